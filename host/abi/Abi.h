@@ -1,0 +1,18 @@
+#pragma once
+// What crosses the boundary between the host and the libraries. Header-only: the
+// host and every library include it; the types it names live in
+// libtarvo_platform.so with default visibility, so catch and dynamic_cast work
+// across the boundary.
+#include "platform/sys/Abort.h"
+
+// Marks a function as one of a library's exports: C linkage, visible, exact name.
+#define TARVO_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace db { class Connection; }
+
+namespace abi {
+
+// The handle of the host's open database connection, as DBSync receives it.
+using DatabaseHandle = db::Connection*;
+
+}  // namespace abi

@@ -1,0 +1,51 @@
+// tarvo-host: the stand-in for the host application. It loads the three libraries
+// and offers their exports.
+#include <QCoreApplication>
+#include <QTextStream>
+#include <memory>
+#include <vector>
+
+#include "host/LibraryLoader.h"
+#include "host/abi/Abi.h"
+
+namespace {
+
+int Usage(QTextStream& err) {
+    err << "usage: tarvo-host [exports]\n"
+           "  exports   load the three libraries and list the exports of each\n";
+    return 2;
+}
+
+// Loads every library and prints its exports, one library to a paragraph.
+int ListExports(QTextStream& out) {
+    const QString folder = host::LibraryFolder();
+    std::vector<std::unique_ptr<host::Library>> libraries;
+    for (const QString& file : host::LibraryFiles()) libraries.push_back(std::make_unique<host::Library>(folder, file));
+    for (const auto& library : libraries) {
+        const QStringList names = library->Exports();
+        out << library->FileName() << " (" << names.size() << " exports)\n";
+        for (const QString& name : names) out << "  " << name << '\n';
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments().mid(1);
+    try {
+        if (args.isEmpty() || args.first() == u"exports") return ListExports(out);
+        return Usage(err);
+    } catch (const host::LoadError& e) {
+        err << "tarvo-host: " << e.what() << '\n';
+        return e.ExitCode();
+    } catch (const Abort&) {
+        return 1;
+    } catch (const std::exception& e) {
+        err << "tarvo-host: " << e.what() << '\n';
+        return 1;
+    }
+}

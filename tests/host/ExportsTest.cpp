@@ -1,0 +1,56 @@
+// Each library exports exactly the functions the system defines for it: a missing
+// export makes the host fail to bind it, an extra one leaks an internal name.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "host/LibraryLoader.h"
+
+namespace {
+
+struct ExpectedExports {
+    const char* file;
+    QStringList names;
+};
+
+// The exports of each library, as far as they are built.
+const std::vector<ExpectedExports>& Expected() {
+    static const std::vector<ExpectedExports> table{
+        {"libVentrel_3.so", {}},
+        {"libVentrel_2.so", {}},
+        {"libVentrel.so", {}},
+    };
+    return table;
+}
+
+QString BuiltFolder() { return QStringLiteral(TARVO_BINARY_DIR "/bin"); }
+
+TEST(LibraryExports, EachLibraryExportsExactlyItsTable) {
+    for (const auto& expected : Expected()) {
+        host::Library library(BuiltFolder(), QString::fromLatin1(expected.file));
+        QStringList want = expected.names;
+        want.sort();
+        EXPECT_EQ(library.Exports(), want) << expected.file;
+        for (const QString& name : want) EXPECT_NE(library.Symbol(name), nullptr) << expected.file << ' ' << name.toStdString();
+    }
+}
+
+TEST(LibraryExports, MissingLibraryAndExportAreNamed) {
+    try {
+        host::Library missing(BuiltFolder(), QStringLiteral("libNoSuch.so"));
+        FAIL() << "loaded a library that does not exist";
+    } catch (const host::LoadError& e) {
+        EXPECT_EQ(e.ExitCode(), host::kExitMissingLibrary);
+        EXPECT_NE(std::string(e.what()).find("libNoSuch.so"), std::string::npos);
+    }
+    host::Library library(BuiltFolder(), QStringLiteral("libVentrel_3.so"));
+    try {
+        library.Symbol(QStringLiteral("ex_nothing_here"));
+        FAIL() << "bound an export that does not exist";
+    } catch (const host::LoadError& e) {
+        EXPECT_EQ(e.ExitCode(), host::kExitMissingExport);
+        EXPECT_NE(std::string(e.what()).find("ex_nothing_here"), std::string::npos);
+    }
+}
+
+}  // namespace
