@@ -1,0 +1,7 @@
+#include "platform/db/Dialect.h"
+
+namespace db {
+
+Dialect::~Dialect() = default;
+
+}  // namespace db

@@ -1,0 +1,36 @@
+#pragma once
+// The seam between the connection and the SQL dialect layer. The system writes its
+// statements in Oracle SQL; a connection hands every statement text to its dialect,
+// which returns what the engine (SQLite) runs, or runs an anonymous block itself.
+// A connection without a dialect runs the text as it stands.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "platform/sys/Abort.h"
+
+namespace db {
+
+class Connection;
+class Params;
+
+// One statement as the engine runs it.
+struct TARVO_PLATFORM_API Translation {
+    QString sql;               // the engine's text; parameters as :name or ?NNN
+    QStringList parameters;    // parameter names in the order the engine numbers them
+                               // (empty when the engine binds by name)
+    bool isBlock = false;      // an anonymous block: run through Dialect::RunBlock
+};
+
+class TARVO_PLATFORM_API Dialect {
+public:
+    virtual ~Dialect();
+    // Translates one statement; cached by the implementation per text. Throws
+    // std::runtime_error with a clear text for a construct it doesn't know.
+    virtual Translation Translate(const QString& sql) = 0;
+    // Runs an anonymous block on the connection, reading and writing bind
+    // parameters (IN and OUT) in `params`.
+    virtual void RunBlock(Connection& connection, const QString& sql, Params& params) = 0;
+};
+
+}  // namespace db

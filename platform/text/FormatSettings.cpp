@@ -1,0 +1,10 @@
+#include "platform/text/FormatSettings.h"
+
+namespace text {
+
+FormatSettings& FormatSettings::Current() {
+    static FormatSettings settings;
+    return settings;
+}
+
+}  // namespace text
