@@ -4,4 +4,8 @@ namespace db {
 
 Dialect::~Dialect() = default;
 
+void Dialect::Attach(Connection&) {}
+
+QString Dialect::ErrorText(Connection&, int, const QString& engineMessage) { return engineMessage; }
+
 }  // namespace db

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/db/Value.h"
 #include "platform/sys/Abort.h"
 
 namespace db {
@@ -20,6 +21,10 @@ struct TARVO_PLATFORM_API Translation {
     QStringList parameters;    // parameter names in the order the engine numbers them
                                // (empty when the engine binds by name)
     bool isBlock = false;      // an anonymous block: run through Dialect::RunBlock
+    // What the dialect knows of each result column's kind (Null = unknown); the
+    // connection uses it where the engine's declared type says nothing, so that an
+    // expression such as TRUNC(SYSDATE) reads back as a date-time, not a number.
+    QList<ValueKind> columnKinds;
 };
 
 class TARVO_PLATFORM_API Dialect {
@@ -31,6 +36,13 @@ public:
     // Runs an anonymous block on the connection, reading and writing bind
     // parameters (IN and OUT) in `params`.
     virtual void RunBlock(Connection& connection, const QString& sql, Params& params) = 0;
+    // Called once when the dialect is set on an open connection: registers what the
+    // dialect needs on the engine (functions, collations, session settings).
+    virtual void Attach(Connection& connection);
+    // The text of an engine error as the system's code expects to read it (for
+    // example "ORA-00001: unique constraint (SCHEMA.NAME) violated"). The default
+    // returns the engine's message unchanged.
+    virtual QString ErrorText(Connection& connection, int engineCode, const QString& engineMessage);
 };
 
 }  // namespace db
