@@ -37,7 +37,7 @@ private:
     void Render();
     void Print();
 
-    const PreviewRequest& request_;
+    const PreviewRequest request_;  // a copy: the document and setup it names outlive the window
     int page_ = 0;
     double zoom_ = 1.0;
     QPushButton* first_;
