@@ -54,7 +54,8 @@ struct Esperado {
     const char* porque;
 };
 
-// Numbers whose check digits were worked out by hand from each state's rule.
+// Numbers whose check digits were worked out apart from this code, from each
+// state's rule, to show its prefixes, ranges and forms.
 const Esperado kPorEstado[] = {
     {"0123456789001", "AC", 0, "two digits"},
     {"0123456789101", "AC", 1, "first check digit wrong"},
