@@ -20,9 +20,9 @@ int Page::LastLine() const {
 
 Document::Document() : pages_(1) {}
 
-// Lines and columns count from 1: an output never sees a place before the page.
+// An output never sees a place before the page or past the last line.
 void Document::Place(int line, int column, const QString& text, int fontSet) {
-    if (line < 1 || column < 1) return;
+    if (line < 1 || line > kLastLine || column < 1) return;
     pages_.back().texts.push_back({line, column, text, fontSet});
 }
 

@@ -11,6 +11,9 @@
 
 namespace print {
 
+// Lines count from 1 to 999 whatever the page length; columns from 1.
+inline constexpr int kLastLine = 999;
+
 struct TARVO_PLATFORM_API PlacedText {
     int line = 1;
     int column = 1;

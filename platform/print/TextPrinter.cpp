@@ -8,8 +8,6 @@ namespace print {
 
 namespace {
 
-constexpr int kLastLine = 999;
-
 // The process's one open document and the component that opened it. Everything
 // runs on the user-interface thread.
 struct OpenDocument {

@@ -26,25 +26,44 @@ struct Writer {
     qsizetype Field(const QString& format, qsizetype at) {
         const QChar c = format[at].toLower();
         const qsizetype run = RunLength(format, at);
+        const qsizetype pair = std::min<qsizetype>(run, 2);
         const QDate date = value.date();
         const QTime time = value.time();
+        const bool hour = c == u'h';
+        const bool minutesAfterHour = c == u'm' && afterHour;
+        afterHour = hour || (afterHour && c != u'm' && c != u'd' && c != u'y');
         switch (c.unicode()) {
-        case u'd': Number(date.day(), run >= 2); return std::min<qsizetype>(run, 2);
-        case u'y': out.append(run >= 3 ? Padded(date.year(), 4) : Padded(date.year() % 100, 2));
-                   return run >= 3 ? std::min<qsizetype>(run, 4) : std::min<qsizetype>(run, 2);
-        case u'm': Number(afterHour ? time.minute() : date.month(), run >= 2); afterHour = false;
-                   return std::min<qsizetype>(run, 2);
-        case u'h': Number(time.hour(), run >= 2); afterHour = true; return std::min<qsizetype>(run, 2);
-        case u'n': Number(time.minute(), run >= 2); return std::min<qsizetype>(run, 2);
-        case u's': Number(time.second(), run >= 2); return std::min<qsizetype>(run, 2);
-        case u'z': out.append(run >= 3 ? Padded(time.msec(), 3) : QString::number(time.msec()));
-                   return run >= 3 ? 3 : 1;
-        default: break;
+        case u'd':
+            Number(date.day(), run >= 2);
+            return pair;
+        case u'm':
+            Number(minutesAfterHour ? time.minute() : date.month(), run >= 2);
+            return pair;
+        case u'y':
+            out.append(run >= 3 ? Padded(date.year(), 4) : Padded(date.year() % 100, 2));
+            return run >= 3 ? std::min<qsizetype>(run, 4) : pair;
+        case u'h':
+            Number(time.hour(), run >= 2);
+            return pair;
+        case u'n':
+            Number(time.minute(), run >= 2);
+            return pair;
+        case u's':
+            Number(time.second(), run >= 2);
+            return pair;
+        case u'z':
+            out.append(run >= 3 ? Padded(time.msec(), 3) : QString::number(time.msec()));
+            return run >= 3 ? 3 : 1;
+        case u'/':
+            out.append(settings.DateSeparator);
+            return 1;
+        case u':':
+            out.append(settings.TimeSeparator);
+            return 1;
+        default:
+            out.append(format[at]);
+            return 1;
         }
-        if (c == u'/') out.append(settings.DateSeparator);
-        else if (c == u':') out.append(settings.TimeSeparator);
-        else out.append(format[at]);
-        return 1;
     }
 };
 
