@@ -5,6 +5,7 @@
 #include "platform/db/ParamParser.h"
 #include "platform/db/Query.h"
 #include "tests/support/DbFixture.h"
+#include "tests/support/QtPrint.h"
 
 using namespace db;
 using testsupport::DbFixture;
