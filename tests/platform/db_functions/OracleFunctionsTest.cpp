@@ -384,7 +384,13 @@ TEST_F(OracleFunctions, SessionValuesComeFromTheSettings) {
         {"ORA_TO_CHAR(ORA_SYSDATE(), 'DD/MM/YYYY HH24:MI:SS')", "'15/03/2024 10:30:45'"},
         {"ORA_USER()", "'JOAO'"},
         {"ORA_TO_CHAR_DATE(ORA_TO_DATE('1/1/49'), 'YYYY')", "'2049'"},
+        {"ORA_SYS_CONTEXT('USERENV', 'SESSION_USER')", "'JOAO'"},
+        {"ORA_SYS_CONTEXT('userenv', 'db_name')", "NULL"},
+        {"ORA_SYS_CONTEXT('USERENV', 'NO_SUCH')", "ERROR: ORA-02003: invalid USERENV parameter"},
+        {"ORA_SYS_CONTEXT('MY_CTX', 'X')", "NULL"},
     });
+    settings_.databaseName = QStringLiteral("TARVO");
+    Check({{"ORA_UPPER(ORA_SUBSTR(ORA_SYS_CONTEXT('USERENV', 'DB_NAME'), 1, 100))", "'TARVO'"}});
     settings_.user = QStringLiteral("MARIA");
     settings_.dateFormat = QStringLiteral("YYYY-MM-DD");
     settings_.numericCharacters = QStringLiteral(".,");

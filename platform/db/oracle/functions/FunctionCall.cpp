@@ -38,6 +38,8 @@ QString ValueText(sqlite3_value* v) {
 
 void ThrowInvalidNumber() { throw std::runtime_error("ORA-01722: invalid number"); }
 
+sqlite3* FunctionCall::Handle() const { return sqlite3_context_db_handle(ctx_); }
+
 bool FunctionCall::IsNull(int i) const {
     if (i >= argc_) return true;
     const int type = sqlite3_value_type(argv_[i]);

@@ -39,6 +39,8 @@ public:
     std::int64_t IntegerOr(int i, std::int64_t fallback) const;
     OracleDate Date(int i) const;           // texts read with the session's date format
     sqlite3_value* Raw(int i) const { return argv_[i]; }
+    // The engine connection the call runs on.
+    sqlite3* Handle() const;
 
     const SessionSettings& Settings() const { return settings_; }
     SessionSettings& Settings() { return settings_; }

@@ -1,5 +1,6 @@
 #pragma once
-// SYSDATE and USER: values of the session, read from its settings at each call.
+// SYSDATE, USER and SYS_CONTEXT('USERENV', ...): values of the session, read from
+// its settings at each call.
 #include <span>
 
 #include "platform/db/oracle/functions/FunctionCall.h"

@@ -22,6 +22,8 @@ struct TARVO_PLATFORM_API SessionSettings {
     // NLS_LANGUAGE: "BRAZILIAN PORTUGUESE" or "AMERICAN" (names of months and days).
     QString language = QStringLiteral("BRAZILIAN PORTUGUESE");
     QString user;
+    // SYS_CONTEXT('USERENV', 'DB_NAME'); empty: the base name of the database file.
+    QString databaseName;
     std::optional<QDateTime> fixedNow;
 
     QChar DecimalChar() const;
