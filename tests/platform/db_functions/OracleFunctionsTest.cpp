@@ -153,6 +153,11 @@ TEST_F(OracleFunctions, RoundAndTruncWorkOnDecimals) {
         {"ORA_CEIL(ORA_DIV(90, 45))", "2"},
         {"ORA_POWER(2, 10)", "1024"},
         {"ORA_POWER(-8, 0.5)", "ERROR: ORA-01428: argument is out of range"},
+        {"ORA_SQRT(16)", "4"},
+        {"ORA_SQRT(-1)", "ERROR: ORA-01428: argument is out of range"},
+        {"ORA_LN(ORA_EXP(2))", "2"},
+        {"ORA_LOG(10, 1000)", "3"},
+        {"ORA_LOG(1, 5)", "ERROR: ORA-01428: argument is out of range"},
     });
 }
 
@@ -284,6 +289,9 @@ TEST_F(OracleFunctions, DateArithmetic) {
         {q("ORA_ROUND(" + date("15/03/2024 10:30") + ", 'HH')"), "'15/03/2024 11:00'"},
         {"ORA_TRUNC_DATE(45366.5, 'XX')", "ERROR: ORA-01821: date format not recognized"},
         {"ORA_ADD_MONTHS(NULL, 1)", "NULL"},
+        {q("ORA_NEXT_DAY(" + date("15/03/2024 10:30") + ", 'SEXTA-FEIRA')"), "'22/03/2024 10:30'"},
+        {q("ORA_NEXT_DAY(" + date("15/03/2024 10:30") + ", 'dom')"), "'17/03/2024 10:30'"},
+        {"ORA_NEXT_DAY(45366, 'FRIDAY')", "ERROR: ORA-01846: not a valid day of the week"},
     };
     for (const auto& c : cases) EXPECT_EQ(Eval("SELECT " + c[0]), c[1]) << c[0];
 }

@@ -1,5 +1,5 @@
 #pragma once
-// ADD_MONTHS, LAST_DAY and MONTHS_BETWEEN on DATE values (REAL days).
+// ADD_MONTHS, LAST_DAY, MONTHS_BETWEEN and NEXT_DAY on DATE values (REAL days).
 #include <span>
 
 #include "platform/db/oracle/functions/FunctionCall.h"

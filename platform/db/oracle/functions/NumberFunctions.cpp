@@ -79,11 +79,34 @@ void FloorCeil(FunctionCall& call, bool up) {
 void Floor(FunctionCall& call) { FloorCeil(call, false); }
 void Ceil(FunctionCall& call) { FloorCeil(call, true); }
 
+[[noreturn]] void OutOfRange() { throw std::runtime_error("ORA-01428: argument is out of range"); }
+
 void Power(FunctionCall& call) {
     const double base = call.Number(0), exponent = call.Number(1);
     if (base < 0 && exponent != std::trunc(exponent))
-        throw std::runtime_error("ORA-01428: argument is out of range");
+        OutOfRange();
     call.ReturnDecimal(Decimal::FromDouble(std::pow(base, exponent)));
+}
+
+void Sqrt(FunctionCall& call) {
+    const double v = call.Number(0);
+    if (v < 0) OutOfRange();
+    call.ReturnDecimal(Decimal::FromDouble(std::sqrt(v)));
+}
+
+void Exp(FunctionCall& call) { call.ReturnDecimal(Decimal::FromDouble(std::exp(call.Number(0)))); }
+
+void Ln(FunctionCall& call) {
+    const double v = call.Number(0);
+    if (v <= 0) OutOfRange();
+    call.ReturnDecimal(Decimal::FromDouble(std::log(v)));
+}
+
+// LOG(base, x)
+void Log(FunctionCall& call) {
+    const double base = call.Number(0), v = call.Number(1);
+    if (base <= 0 || base == 1 || v <= 0) OutOfRange();
+    call.ReturnDecimal(Decimal::FromDouble(std::log(v) / std::log(base)));
 }
 
 // The / operator: never the engine's integer division.
@@ -110,6 +133,10 @@ constexpr std::array kSpecs{
     FunctionSpec{"ORA_CEIL", 1, 1, true, true, Ceil},
     FunctionSpec{"ORA_POWER", 2, 2, true, true, Power},
     FunctionSpec{"ORA_DIV", 2, 2, true, true, Div},
+    FunctionSpec{"ORA_SQRT", 1, 1, true, true, Sqrt},
+    FunctionSpec{"ORA_EXP", 1, 1, true, true, Exp},
+    FunctionSpec{"ORA_LN", 1, 1, true, true, Ln},
+    FunctionSpec{"ORA_LOG", 2, 2, true, true, Log},
 };
 
 }  // namespace

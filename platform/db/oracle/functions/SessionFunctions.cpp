@@ -45,6 +45,8 @@ constexpr std::array kSpecs{
     FunctionSpec{"ORA_SYSDATE", 0, 0, false, false, Sysdate},
     FunctionSpec{"ORA_USER", 0, 0, false, false, User},
     FunctionSpec{"ORA_SYS_CONTEXT", 2, 2, true, false, SysContext},
+    // Also under its own name, for a dialect that passes it through as a stored function.
+    FunctionSpec{"SYS_CONTEXT", 2, 2, true, false, SysContext},
 };
 
 }  // namespace
