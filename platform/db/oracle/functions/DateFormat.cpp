@@ -418,18 +418,11 @@ OracleDate Parse(const QString& text, const QString& model, const SessionSetting
 }
 
 OracleDate ParseImplicit(const QString& text, const SessionSettings& settings) {
-    try {
-        return Parse(text, settings.dateFormat, settings);
-    } catch (const std::runtime_error&) {
-        for (const char* iso : {"YYYY-MM-DD HH24:MI:SS", "YYYY-MM-DD\"T\"HH24:MI:SS"}) {
-            try {
-                const QString t = text.trimmed();
-                if (t.size() >= 10 && t[4] == u'-' && t[7] == u'-') return Parse(t, QString::fromLatin1(iso), settings);
-            } catch (const std::runtime_error&) {
-            }
-        }
-        throw;
-    }
+    const QString t = text.trimmed();
+    const bool iso = t.size() >= 10 && t[4] == u'-' && t[7] == u'-';
+    if (!iso) return Parse(t, settings.dateFormat, settings);
+    const bool withT = t.size() > 10 && t[10] == u'T';
+    return Parse(t, withT ? QStringLiteral("YYYY-MM-DD\"T\"HH24:MI:SS") : QStringLiteral("YYYY-MM-DD HH24:MI:SS"), settings);
 }
 
 bool IsDateModel(const QString& model) {

@@ -42,10 +42,13 @@ void Instr(FunctionCall& call) {
 
 void Length(FunctionCall& call) { call.ReturnInteger(call.Text(0).size()); }
 
+// The longest text Oracle builds in SQL (extended VARCHAR2).
+constexpr std::int64_t kMaxText = 32767;
+
 // LPAD/RPAD: exactly `n` characters, cut from the right when the text is longer.
 void Pad(FunctionCall& call, bool left) {
     const QString s = call.Text(0);
-    const qint64 width = call.Integer(1);
+    const qint64 width = std::min(call.Integer(1), kMaxText);
     if (width < 1) return call.ReturnNull();
     const QString pad = call.Has(2) ? call.Text(2) : QStringLiteral(" ");
     if (width <= s.size()) return call.ReturnText(s.left(width));
