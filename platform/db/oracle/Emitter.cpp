@@ -507,16 +507,30 @@ QString Emitter::Insert(const Statement& s) {
     return sql + Returning(s, scope);
 }
 
-QString Emitter::Update(const Statement& s) {
+QString Emitter::Target(const Statement& s, Scope& scope) {
     QStringList parts;
     for (int i = 0; i < s.table.Size(); ++i) parts << Upper(s.table, i);
-    Scope scope;
     Source target;
-    target.table = &catalogue_.Resolve(parts);
-    target.alias = s.alias.isEmpty() ? target.table->BareName() : s.alias;
+    QString name;
+    // UPDATE DUAL SET DUMMY = DUMMY: the no-op statement of cached updates that
+    // must report its one row.
+    if (parts.last() == QLatin1String("DUAL") && (parts.size() == 1 || parts.front() == QLatin1String("SYS"))) {
+        target.dual = true;
+        target.alias = QStringLiteral("DUAL");
+        name = QStringLiteral("temp.\"DUAL\"");
+    } else {
+        target.table = &catalogue_.Resolve(parts);
+        target.alias = target.table->BareName();
+        name = QuoteIdentifier(target.table->name);
+    }
+    if (!s.alias.isEmpty()) target.alias = s.alias;
     scope.sources.push_back(target);
-    QString sql = QStringLiteral("UPDATE ") + QuoteIdentifier(target.table->name) + QStringLiteral(" AS ") + QuoteIdentifier(target.alias) +
-                  QStringLiteral(" SET ");
+    return name + QStringLiteral(" AS ") + QuoteIdentifier(target.alias);
+}
+
+QString Emitter::Update(const Statement& s) {
+    Scope scope;
+    QString sql = QStringLiteral("UPDATE ") + Target(s, scope) + QStringLiteral(" SET ");
     QStringList sets;
     for (const Assignment& a : s.assignments) {
         QStringList cols;
@@ -530,14 +544,8 @@ QString Emitter::Update(const Statement& s) {
 }
 
 QString Emitter::Delete(const Statement& s) {
-    QStringList parts;
-    for (int i = 0; i < s.table.Size(); ++i) parts << Upper(s.table, i);
     Scope scope;
-    Source target;
-    target.table = &catalogue_.Resolve(parts);
-    target.alias = s.alias.isEmpty() ? target.table->BareName() : s.alias;
-    scope.sources.push_back(target);
-    QString sql = QStringLiteral("DELETE FROM ") + QuoteIdentifier(target.table->name) + QStringLiteral(" AS ") + QuoteIdentifier(target.alias);
+    QString sql = QStringLiteral("DELETE FROM ") + Target(s, scope);
     if (s.where) sql += QStringLiteral(" WHERE ") + Expression(*s.where, &scope);
     return sql + Returning(s, scope);
 }
@@ -581,7 +589,8 @@ QString Emitter::Expression(const Expr& e, Scope* scope) {
         if (e.text == QLatin1String("NOT")) return QStringLiteral("(NOT ") + Expression(*e.args[0], scope) + QLatin1Char(')');
         return QStringLiteral("(") + e.text + Expression(*e.args[0], scope) + QLatin1Char(')');
     case ExprKind::Binary: {
-        const QString l = Expression(*e.args[0], scope), r = Expression(*e.args[1], scope);
+        const QString l = Expression(*e.args[0], scope);
+        const QString r = Expression(*e.args[1], scope);
         if (e.text == QLatin1String("||")) return QStringLiteral("ORA_CONCAT(%1, %2)").arg(l, r);
         if (e.text == QLatin1String("/")) return QStringLiteral("ORA_DIV(%1, %2)").arg(l, r);
         return QStringLiteral("(%1 %2 %3)").arg(l, e.text, r);
@@ -598,19 +607,26 @@ QString Emitter::Expression(const Expr& e, Scope* scope) {
     }
     case ExprKind::Subquery: return QLatin1Char('(') + Query(*e.select, scope, nullptr, nullptr) + QLatin1Char(')');
     case ExprKind::Exists: return QStringLiteral("EXISTS (") + Query(*e.select, scope, nullptr, nullptr) + QLatin1Char(')');
+    // Operands are emitted left to right (never inside one call's argument list,
+    // whose order C++ leaves open) so that ?N numbers follow the text.
     case ExprKind::InList: {
+        const QString left = Expression(*e.args[0], scope);
         std::vector<ExprPtr> values(e.args.begin() + 1, e.args.end());
-        return QStringLiteral("(%1 %2IN (%3))").arg(Expression(*e.args[0], scope), e.negated ? QStringLiteral("NOT ") : QString(), Arguments(values, scope));
+        return QStringLiteral("(%1 %2IN (%3))").arg(left, e.negated ? QStringLiteral("NOT ") : QString(), Arguments(values, scope));
     }
-    case ExprKind::InSubquery:
-        return QStringLiteral("(%1 %2IN (%3))").arg(Expression(*e.args[0], scope), e.negated ? QStringLiteral("NOT ") : QString(),
-                                                    Query(*e.select, scope, nullptr, nullptr));
-    case ExprKind::Between:
-        return QStringLiteral("(%1 %2BETWEEN %3 AND %4)").arg(Expression(*e.args[0], scope), e.negated ? QStringLiteral("NOT ") : QString(),
-                                                             Expression(*e.args[1], scope), Expression(*e.args[2], scope));
+    case ExprKind::InSubquery: {
+        const QString left = Expression(*e.args[0], scope);
+        return QStringLiteral("(%1 %2IN (%3))").arg(left, e.negated ? QStringLiteral("NOT ") : QString(), Query(*e.select, scope, nullptr, nullptr));
+    }
+    case ExprKind::Between: {
+        const QString value = Expression(*e.args[0], scope);
+        const QString low = Expression(*e.args[1], scope);
+        const QString high = Expression(*e.args[2], scope);
+        return QStringLiteral("(%1 %2BETWEEN %3 AND %4)").arg(value, e.negated ? QStringLiteral("NOT ") : QString(), low, high);
+    }
     case ExprKind::Like: {
-        QString text = QStringLiteral("(%1 %2LIKE %3").arg(Expression(*e.args[0], scope), e.negated ? QStringLiteral("NOT ") : QString(),
-                                                          Expression(*e.args[1], scope));
+        const QString value = Expression(*e.args[0], scope);
+        QString text = QStringLiteral("(%1 %2LIKE %3").arg(value, e.negated ? QStringLiteral("NOT ") : QString(), Expression(*e.args[1], scope));
         if (e.args.size() > 2) text += QStringLiteral(" ESCAPE ") + Expression(*e.args[2], scope);
         return text + QLatin1Char(')');
     }
@@ -626,8 +642,9 @@ QString Emitter::Expression(const Expr& e, Scope* scope) {
         return QString::number(db::Value::DateTimeToDays(d.startOfDay()), 'f', 1);
     }
     case ExprKind::Trim: {
-        const QString x = Expression(*e.args[0], scope);
+        // TRIM(c FROM x): c is written first.
         const QString c = e.args.size() > 1 ? Expression(*e.args[1], scope) : QStringLiteral("' '");
+        const QString x = Expression(*e.args[0], scope);
         if (e.text == QLatin1String("LEADING")) return QStringLiteral("ORA_LTRIM(%1, %2)").arg(x, c);
         if (e.text == QLatin1String("TRAILING")) return QStringLiteral("ORA_RTRIM(%1, %2)").arg(x, c);
         if (e.args.size() == 1) return QStringLiteral("ORA_TRIM(%1)").arg(x);

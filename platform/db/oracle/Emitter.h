@@ -69,6 +69,7 @@ private:
     QString OuterJoinedFrom(const Select& block, Scope& scope, std::vector<ExprPtr>& conjuncts);
     QString OrderBy(const std::vector<OrderItem>& items, Scope* scope);
     QString Insert(const Statement& s);
+    QString Target(const Statement& s, Scope& scope);
     QString Update(const Statement& s);
     QString Delete(const Statement& s);
     QString Returning(const Statement& s, Scope& scope);
