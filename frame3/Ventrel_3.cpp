@@ -62,7 +62,7 @@ void InicializaBiblioteca() {
     text::FormatSettings::Current().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
 }
 
-void DBSync(abi::DatabaseHandle handle) {
+void DBSync(db::Connection* handle) {
     if (!gFalhaInicializacao.isEmpty()) throw std::runtime_error(gFalhaInicializacao.toStdString());
     if (!gEstado) throw std::runtime_error("Ventrel_3: DBSync after LibExit");
     if (!handle) throw std::invalid_argument("Ventrel_3: DBSync without a database connection");
