@@ -63,7 +63,7 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject* sender) {
     Q_Inconsistencia.Open();
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::FormShow(QObject*) {}
+void TF_ProcessarContabilizacaoInconsistencia::FormShow(QObject* sender) { TF_Single_Form5::FormShow(sender); }
 
 void TF_ProcessarContabilizacaoInconsistencia::CarregaGrade() {
     cxGrid1->setRowCount(Q_Inconsistencia.RecordCount());
