@@ -235,7 +235,8 @@ void DataSet::PositionAt(int cursor) {
     readRecord_ = cursor_ < 0 ? -1 : visible_[std::size_t(cursor_)];
 }
 
-void DataSet::Scroll(const std::function<void()>& move) {
+template <typename Move>
+void DataSet::Scroll(Move&& move) {
     if (BeforeScroll) BeforeScroll(*this);
     const int before = readRecord_;
     move();

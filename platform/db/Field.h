@@ -34,11 +34,11 @@ public:
     // The value the record had when read from the database (or when its cached
     // updates were last committed); Null for a new record.
     db::Value OldValue() const;
-    bool IsNull() const { return Value().IsNull(); }
-    QString AsString() const { return Value().AsString(); }
-    double AsFloat() const { return Value().AsFloat(); }
-    int AsInteger() const { return Value().AsInteger(); }
-    std::int64_t AsLargeInt() const { return Value().AsLargeInt(); }
+    inline bool IsNull() const;
+    inline QString AsString() const;
+    inline double AsFloat() const;
+    int AsInteger() const { return int(AsLargeInt()); }
+    inline std::int64_t AsLargeInt() const;
     QDateTime AsDateTime() const { return Value().AsDateTime(); }
     bool AsBoolean() const { return Value().AsBoolean(); }
     QByteArray AsBytes() const { return Value().AsBytes(); }
@@ -100,3 +100,6 @@ private:
 };
 
 }  // namespace db
+
+// The typed readers are defined inline with the dataset they read from.
+#include "platform/db/DataSet.h"

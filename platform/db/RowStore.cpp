@@ -28,24 +28,26 @@ void RowStore::AppendRow(sqlite3_stmt* stmt) {
     cells_.resize(first + columns);
     Cell* cell = cells_.data() + first;
     for (std::size_t c = 0; c < columns; ++c, ++cell) {
-        const int col = int(c);
-        switch (sqlite3_column_type(stmt, col)) {
+        // One engine call per cell: the value's own readers skip the per-call
+        // checks of the column readers. The statement is used by this thread only.
+        sqlite3_value* value = sqlite3_column_value(stmt, int(c));
+        switch (sqlite3_value_type(value)) {
         case SQLITE_INTEGER:
             cell->kind = CellKind::Integer;
-            cell->i = sqlite3_column_int64(stmt, col);
+            cell->i = sqlite3_value_int64(value);
             break;
         case SQLITE_FLOAT:
             cell->kind = CellKind::Float;
-            cell->f = sqlite3_column_double(stmt, col);
+            cell->f = sqlite3_value_double(value);
             break;
         case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-            PutBytes(*cell, CellKind::Text, text, std::size_t(sqlite3_column_bytes(stmt, col)));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            PutBytes(*cell, CellKind::Text, text, std::size_t(sqlite3_value_bytes(value)));
             break;
         }
         case SQLITE_BLOB: {
-            const auto* blob = static_cast<const char*>(sqlite3_column_blob(stmt, col));
-            PutBytes(*cell, CellKind::Blob, blob, std::size_t(sqlite3_column_bytes(stmt, col)));
+            const auto* blob = static_cast<const char*>(sqlite3_value_blob(value));
+            PutBytes(*cell, CellKind::Blob, blob, std::size_t(sqlite3_value_bytes(value)));
             break;
         }
         default: cell->kind = CellKind::Null; break;
@@ -88,12 +90,12 @@ void RowStore::AppendRow(const std::vector<Value>& values) {
 }
 
 Value RowStore::Get(int row, int column) const {
-    const Cell& cell = cells_[std::size_t(row) * hints_.size() + std::size_t(column)];
+    const Cell& cell = At(row, column);
     const bool isDate = hints_[std::size_t(column)] == ValueKind::DateTime;
     switch (cell.kind) {
     case CellKind::Null: return Value();
-    case CellKind::Integer: return isDate ? Value(Value::DaysToDateTime(double(cell.i))) : Value(cell.i);
-    case CellKind::Float: return isDate ? Value(Value::DaysToDateTime(cell.f)) : Value(cell.f);
+    case CellKind::Integer: return isDate ? Value::FromDays(double(cell.i)) : Value(cell.i);
+    case CellKind::Float: return isDate ? Value::FromDays(cell.f) : Value(cell.f);
     case CellKind::Text: {
         const QString text = QString::fromUtf8(arena_.data() + cell.bytes.offset, qsizetype(cell.bytes.length));
         if (isDate) {

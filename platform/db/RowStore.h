@@ -28,6 +28,25 @@ public:
     void AppendRow(const std::vector<Value>& values);
 
     Value Get(int row, int column) const;
+    // Typed reads without making a Value (the walk of a large result).
+    bool IsNull(int row, int column) const { return At(row, column).kind == CellKind::Null; }
+    double AsFloat(int row, int column) const {
+        const Cell& cell = At(row, column);
+        if (cell.kind == CellKind::Float) return cell.f;
+        if (cell.kind == CellKind::Integer) return double(cell.i);
+        return cell.kind == CellKind::Null ? 0.0 : Get(row, column).AsFloat();
+    }
+    std::int64_t AsLargeInt(int row, int column) const {
+        const Cell& cell = At(row, column);
+        if (cell.kind == CellKind::Integer) return cell.i;
+        return cell.kind == CellKind::Null ? 0 : Get(row, column).AsLargeInt();
+    }
+    QString AsString(int row, int column) const {
+        const Cell& cell = At(row, column);
+        if (cell.kind == CellKind::Text && hints_[std::size_t(column)] != ValueKind::DateTime)
+            return QString::fromUtf8(arena_.data() + cell.bytes.offset, qsizetype(cell.bytes.length));
+        return Get(row, column).AsString();
+    }
 
 private:
     enum class CellKind : std::uint8_t { Null, Integer, Float, Text, Blob };
@@ -43,6 +62,7 @@ private:
         CellKind kind;
     };
     void PutBytes(Cell& cell, CellKind kind, const char* data, std::size_t length);
+    const Cell& At(int row, int column) const { return cells_[std::size_t(row) * hints_.size() + std::size_t(column)]; }
 
     std::vector<ValueKind> hints_;
     std::vector<Cell> cells_;
