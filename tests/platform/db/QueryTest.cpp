@@ -198,6 +198,12 @@ TEST_F(QueryTest, InsertCancelAndEmptyEditBehaveAsTheEngine) {
     q.Cancel();
     EXPECT_EQ(q.RecordCount(), 4);
     EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("bruno"));
+    q.Edit();
+    q.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("bruno"));  // the same value typed back
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("NOME")).Modified());
+    EXPECT_FALSE(q.FieldByName(QStringLiteral("LIMITE")).Modified());
+    q.Cancel();
+    EXPECT_FALSE(q.FieldByName(QStringLiteral("NOME")).Modified());
 
     q.ParamByName(QStringLiteral("ID_MIN")).SetAsInteger(99);
     q.Close();
