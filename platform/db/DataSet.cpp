@@ -137,9 +137,11 @@ void DataSet::BindFields(const QStringList& columns, const std::vector<FieldType
                                 [&](const auto& f) { return f->name_.compare(name, Qt::CaseInsensitive) == 0; });
         std::unique_ptr<Field> field;
         if (old != retired_.end()) {
+            // The same object, as a new default field: properties set for the
+            // last opening (formats, flags) do not carry over.
             field = std::move(*old);
             retired_.erase(old);
-            field->type_ = types[std::size_t(i)];
+            *field = Field(*this, name, types[std::size_t(i)], FieldKind::Data);
         } else {
             field = std::make_unique<Field>(*this, name, types[std::size_t(i)], FieldKind::Data);
         }
