@@ -15,7 +15,7 @@ struct sqlite3_stmt;
 
 namespace db {
 
-class RowStore {
+class TARVO_PLATFORM_API RowStore {
 public:
     // Starts an empty store of `hints.size()` columns; a DateTime hint makes the
     // numbers of that column read back as date-times.

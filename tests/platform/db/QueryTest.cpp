@@ -222,6 +222,17 @@ TEST_F(QueryTest, ExecSqlReportsRowsAndEmptyTextBindsAsNull) {
     EXPECT_EQ(fx.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TARVO_VEN.ENTIDADE\" WHERE NOME IS NULL")).AsInteger(), 2);
 }
 
+TEST_F(QueryTest, PrepareShowsAnErrorOfTheTextBeforeRunning) {
+    Query bad(database, QStringLiteral("Q_Bad"));
+    bad.SQL().SetText(QStringLiteral("SELEC * FROM \"TARVO_VEN.ENTIDADE\""));
+    EXPECT_THROW(bad.Prepare(), DatabaseError);
+    EXPECT_FALSE(bad.Prepared());
+    q.Prepare();
+    EXPECT_TRUE(q.Prepared());
+    q.SQL().Add(QStringLiteral(""));
+    EXPECT_FALSE(q.Prepared());  // a changed text needs preparing again
+}
+
 TEST_F(QueryTest, DisplayFormatAppliesToNumbersAndDates) {
     q.Open();
     Field& limite = q.FieldByName(QStringLiteral("LIMITE"));
