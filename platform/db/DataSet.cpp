@@ -175,7 +175,7 @@ void DataSet::Open() {
     try {
         OpenCursor();
     } catch (...) {
-        store_.Reset({});
+        store_.Release();
         DropDefaultFields();
         throw;
     }
@@ -207,7 +207,10 @@ void DataSet::Close() {
     all_.clear();
     visible_.clear();
     pending_.clear();
-    store_.Reset({});
+    store_.Release();
+    records_.shrink_to_fit();
+    all_.shrink_to_fit();
+    visible_.shrink_to_fit();
     cursor_ = readRecord_ = -1;
     bof_ = eof_ = true;
     state_ = DataSetState::Inactive;

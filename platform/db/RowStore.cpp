@@ -7,26 +7,33 @@
 namespace db {
 
 void RowStore::Reset(const std::vector<ValueKind>& hints) {
+    Release();
     hints_ = hints;
-    cells_.clear();
-    arena_.clear();
+    cells_.Reserve(lastCells_);
+    arena_.Reserve(lastArena_);
+}
+
+void RowStore::Release() {
+    if (cells_.Size()) lastCells_ = cells_.Size();
+    if (arena_.Size()) lastArena_ = arena_.Size();
+    cells_.Free();
+    arena_.Free();
+    hints_.clear();
     rows_ = 0;
 }
 
 void RowStore::PutBytes(Cell& cell, CellKind kind, const char* data, std::size_t length) {
-    const std::size_t offset = arena_.size();
+    const std::size_t offset = arena_.Size();
     if (offset + length > UINT32_MAX) throw DatabaseError(QStringLiteral("Result set too large to hold in memory"));
     cell.kind = kind;
     cell.bytes.offset = std::uint32_t(offset);
     cell.bytes.length = std::uint32_t(length);
-    arena_.insert(arena_.end(), data, data + length);
+    if (length) std::memcpy(arena_.Extend(length), data, length);
 }
 
 void RowStore::AppendRow(sqlite3_stmt* stmt) {
     const std::size_t columns = hints_.size();
-    const std::size_t first = cells_.size();
-    cells_.resize(first + columns);
-    Cell* cell = cells_.data() + first;
+    Cell* cell = NewRow();
     for (std::size_t c = 0; c < columns; ++c, ++cell) {
         // One engine call per cell: the value's own readers skip the per-call
         // checks of the column readers. The statement is used by this thread only.
@@ -58,10 +65,9 @@ void RowStore::AppendRow(sqlite3_stmt* stmt) {
 
 void RowStore::AppendRow(const std::vector<Value>& values) {
     const std::size_t columns = hints_.size();
-    const std::size_t first = cells_.size();
-    cells_.resize(first + columns);
+    Cell* row = NewRow();
     for (std::size_t c = 0; c < columns; ++c) {
-        Cell& cell = cells_[first + c];
+        Cell& cell = row[c];
         const Value v = c < values.size() ? values[c] : Value();
         switch (v.Kind()) {
         case ValueKind::Null: cell.kind = CellKind::Null; break;
@@ -97,7 +103,7 @@ Value RowStore::Get(int row, int column) const {
     case CellKind::Integer: return isDate ? Value::FromDays(double(cell.i)) : Value(cell.i);
     case CellKind::Float: return isDate ? Value::FromDays(cell.f) : Value(cell.f);
     case CellKind::Text: {
-        const QString text = QString::fromUtf8(arena_.data() + cell.bytes.offset, qsizetype(cell.bytes.length));
+        const QString text = QString::fromUtf8(arena_.Data() + cell.bytes.offset, qsizetype(cell.bytes.length));
         if (isDate) {
             try {
                 return Value(Value(text).AsDateTime());
@@ -106,7 +112,7 @@ Value RowStore::Get(int row, int column) const {
         }
         return Value(text);
     }
-    case CellKind::Blob: return Value::Blob(QByteArray(arena_.data() + cell.bytes.offset, qsizetype(cell.bytes.length)));
+    case CellKind::Blob: return Value::Blob(QByteArray(arena_.Data() + cell.bytes.offset, qsizetype(cell.bytes.length)));
     }
     return Value();
 }
