@@ -158,7 +158,7 @@ TEST_F(HostObjects, SetRoleNeedsTheGrantAndThePassword) {
     EXPECT_EQ(setRole("TARVO_USER", ""), "ORA-01979: missing or invalid password for role 'TARVO_USER'");
     EXPECT_EQ(setRole("NADA", "x"), "ORA-01919: role 'NADA' does not exist");
     EXPECT_TRUE(Roles::EnabledRole(conn).isEmpty());
-    EXPECT_EQ(setRole("tarvo_user", "rolepw"), "no error");
+    EXPECT_EQ(setRole("tarvo_user", "ROLEPW"), "no error");  // as SET ROLE passes an unquoted password
     EXPECT_EQ(Roles::EnabledRole(conn), QStringLiteral("TARVO_USER"));
     EXPECT_EQ(setRole("TARVO_ADMIN", ""), "no error");  // a role without password
 
