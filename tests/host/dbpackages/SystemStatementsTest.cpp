@@ -121,4 +121,16 @@ TEST_F(SystemStatements, DictionaryQueriesFindTheRoleHolders) {
     EXPECT_TRUE(Row(search, n).empty());
 }
 
+TEST_F(SystemStatements, SessionContextOfTheConnection) {
+    settings.databaseName = QStringLiteral("tarvo");
+    EXPECT_EQ(Row(QStringLiteral("SELECT UPPER(SUBSTR(SYS_CONTEXT('USERENV', 'DB_NAME'),1,100)) DB_NAME FROM DUAL"))[0].AsString(),
+              QStringLiteral("TARVO"));
+    const QString info = Row(QStringLiteral(
+        "SELECT 'SR:'||SYS_CONTEXT('USERENV', 'SERVER_HOST')||' CL:'||SYS_CONTEXT('USERENV', 'HOST')||' DB:'||"
+        "SYS_CONTEXT('USERENV', 'DB_NAME')||' U:'||SYS_CONTEXT('USERENV', 'OS_USER')||' UC:'||"
+        "SYS_CONTEXT('USERENV', 'SESSION_USER') INFO FROM DUAL"))[0].AsString();
+    EXPECT_TRUE(info.contains(QStringLiteral(" DB:tarvo U:"))) << info.toStdString();
+    EXPECT_TRUE(info.endsWith(QStringLiteral(" UC:JOAO"))) << info.toStdString();
+}
+
 }  // namespace

@@ -176,6 +176,8 @@ TEST_F(OracleFunctions, NumberFormatModels) {
         {"ORA_TO_CHAR(1234567.891, 'FM999G999G990D00')", "'1.234.567,89'"},
         {"ORA_TO_CHAR(0, 'FM999G999G990D00')", "'0,00'"},
         {"ORA_TO_CHAR(1234567.891, 'FM999G999G990D00', 'NLS_NUMERIC_CHARACTERS=''.,''')", "'1,234,567.89'"},
+        {"ORA_TO_CHAR(1234.5, 'FM999G999G990D00', 'NLS_NUMERIC_CHARACTERS=.,')", "'1,234.50'"},
+        {"ORA_TO_CHAR(1, 'FM0D0', 'NLS_CURRENCY=X')", "ERROR: ORA-12702: invalid NLS parameter string used in SQL function"},
         {"ORA_TO_CHAR(1234.5, 'fm9G999G999G999D99')", "'1.234,5'"},
         {"ORA_TO_CHAR(1234, 'fm9G999G999G999D99')", "'1.234,'"},
         {"ORA_TO_CHAR(12.5, 'FM999999999.00')", "'12.50'"},
