@@ -291,6 +291,7 @@ TEST_F(OracleFunctions, DateArithmetic) {
         {q("ORA_ROUND(" + date("15/03/2024 10:30") + ", 'HH')"), "'15/03/2024 11:00'"},
         {"ORA_TRUNC_DATE(45366.5, 'XX')", "ERROR: ORA-01821: date format not recognized"},
         {"ORA_ADD_MONTHS(NULL, 1)", "NULL"},
+        {"ORA_ADD_MONTHS(45366, 9223372036854775807)", "ERROR: ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
         {q("ORA_NEXT_DAY(" + date("15/03/2024 10:30") + ", 'SEXTA-FEIRA')"), "'22/03/2024 10:30'"},
         {q("ORA_NEXT_DAY(" + date("15/03/2024 10:30") + ", 'dom')"), "'17/03/2024 10:30'"},
         {"ORA_NEXT_DAY(45366, 'FRIDAY')", "ERROR: ORA-01846: not a valid day of the week"},
@@ -320,6 +321,7 @@ TEST_F(OracleFunctions, SubstrAndInstrCountOracleStyle) {
         {"ORA_INSTR('CORPORATE FLOOR', 'OR', 1, 4)", "0"},
         {"ORA_INSTR('AAA', 'AA', 1, 2)", "2"},
         {"ORA_INSTR('ABC', 'B', 0)", "0"},
+        {"ORA_INSTR('ABC', 'B', -9223372036854775808)", "0"},
         {"ORA_INSTR('ABC', NULL)", "NULL"},
         {"ORA_INSTR('ABC', 'B', 1, 0)", "ERROR: ORA-01428: argument '0' is out of range"},
     });
