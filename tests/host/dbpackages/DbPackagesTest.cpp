@@ -122,6 +122,13 @@ TEST_F(HostObjects, LoginProvesThePasswordAndSetsTheSessionUser) {
     EXPECT_EQ(s.settings.user, QStringLiteral("JOAO"));
     EXPECT_EQ(s.Scalar(QStringLiteral("SELECT ORA_USER()")).AsString(), QStringLiteral("JOAO"));
     EXPECT_EQ(s.Call("USER").AsString(), QStringLiteral("JOAO"));
+
+    // The same proof through the routine a library's code calls.
+    Dictionary::CreateUser(conn, QStringLiteral("MARIA"), QStringLiteral("outra"), kFast);
+    EXPECT_EQ(ErrorOf([&] { s.Run("SYS.LOGON", {QStringLiteral("MARIA"), QStringLiteral("errada")}); }), denied);
+    EXPECT_EQ(Logon::SessionUser(conn), QStringLiteral("JOAO"));
+    s.Run("SYS.LOGON", {QStringLiteral("maria"), QStringLiteral("outra")});
+    EXPECT_EQ(Logon::SessionUser(conn), QStringLiteral("MARIA"));
 }
 
 TEST(HostLogin, WorksOnANewConnectionToTheSameDatabase) {
