@@ -786,9 +786,9 @@ BlockPtr Parser::ParseBlock() {
 
 Declaration Parser::ParseDeclaration() {
     Declaration d;
-    d.name = ParseIdentifier();
-    if (AtWord("CURSOR") || AtWord("TYPE") || AtWord("PROCEDURE") || AtWord("FUNCTION") || AtWord("PRAGMA"))
+    if (AtWord("CURSOR") || AtWord("TYPE") || AtWord("SUBTYPE") || AtWord("PROCEDURE") || AtWord("FUNCTION") || AtWord("PRAGMA"))
         Unsupported(QStringLiteral("The declaration %1").arg(Peek().text));
+    d.name = ParseIdentifier();
     if (AtWord("EXCEPTION")) Unsupported(QStringLiteral("A user-defined exception"));
     AcceptWord("CONSTANT");
     const Name type = ParseName();
