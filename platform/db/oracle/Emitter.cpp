@@ -223,6 +223,8 @@ Emitted Emitter::EmitCondition(const Expr& condition) {
 
 QString Emitter::Query(const Select& select, Scope* parent, QStringList* names, QList<ValueKind>* kinds) {
     if (!select.IsCompound()) return QueryBlock(select, parent, names, kinds);
+    QStringList localNames;
+    if (!names) names = &localNames;
     QString sql;
     for (size_t i = 0; i < select.members.size(); ++i) {
         const Select& member = *select.members[i];
@@ -235,7 +237,7 @@ QString Emitter::Query(const Select& select, Scope* parent, QStringList* names, 
     }
     Scope none;
     none.parent = parent;
-    sql += OrderBy(select.orderBy, &none);
+    sql += OrderBy(select.orderBy, &none, names ? *names : QStringList());
     return sql;
 }
 
@@ -279,7 +281,7 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
     // sorts; a plain LIMIT would act after those.
     scope.remap = rownumValue || (!limit.isEmpty() && (aggregates || q.distinct || !q.orderBy.empty()));
 
-    QStringList items;
+    QStringList items, outputNames;
     for (const SelectItem& item : q.items) {
         if (item.expr->kind == ExprKind::Star) {
             if (scope.remap) throw OracleError(ora::Unsupported, QStringLiteral("SELECT * together with ROWNUM is not supported"));
@@ -313,6 +315,7 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
             name = e.kind == ExprKind::Name && !e.outerJoin ? Upper(e.name, e.name.Size() - 1) : OracleColumnName(item.text);
         }
         items << Expression(*item.expr, &scope) + QStringLiteral(" AS ") + QuoteIdentifier(name);
+        outputNames << name;
         if (names) names->append(name);
         if (kinds) kinds->append(KindOf(*item.expr, &scope));
     }
@@ -324,7 +327,7 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
         tail += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
     }
     if (q.having) tail += QStringLiteral(" HAVING ") + Expression(*q.having, &scope);
-    tail += OrderBy(q.orderBy, &scope);
+    tail += OrderBy(q.orderBy, &scope, outputNames);
 
     const QString head = QStringLiteral("SELECT ") + (q.distinct ? QStringLiteral("DISTINCT ") : QString()) + items.join(QStringLiteral(", "));
     const QString whereText = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
@@ -464,15 +467,15 @@ QString Emitter::FromItem(const TableRef& ref, Scope& scope) {
     return {};
 }
 
-QString Emitter::OrderBy(const std::vector<OrderItem>& items, Scope* scope) {
+QString Emitter::OrderBy(const std::vector<OrderItem>& items, Scope* scope, const QStringList& outputNames) {
     if (items.empty()) return {};
     QStringList list;
     for (const OrderItem& o : items) {
         QString text;
         // A select-list alias wins over a column of the same name in Oracle's ORDER
         // BY; SQLite resolves a bare identifier the same way.
-        if (o.expr->kind == ExprKind::Name && o.expr->name.Size() == 1 && !o.expr->outerJoin && !IsPseudo(*o.expr, "ROWNUM") &&
-            !IsPseudo(*o.expr, "SYSDATE") && !IsPseudo(*o.expr, "USER") && !(variables_ && variables_->Variable(o.expr->name)))
+        if (o.expr->kind == ExprKind::Name && o.expr->name.Size() == 1 && !o.expr->outerJoin &&
+            outputNames.contains(Upper(o.expr->name, 0), Qt::CaseInsensitive))
             text = QuoteIdentifier(Upper(o.expr->name, 0));
         else
             text = Expression(*o.expr, scope);
@@ -756,7 +759,7 @@ QString Emitter::FunctionCall(const Expr& e, Scope* scope) {
 QString Emitter::Window(const WindowSpec& w, Scope* scope) {
     QStringList parts;
     if (!w.partitionBy.empty()) parts << QStringLiteral("PARTITION BY ") + Arguments(w.partitionBy, scope);
-    const QString order = OrderBy(w.orderBy, scope);
+    const QString order = OrderBy(w.orderBy, scope, {});
     if (!order.isEmpty()) parts << order.mid(1);
     if (!w.frame.isEmpty()) parts << w.frame;
     return parts.join(QLatin1Char(' '));

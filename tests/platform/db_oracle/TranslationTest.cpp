@@ -55,7 +55,7 @@ TEST_F(TranslationTest, ConstructsBecomeTheirSqliteForms) {
          {"ROW_NUMBER() OVER () AS \"ORA_ROWNUM\"", "MAX(\"ORA_ROWS\".\"ORA_ROWNUM\")", "GROUP BY \"ORA_ROWS\".\"EMPRESA.UF\""}},
         {"analytic COUNT(1) OVER ()", "SELECT UF, COUNT(1) OVER() TOTAL FROM TARVO_FIS.EMPRESA", {"COUNT(1) OVER () AS \"TOTAL\""}},
         {"analytic with partition and order", "SELECT ROW_NUMBER() OVER (PARTITION BY UF ORDER BY RAZAO_SOCIAL DESC) FROM TARVO_FIS.EMPRESA",
-         {"ROW_NUMBER() OVER (PARTITION BY \"EMPRESA\".\"UF\" ORDER BY \"RAZAO_SOCIAL\" DESC NULLS FIRST)"}},
+         {"ROW_NUMBER() OVER (PARTITION BY \"EMPRESA\".\"UF\" ORDER BY \"EMPRESA\".\"RAZAO_SOCIAL\" DESC NULLS FIRST)"}},
         {"LIKE with ESCAPE", "SELECT 1 FROM TARVO_FIS.EMPRESA WHERE UF LIKE 'S\\_%' ESCAPE '\\'", {"LIKE 'S\\_%' ESCAPE '\\'"}},
         {"a parameter used twice is one engine parameter", "SELECT 1 FROM TARVO_FIS.EMPRESA WHERE UF = :uf OR RAZAO_SOCIAL = :UF",
          {"= ?1) OR (\"EMPRESA\".\"RAZAO_SOCIAL\" = ?1)"}},
