@@ -3,16 +3,19 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "host/LibraryLoader.h"
+#include "host/SamplePrint.h"
 #include "host/abi/Abi.h"
 
 namespace {
 
 int Usage(QTextStream& err) {
-    err << "usage: tarvo-host [exports]\n"
-           "  exports   load the three libraries and list the exports of each\n";
+    err << "usage: tarvo-host [exports | sample-print OPTION]\n"
+           "  exports        load the three libraries and list the exports of each\n"
+           "  sample-print   print a sample page (--text FILE | --pdf FILE | --port PORT | --queue QUEUE)\n";
     return 2;
 }
 
@@ -32,6 +35,7 @@ int ListExports(QTextStream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "sample-print") return host::SamplePrintMain(argc, argv);
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

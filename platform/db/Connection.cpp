@@ -90,9 +90,10 @@ Translation Connection::Translate(const QString& sql) {
     return t;
 }
 
-int Connection::Execute(const QString& sql, Params& params) {
+int Connection::Execute(const QString& sql, Params& params, bool* wasBlock) {
     if (!db_) throw DatabaseError(QStringLiteral("Database is not open"));
     const Translation t = Translate(sql);
+    if (wasBlock) *wasBlock = t.isBlock;
     if (t.isBlock) {
         dialect_->RunBlock(*this, sql, params);
         return 0;
@@ -122,6 +123,13 @@ int Connection::ExecuteNative(const QString& sqliteSql, const Params& params) {
     statement.Bind(params);
     return statement.Execute();
 }
+
+void Connection::ExecuteScript(const QString& sqliteSql) {
+    if (!db_) throw DatabaseError(QStringLiteral("Database is not open"));
+    ExecPlain(sqliteSql.toUtf8().constData());
+}
+
+std::int64_t Connection::LastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 
 void Connection::RaiseError(int rc) {
     const int code = rc & 0xff;

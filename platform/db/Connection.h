@@ -66,7 +66,7 @@ public:
 
     // The system's SQL: translated by the dialect, blocks run by it. Returns the
     // rows changed (0 for a block). OUT parameters of a block are written back.
-    int Execute(const QString& sql, Params& params);
+    int Execute(const QString& sql, Params& params, bool* wasBlock = nullptr);
     int Execute(const QString& sql);
     // A statement of the system's SQL ready to bind and step (not a block).
     NativeStatement Prepare(const QString& sql);
@@ -75,6 +75,10 @@ public:
 
     // Engine SQL, no dialect. Returns the rows changed.
     int ExecuteNative(const QString& sqliteSql, const Params& params = {});
+    // Several engine statements separated by ';' (DDL scripts), no parameters.
+    void ExecuteScript(const QString& sqliteSql);
+    // The rowid of the last row inserted on this connection.
+    std::int64_t LastInsertRowId() const;
 
     // Raises the engine's current error for result code `rc`, worded by the
     // dialect when one is set.

@@ -1,0 +1,106 @@
+#include "platform/ui/ComCtrls.h"
+
+#include <QChildEvent>
+#include <QTabBar>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace ui {
+
+PageControl::PageControl(QWidget* parent, const QString& name) : QTabWidget(parent), Control(this, "TPageControl") {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    tabBar()->setFocusPolicy(Qt::NoFocus);
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        if (TabSheet* p = ActivePage()) Guard(p, [p] { Fire(p->OnShow, p); });
+        FireChange();
+    });
+}
+
+int PageControl::PageCount() const { return count(); }
+
+TabSheet* PageControl::Page(int index) const { return dynamic_cast<TabSheet*>(widget(index)); }
+
+TabSheet* PageControl::ActivePage() const { return dynamic_cast<TabSheet*>(currentWidget()); }
+
+void PageControl::SetActivePage(TabSheet* page) {
+    if (page && page != currentWidget()) setCurrentWidget(page);
+}
+
+int PageControl::ActivePageIndex() const { return currentIndex(); }
+
+void PageControl::SetActivePageIndex(int index) { SetActivePage(Page(index)); }
+
+void PageControl::CollectTabStops(std::vector<QWidget*>& out) const {
+    if (TabSheet* p = ActivePage()) CollectTabStopsOf(p, out);
+}
+
+TabSheet::TabSheet(PageControl* pageControl, const QString& name, const QString& caption)
+    : QWidget(pageControl), Control(this, "TTabSheet"), pageControl_(pageControl), caption_(caption) {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    pageControl->addTab(this, caption);
+}
+
+void TabSheet::SetCaption(const QString& text) {
+    caption_ = text;
+    const int i = pageControl_->indexOf(this);
+    if (i >= 0) pageControl_->setTabText(i, text);
+}
+
+void TabSheet::SetTabVisible(bool visible) {
+    tabVisible_ = visible;
+    const int i = pageControl_->indexOf(this);
+    if (i >= 0) pageControl_->setTabVisible(i, visible);
+}
+
+int TabSheet::PageIndex() const { return pageControl_->indexOf(const_cast<TabSheet*>(this)); }
+
+void TabSheet::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    AlignChildren(this);
+}
+
+ToolBar::ToolBar(QWidget* parent, const QString& name) : QFrame(parent), Control(this, "TToolBar") {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ToolBar::Realign() {
+    std::vector<Control*> items;
+    for (QObject* o : children())
+        if (auto* c = dynamic_cast<Control*>(o); c && !c->Widget()->isHidden()) items.push_back(c);
+    std::sort(items.begin(), items.end(), [](Control* a, Control* b) { return a->CreationOrder() < b->CreationOrder(); });
+    int x = contentsRect().left();
+    for (Control* c : items) {
+        QWidget* w = c->Widget();
+        const int width = std::max(w->width(), dynamic_cast<ToolSeparator*>(c) ? 8 : w->sizeHint().width());
+        w->setGeometry(x, contentsRect().top(), width, contentsRect().height());
+        x += width;
+    }
+}
+
+bool ToolBar::event(QEvent* e) {
+    const bool r = QFrame::event(e);
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) Realign();
+    return r;
+}
+
+void ToolBar::childEvent(QChildEvent* e) {
+    QFrame::childEvent(e);
+    if (e->added() || e->removed()) QTimer::singleShot(0, this, [this] { Realign(); });
+}
+
+ToolSeparator::ToolSeparator(QWidget* parent, const QString& name, const char* className)
+    : QFrame(parent), Control(this, className) {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::VLine);
+    setFrameShadow(QFrame::Sunken);
+    resize(8, 22);
+}
+
+}  // namespace ui

@@ -1,0 +1,68 @@
+#pragma once
+// Panels, bevels and radio groups.
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+
+#include "platform/ui/Control.h"
+
+namespace ui {
+
+enum class BevelCut { None, Lowered, Raised };
+
+class TARVO_PLATFORM_API Panel : public QFrame, public Control {
+    Q_OBJECT
+public:
+    Panel(QWidget* parent, const QString& name = {}, const QString& caption = {});
+    QString Caption() const override { return caption_; }
+    void SetCaption(const QString& text) override;
+    void SetBevelOuter(BevelCut cut);
+    bool IsContainer() const override { return true; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QString caption_;
+};
+
+class TARVO_PLATFORM_API Bevel : public QFrame, public Control {
+    Q_OBJECT
+public:
+    Bevel(QWidget* parent, const QString& name = {});
+};
+
+// A group of radio buttons in columns; ItemIndex is the checked one (-1: none).
+// Enter and Tab reach the checked button only.
+class TARVO_PLATFORM_API RadioGroup : public QGroupBox, public Control {
+    Q_OBJECT
+public:
+    RadioGroup(QWidget* parent, const QString& name = {}, const QString& caption = {},
+               const char* className = "TRadioGroup");
+    QString Caption() const override { return title(); }
+    void SetCaption(const QString& t) override { setTitle(t); }
+    QStringList Items() const { return items_; }
+    void SetItems(const QStringList& items);
+    int ItemIndex() const;
+    // Runs OnClick when the index changes.
+    void SetItemIndex(int index);
+    int Columns() const { return columns_; }
+    void SetColumns(int columns);
+    bool ReadOnly() const override { return readOnly_; }
+    void SetReadOnly(bool r) override;
+    void CollectTabStops(std::vector<QWidget*>& out) const override;
+
+protected:
+    virtual void IndexChanged() { FireClick(); }
+
+private:
+    void Rebuild();
+    QStringList items_;
+    int columns_ = 1;
+    bool readOnly_ = false;
+    QButtonGroup group_;
+};
+
+}  // namespace ui

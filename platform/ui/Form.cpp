@@ -1,0 +1,431 @@
+#include "platform/ui/Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QSet>
+#include <QTimer>
+#include <stdexcept>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Menus.h"
+
+namespace ui {
+
+namespace {
+
+// Routes every key press of a form's window through the form first (short-cuts,
+// KeyPreview, the control's own key events). A key the form leaves alone is then
+// delivered by the router itself, so Qt's propagation to the parents happens inside
+// that delivery and no parent routes the same key again.
+class KeyRouter : public QObject {
+public:
+    static void Install() {
+        static KeyRouter* router = nullptr;
+        if (router || !qApp) return;
+        router = new KeyRouter(qApp);
+        qApp->installEventFilter(router);
+        QObject::connect(qApp, &QApplication::focusChanged, router, [](QWidget*, QWidget* now) {
+            if (Form* f = FormOf(now)) f->FocusChanged(now);
+        });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || delivering_.contains(event)) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        Form* form = FormOf(widget);
+        if (!form || widget->window() != form) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (form->DispatchKey(widget, key)) return true;
+        Deliver(widget, key);
+        return true;
+    }
+
+    // Delivers a key past the router (to the widget and, when it ignores it, to its
+    // parents).
+    static void Deliver(QWidget* target, QKeyEvent* event) {
+        delivering_.insert(event);
+        QCoreApplication::sendEvent(target, event);
+        delivering_.remove(event);
+    }
+
+private:
+    using QObject::QObject;
+    static inline QSet<const QEvent*> delivering_;
+};
+
+QWidget* OwnerWidget(QObject* owner) {
+    auto* w = qobject_cast<QWidget*>(owner);
+    return w ? w->window() : nullptr;
+}
+
+Application* ApplicationOfOwner(QObject* owner) {
+    if (auto* app = qobject_cast<Application*>(owner)) return app;
+    if (auto* w = qobject_cast<QWidget*>(owner))
+        if (Form* f = FormOf(w)) return &f->GetApplication();
+    return &Application::Default();
+}
+
+}  // namespace
+
+Form* FormOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* f = dynamic_cast<const Form*>(w)) return const_cast<Form*>(f);
+        if (w->isWindow()) return nullptr;
+    }
+    return nullptr;
+}
+
+QChar KeyCharOf(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return QChar(u'\r');
+        case Qt::Key_Escape: return QChar(0x1b);
+        case Qt::Key_Backspace: return QChar(0x08);
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return QChar();
+        default: break;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return QChar();
+    const QString t = event->text();
+    return t.size() == 1 && t[0].isPrint() ? t[0] : QChar();
+}
+
+Form::Form(QObject* owner, const char* className)
+    : QDialog(OwnerWidget(owner)), Component(this, className), application_(ApplicationOfOwner(owner)) {
+    KeyRouter::Install();
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!parentWidget()) application_->Adopt(this);
+}
+
+Form::~Form() {
+    // Forms owned by this one get their OnDestroy while this one still exists.
+    const QObjectList kids = children();
+    for (QObject* o : kids)
+        if (auto* f = dynamic_cast<Form*>(o); f && !f->freeing_) f->Free();
+}
+
+void Form::Free() {
+    if (freeing_) return;
+    freeing_ = true;
+    Guard(this, [this] { Fire(OnDestroy, this); });
+    const QObjectList kids = children();
+    for (QObject* o : kids)
+        if (auto* f = dynamic_cast<Form*>(o)) f->Free();
+    delete this;
+}
+
+void Form::Release() {
+    QPointer<Form> self(this);
+    QTimer::singleShot(0, qApp, [self] {
+        if (self) self->Free();
+    });
+}
+
+void Form::Created() {
+    if (created_) return;
+    created_ = true;
+    Fire(OnCreate, this);
+}
+
+void Form::EnsureCreated() { Created(); }
+
+int Form::ShowModal() {
+    EnsureCreated();
+    if (isVisible() || modal_) throw std::logic_error("Cannot make a visible window modal");
+    modal_ = true;
+    modalFinished_ = false;
+    modalResult_ = mrNone;
+    struct Reset {
+        Form* f;
+        ~Reset() { f->modal_ = false; }
+    } reset{this};
+    return Dialogs::Current().RunModal(*this);
+}
+
+void Form::Show() {
+    EnsureCreated();
+    if (!isVisible()) DoShow();
+}
+
+// OnShow runs before the window appears; a failure there leaves it hidden and reaches
+// the caller. The focus goes to the designed active control, else to the first tab stop.
+void Form::DoShow() {
+    Fire(OnShow, this);
+    AlignChildren(this);
+    QDialog::setVisible(true);
+    QWidget* first = active_;
+    if (!first) {
+        const auto stops = TabOrderList();
+        if (!stops.empty()) first = stops.front();
+    }
+    if (first) {
+        first->setFocus();
+        ChangeActive(first, false);
+    }
+    activated_ = true;
+    Guard(this, [this] { Fire(OnActivate, this); });
+}
+
+void Form::ShowForModal() {
+    setWindowModality(Qt::ApplicationModal);
+    DoShow();
+}
+
+void Form::SetModalResult(int result) {
+    modalResult_ = result;
+    if (!modal_ || result == mrNone) return;
+    QPointer<Form> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self) self->CheckModalResult();
+    });
+}
+
+void Form::CheckModalResult() {
+    if (modal_ && !modalFinished_ && modalResult_ != mrNone) CloseModal();
+}
+
+// The close steps of a modal form: the close query and OnClose may keep it open (the
+// modal result goes back to mrNone); an exception in them keeps it open too and goes
+// to the application's handler.
+void Form::CloseModal() {
+    CloseAction action = CloseAction::None;
+    const bool ok = [&] {
+        bool completed = false;
+        Guard(this, [&] {
+            bool canClose = true;
+            if (OnCloseQuery) OnCloseQuery(this, canClose);
+            if (canClose) {
+                action = CloseAction::Hide;
+                if (OnClose) OnClose(this, action);
+            }
+            completed = true;
+        });
+        return completed;
+    }();
+    if (!ok || action == CloseAction::None) {
+        modalResult_ = mrNone;
+        return;
+    }
+    modalFinished_ = true;
+    QDialog::setVisible(false);
+    setWindowModality(Qt::NonModal);
+    emit ModalClosed();
+    if (action == CloseAction::Free) Release();
+}
+
+void Form::EndModalNow(int result) {
+    modalResult_ = result;
+    modalFinished_ = true;
+    QDialog::setVisible(false);
+    setWindowModality(Qt::NonModal);
+    emit ModalClosed();
+}
+
+void Form::Close() {
+    if (modal_) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    if (!canClose) return;
+    CloseAction action = CloseAction::Hide;
+    if (OnClose) OnClose(this, action);
+    FinishClose(action);
+}
+
+void Form::FinishClose(CloseAction action) {
+    switch (action) {
+        case CloseAction::None: return;
+        case CloseAction::Minimize: showMinimized(); return;
+        case CloseAction::Hide: QDialog::setVisible(false); break;
+        case CloseAction::Free:
+            QDialog::setVisible(false);
+            Release();
+            break;
+    }
+    Guard(this, [this] { Fire(OnHide, this); });
+}
+
+void Form::SetActiveControl(QWidget* control) {
+    if (control) {
+        control->setFocus();
+        ChangeActive(control, true);
+        return;
+    }
+    if (!active_) return;
+    QPointer<QWidget> old = active_;
+    setFocus();
+    ChangeActive(nullptr, true);
+}
+
+void Form::FocusChanged(QWidget* now) { Guard(this, [&] { ChangeActive(now, false); }); }
+
+// Moves the active control and runs the exit step of the old one and the enter step
+// of the new one. When the exit step raises, the old control keeps the focus and the
+// error goes on (to the caller when the move came from code).
+void Form::ChangeActive(QWidget* now, bool fromCode) {
+    Control* target = now ? ControlOf(now) : nullptr;
+    QWidget* next = target ? target->Widget() : (now == this ? nullptr : now);
+    if (next == active_) return;
+    QPointer<QWidget> old = active_;
+    active_ = next;
+    if (Control* oldControl = old ? ControlOf(old) : nullptr) {
+        try {
+            oldControl->DoExit();
+        } catch (...) {
+            active_ = old;
+            if (old) old->setFocus();
+            if (fromCode) throw;
+            ApplicationOf(this).HandleException(std::current_exception());
+            return;
+        }
+    }
+    if (target) {
+        if (fromCode)
+            target->DoEnter();
+        else
+            Guard(this, [&] { target->DoEnter(); });
+    }
+}
+
+std::vector<QWidget*> Form::TabOrderList() const {
+    std::vector<QWidget*> out;
+    CollectTabStopsOf(this, out);
+    return out;
+}
+
+void Form::SelectNext(QWidget* current, bool forward) {
+    const auto stops = TabOrderList();
+    if (stops.empty()) return;
+    // A stop inside a control (a radio group's button) stands for that control.
+    auto owner = [](QWidget* w) -> QWidget* { return ControlOf(w) ? ControlOf(w)->Widget() : w; };
+    QWidget* from = current ? owner(current) : nullptr;
+    auto it = std::find_if(stops.begin(), stops.end(), [&](QWidget* w) { return owner(w) == from; });
+    std::size_t index;
+    if (it == stops.end())
+        index = forward ? 0 : stops.size() - 1;
+    else {
+        const std::size_t at = std::size_t(it - stops.begin());
+        index = forward ? (at + 1) % stops.size() : (at + stops.size() - 1) % stops.size();
+    }
+    SetActiveControl(stops[index]);
+}
+
+void Form::EnterToNextControl(QChar& key, const EnterRules& rules) {
+    if (key != QChar(u'\r')) return;
+    QWidget* current = active_;
+    if (!current && rules.needsFocusedControl) return;
+    Control* control = current ? ControlOf(current) : nullptr;
+    const EnterRole role = control ? control->GetEnterRole() : EnterRole::NextControl;
+    if (role == EnterRole::NextColumn && rules.gridStepsColumn) {
+        control->StepColumn();  // the key stays with the grid
+        return;
+    }
+    if (role == EnterRole::KeepInMemo && rules.memoKeepsEnter) return;
+    if (role == EnterRole::KeepInTableView && rules.tableViewKeepsEnter) return;
+    key = QChar();
+    if (!rules.ignoreFocusErrors) {
+        SelectNext(current, true);
+        return;
+    }
+    try {
+        SelectNext(current, true);
+    } catch (...) {
+    }
+}
+
+std::vector<Component*> Form::Components() const { return ComponentsOf(this); }
+
+Component* Form::FindComponent(const QString& name) const { return ui::FindComponent(this, name); }
+
+std::vector<Component*> Form::ComponentsOfClass(const QString& className) const {
+    return ui::ComponentsOfClass(this, className);
+}
+
+bool Form::DispatchShortCut(QWidget* target, QKeyEvent* event) {
+    const QKeyCombination key = NormalizeKey(event->keyCombination());
+    for (QWidget* w = target; w && w != this; w = w->parentWidget()) {
+        Control* c = dynamic_cast<Control*>(w);
+        if (c && c->GetPopupMenu() && c->GetPopupMenu()->IsShortCut(key)) return true;
+    }
+    return popup_ && popup_->IsShortCut(key);
+}
+
+// The order of the system's key handling: menu short-cuts, then OnKeyDown (the form's
+// first with KeyPreview, then the control's), then OnKeyPress likewise; a handler
+// that clears the key ends it, one that replaces the character passes the new one on.
+bool Form::DispatchKey(QWidget* target, QKeyEvent* event) {
+    bool handled = false;
+    Guard(this, [&] {
+        if (DispatchShortCut(target, event)) {
+            handled = true;
+            return;
+        }
+        Control* control = ControlOf(target);
+        QObject* sender = control ? control->Object() : target;
+        int key = event->key();
+        if (KeyPreview && OnKeyDown) OnKeyDown(this, key, event->modifiers());
+        if (key && control && control->OnKeyDown) control->OnKeyDown(sender, key, event->modifiers());
+        if (!key) {
+            handled = true;
+            return;
+        }
+        const QChar original = KeyCharOf(event);
+        if (original.isNull()) return;
+        QChar ch = original;
+        if (KeyPreview && OnKeyPress) OnKeyPress(this, ch);
+        if (!ch.isNull() && control && control->OnKeyPress) control->OnKeyPress(sender, ch);
+        if (ch.isNull()) {
+            handled = true;
+            return;
+        }
+        if (ch != original) {
+            QKeyEvent replaced(QEvent::KeyPress, event->key(), event->modifiers(), QString(ch));
+            KeyRouter::Deliver(target, &replaced);
+            handled = true;
+        }
+    });
+    return handled;
+}
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && !activated_ && isVisible()) {
+        activated_ = true;
+        Guard(this, [this] { Fire(OnActivate, this); });
+    } else if (e->type() == QEvent::WindowDeactivate && activated_) {
+        activated_ = false;
+        Guard(this, [this] { Fire(OnDeactivate, this); });
+    }
+    return QDialog::event(e);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    Guard(this, [this] { Close(); });
+}
+
+// Enter and Esc mean nothing to the form itself (no default or cancel button).
+void Form::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape: e->accept(); return;
+        default: QWidget::keyPressEvent(e);
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    AlignChildren(this);
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    Guard(this, [&] { SelectNext(active_ ? active_.data() : focusWidget(), next); });
+    return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,282 @@
+#include "platform/ui/StdCtrls.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+
+namespace ui {
+
+QString ApplyCharCase(const QString& text, CharCase charCase) {
+    switch (charCase) {
+        case CharCase::UpperCase: return text.toUpper();
+        case CharCase::LowerCase: return text.toLower();
+        case CharCase::Normal: break;
+    }
+    return text;
+}
+
+QString CaptionWithoutAccelerator(const QString& caption) {
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&') out += u'&', ++i;
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(parent), Control(this, "TLabel") {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    SetCaption(caption);
+}
+
+void Label::SetCaption(const QString& text) {
+    caption_ = text;
+    setText(CaptionWithoutAccelerator(text));
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    FireClick();
+}
+
+Edit::Edit(QWidget* parent, const QString& name, const char* className) : QLineEdit(parent), Control(this, className) {
+    setObjectName(name);
+    connect(this, &QLineEdit::textEdited, this, [this] { UserChanged(); });
+}
+
+QString Edit::Text() const { return mask_.IsEmpty() ? text() : mask_.TextOf(displayText()); }
+
+void Edit::SetText(const QString& value) {
+    const QString t = ApplyCharCase(value, charCase_);
+    if (t == Text()) return;
+    {
+        QSignalBlocker block(this);
+        setText(t);
+    }
+    FireChange();
+}
+
+void Edit::SetCharCase(ui::CharCase c) {
+    charCase_ = c;
+    QSignalBlocker block(this);
+    setText(ApplyCharCase(text(), c));
+}
+
+void Edit::SetEditMask(const QString& mask) {
+    if (mask == maskText_) return;
+    maskText_ = mask;
+    mask_ = EditMask::Parse(mask);
+    QSignalBlocker block(this);
+    const QString keep = Text();
+    setInputMask(mask_.QtMask());
+    setText(keep);
+}
+
+void Edit::SetPasswordChar(QChar c) { setEchoMode(c.isNull() ? QLineEdit::Normal : QLineEdit::Password); }
+
+// The character case applies to what is typed, before the line edit sees it.
+void Edit::keyPressEvent(QKeyEvent* e) {
+    const QString typed = e->text();
+    const QString cased = ApplyCharCase(typed, charCase_);
+    if (typed.isEmpty() || cased == typed) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    QKeyEvent changed(e->type(), e->key(), e->modifiers(), cased, e->isAutoRepeat(), e->count());
+    QLineEdit::keyPressEvent(&changed);
+    e->setAccepted(changed.isAccepted());
+}
+
+void Edit::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLineEdit::mouseDoubleClickEvent(e);
+    Guard(this, [this] { Fire(OnDblClick, this); });
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    FireClick();
+}
+
+Memo::Memo(QWidget* parent, const QString& name, const char* className)
+    : QPlainTextEdit(parent), Control(this, className) {
+    setObjectName(name);
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (settingText_) return;
+        Truncate();
+        UserChanged();
+    });
+}
+
+QStringList Memo::Lines() const {
+    const QString t = toPlainText();
+    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+}
+
+void Memo::SetLines(const QStringList& lines) { SetText(lines.join(QLatin1Char('\n'))); }
+
+void Memo::SetText(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (t == toPlainText()) return;
+    settingText_ = true;
+    setPlainText(t);
+    settingText_ = false;
+    FireChange();
+}
+
+// A memo with a maximum length refuses what goes beyond it (typed or pasted).
+void Memo::Truncate() {
+    if (maxLength_ <= 0 || toPlainText().size() <= maxLength_) return;
+    settingText_ = true;
+    setPlainText(toPlainText().left(maxLength_));
+    moveCursor(QTextCursor::End);
+    settingText_ = false;
+}
+
+Button::Button(QWidget* parent, const QString& name, const QString& caption)
+    : QPushButton(caption, parent), Control(this, "TButton") {
+    setObjectName(name);
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { Click(); });
+}
+
+void Button::Click() {
+    if (modalResult_ != 0)
+        if (Form* f = ParentForm()) f->SetModalResult(modalResult_);
+    FireClick();
+}
+
+CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption, const char* className)
+    : QCheckBox(caption, parent), Control(this, className) {
+    setObjectName(name);
+    connect(this, &QCheckBox::toggled, this, [this] { StateChanged(); });
+}
+
+void CheckBox::SetChecked(bool checked) {
+    if (checked == isChecked()) return;
+    {
+        QSignalBlocker block(this);
+        setChecked(checked);
+    }
+    StateChanged();
+}
+
+void CheckBox::nextCheckState() {
+    if (!readOnly_) QCheckBox::nextCheckState();
+}
+
+RadioButton::RadioButton(QWidget* parent, const QString& name, const QString& caption)
+    : QRadioButton(caption, parent), Control(this, "TRadioButton") {
+    setObjectName(name);
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) FireClick();
+    });
+}
+
+void RadioButton::SetChecked(bool checked) {
+    if (checked == isChecked()) return;
+    {
+        QSignalBlocker block(this);
+        setChecked(checked);
+    }
+    if (checked) FireClick();
+}
+
+ComboBox::ComboBox(QWidget* parent, const QString& name, ComboStyle style, const char* className)
+    : QComboBox(parent), Control(this, className), style_(style) {
+    setObjectName(name);
+    setInsertPolicy(QComboBox::NoInsert);
+    SetStyle(style);
+    connect(this, &QComboBox::activated, this, [this] {
+        FireClick();
+        UserChanged();
+    });
+}
+
+void ComboBox::SetStyle(ui::ComboStyle style) {
+    style_ = style;
+    setEditable(style == ComboStyle::DropDown);
+    if (lineEdit()) connect(lineEdit(), &QLineEdit::textEdited, this, [this] { UserChanged(); });
+}
+
+QStringList ComboBox::Items() const {
+    QStringList items;
+    for (int i = 0; i < count(); ++i) items << itemText(i);
+    return items;
+}
+
+void ComboBox::SetItems(const QStringList& items) {
+    QSignalBlocker block(this);
+    const QString keep = currentText();
+    clear();
+    QStringList list = items;
+    if (sorted_) list.sort(Qt::CaseInsensitive);
+    addItems(list);
+    setCurrentIndex(style_ == ComboStyle::DropDownList ? -1 : findText(keep));
+    if (style_ == ComboStyle::DropDown) setEditText(keep);
+}
+
+void ComboBox::SetItemIndex(int index) {
+    QSignalBlocker block(this);
+    setCurrentIndex(index);
+}
+
+void ComboBox::SetText(const QString& text) {
+    QSignalBlocker block(this);
+    if (style_ == ComboStyle::DropDownList) {
+        setCurrentIndex(findText(text));
+    } else {
+        setCurrentIndex(findText(text));
+        setEditText(text);
+    }
+}
+
+void ComboBox::SetSorted(bool sorted) {
+    sorted_ = sorted;
+    if (sorted) SetItems(Items());
+}
+
+void ComboBox::SetReadOnly(bool r) {
+    readOnly_ = r;
+    if (lineEdit()) lineEdit()->setReadOnly(r);
+}
+
+void ComboBox::showPopup() {
+    if (!readOnly_) QComboBox::showPopup();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+    if (readOnly_ && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) {
+        e->ignore();
+        return;
+    }
+    const QString cased = ApplyCharCase(e->text(), charCase_);
+    if (e->text().isEmpty() || cased == e->text()) {
+        QComboBox::keyPressEvent(e);
+        return;
+    }
+    QKeyEvent changed(e->type(), e->key(), e->modifiers(), cased, e->isAutoRepeat(), e->count());
+    QComboBox::keyPressEvent(&changed);
+    e->setAccepted(changed.isAccepted());
+}
+
+GroupBox::GroupBox(QWidget* parent, const QString& name, const QString& caption)
+    : QGroupBox(caption, parent), Control(this, "TGroupBox") {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void GroupBox::resizeEvent(QResizeEvent* e) {
+    QGroupBox::resizeEvent(e);
+    AlignChildren(this);
+}
+
+}  // namespace ui

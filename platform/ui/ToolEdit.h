@@ -1,0 +1,27 @@
+#pragma once
+// The date edit: a masked edit for "dd/mm/yyyy" (four-digit years) whose text is
+// checked when the user leaves it; an empty edit is a null date.
+#include <QDate>
+
+#include "platform/ui/StdCtrls.h"
+
+namespace ui {
+
+class TARVO_PLATFORM_API DateEdit : public Edit {
+    Q_OBJECT
+public:
+    DateEdit(QWidget* parent, const QString& name = {}, const char* className = "TDateEdit");
+    // The date typed; a null QDate when the edit is empty.
+    QDate Date() const;
+    void SetDate(const QDate& date);
+    // Raises the conversion error when the text is neither empty nor a valid date.
+    void CheckDate() const;
+    void DoExit() override;
+};
+
+// "dd/mm/yyyy" text of a date, "" for a null one; and back (null when empty,
+// invalid date when not a date).
+TARVO_PLATFORM_API QString DateToText(const QDate& date);
+TARVO_PLATFORM_API QDate TextToDate(const QString& text);
+
+}  // namespace ui
