@@ -8,6 +8,7 @@
 #include "platform/db/oracle/ErrorTexts.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/Parser.h"
+#include "platform/db/oracle/functions/Functions.h"
 
 namespace oracle {
 
@@ -17,6 +18,7 @@ using db::ValueKind;
 // Per-connection state of the engine functions the dialect registers.
 struct OracleDialect::Session {
     db::Connection* connection = nullptr;
+    SessionSettings settings;       // what the ORA_* functions read (NLS, clock)
     QHash<QString, Value> currval;  // sequence -> last NEXTVAL of this session
 };
 
@@ -118,9 +120,13 @@ void CurrvalFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     ToEngine(ctx, *it);
 }
 
+// USER is the session's user as the log-in recorded it on the connection.
 void UserFunction(sqlite3_context* ctx, int, sqlite3_value**) {
     auto* connection = static_cast<db::Connection*>(sqlite3_user_data(ctx));
-    ToEngine(ctx, connection->SessionValue(QStringLiteral("USER")));
+    const Value user = connection->SessionValue(QStringLiteral("USER"));
+    if (!user.IsNull()) return ToEngine(ctx, user);
+    const SessionSettings* settings = SessionSettings::Of(connection->Handle());
+    ToEngine(ctx, settings ? Value(settings->user) : Value());
 }
 
 struct RoutineFunction {
@@ -177,6 +183,7 @@ void OracleDialect::RegisterEngineFunctions(db::Connection& connection) {
     sqlite3* db = connection.Handle();
     auto session = std::make_unique<Session>();
     session->connection = &connection;
+    RegisterFunctions(db, &session->settings);
     auto* sequenceState = new std::pair<QHash<QString, Value>*, sqlite3*>(&session->currval, db);
     sqlite3_create_function_v2(db, "ORA_NEXTVAL", 1, SQLITE_UTF8, sequenceState, NextvalFunction, nullptr, nullptr,
                                [](void* p) { delete static_cast<std::pair<QHash<QString, Value>*, sqlite3*>*>(p); });
