@@ -66,17 +66,17 @@ const QSet<QString>& OracleFunctions() {
         QStringLiteral("TO_NUMBER"),  QStringLiteral("TRANSLATE"),      QStringLiteral("TRIM"),
         QStringLiteral("TRUNC"),      QStringLiteral("UPPER"),          QStringLiteral("NEXT_DAY"),
         QStringLiteral("CONCAT"),     QStringLiteral("LISTAGG"),        QStringLiteral("EXP"),
-        QStringLiteral("LN"),         QStringLiteral("LOG"),
+        QStringLiteral("LN"),         QStringLiteral("LOG"),            QStringLiteral("COALESCE"),
+        QStringLiteral("NULLIF"),     QStringLiteral("ABS"),            QStringLiteral("SYS_CONTEXT"),
     };
     return names;
 }
 
-// Functions SQLite has with Oracle's meaning (no '' can reach them: every text
-// that arrives is NULL instead).
+// Aggregates SQLite has with Oracle's meaning (NULLs ignored, NULL over no rows
+// except COUNT).
 const QSet<QString>& NativeFunctions() {
-    static const QSet<QString> names = {QStringLiteral("COUNT"),  QStringLiteral("SUM"),    QStringLiteral("AVG"),
-                                        QStringLiteral("MIN"),    QStringLiteral("MAX"),    QStringLiteral("COALESCE"),
-                                        QStringLiteral("NULLIF"), QStringLiteral("ABS")};
+    static const QSet<QString> names = {QStringLiteral("COUNT"), QStringLiteral("SUM"), QStringLiteral("AVG"), QStringLiteral("MIN"),
+                                        QStringLiteral("MAX")};
     return names;
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "OracleFixture.h"
+#include "platform/db/oracle/functions/SessionSettings.h"
 
 namespace {
 
@@ -96,8 +97,23 @@ TEST_F(RunTest, ConstructsGiveOracleResults) {
          {"1|paulista", "2|outro", "3|nulo"}, "ORA_DECODE"},
         {"|| skips NULL", "SELECT 'a' || UF || 'b' FROM TARVO_FIS.EMPRESA ORDER BY CODIGO_EMPRESA", {"aSPb", "aRSb", "ab"}, "ORA_CONCAT"},
         {"NVL", "SELECT NVL(RAZAO_SOCIAL, '?') FROM TARVO_FIS.EMPRESA ORDER BY CODIGO_EMPRESA", {"Alfa", "beta", "?"}, "ORA_NVL"},
-        {"exact division", "SELECT 10 / 4 FROM DUAL", {"2.5"}, "ORA_DIV"},
+        {"exact division", "SELECT 10 / 4, 7 / 7 FROM DUAL", {"2.5|1"}, "ORA_DIV"},
+        {"TO_CHAR of a DATE column", "SELECT TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') FROM TARVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 200",
+         {"29/02/2024"}, "ORA_TO_CHAR_DATE"},
+        {"TRUNC of SYSDATE and date arithmetic", "SELECT TO_CHAR(TRUNC(SYSDATE) + 1, 'DD/MM/YYYY HH24:MI'), SYSDATE - TRUNC(SYSDATE) FROM DUAL",
+         {"16/03/2024 00:00|0.5"}, "ORA_TRUNC_DATE"},
+        {"ADD_MONTHS keeps the month's end", "SELECT TO_CHAR(ADD_MONTHS(DATA_EMISSAO, 12), 'DD/MM/YYYY') FROM TARVO_MAT.NOTA_SAIDA "
+         "WHERE DATA_EMISSAO IS NOT NULL", {"28/02/2025"}, "ORA_ADD_MONTHS"},
+        {"NULL through text functions", "SELECT NVL2(UF, 'com', 'sem'), SUBSTR(UF, 3), LENGTH(RAZAO_SOCIAL) FROM TARVO_FIS.EMPRESA ORDER BY CODIGO_EMPRESA",
+         {"com|<null>|4", "com|<null>|4", "sem|<null>|<null>"}, "ORA_NVL2"},
+        {"GREATEST with a NULL is NULL", "SELECT GREATEST(1, NOTA_SAIDA) FROM TARVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA",
+         {"5", "<null>", "3", "4"}, "ORA_GREATEST"},
+        {"DECODE in ORDER BY", "SELECT CODIGO_EMPRESA FROM TARVO_FIS.EMPRESA ORDER BY DECODE(UF, 'RS', 0, 1), 1", {"2", "1", "3"}, "ORA_DECODE"},
     };
+    if (auto* settings = oracle::SessionSettings::Of(connection.Handle()))
+        settings->fixedNow = QDateTime(QDate(2024, 3, 15), QTime(12, 0));
+    connection.Execute(QStringLiteral("UPDATE TARVO_MAT.NOTA_SAIDA SET DATA_EMISSAO = TO_DATE('29/02/2024', 'DD/MM/YYYY') "
+                                      "WHERE SEQUENCIAL_NOTA_SAIDA = 200"));
     connection.SetSessionValue(QStringLiteral("EMPRESA"), 2);
     connection.SetSessionValue(QStringLiteral("USER"), QStringLiteral("MARIA"));
     for (const Case& c : cases) {
@@ -157,6 +173,19 @@ TEST_F(RunTest, EngineErrorsNameWhatFailedAsOracleDoes) {
             EXPECT_STREQ(e.what(), "ORA-02292: integrity constraint (TARVO_FIN.REL_TITULO_RECEBER_FK) violated - child record found");
         }
     }
+}
+
+TEST_F(RunTest, ComputedDatesReadBackAsDates) {
+    oracle::SessionSettings::Of(connection.Handle())->fixedNow = QDateTime(QDate(2024, 3, 15), QTime(12, 30));
+    db::NativeStatement st = connection.Prepare(QStringLiteral("SELECT TRUNC(SYSDATE) HOJE, SYSDATE + 1 AMANHA FROM DUAL"));
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.ColumnValue(0), db::Value(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+    EXPECT_EQ(st.ColumnValue(1), db::Value(QDateTime(QDate(2024, 3, 16), QTime(12, 30))));
+}
+
+TEST_F(RunTest, StoredFunctionRegisteredAfterAttachIsCallable) {
+    connection.Routines().AddFunction(QStringLiteral("TARVO.DOBRO"), [](db::Connection&, const std::vector<db::Value>& a) { return db::Value(a.at(0).AsFloat() * 2); });
+    EXPECT_EQ(Value(QStringLiteral("SELECT TARVO.DOBRO(21) FROM DUAL")), QStringLiteral("42"));
 }
 
 TEST_F(RunTest, UpdateOfDualReportsItsOneRow) {
