@@ -666,6 +666,15 @@ QString Emitter::NameExpression(const Expr& e, Scope* scope) {
         if (word == QLatin1String("USER")) return QStringLiteral("ORA_USER()");
         if (word == QLatin1String("ROWNUM")) return Rownum(scope);
         if (word == QLatin1String("LEVEL")) throw OracleError(ora::Unsupported, QStringLiteral("LEVEL (CONNECT BY) is not supported"));
+        if (word == QLatin1String("ROWID")) {
+            // The row's key in the one table the block reads (SQLite's rowid).
+            for (Scope* s = scope; s; s = s->parent) {
+                const auto table = std::find_if(s->sources.begin(), s->sources.end(), [](const Source& src) { return src.table != nullptr; });
+                if (table == s->sources.end()) continue;
+                if (s->remap) throw OracleError(ora::Unsupported, QStringLiteral("ROWID together with ROWNUM is not supported"));
+                return QuoteIdentifier(table->alias) + QStringLiteral(".rowid");
+            }
+        }
         if (word == QLatin1String("SYSTIMESTAMP") || word == QLatin1String("CURRENT_DATE") || word == QLatin1String("ROWID") ||
             word == QLatin1String("UID"))
             throw OracleError(ora::Unsupported, QStringLiteral("%1 is not supported").arg(word));
