@@ -788,11 +788,17 @@ const Emitter::Source* Emitter::FindAlias(Scope* scope, const QString& alias, Sc
 
 const Emitter::Source* Emitter::FindColumn(Scope* scope, const QString& column, Scope** owner) const {
     for (Scope* s = scope; s; s = s->parent) {
-        for (const Source& src : s->sources)
-            if (src.HasColumn(column)) {
-                *owner = s;
-                return &src;
-            }
+        const Source* found = nullptr;
+        for (const Source& src : s->sources) {
+            if (!src.HasColumn(column)) continue;
+            // Two tables of one FROM with the column: Oracle refuses to guess.
+            if (found) throw OracleError(918, QStringLiteral("column ambiguously defined: %1").arg(column));
+            found = &src;
+        }
+        if (found) {
+            *owner = s;
+            return found;
+        }
         // A SELECT * sub-query may hold the column: leave it to SQLite at this level.
         for (const Source& src : s->sources)
             if (!src.table && !src.dual && !src.columnsKnown) return nullptr;

@@ -124,6 +124,7 @@ TEST_F(TranslationTest, ConstructsOutsideTheSubsetFailNamingThem) {
         {"SELECT E.UF FROM TARVO_FIS.EMPRESA E, TARVO_VEN.PEDIDO P WHERE P.CODIGO_EMPRESA(+) = E.CODIGO_EMPRESA OR P.NUMERO_PEDIDO(+) = 1",
          "ORA-01719"},
         {"SELECT UF FROM TARVO_FIS.NAO_EXISTE", "ORA-00942: table or view TARVO_FIS.NAO_EXISTE does not exist"},
+        {"SELECT UF FROM TARVO_FIS.EMPRESA E, TARVO_FIN.CLIENTE C", "ORA-00918: column ambiguously defined: UF"},
         {"SELECT UF FROM TARVO_FIS.EMPRESA WHERE", "unexpected end of statement"},
         {"SELECT 'aberto FROM DUAL", "unterminated string"},
     };
