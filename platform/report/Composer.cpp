@@ -77,7 +77,7 @@ Document Composer::Run() {
     const int count = document_.PageCount();
     for (const Deferred& d : deferred_) {
         Item& item = document_.PageAt(d.page).items[d.item];
-        item.lines = QStringList{SystemText(*d.element, count)};
+        item.lines = QStringList{SystemText(*d.element, d.page + 1, count)};
     }
     if (report_.AfterPrint) report_.AfterPrint();
     return std::move(document_);
@@ -302,7 +302,7 @@ QString Composer::TextOf(const Element& e) const {
     case Element::Kind::Function:
         return e.Function() ? e.Function()() : QString();
     case Element::Kind::System:
-        return SystemText(e, document_.PageCount());
+        return SystemText(e, document_.PageCount(), document_.PageCount());
     case Element::Kind::Total:
         return TotalText(e);
     default:
@@ -325,8 +325,7 @@ QString Composer::FieldText(const Element& e) const {
     return Formatted(field->Value(), e.DisplayFormat());
 }
 
-QString Composer::SystemText(const Element& e, int pageCount) const {
-    const int page = document_.PageCount();
+QString Composer::SystemText(const Element& e, int page, int pageCount) const {
     auto mask = [&](const char16_t* fallback) {
         return e.DisplayFormat().isEmpty() ? QString::fromUtf16(fallback) : e.DisplayFormat();
     };

@@ -54,7 +54,8 @@ private:
 
     QString TextOf(const Element& element) const;
     QString FieldText(const Element& element) const;
-    QString SystemText(const Element& element, int pageCount) const;
+    // `page` from 1; the page count is known only once the last page is laid out.
+    QString SystemText(const Element& element, int page, int pageCount) const;
     QString TotalText(const Element& element) const;
     double AmountOf(const Element& element) const;
     db::Field* FieldOf(const Element& element) const;
