@@ -63,12 +63,10 @@ TEST(TsiLangDispatcher, LanguagesInTheirOrderAndPortugueseForAnUnknownNumber) {
 // A connection of its own, set up as the host's, with the user DEMO who holds
 // the role TARVO_USER (password "Papel#1").
 struct OwnConnection {
-    oracle::SessionSettings settings;
     std::unique_ptr<db::Connection> connection = std::make_unique<db::Connection>();
     OwnConnection() {
         connection->Open(":memory:");
         oracle::LoadSchemaFolder(connection->Handle(), TARVO_SOURCE_DIR "/schema");
-        oracle::RegisterFunctions(connection->Handle(), &settings);
         host::dbpackages::RegisterAll(*connection);
         connection->SetDialect(std::make_shared<oracle::OracleDialect>());
         using namespace host::dbpackages;
