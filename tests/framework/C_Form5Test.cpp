@@ -4,6 +4,7 @@
 
 #include "framework/C_Form5.h"
 #include "platform/ui/FormDriver.h"
+#include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace {
@@ -21,7 +22,13 @@ struct Screen : C_Form5::TF_Single_Form5 {
     }
 };
 
+// No dialog is expected: any would fail the test instead of opening.
+ui::ScriptedDialogs::FailureReporter FailOnDialog() {
+    return [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
+}
+
 TEST(TF_Single_Form5, EnterMovesOnButAMemoKeepsItAndEscCloses) {
+    ui::ScriptedDialogs dialogs(FailOnDialog());
     auto* f = new Screen;
     ui::FormDriver driver(*f);
     driver.Show();
@@ -39,6 +46,7 @@ TEST(TF_Single_Form5, EnterMovesOnButAMemoKeepsItAndEscCloses) {
 }
 
 TEST(TF_Single_Form5, SairClosesTheForm) {
+    ui::ScriptedDialogs dialogs(FailOnDialog());
     auto* f = new C_Form5::TF_Single_Form5;
     ui::FormDriver driver(*f);
     driver.Show();

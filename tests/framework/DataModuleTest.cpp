@@ -115,6 +115,18 @@ TEST_F(DataModuleConnect, RolePasswordComesOnlyFromTheSettings) {
     EXPECT_FALSE(dataModule.Database1.Connected());
 }
 
+TEST_F(DataModuleConnect, AWrongRolePasswordFailsWithoutShowingIt) {
+    OwnConnection own;
+    qputenv("TARVO_DATABASE_ROLEPASSWORD", "Errada#9");
+    try {
+        dataModule.Database1.Open(std::move(own.connection));
+        FAIL() << "connected with a wrong role password";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()).indexOf("Errada#9"), -1) << e.what();
+    }
+    EXPECT_FALSE(dataModule.Database1.Connected());
+}
+
 TEST_F(DataModuleConnect, AttachingTheHostConnectionRunsNoneOfTheSteps) {
     OwnConnection own;
     dataModule.Database1.Attach(*own.connection);
