@@ -152,15 +152,15 @@ QString RamoAtividadeEmpresa(double empresa) {
     return PrimeiroValor(*q).AsString();
 }
 
-db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString& colunaChave, const QString& condicao,
-                     const db::Value& valorChave) {
+db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString& colunaChave, const db::Value& valorChave,
+                     const QString& condicao) {
     auto q = ConsultaPorChave(tabela, Nome(coluna, "Nome de coluna"), colunaChave, condicao);
     q->ParamByName(QStringLiteral("1")).SetAsString(valorChave.AsString());
     return PrimeiroValor(*q);
 }
 
 std::unique_ptr<db::Params> BuscaCampos(const QString& tabela, const QString& colunas, const QString& colunaChave,
-                                        const QString& condicao, const db::Value& valorChave) {
+                                        const db::Value& valorChave, const QString& condicao) {
     auto q = ConsultaPorChave(tabela, ListaNomes(colunas, "Lista de colunas"), colunaChave, condicao);
     q->ParamByName(QStringLiteral("1")).SetValue(valorChave);
     q->Open();
@@ -222,7 +222,7 @@ bool EntidadeConsultaSefaz(double idEntidade) {
     return !(idEntidade != 0 && ignorar != 0);
 }
 
-bool ConsultaSefazHabilitada(const QString& contexto, double empresa, double idEntidade) {
+bool ConsultaSefazHabilitada(const QString& contexto, double idEntidade, double empresa) {
     static const QStringList contextos{QStringLiteral("ENTIDADE"),     QStringLiteral("PEDIDO"),
                                        QStringLiteral("ROMANEIO"),     QStringLiteral("EXPEDICAO"),
                                        QStringLiteral("FATSAIDA"),     QStringLiteral("OCORIGINACAO"),
