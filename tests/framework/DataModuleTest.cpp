@@ -128,6 +128,7 @@ TEST_F(DataModuleConnect, AWrongRolePasswordFailsWithoutShowingIt) {
 }
 
 TEST_F(DataModuleConnect, AttachingTheHostConnectionRunsNoneOfTheSteps) {
+    EXPECT_FALSE(dataModule.cxLocalizer.Active) << "no translation file beside the program";
     OwnConnection own;
     dataModule.Database1.Attach(*own.connection);
     EXPECT_EQ(host::dbpackages::Roles::EnabledRole(*own.connection), "");

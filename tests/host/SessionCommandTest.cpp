@@ -3,6 +3,8 @@
 // binds and releases Ventrel_3 on the demo database.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -58,15 +60,17 @@ struct HostRun {
     QString err;
 };
 
-HostRun RunHost(const QStringList& args, const QString& databasePath) {
+HostRun RunHost(const QStringList& args, const QString& databasePath,
+               const QString& program = TARVO_BINARY_DIR "/bin/tarvo-host") {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TARVO_DATABASE_PATH", databasePath);
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
+    env.insert("TARVO_LIBRARIES_FOLDER", TARVO_BINARY_DIR "/bin");
     process.setProcessEnvironment(env);
-    process.start(TARVO_BINARY_DIR "/bin/tarvo-host", args);
+    process.start(program, args);
     process.waitForFinished(120000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
@@ -83,6 +87,34 @@ TEST(HostCommand, MainJobBindsAndReleasesVentrel_3OnTheDemoDatabaseWithoutADispl
         EXPECT_TRUE(run.out.contains("released it with LibExit")) << run.out.toStdString();
         EXPECT_EQ(run.out.contains("created the demo database"), args.isEmpty()) << run.out.toStdString();
     }
+}
+
+// A copy of tarvo-host in a folder of its own, so that a test can put files
+// beside "the host program" without touching the build's.
+QString HostCopy(const QTemporaryDir& dir) {
+    const QString copy = dir.filePath("tarvo-host");
+    EXPECT_TRUE(QFile::copy(TARVO_BINARY_DIR "/bin/tarvo-host", copy));
+    QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ExeOwner);
+    return copy;
+}
+
+TEST(HostCommand, GridTranslationsBesideTheHostAreReadAndAnUnreadableFileStopsTheBinding) {
+    QTemporaryDir dir;
+    const QString host = HostCopy(dir);
+    QFile translations(dir.filePath("traducaodevexpress.ini"));
+    ASSERT_TRUE(translations.open(QIODevice::WriteOnly));
+    translations.write("[English]\nsGroupByBox=Drag\n[Portugues]\nsGroupByBox=Arraste\n");
+    translations.close();
+    HostRun run = RunHost({"session"}, dir.filePath("a.db"), host);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    // A folder where the file should be cannot be read: the library's start-up
+    // fails, and binding it reports why.
+    ASSERT_TRUE(QFile::remove(translations.fileName()));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("traducaodevexpress.ini"));
+    run = RunHost({"session"}, dir.filePath("a.db"), host);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("traducaodevexpress.ini")) << run.err.toStdString();
 }
 
 }  // namespace
