@@ -1,6 +1,7 @@
 #pragma once
 // Plain routines that every unit calls for what the host database and the
-// workstation know, and for a few text and format helpers. The unit keeps no state.
+// workstation know, and for a few text and format helpers. The unit keeps no state
+// but the private folder its preference files are written to.
 #include <QDateTime>
 #include <QImage>
 #include <QString>
