@@ -77,6 +77,7 @@ QString NomeEmpresa(double empresa);
 // The current company's logo; nothing when there is none or anything fails.
 std::optional<QImage> LogotipoEmpresa();
 QString UsuarioAtual();
+// The current company of the session as an integer; 0 when none is current.
 db::Value EmpresaAtual();
 QDateTime DataHoraServidor();
 bool UsuarioPossuiRole(const QString& role);

@@ -123,8 +123,8 @@ QString UsuarioAtual() {
 
 db::Value EmpresaAtual() {
     auto q = Consulta({QStringLiteral("select TARVO.PKG_TARVO.Get_Empresa EMPRESA from dual")});
-    const db::Value empresa = PrimeiroValor(*q);
-    return empresa.IsNull() ? db::Value() : db::Value(empresa.AsInteger());
+    // As an integer field reads: no current company is 0.
+    return db::Value(PrimeiroValor(*q).AsInteger());
 }
 
 QDateTime DataHoraServidor() {

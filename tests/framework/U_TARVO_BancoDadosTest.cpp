@@ -111,7 +111,8 @@ TEST_F(U_TARVO_BancoDados, SequenceNameIsTrimmedAndAnyFailureSaysTheSequenceDoes
 
 TEST_F(U_TARVO_BancoDados, CompanyUserAndClockOfTheSession) {
     fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 3}, {"RAZAO_SOCIAL", u"Frigorífico Três"}, {"RAMO_ATIVIDADE", u"FRIGORIFICO"}});
-    EXPECT_TRUE(U_TARVO::EmpresaAtual().IsNull());
+    EXPECT_EQ(U_TARVO::EmpresaAtual().Kind(), db::ValueKind::Integer);
+    EXPECT_EQ(U_TARVO::EmpresaAtual().AsInteger(), 0) << "no current company";
     SetCompany(3);
     EXPECT_EQ(U_TARVO::EmpresaAtual().AsInteger(), 3);
     EXPECT_EQ(U_TARVO::NomeEmpresa(3), "FRIGORÍFICO TRÊS");
