@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "platform/db/DataSet.h"
-#include "platform/text/DateFormat.h"
-#include "platform/text/NumberFormat.h"
+#include "platform/db/DisplayMask.h"
 
 namespace db {
 
@@ -49,10 +48,10 @@ QString Field::DisplayText() const {
     const db::Value v = Value();
     if (v.IsNull() || displayFormat_.isEmpty()) return v.AsString();
     if (type_ == FieldType::DateTime || v.Kind() == ValueKind::DateTime)
-        return text::FormatDateTime(displayFormat_, v.AsDateTime());
+        return DisplayMask::FormatDateTime(displayFormat_, v.AsDateTime());
     if (type_ == FieldType::Integer || type_ == FieldType::Float || v.Kind() == ValueKind::Integer ||
         v.Kind() == ValueKind::Float)
-        return text::FormatFloat(displayFormat_, v.AsFloat());
+        return DisplayMask::FormatFloat(displayFormat_, v.AsFloat());
     return v.AsString();
 }
 
