@@ -9,5 +9,5 @@ __attribute__((constructor)) static void Ventrel_3_Load() { Ventrel_3::CarregaBi
 __attribute__((destructor)) static void Ventrel_3_Unload() { Ventrel_3::DescarregaBiblioteca(); }
 
 // The first and third arguments are the host's and are not used.
-TARVO_EXPORT void DBSync(void*, abi::DatabaseHandle handle, void*) { Ventrel_3::DBSync(handle); }
+TARVO_EXPORT void DBSync(void*, hostabi::DatabaseHandle handle, void*) { Ventrel_3::DBSync(handle); }
 TARVO_EXPORT void LibExit() { Ventrel_3::LibExit(); }

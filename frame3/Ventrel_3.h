@@ -43,7 +43,7 @@ TEstadoBiblioteca* Estado();
 // Run once at load after the units' initialisation. A failure is kept and
 // raised by the next DBSync (nothing can be raised out of a library's load).
 void InicializaBiblioteca();
-// The host's connection (the export's abi::DatabaseHandle).
+// The host's connection (the export's hostabi::DatabaseHandle).
 void DBSync(db::Connection* handle);
 void LibExit();
 
