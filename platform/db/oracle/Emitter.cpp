@@ -125,6 +125,18 @@ void SplitConjuncts(const ExprPtr& e, std::vector<ExprPtr>& out) {
     }
 }
 
+// A literal format model of dates ('YYYYMM', 'DD/MM/RRRR HH24:MI'): what decides
+// TO_CHAR(:p, fmt) and TRUNC(:p, fmt) when nothing says :p is a date. A number
+// model always holds a 9 or a 0 (or is EEEE / X / TM), a date model never does.
+bool IsDateFormat(const Expr& format) {
+    if (format.kind != ExprKind::String) return false;
+    const QString f = format.text.toUpper();
+    if (f.contains(QLatin1Char('9')) || f.contains(QLatin1Char('0')) || f.contains(QLatin1Char('X')) || f.startsWith(QLatin1String("TM")))
+        return false;
+    static const char* const tokens[] = {"YY", "RR", "MM", "MON", "DD", "DY", "DAY", "HH", "MI", "SS", "Q", "WW", "J"};
+    return std::any_of(std::begin(tokens), std::end(tokens), [&](const char* t) { return f.contains(QLatin1String(t)); });
+}
+
 QString StringLiteral(const QString& s) { return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); }
 
 QString Upper(const Name& n, int part) { return n.quoted[size_t(part)] ? n.parts[part] : n.parts[part].toUpper(); }
@@ -744,9 +756,11 @@ QString Emitter::FunctionCall(const Expr& e, Scope* scope) {
     for (int i = 0; i < n.Size(); ++i) parts << Upper(n, i);
     const QString name = parts.join(QLatin1Char('.'));
     const bool builtin = n.Size() == 1 && !n.quoted[0];
-    if (builtin && (name == QLatin1String("TO_CHAR") || name == QLatin1String("TRUNC") || name == QLatin1String("ROUND")) && !e.args.empty() &&
-        KindOf(*e.args[0], scope) == ValueKind::DateTime)
-        return QStringLiteral("ORA_%1_DATE(%2)").arg(name, Arguments(e.args, scope));
+    if (builtin && (name == QLatin1String("TO_CHAR") || name == QLatin1String("TRUNC") || name == QLatin1String("ROUND")) && !e.args.empty()) {
+        const ValueKind kind = KindOf(*e.args[0], scope);
+        if (kind == ValueKind::DateTime || (kind == ValueKind::Null && e.args.size() > 1 && IsDateFormat(*e.args[1])))
+            return QStringLiteral("ORA_%1_DATE(%2)").arg(name, Arguments(e.args, scope));
+    }
     if (builtin && name == QLatin1String("LISTAGG") && !e.withinGroup.empty())
         throw OracleError(ora::Unsupported, QStringLiteral("LISTAGG ... WITHIN GROUP (ORDER BY) is not supported"));
     if (!e.withinGroup.empty()) throw OracleError(ora::Unsupported, QStringLiteral("%1 ... WITHIN GROUP is not supported").arg(name));

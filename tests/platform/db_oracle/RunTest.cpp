@@ -185,6 +185,10 @@ TEST_F(RunTest, ComputedDatesReadBackAsDates) {
     ASSERT_TRUE(st.Step());
     EXPECT_EQ(st.ColumnValue(0), db::Value(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
     EXPECT_EQ(st.ColumnValue(1), db::Value(QDateTime(QDate(2024, 3, 16), QTime(12, 30))));
+    // A date bound to a parameter is formatted as a date by its format model.
+    db::Params p;
+    p.Add(QStringLiteral("data_inicial"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(Value(QStringLiteral("SELECT TO_CHAR(:data_inicial,'YYYYMM') || '.TXT' FROM DUAL"), p), QStringLiteral("202403.TXT"));
 }
 
 TEST_F(RunTest, StoredFunctionRegisteredAfterAttachIsCallable) {

@@ -36,6 +36,8 @@ TEST_F(TranslationTest, ConstructsBecomeTheirSqliteForms) {
         {"TO_CHAR of a DATE column", "SELECT TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') FROM TARVO_MAT.NOTA_SAIDA",
          {"ORA_TO_CHAR_DATE(\"NOTA_SAIDA\".\"DATA_EMISSAO\", 'DD/MM/YYYY')"}},
         {"TO_CHAR of a number", "SELECT TO_CHAR(VALOR_TOTAL, '999G990D00') FROM TARVO_MAT.NOTA_SAIDA", {"ORA_TO_CHAR(\"NOTA_SAIDA\".\"VALOR_TOTAL\""}},
+        {"TO_CHAR of a bind with a date model", "SELECT TO_CHAR(:data_inicial,'YYYYMM') X FROM DUAL", {"ORA_TO_CHAR_DATE(?1, 'YYYYMM')"}},
+        {"TO_CHAR of a bind with a number model", "SELECT TO_CHAR(:valor, 'FM999G990D00') X FROM DUAL", {"ORA_TO_CHAR(?1, 'FM999G990D00')"}},
         {"TRUNC of a date", "SELECT TRUNC(SYSDATE) FROM DUAL", {"ORA_TRUNC_DATE(ORA_SYSDATE())"}},
         {"TRUNC of a number", "SELECT TRUNC(VALOR_TOTAL, 2) FROM TARVO_MAT.NOTA_SAIDA", {"ORA_TRUNC(\"NOTA_SAIDA\".\"VALOR_TOTAL\", 2)"}},
         {"date arithmetic stays a date", "SELECT TO_CHAR(DATA_EMISSAO + 30) FROM TARVO_MAT.NOTA_SAIDA", {"ORA_TO_CHAR_DATE((\"NOTA_SAIDA\".\"DATA_EMISSAO\" + 30))"}},
