@@ -134,6 +134,12 @@ void Catalogue::ReadConstraints(const QString& table, const QString& createSql) 
                 c.referencedTable = t[j + 1].text.toUpper();
                 j = ReadColumnList(t, j + 2, c.referencedColumns);
             }
+            // Actions and deferral up to the end of this constraint.
+            for (size_t k = j; k < t.size() && !t[k].IsSymbol(",") && !t[k].IsSymbol(")") && !t[k].IsWord("CONSTRAINT"); ++k) {
+                if (t[k].IsWord("DELETE") && k + 1 < t.size())
+                    c.onDelete = t[k + 1].IsWord("CASCADE") ? QStringLiteral("CASCADE") : t[k + 1].IsWord("SET") ? QStringLiteral("SET NULL") : QString();
+                if (t[k].IsWord("DEFERRED")) c.deferred = true;
+            }
         } else {
             continue;  // CHECK and others: SQLite names them in its own message
         }

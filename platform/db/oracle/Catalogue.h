@@ -22,6 +22,8 @@ struct ConstraintInfo {
     QStringList columns; // upper case
     QString referencedTable;
     QStringList referencedColumns;
+    QString onDelete;       // "CASCADE" or "SET NULL" when the DDL says so: deleting a parent is allowed
+    bool deferred = false;  // DEFERRABLE INITIALLY DEFERRED: checked at commit, not per statement
     // "SCHEMA.NAME" as Oracle's error texts show it.
     QString QualifiedName() const;
 };

@@ -247,7 +247,7 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
 
     int n = 0;
     for (const ConstraintInfo& fk : catalogue.Constraints()) {
-        if (fk.kind != ConstraintInfo::Kind::ForeignKey) continue;
+        if (fk.kind != ConstraintInfo::Kind::ForeignKey || fk.deferred) continue;
         const TableInfo* parent = catalogue.Find(fk.referencedTable);
         if (!parent || !catalogue.Find(fk.table)) continue;
         QStringList parentColumns = fk.referencedColumns;
@@ -281,8 +281,9 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
         Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE UPDATE OF %2 ON %3 WHEN %4 AND NOT %5 BEGIN SELECT RAISE(ABORT, '%6'); END")
                      .arg(Quoted(base + QLatin1Char('U')), childCols.join(QStringLiteral(", ")), child, notNull.join(QStringLiteral(" AND ")),
                           parentExists, missing));
-        Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE DELETE ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
-                     .arg(Quoted(base + QLatin1Char('D')), parentTable, childExists, found));
+        if (fk.onDelete.isEmpty())
+            Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE DELETE ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
+                         .arg(Quoted(base + QLatin1Char('D')), parentTable, childExists, found));
         Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE UPDATE OF %2 ON %3 WHEN (%4) AND %5 BEGIN SELECT RAISE(ABORT, '%6'); END")
                      .arg(Quoted(base + QLatin1Char('P')), parentCols.join(QStringLiteral(", ")), parentTable, changed.join(QStringLiteral(" OR ")),
                           childExists, found));

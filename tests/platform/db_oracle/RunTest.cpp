@@ -196,6 +196,22 @@ TEST_F(RunTest, StoredFunctionRegisteredAfterAttachIsCallable) {
     EXPECT_EQ(Value(QStringLiteral("SELECT TARVO.DOBRO(21) FROM DUAL")), QStringLiteral("42"));
 }
 
+TEST_F(RunTest, DeleteCascadeDeclaredInTheDdlIsHonoured) {
+    connection.ExecuteNative(QStringLiteral("CREATE TABLE \"TARVO.PAI\" (ID NUMBER NOT NULL, CONSTRAINT PAI_PK PRIMARY KEY (ID))"));
+    connection.ExecuteNative(QStringLiteral("CREATE TABLE \"TARVO.FILHO\" (ID NUMBER, "
+                                            "CONSTRAINT FILHO_PAI_FK FOREIGN KEY (ID) REFERENCES \"TARVO.PAI\" (ID) ON DELETE CASCADE)"));
+    connection.Execute(QStringLiteral("INSERT INTO TARVO.PAI (ID) VALUES (1)"));
+    connection.Execute(QStringLiteral("INSERT INTO TARVO.FILHO (ID) VALUES (1)"));
+    connection.Execute(QStringLiteral("DELETE TARVO.PAI"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM TARVO.FILHO")), QStringLiteral("0"));
+    try {
+        connection.Execute(QStringLiteral("INSERT INTO TARVO.FILHO (ID) VALUES (2)"));
+        ADD_FAILURE() << "an orphan was inserted";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "ORA-02291: integrity constraint (TARVO.FILHO_PAI_FK) violated - parent key not found");
+    }
+}
+
 TEST_F(RunTest, UpdateOfDualReportsItsOneRow) {
     // The no-op modify statement of cached updates must look like a changed row.
     EXPECT_EQ(connection.Execute(QStringLiteral("UPDATE DUAL SET DUMMY = DUMMY")), 1);
