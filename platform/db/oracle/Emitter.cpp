@@ -294,30 +294,35 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
     scope.remap = rownumValue || (!limit.isEmpty() && (aggregates || q.distinct || !q.orderBy.empty()));
 
     QStringList items, outputNames;
+    QList<ValueKind> itemKinds;
+    bool kindsKnown = true;
+    // The columns a star brings, by name and kind; a sub-query selecting * itself
+    // leaves them unknown, and then no kind of this block can be placed.
+    auto expand = [&](const Source& s) {
+        QStringList columns;
+        if (s.table) columns = s.table->columns;
+        else if (s.dual) columns = QStringList{QStringLiteral("DUMMY")};
+        else if (s.columnsKnown) columns = s.columns;
+        else kindsKnown = false;
+        if (columns.isEmpty()) outputNames << QStringLiteral("*");
+        for (const QString& c : columns) {
+            outputNames << c;
+            itemKinds << (s.dual ? ValueKind::Text : s.KindOf(c));
+        }
+    };
     for (const SelectItem& item : q.items) {
         if (item.expr->kind == ExprKind::Star) {
             if (scope.remap) throw OracleError(ora::Unsupported, QStringLiteral("SELECT * together with ROWNUM is not supported"));
             if (item.expr->name.Size() == 0) {
                 items << QStringLiteral("*");
-                for (const Source& s : scope.sources) {
-                    if (names) names->append(QStringLiteral("*"));
-                    if (kinds) {
-                        if (s.table)
-                            for (const QString& c : s.table->columns) kinds->append(s.KindOf(c));
-                        else if (s.dual) kinds->append(ValueKind::Text);
-                        else if (s.columnsKnown)
-                            for (const QString& c : s.columns) kinds->append(s.KindOf(c));
-                    }
-                }
+                for (const Source& s : scope.sources) expand(s);
             } else {
                 Scope* owner = nullptr;
                 const Source* s = FindAlias(&scope, item.expr->name.Last().toUpper(), &owner);
                 if (!s || owner != &scope)
                     throw OracleError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(item.expr->name.Joined()));
                 items << QuoteIdentifier(s->alias) + QStringLiteral(".*");
-                if (names) names->append(QStringLiteral("*"));
-                if (kinds && s->table)
-                    for (const QString& c : s->table->columns) kinds->append(s->KindOf(c));
+                expand(*s);
             }
             continue;
         }
@@ -328,9 +333,10 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
         }
         items << Expression(*item.expr, &scope) + QStringLiteral(" AS ") + QuoteIdentifier(name);
         outputNames << name;
-        if (names) names->append(name);
-        if (kinds) kinds->append(KindOf(*item.expr, &scope));
+        itemKinds << KindOf(*item.expr, &scope);
     }
+    if (names) *names = outputNames;
+    if (kinds) *kinds = kindsKnown ? itemKinds : QList<ValueKind>();
 
     QString tail;
     if (!q.groupBy.empty()) {

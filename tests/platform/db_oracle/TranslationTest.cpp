@@ -100,6 +100,9 @@ TEST_F(TranslationTest, ComputedDatesAreMarkedAsDates) {
     EXPECT_EQ(t.columnKinds[1], db::ValueKind::DateTime);
     EXPECT_NE(t.columnKinds[2], db::ValueKind::DateTime);
     EXPECT_EQ(t.columnKinds[3], db::ValueKind::DateTime);
+    // Columns behind stars are counted, so each kind stays on its own column.
+    const db::Translation star = dialect->Translate(QStringLiteral("SELECT T.*, SYSDATE D FROM (SELECT * FROM TARVO_MAT.NOTA_SAIDA_SEQUENCIA) T"));
+    EXPECT_EQ(star.columnKinds, (QList<db::ValueKind>{db::ValueKind::Float, db::ValueKind::Float, db::ValueKind::DateTime}));
 }
 
 TEST_F(TranslationTest, BlocksAndLocksRunThroughTheInterpreter) {
