@@ -137,6 +137,11 @@ bool IsDateFormat(const Expr& format) {
     return std::any_of(std::begin(tokens), std::end(tokens), [&](const char* t) { return f.contains(QLatin1String(t)); });
 }
 
+bool IsComparison(const QString& op) {
+    return op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("<") || op == QLatin1String("<=") ||
+           op == QLatin1String(">") || op == QLatin1String(">=");
+}
+
 QString StringLiteral(const QString& s) { return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); }
 
 QString Upper(const Name& n, int part) { return n.quoted[size_t(part)] ? n.parts[part] : n.parts[part].toUpper(); }
@@ -520,7 +525,16 @@ QString Emitter::Insert(const Statement& s) {
     if (s.select) {
         sql += QLatin1Char(' ') + Query(*s.select, nullptr, nullptr, nullptr);
     } else {
-        sql += QStringLiteral(" VALUES (") + Arguments(s.values, &scope) + QLatin1Char(')');
+        QStringList values;
+        for (size_t i = 0; i < s.values.size(); ++i) {
+            QString v = Expression(*s.values[i], &scope);
+            // A text literal going into a DATE column is read as a date, as Oracle does.
+            if (s.values[i]->kind == ExprKind::String && i < s.columns.size() &&
+                table.types.value(Upper(s.columns[i], s.columns[i].Size() - 1)) == QLatin1String("DATE"))
+                v = QStringLiteral("ORA_TO_DATE(%1)").arg(v);
+            values << v;
+        }
+        sql += QStringLiteral(" VALUES (") + values.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     Source target;
     target.table = &table;
@@ -557,7 +571,11 @@ QString Emitter::Update(const Statement& s) {
         QStringList cols;
         for (const Name& c : a.columns) cols << QuoteIdentifier(Upper(c, c.Size() - 1));
         const QString left = cols.size() == 1 ? cols.front() : QLatin1Char('(') + cols.join(QStringLiteral(", ")) + QLatin1Char(')');
-        sets << left + QStringLiteral(" = ") + Expression(*a.value, &scope);
+        QString value = Expression(*a.value, &scope);
+        if (a.columns.size() == 1 && a.value->kind == ExprKind::String && scope.sources.front().table &&
+            scope.sources.front().table->types.value(Upper(a.columns[0], a.columns[0].Size() - 1)) == QLatin1String("DATE"))
+            value = QStringLiteral("ORA_TO_DATE(%1)").arg(value);
+        sets << left + QStringLiteral(" = ") + value;
     }
     sql += sets.join(QStringLiteral(", "));
     if (s.where) sql += QStringLiteral(" WHERE ") + Expression(*s.where, &scope);
@@ -614,6 +632,14 @@ QString Emitter::Expression(const Expr& e, Scope* scope) {
         const QString r = Expression(*e.args[1], scope);
         if (e.text == QLatin1String("||")) return QStringLiteral("ORA_CONCAT(%1, %2)").arg(l, r);
         if (e.text == QLatin1String("/")) return QStringLiteral("ORA_DIV(%1, %2)").arg(l, r);
+        // A date compared with a text literal: Oracle reads the text as a date in the
+        // session's format; as stored (a number against a text) it would never match.
+        if (IsComparison(e.text)) {
+            if (e.args[1]->kind == ExprKind::String && KindOf(*e.args[0], scope) == ValueKind::DateTime)
+                return QStringLiteral("(%1 %2 ORA_TO_DATE(%3))").arg(l, e.text, r);
+            if (e.args[0]->kind == ExprKind::String && KindOf(*e.args[1], scope) == ValueKind::DateTime)
+                return QStringLiteral("(ORA_TO_DATE(%1) %2 %3)").arg(l, e.text, r);
+        }
         return QStringLiteral("(%1 %2 %3)").arg(l, e.text, r);
     }
     case ExprKind::Function: return FunctionCall(e, scope);

@@ -112,6 +112,8 @@ TEST_F(RunTest, ConstructsGiveOracleResults) {
          {"com|<null>|4", "com|<null>|4", "sem|<null>|<null>"}, "ORA_NVL2"},
         {"GREATEST with a NULL is NULL", "SELECT GREATEST(1, NOTA_SAIDA) FROM TARVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA",
          {"5", "<null>", "3", "4"}, "ORA_GREATEST"},
+        {"a date compared with a text in the session's format", "SELECT SEQUENCIAL_NOTA_SAIDA FROM TARVO_MAT.NOTA_SAIDA WHERE DATA_EMISSAO = '29/02/2024'",
+         {"200"}, "ORA_TO_DATE"},
         {"DECODE in ORDER BY", "SELECT CODIGO_EMPRESA FROM TARVO_FIS.EMPRESA ORDER BY DECODE(UF, 'RS', 0, 1), 1", {"2", "1", "3"}, "ORA_DECODE"},
     };
     if (auto* settings = oracle::SessionSettings::Of(connection.Handle()))
