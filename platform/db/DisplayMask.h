@@ -1,17 +1,16 @@
 #pragma once
-// The display formats of fields as the system writes them: number masks in the
-// FormatFloat notation (",0.00", "###,###,##0.00", "000000": 0 a digit, # an
-// optional digit, ',' thousands grouping, '.' the decimal point, ';' sections for
-// positive;negative;zero, quoted literals) and date masks in the FormatDateTime
-// notation ("dd/mm/yyyy hh:nn"). Separators come from the regional settings.
+// The display formats of fields (FormatFloat number masks, FormatDateTime date
+// masks). The masks themselves are the text layer's; this is the name under
+// which the dataset layer offers them.
 #include <QDateTime>
 #include <QString>
 
-#include "platform/sys/Abort.h"
+#include "platform/text/DateFormat.h"
+#include "platform/text/NumberFormat.h"
 
 namespace db::DisplayMask {
 
-TARVO_PLATFORM_API QString FormatFloat(const QString& mask, double value);
-TARVO_PLATFORM_API QString FormatDateTime(const QString& mask, const QDateTime& value);
+inline QString FormatFloat(const QString& mask, double value) { return text::FormatFloat(mask, value); }
+inline QString FormatDateTime(const QString& mask, const QDateTime& value) { return text::FormatDateTime(mask, value); }
 
 }  // namespace db::DisplayMask
