@@ -188,7 +188,9 @@ void OracleDialect::RegisterEngineFunctions(db::Connection& connection) {
     sqlite3* db = connection.Handle();
     auto session = std::make_unique<Session>();
     session->connection = &connection;
-    RegisterFunctions(db, &session->settings);
+    // Whoever registered the function library on this connection first (the host,
+    // a test with a fixed clock) keeps its settings; otherwise the dialect's own serve.
+    if (!SessionSettings::Of(db)) RegisterFunctions(db, &session->settings);
     auto* sequenceState = new std::pair<QHash<QString, Value>*, sqlite3*>(&session->currval, db);
     sqlite3_create_function_v2(db, "ORA_NEXTVAL", 1, SQLITE_UTF8, sequenceState, NextvalFunction, nullptr, nullptr,
                                [](void* p) { delete static_cast<std::pair<QHash<QString, Value>*, sqlite3*>*>(p); });
