@@ -145,6 +145,13 @@ TEST_F(RunTest, SequencesCountPerSessionAndCurrvalFollows) {
     }
 }
 
+TEST_F(RunTest, ADialectReplacedOnAnOpenConnectionLeavesNothingDangling) {
+    EXPECT_EQ(Value(QStringLiteral("SELECT TARVO.SQ_PREFERENCIA_USUARIO.NEXTVAL FROM DUAL")), QStringLiteral("1"));
+    connection.SetDialect(std::make_shared<oracle::OracleDialect>());
+    dialect.reset();
+    EXPECT_EQ(Value(QStringLiteral("SELECT TARVO.SQ_PREFERENCIA_USUARIO.NEXTVAL, TARVO.PKG_TARVO.GET_EMPRESA FROM DUAL")), QStringLiteral("2|<null>"));
+}
+
 TEST_F(RunTest, EngineErrorsNameWhatFailedAsOracleDoes) {
     const struct {
         const char* oracle;
