@@ -56,9 +56,9 @@ QString TableInfo::BareName() const {
     return dot < 0 ? name : name.mid(dot + 1);
 }
 
-int Catalogue::CurrentSchemaVersion(sqlite3* db) {
+int Catalogue::CurrentSchemaVersion(sqlite3* db, const char* schema) {
     int version = -1;
-    ForEachRow(db, QStringLiteral("PRAGMA schema_version"), [&](sqlite3_stmt* st) { version = sqlite3_column_int(st, 0); });
+    ForEachRow(db, QStringLiteral("PRAGMA %1.schema_version").arg(QLatin1String(schema)), [&](sqlite3_stmt* st) { version = sqlite3_column_int(st, 0); });
     return version;
 }
 

@@ -43,7 +43,7 @@ public:
     void Load(sqlite3* db);
     // The PRAGMA schema_version the catalogue was read at (-1 before loading).
     int SchemaVersion() const { return schemaVersion_; }
-    static int CurrentSchemaVersion(sqlite3* db);
+    static int CurrentSchemaVersion(sqlite3* db, const char* schema = "main");
 
     // Table by name as the SQL writes it (one part: unique bare name; two parts:
     // schema and table). Throws OracleError ORA-00942 naming it when unknown or

@@ -230,14 +230,21 @@ std::shared_ptr<const Catalogue> OracleDialect::Current() {
         if (!catalogue_) catalogue_ = std::make_shared<Catalogue>();
         return catalogue_;
     }
-    const int version = Catalogue::CurrentSchemaVersion(connection_->Handle());
+    sqlite3* db = connection_->Handle();
+    const int version = Catalogue::CurrentSchemaVersion(db);
     if (!catalogue_ || catalogue_->SchemaVersion() != version) {
         auto fresh = std::make_shared<Catalogue>();
-        fresh->Load(connection_->Handle());
-        InstallForeignKeyTriggers(*fresh);
+        fresh->Load(db);
         catalogue_ = fresh;
         cache_.clear();
         blocks_.clear();
+        triggersVersion_ = -1;
+    }
+    // The triggers live in the temporary schema; a rollback of the transaction that
+    // made them takes them away again, which its version shows.
+    if (Catalogue::CurrentSchemaVersion(db, "temp") != triggersVersion_) {
+        InstallForeignKeyTriggers(*catalogue_);
+        triggersVersion_ = Catalogue::CurrentSchemaVersion(db, "temp");
     }
     return catalogue_;
 }

@@ -46,7 +46,8 @@ private:
     std::shared_ptr<const Catalogue> catalogue_;
     QHash<QString, db::Translation> cache_;
     QHash<QString, std::shared_ptr<CompiledBlock>> blocks_;
-    Session* session_ = nullptr;  // owned by the engine connection (see Session)
+    Session* session_ = nullptr;
+    int triggersVersion_ = -1;  // temp schema version right after the triggers were made  // owned by the engine connection (see Session)
 };
 
 }  // namespace oracle

@@ -221,6 +221,19 @@ TEST_F(RunTest, DeleteCascadeDeclaredInTheDdlIsHonoured) {
     }
 }
 
+TEST_F(RunTest, ConstraintNamesSurviveASchemaChangeRolledBack) {
+    connection.StartTransaction();
+    connection.ExecuteNative(QStringLiteral("CREATE TABLE \"TARVO.TEMPORARIA\" (A NUMBER)"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM TARVO.TEMPORARIA")), QStringLiteral("0"));
+    connection.Rollback();
+    try {
+        connection.Execute(QStringLiteral("INSERT INTO TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER) VALUES (5)"));
+        ADD_FAILURE() << "an orphan was inserted";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "ORA-02291: integrity constraint (TARVO_FIN.REL_TITULO_RECEBER_FK) violated - parent key not found");
+    }
+}
+
 TEST_F(RunTest, UpdateOfDualReportsItsOneRow) {
     // The no-op modify statement of cached updates must look like a changed row.
     EXPECT_EQ(connection.Execute(QStringLiteral("UPDATE DUAL SET DUMMY = DUMMY")), 1);
