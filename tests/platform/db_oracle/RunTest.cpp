@@ -114,6 +114,8 @@ TEST_F(RunTest, ConstructsGiveOracleResults) {
          {"5", "<null>", "3", "4"}, "ORA_GREATEST"},
         {"a date compared with a text in the session's format", "SELECT SEQUENCIAL_NOTA_SAIDA FROM TARVO_MAT.NOTA_SAIDA WHERE DATA_EMISSAO = '29/02/2024'",
          {"200"}, "ORA_TO_DATE"},
+        {"LISTAGG", "SELECT LISTAGG(UF, ',') FROM (SELECT UF FROM TARVO_FIS.EMPRESA ORDER BY CODIGO_EMPRESA)", {"SP,RS"}, "ORA_LISTAGG"},
+        {"REGEXP_LIKE as a condition", "SELECT CODIGO_EMPRESA FROM TARVO_FIS.EMPRESA WHERE REGEXP_LIKE(RAZAO_SOCIAL, '^[a-z]')", {"2"}, "ORA_REGEXP_LIKE"},
         {"DECODE in ORDER BY", "SELECT CODIGO_EMPRESA FROM TARVO_FIS.EMPRESA ORDER BY DECODE(UF, 'RS', 0, 1), 1", {"2", "1", "3"}, "ORA_DECODE"},
     };
     if (auto* settings = oracle::SessionSettings::Of(connection.Handle()))
