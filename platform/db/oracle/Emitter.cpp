@@ -264,19 +264,7 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
 
     std::vector<ExprPtr> conjuncts;
     SplitConjuncts(q.where, conjuncts);
-
-    // ROWNUM filters of the WHERE clause become a row limit.
-    QString limit;
-    for (auto it = conjuncts.begin(); it != conjuncts.end();) {
-        auto value = RownumLimit(**it, [&](const Expr& e) { return Expression(e, parent ? parent : &scope); });
-        if (!value) {
-            ++it;
-            continue;
-        }
-        limit = limit.isEmpty() ? *value : QStringLiteral("MIN(%1, %2)").arg(limit, *value);
-        it = conjuncts.erase(it);
-    }
-
+    const QString limit = TakeRownumLimit(conjuncts, parent ? parent : &scope);
     const QString from = OuterJoinedFrom(q, scope, conjuncts);
     QStringList where;
     for (const ExprPtr& c : conjuncts) {
@@ -284,64 +272,13 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
             throw OracleError(ora::Unsupported, QStringLiteral("ROWNUM in this condition is not supported"));
         where << Expression(*c, &scope);
     }
+    scope.remap = NumbersRowsFirst(q, !limit.isEmpty());
 
-    auto usesRownum = [](const ExprPtr& e) { return AnyInBlock(e, [](const Expr& x) { return IsPseudo(x, "ROWNUM"); }); };
-    bool rownumValue = false, aggregates = !q.groupBy.empty() || q.having;
-    for (const SelectItem& item : q.items) {
-        rownumValue = rownumValue || usesRownum(item.expr);
-        aggregates = aggregates || AnyInBlock(item.expr, IsAggregate);
-    }
-    for (const OrderItem& o : q.orderBy) rownumValue = rownumValue || usesRownum(o.expr);
-    for (const ExprPtr& g : q.groupBy) rownumValue = rownumValue || usesRownum(g);
-    rownumValue = rownumValue || usesRownum(q.having);
-    // Oracle numbers (and limits) rows before it groups, removes duplicates and
-    // sorts; a plain LIMIT would act after those.
-    scope.remap = rownumValue || (!limit.isEmpty() && (aggregates || q.distinct || !q.orderBy.empty()));
-
-    QStringList items, outputNames;
+    QStringList outputNames;
     QList<ValueKind> itemKinds;
-    bool kindsKnown = true;
-    // The columns a star brings, by name and kind; a sub-query selecting * itself
-    // leaves them unknown, and then no kind of this block can be placed.
-    auto expand = [&](const Source& s) {
-        QStringList columns;
-        if (s.table) columns = s.table->columns;
-        else if (s.dual) columns = QStringList{QStringLiteral("DUMMY")};
-        else if (s.columnsKnown) columns = s.columns;
-        else kindsKnown = false;
-        if (columns.isEmpty()) outputNames << QStringLiteral("*");
-        for (const QString& c : columns) {
-            outputNames << c;
-            itemKinds << (s.dual ? ValueKind::Text : s.KindOf(c));
-        }
-    };
-    for (const SelectItem& item : q.items) {
-        if (item.expr->kind == ExprKind::Star) {
-            if (scope.remap) throw OracleError(ora::Unsupported, QStringLiteral("SELECT * together with ROWNUM is not supported"));
-            if (item.expr->name.Size() == 0) {
-                items << QStringLiteral("*");
-                for (const Source& s : scope.sources) expand(s);
-            } else {
-                Scope* owner = nullptr;
-                const Source* s = FindAlias(&scope, item.expr->name.Last().toUpper(), &owner);
-                if (!s || owner != &scope)
-                    throw OracleError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(item.expr->name.Joined()));
-                items << QuoteIdentifier(s->alias) + QStringLiteral(".*");
-                expand(*s);
-            }
-            continue;
-        }
-        QString name = item.alias;
-        if (name.isEmpty()) {
-            const Expr& e = *item.expr;
-            name = e.kind == ExprKind::Name && !e.outerJoin ? Upper(e.name, e.name.Size() - 1) : OracleColumnName(item.text);
-        }
-        items << Expression(*item.expr, &scope) + QStringLiteral(" AS ") + QuoteIdentifier(name);
-        outputNames << name;
-        itemKinds << KindOf(*item.expr, &scope);
-    }
+    const QString items = SelectList(q, scope, outputNames, itemKinds);
     if (names) *names = outputNames;
-    if (kinds) *kinds = kindsKnown ? itemKinds : QList<ValueKind>();
+    if (kinds) *kinds = itemKinds;
 
     QString tail;
     if (!q.groupBy.empty()) {
@@ -352,7 +289,7 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
     if (q.having) tail += QStringLiteral(" HAVING ") + Expression(*q.having, &scope);
     tail += OrderBy(q.orderBy, &scope, outputNames);
 
-    const QString head = QStringLiteral("SELECT ") + (q.distinct ? QStringLiteral("DISTINCT ") : QString()) + items.join(QStringLiteral(", "));
+    const QString head = QStringLiteral("SELECT ") + (q.distinct ? QStringLiteral("DISTINCT ") : QString()) + items;
     const QString whereText = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     const QString limitText = limit.isEmpty() ? QString() : QStringLiteral(" LIMIT ") + limit;
     if (!scope.remap) return head + QStringLiteral(" FROM ") + from + whereText + tail + limitText;
@@ -361,6 +298,83 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
     carried << QStringLiteral("ROW_NUMBER() OVER () AS ") + QuoteIdentifier(kRownumColumn);
     return head + QStringLiteral(" FROM (SELECT ") + carried.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + from + whereText +
            limitText + QStringLiteral(") AS ") + QuoteIdentifier(kRowsAlias) + tail;
+}
+
+// ROWNUM filters of the WHERE clause leave it and become one row limit.
+QString Emitter::TakeRownumLimit(std::vector<ExprPtr>& conjuncts, Scope* scope) {
+    QString limit;
+    for (auto it = conjuncts.begin(); it != conjuncts.end();) {
+        auto value = RownumLimit(**it, [&](const Expr& e) { return Expression(e, scope); });
+        if (!value) {
+            ++it;
+            continue;
+        }
+        limit = limit.isEmpty() ? *value : QStringLiteral("MIN(%1, %2)").arg(limit, *value);
+        it = conjuncts.erase(it);
+    }
+    return limit;
+}
+
+// Oracle numbers (and limits) rows before it groups, removes duplicates and sorts;
+// a plain LIMIT would act after those, and SQLite has no ROWNUM to read.
+bool Emitter::NumbersRowsFirst(const Select& q, bool limited) const {
+    auto usesRownum = [](const ExprPtr& e) { return AnyInBlock(e, [](const Expr& x) { return IsPseudo(x, "ROWNUM"); }); };
+    bool rownumValue = usesRownum(q.having), aggregates = !q.groupBy.empty() || q.having;
+    for (const SelectItem& item : q.items) {
+        rownumValue = rownumValue || usesRownum(item.expr);
+        aggregates = aggregates || AnyInBlock(item.expr, IsAggregate);
+    }
+    for (const OrderItem& o : q.orderBy) rownumValue = rownumValue || usesRownum(o.expr);
+    for (const ExprPtr& g : q.groupBy) rownumValue = rownumValue || usesRownum(g);
+    return rownumValue || (limited && (aggregates || q.distinct || !q.orderBy.empty()));
+}
+
+// The select list, each expression named as Oracle names it. `names` and `kinds`
+// get one entry per result column, stars expanded; when a star's columns are
+// unknown (a sub-query selecting * itself) no kind can be placed and `kinds` stays
+// empty.
+QString Emitter::SelectList(const Select& q, Scope& scope, QStringList& names, QList<ValueKind>& kinds) {
+    QStringList items;
+    bool kindsKnown = true;
+    auto expand = [&](const Source& s) {
+        QStringList columns;
+        if (s.table) columns = s.table->columns;
+        else if (s.dual) columns = QStringList{QStringLiteral("DUMMY")};
+        else if (s.columnsKnown) columns = s.columns;
+        else kindsKnown = false;
+        if (columns.isEmpty()) names << QStringLiteral("*");
+        for (const QString& c : columns) {
+            names << c;
+            kinds << (s.dual ? ValueKind::Text : s.KindOf(c));
+        }
+    };
+    for (const SelectItem& item : q.items) {
+        if (item.expr->kind == ExprKind::Star) {
+            if (scope.remap) throw OracleError(ora::Unsupported, QStringLiteral("SELECT * together with ROWNUM is not supported"));
+            if (item.expr->name.Size() == 0) {
+                items << QStringLiteral("*");
+                for (const Source& s : scope.sources) expand(s);
+                continue;
+            }
+            Scope* owner = nullptr;
+            const Source* s = FindAlias(&scope, item.expr->name.Last().toUpper(), &owner);
+            if (!s || owner != &scope)
+                throw OracleError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(item.expr->name.Joined()));
+            items << QuoteIdentifier(s->alias) + QStringLiteral(".*");
+            expand(*s);
+            continue;
+        }
+        QString name = item.alias;
+        if (name.isEmpty()) {
+            const Expr& e = *item.expr;
+            name = e.kind == ExprKind::Name && !e.outerJoin ? Upper(e.name, e.name.Size() - 1) : OracleColumnName(item.text);
+        }
+        items << Expression(*item.expr, &scope) + QStringLiteral(" AS ") + QuoteIdentifier(name);
+        names << name;
+        kinds << KindOf(*item.expr, &scope);
+    }
+    if (!kindsKnown) kinds.clear();
+    return items.join(QStringLiteral(", "));
 }
 
 // The FROM clause. Conditions with the (+) marker move out of `conjuncts` into the
