@@ -281,6 +281,7 @@ void BlockInterpreter::RunSelectInto(const Statement& s) {
             for (int i = 0; i < st.ColumnCount(); ++i) first.push_back(st.ColumnValue(i));
         return rows < 2;
     });
+    rowCount_ = std::min(rows, 1);  // SQL%NOTFOUND holds after a SELECT INTO that found nothing
     if (rows == 0) RaiseNamed(QStringLiteral("NO_DATA_FOUND"));
     if (rows > 1) RaiseNamed(QStringLiteral("TOO_MANY_ROWS"));
     const auto& into = s.select->into;
