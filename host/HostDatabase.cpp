@@ -6,7 +6,6 @@
 #include "host/dbpackages/DbPackages.h"
 #include "platform/db/oracle/Catalogue.h"
 #include "platform/db/oracle/OracleDialect.h"
-#include "platform/db/oracle/functions/Functions.h"
 #include "platform/sys/Settings.h"
 
 namespace host {
@@ -19,7 +18,7 @@ QString HostDatabase::SchemaFolder() {
     return sys::Settings::Text(QStringLiteral("Database/Schema"), QStringLiteral(TARVO_SCHEMA_DIR));
 }
 
-HostDatabase::HostDatabase(const QString& path) : settings_(std::make_unique<oracle::SessionSettings>()) {
+HostDatabase::HostDatabase(const QString& path) {
     created_ = path == u":memory:" || !QFileInfo::exists(path);
     connection_.Open(path);
     if (created_) {
@@ -36,11 +35,12 @@ HostDatabase::HostDatabase(const QString& path) : settings_(std::make_unique<ora
             throw;
         }
     }
-    oracle::RegisterFunctions(connection_.Handle(), settings_.get());
     dbpackages::RegisterAll(connection_);
     connection_.SetDialect(std::make_shared<oracle::OracleDialect>());
 }
 
 HostDatabase::~HostDatabase() { connection_.Close(); }
+
+oracle::SessionSettings& HostDatabase::Settings() { return *oracle::SessionSettings::Of(connection_.Handle()); }
 
 }  // namespace host
