@@ -443,7 +443,7 @@ Value BlockInterpreter::Evaluate(const Expr& e) {
     case ExprKind::Number: return Value(e.text.toDouble());
     case ExprKind::String: return Value(e.text);
     case ExprKind::Null: return Value();
-    case ExprKind::Parameter: return params_.ParamByName(e.text).Value();
+    case ExprKind::Parameter: return params_.ParamByName(e.text).BindValue();
     default: break;
     }
     if (e.kind == ExprKind::Name && e.name.Size() == 1)
