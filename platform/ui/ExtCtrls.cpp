@@ -41,7 +41,7 @@ void Panel::resizeEvent(QResizeEvent* e) {
 
 void Panel::mouseReleaseEvent(QMouseEvent* e) {
     QFrame::mouseReleaseEvent(e);
-    FireClick();
+    UserAction([this] { FireClick(); });
 }
 
 Bevel::Bevel(QWidget* parent, const QString& name) : QFrame(parent), Control(this, "TBevel") {
@@ -57,7 +57,7 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QString& capt
     setFocusPolicy(Qt::NoFocus);
     new QGridLayout(this);
     connect(&group_, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on) IndexChanged();
+        if (on) UserAction([this] { IndexChanged(); });
     });
 }
 

@@ -57,6 +57,8 @@ public:
     void SetReadOnly(bool r) override { setReadOnly(r); }
     void SelectAll() { selectAll(); }
     bool Modified() const { return isModified(); }
+    // A masked edit is entered at its first position, so typing fills the mask.
+    void DoEnter() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -190,9 +190,10 @@ TEST(FormExceptions, HandlerErrorsReachTheFormsApplicationAndAbortIsSilent) {
         fail->Click();
         after << "ran on";
     };
-    fail->Click();
-    abort->Click();
-    outer->Click();
+    fail->click();
+    abort->click();
+    outer->click();
+    EXPECT_THROW(fail->Click(), std::runtime_error) << "a click made by code raises to that code";
     EXPECT_EQ(app.errors, QStringList({"ORA-00001: unique constraint", "ORA-00001: unique constraint"}));
     EXPECT_TRUE(after.isEmpty()) << "a click made by code lets the error end the outer handler";
     EXPECT_TRUE(other.errors.isEmpty());
@@ -206,7 +207,7 @@ TEST(FormExceptions, DefaultHandlerShowsTheErrorText) {
     auto* f = new ui::Form(&app);
     auto* b = new ui::SpeedButton(f, "B");
     b->OnClick = [](QObject*) { throw std::runtime_error("Falhou"); };
-    b->Click();
+    b->click();
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].type, ui::MsgDlgType::Error);
     EXPECT_EQ(dialogs.Shown()[0].caption, "Ventrel_3");
