@@ -12,6 +12,8 @@ namespace text {
 struct TARVO_PLATFORM_API FormatSettings {
     QChar DecimalSeparator = u',';
     QChar ThousandSeparator = u'.';
+    QChar DateSeparator = u'/';
+    QChar TimeSeparator = u':';
     QString ShortDateFormat = QStringLiteral("dd/mm/yyyy");
     QString LongTimeFormat = QStringLiteral("hh:nn:ss");
 

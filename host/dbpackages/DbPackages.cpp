@@ -1,0 +1,20 @@
+#include "host/dbpackages/DbPackages.h"
+
+#include "host/dbpackages/Logon.h"
+#include "host/dbpackages/PKG_ERRO.h"
+#include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
+#include "host/dbpackages/NlsParameters.h"
+#include "host/dbpackages/PKG_TARVO.h"
+#include "host/dbpackages/Roles.h"
+
+namespace host::dbpackages {
+
+void RegisterAll(db::Connection& connection) {
+    PKG_TARVO::Register(connection);
+    NlsParameters::Register(connection);
+    Roles::Register(connection);
+    Logon::Register(connection);
+    PKG_ERRO::Register(connection); PKG_INCONSISTENCIA_CONTABIL::Register(connection);
+}
+
+}  // namespace host::dbpackages

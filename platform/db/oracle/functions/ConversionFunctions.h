@@ -1,0 +1,11 @@
+#pragma once
+// TO_CHAR, TO_NUMBER and TO_DATE with Oracle's format models and NLS parameters.
+#include <span>
+
+#include "platform/db/oracle/functions/FunctionCall.h"
+
+namespace oracle::ConversionFunctions {
+
+std::span<const FunctionSpec> Specs();
+
+}  // namespace oracle::ConversionFunctions

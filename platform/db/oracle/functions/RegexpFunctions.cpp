@@ -1,0 +1,147 @@
+#include "platform/db/oracle/functions/RegexpFunctions.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <array>
+#include <stdexcept>
+
+namespace oracle::RegexpFunctions {
+namespace {
+
+QRegularExpression::PatternOptions OptionsOf(const QString& matchParameter) {
+    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+    for (QChar c : matchParameter) {
+        switch (c.unicode()) {
+        case 'i': options |= QRegularExpression::CaseInsensitiveOption; break;
+        case 'c': options &= ~QRegularExpression::CaseInsensitiveOption; break;
+        case 'n': options |= QRegularExpression::DotMatchesEverythingOption; break;
+        case 'm': options |= QRegularExpression::MultilineOption; break;
+        case 'x': options |= QRegularExpression::ExtendedPatternSyntaxOption; break;
+        default: throw std::runtime_error("ORA-01760: illegal argument for function");
+        }
+    }
+    return options;
+}
+
+// Statements run the same few patterns over many rows: compiled patterns are kept
+// per thread, the table emptied when it grows past a small bound.
+const QRegularExpression& Compiled(const QString& pattern, const QString& matchParameter) {
+    thread_local QHash<QString, QRegularExpression> cache;
+    const auto options = OptionsOf(matchParameter);
+    const QString key = QString::number(int(options)) + u'\x01' + pattern;
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd()) return *it;
+    QRegularExpression re(pattern, options);
+    if (!re.isValid())
+        throw std::runtime_error(("ORA-12722: regular expression internal error: " + re.errorString()).toStdString());
+    if (cache.size() >= 64) cache.clear();
+    return *cache.insert(key, re);
+}
+
+QString MatchParameter(const FunctionCall& call, int index) {
+    return call.Has(index) && !call.IsNull(index) ? call.Text(index) : QString();
+}
+
+qint64 Position(const FunctionCall& call, int index, qint64 fallback, qint64 minimum) {
+    if (!call.Has(index)) return fallback;
+    const qint64 v = call.Integer(index);
+    if (v < minimum) throw std::runtime_error(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(v).toStdString());
+    return v;
+}
+
+// The replacement with \1..\9 filled in from the match; "\\" is one backslash.
+QString Expand(const QString& replacement, const QRegularExpressionMatch& m) {
+    QString out;
+    for (qsizetype i = 0; i < replacement.size(); ++i) {
+        const QChar c = replacement[i];
+        if (c == u'\\' && i + 1 < replacement.size()) {
+            const QChar n = replacement[i + 1];
+            if (n.isDigit() && n != u'0') {
+                out += m.captured(n.digitValue());
+                ++i;
+                continue;
+            }
+            if (n == u'\\') {
+                out += n;
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+// The `occurrence`-th match at or after `position` (1-based), or an invalid match.
+QRegularExpressionMatch Nth(const QRegularExpression& re, const QString& s, qint64 position, qint64 occurrence) {
+    if (position > s.size()) return {};
+    auto it = re.globalMatch(s, position - 1);
+    for (qint64 n = 1; it.hasNext(); ++n) {
+        QRegularExpressionMatch m = it.next();
+        if (n == occurrence) return m;
+    }
+    return {};
+}
+
+void Like(FunctionCall& call) {
+    const auto& re = Compiled(call.Text(1), MatchParameter(call, 2));
+    call.ReturnInteger(re.match(call.Text(0)).hasMatch() ? 1 : 0);
+}
+
+// REGEXP_REPLACE(source, pattern [, replacement [, position [, occurrence [, match]]]]):
+// occurrence 0 replaces every match.
+void Replace(FunctionCall& call) {
+    if (call.IsNull(0)) return call.ReturnNull();
+    const QString s = call.Text(0);
+    if (call.IsNull(1)) return call.ReturnText(s);
+    const auto& re = Compiled(call.Text(1), MatchParameter(call, 5));
+    const QString replacement = call.Has(2) ? call.Text(2) : QString();
+    const qint64 position = Position(call, 3, 1, 1);
+    const qint64 occurrence = Position(call, 4, 0, 0);
+    if (position > s.size()) return call.ReturnText(s);
+    QString out = s.left(position - 1);
+    qsizetype copied = position - 1;
+    auto it = re.globalMatch(s, position - 1);
+    for (qint64 n = 1; it.hasNext(); ++n) {
+        const QRegularExpressionMatch m = it.next();
+        if (occurrence != 0 && n != occurrence) continue;
+        out += s.mid(copied, m.capturedStart() - copied) + Expand(replacement, m);
+        copied = m.capturedEnd();
+        if (occurrence != 0) break;
+    }
+    call.ReturnText(out + s.mid(copied));
+}
+
+// REGEXP_SUBSTR(source, pattern [, position [, occurrence [, match [, subexpression]]]])
+void Substr(FunctionCall& call) {
+    if (call.IsNull(0) || call.IsNull(1)) return call.ReturnNull();
+    const auto& re = Compiled(call.Text(1), MatchParameter(call, 4));
+    const auto m = Nth(re, call.Text(0), Position(call, 2, 1, 1), Position(call, 3, 1, 1));
+    const int group = int(Position(call, 5, 0, 0));
+    if (!m.hasMatch()) return call.ReturnNull();
+    call.ReturnText(m.captured(group));
+}
+
+// REGEXP_INSTR(source, pattern [, position [, occurrence [, return_option [, match [, subexpression]]]]])
+void Instr(FunctionCall& call) {
+    if (call.IsNull(0) || call.IsNull(1)) return call.ReturnNull();
+    const auto& re = Compiled(call.Text(1), MatchParameter(call, 5));
+    const auto m = Nth(re, call.Text(0), Position(call, 2, 1, 1), Position(call, 3, 1, 1));
+    const bool after = Position(call, 4, 0, 0) != 0;
+    const int group = int(Position(call, 6, 0, 0));
+    if (!m.hasMatch() || m.capturedStart(group) < 0) return call.ReturnInteger(0);
+    call.ReturnInteger((after ? m.capturedEnd(group) : m.capturedStart(group)) + 1);
+}
+
+constexpr std::array kSpecs{
+    FunctionSpec{"ORA_REGEXP_LIKE", 2, 3, true, true, Like},
+    FunctionSpec{"ORA_REGEXP_REPLACE", 2, 6, false, true, Replace},
+    FunctionSpec{"ORA_REGEXP_SUBSTR", 2, 6, false, true, Substr},
+    FunctionSpec{"ORA_REGEXP_INSTR", 2, 7, false, true, Instr},
+};
+
+}  // namespace
+
+std::span<const FunctionSpec> Specs() { return kSpecs; }
+
+}  // namespace oracle::RegexpFunctions

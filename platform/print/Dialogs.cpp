@@ -1,0 +1,29 @@
+#include "platform/print/Dialogs.h"
+
+#include "platform/print/QtDialogs.h"
+
+namespace print {
+
+namespace {
+
+Dialogs*& Installed() {
+    static Dialogs* installed = nullptr;
+    return installed;
+}
+
+}  // namespace
+
+Dialogs::~Dialogs() = default;
+
+Dialogs& Dialogs::Current() {
+    static QtDialogs qt;
+    return Installed() ? *Installed() : qt;
+}
+
+void Dialogs::SetCurrent(Dialogs* dialogs) { Installed() = dialogs; }
+
+ScopedDialogs::ScopedDialogs(Dialogs& dialogs) : previous_(Installed()) { Installed() = &dialogs; }
+
+ScopedDialogs::~ScopedDialogs() { Installed() = previous_; }
+
+}  // namespace print

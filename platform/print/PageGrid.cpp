@@ -1,0 +1,46 @@
+#include "platform/print/PageGrid.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace print {
+
+namespace {
+
+// A control character in a text would break the grid's lines; it shows as a blank.
+QString Printable(QString text) {
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
+    return text;
+}
+
+QString RenderPage(const Page& page, const PageSetup& setup) {
+    std::vector<QString> rows(static_cast<size_t>(std::max(setup.lines, page.LastLine())));
+    for (const PlacedText& text : page.Sorted()) {
+        QString& row = rows[static_cast<size_t>(text.line - 1)];
+        const qsizetype start = text.column - 1;
+        if (row.size() < start + text.text.size()) row.resize(start + text.text.size(), u' ');
+        row.replace(start, text.text.size(), Printable(text.text));
+    }
+    QString out;
+    for (QString& row : rows) {
+        qsizetype end = row.size();
+        while (end > 0 && row[end - 1] == u' ') --end;
+        out.append(QStringView(row).left(end)).append(u'\n');
+    }
+    return out;
+}
+
+}  // namespace
+
+QStringList RenderGridPages(const Document& document, const PageSetup& setup) {
+    QStringList pages;
+    for (const Page& page : document.Pages()) pages.append(RenderPage(page, setup));
+    return pages;
+}
+
+QString RenderGrid(const Document& document, const PageSetup& setup) {
+    return RenderGridPages(document, setup).join(u'\f');
+}
+
+}  // namespace print

@@ -1,0 +1,19 @@
+#pragma once
+// The document as text: one character cell per column whatever the pitch, each
+// page as many lines as the page has (more when a text lies beyond them), trailing
+// blanks cut, a form feed between pages. A later text on the same cells covers an
+// earlier one, in print order.
+#include <QString>
+#include <QStringList>
+
+#include "platform/print/Document.h"
+#include "platform/sys/Abort.h"
+
+namespace print {
+
+// One string per page, each line ended by "\n".
+TARVO_PLATFORM_API QStringList RenderGridPages(const Document& document, const PageSetup& setup);
+// The pages joined with "\f".
+TARVO_PLATFORM_API QString RenderGrid(const Document& document, const PageSetup& setup);
+
+}  // namespace print

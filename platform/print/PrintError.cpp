@@ -1,0 +1,7 @@
+#include "platform/print/PrintError.h"
+
+namespace print {
+
+PrintError::~PrintError() = default;
+
+}  // namespace print

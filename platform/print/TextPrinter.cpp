@@ -1,0 +1,153 @@
+#include "platform/print/TextPrinter.h"
+
+#include "platform/print/PageRange.h"
+#include "platform/print/PrintError.h"
+#include "platform/sys/Settings.h"
+
+namespace print {
+
+namespace {
+
+// The process's one open document and the component that opened it. Everything
+// runs on the user-interface thread.
+struct OpenDocument {
+    std::unique_ptr<Document> document;
+    const TextPrinter* opener = nullptr;
+
+    void Discard() {
+        document.reset();
+        opener = nullptr;
+    }
+};
+
+OpenDocument& Open() {
+    static OpenDocument open;
+    return open;
+}
+
+}  // namespace
+
+const QString TextPrinter::kErroAbrir = QStringLiteral("Erro #01 - (ABRIR) Relatório já foi aberto...");
+const QString TextPrinter::kErroSetup = QStringLiteral("Erro #02 - (SETUP) Relatório não foi aberto...");
+const QString TextPrinter::kErroNovaPagina = QStringLiteral("Erro #04 - (NOVA PÁGINA) Relatório não foi aberto...");
+const QString TextPrinter::kErroImp = QStringLiteral("Erro #06 - (IMP/IMPF) Relatório não foi aberto...");
+
+QString TextPrinter::ErroPosicao(int linha, int coluna) {
+    return QStringLiteral("Erro #09 - (POSIÇÃO INVÁLIDA) Linha %1, Coluna %2").arg(linha).arg(coluna);
+}
+
+TextPrinter::TextPrinter(QObject* owner)
+    : QObject(owner),
+      UsaGerenciadorImpr(sys::Settings::Value(QStringLiteral("Print/Spooler"), false).toBool()),
+      PortaComunicacao(sys::Settings::Text(QStringLiteral("Print/Port"), QStringLiteral("/dev/lp0"))),
+      Impressora(sys::Settings::Text(QStringLiteral("Print/Queue"))),
+      PaginaDeCodigo(sys::Settings::Text(QStringLiteral("Print/CodePage"), QStringLiteral("CP850"))) {}
+
+// A document must not outlive the component that opened it, or no layout could
+// ever open one again.
+TextPrinter::~TextPrinter() {
+    if (Open().opener == this) Open().Discard();
+}
+
+void TextPrinter::Report(const QString& text) const {
+    if (OnError) OnError(text);
+    else Dialogs::Current().Error(text);
+}
+
+void TextPrinter::Abrir() {
+    if (Open().document) {
+        Report(kErroAbrir);
+        return;
+    }
+    Open().document = std::make_unique<Document>();
+    Open().opener = this;
+    copias_ = 1;
+    paginas_.clear();
+}
+
+bool TextPrinter::Setup() {
+    if (!Open().document) {
+        Report(kErroSetup);
+        return false;
+    }
+    SetupChoices choices{Impressora, PortaComunicacao, UsaGerenciadorImpr, copias_, paginas_, OpcoesPreview.Preview};
+    if (!Dialogs::Current().Setup(choices)) {
+        Open().Discard();
+        return false;
+    }
+    Impressora = choices.impressora;
+    PortaComunicacao = choices.porta;
+    UsaGerenciadorImpr = choices.usaGerenciador;
+    copias_ = std::max(1, choices.copias);
+    paginas_ = choices.paginas;
+    OpcoesPreview.Preview = choices.preview;
+    return true;
+}
+
+bool TextPrinter::Imp(int linha, int coluna, const QString& texto) { return ImpF(linha, coluna, texto, 0); }
+
+// Only the starting place is checked: a text that starts inside the line and runs
+// past its end is placed whole. Lines past the page's last line are accepted.
+bool TextPrinter::ImpF(int linha, int coluna, const QString& texto, int fonte) {
+    if (!Open().document) {
+        Report(kErroImp);
+        return false;
+    }
+    if (linha < 1 || linha > kLastLine || coluna < 1 || coluna > TamanhoQteColunas) {
+        if (OnError) OnError(ErroPosicao(linha, coluna));
+        return false;
+    }
+    Open().document->Place(linha, coluna, texto, fonte);
+    return true;
+}
+
+int TextPrinter::NovaPagina() {
+    if (!Open().document) {
+        Report(kErroNovaPagina);
+        return 0;
+    }
+    return Open().document->NewPage();
+}
+
+bool TextPrinter::Fechar() {
+    if (!Open().document) return false;
+    const std::unique_ptr<Document> closed = std::move(Open().document);
+    Open().Discard();
+    const PageSetup setup = CurrentSetup();
+    const std::optional<std::vector<int>> pages = ParsePageList(paginas_, closed->CurrentPage());
+    const Document job = pages ? closed->Selected(*pages) : *closed;
+    const auto print = [this, &job, &setup] { return Deliver(job, setup); };
+    if (OpcoesPreview.Preview) {
+        Dialogs::Current().Preview({job, setup, OpcoesPreview.BotaoImprimir, print});
+        return true;
+    }
+    if (print()) return true;
+    Dialogs::Current().Preview({job, setup, EstadoBotao::Ativo, print});
+    return false;
+}
+
+void TextPrinter::SetSaida(std::shared_ptr<Output> output) { saida_ = std::move(output); }
+
+bool TextPrinter::DocumentoAberto() { return Open().document != nullptr; }
+
+PageSetup TextPrinter::CurrentSetup() const {
+    return {TamanhoQteLinhas, TamanhoQteColunas, TamanhoQteLPP, FonteTamanhoPadrao, copias_};
+}
+
+std::shared_ptr<Output> TextPrinter::Destination() const {
+    if (saida_) return saida_;
+    if (UsaGerenciadorImpr) return std::make_shared<SpoolerOutput>(Impressora, PaginaDeCodigo);
+    return std::make_shared<PortOutput>(PortaComunicacao, PaginaDeCodigo);
+}
+
+bool TextPrinter::Deliver(const Document& document, const PageSetup& setup) const {
+    try {
+        Destination()->Deliver(document, setup);
+        return true;
+    } catch (const PrintError& e) {
+        Dialogs::Current().Error(QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+}  // namespace print

@@ -1,0 +1,87 @@
+#pragma once
+// The text-mode page printer the layouts print through. A layout writes the page
+// settings, opens a document (Abrir), may show the set-up dialog (Setup), places
+// texts at lines and columns (Imp, ImpF), starts pages (NovaPagina) and closes the
+// document (Fechar), which previews it or prints it.
+//
+// One document is open at a time in the whole process, whichever component opened
+// it: every component places its texts into that document, and any of them can
+// close it. The component that opened it discards it when it is destroyed.
+//
+// Refusals (a document already open, no document open, a place outside the page)
+// go to the error event; without one, all but a bad place are shown in an error
+// box. A bad place is dropped and reported only to the event.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/print/Dialogs.h"
+#include "platform/print/Document.h"
+#include "platform/print/FontSet.h"
+#include "platform/print/Output.h"
+#include "platform/sys/Abort.h"
+
+namespace print {
+
+struct TARVO_PLATFORM_API OpcoesPreviewT {
+    bool Preview = false;  // Fechar shows the preview window instead of printing
+    EstadoBotao BotaoImprimir = EstadoBotao::Ativo;
+};
+
+class TARVO_PLATFORM_API TextPrinter : public QObject {
+    Q_OBJECT
+public:
+    // Port, queue, spooler switch and code page start from the installation's settings.
+    explicit TextPrinter(QObject* owner = nullptr);
+    ~TextPrinter() override;
+
+    // The error texts, as the error event and the error box receive them.
+    static const QString kErroAbrir;
+    static const QString kErroSetup;
+    static const QString kErroNovaPagina;
+    static const QString kErroImp;
+    static QString ErroPosicao(int linha, int coluna);
+
+    int TamanhoQteLinhas = 66;
+    int TamanhoQteColunas = 80;  // also the highest column a text may start at
+    TamanhoLPP TamanhoQteLPP = TamanhoLPP::Seis;
+    FonteTamanho FonteTamanhoPadrao = FonteTamanho::S10cpp;
+    bool UsaGerenciadorImpr = false;  // true: to the print queue; false: to the port
+    QString PortaComunicacao;
+    QString Impressora;               // the print queue ("" the system's default)
+    QString PaginaDeCodigo;           // code page of the printer
+    OpcoesPreviewT OpcoesPreview;
+    std::function<void(const QString&)> OnError;
+
+    void Abrir();
+    // The set-up dialog: OK applies its choices and returns true; Cancel discards
+    // the open document and returns false.
+    bool Setup();
+    bool Imp(int linha, int coluna, const QString& texto);
+    bool ImpF(int linha, int coluna, const QString& texto, int fonte);
+    // The number of the new page; 0 without an open document.
+    int NovaPagina();
+    // Previews or prints the document; does nothing without one. A print that
+    // can't be delivered is reported and the document shown in the preview with
+    // its print button active, so the user can print it again; returns false then.
+    bool Fechar();
+
+    // Sends printed documents here instead of the port or queue (text or PDF
+    // files, tests). nullptr restores the port or queue.
+    void SetSaida(std::shared_ptr<Output> output);
+    // Whether a document is open in the process.
+    static bool DocumentoAberto();
+
+private:
+    void Report(const QString& text) const;
+    PageSetup CurrentSetup() const;
+    std::shared_ptr<Output> Destination() const;
+    bool Deliver(const Document& document, const PageSetup& setup) const;
+
+    std::shared_ptr<Output> saida_;
+    int copias_ = 1;
+    QString paginas_;
+};
+
+}  // namespace print

@@ -1,0 +1,374 @@
+#include "platform/report/Composer.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/db/DataSet.h"
+#include "platform/text/DateFormat.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/report/TextFit.h"
+
+namespace report {
+
+namespace {
+
+constexpr char16_t kDefaultSumMask[] = u"#,0.00";
+
+QString Formatted(const db::Value& value, const QString& mask) {
+    switch (value.Kind()) {
+    case db::ValueKind::Null:
+        return QString();
+    case db::ValueKind::DateTime:
+        return text::FormatDateTime(mask, value.AsDateTime());
+    case db::ValueKind::Integer:
+    case db::ValueKind::Float:
+        return text::FormatFloat(mask, value.AsFloat());
+    default:
+        return value.AsString();
+    }
+}
+
+bool IsPageCount(const Element& e) {
+    return e.GetKind() == Element::Kind::System &&
+           (e.System() == SysValue::PageCount || e.System() == SysValue::PageOfPages);
+}
+
+}  // namespace
+
+Composer::Composer(Report& report)
+    : report_(report), document_(report.Paper(), report.Orientation()) {}
+
+Document Composer::Run() {
+    if (report_.BeforePrint) report_.BeforePrint();
+    printed_ = report_.PrintDateTime().isValid() ? report_.PrintDateTime() : QDateTime::currentDateTime();
+    for (Band* band : report_.AllBands())
+        for (const auto& e : band->Elements())
+            if (e->GetKind() == Element::Kind::Total) {
+                e->ResetTotal();
+                totals_.push_back(e.get());
+            }
+    if (db::DataSet* data = report_.DataSet(); data && !data->Active()) data->Open();
+
+    bool more = MoveTo(0);
+    if (!more && !report_.PrintIfEmpty()) return std::move(document_);
+    StartPage();
+    QStringList keys;
+    int row = 0;
+    for (; more; more = MoveTo(++row)) {
+        const QStringList current = GroupKeys();
+        const std::size_t levels = std::size_t(current.size());
+        std::size_t level = 0;
+        while (row > 0 && level < levels && current[qsizetype(level)] == keys[qsizetype(level)]) ++level;
+        if (row > 0 && level < levels) {
+            MoveTo(row - 1);
+            PrintGroupFooters(level);
+            MoveTo(row);
+        }
+        for (std::size_t g = level; g < levels; ++g) StartGroup(g);
+        keys = current;
+        PrintDetail();
+    }
+    if (row > 0) {
+        MoveTo(row - 1);
+        PrintGroupFooters(0);
+    }
+    PrintBand(report_.FindBand(BandKind::Summary));
+    EndPage();
+
+    const int count = document_.PageCount();
+    for (const Deferred& d : deferred_) {
+        Item& item = document_.PageAt(d.page).items[d.item];
+        item.lines = QStringList{SystemText(*d.element, d.page + 1, count)};
+    }
+    if (report_.AfterPrint) report_.AfterPrint();
+    return std::move(document_);
+}
+
+// A dataset moves one row at a time where it can; after running past its last
+// row it still stands on that row, which is where the footers must read.
+bool Composer::MoveTo(int row) {
+    if (const auto& rows = report_.Rows()) {
+        if (!rows(row)) return false;
+        position_ = row;
+        return true;
+    }
+    db::DataSet* data = report_.DataSet();
+    if (!data) return false;
+    if (row == 0) {
+        data->First();
+        position_ = 0;
+        return !data->Eof();
+    }
+    if (row == position_) return true;
+    if (row == position_ + 1) {
+        data->Next();
+        if (data->Eof()) return false;
+    } else {
+        data->SetRecNo(row + 1);
+    }
+    position_ = row;
+    return true;
+}
+
+QStringList Composer::GroupKeys() {
+    QStringList keys;
+    for (const auto& group : report_.Groups()) {
+        if (group->Key())
+            keys += group->Key()();
+        else
+            keys += report_.DataSet() ? report_.DataSet()->FieldByName(group->FieldName()).AsString() : QString();
+    }
+    return keys;
+}
+
+void Composer::PrintGroupFooters(std::size_t fromLevel) {
+    const auto& groups = report_.Groups();
+    for (std::size_t g = groups.size(); g-- > fromLevel;) PrintBand(&groups[g]->Footer());
+}
+
+void Composer::StartGroup(std::size_t level) {
+    Group& group = *report_.Groups()[level];
+    if (group.NewPage() && !AtPageTop()) NewPage();
+    for (const auto& e : group.Footer().Elements())
+        if (e->GetKind() == Element::Kind::Total) e->ResetTotal();
+    PrintBand(&group.Header());
+}
+
+void Composer::PrintDetail() {
+    if (!PrintBand(report_.FindBand(BandKind::Detail))) return;
+    for (Element* total : totals_) total->Accumulate(AmountOf(*total));
+}
+
+void Composer::StartPage() {
+    document_.AddPage();
+    y_ = report_.Margins().top();
+    bodyTop_ = y_;
+    if (const Band* footer = report_.FindBand(BandKind::PageFooter))
+        for (const auto& e : footer->Elements())
+            if (e->GetKind() == Element::Kind::Total) e->ResetTotal();
+    inPageBand_ = true;
+    PrintBand(report_.FindBand(BandKind::PageHeader), false);
+    if (document_.PageCount() == 1) PrintBand(report_.FindBand(BandKind::Title), false);
+    PrintBand(report_.FindBand(BandKind::ColumnHeader), false);
+    inPageBand_ = false;
+    bodyTop_ = y_;
+}
+
+void Composer::EndPage() {
+    Band* footer = report_.FindBand(BandKind::PageFooter);
+    if (!footer) return;
+    inPageBand_ = true;
+    y_ = report_.SheetSize().height() - report_.Margins().bottom() - footer->Height();
+    PrintBand(footer, false);
+    inPageBand_ = false;
+}
+
+void Composer::NewPage() {
+    EndPage();
+    StartPage();
+}
+
+double Composer::BodyBottom() const {
+    const Band* footer = report_.FindBand(BandKind::PageFooter);
+    const double footerHeight = footer && footer->Enabled() ? footer->Height() : 0;
+    return report_.SheetSize().height() - report_.Margins().bottom() - footerHeight;
+}
+
+bool Composer::PrintBand(Band* band, bool mayBreak) {
+    if (!band || !band->Enabled()) return false;
+    bool print = true;
+    if (band->BeforePrint) band->BeforePrint(print);
+    if (!print) return false;
+    double height = 0;
+    std::vector<Placement> placed = Arrange(*band, height);
+    if (mayBreak && !inPageBand_ && y_ + height > BodyBottom() + 1e-9 && !AtPageTop()) {
+        NewPage();
+        placed = Arrange(*band, height);  // system values may read the new page
+    }
+    Emit(placed, y_, height, *band);
+    y_ += height;
+    if (band->AfterPrint) band->AfterPrint();
+    return true;
+}
+
+// Places the visible elements: stretching texts grow to their lines, elements
+// shifted by a grown one move down as far, and the band grows by the most any
+// element moved or grew.
+std::vector<Composer::Placement> Composer::Arrange(const Band& band, double& height) {
+    std::map<const Element*, double> growth;
+    std::vector<Placement> placed;
+    for (const auto& owned : band.Elements()) {
+        const Element& e = *owned;
+        if (!e.Visible()) continue;
+        const Box& box = e.GetBox();
+        Placement p{&e, QRectF(box.left, box.top, box.width, box.height), {}, {}};
+        if (e.GetKind() == Element::Kind::Image) {
+            if (e.FieldName().isEmpty())
+                p.image = e.Image();
+            else if (const db::Field* field = FieldOf(e))
+                p.image = QImage::fromData(field->AsBytes());
+        } else if (e.IsText()) {
+            const QString text = TextOf(e);
+            if (e.WordWrap()) {
+                p.lines = TextFit::Wrap(text, e.Font(), box.width);
+                const double lineHeight = TextFit::LineHeight(e.Font());
+                if (e.Stretch()) {
+                    growth[&e] = std::max(0.0, p.lines.size() * lineHeight - box.height);
+                } else {
+                    const int fit = std::max(1, int((box.height + 1e-6) / lineHeight));
+                    if (p.lines.size() > fit) p.lines = p.lines.mid(0, fit);
+                }
+            } else {
+                p.lines = QStringList{TextFit::OneLine(text)};
+            }
+        }
+        placed.push_back(std::move(p));
+    }
+    double grown = 0;
+    for (Placement& p : placed) {
+        double shift = 0;
+        for (const Element* above = p.element->ShiftedBy(); above; above = above->ShiftedBy())
+            if (above->Visible() && growth.count(above)) shift += growth[above];
+        const double own = growth.count(p.element) ? growth[p.element] : 0;
+        p.rect.translate(0, shift);
+        p.rect.setHeight(p.rect.height() + own);
+        grown = std::max(grown, shift + own);
+    }
+    height = band.Height() + grown;
+    return placed;
+}
+
+void Composer::Emit(const std::vector<Placement>& placed, double top, double height, const Band& band) {
+    Page& page = document_.LastPage();
+    const double left = report_.Margins().left();
+    if (band.Color().isValid() && band.Color() != Qt::white) {
+        Item fill;
+        fill.kind = Item::Kind::Fill;
+        fill.rect = QRectF(left, top, report_.BandWidth(), height);
+        fill.color = band.Color();
+        page.items.push_back(fill);
+    }
+    for (const Placement& p : placed) {
+        const Element& e = *p.element;
+        const QRectF rect = p.rect.translated(left, top);
+        if (e.Background().isValid()) {
+            Item fill;
+            fill.kind = Item::Kind::Fill;
+            fill.rect = rect;
+            fill.color = e.Background();
+            page.items.push_back(fill);
+        }
+        Item item;
+        item.rect = rect;
+        item.color = e.Color();
+        item.penWidth = e.PenWidth();
+        switch (e.GetKind()) {
+        case Element::Kind::Image:
+            if (p.image.isNull()) continue;
+            item.kind = Item::Kind::Image;
+            item.image = p.image;
+            item.keepAspect = e.KeepAspect();
+            break;
+        case Element::Kind::Shape:
+            item.kind = e.Shape() == ShapeKind::Rectangle ? Item::Kind::Rectangle : Item::Kind::Line;
+            if (e.Shape() == ShapeKind::HorizontalLine) item.rect = QRectF(rect.topLeft(), QSizeF(rect.width(), 0));
+            if (e.Shape() == ShapeKind::VerticalLine) item.rect = QRectF(rect.topLeft(), QSizeF(0, rect.height()));
+            break;
+        default:
+            item.kind = Item::Kind::Text;
+            item.lines = p.lines;
+            item.font = e.Font();
+            item.alignment = e.Alignment();
+            if (IsPageCount(e)) deferred_.push_back({document_.PageCount() - 1, page.items.size(), &e});
+            break;
+        }
+        page.items.push_back(item);
+        if (e.Frame() && e.GetKind() != Element::Kind::Shape) {
+            Item frame;
+            frame.kind = Item::Kind::Rectangle;
+            frame.rect = rect;
+            frame.color = e.Color();
+            frame.penWidth = e.PenWidth();
+            page.items.push_back(frame);
+        }
+    }
+}
+
+QString Composer::TextOf(const Element& e) const {
+    switch (e.GetKind()) {
+    case Element::Kind::Label:
+        return e.Text();
+    case Element::Kind::Field:
+        return FieldText(e);
+    case Element::Kind::Function:
+        return e.Function() ? e.Function()() : QString();
+    case Element::Kind::System:
+        return SystemText(e, document_.PageCount(), document_.PageCount());
+    case Element::Kind::Total:
+        return TotalText(e);
+    default:
+        return QString();
+    }
+}
+
+// A field of an empty dataset prints nothing (a report printed without rows
+// still shows its headers and footers).
+db::Field* Composer::FieldOf(const Element& e) const {
+    db::DataSet* data = e.DataSet() ? e.DataSet() : report_.DataSet();
+    if (!data || !data->Active() || data->IsEmpty()) return nullptr;
+    return &data->FieldByName(e.FieldName());
+}
+
+QString Composer::FieldText(const Element& e) const {
+    const db::Field* field = FieldOf(e);
+    if (!field) return QString();
+    if (e.DisplayFormat().isEmpty()) return field->DisplayText();
+    return Formatted(field->Value(), e.DisplayFormat());
+}
+
+QString Composer::SystemText(const Element& e, int page, int pageCount) const {
+    auto mask = [&](const char16_t* fallback) {
+        return e.DisplayFormat().isEmpty() ? QString::fromUtf16(fallback) : e.DisplayFormat();
+    };
+    QString value;
+    switch (e.System()) {
+    case SysValue::PageNumber:
+        value = QString::number(page);
+        break;
+    case SysValue::PageCount:
+        value = QString::number(pageCount);
+        break;
+    case SysValue::PageOfPages:
+        value = QStringLiteral("%1 de %2").arg(page).arg(pageCount);
+        break;
+    case SysValue::Date:
+        value = text::FormatDateTime(mask(u"dd/mm/yyyy"), printed_);
+        break;
+    case SysValue::Time:
+        value = text::FormatDateTime(mask(u"hh:nn:ss"), printed_);
+        break;
+    case SysValue::DateTime:
+        value = text::FormatDateTime(mask(u"dd/mm/yyyy hh:nn:ss"), printed_);
+        break;
+    }
+    return e.Text() + value;
+}
+
+QString Composer::TotalText(const Element& e) const {
+    QString mask = e.DisplayFormat();
+    if (mask.isEmpty() && e.Total() == TotalKind::Sum) {
+        const db::Field* field = e.FieldName().isEmpty() ? nullptr : FieldOf(e);
+        mask = field && !field->DisplayFormat().isEmpty() ? field->DisplayFormat() : QString::fromUtf16(kDefaultSumMask);
+    }
+    if (mask.isEmpty()) mask = QStringLiteral("0");
+    return e.Text() + text::FormatFloat(mask, e.TotalValue());
+}
+
+double Composer::AmountOf(const Element& e) const {
+    if (e.Total() == TotalKind::Count) return 1;
+    if (e.Amount()) return e.Amount()();
+    const db::Field* field = FieldOf(e);
+    return field ? field->AsFloat() : 0;
+}
+
+}  // namespace report

@@ -1,0 +1,74 @@
+#pragma once
+// Lays a report's rows out into pages (one preparation of a report).
+//
+// Invariants: every page opens with the page header (and column header) and
+// closes with the page footer; a group's footer prints while the rows stand on
+// the group's last row, its header on its first; a total counts each printed
+// detail once, in every total element of the report, and starts again from zero
+// where its band repeats (a group footer at each new group, the page footer at
+// each new page).
+#include <QDateTime>
+#include <QStringList>
+#include <vector>
+
+#include "platform/db/Field.h"
+#include "platform/report/Document.h"
+#include "platform/report/Report.h"
+
+namespace report {
+
+class Composer {
+public:
+    explicit Composer(Report& report);
+    Document Run();
+
+private:
+    struct Placement {
+        const Element* element;
+        QRectF rect;  // mm from the band's top
+        QStringList lines;
+        QImage image;
+    };
+    struct Deferred {
+        int page;
+        std::size_t item;
+        const Element* element;
+    };
+
+    bool MoveTo(int row);
+    QStringList GroupKeys();
+    void PrintGroupFooters(std::size_t fromLevel);
+    void StartGroup(std::size_t level);
+    void PrintDetail();
+
+    void StartPage();
+    void EndPage();
+    void NewPage();
+    bool AtPageTop() const { return y_ <= bodyTop_ + 1e-9; }
+    double BodyBottom() const;
+    // Prints the band at the current place; a band that does not fit starts a
+    // new page first when `mayBreak`. False when the band did not print.
+    bool PrintBand(Band* band, bool mayBreak = true);
+    std::vector<Placement> Arrange(const Band& band, double& height);
+    void Emit(const std::vector<Placement>& placed, double top, double height, const Band& band);
+
+    QString TextOf(const Element& element) const;
+    QString FieldText(const Element& element) const;
+    // `page` from 1; the page count is known only once the last page is laid out.
+    QString SystemText(const Element& element, int page, int pageCount) const;
+    QString TotalText(const Element& element) const;
+    double AmountOf(const Element& element) const;
+    db::Field* FieldOf(const Element& element) const;
+
+    Report& report_;
+    Document document_;
+    QDateTime printed_;
+    std::vector<Element*> totals_;
+    std::vector<Deferred> deferred_;
+    int position_ = -1;  // row the rows stand on
+    double y_ = 0;       // mm from the sheet's top
+    double bodyTop_ = 0;
+    bool inPageBand_ = false;
+};
+
+}  // namespace report

@@ -1,0 +1,26 @@
+#include "platform/report/Devices.h"
+
+#include "platform/report/QtDevices.h"
+
+namespace report {
+
+namespace {
+
+Devices* current = nullptr;
+
+}  // namespace
+
+Devices::~Devices() = default;
+
+Devices& Devices::Current() {
+    static QtDevices qt;
+    return current ? *current : qt;
+}
+
+void Devices::SetCurrent(Devices* devices) { current = devices; }
+
+ScopedDevices::ScopedDevices(Devices& devices) : previous_(current) { Devices::SetCurrent(&devices); }
+
+ScopedDevices::~ScopedDevices() { Devices::SetCurrent(previous_); }
+
+}  // namespace report

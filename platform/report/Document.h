@@ -1,0 +1,66 @@
+#pragma once
+// A prepared report: its paper and the pages, each a list of placed items in
+// millimetres from the sheet's top-left corner. Texts are already broken into the
+// lines they print on, so every output (screen, PDF, printer, picture) shows the
+// same lines and the same page breaks.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/report/Element.h"
+#include "platform/sys/Abort.h"
+
+namespace report {
+
+struct TARVO_PLATFORM_API Item {
+    enum class Kind { Text, Image, Line, Rectangle, Fill };
+    Kind kind = Kind::Text;
+    QRectF rect;  // mm; a line runs from its top-left to its bottom-right corner
+    QStringList lines;
+    QFont font;   // point size as set on the element
+    Align alignment = Align::Left;
+    QColor color = Qt::black;
+    QImage image;
+    bool keepAspect = false;
+    double penWidth = 0.2;  // mm
+};
+
+struct TARVO_PLATFORM_API Page {
+    std::vector<Item> items;
+    // The texts of the page in the order placed, one entry per printed line.
+    QStringList Texts() const;
+    // Whether some line of the page holds `text`.
+    bool Contains(const QString& text) const;
+};
+
+class TARVO_PLATFORM_API Document {
+public:
+    Document() = default;
+    Document(const QPageSize& paper, QPageLayout::Orientation orientation);
+
+    const QPageSize& Paper() const { return paper_; }
+    QPageLayout::Orientation Orientation() const { return orientation_; }
+    // The sheet as it lies (width and height swapped in landscape), in mm.
+    QSizeF SheetSize() const;
+    QPageLayout Layout() const;
+
+    int PageCount() const { return int(pages_.size()); }
+    const Page& Pages(int index) const { return pages_.at(std::size_t(index)); }
+    const std::vector<Page>& AllPages() const { return pages_; }
+    Page& PageAt(int index) { return pages_.at(std::size_t(index)); }
+    Page& AddPage();
+    Page& LastPage() { return pages_.back(); }
+
+private:
+    QPageSize paper_ = QPageSize(QPageSize::A4);
+    QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
+    std::vector<Page> pages_;
+};
+
+}  // namespace report

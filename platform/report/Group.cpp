@@ -1,0 +1,14 @@
+#include "platform/report/Group.h"
+
+namespace report {
+
+Group::Group(const QString& field) : field_(field) {}
+
+Group::Group(std::function<QString()> key) : key_(std::move(key)) {}
+
+Group& Group::SetNewPage(bool newPage) {
+    newPage_ = newPage;
+    return *this;
+}
+
+}  // namespace report

@@ -1,0 +1,38 @@
+#pragma once
+// A break in the rows of a report: a new group starts whenever its key (a field
+// of the report's dataset, or a computed text) differs from the previous row's.
+// Its header prints before the first row of the group, its footer after the
+// last one, with the group's own totals. Groups nest in the order they were
+// added, the first the outermost.
+#include <QString>
+#include <functional>
+
+#include "platform/report/Band.h"
+#include "platform/sys/Abort.h"
+
+namespace report {
+
+class TARVO_PLATFORM_API Group {
+public:
+    explicit Group(const QString& field);
+    explicit Group(std::function<QString()> key);
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+    const QString& FieldName() const { return field_; }
+    const std::function<QString()>& Key() const { return key_; }
+    Band& Header() { return header_; }
+    Band& Footer() { return footer_; }
+    // Each group after the first starts on a new page.
+    bool NewPage() const { return newPage_; }
+    Group& SetNewPage(bool newPage);
+
+private:
+    QString field_;
+    std::function<QString()> key_;
+    Band header_{BandKind::GroupHeader, 0};
+    Band footer_{BandKind::GroupFooter, 0};
+    bool newPage_ = false;
+};
+
+}  // namespace report

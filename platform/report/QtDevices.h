@@ -1,0 +1,13 @@
+#pragma once
+// The real devices: QPrinter with the Qt print dialog, and the preview window.
+#include "platform/report/Devices.h"
+
+namespace report {
+
+class TARVO_PLATFORM_API QtDevices : public Devices {
+public:
+    bool Print(const Document& document, const PrintOptions& options) override;
+    void Preview(const Document& document, const QString& caption) override;
+};
+
+}  // namespace report

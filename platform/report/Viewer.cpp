@@ -1,0 +1,82 @@
+#include "platform/report/Viewer.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <algorithm>
+
+#include "platform/report/SheetPainter.h"
+
+namespace report {
+
+namespace {
+
+constexpr double kScreenDpi = 96.0;
+constexpr double kMmPerInch = 25.4;
+constexpr int kMinPercent = 10;
+constexpr int kMaxPercent = 400;
+
+}  // namespace
+
+Viewer::Viewer(QWidget* parent) : QScrollArea(parent), sheet_(new QLabel) {
+    setBackgroundRole(QPalette::Dark);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setWidget(sheet_);
+}
+
+void Viewer::SetDocument(const Document& document) {
+    document_ = document;
+    page_ = 0;
+    Render();
+    emit PageChanged(PageNo());
+}
+
+void Viewer::GotoPage(int number) {
+    const int target = std::clamp(number, 1, std::max(1, PageCount())) - 1;
+    const bool moved = target != page_;
+    page_ = target;
+    Render();
+    if (moved) emit PageChanged(PageNo());
+}
+
+void Viewer::SetZoomMode(ZoomMode mode) {
+    mode_ = mode;
+    Render();
+}
+
+void Viewer::SetZoomPercent(int percent) {
+    mode_ = ZoomMode::Percent;
+    percent_ = std::clamp(percent, kMinPercent, kMaxPercent);
+    Render();
+}
+
+// Fitting leaves room for the vertical scroll bar so a fitted page doesn't make
+// one appear and shrink the room it was fitted to.
+double Viewer::Resolution() const {
+    const QSizeF mm = document_.SheetSize();
+    const double room = std::max(50, viewport()->width() - 4);
+    const double widthDpi = room / (mm.width() / kMmPerInch);
+    switch (mode_) {
+    case ZoomMode::PageWidth:
+        return widthDpi;
+    case ZoomMode::WholePage:
+        return std::min(widthDpi, std::max(50, viewport()->height() - 4) / (mm.height() / kMmPerInch));
+    default:
+        return kScreenDpi * percent_ / 100.0;
+    }
+}
+
+QString Viewer::StatusText() const { return QStringLiteral("Página %1 de %2").arg(PageNo()).arg(PageCount()); }
+
+void Viewer::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    if (mode_ != ZoomMode::Percent) Render();
+}
+
+void Viewer::Render() {
+    const QImage image = SheetPainter::Render(document_, page_, Resolution());
+    sheet_->setPixmap(QPixmap::fromImage(image));
+    sheet_->resize(image.size());
+    emit StatusChanged(StatusText());
+}
+
+}  // namespace report

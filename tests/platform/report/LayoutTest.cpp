@@ -1,0 +1,250 @@
+// Page flow of the banded report: pagination, growing memos, groups, totals,
+// empty data, oversized bands.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+
+#include "ReportFixture.h"
+#include "platform/db/DatabaseError.h"
+#include "tests/support/QtPrint.h"
+
+using namespace report;
+using namespace reporttest;
+
+namespace {
+
+TEST(ReportPagination, RowsSpillToNextPagesUnderRepeatedHeadersAndNumberedFooters) {
+    auto data = MakeNumbered(120);
+    Report report;
+    BuildListing(report, *data);
+    const Document doc = report.Prepare();
+
+    ASSERT_GT(doc.PageCount(), 2);
+    QStringList all;
+    for (int p = 0; p < doc.PageCount(); ++p) {
+        const Page& page = doc.Pages(p);
+        SCOPED_TRACE(p + 1);
+        EXPECT_TRUE(page.Contains(QStringLiteral("Relação de Itens")));
+        EXPECT_TRUE(page.Contains(QStringLiteral("Código")));
+        EXPECT_TRUE(page.Contains(QStringLiteral("Emissão: 05/03/2024 14:30:00")));
+        EXPECT_TRUE(page.Contains(QStringLiteral("Página %1 de %2").arg(p + 1).arg(doc.PageCount())));
+        // No detail reaches into the page footer.
+        const double footerTop = 297 - 10 - 8;
+        for (const Item& item : page.items) {
+            if (item.kind == Item::Kind::Text && item.lines.value(0).startsWith(QStringLiteral("Item "))) {
+                EXPECT_LE(item.rect.bottom(), footerTop + 1e-6) << item.lines.first().toStdString();
+            }
+        }
+        all += Names(page);
+    }
+    ASSERT_EQ(all.size(), 120);  // each row once, in order
+    for (int i = 0; i < 120; ++i) EXPECT_EQ(all[i], QStringLiteral("Item %1").arg(i + 1));
+    // A full page holds as many 5 mm rows as fit between header and footer.
+    const double body = 297 - 10 - 8 - (10 + 12 + 6);
+    EXPECT_EQ(Names(doc.Pages(0)).size(), int(body / 5));
+}
+
+TEST(ReportPagination, PreparingTwiceGivesTheSamePagesAndTotals) {
+    auto data = MakeNumbered(60);
+    Report report;
+    BuildListing(report, *data);
+    Element& total = report.Summary().SetHeight(6).AddCount({0, 0, 60, 5}, QStringLiteral("Total: "));
+    const Document first = report.Prepare();
+    const Document second = report.Prepare();
+    EXPECT_EQ(first.PageCount(), second.PageCount());
+    EXPECT_EQ(first.Pages(first.PageCount() - 1).Texts(), second.Pages(second.PageCount() - 1).Texts());
+    EXPECT_EQ(total.TotalValue(), 60);
+}
+
+TEST(ReportMemo, DetailGrowsWithItsMemoAndShiftsWhatLiesBelow) {
+    const QString longText = QStringLiteral("Erro de contabilização ").repeated(30);
+    auto data = MakeRows({{1, "Item 1", 1, "A", "curto"}, {2, "Item 2", 2, "A", longText}, {3, "Item 3", 3, "A", ""}});
+    Report report;
+    BuildListing(report, *data);
+    Band& detail = report.Detail().SetHeight(9);
+    Element& memo = detail.AddMemo(QStringLiteral("OBS"), {130, 0, 60, 5});
+    Element& below = detail.AddText([] { return QStringLiteral("abaixo"); }, {130, 5, 60, 4}).ShiftRelativeTo(&memo);
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 1);
+    const Page& page = doc.Pages(0);
+
+    const Item* row1 = FindItem(page, QStringLiteral("Item 1"));
+    const Item* row2 = FindItem(page, QStringLiteral("Item 2"));
+    const Item* row3 = FindItem(page, QStringLiteral("Item 3"));
+    ASSERT_TRUE(row1 && row2 && row3);
+    const Item* grown = FindItem(page, QStringLiteral("Erro de contabilização"));
+    ASSERT_TRUE(grown);
+    EXPECT_GT(grown->lines.size(), 5);
+    EXPECT_EQ(grown->lines.join(QLatin1Char(' ')).simplified(), longText.simplified());
+    // Row 1 took its 9 mm; row 2 as much more as its memo grew.
+    const double rowHeight = row2->rect.top() - row1->rect.top();
+    const double grownHeight = row3->rect.top() - row2->rect.top();
+    EXPECT_NEAR(rowHeight, 9.0, 0.5);
+    EXPECT_NEAR(grownHeight, rowHeight + (grown->rect.height() - 5), 0.01);
+    // The text shifted with the memo sits under the grown memo, not under its box.
+    std::vector<double> shiftedTops;
+    for (const Item& item : page.items)
+        if (item.lines.value(0) == QStringLiteral("abaixo")) shiftedTops.push_back(item.rect.top());
+    ASSERT_EQ(shiftedTops.size(), 3u);
+    EXPECT_NEAR(shiftedTops[1], grown->rect.bottom(), 0.01);
+    (void)below;
+}
+
+TEST(ReportMemo, BandTallerThanAPageStartsItsOwnPageAndTheReportEnds) {
+    auto data = MakeRows({{1, "Item 1", 1, "A", ""}, {2, "Item 2", 2, "A", QStringLiteral("linha\n").repeated(400)}, {3, "Item 3", 3, "A", ""}});
+    Report report;
+    BuildListing(report, *data);
+    report.Detail().AddMemo(QStringLiteral("OBS"), {130, 0, 60, 5});
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 3);
+    EXPECT_EQ(Names(doc.Pages(0)), QStringList{"Item 1"});
+    EXPECT_EQ(Names(doc.Pages(1)), QStringList{"Item 2"});
+    EXPECT_EQ(Names(doc.Pages(2)), QStringList{"Item 3"});
+}
+
+TEST(ReportTotals, CountAndSumPerGroupPerPageAndForTheWholeReport) {
+    auto data = MakeRows({{1, "Item 1", 10.5, "A", ""}, {2, "Item 2", 20, "A", ""},
+                          {3, "Item 3", 1000, "B", ""}, {4, "Item 4", 0.25, "B", ""}, {5, "Item 5", 200, "B", ""}});
+    Report report;
+    BuildListing(report, *data);
+    Group& group = report.AddGroup(QStringLiteral("GRUPO"));
+    group.Header().SetHeight(6).AddField(QStringLiteral("GRUPO"), {0, 0, 50, 5}).SetText(QString());
+    group.Header().AddText([&] { return QStringLiteral("Grupo ") + data->FieldByName("GRUPO").AsString(); }, {0, 0, 50, 5});
+    Band& groupFooter = group.Footer().SetHeight(6);
+    groupFooter.AddSum(QStringLiteral("VALOR"), {0, 0, 60, 5}, QStringLiteral("Soma grupo: "));
+    groupFooter.AddField(QStringLiteral("NOME"), {70, 0, 60, 5});  // reads the group's last row
+    Band& summary = report.Summary().SetHeight(12);
+    summary.AddCount({0, 0, 60, 5}, QStringLiteral("Total: "));
+    summary.AddSum(QStringLiteral("VALOR"), {0, 6, 60, 5}, QStringLiteral("Total Geral: ")).SetDisplayFormat("#,0.00;-#,0.00");
+    report.PageFooter().AddSum([&] { return data->FieldByName("VALOR").AsFloat() * 2; }, {0, 7, 60, 5}, QStringLiteral("Dobro: "));
+    const Document doc = report.Prepare();
+
+    ASSERT_EQ(doc.PageCount(), 1);
+    const QStringList texts = doc.Pages(0).Texts();
+    auto after = [&](const QString& a, const QString& b) { return texts.indexOf(a) >= 0 && texts.indexOf(a) < texts.indexOf(b); };
+    EXPECT_TRUE(after("Grupo A", "Item 1"));
+    EXPECT_TRUE(after("Item 2", "Soma grupo: 30,50"));
+    EXPECT_TRUE(after("Soma grupo: 30,50", "Grupo B"));
+    EXPECT_TRUE(after("Grupo B", "Item 3"));
+    EXPECT_TRUE(after("Item 5", "Soma grupo: 1.200,25"));
+    EXPECT_TRUE(texts.contains("Total: 5"));
+    EXPECT_TRUE(texts.contains("Total Geral: 1.230,75"));
+    EXPECT_TRUE(texts.contains("Dobro: 2.461,50"));
+    EXPECT_EQ(texts.count("Item 2"), 2);  // detail and the footer of group A
+    EXPECT_EQ(texts.count("Item 5"), 2);
+}
+
+TEST(ReportTotals, PageFooterTotalsStartAgainOnEachPage) {
+    auto data = MakeNumbered(80);
+    Report report;
+    BuildListing(report, *data);
+    report.PageFooter().AddCount({60, 2, 40, 5}, QStringLiteral("Linhas: "));
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 2);
+    EXPECT_TRUE(doc.Pages(0).Contains(QStringLiteral("Linhas: %1").arg(Names(doc.Pages(0)).size())));
+    EXPECT_TRUE(doc.Pages(1).Contains(QStringLiteral("Linhas: %1").arg(Names(doc.Pages(1)).size())));
+}
+
+TEST(ReportGroups, NewPagePerGroupAndSkippedDetailsAreNotCounted) {
+    auto data = MakeRows({{1, "Item 1", 1, "A", ""}, {2, "Item 2", 2, "B", ""}, {3, "Item 3", 3, "B", ""}, {4, "Item 4", 4, "C", ""}});
+    Report report;
+    BuildListing(report, *data);
+    report.AddGroup([&] { return data->FieldByName("GRUPO").AsString(); }).SetNewPage(true);
+    report.Detail().BeforePrint = [&](bool& print) { print = data->FieldByName("CODIGO").AsInteger() != 3; };
+    Element& count = report.Summary().SetHeight(6).AddCount({0, 0, 60, 5}, QStringLiteral("Total: "));
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 3);
+    EXPECT_EQ(Names(doc.Pages(0)), QStringList{"Item 1"});
+    EXPECT_EQ(Names(doc.Pages(1)), QStringList{"Item 2"});
+    EXPECT_EQ(Names(doc.Pages(2)), QStringList{"Item 4"});
+    EXPECT_EQ(count.TotalValue(), 3);
+    EXPECT_TRUE(doc.Pages(2).Contains(QStringLiteral("Total: 3")));
+}
+
+TEST(ReportEmpty, PrintIfEmptyDecidesBetweenNoPageAndHeadersOnly) {
+    auto data = MakeRows({});
+    Report report;
+    BuildListing(report, *data);
+    report.SetPrintIfEmpty(false);
+    EXPECT_EQ(report.Prepare().PageCount(), 0);
+    report.SetPrintIfEmpty(true);
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 1);
+    EXPECT_TRUE(doc.Pages(0).Contains(QStringLiteral("Relação de Itens")));
+    EXPECT_TRUE(doc.Pages(0).Contains(QStringLiteral("Página 1 de 1")));
+    EXPECT_TRUE(Names(doc.Pages(0)).isEmpty());
+}
+
+TEST(ReportPaper, LandscapeTurnsTheSheetAndWidensTheBands) {
+    auto data = MakeNumbered(3);
+    Report report;
+    BuildListing(report, *data);
+    EXPECT_DOUBLE_EQ(report.BandWidth(), 190);
+    report.SetLandscape(true);
+    EXPECT_NEAR(report.BandWidth(), 277, 0.1);
+    report.PageFooter().AddLabel(QStringLiteral("direita"), {report.BandWidth() - 30, 2, 30, 5}).SetAlignment(Align::Right);
+    const Document doc = report.Prepare();
+    EXPECT_EQ(doc.Orientation(), QPageLayout::Landscape);
+    EXPECT_NEAR(doc.SheetSize().width(), 297, 0.1);
+    EXPECT_NEAR(doc.SheetSize().height(), 210, 0.1);
+    const Item* right = FindItem(doc.Pages(0), QStringLiteral("direita"));
+    ASSERT_TRUE(right);
+    EXPECT_NEAR(right->rect.right(), 287, 0.1);
+    EXPECT_NEAR(right->rect.top(), 210 - 10 - 8 + 2, 0.1);
+}
+
+TEST(ReportRows, ARowProviderFeedsComputedTexts) {
+    const QStringList cities{"Curitiba", "Maringá", "Londrina"};
+    int current = -1;
+    Report report;
+    report.SetRowProvider([&](int row) {
+        if (row >= cities.size()) return false;
+        current = row;
+        return true;
+    });
+    report.Detail().SetHeight(5).AddText([&] { return cities[current]; }, {0, 0, 50, 5});
+    report.Summary().SetHeight(5).AddCount({0, 0, 50, 5}, QStringLiteral("Total: "));
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 1);
+    EXPECT_EQ(doc.Pages(0).Texts(), (QStringList{"Curitiba", "Maringá", "Londrina", "Total: 3"}));
+}
+
+TEST(ReportErrors, AFieldMissingFromTheDataSetIsNamed) {
+    auto data = MakeNumbered(1);
+    Report report;
+    BuildListing(report, *data);
+    report.Detail().AddField(QStringLiteral("NAO_EXISTE"), {150, 0, 20, 5});
+    try {
+        report.Prepare();
+        FAIL() << "no error";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("NAO_EXISTE")));
+    }
+}
+
+TEST(ReportImages, LogoFromBytesPrintsAndUnreadableBytesLeaveItEmpty) {
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+    }
+    auto data = MakeNumbered(1);
+    Report report;
+    BuildListing(report, *data);
+    Element& image = report.PageHeader().AddImage({0, 0, 30, 10});
+    auto images = [&] {
+        int n = 0;
+        const Document doc = report.Prepare();
+        for (const Item& item : doc.Pages(0).items) n += item.kind == Item::Kind::Image;
+        return n;
+    };
+    ASSERT_TRUE(image.LoadImage(png));
+    EXPECT_EQ(images(), 1);
+    EXPECT_FALSE(image.LoadImage(QByteArray("não é imagem")));
+    EXPECT_EQ(images(), 0);
+}
+
+}  // namespace

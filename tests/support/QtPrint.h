@@ -1,0 +1,6 @@
+#pragma once
+// Shows Qt strings as text in GoogleTest failure messages.
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
