@@ -64,6 +64,7 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QString& capt
 void RadioGroup::SetItems(const QStringList& items) {
     items_ = items;
     Rebuild();
+    ItemsChanged();
 }
 
 void RadioGroup::SetColumns(int columns) {

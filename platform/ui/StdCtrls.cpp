@@ -226,8 +226,9 @@ void ComboBox::SetItems(const QStringList& items) {
     QStringList list = items;
     if (sorted_) list.sort(Qt::CaseInsensitive);
     addItems(list);
-    setCurrentIndex(style_ == ComboStyle::DropDownList ? -1 : findText(keep));
+    setCurrentIndex(findText(keep));
     if (style_ == ComboStyle::DropDown) setEditText(keep);
+    ItemsChanged();
 }
 
 void ComboBox::SetItemIndex(int index) {

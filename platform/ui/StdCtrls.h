@@ -168,6 +168,8 @@ public:
     void SetReadOnly(bool r) override;
 
 protected:
+    // The item list was replaced (data-aware combos show their field again).
+    virtual void ItemsChanged() {}
     void showPopup() override;
     void keyPressEvent(QKeyEvent* e) override;
     // The user chose an item or typed: data-aware combos edit their field here.
