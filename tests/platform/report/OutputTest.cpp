@@ -116,6 +116,7 @@ TEST(ReportPicture, FirstPageRendersHeaderShadedColumnsAndRows) {
     EXPECT_EQ(page.height(), qRound(297 / 25.4 * 100));
     const QString out = QStringLiteral(TARVO_BINARY_DIR "/report-listing-page1.png");
     ASSERT_TRUE(page.save(out));
+    EXPECT_EQ(report.ExportPdf(QStringLiteral(TARVO_BINARY_DIR "/report-listing.pdf")), 1);
 
     auto at = [&](double xMm, double yMm) { return page.pixelColor(qRound(xMm / 25.4 * 100), qRound(yMm / 25.4 * 100)); };
     EXPECT_EQ(at(15, 15), QColor(0, 90, 160));                 // logo
