@@ -45,6 +45,7 @@ Document Composer::Run() {
             if (e->GetKind() == Element::Kind::Total) {
                 e->ResetTotal();
                 totals_.push_back(e.get());
+                if (band->Kind() == BandKind::PageFooter) pageTotals_.push_back(e.get());
             }
     if (db::DataSet* data = report_.DataSet(); data && !data->Active()) data->Open();
 
@@ -130,21 +131,25 @@ void Composer::StartGroup(std::size_t level) {
     if (group.NewPage() && !AtPageTop()) NewPage();
     for (const auto& e : group.Footer().Elements())
         if (e->GetKind() == Element::Kind::Total) e->ResetTotal();
+    for (Element* total : totals_)
+        if (total->ResetGroup() == &group) total->ResetTotal();
     PrintBand(&group.Header());
 }
 
-void Composer::PrintDetail() {
-    if (!PrintBand(report_.FindBand(BandKind::Detail))) return;
-    for (Element* total : totals_) total->Accumulate(AmountOf(*total));
+void Composer::PrintDetail() { PrintBand(report_.FindBand(BandKind::Detail), true, true); }
+
+void Composer::Count(const std::vector<Element*>& totals, bool withdraw) {
+    for (Element* total : totals) {
+        const double amount = AmountOf(*total);
+        withdraw ? total->Withdraw(amount) : total->Accumulate(amount);
+    }
 }
 
 void Composer::StartPage() {
     document_.AddPage();
     y_ = report_.Margins().top();
     bodyTop_ = y_;
-    if (const Band* footer = report_.FindBand(BandKind::PageFooter))
-        for (const auto& e : footer->Elements())
-            if (e->GetKind() == Element::Kind::Total) e->ResetTotal();
+    for (Element* total : pageTotals_) total->ResetTotal();
     inPageBand_ = true;
     PrintBand(report_.FindBand(BandKind::PageHeader), false);
     if (document_.PageCount() == 1) PrintBand(report_.FindBand(BandKind::Title), false);
@@ -173,15 +178,21 @@ double Composer::BodyBottom() const {
     return report_.SheetSize().height() - report_.Margins().bottom() - footerHeight;
 }
 
-bool Composer::PrintBand(Band* band, bool mayBreak) {
+// A detail is counted before it is laid out, so that running totals in it
+// include it; when it moves to the next page it leaves the totals of the page
+// it left.
+bool Composer::PrintBand(Band* band, bool mayBreak, bool detail) {
     if (!band || !band->Enabled()) return false;
     bool print = true;
     if (band->BeforePrint) band->BeforePrint(print);
     if (!print) return false;
+    if (detail) Count(totals_, false);
     double height = 0;
     std::vector<Placement> placed = Arrange(*band, height);
     if (mayBreak && !inPageBand_ && y_ + height > BodyBottom() + 1e-9 && !AtPageTop()) {
+        if (detail) Count(pageTotals_, true);
         NewPage();
+        if (detail) Count(pageTotals_, false);
         placed = Arrange(*band, height);  // system values may read the new page
     }
     Emit(placed, y_, height, *band);

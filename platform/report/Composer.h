@@ -48,7 +48,8 @@ private:
     double BodyBottom() const;
     // Prints the band at the current place; a band that does not fit starts a
     // new page first when `mayBreak`. False when the band did not print.
-    bool PrintBand(Band* band, bool mayBreak = true);
+    bool PrintBand(Band* band, bool mayBreak = true, bool detail = false);
+    void Count(const std::vector<Element*>& totals, bool withdraw);
     std::vector<Placement> Arrange(const Band& band, double& height);
     void Emit(const std::vector<Placement>& placed, double top, double height, const Band& band);
 
@@ -64,6 +65,7 @@ private:
     Document document_;
     QDateTime printed_;
     std::vector<Element*> totals_;
+    std::vector<Element*> pageTotals_;  // those of the page footer
     std::vector<Deferred> deferred_;
     int position_ = -1;  // row the rows stand on
     double y_ = 0;       // mm from the sheet's top

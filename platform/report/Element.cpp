@@ -144,6 +144,11 @@ Element& Element::SetAmount(std::function<double()> amount) {
     return *this;
 }
 
+Element& Element::SetResetGroup(const Group* group) {
+    resetGroup_ = group;
+    return *this;
+}
+
 void Element::ResetTotal() {
     sum_ = 0;
     count_ = 0;
@@ -152,6 +157,11 @@ void Element::ResetTotal() {
 void Element::Accumulate(double amount) {
     sum_ += amount;
     ++count_;
+}
+
+void Element::Withdraw(double amount) {
+    sum_ -= amount;
+    --count_;
 }
 
 Element& Element::SetImage(const QImage& image) {

@@ -21,6 +21,8 @@ class DataSet;
 
 namespace report {
 
+class Group;
+
 struct Box {
     double left = 0, top = 0, width = 0, height = 0;
 };
@@ -90,13 +92,20 @@ public:
     Element& SetSystem(SysValue value);
 
     // Totals: a sum of a field or of a computed amount, or a count of detail rows.
+    // A total counts the detail being printed (a running total in the detail
+    // shows the row's own number). It starts from zero at the start of the report,
+    // at each new page in the page footer, at each new group in that group's
+    // footer, and at each start of its reset group when one is set.
     TotalKind Total() const { return total_; }
     Element& SetTotal(TotalKind kind);
     const std::function<double()>& Amount() const { return amount_; }
     Element& SetAmount(std::function<double()> amount);
     double TotalValue() const { return kind_ == Kind::Total && total_ == TotalKind::Count ? count_ : sum_; }
+    const Group* ResetGroup() const { return resetGroup_; }
+    Element& SetResetGroup(const Group* group);
     void ResetTotal();
     void Accumulate(double amount);
+    void Withdraw(double amount);
 
     // Pictures: a fixed picture or one read from a blob field.
     const QImage& Image() const { return image_; }
@@ -133,6 +142,7 @@ private:
     SysValue system_ = SysValue::PageNumber;
     TotalKind total_ = TotalKind::Sum;
     std::function<double()> amount_;
+    const Group* resetGroup_ = nullptr;
     double sum_ = 0;
     int count_ = 0;
     QImage image_;

@@ -248,3 +248,19 @@ TEST(ReportImages, LogoFromBytesPrintsAndUnreadableBytesLeaveItEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportTotals, RunningCountInTheDetailNumbersRowsAndRestartsPerGroup) {
+    auto data = MakeRows({{1, "Item 1", 1, "A", ""}, {2, "Item 2", 2, "A", ""}, {3, "Item 3", 3, "B", ""}});
+    Report report;
+    BuildListing(report, *data);
+    Group& group = report.AddGroup(QStringLiteral("GRUPO"));
+    report.Detail().AddCount({140, 0, 20, 5}, QStringLiteral("seq ")).SetResetGroup(&group);
+    report.Detail().AddSum(QStringLiteral("VALOR"), {160, 0, 30, 5}, QStringLiteral("acum ")).SetDisplayFormat("0");
+    const QStringList texts = report.Prepare().Pages(0).Texts();
+    const QStringList expected{"1", "Item 1", "seq 1", "acum 1", "2", "Item 2", "seq 2", "acum 3", "3", "Item 3", "seq 1", "acum 6"};
+    EXPECT_EQ(texts.mid(texts.indexOf("1"), expected.size()), expected);
+}
+
+}  // namespace
