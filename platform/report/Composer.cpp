@@ -52,26 +52,7 @@ Document Composer::Run() {
     bool more = MoveTo(0);
     if (!more && !report_.PrintIfEmpty()) return std::move(document_);
     StartPage();
-    QStringList keys;
-    int row = 0;
-    for (; more; more = MoveTo(++row)) {
-        const QStringList current = GroupKeys();
-        const std::size_t levels = std::size_t(current.size());
-        std::size_t level = 0;
-        while (row > 0 && level < levels && current[qsizetype(level)] == keys[qsizetype(level)]) ++level;
-        if (row > 0 && level < levels) {
-            MoveTo(row - 1);
-            PrintGroupFooters(level);
-            MoveTo(row);
-        }
-        for (std::size_t g = level; g < levels; ++g) StartGroup(g);
-        keys = current;
-        PrintDetail();
-    }
-    if (row > 0) {
-        MoveTo(row - 1);
-        PrintGroupFooters(0);
-    }
+    Rows(more);
     PrintBand(report_.FindBand(BandKind::Summary));
     EndPage();
 
@@ -82,6 +63,59 @@ Document Composer::Run() {
     }
     if (report_.AfterPrint) report_.AfterPrint();
     return std::move(document_);
+}
+
+// The rows with their group headers and footers. A group kept together that
+// runs over its page is laid out again from its first row on a new page.
+void Composer::Rows(bool more) {
+    int row = 0;
+    QStringList keys;
+    std::optional<std::size_t> resume;
+    for (bool done = false; !done;) {
+        try {
+            if (more) {
+                PrintRow(row, keys, resume);
+                resume.reset();
+                more = MoveTo(++row);
+            } else {
+                if (row > 0) {
+                    MoveTo(row - 1);
+                    PrintGroupFooters(0);
+                }
+                done = true;
+            }
+        } catch (const Restart&) {
+            const Mark mark = *mark_;
+            Restore(mark);
+            row = mark.row;
+            keys = mark.keys;
+            resume = mark.level;
+            more = MoveTo(row);
+            NewPage();
+        }
+    }
+}
+
+// Closes the groups whose key changed (reading the previous row), opens them
+// again from the outermost changed one, and prints the row. After a restart the
+// groups open from `resume`, their earlier footers being printed already.
+void Composer::PrintRow(int row, QStringList& keys, std::optional<std::size_t> resume) {
+    const QStringList current = GroupKeys();
+    const std::size_t levels = std::size_t(current.size());
+    std::size_t level = 0;
+    if (resume) {
+        level = *resume;
+    } else {
+        while (row > 0 && level < levels && current[qsizetype(level)] == keys[qsizetype(level)]) ++level;
+        if (row > 0 && level < levels) {
+            MoveTo(row - 1);
+            PrintGroupFooters(level);
+            MoveTo(row);
+        }
+    }
+    for (std::size_t g = level; g < levels; ++g) StartGroup(g, row, keys);
+    keys = current;
+    PrintDetail();
 }
 
 // A dataset moves one row at a time where it can; after running past its last
@@ -123,12 +157,18 @@ QStringList Composer::GroupKeys() {
 
 void Composer::PrintGroupFooters(std::size_t fromLevel) {
     const auto& groups = report_.Groups();
-    for (std::size_t g = groups.size(); g-- > fromLevel;) PrintBand(&groups[g]->Footer());
+    for (std::size_t g = groups.size(); g-- > fromLevel;) {
+        PrintBand(&groups[g]->Footer());
+        if (mark_ && mark_->level == g) mark_.reset();
+    }
 }
 
-void Composer::StartGroup(std::size_t level) {
+// One group kept together at a time: the outermost one that opens below the
+// top of a page (one opening at the top can't fit any better elsewhere).
+void Composer::StartGroup(std::size_t level, int row, const QStringList& keys) {
     Group& group = *report_.Groups()[level];
     if (group.NewPage() && !AtPageTop()) NewPage();
+    if (group.KeepTogether() && !mark_ && !AtPageTop()) mark_ = Snapshot(row, level, keys);
     for (const auto& e : group.Footer().Elements())
         if (e->GetKind() == Element::Kind::Total) e->ResetTotal();
     for (Element* total : totals_)
@@ -143,6 +183,22 @@ void Composer::Count(const std::vector<Element*>& totals, bool withdraw) {
         const double amount = AmountOf(*total);
         withdraw ? total->Withdraw(amount) : total->Accumulate(amount);
     }
+}
+
+Composer::Mark Composer::Snapshot(int row, std::size_t level, const QStringList& keys) const {
+    Mark mark{row, level, keys, document_.PageCount(), document_.Pages(document_.PageCount() - 1).items.size(),
+              y_, bodyTop_, deferred_.size(), {}};
+    for (const Element* total : totals_) mark.tallies.push_back(total->GetTally());
+    return mark;
+}
+
+void Composer::Restore(const Mark& mark) {
+    mark_.reset();
+    document_.Truncate(mark.pages, mark.items);
+    y_ = mark.y;
+    bodyTop_ = mark.bodyTop;
+    deferred_.resize(mark.deferred);
+    for (std::size_t i = 0; i < totals_.size(); ++i) totals_[i]->SetTally(mark.tallies[i]);
 }
 
 void Composer::StartPage() {
@@ -168,6 +224,7 @@ void Composer::EndPage() {
 }
 
 void Composer::NewPage() {
+    if (mark_) throw Restart();
     EndPage();
     StartPage();
 }

@@ -9,6 +9,7 @@
 // each new page).
 #include <QDateTime>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Field.h"
@@ -35,10 +36,27 @@ private:
         const Element* element;
     };
 
+    // Where a group kept together began, to lay it out again from there.
+    struct Mark {
+        int row;
+        std::size_t level;
+        QStringList keys;
+        int pages;
+        std::size_t items;
+        double y, bodyTop;
+        std::size_t deferred;
+        std::vector<Element::Tally> tallies;
+    };
+    struct Restart {};
+
     bool MoveTo(int row);
     QStringList GroupKeys();
+    void Rows(bool more);
+    void PrintRow(int row, QStringList& keys, std::optional<std::size_t> resume);
     void PrintGroupFooters(std::size_t fromLevel);
-    void StartGroup(std::size_t level);
+    void StartGroup(std::size_t level, int row, const QStringList& keys);
+    Mark Snapshot(int row, std::size_t level, const QStringList& keys) const;
+    void Restore(const Mark& mark);
     void PrintDetail();
 
     void StartPage();
@@ -71,6 +89,7 @@ private:
     double y_ = 0;       // mm from the sheet's top
     double bodyTop_ = 0;
     bool inPageBand_ = false;
+    std::optional<Mark> mark_;
 };
 
 }  // namespace report

@@ -149,6 +149,11 @@ Element& Element::SetResetGroup(const Group* group) {
     return *this;
 }
 
+void Element::SetTally(const Tally& tally) {
+    sum_ = tally.sum;
+    count_ = tally.count;
+}
+
 void Element::ResetTotal() {
     sum_ = 0;
     count_ = 0;

@@ -101,6 +101,12 @@ public:
     const std::function<double()>& Amount() const { return amount_; }
     Element& SetAmount(std::function<double()> amount);
     double TotalValue() const { return kind_ == Kind::Total && total_ == TotalKind::Count ? count_ : sum_; }
+    struct Tally {
+        double sum = 0;
+        int count = 0;
+    };
+    Tally GetTally() const { return {sum_, count_}; }
+    void SetTally(const Tally& tally);
     const Group* ResetGroup() const { return resetGroup_; }
     Element& SetResetGroup(const Group* group);
     void ResetTotal();

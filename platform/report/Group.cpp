@@ -11,4 +11,9 @@ Group& Group::SetNewPage(bool newPage) {
     return *this;
 }
 
+Group& Group::SetKeepTogether(bool keep) {
+    keepTogether_ = keep;
+    return *this;
+}
+
 }  // namespace report

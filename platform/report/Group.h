@@ -26,6 +26,11 @@ public:
     // Each group after the first starts on a new page.
     bool NewPage() const { return newPage_; }
     Group& SetNewPage(bool newPage);
+    // A group that would run over the bottom of its page starts on the next one
+    // instead (when it doesn't fit a whole page either, it runs over from there).
+    // Its bands' events then run again for the rows laid out again.
+    bool KeepTogether() const { return keepTogether_; }
+    Group& SetKeepTogether(bool keep);
 
 private:
     QString field_;
@@ -33,6 +38,7 @@ private:
     Band header_{BandKind::GroupHeader, 0};
     Band footer_{BandKind::GroupFooter, 0};
     bool newPage_ = false;
+    bool keepTogether_ = false;
 };
 
 }  // namespace report

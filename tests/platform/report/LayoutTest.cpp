@@ -264,3 +264,61 @@ TEST(ReportTotals, RunningCountInTheDetailNumbersRowsAndRestartsPerGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows 1..n in groups of the given sizes ("G1", "G2", ...).
+std::unique_ptr<db::ClientDataSet> Grouped(const std::vector<int>& sizes) {
+    std::vector<Row> rows;
+    int n = 0;
+    for (std::size_t g = 0; g < sizes.size(); ++g)
+        for (int i = 0; i < sizes[g]; ++i, ++n)
+            rows.push_back({n + 1, QStringLiteral("Item %1").arg(n + 1), 1, QStringLiteral("G%1").arg(g + 1), ""});
+    return MakeRows(rows);
+}
+
+TEST(ReportGroups, GroupKeptTogetherMovesWholeToTheNextPage) {
+    // A page holds 49 rows; G1 takes 40, so G2 (15 rows with header and footer) can't follow it.
+    auto data = Grouped({40, 15, 3});
+    Report report;
+    BuildListing(report, *data);
+    Group& group = report.AddGroup(QStringLiteral("GRUPO")).SetKeepTogether(true);
+    int headers = 0;
+    group.Header().SetHeight(5).AddField(QStringLiteral("GRUPO"), {0, 0, 40, 5});
+    group.Header().AfterPrint = [&] { ++headers; };
+    group.Footer().SetHeight(5).AddCount({0, 0, 40, 5}, QStringLiteral("Linhas: "));
+    report.PageFooter().AddCount({60, 2, 40, 5}, QStringLiteral("Na página: "));
+    Element& all = report.Summary().SetHeight(5).AddCount({0, 0, 40, 5}, QStringLiteral("Total: "));
+    const Document doc = report.Prepare();
+
+    ASSERT_EQ(doc.PageCount(), 2);
+    EXPECT_EQ(Names(doc.Pages(0)).size(), 40);
+    EXPECT_TRUE(doc.Pages(0).Contains(QStringLiteral("Linhas: 40")));
+    EXPECT_TRUE(doc.Pages(0).Contains(QStringLiteral("Na página: 40")));
+    EXPECT_FALSE(doc.Pages(0).Contains(QStringLiteral("G2")));
+    EXPECT_EQ(Names(doc.Pages(1)).first(), QStringLiteral("Item 41"));
+    EXPECT_EQ(Names(doc.Pages(1)).size(), 18);
+    EXPECT_TRUE(doc.Pages(1).Contains(QStringLiteral("Linhas: 15")));
+    EXPECT_TRUE(doc.Pages(1).Contains(QStringLiteral("Linhas: 3")));
+    EXPECT_TRUE(doc.Pages(1).Contains(QStringLiteral("Na página: 18")));
+    EXPECT_TRUE(doc.Pages(1).Contains(QStringLiteral("Página 2 de 2")));
+    EXPECT_EQ(all.TotalValue(), 58);
+    EXPECT_EQ(headers, 4);  // G2's header ran twice: it was laid out again
+}
+
+TEST(ReportGroups, GroupTooTallForAnyPageRunsOverInsteadOfLooping) {
+    auto data = Grouped({10, 120});
+    Report report;
+    BuildListing(report, *data);
+    report.AddGroup(QStringLiteral("GRUPO")).SetKeepTogether(true).Footer().SetHeight(5).AddCount({0, 0, 40, 5}, QStringLiteral("Linhas: "));
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 4);  // G1 alone, then G2 over three pages
+    EXPECT_EQ(Names(doc.Pages(0)).size(), 10);
+    EXPECT_EQ(Names(doc.Pages(1)).first(), QStringLiteral("Item 11"));
+    QStringList all;
+    for (const Page& page : doc.AllPages()) all += Names(page);
+    EXPECT_EQ(all.size(), 130);
+    EXPECT_TRUE(doc.Pages(3).Contains(QStringLiteral("Linhas: 120")));
+}
+
+}  // namespace
