@@ -69,6 +69,10 @@ Element& Band::AddLine(const Box& box) {
 
 Element& Band::AddRectangle(const Box& box) { return Add(Element::Kind::Shape, box).SetShape(ShapeKind::Rectangle); }
 
+Element& Band::AddSubReport(Report& report, const Box& box) {
+    return Add(Element::Kind::SubReport, box).SetSubReport(&report);
+}
+
 Element* Band::Find(const QString& name) const {
     for (const auto& e : elements_)
         if (e->Name().compare(name, Qt::CaseInsensitive) == 0) return e.get();

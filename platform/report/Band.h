@@ -53,6 +53,8 @@ public:
     // when the box has no width.
     Element& AddLine(const Box& box);
     Element& AddRectangle(const Box& box);
+    // Another report printed inside the box (the caller keeps it alive).
+    Element& AddSubReport(Report& report, const Box& box);
 
     const std::vector<std::unique_ptr<Element>>& Elements() const { return elements_; }
     // The element of that name, or null.

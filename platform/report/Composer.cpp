@@ -1,10 +1,12 @@
 #include "platform/report/Composer.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "platform/db/DataSet.h"
 #include "platform/db/DisplayMask.h"
+#include "platform/report/ReportError.h"
 #include "platform/report/TextFit.h"
 
 namespace report {
@@ -27,6 +29,21 @@ QString Formatted(const db::Value& value, const QString& mask) {
     }
 }
 
+// The reports being laid out on this thread, outermost first: a sub-report
+// that is one of them would never end.
+thread_local std::vector<const Report*> composing;
+
+struct Composing {
+    explicit Composing(const Report& report) {
+        if (std::find(composing.begin(), composing.end(), &report) != composing.end())
+            throw ReportError(QStringLiteral("Relatório \"%1\" contém a si mesmo como sub-relatório").arg(report.Caption()));
+        composing.push_back(&report);
+    }
+    ~Composing() { composing.pop_back(); }
+    Composing(const Composing&) = delete;
+    Composing& operator=(const Composing&) = delete;
+};
+
 bool IsPageCount(const Element& e) {
     return e.GetKind() == Element::Kind::System &&
            (e.System() == SysValue::PageCount || e.System() == SysValue::PageOfPages);
@@ -35,9 +52,22 @@ bool IsPageCount(const Element& e) {
 }  // namespace
 
 Composer::Composer(Report& report)
-    : report_(report), document_(report.Paper(), report.Orientation()) {}
+    : report_(report),
+      document_(report.Paper(), report.Orientation()),
+      left_(report.Margins().left()),
+      width_(report.BandWidth()) {}
+
+std::vector<Item> Composer::RunInline(double width, double& height) {
+    inline_ = true;
+    left_ = 0;
+    width_ = width;
+    const Document document = Run();
+    height = document.PageCount() ? y_ : 0;
+    return document.PageCount() ? document.Pages(0).items : std::vector<Item>();
+}
 
 Document Composer::Run() {
+    const Composing guard(report_);
     if (report_.BeforePrint) report_.BeforePrint();
     printed_ = report_.PrintDateTime().isValid() ? report_.PrintDateTime() : QDateTime::currentDateTime();
     for (Band* band : report_.AllBands())
@@ -203,11 +233,11 @@ void Composer::Restore(const Mark& mark) {
 
 void Composer::StartPage() {
     document_.AddPage();
-    y_ = report_.Margins().top();
+    y_ = inline_ ? 0 : report_.Margins().top();
     bodyTop_ = y_;
     for (Element* total : pageTotals_) total->ResetTotal();
     inPageBand_ = true;
-    PrintBand(report_.FindBand(BandKind::PageHeader), false);
+    if (!inline_) PrintBand(report_.FindBand(BandKind::PageHeader), false);
     if (document_.PageCount() == 1) PrintBand(report_.FindBand(BandKind::Title), false);
     PrintBand(report_.FindBand(BandKind::ColumnHeader), false);
     inPageBand_ = false;
@@ -216,7 +246,7 @@ void Composer::StartPage() {
 
 void Composer::EndPage() {
     Band* footer = report_.FindBand(BandKind::PageFooter);
-    if (!footer) return;
+    if (!footer || inline_) return;
     inPageBand_ = true;
     y_ = report_.SheetSize().height() - report_.Margins().bottom() - footer->Height();
     PrintBand(footer, false);
@@ -230,6 +260,7 @@ void Composer::NewPage() {
 }
 
 double Composer::BodyBottom() const {
+    if (inline_) return std::numeric_limits<double>::infinity();
     const Band* footer = report_.FindBand(BandKind::PageFooter);
     const double footerHeight = footer && footer->Enabled() ? footer->Height() : 0;
     return report_.SheetSize().height() - report_.Margins().bottom() - footerHeight;
@@ -268,8 +299,13 @@ std::vector<Composer::Placement> Composer::Arrange(const Band& band, double& hei
         const Element& e = *owned;
         if (!e.Visible()) continue;
         const Box& box = e.GetBox();
-        Placement p{&e, QRectF(box.left, box.top, box.width, box.height), {}, {}};
-        if (e.GetKind() == Element::Kind::Image) {
+        Placement p{&e, QRectF(box.left, box.top, box.width, box.height), {}, {}, {}};
+        if (e.GetKind() == Element::Kind::SubReport) {
+            if (!e.SubReport()) continue;
+            double inner = 0;
+            p.inner = Composer(*e.SubReport()).RunInline(box.width, inner);
+            growth[&e] = std::max(0.0, inner - box.height);
+        } else if (e.GetKind() == Element::Kind::Image) {
             if (e.FieldName().isEmpty())
                 p.image = e.Image();
             else if (const db::Field* field = FieldOf(e))
@@ -305,60 +341,73 @@ std::vector<Composer::Placement> Composer::Arrange(const Band& band, double& hei
     return placed;
 }
 
+namespace {
+
+Item Filled(const QRectF& rect, const QColor& color) {
+    Item fill;
+    fill.kind = Item::Kind::Fill;
+    fill.rect = rect;
+    fill.color = color;
+    return fill;
+}
+
+Item Framed(const QRectF& rect, const Element& e) {
+    Item frame;
+    frame.kind = Item::Kind::Rectangle;
+    frame.rect = rect;
+    frame.color = e.Color();
+    frame.penWidth = e.PenWidth();
+    return frame;
+}
+
+}  // namespace
+
 void Composer::Emit(const std::vector<Placement>& placed, double top, double height, const Band& band) {
     Page& page = document_.LastPage();
-    const double left = report_.Margins().left();
-    if (band.Color().isValid() && band.Color() != Qt::white) {
-        Item fill;
-        fill.kind = Item::Kind::Fill;
-        fill.rect = QRectF(left, top, report_.BandWidth(), height);
-        fill.color = band.Color();
-        page.items.push_back(fill);
-    }
+    if (band.Color().isValid() && band.Color() != Qt::white)
+        page.items.push_back(Filled(QRectF(left_, top, width_, height), band.Color()));
     for (const Placement& p : placed) {
         const Element& e = *p.element;
-        const QRectF rect = p.rect.translated(left, top);
-        if (e.Background().isValid()) {
-            Item fill;
-            fill.kind = Item::Kind::Fill;
-            fill.rect = rect;
-            fill.color = e.Background();
-            page.items.push_back(fill);
-        }
-        Item item;
-        item.rect = rect;
-        item.color = e.Color();
-        item.penWidth = e.PenWidth();
-        switch (e.GetKind()) {
-        case Element::Kind::Image:
-            if (p.image.isNull()) continue;
-            item.kind = Item::Kind::Image;
-            item.image = p.image;
-            item.keepAspect = e.KeepAspect();
-            break;
-        case Element::Kind::Shape:
-            item.kind = e.Shape() == ShapeKind::Rectangle ? Item::Kind::Rectangle : Item::Kind::Line;
-            if (e.Shape() == ShapeKind::HorizontalLine) item.rect = QRectF(rect.topLeft(), QSizeF(rect.width(), 0));
-            if (e.Shape() == ShapeKind::VerticalLine) item.rect = QRectF(rect.topLeft(), QSizeF(0, rect.height()));
-            break;
-        default:
-            item.kind = Item::Kind::Text;
-            item.lines = p.lines;
-            item.font = e.Font();
-            item.alignment = e.Alignment();
-            if (IsPageCount(e)) deferred_.push_back({document_.PageCount() - 1, page.items.size(), &e});
-            break;
-        }
-        page.items.push_back(item);
-        if (e.Frame() && e.GetKind() != Element::Kind::Shape) {
-            Item frame;
-            frame.kind = Item::Kind::Rectangle;
-            frame.rect = rect;
-            frame.color = e.Color();
-            frame.penWidth = e.PenWidth();
-            page.items.push_back(frame);
-        }
+        const QRectF rect = p.rect.translated(left_, top);
+        if (e.Background().isValid()) page.items.push_back(Filled(rect, e.Background()));
+        EmitElement(p, rect, page);
+        if (e.Frame() && e.GetKind() != Element::Kind::Shape) page.items.push_back(Framed(rect, e));
     }
+}
+
+void Composer::EmitElement(const Placement& p, const QRectF& rect, Page& page) {
+    const Element& e = *p.element;
+    Item item;
+    item.rect = rect;
+    item.color = e.Color();
+    item.penWidth = e.PenWidth();
+    switch (e.GetKind()) {
+    case Element::Kind::SubReport:
+        for (Item inner : p.inner) {
+            inner.rect.translate(rect.topLeft());
+            page.items.push_back(std::move(inner));
+        }
+        return;
+    case Element::Kind::Image:
+        if (p.image.isNull()) return;
+        item.kind = Item::Kind::Image;
+        item.image = p.image;
+        item.keepAspect = e.KeepAspect();
+        break;
+    case Element::Kind::Shape:
+        item.kind = e.Shape() == ShapeKind::Rectangle ? Item::Kind::Rectangle : Item::Kind::Line;
+        if (e.Shape() == ShapeKind::HorizontalLine) item.rect = QRectF(rect.topLeft(), QSizeF(rect.width(), 0));
+        if (e.Shape() == ShapeKind::VerticalLine) item.rect = QRectF(rect.topLeft(), QSizeF(0, rect.height()));
+        break;
+    default:
+        item.kind = Item::Kind::Text;
+        item.lines = p.lines;
+        item.font = e.Font();
+        item.alignment = e.Alignment();
+        if (IsPageCount(e)) deferred_.push_back({document_.PageCount() - 1, page.items.size(), &e});
+        break;
+    }
+    page.items.push_back(std::move(item));
 }
 
 QString Composer::TextOf(const Element& e) const {

@@ -22,6 +22,9 @@ class Composer {
 public:
     explicit Composer(Report& report);
     Document Run();
+    // Lays the report out as a sub-report: one strip `width` wide from (0, 0),
+    // no page bands, no page breaks. Returns its items and sets its height.
+    std::vector<Item> RunInline(double width, double& height);
 
 private:
     struct Placement {
@@ -29,6 +32,7 @@ private:
         QRectF rect;  // mm from the band's top
         QStringList lines;
         QImage image;
+        std::vector<Item> inner;  // a sub-report's items, from the element's corner
     };
     struct Deferred {
         int page;
@@ -70,6 +74,7 @@ private:
     void Count(const std::vector<Element*>& totals, bool withdraw);
     std::vector<Placement> Arrange(const Band& band, double& height);
     void Emit(const std::vector<Placement>& placed, double top, double height, const Band& band);
+    void EmitElement(const Placement& placed, const QRectF& rect, Page& page);
 
     QString TextOf(const Element& element) const;
     QString FieldText(const Element& element) const;
@@ -89,6 +94,9 @@ private:
     double y_ = 0;       // mm from the sheet's top
     double bodyTop_ = 0;
     bool inPageBand_ = false;
+    bool inline_ = false;
+    double left_ = 0;   // mm from the sheet's left where bands start
+    double width_ = 0;  // mm the bands span
     std::optional<Mark> mark_;
 };
 

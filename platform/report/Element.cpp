@@ -184,6 +184,11 @@ Element& Element::SetKeepAspect(bool keep) {
     return *this;
 }
 
+Element& Element::SetSubReport(Report* report) {
+    subReport_ = report;
+    return *this;
+}
+
 Element& Element::SetShape(ShapeKind shape) {
     shape_ = shape;
     return *this;

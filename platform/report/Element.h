@@ -22,6 +22,7 @@ class DataSet;
 namespace report {
 
 class Group;
+class Report;
 
 struct Box {
     double left = 0, top = 0, width = 0, height = 0;
@@ -34,12 +35,12 @@ enum class ShapeKind { HorizontalLine, VerticalLine, Rectangle };
 
 class TARVO_PLATFORM_API Element {
 public:
-    enum class Kind { Label, Field, Function, System, Total, Image, Shape };
+    enum class Kind { Label, Field, Function, System, Total, Image, Shape, SubReport };
 
     Element(Kind kind, const Box& box);
 
     Kind GetKind() const { return kind_; }
-    bool IsText() const { return kind_ != Kind::Image && kind_ != Kind::Shape; }
+    bool IsText() const { return kind_ != Kind::Image && kind_ != Kind::Shape && kind_ != Kind::SubReport; }
 
     // Common properties; setters return the element so a definition reads as one line.
     const QString& Name() const { return name_; }
@@ -121,6 +122,12 @@ public:
     bool KeepAspect() const { return keepAspect_; }
     Element& SetKeepAspect(bool keep);
 
+    // A sub-report: another report (its own rows, title, column header, groups,
+    // detail and summary; no pages of its own) laid out within the box's width
+    // each time the band prints; the band grows with it.
+    Report* SubReport() const { return subReport_; }
+    Element& SetSubReport(Report* report);
+
     // Shapes; pen width in millimetres.
     ShapeKind Shape() const { return shape_; }
     Element& SetShape(ShapeKind shape);
@@ -151,6 +158,7 @@ private:
     const Group* resetGroup_ = nullptr;
     double sum_ = 0;
     int count_ = 0;
+    Report* subReport_ = nullptr;
     QImage image_;
     bool keepAspect_ = false;
     ShapeKind shape_ = ShapeKind::HorizontalLine;

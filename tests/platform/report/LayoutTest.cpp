@@ -6,6 +6,7 @@
 
 #include "ReportFixture.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/report/ReportError.h"
 #include "tests/support/QtPrint.h"
 
 using namespace report;
@@ -319,6 +320,73 @@ TEST(ReportGroups, GroupTooTallForAnyPageRunsOverInsteadOfLooping) {
     for (const Page& page : doc.AllPages()) all += Names(page);
     EXPECT_EQ(all.size(), 130);
     EXPECT_TRUE(doc.Pages(3).Contains(QStringLiteral("Linhas: 120")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportSubReport, RowsOfAnotherDataSetPrintInsideTheBandWhichGrows) {
+    auto orders = MakeRows({{1, "Item 1", 0, "A", ""}, {2, "Item 2", 0, "A", ""}});
+    auto installments = MakeRows({{30, "30 DIAS", 100, "A", ""}, {60, "60 DIAS", 250.5, "A", ""}});
+    Report sub;
+    sub.SetDataSet(installments.get());
+    sub.SetPrintIfEmpty(false);
+    sub.ColumnHeader().SetHeight(4).AddLabel(QStringLiteral("Vencimento"), {0, 0, 30, 4}).SetBold(true);
+    sub.Detail().SetHeight(4).AddField(QStringLiteral("NOME"), {0, 0, 30, 4});
+    sub.Detail().AddField(QStringLiteral("VALOR"), {30, 0, 20, 4}).SetDisplayFormat("#,0.00;-#,0.00").SetAlignment(Align::Right);
+    sub.Summary().SetHeight(4).AddSum(QStringLiteral("VALOR"), {30, 0, 20, 4}, QStringLiteral("Soma "));
+
+    Report report;
+    BuildListing(report, *orders);
+    Band& detail = report.Detail();
+    Element& parcelas = detail.AddSubReport(sub, {100, 0, 60, 5}).SetFrame(true);
+    detail.AddLabel(QStringLiteral("depois"), {100, 5, 60, 4}).ShiftRelativeTo(&parcelas);
+    detail.SetHeight(9);
+    // The second order has no installments.
+    auto none = MakeRows({});
+    detail.BeforePrint = [&](bool&) {
+        sub.SetDataSet(orders->FieldByName("CODIGO").AsInteger() == 1 ? installments.get() : none.get());
+    };
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 1);
+    const Page& page = doc.Pages(0);
+    const QStringList texts = page.Texts();
+    const QStringList expected{"1", "Item 1", "Vencimento", "30 DIAS", "100,00", "60 DIAS", "250,50", "Soma 350,50",
+                               "depois", "2", "Item 2", "depois"};
+    EXPECT_EQ(texts.mid(texts.indexOf("1"), expected.size()), expected);
+
+    const Item* row1 = FindItem(page, QStringLiteral("Item 1"));
+    const Item* row2 = FindItem(page, QStringLiteral("Item 2"));
+    const Item* heading = FindItem(page, QStringLiteral("Vencimento"));
+    const Item* sum = FindItem(page, QStringLiteral("Soma"));
+    ASSERT_TRUE(row1 && row2 && heading && sum);
+    EXPECT_DOUBLE_EQ(heading->rect.left(), 10 + 100);          // inside the element's box
+    EXPECT_DOUBLE_EQ(heading->rect.top(), row1->rect.top());
+    EXPECT_NEAR(sum->rect.bottom(), row1->rect.top() + 16, 1e-6);  // four 4 mm strips
+    // The band grew by what the sub-report took beyond its 5 mm: 9 + 11.
+    EXPECT_NEAR(row2->rect.top() - row1->rect.top(), 20, 1e-6);
+    // Its frame spans the grown height.
+    int frames = 0;
+    for (const Item& item : page.items)
+        if (item.kind == Item::Kind::Rectangle && std::abs(item.rect.top() - row1->rect.top()) < 1e-6) {
+            ++frames;
+            EXPECT_NEAR(item.rect.height(), 16, 1e-6);
+        }
+    EXPECT_EQ(frames, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportSubReport, AReportInsideItselfIsRefusedInsteadOfRecursing) {
+    auto data = MakeNumbered(2);
+    Report report;
+    BuildListing(report, *data);
+    report.Detail().AddSubReport(report, {150, 0, 40, 5});
+    EXPECT_THROW(report.Prepare(), ReportError);
+    EXPECT_NO_THROW(Report().Prepare());  // the guard was left behind cleanly
 }
 
 }  // namespace
