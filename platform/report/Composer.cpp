@@ -44,9 +44,12 @@ struct Composing {
     Composing& operator=(const Composing&) = delete;
 };
 
-bool IsPageCount(const Element& e) {
+// Page numbers and counts are known once every page is laid out (a group that
+// restarts the numbering may begin below the page header).
+bool IsPageValue(const Element& e) {
     return e.GetKind() == Element::Kind::System &&
-           (e.System() == SysValue::PageCount || e.System() == SysValue::PageOfPages);
+           (e.System() == SysValue::PageNumber || e.System() == SysValue::PageCount ||
+            e.System() == SysValue::PageOfPages);
 }
 
 }  // namespace
@@ -89,7 +92,7 @@ Document Composer::Run() {
     const int count = document_.PageCount();
     for (const Deferred& d : deferred_) {
         Item& item = document_.PageAt(d.page).items[d.item];
-        item.lines = QStringList{SystemText(*d.element, d.page + 1, count)};
+        item.lines = QStringList{SystemText(*d.element, PageInSet(d.page), SetSize(d.page, count))};
     }
     if (report_.AfterPrint) report_.AfterPrint();
     return std::move(document_);
@@ -199,6 +202,7 @@ void Composer::StartGroup(std::size_t level, int row, const QStringList& keys) {
     Group& group = *report_.Groups()[level];
     if (group.NewPage() && !AtPageTop()) NewPage();
     if (group.KeepTogether() && !mark_ && !AtPageTop()) mark_ = Snapshot(row, level, keys);
+    if (group.ResetPageNumber()) setStart_.back() = document_.PageCount() - 1;
     for (const auto& e : group.Footer().Elements())
         if (e->GetKind() == Element::Kind::Total) e->ResetTotal();
     for (Element* total : totals_)
@@ -217,7 +221,7 @@ void Composer::Count(const std::vector<Element*>& totals, bool withdraw) {
 
 Composer::Mark Composer::Snapshot(int row, std::size_t level, const QStringList& keys) const {
     Mark mark{row, level, keys, document_.PageCount(), document_.Pages(document_.PageCount() - 1).items.size(),
-              y_, bodyTop_, deferred_.size(), {}};
+              y_, bodyTop_, deferred_.size(), setStart_.back(), {}};
     for (const Element* total : totals_) mark.tallies.push_back(total->GetTally());
     return mark;
 }
@@ -228,10 +232,24 @@ void Composer::Restore(const Mark& mark) {
     y_ = mark.y;
     bodyTop_ = mark.bodyTop;
     deferred_.resize(mark.deferred);
+    setStart_.resize(std::size_t(mark.pages));
+    setStart_.back() = mark.setStart;
     for (std::size_t i = 0; i < totals_.size(); ++i) totals_[i]->SetTally(mark.tallies[i]);
 }
 
+// Page numbers count within the page's set: the whole report, or from the page
+// where a group that restarts them began.
+int Composer::PageInSet(int index) const { return index - setStart_[std::size_t(index)] + 1; }
+
+int Composer::SetSize(int index, int pageCount) const {
+    const int start = setStart_[std::size_t(index)];
+    int end = index + 1;
+    while (end < pageCount && setStart_[std::size_t(end)] == start) ++end;
+    return end - start;
+}
+
 void Composer::StartPage() {
+    setStart_.push_back(setStart_.empty() ? 0 : setStart_.back());
     document_.AddPage();
     y_ = inline_ ? 0 : report_.Margins().top();
     bodyTop_ = y_;
@@ -312,7 +330,7 @@ std::vector<Composer::Placement> Composer::Arrange(const Band& band, double& hei
                 p.image = QImage::fromData(field->AsBytes());
         } else if (e.IsText()) {
             const QString text = TextOf(e);
-            if (e.WordWrap()) {
+            if (e.WordWrap() || e.Stretch()) {
                 p.lines = TextFit::Wrap(text, e.Font(), box.width);
                 const double lineHeight = TextFit::LineHeight(e.Font());
                 if (e.Stretch()) {
@@ -404,7 +422,7 @@ void Composer::EmitElement(const Placement& p, const QRectF& rect, Page& page) {
         item.lines = p.lines;
         item.font = e.Font();
         item.alignment = e.Alignment();
-        if (IsPageCount(e)) deferred_.push_back({document_.PageCount() - 1, page.items.size(), &e});
+        if (IsPageValue(e)) deferred_.push_back({document_.PageCount() - 1, page.items.size(), &e});
         break;
     }
     page.items.push_back(std::move(item));
@@ -419,7 +437,7 @@ QString Composer::TextOf(const Element& e) const {
     case Element::Kind::Function:
         return e.Function() ? e.Function()() : QString();
     case Element::Kind::System:
-        return SystemText(e, document_.PageCount(), document_.PageCount());
+        return SystemText(e, PageInSet(document_.PageCount() - 1), SetSize(document_.PageCount() - 1, document_.PageCount()));
     case Element::Kind::Total:
         return TotalText(e);
     default:

@@ -49,6 +49,7 @@ private:
         std::size_t items;
         double y, bodyTop;
         std::size_t deferred;
+        int setStart;
         std::vector<Element::Tally> tallies;
     };
     struct Restart {};
@@ -68,6 +69,8 @@ private:
     void NewPage();
     bool AtPageTop() const { return y_ <= bodyTop_ + 1e-9; }
     double BodyBottom() const;
+    int PageInSet(int index) const;
+    int SetSize(int index, int pageCount) const;
     // Prints the band at the current place; a band that does not fit starts a
     // new page first when `mayBreak`. False when the band did not print.
     bool PrintBand(Band* band, bool mayBreak = true, bool detail = false);
@@ -98,6 +101,7 @@ private:
     double left_ = 0;   // mm from the sheet's left where bands start
     double width_ = 0;  // mm the bands span
     std::optional<Mark> mark_;
+    std::vector<int> setStart_;  // per page: index of the first page of its set
 };
 
 }  // namespace report

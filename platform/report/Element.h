@@ -17,6 +17,7 @@
 
 namespace db {
 class DataSet;
+class Field;
 }
 
 namespace report {
@@ -74,6 +75,7 @@ public:
     Element& SetAlignment(Align alignment);
     bool WordWrap() const { return wordWrap_; }
     Element& SetWordWrap(bool wrap);
+    // A stretching text wraps, and grows to its lines.
     bool Stretch() const { return stretch_; }
     Element& SetStretch(bool stretch);
     // A label's caption; for a system value or a total, the text printed before it.

@@ -29,6 +29,9 @@ public:
     // A group that would run over the bottom of its page starts on the next one
     // instead (when it doesn't fit a whole page either, it runs over from there).
     // Its bands' events then run again for the rows laid out again.
+    // Page numbers and counts start again with each group (its pages form a set).
+    bool ResetPageNumber() const { return resetPageNumber_; }
+    Group& SetResetPageNumber(bool reset);
     bool KeepTogether() const { return keepTogether_; }
     Group& SetKeepTogether(bool keep);
 
@@ -39,6 +42,7 @@ private:
     Band footer_{BandKind::GroupFooter, 0};
     bool newPage_ = false;
     bool keepTogether_ = false;
+    bool resetPageNumber_ = false;
 };
 
 }  // namespace report

@@ -390,3 +390,24 @@ TEST(ReportSubReport, AReportInsideItselfIsRefusedInsteadOfRecursing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportGroups, PageNumbersRestartWithEachGroupThatAsksForIt) {
+    auto data = Grouped({60, 10, 120});  // 2, 1 and 3 pages of 50 rows
+    Report report;
+    BuildListing(report, *data);
+    report.AddGroup(QStringLiteral("GRUPO")).SetNewPage(true).SetResetPageNumber(true);
+    report.PageHeader().AddSystem(SysValue::PageNumber, {0, 0, 30, 5}, QStringLiteral("Pág. "));
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 6);
+    const char* footers[] = {"Página 1 de 2", "Página 2 de 2", "Página 1 de 1", "Página 1 de 3", "Página 2 de 3", "Página 3 de 3"};
+    const char* headers[] = {"Pág. 1", "Pág. 2", "Pág. 1", "Pág. 1", "Pág. 2", "Pág. 3"};
+    for (int p = 0; p < 6; ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_TRUE(doc.Pages(p).Contains(QString::fromUtf8(footers[p])));
+        EXPECT_TRUE(doc.Pages(p).Texts().contains(QString::fromUtf8(headers[p])));
+    }
+}
+
+}  // namespace
