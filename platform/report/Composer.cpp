@@ -271,7 +271,9 @@ void Composer::EndPage() {
     inPageBand_ = false;
 }
 
+// A sub-report has no pages to break: it runs on in its band.
 void Composer::NewPage() {
+    if (inline_) return;
     if (mark_) throw Restart();
     EndPage();
     StartPage();
