@@ -411,3 +411,24 @@ TEST(ReportGroups, PageNumbersRestartWithEachGroupThatAsksForIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportSubReport, GroupsAskingForNewPagesStayInsideTheBand) {
+    auto outer = MakeNumbered(1);
+    auto inner = Grouped({2, 2});
+    Report sub;
+    sub.SetDataSet(inner.get());
+    sub.AddGroup(QStringLiteral("GRUPO")).SetNewPage(true).Header().SetHeight(4).AddField(QStringLiteral("GRUPO"), {0, 0, 20, 4});
+    sub.Detail().SetHeight(4).AddField(QStringLiteral("NOME"), {0, 0, 30, 4});
+    Report report;
+    BuildListing(report, *outer);
+    report.Detail().AddSubReport(sub, {100, 0, 60, 5});
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 1);
+    const QStringList texts = doc.Pages(0).Texts();
+    const QStringList expected{"G1", "Item 1", "Item 2", "G2", "Item 3", "Item 4"};
+    EXPECT_EQ(texts.mid(texts.indexOf("G1"), expected.size()), expected);
+}
+
+}  // namespace
