@@ -50,7 +50,8 @@ std::int64_t CreateUser(db::Connection& connection, const QString& name, const Q
 }
 
 std::int64_t CreateRole(db::Connection& connection, const QString& name, const QString& password, int iterations) {
-    return Create(connection, name, AccountType::Role, password.isEmpty() ? QString() : PasswordHash::Make(password, iterations));
+    return Create(connection, name, AccountType::Role,
+                  password.isEmpty() ? QString() : PasswordHash::Make(RolePassword(password), iterations));
 }
 
 void GrantRole(db::Connection& connection, const QString& role, const QString& grantee) {
@@ -68,6 +69,8 @@ void GrantRole(db::Connection& connection, const QString& role, const QString& g
         QStringLiteral(R"(INSERT INTO "SYS.SYSAUTH$" ("GRANTEE#", "PRIVILEGE#", "SEQUENCE#") VALUES (:GRANTEE, :ROLE, :SEQ))"),
         params);
 }
+
+QString RolePassword(const QString& password) { return password.toUpper(); }
 
 bool HoldsRole(db::Connection& connection, std::int64_t granteeId, std::int64_t roleId) {
     db::Params params;

@@ -28,12 +28,16 @@ QString NormalName(const QString& name);
 std::optional<Account> Find(db::Connection& connection, const QString& name);
 
 // Create an account; a name already taken raises ORA-01920. A user needs a
-// password; a role may have none.
+// password; a role may have none. A role's password is digested in upper case:
+// SET ROLE ... IDENTIFIED BY reaches the server with an unquoted password folded
+// as an identifier, so role passwords compare without regard to letter case.
 std::int64_t CreateUser(db::Connection& connection, const QString& name, const QString& password,
                         int iterations = PasswordHash::DefaultIterations);
 std::int64_t CreateRole(db::Connection& connection, const QString& name, const QString& password = {},
                         int iterations = PasswordHash::DefaultIterations);
 void GrantRole(db::Connection& connection, const QString& role, const QString& grantee);
 bool HoldsRole(db::Connection& connection, std::int64_t granteeId, std::int64_t roleId);
+// The form of a role password that its digest is made of.
+QString RolePassword(const QString& password);
 
 }  // namespace host::dbpackages::Dictionary

@@ -41,6 +41,10 @@ void Register(db::Connection& connection) {
     connection.Routines().AddFunction(kUser, [](db::Connection& c, const std::vector<db::Value>&) {
         return c.SessionValue(kUser);
     });
+    connection.Routines().AddProcedure(QStringLiteral("SYS.LOGON"), [](db::Connection& c, std::vector<db::Value>& args) {
+        if (args.size() != 2) throw db::DatabaseError(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
+        Login(c, args[0].AsString(), args[1].AsString());
+    });
 }
 
 }  // namespace host::dbpackages::Logon

@@ -16,7 +16,9 @@ namespace host::dbpackages::Logon {
 void Login(db::Connection& connection, const QString& user, const QString& password);
 void SetSessionUser(db::Connection& connection, const QString& user);
 QString SessionUser(db::Connection& connection);
-// The routine function USER (for a dialect that calls it by that name).
+// The routine function USER (for a dialect that calls it by that name) and the
+// routine procedure SYS.LOGON(user, password), through which code below the host
+// (a library's own connection, the re-login dialog) logs a session in.
 void Register(db::Connection& connection);
 
 }  // namespace host::dbpackages::Logon

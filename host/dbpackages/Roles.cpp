@@ -22,7 +22,7 @@ void SetRole(db::Connection& connection, const QString& role, const QString& pas
     if (userId.IsNull() || !Dictionary::HoldsRole(connection, userId.AsLargeInt(), account->id))
         Fail(QStringLiteral("ORA-01924: role '%1' not granted or does not exist").arg(name));
     if (!account->passwordDigest.isEmpty() &&
-        (password.isEmpty() || !PasswordHash::Verify(password, account->passwordDigest)))
+        (password.isEmpty() || !PasswordHash::Verify(Dictionary::RolePassword(password), account->passwordDigest)))
         Fail(QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(name));
     connection.SetSessionValue(kRole, name);
 }

@@ -6,7 +6,8 @@
 //                                        the schema first) and prints the rows
 // The catalogue comes from the schema/ folder that ships with the tool (found beside
 // the program or above it, or given with --schema). Failures print the error text
-// and exit with status 1.
+// and exit with status 1. The host database's own packages (PKG_TARVO, ...) are
+// registered, so statements that call them translate and run.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "host/dbpackages/DbPackages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/oracle/Catalogue.h"
 #include "platform/db/oracle/OracleDialect.h"
@@ -52,6 +54,7 @@ int Translate(const QString& schema) {
     db::Connection connection;
     connection.Open(QStringLiteral(":memory:"));
     oracle::LoadSchemaFolder(connection.Handle(), schema);
+    host::dbpackages::RegisterAll(connection);
     auto dialect = std::make_shared<oracle::OracleDialect>();
     connection.SetDialect(dialect);
     QTextStream out(stdout);
@@ -81,6 +84,7 @@ int Run(const QString& file, const QString& schema) {
     db::Connection connection;
     connection.Open(file);
     if (!HasTables(connection)) oracle::LoadSchemaFolder(connection.Handle(), schema);
+    host::dbpackages::RegisterAll(connection);
     connection.SetDialect(std::make_shared<oracle::OracleDialect>());
     const QString sql = ReadInput();
     const db::Translation t = connection.Translate(sql);

@@ -137,9 +137,11 @@ void DataSet::BindFields(const QStringList& columns, const std::vector<FieldType
                                 [&](const auto& f) { return f->name_.compare(name, Qt::CaseInsensitive) == 0; });
         std::unique_ptr<Field> field;
         if (old != retired_.end()) {
+            // The same object, as a new default field: properties set for the
+            // last opening (formats, flags) do not carry over.
             field = std::move(*old);
             retired_.erase(old);
-            field->type_ = types[std::size_t(i)];
+            *field = Field(*this, name, types[std::size_t(i)], FieldKind::Data);
         } else {
             field = std::make_unique<Field>(*this, name, types[std::size_t(i)], FieldKind::Data);
         }
@@ -173,7 +175,7 @@ void DataSet::Open() {
     try {
         OpenCursor();
     } catch (...) {
-        store_.Reset({});
+        store_.Release();
         DropDefaultFields();
         throw;
     }
@@ -205,7 +207,10 @@ void DataSet::Close() {
     all_.clear();
     visible_.clear();
     pending_.clear();
-    store_.Reset({});
+    store_.Release();
+    records_.shrink_to_fit();
+    all_.shrink_to_fit();
+    visible_.shrink_to_fit();
     cursor_ = readRecord_ = -1;
     bof_ = eof_ = true;
     state_ = DataSetState::Inactive;
@@ -235,7 +240,8 @@ void DataSet::PositionAt(int cursor) {
     readRecord_ = cursor_ < 0 ? -1 : visible_[std::size_t(cursor_)];
 }
 
-void DataSet::Scroll(const std::function<void()>& move) {
+template <typename Move>
+void DataSet::Scroll(Move&& move) {
     if (BeforeScroll) BeforeScroll(*this);
     const int before = readRecord_;
     move();

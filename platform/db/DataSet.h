@@ -175,6 +175,16 @@ private:
     };
 
     Value ReadValue(const Field& field, bool old);
+    // The store row holding `field` of the current record unchanged, or -1 when
+    // the value lives elsewhere (edited, calculated, no record): a fast path for
+    // walking many rows.
+    int StoreRow(const Field& field) const {
+        if (field.kind_ != FieldKind::Data || field.slot_ < 0 || field.index_ < 0 || readRecord_ < 0 ||
+            readRecord_ == editRecord_)
+            return -1;
+        const Record& r = records_[std::size_t(readRecord_)];
+        return r.cur || r.orig ? -1 : r.base;
+    }
     void WriteValue(const Field& field, const Value& value);
     bool FieldModified(const Field& field) const;
     Value StoredValue(const Record& r, int slot, bool old) const;
@@ -184,7 +194,8 @@ private:
     void CheckActive() const;
     void SetState(DataSetState s);
     void Notify(DataEvent event, Field* field = nullptr);
-    void Scroll(const std::function<void()>& move);
+    template <typename Move>
+    void Scroll(Move&& move);
     void PositionAt(int cursor);
     void RebuildVisible();
     int NewRecord(int beforeVisible);
@@ -222,5 +233,27 @@ private:
     DataSetState state_ = DataSetState::Inactive;
     std::vector<DataSource*> sources_;
 };
+
+// The typed readers of a field take the value straight from the fetched rows
+// when the record is unchanged, which is what walking a large result mostly does.
+inline bool Field::IsNull() const {
+    const int row = dataSet_->StoreRow(*this);
+    return row >= 0 ? dataSet_->store_.IsNull(row, slot_) : Value().IsNull();
+}
+
+inline QString Field::AsString() const {
+    const int row = dataSet_->StoreRow(*this);
+    return row >= 0 ? dataSet_->store_.AsString(row, slot_) : Value().AsString();
+}
+
+inline double Field::AsFloat() const {
+    const int row = dataSet_->StoreRow(*this);
+    return row >= 0 ? dataSet_->store_.AsFloat(row, slot_) : Value().AsFloat();
+}
+
+inline std::int64_t Field::AsLargeInt() const {
+    const int row = dataSet_->StoreRow(*this);
+    return row >= 0 ? dataSet_->store_.AsLargeInt(row, slot_) : Value().AsLargeInt();
+}
 
 }  // namespace db

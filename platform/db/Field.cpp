@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "platform/db/DataSet.h"
-#include "platform/db/DisplayMask.h"
+#include "platform/text/DateFormat.h"
+#include "platform/text/NumberFormat.h"
 
 namespace db {
 
@@ -48,10 +49,10 @@ QString Field::DisplayText() const {
     const db::Value v = Value();
     if (v.IsNull() || displayFormat_.isEmpty()) return v.AsString();
     if (type_ == FieldType::DateTime || v.Kind() == ValueKind::DateTime)
-        return DisplayMask::FormatDateTime(displayFormat_, v.AsDateTime());
+        return text::FormatDateTime(displayFormat_, v.AsDateTime());
     if (type_ == FieldType::Integer || type_ == FieldType::Float || v.Kind() == ValueKind::Integer ||
         v.Kind() == ValueKind::Float)
-        return DisplayMask::FormatFloat(displayFormat_, v.AsFloat());
+        return text::FormatFloat(displayFormat_, v.AsFloat());
     return v.AsString();
 }
 

@@ -17,6 +17,11 @@ class DataSet;
 enum class FieldType { Unknown, Integer, Float, Text, DateTime, Blob, Memo };
 enum class FieldKind { Data, Calculated, Lookup };
 
+// How a field takes part in the statements a query generates from its update
+// table: written (InUpdate), compared in the WHERE of an update or delete
+// (InWhere), part of the key (InKey). A set of these bits.
+enum ProviderFlag : unsigned { InUpdate = 1, InWhere = 2, InKey = 4, Hidden = 8 };
+
 class TARVO_PLATFORM_API Field {
 public:
     Field(DataSet& dataSet, const QString& name, FieldType type, FieldKind kind);
@@ -34,11 +39,11 @@ public:
     // The value the record had when read from the database (or when its cached
     // updates were last committed); Null for a new record.
     db::Value OldValue() const;
-    bool IsNull() const { return Value().IsNull(); }
-    QString AsString() const { return Value().AsString(); }
-    double AsFloat() const { return Value().AsFloat(); }
-    int AsInteger() const { return Value().AsInteger(); }
-    std::int64_t AsLargeInt() const { return Value().AsLargeInt(); }
+    inline bool IsNull() const;
+    inline QString AsString() const;
+    inline double AsFloat() const;
+    int AsInteger() const { return int(AsLargeInt()); }
+    inline std::int64_t AsLargeInt() const;
     QDateTime AsDateTime() const { return Value().AsDateTime(); }
     bool AsBoolean() const { return Value().AsBoolean(); }
     QByteArray AsBytes() const { return Value().AsBytes(); }
@@ -74,6 +79,8 @@ public:
     void SetReadOnly(bool b) { readOnly_ = b; }
     bool Visible() const { return visible_; }
     void SetVisible(bool b) { visible_ = b; }
+    unsigned ProviderFlags() const { return providerFlags_; }
+    void SetProviderFlags(unsigned flags) { providerFlags_ = flags; }
 
     // Look-up fields: the value of LookupResultField in LookupDataSet's row whose
     // LookupKeyFields equal this dataset's KeyFields (lists separated by ';').
@@ -95,8 +102,12 @@ private:
     QString displayLabel_, displayFormat_, editMask_;
     int size_ = 0;
     bool required_ = false, readOnly_ = false, visible_ = true;
+    unsigned providerFlags_ = InUpdate | InWhere;
     DataSet* lookupDataSet_ = nullptr;
     QString keyFields_, lookupKeyFields_, lookupResultField_;
 };
 
 }  // namespace db
+
+// The typed readers are defined inline with the dataset they read from.
+#include "platform/db/DataSet.h"

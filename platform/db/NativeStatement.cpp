@@ -45,7 +45,7 @@ void NativeStatement::BindValue(sqlite3_stmt* stmt, int index, const Value& valu
         }
         break;
     }
-    case ValueKind::DateTime: rc = sqlite3_bind_double(stmt, index, Value::DateTimeToDays(value.AsDateTime())); break;
+    case ValueKind::DateTime: rc = sqlite3_bind_double(stmt, index, value.AsFloat()); break;
     case ValueKind::Blob: {
         const QByteArray bytes = value.AsBytes();
         rc = bytes.isEmpty() ? sqlite3_bind_zeroblob(stmt, index, 0)
@@ -103,10 +103,10 @@ Value NativeStatement::ReadColumn(sqlite3_stmt* stmt, int i, ValueKind hint) {
     switch (sqlite3_column_type(stmt, i)) {
     case SQLITE_NULL: return Value();
     case SQLITE_INTEGER:
-        if (hint == ValueKind::DateTime) return Value(Value::DaysToDateTime(double(sqlite3_column_int64(stmt, i))));
+        if (hint == ValueKind::DateTime) return Value::FromDays(double(sqlite3_column_int64(stmt, i)));
         return Value(std::int64_t(sqlite3_column_int64(stmt, i)));
     case SQLITE_FLOAT:
-        if (hint == ValueKind::DateTime) return Value(Value::DaysToDateTime(sqlite3_column_double(stmt, i)));
+        if (hint == ValueKind::DateTime) return Value::FromDays(sqlite3_column_double(stmt, i));
         return Value(sqlite3_column_double(stmt, i));
     case SQLITE_BLOB: {
         const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, i));

@@ -11,6 +11,7 @@
 #include "platform/db/ParamParser.h"
 #include "platform/db/Session.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/db/UpdateStatements.h"
 
 namespace db {
 namespace {
@@ -219,14 +220,24 @@ void Query::SetUpdateObject(UpdateSQL* updateObject) {
 
 bool Query::CanModify() const { return CachedUpdates() || HasUpdateWriter(); }
 
-bool Query::HasUpdateWriter() const { return updateObject_ || DataSet::HasUpdateWriter(); }
+bool Query::HasUpdateWriter() const { return updateObject_ || !updateTable_.isEmpty() || DataSet::HasUpdateWriter(); }
 
 void Query::ApplyRecord(UpdateKind kind) {
-    if (!OnUpdateRecord && updateObject_) {
+    if (OnUpdateRecord || (!updateObject_ && updateTable_.isEmpty())) {
+        DataSet::ApplyRecord(kind);
+    } else if (updateObject_) {
         updateObject_->Apply(kind);
-        return;
+    } else {
+        ApplyGenerated(kind);
     }
-    DataSet::ApplyRecord(kind);
+}
+
+void Query::ApplyGenerated(UpdateKind kind) {
+    db::Params params;
+    const QString sql = UpdateStatements::Build(kind, updateTable_, *this, params);
+    if (sql.isEmpty()) return;
+    const int rows = GetConnection().Execute(sql, params);
+    if (rows != 1) Fail(QStringLiteral("Update failed: %1 rows of %2 changed instead of one").arg(rows).arg(updateTable_));
 }
 
 void Query::WriteThrough(UpdateKind kind) {

@@ -12,7 +12,8 @@
 // opens, moves or changes its rows.
 //
 // Writing: in cached-updates mode, ApplyUpdates writes each pending record
-// through the update-record handler, or else through the update object; the whole
+// through the update-record handler, or else through the update object, or else
+// by statements generated for the update table; the whole
 // apply is undone when one record fails (inside the current transaction, or on
 // its own in auto-commit mode), and the cache stays pending.
 #include <QString>
@@ -66,6 +67,10 @@ public:
 
     void SetUpdateObject(UpdateSQL* updateObject);
     UpdateSQL* UpdateObject() const { return updateObject_; }
+    // The table the query writes to when it has no update object or handler:
+    // statements are generated from the fields' provider flags.
+    void SetUpdateTableName(const QString& table) { updateTable_ = table; }
+    const QString& UpdateTableName() const { return updateTable_; }
 
     // Called by a Database being destroyed.
     void DatabaseGone(Database* database);
@@ -81,6 +86,7 @@ protected:
 private:
     friend class UpdateSQL;
     void SqlChanged();
+    void ApplyGenerated(UpdateKind kind);
     void ParamsFromMaster();
     void MasterEvent(DataEvent event);
     void Register(Database* database);
@@ -97,6 +103,7 @@ private:
     DataSource* master_ = nullptr;
     int masterListener_ = 0;
     UpdateSQL* updateObject_ = nullptr;
+    QString updateTable_;
 };
 
 }  // namespace db

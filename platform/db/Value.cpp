@@ -29,10 +29,25 @@ double TextToFloat(const QString& s) {
     return v;
 }
 
-QString DateTimeToStr(const QDateTime& dt) {
-    const QString date = dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-    if (dt.time() == QTime(0, 0)) return date;
-    return date + u' ' + dt.time().toString(QStringLiteral("hh:mm:ss"));
+// Splits days into the calendar day and the milliseconds of its time of day.
+void SplitDays(double days, QDate& date, int& msecs) {
+    double whole = std::floor(days);
+    auto ms = std::llround((days - whole) * 86400000.0);
+    if (ms >= 86400000) {  // rounding reached the next midnight
+        whole += 1;
+        ms -= 86400000;
+    }
+    date = Epoch().date().addDays(qint64(whole));
+    msecs = int(ms);
+}
+
+QString DaysToStr(double days) {
+    QDate date;
+    int msecs = 0;
+    SplitDays(days, date, msecs);
+    const QString text = date.toString(QStringLiteral("dd/MM/yyyy"));
+    if (msecs == 0) return text;
+    return text + u' ' + QTime::fromMSecsSinceStartOfDay(msecs).toString(QStringLiteral("hh:mm:ss"));
 }
 
 }  // namespace
@@ -43,9 +58,18 @@ double Value::DateTimeToDays(const QDateTime& dt) {
 }
 
 QDateTime Value::DaysToDateTime(double days) {
-    const double whole = std::floor(days);
-    const auto msecs = std::llround((days - whole) * 86400000.0);
-    return QDateTime(Epoch().date().addDays(qint64(whole)), QTime(0, 0)).addMSecs(msecs);
+    QDate date;
+    int msecs = 0;
+    SplitDays(days, date, msecs);
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(msecs));
+}
+
+Value::Value(const QDateTime& v) {
+    if (v.isValid()) data_ = Days{DateTimeToDays(v)};
+}
+
+Value::Value(const QDate& v) {
+    if (v.isValid()) data_ = Days{double(Epoch().date().daysTo(v))};
 }
 
 QString Value::AsString() const {
@@ -54,7 +78,7 @@ QString Value::AsString() const {
     case ValueKind::Integer: return QString::number(std::get<std::int64_t>(data_));
     case ValueKind::Float: return FloatToStr(std::get<double>(data_));
     case ValueKind::Text: return std::get<QString>(data_);
-    case ValueKind::DateTime: return DateTimeToStr(std::get<QDateTime>(data_));
+    case ValueKind::DateTime: return DaysToStr(std::get<Days>(data_).value);
     case ValueKind::Blob: return QString::fromLatin1(std::get<QByteArray>(data_));
     }
     return QString();
@@ -66,7 +90,7 @@ double Value::AsFloat() const {
     case ValueKind::Integer: return double(std::get<std::int64_t>(data_));
     case ValueKind::Float: return std::get<double>(data_);
     case ValueKind::Text: return std::get<QString>(data_).trimmed().isEmpty() ? 0.0 : TextToFloat(std::get<QString>(data_));
-    case ValueKind::DateTime: return DateTimeToDays(std::get<QDateTime>(data_));
+    case ValueKind::DateTime: return std::get<Days>(data_).value;
     case ValueKind::Blob: throw std::runtime_error("Invalid conversion of a blob to a number");
     }
     return 0.0;
@@ -98,7 +122,7 @@ bool Value::AsBoolean() const {
 QDateTime Value::AsDateTime() const {
     switch (Kind()) {
     case ValueKind::Null: return Epoch();
-    case ValueKind::DateTime: return std::get<QDateTime>(data_);
+    case ValueKind::DateTime: return DaysToDateTime(std::get<Days>(data_).value);
     case ValueKind::Text: {
         const QString t = std::get<QString>(data_).trimmed();
         for (const auto* fmt : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"}) {

@@ -24,10 +24,17 @@ public:
     Value(double v) : data_(v) {}
     Value(const QString& v) : data_(v) {}
     Value(const char16_t* v) : data_(QString::fromUtf16(v)) {}
-    Value(const QDateTime& v) : data_(v) {}
-    Value(const QDate& v) : data_(v.startOfDay()) {}
+    // An invalid date-time is NULL.
+    Value(const QDateTime& v);
+    Value(const QDate& v);
     Value(const QByteArray& v) : data_(v) {}
     static Value Blob(const QByteArray& bytes) { return Value(bytes); }
+    // A date-time given in its storage form (days since 1899-12-30).
+    static Value FromDays(double days) {
+        Value v;
+        v.data_ = Days{days};
+        return v;
+    }
 
     ValueKind Kind() const { return ValueKind(data_.index()); }
     bool IsNull() const { return data_.index() == 0; }
@@ -49,7 +56,13 @@ public:
     friend bool operator==(const Value& a, const Value& b) { return a.data_ == b.data_; }
 
 private:
-    std::variant<std::monostate, std::int64_t, double, QString, QDateTime, QByteArray> data_;
+    // Date-times are held in their storage form; a QDateTime is made only when
+    // asked for, as converting costs far more than the rest of reading a row.
+    struct Days {
+        double value;
+        bool operator==(const Days&) const = default;
+    };
+    std::variant<std::monostate, std::int64_t, double, QString, Days, QByteArray> data_;
 };
 
 }  // namespace db

@@ -5,9 +5,10 @@
 #include <map>
 
 #include "platform/db/DataSet.h"
-#include "platform/db/DisplayMask.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/TextFit.h"
+#include "platform/text/DateFormat.h"
+#include "platform/text/NumberFormat.h"
 
 namespace report {
 
@@ -20,10 +21,10 @@ QString Formatted(const db::Value& value, const QString& mask) {
     case db::ValueKind::Null:
         return QString();
     case db::ValueKind::DateTime:
-        return db::DisplayMask::FormatDateTime(mask, value.AsDateTime());
+        return text::FormatDateTime(mask, value.AsDateTime());
     case db::ValueKind::Integer:
     case db::ValueKind::Float:
-        return db::DisplayMask::FormatFloat(mask, value.AsFloat());
+        return text::FormatFloat(mask, value.AsFloat());
     default:
         return value.AsString();
     }
@@ -478,13 +479,13 @@ QString Composer::SystemText(const Element& e, int page, int pageCount) const {
         value = QStringLiteral("%1 de %2").arg(page).arg(pageCount);
         break;
     case SysValue::Date:
-        value = db::DisplayMask::FormatDateTime(mask(u"dd/mm/yyyy"), printed_);
+        value = text::FormatDateTime(mask(u"dd/mm/yyyy"), printed_);
         break;
     case SysValue::Time:
-        value = db::DisplayMask::FormatDateTime(mask(u"hh:nn:ss"), printed_);
+        value = text::FormatDateTime(mask(u"hh:nn:ss"), printed_);
         break;
     case SysValue::DateTime:
-        value = db::DisplayMask::FormatDateTime(mask(u"dd/mm/yyyy hh:nn:ss"), printed_);
+        value = text::FormatDateTime(mask(u"dd/mm/yyyy hh:nn:ss"), printed_);
         break;
     }
     return e.Text() + value;
@@ -497,7 +498,7 @@ QString Composer::TotalText(const Element& e) const {
         mask = field && !field->DisplayFormat().isEmpty() ? field->DisplayFormat() : QString::fromUtf16(kDefaultSumMask);
     }
     if (mask.isEmpty()) mask = QStringLiteral("0");
-    return e.Text() + db::DisplayMask::FormatFloat(mask, e.TotalValue());
+    return e.Text() + text::FormatFloat(mask, e.TotalValue());
 }
 
 double Composer::AmountOf(const Element& e) const {

@@ -66,17 +66,17 @@ const QSet<QString>& OracleFunctions() {
         QStringLiteral("TO_NUMBER"),  QStringLiteral("TRANSLATE"),      QStringLiteral("TRIM"),
         QStringLiteral("TRUNC"),      QStringLiteral("UPPER"),          QStringLiteral("NEXT_DAY"),
         QStringLiteral("CONCAT"),     QStringLiteral("LISTAGG"),        QStringLiteral("EXP"),
-        QStringLiteral("LN"),         QStringLiteral("LOG"),
+        QStringLiteral("LN"),         QStringLiteral("LOG"),            QStringLiteral("COALESCE"),
+        QStringLiteral("NULLIF"),     QStringLiteral("ABS"),            QStringLiteral("SYS_CONTEXT"),
     };
     return names;
 }
 
-// Functions SQLite has with Oracle's meaning (no '' can reach them: every text
-// that arrives is NULL instead).
+// Aggregates SQLite has with Oracle's meaning (NULLs ignored, NULL over no rows
+// except COUNT).
 const QSet<QString>& NativeFunctions() {
-    static const QSet<QString> names = {QStringLiteral("COUNT"),  QStringLiteral("SUM"),    QStringLiteral("AVG"),
-                                        QStringLiteral("MIN"),    QStringLiteral("MAX"),    QStringLiteral("COALESCE"),
-                                        QStringLiteral("NULLIF"), QStringLiteral("ABS")};
+    static const QSet<QString> names = {QStringLiteral("COUNT"), QStringLiteral("SUM"), QStringLiteral("AVG"), QStringLiteral("MIN"),
+                                        QStringLiteral("MAX")};
     return names;
 }
 
@@ -223,6 +223,8 @@ Emitted Emitter::EmitCondition(const Expr& condition) {
 
 QString Emitter::Query(const Select& select, Scope* parent, QStringList* names, QList<ValueKind>* kinds) {
     if (!select.IsCompound()) return QueryBlock(select, parent, names, kinds);
+    QStringList localNames;
+    if (!names) names = &localNames;
     QString sql;
     for (size_t i = 0; i < select.members.size(); ++i) {
         const Select& member = *select.members[i];
@@ -235,7 +237,7 @@ QString Emitter::Query(const Select& select, Scope* parent, QStringList* names, 
     }
     Scope none;
     none.parent = parent;
-    sql += OrderBy(select.orderBy, &none);
+    sql += OrderBy(select.orderBy, &none, names ? *names : QStringList());
     return sql;
 }
 
@@ -279,7 +281,7 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
     // sorts; a plain LIMIT would act after those.
     scope.remap = rownumValue || (!limit.isEmpty() && (aggregates || q.distinct || !q.orderBy.empty()));
 
-    QStringList items;
+    QStringList items, outputNames;
     for (const SelectItem& item : q.items) {
         if (item.expr->kind == ExprKind::Star) {
             if (scope.remap) throw OracleError(ora::Unsupported, QStringLiteral("SELECT * together with ROWNUM is not supported"));
@@ -313,6 +315,7 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
             name = e.kind == ExprKind::Name && !e.outerJoin ? Upper(e.name, e.name.Size() - 1) : OracleColumnName(item.text);
         }
         items << Expression(*item.expr, &scope) + QStringLiteral(" AS ") + QuoteIdentifier(name);
+        outputNames << name;
         if (names) names->append(name);
         if (kinds) kinds->append(KindOf(*item.expr, &scope));
     }
@@ -324,7 +327,7 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
         tail += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
     }
     if (q.having) tail += QStringLiteral(" HAVING ") + Expression(*q.having, &scope);
-    tail += OrderBy(q.orderBy, &scope);
+    tail += OrderBy(q.orderBy, &scope, outputNames);
 
     const QString head = QStringLiteral("SELECT ") + (q.distinct ? QStringLiteral("DISTINCT ") : QString()) + items.join(QStringLiteral(", "));
     const QString whereText = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
@@ -464,15 +467,15 @@ QString Emitter::FromItem(const TableRef& ref, Scope& scope) {
     return {};
 }
 
-QString Emitter::OrderBy(const std::vector<OrderItem>& items, Scope* scope) {
+QString Emitter::OrderBy(const std::vector<OrderItem>& items, Scope* scope, const QStringList& outputNames) {
     if (items.empty()) return {};
     QStringList list;
     for (const OrderItem& o : items) {
         QString text;
         // A select-list alias wins over a column of the same name in Oracle's ORDER
         // BY; SQLite resolves a bare identifier the same way.
-        if (o.expr->kind == ExprKind::Name && o.expr->name.Size() == 1 && !o.expr->outerJoin && !IsPseudo(*o.expr, "ROWNUM") &&
-            !IsPseudo(*o.expr, "SYSDATE") && !IsPseudo(*o.expr, "USER") && !(variables_ && variables_->Variable(o.expr->name)))
+        if (o.expr->kind == ExprKind::Name && o.expr->name.Size() == 1 && !o.expr->outerJoin &&
+            outputNames.contains(Upper(o.expr->name, 0), Qt::CaseInsensitive))
             text = QuoteIdentifier(Upper(o.expr->name, 0));
         else
             text = Expression(*o.expr, scope);
@@ -663,6 +666,15 @@ QString Emitter::NameExpression(const Expr& e, Scope* scope) {
         if (word == QLatin1String("USER")) return QStringLiteral("ORA_USER()");
         if (word == QLatin1String("ROWNUM")) return Rownum(scope);
         if (word == QLatin1String("LEVEL")) throw OracleError(ora::Unsupported, QStringLiteral("LEVEL (CONNECT BY) is not supported"));
+        if (word == QLatin1String("ROWID")) {
+            // The row's key in the one table the block reads (SQLite's rowid).
+            for (Scope* s = scope; s; s = s->parent) {
+                const auto table = std::find_if(s->sources.begin(), s->sources.end(), [](const Source& src) { return src.table != nullptr; });
+                if (table == s->sources.end()) continue;
+                if (s->remap) throw OracleError(ora::Unsupported, QStringLiteral("ROWID together with ROWNUM is not supported"));
+                return QuoteIdentifier(table->alias) + QStringLiteral(".rowid");
+            }
+        }
         if (word == QLatin1String("SYSTIMESTAMP") || word == QLatin1String("CURRENT_DATE") || word == QLatin1String("ROWID") ||
             word == QLatin1String("UID"))
             throw OracleError(ora::Unsupported, QStringLiteral("%1 is not supported").arg(word));
@@ -756,7 +768,7 @@ QString Emitter::FunctionCall(const Expr& e, Scope* scope) {
 QString Emitter::Window(const WindowSpec& w, Scope* scope) {
     QStringList parts;
     if (!w.partitionBy.empty()) parts << QStringLiteral("PARTITION BY ") + Arguments(w.partitionBy, scope);
-    const QString order = OrderBy(w.orderBy, scope);
+    const QString order = OrderBy(w.orderBy, scope, {});
     if (!order.isEmpty()) parts << order.mid(1);
     if (!w.frame.isEmpty()) parts << w.frame;
     return parts.join(QLatin1Char(' '));
@@ -776,11 +788,17 @@ const Emitter::Source* Emitter::FindAlias(Scope* scope, const QString& alias, Sc
 
 const Emitter::Source* Emitter::FindColumn(Scope* scope, const QString& column, Scope** owner) const {
     for (Scope* s = scope; s; s = s->parent) {
-        for (const Source& src : s->sources)
-            if (src.HasColumn(column)) {
-                *owner = s;
-                return &src;
-            }
+        const Source* found = nullptr;
+        for (const Source& src : s->sources) {
+            if (!src.HasColumn(column)) continue;
+            // Two tables of one FROM with the column: Oracle refuses to guess.
+            if (found) throw OracleError(918, QStringLiteral("column ambiguously defined: %1").arg(column));
+            found = &src;
+        }
+        if (found) {
+            *owner = s;
+            return found;
+        }
         // A SELECT * sub-query may hold the column: leave it to SQLite at this level.
         for (const Source& src : s->sources)
             if (!src.table && !src.dual && !src.columnsKnown) return nullptr;

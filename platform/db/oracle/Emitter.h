@@ -67,7 +67,7 @@ private:
     QString QueryBlock(const Select& block, Scope* parent, QStringList* names, QList<db::ValueKind>* kinds);
     QString FromItem(const TableRef& ref, Scope& scope);
     QString OuterJoinedFrom(const Select& block, Scope& scope, std::vector<ExprPtr>& conjuncts);
-    QString OrderBy(const std::vector<OrderItem>& items, Scope* scope);
+    QString OrderBy(const std::vector<OrderItem>& items, Scope* scope, const QStringList& outputNames);
     QString Insert(const Statement& s);
     QString Target(const Statement& s, Scope& scope);
     QString Update(const Statement& s);

@@ -1,5 +1,6 @@
 #include "platform/db/oracle/OracleDialect.h"
 
+#include <QSet>
 #include <sqlite3.h>
 
 #include "platform/db/Connection.h"
@@ -8,6 +9,7 @@
 #include "platform/db/oracle/ErrorTexts.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/Parser.h"
+#include "platform/db/oracle/functions/Functions.h"
 
 namespace oracle {
 
@@ -17,7 +19,9 @@ using db::ValueKind;
 // Per-connection state of the engine functions the dialect registers.
 struct OracleDialect::Session {
     db::Connection* connection = nullptr;
+    SessionSettings settings;       // what the ORA_* functions read (NLS, clock)
     QHash<QString, Value> currval;  // sequence -> last NEXTVAL of this session
+    QSet<QString> routines;         // stored functions made engine functions
 };
 
 namespace {
@@ -118,24 +122,31 @@ void CurrvalFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     ToEngine(ctx, *it);
 }
 
+// USER is the session's user as the log-in recorded it on the connection.
 void UserFunction(sqlite3_context* ctx, int, sqlite3_value**) {
     auto* connection = static_cast<db::Connection*>(sqlite3_user_data(ctx));
-    ToEngine(ctx, connection->SessionValue(QStringLiteral("USER")));
+    const Value user = connection->SessionValue(QStringLiteral("USER"));
+    if (!user.IsNull()) return ToEngine(ctx, user);
+    const SessionSettings* settings = SessionSettings::Of(connection->Handle());
+    ToEngine(ctx, settings ? Value(settings->user) : Value());
 }
 
 struct RoutineFunction {
     db::Connection* connection;
-    db::Routines::Function function;
     QString name;
 };
 
+// A stored function of the connection's routines, looked up at each call so that
+// a routine registered again takes effect at once.
 void CallRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     auto* r = static_cast<RoutineFunction*>(sqlite3_user_data(ctx));
     std::vector<Value> args;
     for (int i = 0; i < argc; ++i) args.push_back(FromEngine(argv[i]));
     // No exception may cross the engine's C frames.
     try {
-        ToEngine(ctx, r->function(*r->connection, args));
+        const db::Routines::Function* function = r->connection->Routines().FindFunction(r->name);
+        if (!function) return ResultError(ctx, OracleError::Format(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(r->name)));
+        ToEngine(ctx, (*function)(*r->connection, args));
     } catch (const std::exception& e) {
         ResultError(ctx, QString::fromUtf8(e.what()));
     } catch (...) {
@@ -177,6 +188,10 @@ void OracleDialect::RegisterEngineFunctions(db::Connection& connection) {
     sqlite3* db = connection.Handle();
     auto session = std::make_unique<Session>();
     session->connection = &connection;
+    // Settings already registered on the connection (by the host, or a test that
+    // fixes the clock) stay in force; the dialect brings its own only where none are.
+    SessionSettings* existing = SessionSettings::Of(db);
+    RegisterFunctions(db, existing ? existing : &session->settings);
     auto* sequenceState = new std::pair<QHash<QString, Value>*, sqlite3*>(&session->currval, db);
     sqlite3_create_function_v2(db, "ORA_NEXTVAL", 1, SQLITE_UTF8, sequenceState, NextvalFunction, nullptr, nullptr,
                                [](void* p) { delete static_cast<std::pair<QHash<QString, Value>*, sqlite3*>*>(p); });
@@ -184,12 +199,22 @@ void OracleDialect::RegisterEngineFunctions(db::Connection& connection) {
                                CurrvalFunction, nullptr, nullptr,
                                [](void* p) { delete static_cast<std::pair<QHash<QString, Value>*, sqlite3*>*>(p); });
     sqlite3_create_function_v2(db, "ORA_USER", 0, SQLITE_UTF8, &connection, UserFunction, nullptr, nullptr, nullptr);
-    for (const QString& name : connection.Routines().FunctionNames()) {
-        auto* routine = new RoutineFunction{&connection, *connection.Routines().FindFunction(name), name};
-        sqlite3_create_function_v2(db, db::Routines::EngineName(name).toUtf8().constData(), -1, SQLITE_UTF8, routine, CallRoutine,
-                                   nullptr, nullptr, [](void* p) { delete static_cast<RoutineFunction*>(p); });
-    }
     sessions_.push_back(std::move(session));
+    RegisterNewRoutines();
+}
+
+// Stored functions become engine functions named by db::Routines::EngineName; one
+// registered after the dialect was attached is picked up at the next new statement.
+void OracleDialect::RegisterNewRoutines() {
+    if (!connection_ || !connection_->IsOpen() || sessions_.empty()) return;
+    Session& session = *sessions_.back();
+    for (const QString& name : connection_->Routines().FunctionNames()) {
+        if (session.routines.contains(name)) continue;
+        session.routines.insert(name);
+        auto* routine = new RoutineFunction{connection_, name};
+        sqlite3_create_function_v2(connection_->Handle(), db::Routines::EngineName(name).toUtf8().constData(), -1, SQLITE_UTF8, routine,
+                                   CallRoutine, nullptr, nullptr, [](void* p) { delete static_cast<RoutineFunction*>(p); });
+    }
 }
 
 // The catalogue, read again when the connection's schema has changed since.
@@ -271,6 +296,7 @@ db::Translation OracleDialect::Translate(const QString& sql) {
     const auto hit = cache_.constFind(sql);
     if (hit != cache_.constEnd()) return hit.value();
     const std::shared_ptr<const Catalogue> catalogue = Current();
+    RegisterNewRoutines();
     const StatementPtr statement = Parser(sql).ParseStatement();
     if (cache_.size() >= MaxCachedTexts) {
         cache_.clear();

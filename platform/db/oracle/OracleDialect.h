@@ -39,6 +39,7 @@ private:
     std::shared_ptr<const Catalogue> Current();
     void InstallForeignKeyTriggers(const Catalogue& catalogue);
     void RegisterEngineFunctions(db::Connection& connection);
+    void RegisterNewRoutines();
 
     db::Connection* connection_ = nullptr;
     std::shared_ptr<const Catalogue> catalogue_;

@@ -262,7 +262,9 @@ StatementPtr Parser::ParseSetRole() {
     if (AcceptWord("IDENTIFIED")) {
         ExpectWord("BY");
         const Token& t = Peek();
-        if (t.kind != TokenKind::Identifier && t.kind != TokenKind::QuotedIdentifier && t.kind != TokenKind::Number) Unexpected();
+        // The message must not repeat what stands where the password goes.
+        if (t.kind != TokenKind::Identifier && t.kind != TokenKind::QuotedIdentifier && t.kind != TokenKind::Number)
+            throw OracleError(988, QStringLiteral("missing or invalid password(s) in SET ROLE"));
         // The password keeps its letters as typed only when quoted; Oracle folds
         // unquoted passwords too, so the token's folded text is what it compares.
         s->password = Next().text;
@@ -786,9 +788,9 @@ BlockPtr Parser::ParseBlock() {
 
 Declaration Parser::ParseDeclaration() {
     Declaration d;
-    d.name = ParseIdentifier();
-    if (AtWord("CURSOR") || AtWord("TYPE") || AtWord("PROCEDURE") || AtWord("FUNCTION") || AtWord("PRAGMA"))
+    if (AtWord("CURSOR") || AtWord("TYPE") || AtWord("SUBTYPE") || AtWord("PROCEDURE") || AtWord("FUNCTION") || AtWord("PRAGMA"))
         Unsupported(QStringLiteral("The declaration %1").arg(Peek().text));
+    d.name = ParseIdentifier();
     if (AtWord("EXCEPTION")) Unsupported(QStringLiteral("A user-defined exception"));
     AcceptWord("CONSTANT");
     const Name type = ParseName();

@@ -122,6 +122,13 @@ TEST_F(HostObjects, LoginProvesThePasswordAndSetsTheSessionUser) {
     EXPECT_EQ(s.settings.user, QStringLiteral("JOAO"));
     EXPECT_EQ(s.Scalar(QStringLiteral("SELECT ORA_USER()")).AsString(), QStringLiteral("JOAO"));
     EXPECT_EQ(s.Call("USER").AsString(), QStringLiteral("JOAO"));
+
+    // The same proof through the routine a library's code calls.
+    Dictionary::CreateUser(conn, QStringLiteral("MARIA"), QStringLiteral("outra"), kFast);
+    EXPECT_EQ(ErrorOf([&] { s.Run("SYS.LOGON", {QStringLiteral("MARIA"), QStringLiteral("errada")}); }), denied);
+    EXPECT_EQ(Logon::SessionUser(conn), QStringLiteral("JOAO"));
+    s.Run("SYS.LOGON", {QStringLiteral("maria"), QStringLiteral("outra")});
+    EXPECT_EQ(Logon::SessionUser(conn), QStringLiteral("MARIA"));
 }
 
 TEST(HostLogin, WorksOnANewConnectionToTheSameDatabase) {
@@ -158,7 +165,7 @@ TEST_F(HostObjects, SetRoleNeedsTheGrantAndThePassword) {
     EXPECT_EQ(setRole("TARVO_USER", ""), "ORA-01979: missing or invalid password for role 'TARVO_USER'");
     EXPECT_EQ(setRole("NADA", "x"), "ORA-01919: role 'NADA' does not exist");
     EXPECT_TRUE(Roles::EnabledRole(conn).isEmpty());
-    EXPECT_EQ(setRole("tarvo_user", "rolepw"), "no error");
+    EXPECT_EQ(setRole("tarvo_user", "ROLEPW"), "no error");  // as SET ROLE passes an unquoted password
     EXPECT_EQ(Roles::EnabledRole(conn), QStringLiteral("TARVO_USER"));
     EXPECT_EQ(setRole("TARVO_ADMIN", ""), "no error");  // a role without password
 

@@ -221,3 +221,37 @@ TEST_F(CachedUpdates, UpdateParameterWithoutAFieldIsNamed) {
     }
     EXPECT_EQ(Rows(), QStringLiteral("1:FA:a@x 2:CO:b@x"));
 }
+
+TEST_F(CachedUpdates, UpdateTableWritesFlaggedFieldsFoundByTheOldKey) {
+    Query list(database, QStringLiteral("MainTable"));
+    list.SQL().SetText(QStringLiteral("SELECT 0 SELECIONADO, E.*, E.TIPO || '-' || E.EMAIL ROTULO FROM EMAIL E ORDER BY ID"));
+    list.SetCachedUpdates(true);
+    list.SetUpdateTableName(QStringLiteral("EMAIL"));
+    list.AfterOpen = [](DataSet& ds) {
+        for (int i = 0; i < ds.FieldCount(); ++i) ds.Fields(i).SetProviderFlags(ds.Fields(i).ProviderFlags() & ~InWhere);
+        ds.FieldByName(QStringLiteral("ID")).SetProviderFlags(InUpdate | InWhere | InKey);
+        for (const char* shown : {"SELECIONADO", "ROTULO"}) ds.FieldByName(QString::fromLatin1(shown)).SetProviderFlags(0);
+    };
+    list.Open();
+    list.Edit();
+    list.FieldByName(QStringLiteral("ID")).SetAsInteger(5);
+    list.FieldByName(QStringLiteral("SELECIONADO")).SetAsInteger(1);
+    list.Post();
+    list.Next();
+    list.Delete();
+    list.Append();
+    list.FieldByName(QStringLiteral("ID")).SetAsInteger(9);
+    list.FieldByName(QStringLiteral("TIPO")).SetAsString(QStringLiteral("CO"));
+    list.Post();
+    list.ApplyUpdates();
+    list.CommitUpdates();
+    EXPECT_EQ(Rows(), QStringLiteral("5:FA:a@x 9:CO:"));
+
+    list.Close();
+    list.AfterOpen = nullptr;  // reopened fields start with default flags: every column finds the row
+    list.Open();
+    list.Edit();
+    list.FieldByName(QStringLiteral("EMAIL")).SetAsString(QStringLiteral("z@x"));
+    list.Post();
+    EXPECT_THROW(list.ApplyUpdates(), DatabaseError);  // SELECIONADO and ROTULO are no columns of EMAIL
+}

@@ -198,6 +198,12 @@ TEST_F(QueryTest, InsertCancelAndEmptyEditBehaveAsTheEngine) {
     q.Cancel();
     EXPECT_EQ(q.RecordCount(), 4);
     EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("bruno"));
+    q.Edit();
+    q.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("bruno"));  // the same value typed back
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("NOME")).Modified());
+    EXPECT_FALSE(q.FieldByName(QStringLiteral("LIMITE")).Modified());
+    q.Cancel();
+    EXPECT_FALSE(q.FieldByName(QStringLiteral("NOME")).Modified());
 
     q.ParamByName(QStringLiteral("ID_MIN")).SetAsInteger(99);
     q.Close();
@@ -214,6 +220,17 @@ TEST_F(QueryTest, ExecSqlReportsRowsAndEmptyTextBindsAsNull) {
     upd.ExecSQL();
     EXPECT_EQ(upd.RowsAffected(), 2);
     EXPECT_EQ(fx.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TARVO_VEN.ENTIDADE\" WHERE NOME IS NULL")).AsInteger(), 2);
+}
+
+TEST_F(QueryTest, PrepareShowsAnErrorOfTheTextBeforeRunning) {
+    Query bad(database, QStringLiteral("Q_Bad"));
+    bad.SQL().SetText(QStringLiteral("SELEC * FROM \"TARVO_VEN.ENTIDADE\""));
+    EXPECT_THROW(bad.Prepare(), DatabaseError);
+    EXPECT_FALSE(bad.Prepared());
+    q.Prepare();
+    EXPECT_TRUE(q.Prepared());
+    q.SQL().Add(QStringLiteral(""));
+    EXPECT_FALSE(q.Prepared());  // a changed text needs preparing again
 }
 
 TEST_F(QueryTest, DisplayFormatAppliesToNumbersAndDates) {

@@ -49,7 +49,10 @@ QStringList OracleFixture::Rows(const QString& sql, const db::Params& params) {
         QStringList columns;
         for (int i = 0; i < st.ColumnCount(); ++i) {
             const db::Value v = st.ColumnValue(i);
-            columns << (v.IsNull() ? QStringLiteral("<null>") : v.AsString());
+            // Numbers in the C locale: the workstation's decimal comma is not what is tested here.
+            if (v.IsNull()) columns << QStringLiteral("<null>");
+            else if (v.Kind() == db::ValueKind::Float) columns << QString::number(v.AsFloat(), 'g', 15);
+            else columns << v.AsString();
         }
         rows << columns.join(QLatin1Char('|'));
     }

@@ -9,6 +9,9 @@
 #include "platform/db/oracle/OracleDialect.h"
 
 class OracleFixture : public ::testing::Test {
+public:
+    static QString SchemaFolder();
+
 protected:
     void SetUp() override;
     // Opens the database, loads the schema and sets the dialect; routines a test
@@ -21,8 +24,6 @@ protected:
     // Rows of a query as text, one string per row, columns joined by "|", NULL as "<null>".
     QStringList Rows(const QString& sql, const db::Params& params = {});
     QString Value(const QString& sql, const db::Params& params = {});
-
-    static QString SchemaFolder();
 
     db::Connection connection;
     std::shared_ptr<oracle::OracleDialect> dialect;

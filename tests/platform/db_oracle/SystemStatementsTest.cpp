@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "OracleFixture.h"
+#include "host/dbpackages/DbPackages.h"
 #include "platform/db/oracle/OracleError.h"
 
 namespace {
@@ -31,7 +32,9 @@ QStringList SystemStatements() {
 class SystemStatementsTest : public OracleFixture {};
 
 TEST_F(SystemStatementsTest, EveryStatementTranslatesAndPrepares) {
-    // The host's stored functions exist on the server; here any stand-in will do.
+    // The host's own packages are real; stored functions of other schemas exist on
+    // the server only, and any stand-in will do to compile the statements.
+    host::dbpackages::RegisterAll(connection);
     Attach();
     const QStringList statements = SystemStatements();
     ASSERT_GT(statements.size(), 40);

@@ -1,5 +1,6 @@
 #include "platform/db/oracle/functions/DateMath.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace oracle::DateMath {
@@ -71,6 +72,9 @@ QDate NextPeriod(const QDate& start, Unit unit) {
 }  // namespace
 
 OracleDate AddMonths(const OracleDate& d, long long months) {
+    // Beyond the span of valid years the result is out of range anyway; bounding
+    // first keeps the month arithmetic from overflowing.
+    months = std::clamp(months, -200000LL, 200000LL);
     const long long index = (long long)d.date.year() * 12 + (d.date.month() - 1) + months;
     const int year = int(index / 12), month = int(index % 12) + 1;
     if (year < 1 || year > 9999)

@@ -29,7 +29,7 @@ void Instr(FunctionCall& call) {
     const qint64 position = call.IntegerOr(2, 1);
     const qint64 occurrence = call.IntegerOr(3, 1);
     if (occurrence < 1) throw std::runtime_error(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(occurrence).toStdString());
-    if (position == 0 || std::abs(position) > s.size()) return call.ReturnInteger(0);
+    if (position == 0 || position > s.size() || position < -s.size()) return call.ReturnInteger(0);
     qsizetype at = position > 0 ? position - 1 : s.size() + position;
     for (qint64 found = 0;;) {
         at = position > 0 ? s.indexOf(sub, at) : s.lastIndexOf(sub, at);

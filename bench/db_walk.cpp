@@ -1,0 +1,114 @@
+// Walking a 100,000-row, 20-column result through db::Query against the same
+// statement stepped with the engine's C API. Both sides produce the same C++
+// values for every cell (numbers, QStrings for texts, dates as their days), so
+// the difference is the cost of the dataset layer: buffering, fields and
+// navigation. (Making a QDateTime of each date costs the same on both sides and
+// would only hide that difference.)
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QString>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+
+namespace {
+
+constexpr int Rows = 100000;
+const char* const Select = "SELECT * FROM ITEM ORDER BY ID";
+
+// 1 key, 9 numbers, 6 texts, 4 dates: the shape of an ERP document list.
+db::Connection& Source() {
+    static db::Connection* connection = [] {
+        auto* c = new db::Connection;
+        c->Open(QStringLiteral(":memory:"));
+        QString ddl = QStringLiteral("CREATE TABLE ITEM (ID NUMBER(9) PRIMARY KEY");
+        for (int i = 1; i <= 9; ++i) ddl += QStringLiteral(", VALOR%1 NUMBER(15,2)").arg(i);
+        for (int i = 1; i <= 6; ++i) ddl += QStringLiteral(", TEXTO%1 VARCHAR2(40)").arg(i);
+        for (int i = 1; i <= 4; ++i) ddl += QStringLiteral(", DATA%1 DATE").arg(i);
+        c->ExecuteScript(ddl + u')');
+        c->ExecuteScript(QStringLiteral(
+            "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000)"
+            " INSERT INTO ITEM SELECT I, I * 1.25, I * 2.5, I % 97, I * 0.01, I + 0.5, I * 3.75, I % 13, I * 1.5, I / 7.0,"
+            " 'Produto ' || I, 'Cliente número ' || (I % 500), 'SC', 'Observação ' || I, 'Lote ' || (I % 50), 'UN',"
+            " 45000 + I % 365, 45000.5 + I % 30, 45100, 45200.25 FROM N"));
+        return c;
+    }();
+    return *connection;
+}
+
+struct Sink {
+    double numbers = 0;
+    qsizetype chars = 0;
+    double days = 0;
+};
+
+void RawStep(benchmark::State& state) {
+    db::Connection& c = Source();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(c.Handle(), Select, -1, &stmt, nullptr);
+    for (auto _ : state) {
+        Sink sink;
+        int rows = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            sink.numbers += double(sqlite3_column_int64(stmt, 0));
+            for (int col = 1; col <= 9; ++col) sink.numbers += sqlite3_column_double(stmt, col);
+            for (int col = 10; col <= 15; ++col) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+                sink.chars += QString::fromUtf8(text, sqlite3_column_bytes(stmt, col)).size();
+            }
+            for (int col = 16; col <= 19; ++col)
+                sink.days += sqlite3_column_double(stmt, col);
+            ++rows;
+        }
+        sqlite3_reset(stmt);
+        if (rows != Rows) state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(sink);
+    }
+    sqlite3_finalize(stmt);
+}
+
+void QueryWalk(benchmark::State& state) {
+    db::Database database;
+    database.Attach(Source());
+    db::Query q(database, QStringLiteral("Q_Item"));
+    q.SQL().Add(QString::fromLatin1(Select));
+    for (auto _ : state) {
+        Sink sink;
+        int rows = 0;
+        q.Open();
+        std::vector<db::Field*> fields;
+        for (int i = 0; i < q.FieldCount(); ++i) fields.push_back(&q.Fields(i));
+        for (q.First(); !q.Eof(); q.Next()) {
+            sink.numbers += double(fields[0]->AsLargeInt());
+            for (int col = 1; col <= 9; ++col) sink.numbers += fields[std::size_t(col)]->AsFloat();
+            for (int col = 10; col <= 15; ++col) sink.chars += fields[std::size_t(col)]->AsString().size();
+            for (int col = 16; col <= 19; ++col) sink.days += fields[std::size_t(col)]->AsFloat();
+            ++rows;
+        }
+        q.Close();
+        if (rows != Rows) state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(sink);
+    }
+}
+
+// Opening alone: the buffering of the rows.
+void QueryOpen(benchmark::State& state) {
+    db::Database database;
+    database.Attach(Source());
+    db::Query q(database, QStringLiteral("Q_Item"));
+    q.SQL().Add(QString::fromLatin1(Select));
+    for (auto _ : state) {
+        q.Open();
+        benchmark::DoNotOptimize(q.RecordCount());
+        q.Close();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(RawStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(QueryWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(QueryOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

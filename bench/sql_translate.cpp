@@ -1,0 +1,75 @@
+// What the dialect adds to a statement once its translation is cached: a one-row
+// SELECT by primary key run on the engine's text directly, against the same
+// statement given in Oracle SQL through the connection (translation cache hit,
+// then the same engine statement). The difference over the direct run is the
+// overhead; the goal is under 5%.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <memory>
+
+#include "platform/db/Connection.h"
+#include "platform/db/oracle/OracleDialect.h"
+
+namespace {
+
+const QString kOracle = QStringLiteral("SELECT RAZAO_SOCIAL FROM TARVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO");
+
+struct Database {
+    db::Connection connection;
+    std::shared_ptr<oracle::OracleDialect> dialect = std::make_shared<oracle::OracleDialect>();
+    QString native;
+    Database() {
+        connection.Open(QStringLiteral(":memory:"));
+        connection.ExecuteNative(QStringLiteral(
+            "CREATE TABLE \"TARVO_FIS.EMPRESA\" (CODIGO_EMPRESA NUMBER NOT NULL, RAZAO_SOCIAL VARCHAR2(100), "
+            "CONSTRAINT EMPRESA_PK PRIMARY KEY (CODIGO_EMPRESA))"));
+        connection.StartTransaction();
+        for (int i = 1; i <= 10000; ++i) {
+            db::Params p;
+            p.Add(QStringLiteral("c"), i);
+            p.Add(QStringLiteral("r"), QStringLiteral("Empresa %1").arg(i));
+            connection.ExecuteNative(QStringLiteral("INSERT INTO \"TARVO_FIS.EMPRESA\" VALUES (:c, :r)"), p);
+        }
+        connection.Commit();
+        connection.SetDialect(dialect);
+        native = dialect->Translate(kOracle).sql;
+    }
+};
+
+Database& Shared() {
+    static Database db;
+    return db;
+}
+
+void Run(benchmark::State& state, bool throughDialect) {
+    Database& db = Shared();
+    db::Params params;
+    db::Param& code = params.Add(QStringLiteral("CODIGO"), 1);
+    const QStringList order{QStringLiteral("CODIGO")};
+    int key = 0;
+    for (auto _ : state) {
+        code.SetValue(1 + (key++ % 10000));
+        db::NativeStatement st = throughDialect ? db.connection.Prepare(kOracle) : db::NativeStatement(db.connection, db.native);
+        if (!throughDialect) st.SetParameterOrder(order);
+        st.Bind(params);
+        st.Step();
+        benchmark::DoNotOptimize(st.ColumnValue(0));
+    }
+}
+
+void BM_PrimaryKeySelectEngineText(benchmark::State& state) { Run(state, false); }
+void BM_PrimaryKeySelectOracleText(benchmark::State& state) { Run(state, true); }
+
+void BM_CachedTranslation(benchmark::State& state) {
+    Database& db = Shared();
+    for (auto _ : state) benchmark::DoNotOptimize(db.dialect->Translate(kOracle));
+}
+
+BENCHMARK(BM_PrimaryKeySelectEngineText);
+BENCHMARK(BM_PrimaryKeySelectOracleText);
+BENCHMARK(BM_CachedTranslation);
+
+}  // namespace
+
+BENCHMARK_MAIN();
