@@ -304,10 +304,58 @@ bool Composer::PrintBand(Band* band, bool mayBreak, bool detail) {
         if (detail) Count(pageTotals_, false);
         placed = Arrange(*band, height);  // system values may read the new page
     }
+    // Taller than a whole page: it prints in pieces, its wrapped texts split between lines.
+    while (mayBreak && !inPageBand_ && !inline_ && y_ + height > BodyBottom() + 1e-9) {
+        const double room = BodyBottom() - y_;
+        if (room < 1) break;  // page bands fill the page: nowhere to split to
+        std::vector<Placement> rest = Split(placed, room);
+        Emit(placed, y_, room, *band);
+        NewPage();
+        placed = std::move(rest);
+        height -= room;
+    }
     Emit(placed, y_, height, *band);
     y_ += height;
     if (band->AfterPrint) band->AfterPrint();
     return true;
+}
+
+// Keeps in `placed` what fits in the first `room` mm and returns the rest, moved
+// up to start at 0: a text that crosses the cut keeps the lines that fit, a shape
+// or frame is cut in two, a picture stays whole where it began.
+std::vector<Composer::Placement> Composer::Split(std::vector<Placement>& placed, double room) {
+    std::vector<Placement> kept, rest;
+    for (Placement& p : placed) {
+        if (p.rect.bottom() <= room + 1e-9) {
+            kept.push_back(std::move(p));
+            continue;
+        }
+        if (p.rect.top() >= room - 1e-9) {
+            p.rect.translate(0, -room);
+            rest.push_back(std::move(p));
+            continue;
+        }
+        Placement tail = p;
+        if (p.element->IsText() && p.lines.size() > 1) {
+            const double lineHeight = TextFit::LineHeight(p.element->Font());
+            const qsizetype fit = std::max<qsizetype>(0, qsizetype((room - p.rect.top() + 1e-6) / lineHeight));
+            tail.lines = p.lines.mid(fit);
+            tail.rect = QRectF(p.rect.left(), 0, p.rect.width(), double(tail.lines.size()) * lineHeight);
+            p.lines = p.lines.mid(0, fit);
+            p.rect.setHeight(double(fit) * lineHeight);
+            if (fit > 0) kept.push_back(std::move(p));
+            rest.push_back(std::move(tail));
+        } else if (p.element->GetKind() == Element::Kind::Shape || p.element->Frame()) {
+            tail.rect = QRectF(p.rect.left(), 0, p.rect.width(), p.rect.bottom() - room);
+            p.rect.setBottom(room);
+            kept.push_back(std::move(p));
+            rest.push_back(std::move(tail));
+        } else {
+            kept.push_back(std::move(p));
+        }
+    }
+    placed = std::move(kept);
+    return rest;
 }
 
 // Places the visible elements: stretching texts grow to their lines, elements

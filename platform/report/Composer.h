@@ -76,6 +76,7 @@ private:
     bool PrintBand(Band* band, bool mayBreak = true, bool detail = false);
     void Count(const std::vector<Element*>& totals, bool withdraw);
     std::vector<Placement> Arrange(const Band& band, double& height);
+    std::vector<Placement> Split(std::vector<Placement>& placed, double room);
     void Emit(const std::vector<Placement>& placed, double top, double height, const Band& band);
     void EmitElement(const Placement& placed, const QRectF& rect, Page& page);
 

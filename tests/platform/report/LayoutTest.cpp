@@ -91,16 +91,32 @@ TEST(ReportMemo, DetailGrowsWithItsMemoAndShiftsWhatLiesBelow) {
     (void)below;
 }
 
-TEST(ReportMemo, BandTallerThanAPageStartsItsOwnPageAndTheReportEnds) {
-    auto data = MakeRows({{1, "Item 1", 1, "A", ""}, {2, "Item 2", 2, "A", QStringLiteral("linha\n").repeated(400)}, {3, "Item 3", 3, "A", ""}});
+TEST(ReportMemo, MemoLongerThanAPageContinuesOnTheNextPagesWithoutLosingLines) {
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i) lines += QStringLiteral("linha %1").arg(i);
+    auto data = MakeRows({{1, "Item 1", 1, "A", ""}, {2, "Item 2", 2, "A", lines.join('\n')}, {3, "Item 3", 3, "A", ""}});
     Report report;
     BuildListing(report, *data);
-    report.Detail().AddMemo(QStringLiteral("OBS"), {130, 0, 60, 5});
+    report.Detail().AddMemo(QStringLiteral("OBS"), {130, 0, 60, 5}).SetFrame(true);
     const Document doc = report.Prepare();
-    ASSERT_EQ(doc.PageCount(), 3);
+
+    ASSERT_GE(doc.PageCount(), 3);
     EXPECT_EQ(Names(doc.Pages(0)), QStringList{"Item 1"});
-    EXPECT_EQ(Names(doc.Pages(1)), QStringList{"Item 2"});
-    EXPECT_EQ(Names(doc.Pages(2)), QStringList{"Item 3"});
+    EXPECT_EQ(Names(doc.Pages(1)), QStringList{"Item 2"});  // the row starts a page of its own
+    EXPECT_EQ(Names(doc.Pages(doc.PageCount() - 1)).last(), QStringLiteral("Item 3"));
+    QStringList printed;
+    for (const Page& page : doc.AllPages()) {
+        for (const QString& text : page.Texts())
+            if (text.startsWith(QStringLiteral("linha "))) printed += text;
+        const double footerTop = 297 - 10 - 8;
+        for (const Item& item : page.items) {  // every piece, frames too, stays above the footer
+            if (item.rect.top() < footerTop) {
+                EXPECT_LE(item.rect.bottom(), footerTop + 1e-6);
+            }
+        }
+        EXPECT_TRUE(page.Contains(QStringLiteral("Relação de Itens")));
+    }
+    EXPECT_EQ(printed, lines);
 }
 
 TEST(ReportTotals, CountAndSumPerGroupPerPageAndForTheWholeReport) {
