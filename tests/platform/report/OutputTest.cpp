@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -96,6 +97,26 @@ TEST(ReportPdf, UnwritablePathIsNamedAndAnEmptyReportWritesNoFile) {
     const QString none = dir.filePath(QStringLiteral("vazio.pdf"));
     EXPECT_EQ(report.ExportPdf(none), 0);
     EXPECT_FALSE(QFile::exists(none));
+}
+
+TEST(ReportPrinter, PrintsThePageRangeChosenOnThePrinter) {
+    QTemporaryDir dir;
+    auto data = MakeNumbered(200);
+    Report report;
+    BuildListing(report, *data);
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 4);
+    const struct {
+        int from, to, pages;
+    } ranges[] = {{2, 3, 2}, {1, 99, 4}, {4, 4, 1}};
+    for (const auto& r : ranges) {
+        QPrinter printer(QPrinter::HighResolution);  // a PDF printer: no device needed
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = dir.filePath(QStringLiteral("impresso%1-%2.pdf").arg(r.from).arg(r.to));
+        printer.setOutputFileName(path);
+        SheetPainter::PrintPages(doc, printer, r.from, r.to);
+        EXPECT_EQ(PdfPageCount(ReadAll(path)), r.pages) << r.from << "-" << r.to;
+    }
 }
 
 // The picture is kept under the build folder to be looked at.
