@@ -321,8 +321,9 @@ bool Composer::PrintBand(Band* band, bool mayBreak, bool detail) {
 }
 
 // Keeps in `placed` what fits in the first `room` mm and returns the rest, moved
-// up to start at 0: a text that crosses the cut keeps the lines that fit, a shape
-// or frame is cut in two, a picture stays whole where it began.
+// up to start at 0: a text that crosses the cut keeps the lines that fit, a
+// sub-report the items that end above it, a shape or frame is cut in two, a
+// picture stays whole where it began.
 std::vector<Composer::Placement> Composer::Split(std::vector<Placement>& placed, double room) {
     std::vector<Placement> kept, rest;
     for (Placement& p : placed) {
@@ -336,7 +337,11 @@ std::vector<Composer::Placement> Composer::Split(std::vector<Placement>& placed,
             continue;
         }
         Placement tail = p;
-        if (p.element->IsText() && p.lines.size() > 1) {
+        if (p.element->GetKind() == Element::Kind::SubReport) {
+            SplitInner(p, tail, room - p.rect.top());
+            kept.push_back(std::move(p));
+            rest.push_back(std::move(tail));
+        } else if (p.element->IsText() && p.lines.size() > 1) {
             const double lineHeight = TextFit::LineHeight(p.element->Font());
             const qsizetype fit = std::max<qsizetype>(0, qsizetype((room - p.rect.top() + 1e-6) / lineHeight));
             tail.lines = p.lines.mid(fit);
@@ -356,6 +361,28 @@ std::vector<Composer::Placement> Composer::Split(std::vector<Placement>& placed,
     }
     placed = std::move(kept);
     return rest;
+}
+
+// A sub-report is cut above the first of its items that would cross `cut` (mm
+// from its top), so no item is split or moved up over the page header.
+void Composer::SplitInner(Placement& head, Placement& tail, double cut) {
+    for (const Item& item : head.inner)
+        if (item.rect.top() < cut && item.rect.bottom() > cut + 1e-9) cut = std::min(cut, item.rect.top());
+    cut = std::max(0.0, cut);
+    std::vector<Item> items = std::move(head.inner);
+    head.inner.clear();
+    tail.inner.clear();
+    for (Item& item : items) {
+        if (item.rect.bottom() <= cut + 1e-9) {
+            head.inner.push_back(std::move(item));
+        } else {
+            item.rect.translate(0, -cut);
+            tail.inner.push_back(std::move(item));
+        }
+    }
+    const double height = head.rect.height();
+    head.rect.setHeight(cut);
+    tail.rect = QRectF(head.rect.left(), 0, head.rect.width(), height - cut);
 }
 
 // Places the visible elements: stretching texts grow to their lines, elements

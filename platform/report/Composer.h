@@ -77,6 +77,7 @@ private:
     void Count(const std::vector<Element*>& totals, bool withdraw);
     std::vector<Placement> Arrange(const Band& band, double& height);
     std::vector<Placement> Split(std::vector<Placement>& placed, double room);
+    void SplitInner(Placement& head, Placement& tail, double cut);
     void Emit(const std::vector<Placement>& placed, double top, double height, const Band& band);
     void EmitElement(const Placement& placed, const QRectF& rect, Page& page);
 

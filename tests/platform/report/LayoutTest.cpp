@@ -448,3 +448,33 @@ TEST(ReportSubReport, GroupsAskingForNewPagesStayInsideTheBand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportSubReport, SubReportLongerThanAPageContinuesOnTheNextPages) {
+    auto outer = MakeNumbered(1);
+    auto inner = MakeNumbered(120);
+    Report sub;
+    sub.SetDataSet(inner.get());
+    sub.Detail().SetHeight(4).AddField(QStringLiteral("NOME"), {0, 0, 30, 4});
+    Report report;
+    BuildListing(report, *outer);
+    report.Detail().AddSubReport(sub, {100, 0, 60, 5});
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 2);  // 120 strips of 4 mm over pages of 251 mm
+    QStringList all;
+    const double footerTop = 297 - 10 - 8;
+    for (const Page& page : doc.AllPages()) {
+        for (const Item& item : page.items) {
+            if (item.kind == Item::Kind::Text && item.rect.left() > 100 && item.rect.top() < footerTop) {
+                all += item.lines.first();
+                EXPECT_LE(item.rect.bottom(), footerTop + 1e-6);
+                EXPECT_GE(item.rect.top(), 10 + 12 + 6 - 1e-6);  // below the page and column headers
+            }
+        }
+    }
+    ASSERT_EQ(all.size(), 120);
+    for (int i = 0; i < 120; ++i) EXPECT_EQ(all[i], QStringLiteral("Item %1").arg(i + 1));
+}
+
+}  // namespace
