@@ -224,7 +224,7 @@ void DBGrid::BuildDefaultColumns() {
 void DBGrid::ColumnsChanged() {
     model_->ColumnsChanged();
     for (int i = 0; i < ColumnCount(); ++i) {
-        setColumnHidden(i, !Column(i).Visible);
+        setColumnHidden(i, !ColumnShown(Column(i)));
         setColumnWidth(i, Column(i).Width);
     }
     const GridColumn* sorted = nullptr;
@@ -307,7 +307,7 @@ void DBGrid::StepColumn() {
     const int n = ColumnCount();
     for (int step = 1; step <= n; ++step) {
         const int i = (selectedIndex_ + step) % n;
-        if (Column(i).Visible) {
+        if (ColumnShown(Column(i))) {
             SetSelectedIndex(i);
             return;
         }

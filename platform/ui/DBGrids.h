@@ -113,6 +113,8 @@ public:
     GridColumn* ColumnByField(const QString& fieldName) const;
     // Applies changed column properties (visibility, widths, titles).
     void ColumnsChanged();
+    // Whether a column is on screen (banded views also hide a hidden band's columns).
+    virtual bool ColumnShown(const GridColumn& column) const { return column.Visible; }
 
     // The selected column (index into the columns).
     int SelectedIndex() const { return selectedIndex_; }
