@@ -1,9 +1,20 @@
 #pragma once
 // Plain routines that every unit calls for what the host database and the
-// workstation know, and for a few text and format helpers. The unit keeps no state.
+// workstation know, and for a few text and format helpers. The unit keeps no state
+// but the private folder its preference files are written to.
+#include <QDateTime>
+#include <QImage>
 #include <QString>
+#include <memory>
+#include <optional>
 
+#include "platform/db/Params.h"
 #include "platform/db/Value.h"
+
+class QWidget;
+namespace db {
+class DataSet;
+}
 
 namespace U_TARVO {
 
@@ -46,5 +57,82 @@ QString PastaTemporaria();
 // 0 = valid, 1 = invalid; never raises. "ISENTO" (exempt) is valid everywhere.
 // A state code outside the federal units reaches no rule and gives 0.
 int ValidaInscricaoEstadual(const QString& inscricao, const QString& uf);
+
+// ---------------------------------------------------------------------------
+// Database routines. Each runs one statement on the library's "Data_Base" with
+// a query of its own, freed before it returns; database errors reach the caller
+// unchanged unless said otherwise. Table, column and sequence names are accepted
+// only as identifiers (SCHEMA.NAME, a table with its alias, lists of these);
+// anything else is refused with an error naming it. Values are always bound.
+// ---------------------------------------------------------------------------
+
+// The host's hand-over: NAME=VALUE lines (one per TARVO.TARVO_SESSION row whose
+// NAME starts with "*BDE*", in N_VALUE order, every "*BDE*" removed from the
+// name), then those rows are deleted. Commits nothing.
+QString LeParametrosSessao();
+
+// "<Todas>" for a code of 0 or less (without a query); else the company's name
+// upper-cased, empty when there is no such company.
+QString NomeEmpresa(double empresa);
+// The current company's logo; nothing when there is none or anything fails.
+std::optional<QImage> LogotipoEmpresa();
+QString UsuarioAtual();
+// The current company of the session as an integer; 0 when none is current.
+db::Value EmpresaAtual();
+QDateTime DataHoraServidor();
+bool UsuarioPossuiRole(const QString& role);
+QString RamoAtividadeEmpresa(double empresa);
+
+// The first column of the first row of
+//   SELECT coluna FROM tabela WHERE colunaChave = :1 [AND (condicao)]
+// (the key bound as text); Null when there is no row. `condicao` is SQL text and
+// must come from code, never from what a user typed. Arguments in the order the
+// screens pass them: the key value, then the optional condition.
+db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString& colunaChave,
+                     const db::Value& valorChave, const QString& condicao = {});
+// As BuscaCampo over a list of columns, the key bound with its own type: one
+// in-out parameter per column, in order, named after it, with the column's type
+// and its value as text (empty for NULL); nothing when there is no row.
+std::unique_ptr<db::Params> BuscaCampos(const QString& tabela, const QString& colunas, const QString& colunaChave,
+                                        const db::Value& valorChave, const QString& condicao = {});
+// That column of the first row of TARVO.CONFIG_TARVO; Null when the table is empty.
+db::Value LeConfiguracao(const QString& coluna);
+// The next value of a sequence (name trimmed). Any failure of the statement
+// raises "Sequence <name> não existe!".
+double ProximoSequencial(const QString& sequencia);
+double LayoutExportacaoAtivo(double idLayoutExp);
+// True for category 0; else shows why an unknown or inactive category cannot
+// be used and returns false.
+bool CategoriaPedidoAtiva(double categoria);
+bool EntidadeConsultaSefaz(double idEntidade);
+// Whether the taxpayer-registry consultation runs in a context ("ENTIDADE",
+// "PEDIDO", "ROMANEIO", "EXPEDICAO", "FATSAIDA", "OCORIGINACAO",
+// "FATORIGINACAO", exact case) for an entity in a company (0: the current one).
+// Arguments in the order the screens pass them: the entity, then the company.
+bool ConsultaSefazHabilitada(const QString& contexto, double idEntidade, double empresa);
+
+// ---------------------------------------------------------------------------
+// Preferences, controls and datasets
+// ---------------------------------------------------------------------------
+
+// The check boxes below `grupo` (children before their container's own turn),
+// as the ini text stored per user and form: one section per check box with
+// Checked=True|False.
+QString TextoPreferencias(const QWidget* grupo);
+void SalvaPreferencias(const QString& formulario, const QWidget* grupo);
+// Restores the check boxes from the stored preferences (a box without an entry
+// keeps its state). The ini file is written as <form base name>.INI into the
+// library's private temporary folder; returns its path.
+QString CarregaPreferencias(const QString& formulario, QWidget* grupo);
+
+// Plain and data-aware edits become read-only (they stay enabled); the other
+// edits, buttons, check boxes, radio groups, date and currency edits, grids and
+// look-up combos are enabled or disabled; other controls keep their state.
+void HabilitaComponentes(QWidget* container, bool habilita);
+// Loads a picture file into a blob field as JPEG, only in edit or insert state.
+void CarregaImagem(db::DataSet& dataSet, const QString& campo, const QString& arquivo);
+// Whether the current record shows a change: a modified blob, an edited field
+// whose text differs from the value read, a non-null field of a new record.
+bool RegistroAlterado(const db::DataSet* dataSet);
 
 }  // namespace U_TARVO

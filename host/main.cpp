@@ -1,6 +1,6 @@
 // tarvo-host: the stand-in for the host application. It loads the three libraries
 // and offers their exports.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextStream>
 #include <memory>
 #include <string_view>
@@ -8,12 +8,14 @@
 
 #include "host/LibraryLoader.h"
 #include "host/SamplePrint.h"
+#include "host/SessionCommand.h"
 #include "host/abi/Abi.h"
 
 namespace {
 
 int Usage(QTextStream& err) {
-    err << "usage: tarvo-host [exports | sample-print OPTION]\n"
+    err << "usage: tarvo-host [session | exports | sample-print OPTION]\n"
+           "  session        (the default) open the database, load Ventrel_3, bind it with DBSync and release it\n"
            "  exports        load the three libraries and list the exports of each\n"
            "  sample-print   print a sample page (--text FILE | --pdf FILE | --port PORT | --queue QUEUE)\n";
     return 2;
@@ -32,16 +34,26 @@ int ListExports(QTextStream& out) {
     return 0;
 }
 
+// The libraries create their forms when they load, which needs a windowing
+// platform; without a display the host runs on Qt's off-screen one.
+void UseOffscreenWithoutDisplay() {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "sample-print") return host::SamplePrintMain(argc, argv);
-    QCoreApplication app(argc, argv);
+    UseOffscreenWithoutDisplay();
+    QApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     try {
-        if (args.isEmpty() || args.first() == u"exports") return ListExports(out);
+        if (args.isEmpty() || args.first() == u"session") return host::SessionMain(out);
+        if (args.first() == u"exports") return ListExports(out);
         return Usage(err);
     } catch (const host::LoadError& e) {
         err << "tarvo-host: " << e.what() << '\n';

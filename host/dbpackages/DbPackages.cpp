@@ -1,6 +1,8 @@
 #include "host/dbpackages/DbPackages.h"
 
 #include "host/dbpackages/Logon.h"
+#include "host/dbpackages/PKG_ERRO.h"
+#include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
 #include "host/dbpackages/NlsParameters.h"
 #include "host/dbpackages/PKG_TARVO.h"
 #include "host/dbpackages/Roles.h"
@@ -12,6 +14,7 @@ void RegisterAll(db::Connection& connection) {
     NlsParameters::Register(connection);
     Roles::Register(connection);
     Logon::Register(connection);
+    PKG_ERRO::Register(connection); PKG_INCONSISTENCIA_CONTABIL::Register(connection);
 }
 
 }  // namespace host::dbpackages

@@ -16,7 +16,7 @@ struct ExpectedExports {
 // The exports of each library, as far as they are built.
 const std::vector<ExpectedExports>& Expected() {
     static const std::vector<ExpectedExports> table{
-        {"libVentrel_3.so", {}},
+        {"libVentrel_3.so", {"DBSync", "LibExit"}},
         {"libVentrel_2.so", {}},
         {"libVentrel.so", {}},
     };

@@ -188,7 +188,10 @@ void OracleDialect::RegisterEngineFunctions(db::Connection& connection) {
     sqlite3* db = connection.Handle();
     auto session = std::make_unique<Session>();
     session->connection = &connection;
-    RegisterFunctions(db, &session->settings);
+    // Settings already registered on the connection (by the host, or a test that
+    // fixes the clock) stay in force; the dialect brings its own only where none are.
+    SessionSettings* existing = SessionSettings::Of(db);
+    RegisterFunctions(db, existing ? existing : &session->settings);
     auto* sequenceState = new std::pair<QHash<QString, Value>*, sqlite3*>(&session->currval, db);
     sqlite3_create_function_v2(db, "ORA_NEXTVAL", 1, SQLITE_UTF8, sequenceState, NextvalFunction, nullptr, nullptr,
                                [](void* p) { delete static_cast<std::pair<QHash<QString, Value>*, sqlite3*>*>(p); });

@@ -1,0 +1,112 @@
+#include "framework/C_Erro.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "framework/U_DataModule_Library.h"
+#include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+
+namespace C_Erro {
+
+TF_Erro* F_Erro = nullptr;
+
+TF_Erro::TF_Erro(QObject* owner)
+    : ui::Form(owner, "TF_Erro"),
+      Image1(new ui::Label(this, QStringLiteral("Image1"))),
+      Image2(new ui::Label(this, QStringLiteral("Image2"))),
+      Memo1(new ui::Memo(this, QStringLiteral("Memo1"))),
+      SpeedButton1(new ui::SpeedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("&OK"))),
+      PopupMenu1(new ui::PopupMenu(this, QStringLiteral("PopupMenu1"))),
+      Copiarinformaestcnicas1(PopupMenu1->Add(QStringLiteral("Copiarinformaestcnicas1"), QStringLiteral("Copiar informações técnicas"))),
+      Fechar1(PopupMenu1->Add(QStringLiteral("Fechar1"), QStringLiteral("Fechar"), QStringLiteral("Enter"))) {
+    setObjectName(QStringLiteral("F_Erro"));
+    SetCaption(QStringLiteral("Mensagem"));
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    setStyleSheet(QStringLiteral("TF_Erro, QDialog { background: white; }"));
+    resize(460, 220);
+    Image1->SetBounds(0, 0, 460, 220);
+    Image2->SetBounds(16, 16, 48, 48);
+    Memo1->SetBounds(80, 16, 364, 150);
+    Memo1->SetReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->SetPopupMenu(PopupMenu1);
+    SpeedButton1->SetBounds(364, 178, 80, 28);
+    SpeedButton1->SetFlat(true);
+    SpeedButton1->OnClick = [this](QObject* sender) { SpeedButton1Click(sender); };
+    Fechar1->OnClick = [this](QObject* sender) { SpeedButton1Click(sender); };
+    Copiarinformaestcnicas1->OnClick = [this](QObject* sender) { Copiarinformaestcnicas1Click(sender); };
+    Created();
+}
+
+void TF_Erro::Translate(const std::exception& E) {
+    const QString mensagem = QString::fromUtf8(E.what());
+    if (mensagem.contains(QLatin1String("CTB_ONLINE"))) {
+        ListaInconsistencias();
+        return;
+    }
+    sMensagemTecnica = mensagem;
+    MostraMensagem(MensagemTraduzida(mensagem));
+}
+
+QString TF_Erro::MensagemTraduzida(const QString& mensagem) {
+    try {
+        db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+        q.SQL().Add(QStringLiteral("select tarvo.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        q.ParamByName(QStringLiteral("1")).SetAsString(mensagem);
+        q.Open();
+        const QString traduzida = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("mensagem")).AsString();
+        return traduzida.isEmpty() ? mensagem : traduzida;
+    } catch (const std::exception&) {
+        // Without the database (the connection lost, the package missing) the
+        // raw text is still the best message the user can get.
+        return mensagem;
+    }
+}
+
+void TF_Erro::MostraMensagem(const QString& mensagem) {
+    Memo1->SetText(mensagem);
+    ShowModal();
+}
+
+// The posting recorded its inconsistencies in the session: write them to the
+// table, list them when there are any, and always clear both again.
+void TF_Erro::ListaInconsistencias() {
+    auto executa = [](const QStringList& partes) {
+        db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+        q.SQL().Add(partes.join(QString()));
+        q.ExecSQL();
+    };
+    executa({QStringLiteral("BEGIN"), QStringLiteral("  TARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"),
+             QStringLiteral("END;")});
+    auto limpa = [&] {
+        executa({QStringLiteral("BEGIN"), QStringLiteral("  TARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
+                 QStringLiteral("  DELETE TARVO_FIS.INCONSISTENCIA_CONTABILIZACAO;"), QStringLiteral("END;")});
+    };
+    U_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia* lista = nullptr;
+    try {
+        lista = new U_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(this);
+        lista->Q_Inconsistencia.Close();
+        lista->Q_Inconsistencia.Open();
+        if (!lista->Q_Inconsistencia.IsEmpty()) lista->ShowModal();
+    } catch (...) {
+        if (lista) lista->Free();
+        limpa();
+        throw;
+    }
+    lista->Free();
+    limpa();
+}
+
+void TF_Erro::SpeedButton1Click(QObject*) { SetModalResult(ui::mrOk); }
+
+QString TF_Erro::InformacoesTecnicas() const {
+    return QStringList{QStringLiteral("****** Mensagem Exibida ******"), Memo1->Text(), QString(),
+                       QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica}
+        .join(QStringLiteral("\r\n"));
+}
+
+void TF_Erro::Copiarinformaestcnicas1Click(QObject*) { QGuiApplication::clipboard()->setText(InformacoesTecnicas()); }
+
+}  // namespace C_Erro

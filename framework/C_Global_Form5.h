@@ -1,0 +1,26 @@
+#pragma once
+// The base form of the screens: a titled window with the white tool-bar panel
+// across the top on which subclasses place their buttons.
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Form.h"
+
+namespace C_Global_Form5 {
+
+class TF_Global_Form5 : public ui::Form {
+public:
+    explicit TF_Global_Form5(QObject* owner = nullptr);
+
+    ui::Panel* Panel_ToolBar;
+    ui::Bevel* Bevel_Panel;
+    ui::Panel* Panel_TopToolBar;
+    ui::ToolBar* ToolBar1;
+    ui::Panel* Panel_Separator_1;
+
+protected:
+    // For subclasses: builds the window without running OnCreate; the most
+    // derived class calls Created() once its own components exist.
+    TF_Global_Form5(QObject* owner, const char* className);
+};
+
+}  // namespace C_Global_Form5

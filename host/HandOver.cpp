@@ -1,0 +1,39 @@
+#include "host/HandOver.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/NativeStatement.h"
+#include "platform/sys/Settings.h"
+
+namespace host {
+
+HandOver HandOver::FromSettings() {
+    return {sys::Settings::Text(QStringLiteral("Session/Language"), QStringLiteral("1")),
+            sys::Settings::Text(QStringLiteral("Session/Company"), QStringLiteral("1")),
+            sys::Settings::Text(QStringLiteral("Session/User"), QStringLiteral("DEMO"))};
+}
+
+QStringList HandOver::Lines() const {
+    return {QStringLiteral("LANGUAGE=") + language, QStringLiteral("DEFAULT COMPANY=") + defaultCompany,
+            QStringLiteral("USER NAME=") + user};
+}
+
+void WriteHandOver(db::Connection& connection, const HandOver& handOver) {
+    connection.ExecuteNative(QStringLiteral(R"(DELETE FROM "TARVO.TARVO_SESSION" WHERE NAME LIKE '*BDE*%')"));
+    int order = 0;
+    for (const QString& line : handOver.Lines()) {
+        const qsizetype equals = line.indexOf(u'=');
+        db::Params params;
+        params.Add(QStringLiteral("NAME"), QStringLiteral("*BDE*") + line.left(equals));
+        params.Add(QStringLiteral("C_VALUE"), line.mid(equals + 1));
+        params.Add(QStringLiteral("N_VALUE"), ++order);
+        connection.ExecuteNative(
+            QStringLiteral(R"(INSERT INTO "TARVO.TARVO_SESSION" (NAME, C_VALUE, N_VALUE) VALUES (:NAME, :C_VALUE, :N_VALUE))"), params);
+    }
+}
+
+int PendingHandOverRows(db::Connection& connection) {
+    db::NativeStatement st(connection, QStringLiteral(R"(SELECT COUNT(*) FROM "TARVO.TARVO_SESSION" WHERE NAME LIKE '*BDE*%')"));
+    return st.Step() ? st.ColumnValue(0).AsInteger() : 0;
+}
+
+}  // namespace host

@@ -1,0 +1,30 @@
+#pragma once
+// What the host leaves in TARVO.TARVO_SESSION for a library before it binds it:
+// one "*BDE*"-prefixed row per connection parameter, read (and deleted) by the
+// library's DBSync.
+#include <QString>
+#include <QStringList>
+
+namespace db {
+class Connection;
+}
+
+namespace host {
+
+struct HandOver {
+    QString language;        // "1" Portuguese, "2" Spanish, "3" English
+    QString defaultCompany;  // company code
+    QString user;            // database user of the session
+
+    // From the settings Session/Language, Session/Company and Session/User.
+    static HandOver FromSettings();
+    // The rows as NAME=VALUE lines, in the order they are written.
+    QStringList Lines() const;
+};
+
+// Writes the rows (replacing hand-over rows a library left unread).
+void WriteHandOver(db::Connection& connection, const HandOver& handOver);
+// The number of hand-over rows in the table.
+int PendingHandOverRows(db::Connection& connection);
+
+}  // namespace host

@@ -1,0 +1,46 @@
+#include "host/HostDatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "host/dbpackages/DbPackages.h"
+#include "platform/db/oracle/Catalogue.h"
+#include "platform/db/oracle/OracleDialect.h"
+#include "platform/sys/Settings.h"
+
+namespace host {
+
+QString HostDatabase::DefaultPath() {
+    return sys::Settings::Text(QStringLiteral("Database/Path"), sys::Settings::ProgramFolder() + QStringLiteral("/tarvo.db"));
+}
+
+QString HostDatabase::SchemaFolder() {
+    return sys::Settings::Text(QStringLiteral("Database/Schema"), QStringLiteral(TARVO_SCHEMA_DIR));
+}
+
+HostDatabase::HostDatabase(const QString& path) {
+    created_ = path == u":memory:" || !QFileInfo::exists(path);
+    connection_.Open(path);
+    if (created_) {
+        // One transaction: a failed creation leaves no half-made database behind.
+        connection_.StartTransaction();
+        try {
+            oracle::LoadSchemaFolder(connection_.Handle(), SchemaFolder());
+            oracle::LoadSchemaFolder(connection_.Handle(), SchemaFolder() + QStringLiteral("/demo"));
+            connection_.Commit();
+        } catch (...) {
+            connection_.Rollback();
+            connection_.Close();
+            if (path != u":memory:") QFile::remove(path);
+            throw;
+        }
+    }
+    dbpackages::RegisterAll(connection_);
+    connection_.SetDialect(std::make_shared<oracle::OracleDialect>());
+}
+
+HostDatabase::~HostDatabase() { connection_.Close(); }
+
+oracle::SessionSettings& HostDatabase::Settings() { return *oracle::SessionSettings::Of(connection_.Handle()); }
+
+}  // namespace host

@@ -1,0 +1,40 @@
+#pragma once
+// The host's database session: one SQLite file holding every schema, with the
+// Oracle SQL functions, the host's database packages and the Oracle dialect on
+// its connection. A file that does not exist yet is created with the schema DDL
+// and the demo data.
+#include <QString>
+#include <memory>
+
+#include "platform/db/Connection.h"
+#include "platform/db/oracle/functions/SessionSettings.h"
+
+namespace host {
+
+class HostDatabase {
+public:
+    // Opens `path` (":memory:" for a database of its own), creating the schema
+    // and the demo data when the file is new.
+    explicit HostDatabase(const QString& path);
+    ~HostDatabase();
+    HostDatabase(const HostDatabase&) = delete;
+    HostDatabase& operator=(const HostDatabase&) = delete;
+
+    db::Connection& Connection() { return connection_; }
+    // What the connection's SQL functions read (NLS settings, clock).
+    oracle::SessionSettings& Settings();
+    // Whether this run created the database.
+    bool Created() const { return created_; }
+
+    // Setting Database/Path; by default tarvo.db beside the host program.
+    static QString DefaultPath();
+    // Setting Database/Schema: the folder of the DDL (its demo/ folder holds the
+    // demo data); by default the schema folder of the source tree.
+    static QString SchemaFolder();
+
+private:
+    db::Connection connection_;
+    bool created_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,60 @@
+#include "host/SessionCommand.h"
+
+#include "host/HostDatabase.h"
+#include "host/LibraryLoader.h"
+#include "host/abi/Abi.h"
+#include "host/dbpackages/Logon.h"
+#include "platform/db/Params.h"
+
+namespace host {
+namespace {
+
+using DBSyncFunction = void (*)(void*, hostabi::DatabaseHandle, void*);
+using LibExitFunction = void (*)();
+
+// The host's own session: its user and its current company, as the host's
+// log-in leaves them before any library is bound.
+void OpenHostSession(db::Connection& connection, const HandOver& handOver) {
+    dbpackages::Logon::SetSessionUser(connection, handOver.user);
+    db::Params params;
+    params.Add(QStringLiteral("EMPRESA"), handOver.defaultCompany.toDouble());
+    connection.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(:EMPRESA); END;"), params);
+}
+
+}  // namespace
+
+SessionReport BindAndRelease(HostDatabase& database, const QString& folder, const HandOver& handOver) {
+    db::Connection& connection = database.Connection();
+    OpenHostSession(connection, handOver);
+    WriteHandOver(connection, handOver);
+    SessionReport report;
+    report.handOverWritten = int(handOver.Lines().size());
+    Library library(folder, QStringLiteral("libVentrel_3.so"));
+    report.library = library.FileName();
+    const auto dbSync = library.Function<DBSyncFunction>(QStringLiteral("DBSync"));
+    const auto libExit = library.Function<LibExitFunction>(QStringLiteral("LibExit"));
+    try {
+        dbSync(nullptr, &connection, nullptr);
+    } catch (...) {
+        libExit();
+        throw;
+    }
+    report.handOverLeft = PendingHandOverRows(connection);
+    libExit();
+    return report;
+}
+
+int SessionMain(QTextStream& out) {
+    const QString path = HostDatabase::DefaultPath();
+    HostDatabase database(path);
+    if (database.Created()) out << "created the demo database " << path << '\n';
+    const HandOver handOver = HandOver::FromSettings();
+    const SessionReport report = BindAndRelease(database, LibraryFolder(), handOver);
+    out << "loaded " << report.library << ", bound it to " << path << " with DBSync (user " << handOver.user
+        << ", company " << handOver.defaultCompany << ", language " << handOver.language << "; "
+        << report.handOverWritten - report.handOverLeft << " of " << report.handOverWritten
+        << " hand-over parameters read), released it with LibExit\n";
+    return report.handOverLeft == 0 ? 0 : 1;
+}
+
+}  // namespace host

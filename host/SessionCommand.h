@@ -1,0 +1,26 @@
+#pragma once
+// The host's main job without a window: open the database, hand the session
+// parameters over, load Ventrel_3, bind it to the session (DBSync), release it
+// (LibExit) and unload it.
+#include <QString>
+#include <QTextStream>
+
+#include "host/HandOver.h"
+
+namespace host {
+
+class HostDatabase;
+
+struct SessionReport {
+    QString library;
+    int handOverWritten = 0;
+    int handOverLeft = 0;   // rows the library did not consume
+};
+
+// Binds and releases Ventrel_3 from `folder` on the database's session.
+SessionReport BindAndRelease(HostDatabase& database, const QString& folder, const HandOver& handOver);
+
+// The `session` command: reports what it did on `out`; 0 on success.
+int SessionMain(QTextStream& out);
+
+}  // namespace host
