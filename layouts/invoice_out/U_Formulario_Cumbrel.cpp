@@ -2,7 +2,6 @@
 
 #include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
-#include "U_TARVO_Pendente.h"
 #include "host/abi/TF_Nota_Faturada.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/U_DataModule_Library.h"
 #include "host/abi/TF_Nota_Faturada.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
@@ -13,8 +14,6 @@
 namespace U_Impressao_Nota_Saida {
 
 namespace {
-
-db::Database* data_Base = nullptr;
 
 void Define(db::Query& query, const char* parametro, const db::Value& valor) {
     query.ParamByName(QString::fromLatin1(parametro)).SetValue(valor);
@@ -40,11 +39,9 @@ void TravaSequencia(const QString& programa) {
 }  // namespace
 
 db::Database& Data_Base() {
-    if (!data_Base) throw std::runtime_error("A biblioteca não está ligada ao banco de dados do sistema (DBSync).");
-    return *data_Base;
+    if (!U_DataModule_Library::DataModule_Library) throw std::runtime_error("A biblioteca não foi iniciada.");
+    return U_DataModule_Library::DataModule_Library->Database1;
 }
-
-void DefineData_Base(db::Database* database) { data_Base = database; }
 
 // --- The state of one invoice ----------------------------------------------------
 

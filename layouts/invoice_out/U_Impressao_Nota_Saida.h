@@ -26,11 +26,10 @@ class TextPrinter;
 
 namespace U_Impressao_Nota_Saida {
 
-// The library's connection "Data_Base", on which the layouts create their own
-// queries; it is the host's session, so a commit there commits the host's work.
+// The library's connection "Data_Base" (the data module's Database1), on which
+// the layouts create their own queries; it is the host's session, so a commit
+// there commits the host's work too.
 db::Database& Data_Base();
-// Until the library's data module lends its Database1, the connection is given here.
-void DefineData_Base(db::Database* database);
 
 // The text of the item limit.
 inline const QString kMaisItens = QStringLiteral("A nota possui mais itens que o permitido!");

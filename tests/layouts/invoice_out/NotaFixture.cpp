@@ -23,7 +23,6 @@ ColumnValues Com(ColumnValues padrao, const ColumnValues& dados) {
 }  // namespace
 
 Sessao::Sessao(db::Connection& connection) : conexao(connection), tela(connection) {
-    dataBase.Attach(connection);
     tela.RDprint().SetSaida(saida);
 }
 
@@ -44,11 +43,12 @@ NotaFixture::NotaFixture() : db(std::make_shared<oracle::OracleDialect>()) {
     db.Insert(QStringLiteral("TARVO_FIS.NATUREZA_OPERACAO"),
               {{"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"DESCRICAO", u"VENDA DE PRODUCAO DO ESTABELECIMENTO"}});
     sessao = std::make_unique<Sessao>(db.Connection());
-    U_Impressao_Nota_Saida::DefineData_Base(&sessao->dataBase);
+    U_DataModule_Library::DataModule_Library = &dataModule;
+    dataModule.Database1.Attach(db.Connection());
     escopoImpressao = std::make_unique<print::ScopedDialogs>(printDialogs);
 }
 
-NotaFixture::~NotaFixture() { U_Impressao_Nota_Saida::DefineData_Base(nullptr); }
+NotaFixture::~NotaFixture() { U_DataModule_Library::DataModule_Library = nullptr; }
 
 double NotaFixture::Nota(int empresa, const ColumnValues& nota, const ColumnValues& cliente) {
     const double chave = ++proximo_;
@@ -106,7 +106,7 @@ void NotaFixture::Seleciona(std::initializer_list<double> notas) {
 
 std::optional<QString> NotaFixture::Imprime(Layout layout, double atual, Sessao* outra) {
     Sessao& s = outra ? *outra : *sessao;
-    U_Impressao_Nota_Saida::DefineData_Base(&s.dataBase);
+    if (outra) dataModule.Database1.Attach(s.conexao);
     s.tela.PosicionaEm(atual);
     std::optional<QString> erro;
     try {
@@ -116,7 +116,7 @@ std::optional<QString> NotaFixture::Imprime(Layout layout, double atual, Sessao*
     } catch (const std::exception& e) {
         erro = QString::fromUtf8(e.what());
     }
-    U_Impressao_Nota_Saida::DefineData_Base(&sessao->dataBase);
+    if (outra) dataModule.Database1.Attach(sessao->conexao);
     return erro;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "framework/U_DataModule_Library.h"
 #include "host/screens/TF_Nota_Faturada.h"
 #include "platform/db/Database.h"
 #include "platform/print/CaptureOutput.h"
@@ -26,7 +27,6 @@ using Layout = void (*)(hostabi::TF_Nota_Faturada&);
 struct Sessao {
     explicit Sessao(db::Connection& connection);
     db::Connection& conexao;
-    db::Database dataBase;
     host::TF_Nota_Faturada tela;
     std::shared_ptr<print::CaptureOutput> saida = std::make_shared<print::CaptureOutput>();
 };
@@ -55,6 +55,7 @@ protected:
     db::Value Coluna(const QString& sql, double chave);
 
     testsupport::DbFixture db;
+    U_DataModule_Library::TDataModule_Library dataModule;
     std::unique_ptr<Sessao> sessao;
     print::ScriptedDialogs printDialogs;
     std::unique_ptr<print::ScopedDialogs> escopoImpressao;
