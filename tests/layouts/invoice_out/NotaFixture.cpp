@@ -120,9 +120,13 @@ std::optional<QString> NotaFixture::Imprime(Layout layout, double atual, Sessao*
     return erro;
 }
 
-QString NotaFixture::At(int linha, int coluna) const {
-    const auto texto = sessao->saida->At(1, linha, coluna);
-    return texto ? texto->text : QString();
+QString NotaFixture::At(int linha, int coluna, int documento) const {
+    if (documento < 0) documento = sessao->saida->Count() - 1;
+    QString achado;
+    for (const auto& texto : sessao->saida->Texts())
+        if (texto.document == documento && texto.page == 1 && texto.line == linha && texto.column == coluna)
+            achado = texto.text;
+    return achado;
 }
 
 int NotaFixture::FonteEm(int linha, int coluna) const {

@@ -48,8 +48,9 @@ protected:
     // Runs a layout with the screen on `atual`; the exception it ends with, if any.
     std::optional<QString> Imprime(Layout layout, double atual, Sessao* sessao = nullptr);
 
-    // The text placed at a line and column of the last printed document (page 1).
-    QString At(int linha, int coluna) const;
+    // The text placed at a line and column of page 1 of a printed document (the
+    // last one unless said).
+    QString At(int linha, int coluna, int documento = -1) const;
     int FonteEm(int linha, int coluna) const;
     int Documentos() const { return sessao->saida->Count(); }
     db::Value Coluna(const QString& sql, double chave);
