@@ -42,7 +42,9 @@ bool Texto(const Posicao& posicao, const Fonte& fonte, QString& texto) {
     const QString campo = QString::fromLatin1(posicao.campo);
     const db::Value valor = campo.isEmpty() ? db::Value() : Valor(fonte, campo);
     if (!Vale(posicao.quando, fonte, valor)) return false;
-    texto = QString::fromUtf8(posicao.prefixo) + Formata(posicao, valor);
+    const QString valorFormatado = Formata(posicao, valor);
+    if (valorFormatado.isEmpty() && !*posicao.prefixo) return false;
+    texto = QString::fromUtf8(posicao.prefixo) + valorFormatado;
     if (posicao.corte > 0) texto = texto.left(posicao.corte);
     if (posicao.largura > 0) texto = CompletaEsquerda(texto, posicao.largura);
     return !texto.isEmpty();

@@ -66,7 +66,7 @@ double NotaFixture::Nota(int empresa, const ColumnValues& nota, const ColumnValu
                    {"SEQUENCIAL_ROMANEIO", chave}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1}, {"CODIGO_CLIENTE", chave},
                    {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"SITUACAO", u"F"}, {"DATA_EMISSAO", QDate(2026, 12, 1)},
                    {"DATA_SAIDA", QDate(2026, 12, 2)}, {"HORA_SAIDA", u"08:30"}, {"VALOR_TOTAL", 1234.56},
-                   {"TOTAL_PRODUTOS", 1234.56}, {"BASE_ICMS", 1000.0}, {"IMPOSTO_ICMS", 120.0}, {"FRETE", 0.0},
+                   {"TOTAL_PRODUTOS", 1234.56}, {"BASE_ICMS", 1000.0}, {"IMPOSTO_ICMS", 120.0}, {"FRETE", 0.0}, {"NOTA_SAIDA", db::Value()},
                    {"TIPO_FRETE", u"1"}},
                   nota));
     return chave;
