@@ -20,8 +20,8 @@ bool TextosDaPlanta(Nota& n, Estado& e) {
     const bool tipo4 = n.Campo(QStringLiteral("ESPECIE")).AsString() == u"NS" &&
                        n.Campo(QStringLiteral("CATEGORIA_PEDIDO_NOTA")).AsString() == u"99";
     if (!tipo4) return false;
-    for (const char* chave : {"Layouts/AstomarCP/InscricaoEstadual", "Layouts/AstomarCP/Endereco",
-                              "Layouts/AstomarCP/Localidade"}) {
+    for (const char* chave : {"AstomarCP/InscricaoEstadual", "AstomarCP/Endereco",
+                              "AstomarCP/Localidade"}) {
         const QString texto = sys::Settings::Text(QString::fromLatin1(chave));
         ++e.linha;
         if (!texto.isEmpty()) n.rd.Imp(e.linha, 2, texto);
