@@ -190,6 +190,7 @@ void ImprimePautas(Corrida& c, const Formulario& f) {
     const Pauta& p = f.pauta;
     const db::Value tabela = TabelaPauta(c.programa);
     int linha = p.linhaInicial, produto = p.colunaProduto, preco = p.colunaPreco, quantidade = 0;
+    int inicioBloco = p.linhaInicial;
     bool titulo = false;
     db::Query& itens = c.tela.Q_Item_Nota();
     db::Query& pauta = c.tela.Q_VerificaPauta();
@@ -201,7 +202,7 @@ void ImprimePautas(Corrida& c, const Formulario& f) {
         if (pauta.IsEmpty() || pauta.FieldByName(Nome("PRECO")).AsFloat() <= itens.FieldByName(Nome("VALOR_UNITARIO")).AsFloat())
             continue;
         if (++quantidade > kMaximoPautas || linha >= p.linhaFinal) continue;
-        if (linha == p.linhaInicial) {
+        if (linha == inicioBloco && inicioBloco == p.linhaInicial) {
             if (!titulo) c.rd.Imp(p.linhaTitulo, p.colunaTitulo, QStringLiteral("Pauta Fiscal:"));
             titulo = true;
             c.rd.Imp(p.linhaInicial, produto, QStringLiteral("Produto   Valor Pauta"));
@@ -211,7 +212,7 @@ void ImprimePautas(Corrida& c, const Formulario& f) {
         c.rd.Imp(linha, preco,
                  CompletaEsquerda(text::FormatFloat(Nome("#,###,##0.00"), pauta.FieldByName(Nome("PRECO")).AsFloat()), 12));
         if (linha + 1 > p.linhaFinal) {
-            linha = p.linhaRetorno;
+            linha = inicioBloco = p.linhaRetorno;
             produto += p.deslocamento;
             preco += p.deslocamento;
         }
