@@ -139,6 +139,18 @@ private:
     print::QtDialogs qt_;
 };
 
+// The message boxes of the run go to the command line's dialogs while it lasts.
+class InstalaMensagens {
+public:
+    explicit InstalaMensagens(ui::Dialogs* dialogos) : anteriores_(ui::Dialogs::Install(dialogos)) {}
+    ~InstalaMensagens() { ui::Dialogs::Install(anteriores_); }
+    InstalaMensagens(const InstalaMensagens&) = delete;
+    InstalaMensagens& operator=(const InstalaMensagens&) = delete;
+
+private:
+    ui::Dialogs* anteriores_;
+};
+
 // The key list of the selection, replacing the previous one.
 void GravaSelecao(db::Connection& conexao, const QList<double>& chaves) {
     conexao.Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN WHERE CHAVE = 0"));
@@ -193,10 +205,10 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
                                             pedido.porta.isEmpty() && pedido.fila.isEmpty());
     DialogosDeLinha dialogos(comPreview, err);
     print::ScopedDialogs impressao(dialogos);
-    ui::Dialogs* anteriores = ui::Dialogs::Install(&dialogos);
+    const InstalaMensagens mensagens(&dialogos);
     int resultado = 0;
-    dbSync(nullptr, &conexao, nullptr);
     try {
+        dbSync(nullptr, &conexao, nullptr);
         imprime(&tela);
     } catch (const Abort&) {
         resultado = 1;
@@ -205,7 +217,6 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
         resultado = 1;
     }
     libExit();
-    ui::Dialogs::Install(anteriores);
     out << pedido.exportacao << ": " << arquivos->Paginas() << " page(s)";
     for (const QString& f : {pedido.texto, pedido.pdf})
         if (!f.isEmpty()) out << ' ' << f;
