@@ -9,7 +9,7 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& ca
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     SetCaption(caption);
-    connect(this, &QToolButton::clicked, this, [this] { Click(); });
+    connect(this, &QToolButton::clicked, this, [this] { UserAction([this] { Click(); }); });
 }
 
 // The caption keeps its accelerator mark ("&Novo"), which the button shows underlined.

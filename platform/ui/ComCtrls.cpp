@@ -1,6 +1,7 @@
 #include "platform/ui/ComCtrls.h"
 
 #include <QChildEvent>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
@@ -14,10 +15,7 @@ PageControl::PageControl(QWidget* parent, const QString& name) : QTabWidget(pare
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
     tabBar()->setFocusPolicy(Qt::NoFocus);
-    connect(this, &QTabWidget::currentChanged, this, [this] {
-        if (TabSheet* p = ActivePage()) Guard(p, [p] { Fire(p->OnShow, p); });
-        FireChange();
-    });
+    connect(this, &QTabWidget::currentChanged, this, [this] { UserAction([this] { PageChanged(); }); });
 }
 
 int PageControl::PageCount() const { return count(); }
@@ -27,7 +25,17 @@ TabSheet* PageControl::Page(int index) const { return dynamic_cast<TabSheet*>(wi
 TabSheet* PageControl::ActivePage() const { return dynamic_cast<TabSheet*>(currentWidget()); }
 
 void PageControl::SetActivePage(TabSheet* page) {
-    if (page && page != currentWidget()) setCurrentWidget(page);
+    if (!page || page == currentWidget()) return;
+    {
+        QSignalBlocker block(this);
+        setCurrentWidget(page);
+    }
+    PageChanged();
+}
+
+void PageControl::PageChanged() {
+    if (TabSheet* p = ActivePage()) Fire(p->OnShow, p);
+    FireChange();
 }
 
 int PageControl::ActivePageIndex() const { return currentIndex(); }
@@ -77,7 +85,8 @@ void ToolBar::Realign() {
     int x = contentsRect().left();
     for (Control* c : items) {
         QWidget* w = c->Widget();
-        const int width = std::max(w->width(), dynamic_cast<ToolSeparator*>(c) ? 8 : w->sizeHint().width());
+        // A button nobody sized takes the width its caption needs.
+        const int width = w->testAttribute(Qt::WA_Resized) ? w->width() : std::max(8, w->sizeHint().width());
         w->setGeometry(x, contentsRect().top(), width, contentsRect().height());
         x += width;
     }

@@ -23,6 +23,9 @@ public:
     // Tab and Enter go through the controls of the active page only.
     void CollectTabStops(std::vector<QWidget*>& out) const override;
     bool IsContainer() const override { return true; }
+
+private:
+    void PageChanged();
 };
 
 class TARVO_PLATFORM_API TabSheet : public QWidget, public Control {

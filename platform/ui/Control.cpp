@@ -92,13 +92,11 @@ void Control::CollectTabStops(std::vector<QWidget*>& out) const {
     if (tabStop_ && widget_->isEnabled() && (widget_->focusPolicy() & Qt::TabFocus)) out.push_back(widget_);
 }
 
-void Control::FireClick() {
-    Guard(widget_, [this] { Fire(OnClick, widget_); });
-}
+void Control::FireClick() { Fire(OnClick, widget_); }
 
-void Control::FireChange() {
-    Guard(widget_, [this] { Fire(OnChange, widget_); });
-}
+void Control::FireChange() { Fire(OnChange, widget_); }
+
+void Control::UserAction(const std::function<void()>& step) { Guard(widget_, step); }
 
 Control* ControlOf(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())

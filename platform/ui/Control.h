@@ -9,6 +9,7 @@
 // keeps the focus.
 #include <QColor>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "platform/ui/Component.h"
@@ -79,9 +80,11 @@ public:
     virtual void CollectTabStops(std::vector<QWidget*>& out) const;
 
 protected:
-    // Runs the click event at the handler boundary.
+    // Run the events directly: for values set by code, whose errors reach that code.
     void FireClick();
     void FireChange();
+    // Run a step for something the user did: at the handler boundary.
+    void UserAction(const std::function<void()>& step);
 
 private:
     QWidget* widget_;

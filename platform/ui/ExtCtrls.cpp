@@ -41,7 +41,7 @@ void Panel::resizeEvent(QResizeEvent* e) {
 
 void Panel::mouseReleaseEvent(QMouseEvent* e) {
     QFrame::mouseReleaseEvent(e);
-    FireClick();
+    UserAction([this] { FireClick(); });
 }
 
 Bevel::Bevel(QWidget* parent, const QString& name) : QFrame(parent), Control(this, "TBevel") {
@@ -57,13 +57,14 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QString& capt
     setFocusPolicy(Qt::NoFocus);
     new QGridLayout(this);
     connect(&group_, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on) IndexChanged();
+        if (on) UserAction([this] { IndexChanged(); });
     });
 }
 
 void RadioGroup::SetItems(const QStringList& items) {
     items_ = items;
     Rebuild();
+    ItemsChanged();
 }
 
 void RadioGroup::SetColumns(int columns) {

@@ -56,6 +56,7 @@ public:
 
 protected:
     virtual void IndexChanged() { FireClick(); }
+    virtual void ItemsChanged() {}
 
 private:
     void Rebuild();

@@ -161,10 +161,7 @@ void Form::DoShow() {
         const auto stops = TabOrderList();
         if (!stops.empty()) first = stops.front();
     }
-    if (first) {
-        first->setFocus();
-        ChangeActive(first, false);
-    }
+    if (first) Guard(this, [&] { SetActiveControl(first); });
     activated_ = true;
     Guard(this, [this] { Fire(OnActivate, this); });
 }
@@ -250,46 +247,55 @@ void Form::FinishClose(CloseAction action) {
     Guard(this, [this] { Fire(OnHide, this); });
 }
 
-void Form::SetActiveControl(QWidget* control) {
-    if (control) {
-        control->setFocus();
-        ChangeActive(control, true);
-        return;
-    }
-    if (!active_) return;
-    QPointer<QWidget> old = active_;
-    setFocus();
-    ChangeActive(nullptr, true);
+namespace {
+// The widget that stands for a focused widget: its control's, or itself.
+QWidget* ControlWidget(QWidget* w) {
+    Control* c = w ? ControlOf(w) : nullptr;
+    return c ? c->Widget() : w;
+}
+}  // namespace
+
+// Moves the focus in Qt without the focus-change signal running the exit and enter
+// steps a second time.
+void Form::MoveQtFocus(QWidget* to) {
+    const bool was = movingFocus_;
+    movingFocus_ = true;
+    to->setFocus();
+    movingFocus_ = was;
 }
 
-void Form::FocusChanged(QWidget* now) { Guard(this, [&] { ChangeActive(now, false); }); }
+// The exit step of the active control runs before the focus moves: when it raises,
+// nothing moves and the error reaches the caller.
+void Form::SetActiveControl(QWidget* control) {
+    QWidget* next = control == this ? nullptr : ControlWidget(control);
+    if (next == active_) {
+        if (control) MoveQtFocus(control);
+        return;
+    }
+    if (Control* old = active_ ? ControlOf(active_) : nullptr) old->DoExit();
+    active_ = next;
+    MoveQtFocus(control ? control : this);
+    if (Control* c = next ? ControlOf(next) : nullptr) c->DoEnter();
+}
 
-// Moves the active control and runs the exit step of the old one and the enter step
-// of the new one. When the exit step raises, the old control keeps the focus and the
-// error goes on (to the caller when the move came from code).
-void Form::ChangeActive(QWidget* now, bool fromCode) {
-    Control* target = now ? ControlOf(now) : nullptr;
-    QWidget* next = target ? target->Widget() : (now == this ? nullptr : now);
+// A focus move made by the user (mouse, Qt's own focus handling): the steps run
+// after Qt moved it; a failing exit step sends the focus back and is reported.
+void Form::FocusChanged(QWidget* now) {
+    if (movingFocus_) return;
+    QWidget* next = now == this ? nullptr : ControlWidget(now);
     if (next == active_) return;
     QPointer<QWidget> old = active_;
-    active_ = next;
-    if (Control* oldControl = old ? ControlOf(old) : nullptr) {
+    if (Control* c = old ? ControlOf(old) : nullptr) {
         try {
-            oldControl->DoExit();
+            c->DoExit();
         } catch (...) {
-            active_ = old;
-            if (old) old->setFocus();
-            if (fromCode) throw;
+            if (old) MoveQtFocus(old);
             ApplicationOf(this).HandleException(std::current_exception());
             return;
         }
     }
-    if (target) {
-        if (fromCode)
-            target->DoEnter();
-        else
-            Guard(this, [&] { target->DoEnter(); });
-    }
+    active_ = next;
+    if (Control* c = next ? ControlOf(next) : nullptr) Guard(this, [c] { c->DoEnter(); });
 }
 
 std::vector<QWidget*> Form::TabOrderList() const {

@@ -124,7 +124,7 @@ private:
     void DoShow();
     void CloseModal();
     void FinishClose(CloseAction action);
-    void ChangeActive(QWidget* now, bool fromCode);
+    void MoveQtFocus(QWidget* to);
     bool DispatchShortCut(QWidget* target, QKeyEvent* event);
 
     Application* application_ = nullptr;
@@ -136,6 +136,7 @@ private:
     bool created_ = false;
     bool activated_ = false;
     bool freeing_ = false;
+    bool movingFocus_ = false;
 };
 
 // The form a widget is on (nullptr when none).

@@ -71,7 +71,7 @@ void FormDriver::Click(const QString& name) {
     Component* c = form_.FindComponent(name);
     if (!c) throw std::runtime_error("no component named " + name.toStdString() + " on the form");
     if (auto* item = dynamic_cast<MenuItem*>(c)) {
-        item->Click();
+        Guard(&form_, [item] { item->Click(); });
     } else if (auto* control = dynamic_cast<Control*>(c)) {
         if (control->CanFocus()) {
             bool moved = false;
@@ -81,7 +81,7 @@ void FormDriver::Click(const QString& name) {
             });
             if (!moved) return;
         }
-        if (control->Enabled()) control->Click();
+        if (control->Enabled()) Guard(&form_, [control] { control->Click(); });
     } else {
         throw std::runtime_error(name.toStdString() + " cannot be clicked");
     }

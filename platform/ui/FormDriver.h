@@ -32,7 +32,8 @@ public:
     void TypeText(const QString& text);
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Clicks a button (focusing it first when it takes the focus, as a mouse click
-    // does) or a menu item.
+    // does) or a menu item; an error goes to the form's application, as the user's
+    // click would.
     void Click(const QString& name);
     // The name of the active control ("" when none).
     QString FocusedName() const;

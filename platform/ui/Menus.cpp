@@ -25,7 +25,7 @@ MenuItem::MenuItem(PopupMenu* menu, const QString& name, const QString& caption,
     setObjectName(name);
     SetCaption(caption);
     SetShortCut(TextToShortCut(shortCut));
-    connect(this, &QAction::triggered, this, [this] { Click(); });
+    connect(this, &QAction::triggered, this, [this] { Guard(parent(), [this] { Click(); }); });
 }
 
 MenuItem::~MenuItem() = default;
@@ -49,8 +49,7 @@ void MenuItem::SetShortCut(QKeyCombination key) {
 }
 
 void MenuItem::Click() {
-    if (!isEnabled()) return;
-    Guard(parent(), [this] { Fire(OnClick, this); });
+    if (isEnabled()) Fire(OnClick, this);
 }
 
 PopupMenu::PopupMenu(QObject* owner, const QString& name) : QObject(owner), Component(this, "TPopupMenu") {

@@ -1,6 +1,7 @@
 #include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -41,7 +42,18 @@ QMessageBox::ButtonRole RoleOf(int result) {
 }
 }  // namespace
 
+namespace {
+// Without a screen nobody can answer: a headless run (a test that scripted no
+// dialogs) gets Cancel at once instead of waiting forever, and the text is logged.
+bool Headless(const DialogRequest& request) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) return false;
+    qWarning("unanswered dialog in a headless run: %s", qPrintable(request.text));
+    return true;
+}
+}  // namespace
+
 int QtDialogs::Message(const DialogRequest& request) {
+    if (Headless(request)) return mrCancel;
     EventLoopScope scope;
     QMessageBox box(IconOf(request.type),
                     request.caption.isEmpty() ? TypeName(request.type) : request.caption, request.text);
@@ -62,6 +74,7 @@ int QtDialogs::Message(const DialogRequest& request) {
 }
 
 bool QtDialogs::Input(const DialogRequest& request, QString& value) {
+    if (Headless(request)) return false;
     EventLoopScope scope;
     bool ok = false;
     const QString text =
@@ -71,6 +84,7 @@ bool QtDialogs::Input(const DialogRequest& request, QString& value) {
 }
 
 bool QtDialogs::File(const DialogRequest& request, QString& path) {
+    if (Headless(request)) return false;
     EventLoopScope scope;
     const QString start = path.isEmpty() ? request.initialDir : path;
     const QString filter = QtFileFilter(request.filter);

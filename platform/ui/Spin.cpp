@@ -8,7 +8,17 @@ namespace ui {
 SpinEdit::SpinEdit(QWidget* parent, const QString& name) : QSpinBox(parent), Control(this, "TSpinEdit") {
     setObjectName(name);
     setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    connect(this, &QSpinBox::valueChanged, this, [this] { FireChange(); });
+    connect(this, &QSpinBox::valueChanged, this, [this] { UserAction([this] { FireChange(); }); });
+}
+
+void SpinEdit::SetMinValue(int v) {
+    QSignalBlocker block(this);
+    setMinimum(v);
+}
+
+void SpinEdit::SetMaxValue(int v) {
+    QSignalBlocker block(this);
+    setMaximum(v);
 }
 
 void SpinEdit::SetValue(int v) {

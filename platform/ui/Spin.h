@@ -13,8 +13,9 @@ public:
     int Value() const { return value(); }
     // Runs OnChange when the value changes.
     void SetValue(int v);
-    void SetMinValue(int v) { setMinimum(v); }
-    void SetMaxValue(int v) { setMaximum(v); }
+    // Changing the limits moves the value into them without OnChange.
+    void SetMinValue(int v);
+    void SetMaxValue(int v);
     void SetIncrement(int v) { setSingleStep(v); }
     bool ReadOnly() const override { return isReadOnly(); }
     void SetReadOnly(bool r) override { setReadOnly(r); }

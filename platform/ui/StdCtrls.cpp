@@ -42,12 +42,12 @@ void Label::SetCaption(const QString& text) {
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
-    FireClick();
+    UserAction([this] { FireClick(); });
 }
 
 Edit::Edit(QWidget* parent, const QString& name, const char* className) : QLineEdit(parent), Control(this, className) {
     setObjectName(name);
-    connect(this, &QLineEdit::textEdited, this, [this] { UserChanged(); });
+    connect(this, &QLineEdit::textEdited, this, [this] { UserAction([this] { UserChanged(); }); });
 }
 
 QString Edit::Text() const { return mask_.IsEmpty() ? text() : mask_.TextOf(displayText()); }
@@ -80,6 +80,11 @@ void Edit::SetEditMask(const QString& mask) {
 
 void Edit::SetPasswordChar(QChar c) { setEchoMode(c.isNull() ? QLineEdit::Normal : QLineEdit::Password); }
 
+void Edit::DoEnter() {
+    if (!mask_.IsEmpty()) setCursorPosition(0);
+    Control::DoEnter();
+}
+
 // The character case applies to what is typed, before the line edit sees it.
 void Edit::keyPressEvent(QKeyEvent* e) {
     const QString typed = e->text();
@@ -100,7 +105,7 @@ void Edit::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void Edit::mouseReleaseEvent(QMouseEvent* e) {
     QLineEdit::mouseReleaseEvent(e);
-    FireClick();
+    UserAction([this] { FireClick(); });
 }
 
 Memo::Memo(QWidget* parent, const QString& name, const char* className)
@@ -110,7 +115,7 @@ Memo::Memo(QWidget* parent, const QString& name, const char* className)
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (settingText_) return;
         Truncate();
-        UserChanged();
+        UserAction([this] { UserChanged(); });
     });
 }
 
@@ -145,7 +150,7 @@ Button::Button(QWidget* parent, const QString& name, const QString& caption)
     setObjectName(name);
     setAutoDefault(false);
     setDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { Click(); });
+    connect(this, &QPushButton::clicked, this, [this] { UserAction([this] { Click(); }); });
 }
 
 void Button::Click() {
@@ -157,7 +162,7 @@ void Button::Click() {
 CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption, const char* className)
     : QCheckBox(caption, parent), Control(this, className) {
     setObjectName(name);
-    connect(this, &QCheckBox::toggled, this, [this] { StateChanged(); });
+    connect(this, &QCheckBox::toggled, this, [this] { UserAction([this] { StateChanged(); }); });
 }
 
 void CheckBox::SetChecked(bool checked) {
@@ -177,7 +182,7 @@ RadioButton::RadioButton(QWidget* parent, const QString& name, const QString& ca
     : QRadioButton(caption, parent), Control(this, "TRadioButton") {
     setObjectName(name);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) FireClick();
+        if (on) UserAction([this] { FireClick(); });
     });
 }
 
@@ -196,15 +201,16 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, ComboStyle style, const
     setInsertPolicy(QComboBox::NoInsert);
     SetStyle(style);
     connect(this, &QComboBox::activated, this, [this] {
-        FireClick();
-        UserChanged();
+        UserAction([this] { FireClick(); });
+        UserAction([this] { UserChanged(); });
     });
 }
 
 void ComboBox::SetStyle(ui::ComboStyle style) {
     style_ = style;
     setEditable(style == ComboStyle::DropDown);
-    if (lineEdit()) connect(lineEdit(), &QLineEdit::textEdited, this, [this] { UserChanged(); });
+    if (lineEdit())
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { UserAction([this] { UserChanged(); }); });
 }
 
 QStringList ComboBox::Items() const {
@@ -220,8 +226,9 @@ void ComboBox::SetItems(const QStringList& items) {
     QStringList list = items;
     if (sorted_) list.sort(Qt::CaseInsensitive);
     addItems(list);
-    setCurrentIndex(style_ == ComboStyle::DropDownList ? -1 : findText(keep));
+    setCurrentIndex(findText(keep));
     if (style_ == ComboStyle::DropDown) setEditText(keep);
+    ItemsChanged();
 }
 
 void ComboBox::SetItemIndex(int index) {

@@ -57,6 +57,8 @@ public:
     void SetReadOnly(bool r) override { setReadOnly(r); }
     void SelectAll() { selectAll(); }
     bool Modified() const { return isModified(); }
+    // A masked edit is entered at its first position, so typing fills the mask.
+    void DoEnter() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -166,6 +168,8 @@ public:
     void SetReadOnly(bool r) override;
 
 protected:
+    // The item list was replaced (data-aware combos show their field again).
+    virtual void ItemsChanged() {}
     void showPopup() override;
     void keyPressEvent(QKeyEvent* e) override;
     // The user chose an item or typed: data-aware combos edit their field here.

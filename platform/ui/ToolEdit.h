@@ -19,9 +19,10 @@ public:
     void DoExit() override;
 };
 
-// "dd/mm/yyyy" text of a date, "" for a null one; and back (null when empty,
-// invalid date when not a date).
+// "dd/mm/yyyy" text of a date, "" for a null one; and back (an invalid QDate when
+// the text is not a date); a blank text (nothing typed into the mask) is no date.
 TARVO_PLATFORM_API QString DateToText(const QDate& date);
 TARVO_PLATFORM_API QDate TextToDate(const QString& text);
+TARVO_PLATFORM_API bool IsBlankDate(const QString& text);
 
 }  // namespace ui

@@ -100,7 +100,7 @@ TEST_F(Frame, AfterBindingAScreensErrorsGoToTheErrorDialog) {
         shown = ui::FormDriver(f).Get<ui::Memo>("Memo1").Text();
         ui::FormDriver(f).Click("SpeedButton1");
     });
-    button->Click();
+    ui::FormDriver(*screen).Click("B_OK");
     EXPECT_EQ(shown, "Limite de crédito excedido.");
     screen->Free();
 }

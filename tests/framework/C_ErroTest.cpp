@@ -93,10 +93,10 @@ TEST_F(TF_ErroTest, EveryErrorOfAScreenReachesTheDialogButTheSilentAbort) {
         throw std::runtime_error("ORA-01400: cannot insert NULL into (TARVO_VEN.PEDIDO.CODIGO_EMPRESA)");
     };
     QString* shown = ExpectErrorDialog();
-    button->Click();
+    ui::FormDriver(*screen).Click("B_Grava");
     EXPECT_EQ(*shown, "Campo obrigatório não informado. (TARVO_VEN.PEDIDO.CODIGO_EMPRESA)");
     abort = true;
-    button->Click();
+    ui::FormDriver(*screen).Click("B_Grava");
     EXPECT_EQ(dialogs.Shown().size(), 1u) << "no dialog for a silent abort";
     screen->Free();
 }

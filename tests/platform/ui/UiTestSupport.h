@@ -7,6 +7,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "tests/support/QtPrint.h"
 
 namespace uitest {
 
@@ -24,6 +25,5 @@ struct RecordingApplication : ui::Application {
 
 }  // namespace uitest
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+// Readable string lists in test failures (strings: tests/support/QtPrint.h).
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join("|").toStdString() << ']'; }
