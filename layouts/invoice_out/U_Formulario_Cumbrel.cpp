@@ -11,6 +11,7 @@
 namespace U_Formulario_Cumbrel {
 
 using U_Impressao_Nota_Saida::Data_Base;
+using U_Impressao_Nota_Saida::Define;
 using U_Posicoes::Escreve;
 
 namespace {
@@ -20,10 +21,6 @@ constexpr int kLimiteItens = 20;
 constexpr int kMaximoPautas = 12;
 
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
-
-void Define(db::Query& query, const char* parametro, const db::Value& valor) {
-    query.ParamByName(Nome(parametro)).SetValue(valor);
-}
 
 QString Natureza(const QString& codigo) {
     const QString aparado = codigo.trimmed();
@@ -69,13 +66,12 @@ void ImprimeParcelas(Corrida& c, const Formulario& f) {
     std::size_t n = 0;
     for (fatura.First(); !fatura.Eof() && n < f.parcelas.size(); fatura.Next(), ++n) {
         const Parcela& p = f.parcelas[n];
-        const int linha = primeira + p.deslocamento;
-        c.rd.Imp(linha, p.numero, fatura.FieldByName(Nome("numero_titulo")).AsString());
-        c.rd.Imp(linha, p.vencimento, fatura.FieldByName(Nome("data_vencimento")).AsString());
-        const db::Value valor = fatura.FieldByName(Nome("valor")).Value();
-        if (!valor.IsNull())
-            c.rd.Imp(linha, p.valor, CompletaEsquerda(text::FormatFloat(Nome("###,###,##0.00"), valor.AsFloat()), 10));
-        c.linha = linha;
+        c.linha = primeira + p.deslocamento;
+        U_Posicoes::Imprime(c.rd,
+                            {{"numero_titulo", 0, p.numero},
+                             {"data_vencimento", 0, p.vencimento},
+                             {"valor", 0, p.valor, 10, "###,###,##0.00"}},
+                            {&fatura, &c.valores, c.suframa}, c.linha);
     }
 }
 
