@@ -151,16 +151,6 @@ private:
     ui::Dialogs* anteriores_;
 };
 
-// The key list of the selection, replacing the previous one.
-void GravaSelecao(db::Connection& conexao, const QList<double>& chaves) {
-    conexao.Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN WHERE CHAVE = 0"));
-    for (double chave : chaves) {
-        db::Params p;
-        p.Add(QStringLiteral("NUMERO"), chave);
-        conexao.Execute(QStringLiteral("INSERT INTO TARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :NUMERO)"), p);
-    }
-}
-
 void AbreSessao(db::Connection& conexao, const HandOver& handOver) {
     dbpackages::Logon::SetSessionUser(conexao, handOver.user);
     db::Params p;
@@ -187,8 +177,8 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     const auto dbSync = biblioteca.Function<DBSyncFunction>(QStringLiteral("DBSync"));
     const auto libExit = biblioteca.Function<LibExitFunction>(QStringLiteral("LibExit"));
 
-    GravaSelecao(conexao, pedido.chaves);
     TF_Nota_Faturada tela(conexao);
+    tela.Seleciona(pedido.chaves);
     const double atual = pedido.atual.value_or(pedido.chaves.isEmpty() ? 0 : pedido.chaves.first());
     if (pedido.atual && !tela.PosicionaEm(atual)) {
         err << "tarvo-host: there is no invoice " << atual << '\n';

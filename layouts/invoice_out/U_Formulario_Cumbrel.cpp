@@ -12,7 +12,6 @@ namespace U_Formulario_Cumbrel {
 
 using U_Impressao_Nota_Saida::Data_Base;
 using U_Impressao_Nota_Saida::Define;
-using U_Posicoes::Escreve;
 
 namespace {
 

@@ -62,6 +62,7 @@ TEST_F(Corrida, GivenNumberZeroDrawsEachNumberAndMarksInNumberOrder) {
     db.Insert(QStringLiteral("TARVO_VEN.CONTA_CORRENTE_ENTIDADE"),
               {{"SEQUENCIAL_CONTA_CORRENTE", 1}, {"SEQUENCIAL_NOTA_SAIDA", primeira}});
     Seleciona({segunda, primeira});
+    EXPECT_EQ(sessao->tela.Selecao, QStringLiteral("%1,%2").arg(segunda).arg(primeira));
     ASSERT_FALSE(Imprime(impressao_nota_saida_cumbrel, primeira));
     EXPECT_EQ(NumerosImpressos(), QStringList({u"000101"_qs, u"000102"_qs}));
     EXPECT_EQ(printDialogs.setupsShown.size(), 2u);
@@ -188,7 +189,6 @@ TEST_F(Corrida, ScreenOnAPlantInvoiceHandsTheWholeSelectionToThePlant) {
     EXPECT_EQ(At(3, 87), u"XX");
     EXPECT_EQ(Situacao(matriz), u"I");
 
-    db.Connection().Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN"));
     Seleciona({calveno});
     EXPECT_EQ(Imprime(impressao_nota_saida_cumbrel, calveno), QString(u"Abort"_qs));
     EXPECT_EQ(At(2, 85), u"XX");

@@ -139,7 +139,6 @@ TEST_F(Plantas, LongProducerTextTakesTwoLinesAndSuframaWritesOverTheFirstOnMonsa
     EXPECT_EQ(em55[1], u"CADASTRO SUFRAMA Nº 998877");
     EXPECT_EQ(At(56, 5), texto.mid(48));
 
-    db.Connection().Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN"));
     ImprimeNota(impressao_nota_saida_cumbrel_calveno, 5);
     EXPECT_EQ(At(51, 5), texto.left(48));
     EXPECT_EQ(At(52, 5), texto.mid(48));
