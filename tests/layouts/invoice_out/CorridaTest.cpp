@@ -213,14 +213,16 @@ TEST_F(Corrida, TwoWorkstationsNeverMarkOneNumberTwice) {
     }
     Sessao a(estacaoA), b(estacaoB);
     // While A composes its invoice numbered 101, B marks its own with 101.
+    bool marcou = false;
     a.tela.Q_Fatura().BeforeOpen = [&](db::DataSet&) {
+        if (marcou) return;
+        marcou = true;
         db::Query& marca = b.tela.Q_Atualiza_NotaC();
         const std::pair<const char*, db::Value> valores[] = {{"nota", 101}, {"empresa", 1}, {"sequencial_pedido", outra},
                                                              {"sequencial_nota_saida", outra}, {"serie", u"2"},
                                                              {"especie", u"NF"}};
         for (const auto& [nome, valor] : valores) marca.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
         marca.ExecSQL();
-        a.tela.Q_Fatura().BeforeOpen = nullptr;
     };
     const auto erro = Imprime(impressao_nota_saida_cumbrel, minha, &a);
     ASSERT_TRUE(erro);
