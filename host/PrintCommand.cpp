@@ -201,7 +201,7 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
         dbSync(nullptr, &conexao, nullptr);
         imprime(&tela);
     } catch (const Abort&) {
-        resultado = 1;
+        // A silent end: a plant's layout printed the run, or a message already said why.
     } catch (const std::exception& e) {
         err << "tarvo-host: " << e.what() << '\n';
         resultado = 1;

@@ -13,8 +13,10 @@ const QStringList& ExportsNotaFaturada();
 
 // Runs "print EXPORT KEY... [--current KEY] [--given-number N]
 // [--preview | --text FILE | --pdf FILE | --port P | --queue Q]" (the arguments
-// after the command name): 0 when the run ended normally, 1 when it was stopped
-// (the reason on `err`), 2 for a usage error, 3 or 4 for a missing library or export.
+// after the command name): 0 when the run ended, normally or silently (the host
+// takes a silent abort as the end of the run; a message box may have said why),
+// 1 when an error stopped it (the error on `err`), 2 for a usage error or an
+// export that does not print invoices, 3 or 4 for a missing library or export.
 int PrintMain(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 }  // namespace host

@@ -63,7 +63,7 @@ TEST_F(HostPrint, ReadmeMainCommandPrintsTheDemoRunToTextAndPdf) {
 TEST_F(HostPrint, ScreenOnAPlantInvoiceAndAGivenNumber) {
     const Execucao e = Roda({u"ex_impressao_nota_saida_cumbrel"_qs, u"1"_qs, u"4"_qs, u"--current"_qs, u"4"_qs,
                              u"--given-number"_qs, u"500"_qs, u"--text"_qs, Caminho(u"notas.txt"_qs)});
-    ASSERT_EQ(e.codigo, 1) << e.erro.toStdString();  // the dispatch ends the run silently
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();  // the dispatch ends the run silently
     const QString texto = Le(u"notas.txt"_qs);
     EXPECT_EQ(Em(texto, 1, 3, 87, 2), u"XX");
     EXPECT_EQ(Em(texto, 1, 3, 120, 6), u"000500");
