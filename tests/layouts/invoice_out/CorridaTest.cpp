@@ -176,6 +176,8 @@ TEST_F(Corrida, ItemLimitStopsTheRunAfterClosingThePartialInvoice) {
     EXPECT_EQ(Situacao(c), u"F");
     EXPECT_EQ(Documentos(), 2);
     EXPECT_EQ(At(52, 11), u"PRODUTO 219");  // the partial invoice holds its items
+    // Nineteen counted lines leave out the blank line: the freight follows the items.
+    EXPECT_TRUE(At(52, 11, 0).startsWith(u"VENDA SOB. CLAUSULA CIF.")) << At(52, 11, 0).toStdString();
 }
 
 TEST_F(Corrida, ScreenOnAPlantInvoiceHandsTheWholeSelectionToThePlant) {
