@@ -78,7 +78,7 @@ void Control::SetFocus() {
         widget_->setFocus();
 }
 
-void Control::Click() { FireClick(); }
+void Control::Click() { Guard(widget_, [this] { FireClick(); }); }
 
 void Control::DoEnter() { Fire(OnEnter, widget_); }
 

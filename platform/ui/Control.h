@@ -60,8 +60,9 @@ public:
     // Gives the control the focus through its form (the previous control's exit
     // step runs first and may raise).
     void SetFocus();
-    // Performs a click as the user would (runs OnClick through the control's own
-    // click handling).
+    // Performs a click as the user would: OnClick runs at the handler boundary, so
+    // an error goes to the form's application, unless the click is made from inside
+    // another handler, which the error then ends.
     virtual void Click();
 
     NotifyEvent OnClick, OnDblClick, OnEnter, OnExit, OnChange;
