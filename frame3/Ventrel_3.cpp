@@ -62,11 +62,13 @@ void InicializaBiblioteca() {
     text::FormatSettings::Current().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
 }
 
-void DBSync(abi::DatabaseHandle handle) {
+void DBSync(db::Connection* handle) {
     if (!gFalhaInicializacao.isEmpty()) throw std::runtime_error(gFalhaInicializacao.toStdString());
     if (!gEstado) throw std::runtime_error("Ventrel_3: DBSync after LibExit");
     if (!handle) throw std::invalid_argument("Ventrel_3: DBSync without a database connection");
-    C_Erro::TF_Erro* erro = gEstado->F_Erro;
+    // The handler stays installed after LibExit, which frees the dialog: it
+    // must notice that the dialog is gone.
+    QPointer<C_Erro::TF_Erro> erro = gEstado->F_Erro;
     Application().OnException = [erro](const std::exception& e) {
         if (erro) erro->Translate(e);
     };

@@ -8,12 +8,14 @@
 #include <QString>
 #include <memory>
 
-#include "host/abi/Abi.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
 namespace U_DataModule_Library {
 class TDataModule_Library;
+}
+namespace db {
+class Connection;
 }
 namespace C_Erro {
 class TF_Erro;
@@ -41,7 +43,8 @@ TEstadoBiblioteca* Estado();
 // Run once at load after the units' initialisation. A failure is kept and
 // raised by the next DBSync (nothing can be raised out of a library's load).
 void InicializaBiblioteca();
-void DBSync(abi::DatabaseHandle handle);
+// The host's connection (the export's hostabi::DatabaseHandle).
+void DBSync(db::Connection* handle);
 void LibExit();
 
 // Load and unload of the shared object: the units' initialisation and the

@@ -4,6 +4,8 @@
 
 namespace C_Form5 {
 
+QString NomeFormularioAtivo;
+
 TF_Single_Form5::TF_Single_Form5(QObject* owner) : TF_Single_Form5(owner, "TF_Single_Form5") { Created(); }
 
 TF_Single_Form5::TF_Single_Form5(QObject* owner, const char* className)
@@ -21,6 +23,7 @@ TF_Single_Form5::TF_Single_Form5(QObject* owner, const char* className)
     Sair1->OnClick = [this](QObject* sender) { Sair1Click(sender); };
     SetPopupMenu(PopupMenu3);
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
+    OnShow = [this](QObject* sender) { FormShow(sender); };
     OnKeyPress = [this](QObject* sender, QChar& key) { FormKeyPress(sender, key); };
 }
 
@@ -29,6 +32,8 @@ void TF_Single_Form5::B_SairClick(QObject*) { Close(); }
 void TF_Single_Form5::Sair1Click(QObject*) { B_Sair->Click(); }
 
 void TF_Single_Form5::FormCreate(QObject*) { ui::Application::ProcessMessages(); }
+
+void TF_Single_Form5::FormShow(QObject*) { NomeFormularioAtivo = objectName(); }
 
 void TF_Single_Form5::FormKeyPress(QObject*, QChar& key) {
     // Grids step their column; memos and table views keep Enter.

@@ -19,10 +19,15 @@ public:
     void B_SairClick(QObject* sender);
     void Sair1Click(QObject* sender);
     void FormCreate(QObject* sender);
+    // Records the form's name as the active form's name.
+    void FormShow(QObject* sender);
     void FormKeyPress(QObject* sender, QChar& key);
 
 protected:
     TF_Single_Form5(QObject* owner, const char* className);
 };
+
+// The name of the single form shown last (empty before any).
+extern QString NomeFormularioAtivo;
 
 }  // namespace C_Form5

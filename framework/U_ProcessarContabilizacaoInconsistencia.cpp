@@ -1,12 +1,7 @@
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QHeaderView>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTableWidget>
-#include <QTextDocument>
-#include <stdexcept>
 
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -48,6 +43,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     lbTotal->setGeometry(8, 388, 300, 20);
     B_Imprime->SetHint(QStringLiteral("Imprimir o relatório"));
     B_Imprime->OnClick = [this](QObject* sender) { B_ImprimeClick(sender); };
+    DefineRelatorio();
     Relatorio.BeforePrint = [this] { RelatorioBeforePrint(); };
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
     OnShow = [this](QObject* sender) { FormShow(sender); };
@@ -63,7 +59,7 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject* sender) {
     Q_Inconsistencia.Open();
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::FormShow(QObject*) {}
+void TF_ProcessarContabilizacaoInconsistencia::FormShow(QObject* sender) { TF_Single_Form5::FormShow(sender); }
 
 void TF_ProcessarContabilizacaoInconsistencia::CarregaGrade() {
     cxGrid1->setRowCount(Q_Inconsistencia.RecordCount());
@@ -81,69 +77,60 @@ void TF_ProcessarContabilizacaoInconsistencia::CarregaGrade() {
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
-    Relatorio.pplbEmpresa = sEmpresaContabil;
-    Relatorio.pplbPeriodo = sPeriodoContabil;
+    Relatorio.FindElement(QStringLiteral("pplbEmpresa"))->SetText(sEmpresaContabil);
+    Relatorio.FindElement(QStringLiteral("pplbPeriodo"))->SetText(sPeriodoContabil);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject*) {
-    Relatorio.DeviceType = QStringLiteral("Printer");
+    Relatorio.SetDevice(report::Device::Printer);
+    Relatorio.SetShowPrintDialog(false);
     Relatorio.Print();
 }
 
 // ---------------------------------------------------------------------------
-// Report
+// Report: positions in millimetres on A4.
 // ---------------------------------------------------------------------------
 
-QString TRelatorio::Html() const {
-    const QString data = text::FormatSettings::Current().ShortDateFormat;
-    QString html = QStringLiteral("<h3>Relação Inconsistências Contabilização</h3>"
-                                  "<p><b>Empresa:</b> %1<br><b>Período:</b> %2</p>"
-                                  "<table width='100%' cellspacing='0' cellpadding='2'><tr>")
-                       .arg(pplbEmpresa.toHtmlEscaped(), pplbPeriodo.toHtmlEscaped());
-    for (const char* titulo : {"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"})
-        html += QStringLiteral("<th align='left'>%1</th>").arg(QString::fromUtf8(titulo));
-    html += QStringLiteral("</tr>");
-    for (int linha = 0; linha < FDados.RecordCount(); ++linha) {
-        auto valor = [&](const char* campo) { return FDados.ValueAt(linha, FDados.FieldByName(QLatin1String(campo))); };
-        const db::Value dia = valor("DATA");
-        html += QStringLiteral("<tr><td align='right'>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
-                    .arg(valor("CODIGO_EMPRESA").AsString(),
-                         dia.IsNull() ? QString() : text::FormatDateTime(data, dia.AsDateTime()),
-                         valor("CHAVE").AsString().toHtmlEscaped(), valor("ESPECIE").AsString().toHtmlEscaped(),
-                         valor("DOCUMENTO").AsString().toHtmlEscaped(),
-                         valor("DESCRICAO_ERRO").AsString().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
-    }
-    return html + QStringLiteral("</table>");
-}
+namespace {
 
-QString TRelatorio::Rodape(const QDateTime& emissao, int pagina) const {
-    const text::FormatSettings& f = text::FormatSettings::Current();
-    return QStringLiteral("Tarvo - Sistemas Corporativos - RB    Emissão: %1    Pag.: %2")
-        .arg(text::FormatDateTime(f.ShortDateFormat + u' ' + f.LongTimeFormat, emissao))
-        .arg(pagina);
-}
+struct ColunaRelatorio {
+    const char* titulo;
+    const char* campo;
+    double esquerda, largura;
+    report::Align alinhamento;
+};
+constexpr ColunaRelatorio kColunasRelatorio[] = {
+    {"Empresa", "CODIGO_EMPRESA", 0, 16, report::Align::Right}, {"Data", "DATA", 19, 20, report::Align::Left},
+    {"Chave", "CHAVE", 41, 30, report::Align::Left},            {"Espécie", "ESPECIE", 73, 16, report::Align::Left},
+    {"Documento", "DOCUMENTO", 91, 24, report::Align::Left},    {"Descrição", "DESCRICAO_ERRO", 117, 80, report::Align::Left},
+};
 
-void TRelatorio::Print() {
-    if (BeforePrint) BeforePrint();
-    if (QPrinterInfo::defaultPrinter().isNull()) throw std::runtime_error("Nenhuma impressora instalada.");
-    QPrinter impressora(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    impressora.setPageSize(QPageSize(QPageSize::A4));
-    impressora.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 19.05), QPageLayout::Millimeter);
-    QTextDocument documento;
-    documento.setHtml(Html());
-    const QRectF pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
-    documento.setPageSize(QSizeF(pagina.width(), pagina.height()));
-    QPainter pintor(&impressora);
-    const QDateTime emissao = QDateTime::currentDateTime();
-    for (int p = 0; p < documento.pageCount(); ++p) {
-        if (p > 0) impressora.newPage();
-        pintor.save();
-        pintor.translate(0, -p * pagina.height());
-        documento.drawContents(&pintor, QRectF(0, p * pagina.height(), pagina.width(), pagina.height()));
-        pintor.restore();
-        pintor.drawText(QRectF(0, pagina.height(), pagina.width(), impressora.resolution() / 2.0), Qt::AlignLeft | Qt::AlignVCenter,
-                        Rodape(emissao, p + 1));
+}  // namespace
+
+void TF_ProcessarContabilizacaoInconsistencia::DefineRelatorio() {
+    Relatorio.SetPaper(QPageSize::A4);
+    Relatorio.SetMargins(6.35, 6.35, 6.35, 19.05);
+    Relatorio.SetDataSet(&Q_Inconsistencia);
+    Relatorio.SetCaption(QStringLiteral("Relação Inconsistências Contabilização"));
+    report::Band& cabecalho = Relatorio.PageHeader().SetHeight(30);
+    cabecalho.AddLabel(QStringLiteral("Relação Inconsistências Contabilização"), {0, 0, 197, 7}).SetBold(true).SetFontSize(12);
+    cabecalho.AddLabel(QStringLiteral("Empresa:"), {0, 9, 20, 5}).SetBold(true);
+    cabecalho.AddLabel(QString(), {21, 9, 170, 5}).SetName(QStringLiteral("pplbEmpresa"));
+    cabecalho.AddLabel(QStringLiteral("Período:"), {0, 15, 20, 5}).SetBold(true);
+    cabecalho.AddLabel(QString(), {21, 15, 170, 5}).SetName(QStringLiteral("pplbPeriodo"));
+    report::Band& detalhe = Relatorio.Detail().SetHeight(5);
+    for (const ColunaRelatorio& c : kColunasRelatorio) {
+        cabecalho.AddLabel(QString::fromUtf8(c.titulo), {c.esquerda, 23, c.largura, 5}).SetBold(true).SetAlignment(c.alinhamento);
+        const report::Box caixa{c.esquerda, 0, c.largura, 5};
+        report::Element& e = QLatin1String(c.campo) == u"DESCRICAO_ERRO" ? detalhe.AddMemo(QLatin1String(c.campo), caixa)
+                                                                          : detalhe.AddField(QLatin1String(c.campo), caixa);
+        e.SetAlignment(c.alinhamento);
+        if (QLatin1String(c.campo) == u"DATA") e.SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
     }
+    report::Band& rodape = Relatorio.PageFooter().SetHeight(6);
+    rodape.AddLabel(QStringLiteral("Tarvo - Sistemas Corporativos - RB"), {0, 1, 80, 5});
+    rodape.AddSystem(report::SysValue::DateTime, {90, 1, 60, 5}, QStringLiteral("Emissão: "));
+    rodape.AddSystem(report::SysValue::PageNumber, {160, 1, 37, 5}, QStringLiteral("Pag.: ")).SetAlignment(report::Align::Right);
 }
 
 }  // namespace U_ProcessarContabilizacaoInconsistencia

@@ -1,6 +1,7 @@
 #pragma once
 // Plain routines that every unit calls for what the host database and the
-// workstation know, and for a few text and format helpers. The unit keeps no state.
+// workstation know, and for a few text and format helpers. The unit keeps no state
+// but the private folder its preference files are written to.
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -76,6 +77,7 @@ QString NomeEmpresa(double empresa);
 // The current company's logo; nothing when there is none or anything fails.
 std::optional<QImage> LogotipoEmpresa();
 QString UsuarioAtual();
+// The current company of the session as an integer; 0 when none is current.
 db::Value EmpresaAtual();
 QDateTime DataHoraServidor();
 bool UsuarioPossuiRole(const QString& role);
@@ -84,14 +86,15 @@ QString RamoAtividadeEmpresa(double empresa);
 // The first column of the first row of
 //   SELECT coluna FROM tabela WHERE colunaChave = :1 [AND (condicao)]
 // (the key bound as text); Null when there is no row. `condicao` is SQL text and
-// must come from code, never from what a user typed.
+// must come from code, never from what a user typed. Arguments in the order the
+// screens pass them: the key value, then the optional condition.
 db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString& colunaChave,
-                     const QString& condicao, const db::Value& valorChave);
+                     const db::Value& valorChave, const QString& condicao = {});
 // As BuscaCampo over a list of columns, the key bound with its own type: one
 // in-out parameter per column, in order, named after it, with the column's type
 // and its value as text (empty for NULL); nothing when there is no row.
 std::unique_ptr<db::Params> BuscaCampos(const QString& tabela, const QString& colunas, const QString& colunaChave,
-                                        const QString& condicao, const db::Value& valorChave);
+                                        const db::Value& valorChave, const QString& condicao = {});
 // That column of the first row of TARVO.CONFIG_TARVO; Null when the table is empty.
 db::Value LeConfiguracao(const QString& coluna);
 // The next value of a sequence (name trimmed). Any failure of the statement
@@ -104,8 +107,9 @@ bool CategoriaPedidoAtiva(double categoria);
 bool EntidadeConsultaSefaz(double idEntidade);
 // Whether the taxpayer-registry consultation runs in a context ("ENTIDADE",
 // "PEDIDO", "ROMANEIO", "EXPEDICAO", "FATSAIDA", "OCORIGINACAO",
-// "FATORIGINACAO", exact case) for a company (0: the current one).
-bool ConsultaSefazHabilitada(const QString& contexto, double empresa, double idEntidade);
+// "FATORIGINACAO", exact case) for an entity in a company (0: the current one).
+// Arguments in the order the screens pass them: the entity, then the company.
+bool ConsultaSefazHabilitada(const QString& contexto, double idEntidade, double empresa);
 
 // ---------------------------------------------------------------------------
 // Preferences, controls and datasets

@@ -123,8 +123,8 @@ QString UsuarioAtual() {
 
 db::Value EmpresaAtual() {
     auto q = Consulta({QStringLiteral("select TARVO.PKG_TARVO.Get_Empresa EMPRESA from dual")});
-    const db::Value empresa = PrimeiroValor(*q);
-    return empresa.IsNull() ? db::Value() : db::Value(empresa.AsInteger());
+    // As an integer field reads: no current company is 0.
+    return db::Value(PrimeiroValor(*q).AsInteger());
 }
 
 QDateTime DataHoraServidor() {
@@ -152,15 +152,15 @@ QString RamoAtividadeEmpresa(double empresa) {
     return PrimeiroValor(*q).AsString();
 }
 
-db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString& colunaChave, const QString& condicao,
-                     const db::Value& valorChave) {
+db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString& colunaChave, const db::Value& valorChave,
+                     const QString& condicao) {
     auto q = ConsultaPorChave(tabela, Nome(coluna, "Nome de coluna"), colunaChave, condicao);
     q->ParamByName(QStringLiteral("1")).SetAsString(valorChave.AsString());
     return PrimeiroValor(*q);
 }
 
 std::unique_ptr<db::Params> BuscaCampos(const QString& tabela, const QString& colunas, const QString& colunaChave,
-                                        const QString& condicao, const db::Value& valorChave) {
+                                        const db::Value& valorChave, const QString& condicao) {
     auto q = ConsultaPorChave(tabela, ListaNomes(colunas, "Lista de colunas"), colunaChave, condicao);
     q->ParamByName(QStringLiteral("1")).SetValue(valorChave);
     q->Open();
@@ -222,7 +222,7 @@ bool EntidadeConsultaSefaz(double idEntidade) {
     return !(idEntidade != 0 && ignorar != 0);
 }
 
-bool ConsultaSefazHabilitada(const QString& contexto, double empresa, double idEntidade) {
+bool ConsultaSefazHabilitada(const QString& contexto, double idEntidade, double empresa) {
     static const QStringList contextos{QStringLiteral("ENTIDADE"),     QStringLiteral("PEDIDO"),
                                        QStringLiteral("ROMANEIO"),     QStringLiteral("EXPEDICAO"),
                                        QStringLiteral("FATSAIDA"),     QStringLiteral("OCORIGINACAO"),

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 
 #include "host/dbpackages/DbPackages.h"
+#include "host/dbpackages/Dictionary.h"
 #include "platform/db/oracle/Catalogue.h"
 #include "platform/db/oracle/OracleDialect.h"
-#include "platform/db/oracle/functions/Functions.h"
 #include "platform/sys/Settings.h"
 
 namespace host {
@@ -19,7 +19,7 @@ QString HostDatabase::SchemaFolder() {
     return sys::Settings::Text(QStringLiteral("Database/Schema"), QStringLiteral(TARVO_SCHEMA_DIR));
 }
 
-HostDatabase::HostDatabase(const QString& path) : settings_(std::make_unique<oracle::SessionSettings>()) {
+HostDatabase::HostDatabase(const QString& path) {
     created_ = path == u":memory:" || !QFileInfo::exists(path);
     connection_.Open(path);
     if (created_) {
@@ -28,6 +28,7 @@ HostDatabase::HostDatabase(const QString& path) : settings_(std::make_unique<ora
         try {
             oracle::LoadSchemaFolder(connection_.Handle(), SchemaFolder());
             oracle::LoadSchemaFolder(connection_.Handle(), SchemaFolder() + QStringLiteral("/demo"));
+            CreateLibraryRole();
             connection_.Commit();
         } catch (...) {
             connection_.Rollback();
@@ -36,11 +37,20 @@ HostDatabase::HostDatabase(const QString& path) : settings_(std::make_unique<ora
             throw;
         }
     }
-    oracle::RegisterFunctions(connection_.Handle(), settings_.get());
     dbpackages::RegisterAll(connection_);
     connection_.SetDialect(std::make_shared<oracle::OracleDialect>());
 }
 
+// The role the libraries enable when they open a connection of their own, with the
+// installation's role password, granted to the demo user.
+void HostDatabase::CreateLibraryRole() {
+    const QString password = sys::Settings::Text(QStringLiteral("Database/RolePassword"));
+    dbpackages::Dictionary::CreateRole(connection_, QStringLiteral("TARVO_USER"), password);
+    dbpackages::Dictionary::GrantRole(connection_, QStringLiteral("TARVO_USER"), QStringLiteral("DEMO"));
+}
+
 HostDatabase::~HostDatabase() { connection_.Close(); }
+
+oracle::SessionSettings& HostDatabase::Settings() { return *oracle::SessionSettings::Of(connection_.Handle()); }
 
 }  // namespace host

@@ -21,7 +21,8 @@ public:
     HostDatabase& operator=(const HostDatabase&) = delete;
 
     db::Connection& Connection() { return connection_; }
-    oracle::SessionSettings& Settings() { return *settings_; }
+    // What the connection's SQL functions read (NLS settings, clock).
+    oracle::SessionSettings& Settings();
     // Whether this run created the database.
     bool Created() const { return created_; }
 
@@ -32,7 +33,7 @@ public:
     static QString SchemaFolder();
 
 private:
-    std::unique_ptr<oracle::SessionSettings> settings_;
+    void CreateLibraryRole();
     db::Connection connection_;
     bool created_ = false;
 };

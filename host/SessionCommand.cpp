@@ -9,7 +9,7 @@
 namespace host {
 namespace {
 
-using DBSyncFunction = void (*)(void*, abi::DatabaseHandle, void*);
+using DBSyncFunction = void (*)(void*, hostabi::DatabaseHandle, void*);
 using LibExitFunction = void (*)();
 
 // The host's own session: its user and its current company, as the host's

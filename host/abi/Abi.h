@@ -10,9 +10,10 @@
 
 namespace db { class Connection; }
 
-namespace abi {
+// Named apart from the C++ run time's own `abi` namespace alias (<cxxabi.h>).
+namespace hostabi {
 
 // The handle of the host's open database connection, as DBSync receives it.
 using DatabaseHandle = db::Connection*;
 
-}  // namespace abi
+}  // namespace hostabi

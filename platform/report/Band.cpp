@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/db/Field.h"
+
 namespace report {
 
 Band::Band(BandKind kind, double height) : kind_(kind), height_(height) {}
@@ -30,6 +32,10 @@ Element& Band::AddLabel(const QString& text, const Box& box) { return Add(Elemen
 
 Element& Band::AddField(const QString& field, const Box& box, db::DataSet* dataSet) {
     return Add(Element::Kind::Field, box).SetField(field, dataSet);
+}
+
+Element& Band::AddField(const db::Field& field, const Box& box) {
+    return AddField(field.FieldName(), box, &field.GetDataSet());
 }
 
 Element& Band::AddMemo(const QString& field, const Box& box, db::DataSet* dataSet) {
@@ -68,6 +74,10 @@ Element& Band::AddLine(const Box& box) {
 }
 
 Element& Band::AddRectangle(const Box& box) { return Add(Element::Kind::Shape, box).SetShape(ShapeKind::Rectangle); }
+
+Element& Band::AddSubReport(Report& report, const Box& box) {
+    return Add(Element::Kind::SubReport, box).SetSubReport(&report);
+}
 
 Element* Band::Find(const QString& name) const {
     for (const auto& e : elements_)

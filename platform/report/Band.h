@@ -39,6 +39,8 @@ public:
     // Printables, placed by their box within the band.
     Element& AddLabel(const QString& text, const Box& box);
     Element& AddField(const QString& field, const Box& box, db::DataSet* dataSet = nullptr);
+    // Bound by the field's name and dataset, so it still reads after the dataset reopens.
+    Element& AddField(const db::Field& field, const Box& box);
     // A field whose text wraps within the width and makes the band grow.
     Element& AddMemo(const QString& field, const Box& box, db::DataSet* dataSet = nullptr);
     Element& AddText(std::function<QString()> text, const Box& box);
@@ -53,6 +55,8 @@ public:
     // when the box has no width.
     Element& AddLine(const Box& box);
     Element& AddRectangle(const Box& box);
+    // Another report printed inside the box (the caller keeps it alive).
+    Element& AddSubReport(Report& report, const Box& box);
 
     const std::vector<std::unique_ptr<Element>>& Elements() const { return elements_; }
     // The element of that name, or null.

@@ -9,6 +9,7 @@
 // each new page).
 #include <QDateTime>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Field.h"
@@ -21,6 +22,9 @@ class Composer {
 public:
     explicit Composer(Report& report);
     Document Run();
+    // Lays the report out as a sub-report: one strip `width` wide from (0, 0),
+    // no page bands, no page breaks. Returns its items and sets its height.
+    std::vector<Item> RunInline(double width, double& height);
 
 private:
     struct Placement {
@@ -28,6 +32,7 @@ private:
         QRectF rect;  // mm from the band's top
         QStringList lines;
         QImage image;
+        std::vector<Item> inner;  // a sub-report's items, from the element's corner
     };
     struct Deferred {
         int page;
@@ -35,10 +40,28 @@ private:
         const Element* element;
     };
 
+    // Where a group kept together began, to lay it out again from there.
+    struct Mark {
+        int row;
+        std::size_t level;
+        QStringList keys;
+        int pages;
+        std::size_t items;
+        double y, bodyTop;
+        std::size_t deferred;
+        int setStart;
+        std::vector<Element::Tally> tallies;
+    };
+    struct Restart {};
+
     bool MoveTo(int row);
     QStringList GroupKeys();
+    void Rows(bool more);
+    void PrintRow(int row, QStringList& keys, std::optional<std::size_t> resume);
     void PrintGroupFooters(std::size_t fromLevel);
-    void StartGroup(std::size_t level);
+    void StartGroup(std::size_t level, int row, const QStringList& keys);
+    Mark Snapshot(int row, std::size_t level, const QStringList& keys) const;
+    void Restore(const Mark& mark);
     void PrintDetail();
 
     void StartPage();
@@ -46,11 +69,17 @@ private:
     void NewPage();
     bool AtPageTop() const { return y_ <= bodyTop_ + 1e-9; }
     double BodyBottom() const;
+    int PageInSet(int index) const;
+    int SetSize(int index, int pageCount) const;
     // Prints the band at the current place; a band that does not fit starts a
     // new page first when `mayBreak`. False when the band did not print.
-    bool PrintBand(Band* band, bool mayBreak = true);
+    bool PrintBand(Band* band, bool mayBreak = true, bool detail = false);
+    void Count(const std::vector<Element*>& totals, bool withdraw);
     std::vector<Placement> Arrange(const Band& band, double& height);
+    std::vector<Placement> Split(std::vector<Placement>& placed, double room);
+    void SplitInner(Placement& head, Placement& tail, double cut);
     void Emit(const std::vector<Placement>& placed, double top, double height, const Band& band);
+    void EmitElement(const Placement& placed, const QRectF& rect, Page& page);
 
     QString TextOf(const Element& element) const;
     QString FieldText(const Element& element) const;
@@ -64,11 +93,17 @@ private:
     Document document_;
     QDateTime printed_;
     std::vector<Element*> totals_;
+    std::vector<Element*> pageTotals_;  // those of the page footer
     std::vector<Deferred> deferred_;
     int position_ = -1;  // row the rows stand on
     double y_ = 0;       // mm from the sheet's top
     double bodyTop_ = 0;
     bool inPageBand_ = false;
+    bool inline_ = false;
+    double left_ = 0;   // mm from the sheet's left where bands start
+    double width_ = 0;  // mm the bands span
+    std::optional<Mark> mark_;
+    std::vector<int> setStart_;  // per page: index of the first page of its set
 };
 
 }  // namespace report

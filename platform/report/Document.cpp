@@ -28,6 +28,11 @@ QPageLayout Document::Layout() const {
     return QPageLayout(paper_, orientation_, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+void Document::Truncate(int pages, std::size_t items) {
+    pages_.resize(std::size_t(pages));
+    if (!pages_.empty() && pages_.back().items.size() > items) pages_.back().items.resize(items);
+}
+
 Page& Document::AddPage() {
     pages_.emplace_back();
     return pages_.back();

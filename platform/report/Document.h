@@ -55,6 +55,8 @@ public:
     const std::vector<Page>& AllPages() const { return pages_; }
     Page& PageAt(int index) { return pages_.at(std::size_t(index)); }
     Page& AddPage();
+    // Drops the pages after the first `pages` and the items after the first `items` of the last one kept.
+    void Truncate(int pages, std::size_t items);
     Page& LastPage() { return pages_.back(); }
 
 private:

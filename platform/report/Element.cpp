@@ -144,6 +144,16 @@ Element& Element::SetAmount(std::function<double()> amount) {
     return *this;
 }
 
+Element& Element::SetResetGroup(const Group* group) {
+    resetGroup_ = group;
+    return *this;
+}
+
+void Element::SetTally(const Tally& tally) {
+    sum_ = tally.sum;
+    count_ = tally.count;
+}
+
 void Element::ResetTotal() {
     sum_ = 0;
     count_ = 0;
@@ -152,6 +162,11 @@ void Element::ResetTotal() {
 void Element::Accumulate(double amount) {
     sum_ += amount;
     ++count_;
+}
+
+void Element::Withdraw(double amount) {
+    sum_ -= amount;
+    --count_;
 }
 
 Element& Element::SetImage(const QImage& image) {
@@ -166,6 +181,11 @@ bool Element::LoadImage(const QByteArray& bytes) {
 
 Element& Element::SetKeepAspect(bool keep) {
     keepAspect_ = keep;
+    return *this;
+}
+
+Element& Element::SetSubReport(Report* report) {
+    subReport_ = report;
     return *this;
 }
 

@@ -17,9 +17,13 @@
 
 namespace db {
 class DataSet;
+class Field;
 }
 
 namespace report {
+
+class Group;
+class Report;
 
 struct Box {
     double left = 0, top = 0, width = 0, height = 0;
@@ -32,12 +36,12 @@ enum class ShapeKind { HorizontalLine, VerticalLine, Rectangle };
 
 class TARVO_PLATFORM_API Element {
 public:
-    enum class Kind { Label, Field, Function, System, Total, Image, Shape };
+    enum class Kind { Label, Field, Function, System, Total, Image, Shape, SubReport };
 
     Element(Kind kind, const Box& box);
 
     Kind GetKind() const { return kind_; }
-    bool IsText() const { return kind_ != Kind::Image && kind_ != Kind::Shape; }
+    bool IsText() const { return kind_ != Kind::Image && kind_ != Kind::Shape && kind_ != Kind::SubReport; }
 
     // Common properties; setters return the element so a definition reads as one line.
     const QString& Name() const { return name_; }
@@ -71,6 +75,7 @@ public:
     Element& SetAlignment(Align alignment);
     bool WordWrap() const { return wordWrap_; }
     Element& SetWordWrap(bool wrap);
+    // A stretching text wraps, and grows to its lines.
     bool Stretch() const { return stretch_; }
     Element& SetStretch(bool stretch);
     // A label's caption; for a system value or a total, the text printed before it.
@@ -90,13 +95,26 @@ public:
     Element& SetSystem(SysValue value);
 
     // Totals: a sum of a field or of a computed amount, or a count of detail rows.
+    // A total counts the detail being printed (a running total in the detail
+    // shows the row's own number). It starts from zero at the start of the report,
+    // at each new page in the page footer, at each new group in that group's
+    // footer, and at each start of its reset group when one is set.
     TotalKind Total() const { return total_; }
     Element& SetTotal(TotalKind kind);
     const std::function<double()>& Amount() const { return amount_; }
     Element& SetAmount(std::function<double()> amount);
     double TotalValue() const { return kind_ == Kind::Total && total_ == TotalKind::Count ? count_ : sum_; }
+    struct Tally {
+        double sum = 0;
+        int count = 0;
+    };
+    Tally GetTally() const { return {sum_, count_}; }
+    void SetTally(const Tally& tally);
+    const Group* ResetGroup() const { return resetGroup_; }
+    Element& SetResetGroup(const Group* group);
     void ResetTotal();
     void Accumulate(double amount);
+    void Withdraw(double amount);
 
     // Pictures: a fixed picture or one read from a blob field.
     const QImage& Image() const { return image_; }
@@ -105,6 +123,12 @@ public:
     bool LoadImage(const QByteArray& bytes);
     bool KeepAspect() const { return keepAspect_; }
     Element& SetKeepAspect(bool keep);
+
+    // A sub-report: another report (its own rows, title, column header, groups,
+    // detail and summary; no pages of its own) laid out within the box's width
+    // each time the band prints; the band grows with it.
+    Report* SubReport() const { return subReport_; }
+    Element& SetSubReport(Report* report);
 
     // Shapes; pen width in millimetres.
     ShapeKind Shape() const { return shape_; }
@@ -133,8 +157,10 @@ private:
     SysValue system_ = SysValue::PageNumber;
     TotalKind total_ = TotalKind::Sum;
     std::function<double()> amount_;
+    const Group* resetGroup_ = nullptr;
     double sum_ = 0;
     int count_ = 0;
+    Report* subReport_ = nullptr;
     QImage image_;
     bool keepAspect_ = false;
     ShapeKind shape_ = ShapeKind::HorizontalLine;

@@ -11,4 +11,14 @@ Group& Group::SetNewPage(bool newPage) {
     return *this;
 }
 
+Group& Group::SetResetPageNumber(bool reset) {
+    resetPageNumber_ = reset;
+    return *this;
+}
+
+Group& Group::SetKeepTogether(bool keep) {
+    keepTogether_ = keep;
+    return *this;
+}
+
 }  // namespace report

@@ -26,6 +26,14 @@ public:
     // Each group after the first starts on a new page.
     bool NewPage() const { return newPage_; }
     Group& SetNewPage(bool newPage);
+    // A group that would run over the bottom of its page starts on the next one
+    // instead (when it doesn't fit a whole page either, it runs over from there).
+    // Its bands' events then run again for the rows laid out again.
+    // Page numbers and counts start again with each group (its pages form a set).
+    bool ResetPageNumber() const { return resetPageNumber_; }
+    Group& SetResetPageNumber(bool reset);
+    bool KeepTogether() const { return keepTogether_; }
+    Group& SetKeepTogether(bool keep);
 
 private:
     QString field_;
@@ -33,6 +41,8 @@ private:
     Band header_{BandKind::GroupHeader, 0};
     Band footer_{BandKind::GroupFooter, 0};
     bool newPage_ = false;
+    bool keepTogether_ = false;
+    bool resetPageNumber_ = false;
 };
 
 }  // namespace report

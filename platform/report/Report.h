@@ -8,8 +8,8 @@
 // Page flow: the page header, then (first page only) the title, then the column
 // header open every page; the page footer closes every page at the bottom
 // margin; a band that does not fit above the page footer starts a new page,
-// unless the page holds nothing else yet (then it prints there, cut at the
-// bottom, so an oversized band can never loop).
+// and one taller than a whole page prints in pieces over as many pages as its
+// texts need, split between their lines.
 #include <QDateTime>
 #include <QMarginsF>
 #include <QPageLayout>

@@ -93,10 +93,10 @@ TEST_F(TF_ErroTest, EveryErrorOfAScreenReachesTheDialogButTheSilentAbort) {
         throw std::runtime_error("ORA-01400: cannot insert NULL into (TARVO_VEN.PEDIDO.CODIGO_EMPRESA)");
     };
     QString* shown = ExpectErrorDialog();
-    button->Click();
+    ui::FormDriver(*screen).Click("B_Grava");
     EXPECT_EQ(*shown, "Campo obrigatório não informado. (TARVO_VEN.PEDIDO.CODIGO_EMPRESA)");
     abort = true;
-    button->Click();
+    ui::FormDriver(*screen).Click("B_Grava");
     EXPECT_EQ(dialogs.Shown().size(), 1u) << "no dialog for a silent abort";
     screen->Free();
 }
@@ -114,9 +114,13 @@ TEST_F(TF_ErroTest, OnlineAccountingErrorListsTheRecordedInconsistenciesThenClea
         total = list.lbTotal->Caption();
         company = list.sEmpresaContabil;
         period = list.sPeriodoContabil;
-        list.RelatorioBeforePrint();
-        EXPECT_TRUE(list.Relatorio.Html().contains("Centro de custo inexistente"));
-        EXPECT_EQ(list.Relatorio.pplbPeriodo, period);
+        const report::Document printed = list.Relatorio.Prepare();
+        ASSERT_EQ(printed.PageCount(), 1);
+        const QStringList texts = printed.Pages(0).Texts();
+        for (const QString& t : {QString("Relação Inconsistências Contabilização"), company, period,
+                                 QString("Centro de custo inexistente"), QString("Conta contábil do produto não cadastrada"),
+                                 QString("Tarvo - Sistemas Corporativos - RB"), QString("Pag.: 1")})
+            EXPECT_TRUE(texts.join("\n").contains(t)) << t.toStdString() << " in " << texts.join("|").toStdString();
         ui::FormDriver(f).Click("B_Sair");
     });
     erro->Translate(std::runtime_error("ORA-20100: Erro na contabilização CTB_ONLINE: lote 55"));

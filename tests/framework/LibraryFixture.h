@@ -12,17 +12,16 @@
 #include "host/dbpackages/DbPackages.h"
 #include "host/dbpackages/Logon.h"
 #include "platform/db/oracle/OracleDialect.h"
-#include "platform/db/oracle/functions/Functions.h"
+#include "platform/db/oracle/functions/SessionSettings.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/support/DbFixture.h"
 
 class LibraryFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        settings.fixedNow = QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0));
-        oracle::RegisterFunctions(fx.Connection().Handle(), &settings);
         host::dbpackages::RegisterAll(fx.Connection());
         fx.SetDialect(std::make_shared<oracle::OracleDialect>());
+        oracle::SessionSettings::Of(fx.Connection().Handle())->fixedNow = QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0));
         host::dbpackages::Logon::SetSessionUser(fx.Connection(), QStringLiteral("DEMO"));
         dataModule = std::make_unique<U_DataModule_Library::TDataModule_Library>();
         dataModule->Database1.Attach(fx.Connection());
@@ -41,7 +40,6 @@ protected:
         Run(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(:E); END;"), p);
     }
 
-    oracle::SessionSettings settings;
     testsupport::DbFixture fx;
     std::unique_ptr<U_DataModule_Library::TDataModule_Library> dataModule;
     ui::ScriptedDialogs dialogs{[](const QString& m) { ADD_FAILURE() << m.toStdString(); }};

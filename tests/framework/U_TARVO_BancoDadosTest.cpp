@@ -38,12 +38,12 @@ TEST_F(U_TARVO_BancoDados, HandOverIsReadInOrderWithEveryMarkerRemovedThenDelete
 TEST_F(U_TARVO_BancoDados, BuscaCampoBindsTheKeyAndAddsTheConditionAsItsOwnLine) {
     fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}, {"RAZAO_SOCIAL", u"Alfa"}, {"UF", u"MT"}});
     fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 2}, {"RAZAO_SOCIAL", u"Beta"}, {"UF", u"SP"}});
-    EXPECT_EQ(U_TARVO::BuscaCampo("TARVO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", 2).AsString(), "Beta");
-    EXPECT_EQ(U_TARVO::BuscaCampo("TARVO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "UF = 'MT' OR 1 = 1", 2).AsString(), "Beta")
+    EXPECT_EQ(U_TARVO::BuscaCampo("TARVO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 2).AsString(), "Beta");
+    EXPECT_EQ(U_TARVO::BuscaCampo("TARVO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 2, "UF = 'MT' OR 1 = 1").AsString(), "Beta")
         << "the condition is wrapped in AND ( )";
-    EXPECT_TRUE(U_TARVO::BuscaCampo("TARVO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "UF = 'MT'", 2).IsNull());
-    EXPECT_TRUE(U_TARVO::BuscaCampo("TARVO_FIS.EMPRESA E", "E.RAZAO_SOCIAL", "E.CODIGO_EMPRESA", "", 9).IsNull());
-    EXPECT_EQ(U_TARVO::BuscaCampo("TARVO_FIS.EMPRESA", "RAZAO_SOCIAL", "UF", "", u"1' OR '1'='1").IsNull(), true)
+    EXPECT_TRUE(U_TARVO::BuscaCampo("TARVO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 2, "UF = 'MT'").IsNull());
+    EXPECT_TRUE(U_TARVO::BuscaCampo("TARVO_FIS.EMPRESA E", "E.RAZAO_SOCIAL", "E.CODIGO_EMPRESA", 9).IsNull());
+    EXPECT_EQ(U_TARVO::BuscaCampo("TARVO_FIS.EMPRESA", "RAZAO_SOCIAL", "UF", u"1' OR '1'='1").IsNull(), true)
         << "a key value is data, never SQL";
 }
 
@@ -63,8 +63,8 @@ TEST_F(U_TARVO_BancoDados, NamesThatAreNotIdentifiersAreRefusedBeforeAnyStatemen
     };
     fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}});
     for (const Case& c : cases) {
-        EXPECT_THROW(U_TARVO::BuscaCampo(c.table, c.column, c.key, "", 1), std::invalid_argument) << c.table << " / " << c.column;
-        EXPECT_THROW(U_TARVO::BuscaCampos(c.table, c.column, c.key, "", 1), std::invalid_argument) << c.table << " / " << c.column;
+        EXPECT_THROW(U_TARVO::BuscaCampo(c.table, c.column, c.key, 1, ""), std::invalid_argument) << c.table << " / " << c.column;
+        EXPECT_THROW(U_TARVO::BuscaCampos(c.table, c.column, c.key, 1, ""), std::invalid_argument) << c.table << " / " << c.column;
     }
     EXPECT_THROW(U_TARVO::LeConfiguracao("CONTROLA_FORMULARIO FROM TARVO.TARVO_SESSION --"), std::invalid_argument);
     try {
@@ -78,7 +78,7 @@ TEST_F(U_TARVO_BancoDados, NamesThatAreNotIdentifiersAreRefusedBeforeAnyStatemen
 
 TEST_F(U_TARVO_BancoDados, BuscaCamposGivesOneTypedInOutParameterPerColumnWithTextValues) {
     fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 7}, {"RAZAO_SOCIAL", u"Gama"}, {"RAMO_ATIVIDADE", db::Value()}});
-    auto campos = U_TARVO::BuscaCampos("TARVO_FIS.EMPRESA", "RAZAO_SOCIAL, CODIGO_EMPRESA,RAMO_ATIVIDADE", "CODIGO_EMPRESA", "", 7);
+    auto campos = U_TARVO::BuscaCampos("TARVO_FIS.EMPRESA", "RAZAO_SOCIAL, CODIGO_EMPRESA,RAMO_ATIVIDADE", "CODIGO_EMPRESA", 7);
     ASSERT_TRUE(campos);
     ASSERT_EQ(campos->Count(), 3);
     EXPECT_EQ((*campos)[0].Name(), "RAZAO_SOCIAL");
@@ -87,7 +87,7 @@ TEST_F(U_TARVO_BancoDados, BuscaCamposGivesOneTypedInOutParameterPerColumnWithTe
     EXPECT_EQ((*campos)[1].AsString(), "7");
     EXPECT_EQ((*campos)[1].Direction(), db::ParamDirection::InOut);
     EXPECT_EQ((*campos)[2].AsString(), "") << "a null column reads as empty text";
-    EXPECT_EQ(U_TARVO::BuscaCampos("TARVO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", 8), nullptr);
+    EXPECT_EQ(U_TARVO::BuscaCampos("TARVO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 8, ""), nullptr);
 }
 
 TEST_F(U_TARVO_BancoDados, ConfigurationIsNullWithoutARowAndAnUnknownColumnIsTheDatabaseError) {
@@ -111,7 +111,8 @@ TEST_F(U_TARVO_BancoDados, SequenceNameIsTrimmedAndAnyFailureSaysTheSequenceDoes
 
 TEST_F(U_TARVO_BancoDados, CompanyUserAndClockOfTheSession) {
     fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 3}, {"RAZAO_SOCIAL", u"Frigorífico Três"}, {"RAMO_ATIVIDADE", u"FRIGORIFICO"}});
-    EXPECT_TRUE(U_TARVO::EmpresaAtual().IsNull());
+    EXPECT_EQ(U_TARVO::EmpresaAtual().Kind(), db::ValueKind::Integer);
+    EXPECT_EQ(U_TARVO::EmpresaAtual().AsInteger(), 0) << "no current company";
     SetCompany(3);
     EXPECT_EQ(U_TARVO::EmpresaAtual().AsInteger(), 3);
     EXPECT_EQ(U_TARVO::NomeEmpresa(3), "FRIGORÍFICO TRÊS");
@@ -143,7 +144,7 @@ TEST_F(U_TARVO_BancoDados, ConsultaSefazHabilitadaFollowsTheContextSwitchAndTheE
         double company;
         double entity;
         bool expected;
-    };
+    };  // listed company first; the routine takes the entity first
     const Case cases[] = {
         {"ENTIDADE", 0, 10, true},      {"PEDIDO", 0, 10, false},        {"ROMANEIO", 0, 10, true},
         {"EXPEDICAO", 0, 10, true},     {"FATSAIDA", 0, 10, true},       {"OCORIGINACAO", 0, 10, true},
@@ -152,7 +153,7 @@ TEST_F(U_TARVO_BancoDados, ConsultaSefazHabilitadaFollowsTheContextSwitchAndTheE
         {"ENTIDADE", 0, 0, true},       {"ENTIDADE", 0, 99, true},       {"ENTIDADE", 5, 10, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(U_TARVO::ConsultaSefazHabilitada(c.context, c.company, c.entity), c.expected)
+        EXPECT_EQ(U_TARVO::ConsultaSefazHabilitada(c.context, c.entity, c.company), c.expected)
             << c.context << " company " << c.company << " entity " << c.entity;
     EXPECT_TRUE(U_TARVO::EntidadeConsultaSefaz(0));
     EXPECT_FALSE(U_TARVO::EntidadeConsultaSefaz(11));

@@ -281,6 +281,7 @@ void BlockInterpreter::RunSelectInto(const Statement& s) {
             for (int i = 0; i < st.ColumnCount(); ++i) first.push_back(st.ColumnValue(i));
         return rows < 2;
     });
+    rowCount_ = std::min(rows, 1);  // SQL%NOTFOUND holds after a SELECT INTO that found nothing
     if (rows == 0) RaiseNamed(QStringLiteral("NO_DATA_FOUND"));
     if (rows > 1) RaiseNamed(QStringLiteral("TOO_MANY_ROWS"));
     const auto& into = s.select->into;
@@ -442,7 +443,7 @@ Value BlockInterpreter::Evaluate(const Expr& e) {
     case ExprKind::Number: return Value(e.text.toDouble());
     case ExprKind::String: return Value(e.text);
     case ExprKind::Null: return Value();
-    case ExprKind::Parameter: return params_.ParamByName(e.text).Value();
+    case ExprKind::Parameter: return params_.ParamByName(e.text).BindValue();
     default: break;
     }
     if (e.kind == ExprKind::Name && e.name.Size() == 1)

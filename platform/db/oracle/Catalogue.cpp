@@ -56,9 +56,9 @@ QString TableInfo::BareName() const {
     return dot < 0 ? name : name.mid(dot + 1);
 }
 
-int Catalogue::CurrentSchemaVersion(sqlite3* db) {
+int Catalogue::CurrentSchemaVersion(sqlite3* db, const char* schema) {
     int version = -1;
-    ForEachRow(db, QStringLiteral("PRAGMA schema_version"), [&](sqlite3_stmt* st) { version = sqlite3_column_int(st, 0); });
+    ForEachRow(db, QStringLiteral("PRAGMA %1.schema_version").arg(QLatin1String(schema)), [&](sqlite3_stmt* st) { version = sqlite3_column_int(st, 0); });
     return version;
 }
 
@@ -133,6 +133,12 @@ void Catalogue::ReadConstraints(const QString& table, const QString& createSql) 
             if (j < t.size() && t[j].IsWord("REFERENCES") && j + 1 < t.size()) {
                 c.referencedTable = t[j + 1].text.toUpper();
                 j = ReadColumnList(t, j + 2, c.referencedColumns);
+            }
+            // Actions and deferral up to the end of this constraint.
+            for (size_t k = j; k < t.size() && !t[k].IsSymbol(",") && !t[k].IsSymbol(")") && !t[k].IsWord("CONSTRAINT"); ++k) {
+                if (t[k].IsWord("DELETE") && k + 1 < t.size())
+                    c.onDelete = t[k + 1].IsWord("CASCADE") ? QStringLiteral("CASCADE") : t[k + 1].IsWord("SET") ? QStringLiteral("SET NULL") : QString();
+                if (t[k].IsWord("DEFERRED")) c.deferred = true;
             }
         } else {
             continue;  // CHECK and others: SQLite names them in its own message

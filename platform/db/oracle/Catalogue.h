@@ -22,6 +22,8 @@ struct ConstraintInfo {
     QStringList columns; // upper case
     QString referencedTable;
     QStringList referencedColumns;
+    QString onDelete;       // "CASCADE" or "SET NULL" when the DDL says so: deleting a parent is allowed
+    bool deferred = false;  // DEFERRABLE INITIALLY DEFERRED: checked at commit, not per statement
     // "SCHEMA.NAME" as Oracle's error texts show it.
     QString QualifiedName() const;
 };
@@ -41,7 +43,7 @@ public:
     void Load(sqlite3* db);
     // The PRAGMA schema_version the catalogue was read at (-1 before loading).
     int SchemaVersion() const { return schemaVersion_; }
-    static int CurrentSchemaVersion(sqlite3* db);
+    static int CurrentSchemaVersion(sqlite3* db, const char* schema = "main");
 
     // Table by name as the SQL writes it (one part: unique bare name; two parts:
     // schema and table). Throws OracleError ORA-00942 naming it when unknown or

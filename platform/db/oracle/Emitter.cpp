@@ -125,6 +125,23 @@ void SplitConjuncts(const ExprPtr& e, std::vector<ExprPtr>& out) {
     }
 }
 
+// A literal format model of dates ('YYYYMM', 'DD/MM/RRRR HH24:MI'): what decides
+// TO_CHAR(:p, fmt) and TRUNC(:p, fmt) when nothing says :p is a date. A number
+// model always holds a 9 or a 0 (or is EEEE / X / TM), a date model never does.
+bool IsDateFormat(const Expr& format) {
+    if (format.kind != ExprKind::String) return false;
+    const QString f = format.text.toUpper();
+    if (f.contains(QLatin1Char('9')) || f.contains(QLatin1Char('0')) || f.contains(QLatin1Char('X')) || f.startsWith(QLatin1String("TM")))
+        return false;
+    static const char* const tokens[] = {"YY", "RR", "MM", "MON", "DD", "DY", "DAY", "HH", "MI", "SS", "Q", "WW", "J"};
+    return std::any_of(std::begin(tokens), std::end(tokens), [&](const char* t) { return f.contains(QLatin1String(t)); });
+}
+
+bool IsComparison(const QString& op) {
+    return op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("<") || op == QLatin1String("<=") ||
+           op == QLatin1String(">") || op == QLatin1String(">=");
+}
+
 QString StringLiteral(const QString& s) { return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); }
 
 QString Upper(const Name& n, int part) { return n.quoted[size_t(part)] ? n.parts[part] : n.parts[part].toUpper(); }
@@ -247,19 +264,7 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
 
     std::vector<ExprPtr> conjuncts;
     SplitConjuncts(q.where, conjuncts);
-
-    // ROWNUM filters of the WHERE clause become a row limit.
-    QString limit;
-    for (auto it = conjuncts.begin(); it != conjuncts.end();) {
-        auto value = RownumLimit(**it, [&](const Expr& e) { return Expression(e, parent ? parent : &scope); });
-        if (!value) {
-            ++it;
-            continue;
-        }
-        limit = limit.isEmpty() ? *value : QStringLiteral("MIN(%1, %2)").arg(limit, *value);
-        it = conjuncts.erase(it);
-    }
-
+    const QString limit = TakeRownumLimit(conjuncts, parent ? parent : &scope);
     const QString from = OuterJoinedFrom(q, scope, conjuncts);
     QStringList where;
     for (const ExprPtr& c : conjuncts) {
@@ -267,58 +272,13 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
             throw OracleError(ora::Unsupported, QStringLiteral("ROWNUM in this condition is not supported"));
         where << Expression(*c, &scope);
     }
+    scope.remap = NumbersRowsFirst(q, !limit.isEmpty());
 
-    auto usesRownum = [](const ExprPtr& e) { return AnyInBlock(e, [](const Expr& x) { return IsPseudo(x, "ROWNUM"); }); };
-    bool rownumValue = false, aggregates = !q.groupBy.empty() || q.having;
-    for (const SelectItem& item : q.items) {
-        rownumValue = rownumValue || usesRownum(item.expr);
-        aggregates = aggregates || AnyInBlock(item.expr, IsAggregate);
-    }
-    for (const OrderItem& o : q.orderBy) rownumValue = rownumValue || usesRownum(o.expr);
-    for (const ExprPtr& g : q.groupBy) rownumValue = rownumValue || usesRownum(g);
-    rownumValue = rownumValue || usesRownum(q.having);
-    // Oracle numbers (and limits) rows before it groups, removes duplicates and
-    // sorts; a plain LIMIT would act after those.
-    scope.remap = rownumValue || (!limit.isEmpty() && (aggregates || q.distinct || !q.orderBy.empty()));
-
-    QStringList items, outputNames;
-    for (const SelectItem& item : q.items) {
-        if (item.expr->kind == ExprKind::Star) {
-            if (scope.remap) throw OracleError(ora::Unsupported, QStringLiteral("SELECT * together with ROWNUM is not supported"));
-            if (item.expr->name.Size() == 0) {
-                items << QStringLiteral("*");
-                for (const Source& s : scope.sources) {
-                    if (names) names->append(QStringLiteral("*"));
-                    if (kinds) {
-                        if (s.table)
-                            for (const QString& c : s.table->columns) kinds->append(s.KindOf(c));
-                        else if (s.dual) kinds->append(ValueKind::Text);
-                        else if (s.columnsKnown)
-                            for (const QString& c : s.columns) kinds->append(s.KindOf(c));
-                    }
-                }
-            } else {
-                Scope* owner = nullptr;
-                const Source* s = FindAlias(&scope, item.expr->name.Last().toUpper(), &owner);
-                if (!s || owner != &scope)
-                    throw OracleError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(item.expr->name.Joined()));
-                items << QuoteIdentifier(s->alias) + QStringLiteral(".*");
-                if (names) names->append(QStringLiteral("*"));
-                if (kinds && s->table)
-                    for (const QString& c : s->table->columns) kinds->append(s->KindOf(c));
-            }
-            continue;
-        }
-        QString name = item.alias;
-        if (name.isEmpty()) {
-            const Expr& e = *item.expr;
-            name = e.kind == ExprKind::Name && !e.outerJoin ? Upper(e.name, e.name.Size() - 1) : OracleColumnName(item.text);
-        }
-        items << Expression(*item.expr, &scope) + QStringLiteral(" AS ") + QuoteIdentifier(name);
-        outputNames << name;
-        if (names) names->append(name);
-        if (kinds) kinds->append(KindOf(*item.expr, &scope));
-    }
+    QStringList outputNames;
+    QList<ValueKind> itemKinds;
+    const QString items = SelectList(q, scope, outputNames, itemKinds);
+    if (names) *names = outputNames;
+    if (kinds) *kinds = itemKinds;
 
     QString tail;
     if (!q.groupBy.empty()) {
@@ -329,7 +289,7 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
     if (q.having) tail += QStringLiteral(" HAVING ") + Expression(*q.having, &scope);
     tail += OrderBy(q.orderBy, &scope, outputNames);
 
-    const QString head = QStringLiteral("SELECT ") + (q.distinct ? QStringLiteral("DISTINCT ") : QString()) + items.join(QStringLiteral(", "));
+    const QString head = QStringLiteral("SELECT ") + (q.distinct ? QStringLiteral("DISTINCT ") : QString()) + items;
     const QString whereText = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     const QString limitText = limit.isEmpty() ? QString() : QStringLiteral(" LIMIT ") + limit;
     if (!scope.remap) return head + QStringLiteral(" FROM ") + from + whereText + tail + limitText;
@@ -338,6 +298,83 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
     carried << QStringLiteral("ROW_NUMBER() OVER () AS ") + QuoteIdentifier(kRownumColumn);
     return head + QStringLiteral(" FROM (SELECT ") + carried.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + from + whereText +
            limitText + QStringLiteral(") AS ") + QuoteIdentifier(kRowsAlias) + tail;
+}
+
+// ROWNUM filters of the WHERE clause leave it and become one row limit.
+QString Emitter::TakeRownumLimit(std::vector<ExprPtr>& conjuncts, Scope* scope) {
+    QString limit;
+    for (auto it = conjuncts.begin(); it != conjuncts.end();) {
+        auto value = RownumLimit(**it, [&](const Expr& e) { return Expression(e, scope); });
+        if (!value) {
+            ++it;
+            continue;
+        }
+        limit = limit.isEmpty() ? *value : QStringLiteral("MIN(%1, %2)").arg(limit, *value);
+        it = conjuncts.erase(it);
+    }
+    return limit;
+}
+
+// Oracle numbers (and limits) rows before it groups, removes duplicates and sorts;
+// a plain LIMIT would act after those, and SQLite has no ROWNUM to read.
+bool Emitter::NumbersRowsFirst(const Select& q, bool limited) const {
+    auto usesRownum = [](const ExprPtr& e) { return AnyInBlock(e, [](const Expr& x) { return IsPseudo(x, "ROWNUM"); }); };
+    bool rownumValue = usesRownum(q.having), aggregates = !q.groupBy.empty() || q.having;
+    for (const SelectItem& item : q.items) {
+        rownumValue = rownumValue || usesRownum(item.expr);
+        aggregates = aggregates || AnyInBlock(item.expr, IsAggregate);
+    }
+    for (const OrderItem& o : q.orderBy) rownumValue = rownumValue || usesRownum(o.expr);
+    for (const ExprPtr& g : q.groupBy) rownumValue = rownumValue || usesRownum(g);
+    return rownumValue || (limited && (aggregates || q.distinct || !q.orderBy.empty()));
+}
+
+// The select list, each expression named as Oracle names it. `names` and `kinds`
+// get one entry per result column, stars expanded; when a star's columns are
+// unknown (a sub-query selecting * itself) no kind can be placed and `kinds` stays
+// empty.
+QString Emitter::SelectList(const Select& q, Scope& scope, QStringList& names, QList<ValueKind>& kinds) {
+    QStringList items;
+    bool kindsKnown = true;
+    auto expand = [&](const Source& s) {
+        QStringList columns;
+        if (s.table) columns = s.table->columns;
+        else if (s.dual) columns = QStringList{QStringLiteral("DUMMY")};
+        else if (s.columnsKnown) columns = s.columns;
+        else kindsKnown = false;
+        if (columns.isEmpty()) names << QStringLiteral("*");
+        for (const QString& c : columns) {
+            names << c;
+            kinds << (s.dual ? ValueKind::Text : s.KindOf(c));
+        }
+    };
+    for (const SelectItem& item : q.items) {
+        if (item.expr->kind == ExprKind::Star) {
+            if (scope.remap) throw OracleError(ora::Unsupported, QStringLiteral("SELECT * together with ROWNUM is not supported"));
+            if (item.expr->name.Size() == 0) {
+                items << QStringLiteral("*");
+                for (const Source& s : scope.sources) expand(s);
+                continue;
+            }
+            Scope* owner = nullptr;
+            const Source* s = FindAlias(&scope, item.expr->name.Last().toUpper(), &owner);
+            if (!s || owner != &scope)
+                throw OracleError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(item.expr->name.Joined()));
+            items << QuoteIdentifier(s->alias) + QStringLiteral(".*");
+            expand(*s);
+            continue;
+        }
+        QString name = item.alias;
+        if (name.isEmpty()) {
+            const Expr& e = *item.expr;
+            name = e.kind == ExprKind::Name && !e.outerJoin ? Upper(e.name, e.name.Size() - 1) : OracleColumnName(item.text);
+        }
+        items << Expression(*item.expr, &scope) + QStringLiteral(" AS ") + QuoteIdentifier(name);
+        names << name;
+        kinds << KindOf(*item.expr, &scope);
+    }
+    if (!kindsKnown) kinds.clear();
+    return items.join(QStringLiteral(", "));
 }
 
 // The FROM clause. Conditions with the (+) marker move out of `conjuncts` into the
@@ -502,7 +539,16 @@ QString Emitter::Insert(const Statement& s) {
     if (s.select) {
         sql += QLatin1Char(' ') + Query(*s.select, nullptr, nullptr, nullptr);
     } else {
-        sql += QStringLiteral(" VALUES (") + Arguments(s.values, &scope) + QLatin1Char(')');
+        QStringList values;
+        for (size_t i = 0; i < s.values.size(); ++i) {
+            QString v = Expression(*s.values[i], &scope);
+            // A text literal going into a DATE column is read as a date, as Oracle does.
+            if (s.values[i]->kind == ExprKind::String && i < s.columns.size() &&
+                table.types.value(Upper(s.columns[i], s.columns[i].Size() - 1)) == QLatin1String("DATE"))
+                v = QStringLiteral("ORA_TO_DATE(%1)").arg(v);
+            values << v;
+        }
+        sql += QStringLiteral(" VALUES (") + values.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     Source target;
     target.table = &table;
@@ -539,7 +585,11 @@ QString Emitter::Update(const Statement& s) {
         QStringList cols;
         for (const Name& c : a.columns) cols << QuoteIdentifier(Upper(c, c.Size() - 1));
         const QString left = cols.size() == 1 ? cols.front() : QLatin1Char('(') + cols.join(QStringLiteral(", ")) + QLatin1Char(')');
-        sets << left + QStringLiteral(" = ") + Expression(*a.value, &scope);
+        QString value = Expression(*a.value, &scope);
+        if (a.columns.size() == 1 && a.value->kind == ExprKind::String && scope.sources.front().table &&
+            scope.sources.front().table->types.value(Upper(a.columns[0], a.columns[0].Size() - 1)) == QLatin1String("DATE"))
+            value = QStringLiteral("ORA_TO_DATE(%1)").arg(value);
+        sets << left + QStringLiteral(" = ") + value;
     }
     sql += sets.join(QStringLiteral(", "));
     if (s.where) sql += QStringLiteral(" WHERE ") + Expression(*s.where, &scope);
@@ -596,6 +646,14 @@ QString Emitter::Expression(const Expr& e, Scope* scope) {
         const QString r = Expression(*e.args[1], scope);
         if (e.text == QLatin1String("||")) return QStringLiteral("ORA_CONCAT(%1, %2)").arg(l, r);
         if (e.text == QLatin1String("/")) return QStringLiteral("ORA_DIV(%1, %2)").arg(l, r);
+        // A date compared with a text literal: Oracle reads the text as a date in the
+        // session's format; as stored (a number against a text) it would never match.
+        if (IsComparison(e.text)) {
+            if (e.args[1]->kind == ExprKind::String && KindOf(*e.args[0], scope) == ValueKind::DateTime)
+                return QStringLiteral("(%1 %2 ORA_TO_DATE(%3))").arg(l, e.text, r);
+            if (e.args[0]->kind == ExprKind::String && KindOf(*e.args[1], scope) == ValueKind::DateTime)
+                return QStringLiteral("(ORA_TO_DATE(%1) %2 %3)").arg(l, e.text, r);
+        }
         return QStringLiteral("(%1 %2 %3)").arg(l, e.text, r);
     }
     case ExprKind::Function: return FunctionCall(e, scope);
@@ -744,9 +802,11 @@ QString Emitter::FunctionCall(const Expr& e, Scope* scope) {
     for (int i = 0; i < n.Size(); ++i) parts << Upper(n, i);
     const QString name = parts.join(QLatin1Char('.'));
     const bool builtin = n.Size() == 1 && !n.quoted[0];
-    if (builtin && (name == QLatin1String("TO_CHAR") || name == QLatin1String("TRUNC") || name == QLatin1String("ROUND")) && !e.args.empty() &&
-        KindOf(*e.args[0], scope) == ValueKind::DateTime)
-        return QStringLiteral("ORA_%1_DATE(%2)").arg(name, Arguments(e.args, scope));
+    if (builtin && (name == QLatin1String("TO_CHAR") || name == QLatin1String("TRUNC") || name == QLatin1String("ROUND")) && !e.args.empty()) {
+        const ValueKind kind = KindOf(*e.args[0], scope);
+        if (kind == ValueKind::DateTime || (kind == ValueKind::Null && e.args.size() > 1 && IsDateFormat(*e.args[1])))
+            return QStringLiteral("ORA_%1_DATE(%2)").arg(name, Arguments(e.args, scope));
+    }
     if (builtin && name == QLatin1String("LISTAGG") && !e.withinGroup.empty())
         throw OracleError(ora::Unsupported, QStringLiteral("LISTAGG ... WITHIN GROUP (ORDER BY) is not supported"));
     if (!e.withinGroup.empty()) throw OracleError(ora::Unsupported, QStringLiteral("%1 ... WITHIN GROUP is not supported").arg(name));

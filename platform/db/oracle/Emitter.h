@@ -65,6 +65,9 @@ private:
     Emitted Finish(QString sql);
     QString Query(const Select& select, Scope* parent, QStringList* names, QList<db::ValueKind>* kinds);
     QString QueryBlock(const Select& block, Scope* parent, QStringList* names, QList<db::ValueKind>* kinds);
+    QString TakeRownumLimit(std::vector<ExprPtr>& conjuncts, Scope* scope);
+    bool NumbersRowsFirst(const Select& block, bool limited) const;
+    QString SelectList(const Select& block, Scope& scope, QStringList& names, QList<db::ValueKind>& kinds);
     QString FromItem(const TableRef& ref, Scope& scope);
     QString OuterJoinedFrom(const Select& block, Scope& scope, std::vector<ExprPtr>& conjuncts);
     QString OrderBy(const std::vector<OrderItem>& items, Scope* scope, const QStringList& outputNames);

@@ -16,10 +16,13 @@ namespace oracle {
 using db::Value;
 using db::ValueKind;
 
-// Per-connection state of the engine functions the dialect registers.
+// Per-connection state of the engine functions the dialect registers. The engine
+// owns it (freed when ORA_NEXTVAL is registered again or the connection closes), so
+// it lives exactly as long as the functions that read it, whatever becomes of the
+// dialect.
 struct OracleDialect::Session {
     db::Connection* connection = nullptr;
-    SessionSettings settings;       // what the ORA_* functions read (NLS, clock)
+    sqlite3* handle = nullptr;
     QHash<QString, Value> currval;  // sequence -> last NEXTVAL of this session
     QSet<QString> routines;         // stored functions made engine functions
 };
@@ -103,21 +106,21 @@ QString Arg0Upper(sqlite3_value** argv) {
 }
 
 void NextvalFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    auto* state = static_cast<std::pair<QHash<QString, Value>*, sqlite3*>*>(sqlite3_user_data(ctx));
+    auto* session = static_cast<OracleDialect::Session*>(sqlite3_user_data(ctx));
     const QString name = Arg0Upper(argv);
     QString full;
-    const auto value = NextValue(state->second, name, full);
+    const auto value = NextValue(session->handle, name, full);
     if (!value) return ResultError(ctx, OracleError::Format(ora::SequenceMissing, QStringLiteral("sequence %1 does not exist").arg(name)));
-    state->first->insert(full.toUpper(), Value(*value));
-    state->first->insert(name, Value(*value));
+    session->currval.insert(full.toUpper(), Value(*value));
+    session->currval.insert(name, Value(*value));
     sqlite3_result_double(ctx, *value);
 }
 
 void CurrvalFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    auto* state = static_cast<std::pair<QHash<QString, Value>*, sqlite3*>*>(sqlite3_user_data(ctx));
+    auto* session = static_cast<OracleDialect::Session*>(sqlite3_user_data(ctx));
     const QString name = Arg0Upper(argv);
-    auto it = state->first->constFind(name);
-    if (it == state->first->constEnd())
+    auto it = session->currval.constFind(name);
+    if (it == session->currval.constEnd())
         return ResultError(ctx, OracleError::Format(ora::CurrvalUndefined, QStringLiteral("sequence %1.CURRVAL is not yet defined in this session").arg(name)));
     ToEngine(ctx, *it);
 }
@@ -184,30 +187,34 @@ void OracleDialect::Attach(db::Connection& connection) {
     Current();
 }
 
+static void NoValue(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_null(ctx); }
+
 void OracleDialect::RegisterEngineFunctions(db::Connection& connection) {
     sqlite3* db = connection.Handle();
-    auto session = std::make_unique<Session>();
-    session->connection = &connection;
-    // Settings already registered on the connection (by the host, or a test that
-    // fixes the clock) stay in force; the dialect brings its own only where none are.
-    SessionSettings* existing = SessionSettings::Of(db);
-    RegisterFunctions(db, existing ? existing : &session->settings);
-    auto* sequenceState = new std::pair<QHash<QString, Value>*, sqlite3*>(&session->currval, db);
-    sqlite3_create_function_v2(db, "ORA_NEXTVAL", 1, SQLITE_UTF8, sequenceState, NextvalFunction, nullptr, nullptr,
-                               [](void* p) { delete static_cast<std::pair<QHash<QString, Value>*, sqlite3*>*>(p); });
-    sqlite3_create_function_v2(db, "ORA_CURRVAL", 1, SQLITE_UTF8, new std::pair<QHash<QString, Value>*, sqlite3*>(&session->currval, db),
-                               CurrvalFunction, nullptr, nullptr,
-                               [](void* p) { delete static_cast<std::pair<QHash<QString, Value>*, sqlite3*>*>(p); });
+    // Whoever registered the function library on this connection first (the host,
+    // a test with a fixed clock) keeps its settings; otherwise settings owned by the
+    // engine (freed with the connection) serve.
+    if (!SessionSettings::Of(db)) {
+        auto* settings = new SessionSettings;
+        sqlite3_create_function_v2(db, "ORA_SESSION_SETTINGS", 0, SQLITE_UTF8, settings, NoValue, nullptr, nullptr,
+                                   [](void* p) { delete static_cast<SessionSettings*>(p); });
+        RegisterFunctions(db, settings);
+    }
+    session_ = new Session;
+    session_->connection = &connection;
+    session_->handle = db;
+    sqlite3_create_function_v2(db, "ORA_NEXTVAL", 1, SQLITE_UTF8, session_, NextvalFunction, nullptr, nullptr,
+                               [](void* p) { delete static_cast<Session*>(p); });
+    sqlite3_create_function_v2(db, "ORA_CURRVAL", 1, SQLITE_UTF8, session_, CurrvalFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "ORA_USER", 0, SQLITE_UTF8, &connection, UserFunction, nullptr, nullptr, nullptr);
-    sessions_.push_back(std::move(session));
     RegisterNewRoutines();
 }
 
 // Stored functions become engine functions named by db::Routines::EngineName; one
 // registered after the dialect was attached is picked up at the next new statement.
 void OracleDialect::RegisterNewRoutines() {
-    if (!connection_ || !connection_->IsOpen() || sessions_.empty()) return;
-    Session& session = *sessions_.back();
+    if (!connection_ || !connection_->IsOpen() || !session_) return;
+    Session& session = *session_;
     for (const QString& name : connection_->Routines().FunctionNames()) {
         if (session.routines.contains(name)) continue;
         session.routines.insert(name);
@@ -223,14 +230,21 @@ std::shared_ptr<const Catalogue> OracleDialect::Current() {
         if (!catalogue_) catalogue_ = std::make_shared<Catalogue>();
         return catalogue_;
     }
-    const int version = Catalogue::CurrentSchemaVersion(connection_->Handle());
+    sqlite3* db = connection_->Handle();
+    const int version = Catalogue::CurrentSchemaVersion(db);
     if (!catalogue_ || catalogue_->SchemaVersion() != version) {
         auto fresh = std::make_shared<Catalogue>();
-        fresh->Load(connection_->Handle());
-        InstallForeignKeyTriggers(*fresh);
+        fresh->Load(db);
         catalogue_ = fresh;
         cache_.clear();
         blocks_.clear();
+        triggersVersion_ = -1;
+    }
+    // The triggers live in the temporary schema; a rollback of the transaction that
+    // made them takes them away again, which its version shows.
+    if (Catalogue::CurrentSchemaVersion(db, "temp") != triggersVersion_) {
+        InstallForeignKeyTriggers(*catalogue_);
+        triggersVersion_ = Catalogue::CurrentSchemaVersion(db, "temp");
     }
     return catalogue_;
 }
@@ -250,7 +264,7 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
 
     int n = 0;
     for (const ConstraintInfo& fk : catalogue.Constraints()) {
-        if (fk.kind != ConstraintInfo::Kind::ForeignKey) continue;
+        if (fk.kind != ConstraintInfo::Kind::ForeignKey || fk.deferred) continue;
         const TableInfo* parent = catalogue.Find(fk.referencedTable);
         if (!parent || !catalogue.Find(fk.table)) continue;
         QStringList parentColumns = fk.referencedColumns;
@@ -284,8 +298,9 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
         Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE UPDATE OF %2 ON %3 WHEN %4 AND NOT %5 BEGIN SELECT RAISE(ABORT, '%6'); END")
                      .arg(Quoted(base + QLatin1Char('U')), childCols.join(QStringLiteral(", ")), child, notNull.join(QStringLiteral(" AND ")),
                           parentExists, missing));
-        Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE DELETE ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
-                     .arg(Quoted(base + QLatin1Char('D')), parentTable, childExists, found));
+        if (fk.onDelete.isEmpty())
+            Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE DELETE ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
+                         .arg(Quoted(base + QLatin1Char('D')), parentTable, childExists, found));
         Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE UPDATE OF %2 ON %3 WHEN (%4) AND %5 BEGIN SELECT RAISE(ABORT, '%6'); END")
                      .arg(Quoted(base + QLatin1Char('P')), parentCols.join(QStringLiteral(", ")), parentTable, changed.join(QStringLiteral(" OR ")),
                           childExists, found));

@@ -34,8 +34,9 @@ public:
     // text (which the system avoids) must not grow the cache without end.
     static constexpr int MaxCachedTexts = 4096;
 
-private:
     struct Session;
+
+private:
     std::shared_ptr<const Catalogue> Current();
     void InstallForeignKeyTriggers(const Catalogue& catalogue);
     void RegisterEngineFunctions(db::Connection& connection);
@@ -45,7 +46,8 @@ private:
     std::shared_ptr<const Catalogue> catalogue_;
     QHash<QString, db::Translation> cache_;
     QHash<QString, std::shared_ptr<CompiledBlock>> blocks_;
-    std::vector<std::unique_ptr<Session>> sessions_;
+    Session* session_ = nullptr;
+    int triggersVersion_ = -1;  // temp schema version right after the triggers were made  // owned by the engine connection (see Session)
 };
 
 }  // namespace oracle

@@ -10,7 +10,7 @@
 #include "host/dbpackages/Roles.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/oracle/OracleDialect.h"
-#include "platform/db/oracle/functions/Functions.h"
+#include "platform/db/oracle/functions/SessionSettings.h"
 #include "tests/support/DbFixture.h"
 
 namespace {
@@ -24,7 +24,7 @@ protected:
     SystemStatements() {
         RegisterAll(conn);
         fx.SetDialect(std::make_shared<oracle::OracleDialect>());
-        oracle::RegisterFunctions(conn.Handle(), &settings);
+        settings = oracle::SessionSettings::Of(conn.Handle());
         Dictionary::CreateUser(conn, QStringLiteral("JOAO"), QStringLiteral("segredo"), kFast);
         Dictionary::CreateUser(conn, QStringLiteral("MARIA"), QStringLiteral("outra"), kFast);
         Dictionary::CreateRole(conn, QStringLiteral("TARVO_USER"), QStringLiteral("Pw29letters"), kFast);
@@ -44,7 +44,8 @@ protected:
 
     testsupport::DbFixture fx;
     db::Connection& conn = fx.Connection();
-    oracle::SessionSettings settings;
+    // The settings the dialect registered its functions with.
+    oracle::SessionSettings* settings = nullptr;
 };
 
 TEST_F(SystemStatements, CompanySetByTheBlockIsReadBackByQueries) {
@@ -86,7 +87,7 @@ TEST_F(SystemStatements, SetRoleChecksGrantAndPassword) {
 }
 
 TEST_F(SystemStatements, NlsParametersBlockSetsTheSessionFormats) {
-    settings.numericCharacters = QStringLiteral(".,");
+    settings->numericCharacters = QStringLiteral(".,");
     conn.Execute(QStringLiteral("BEGIN TARVO.SET_NLS_PARAMETERS; END;"));
     EXPECT_EQ(Row(QStringLiteral("SELECT TO_CHAR(1234.5, 'FM9G999D00') V FROM DUAL"))[0].AsString(), QStringLiteral("1.234,50"));
 }
@@ -122,7 +123,7 @@ TEST_F(SystemStatements, DictionaryQueriesFindTheRoleHolders) {
 }
 
 TEST_F(SystemStatements, SessionContextOfTheConnection) {
-    settings.databaseName = QStringLiteral("tarvo");
+    settings->databaseName = QStringLiteral("tarvo");
     EXPECT_EQ(Row(QStringLiteral("SELECT UPPER(SUBSTR(SYS_CONTEXT('USERENV', 'DB_NAME'),1,100)) DB_NAME FROM DUAL"))[0].AsString(),
               QStringLiteral("TARVO"));
     const QString info = Row(QStringLiteral(

@@ -95,6 +95,9 @@ TEST_F(BlockTest, HandlersCatchByName) {
         {"INSERT INTO TARVO_FIS.EMPRESA (CODIGO_EMPRESA) VALUES (1); :r := 'inseriu'; EXCEPTION WHEN DUP_VAL_ON_INDEX THEN :r := 'duplicada';",
          "duplicada"},
         {"RAISE_APPLICATION_ERROR(-20001, 'Falhou'); EXCEPTION WHEN OTHERS THEN :r := 'outros';", "outros"},
+        {"SELECT RAZAO_SOCIAL INTO v FROM TARVO_FIS.EMPRESA WHERE 1 = 0; "
+         "EXCEPTION WHEN NO_DATA_FOUND THEN IF SQL%NOTFOUND THEN :r := 'notfound'; ELSE :r := 'found'; END IF;",
+         "notfound"},
         {"BEGIN RAISE NO_DATA_FOUND; EXCEPTION WHEN TOO_MANY_ROWS THEN :r := 'errado'; END; "
          "EXCEPTION WHEN NO_DATA_FOUND THEN :r := 'externo';",
          "externo"},

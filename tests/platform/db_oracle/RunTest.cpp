@@ -112,6 +112,10 @@ TEST_F(RunTest, ConstructsGiveOracleResults) {
          {"com|<null>|4", "com|<null>|4", "sem|<null>|<null>"}, "ORA_NVL2"},
         {"GREATEST with a NULL is NULL", "SELECT GREATEST(1, NOTA_SAIDA) FROM TARVO_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA",
          {"5", "<null>", "3", "4"}, "ORA_GREATEST"},
+        {"a date compared with a text in the session's format", "SELECT SEQUENCIAL_NOTA_SAIDA FROM TARVO_MAT.NOTA_SAIDA WHERE DATA_EMISSAO = '29/02/2024'",
+         {"200"}, "ORA_TO_DATE"},
+        {"LISTAGG", "SELECT LISTAGG(UF, ',') FROM (SELECT UF FROM TARVO_FIS.EMPRESA ORDER BY CODIGO_EMPRESA)", {"SP,RS"}, "ORA_LISTAGG"},
+        {"REGEXP_LIKE as a condition", "SELECT CODIGO_EMPRESA FROM TARVO_FIS.EMPRESA WHERE REGEXP_LIKE(RAZAO_SOCIAL, '^[a-z]')", {"2"}, "ORA_REGEXP_LIKE"},
         {"DECODE in ORDER BY", "SELECT CODIGO_EMPRESA FROM TARVO_FIS.EMPRESA ORDER BY DECODE(UF, 'RS', 0, 1), 1", {"2", "1", "3"}, "ORA_DECODE"},
     };
     if (auto* settings = oracle::SessionSettings::Of(connection.Handle()))
@@ -141,6 +145,13 @@ TEST_F(RunTest, SequencesCountPerSessionAndCurrvalFollows) {
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "ORA-02289: sequence TARVO.SQ_NAO_EXISTE does not exist");
     }
+}
+
+TEST_F(RunTest, ADialectReplacedOnAnOpenConnectionLeavesNothingDangling) {
+    EXPECT_EQ(Value(QStringLiteral("SELECT TARVO.SQ_PREFERENCIA_USUARIO.NEXTVAL FROM DUAL")), QStringLiteral("1"));
+    connection.SetDialect(std::make_shared<oracle::OracleDialect>());
+    dialect.reset();
+    EXPECT_EQ(Value(QStringLiteral("SELECT TARVO.SQ_PREFERENCIA_USUARIO.NEXTVAL, TARVO.PKG_TARVO.GET_EMPRESA FROM DUAL")), QStringLiteral("2|<null>"));
 }
 
 TEST_F(RunTest, EngineErrorsNameWhatFailedAsOracleDoes) {
@@ -185,11 +196,44 @@ TEST_F(RunTest, ComputedDatesReadBackAsDates) {
     ASSERT_TRUE(st.Step());
     EXPECT_EQ(st.ColumnValue(0), db::Value(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
     EXPECT_EQ(st.ColumnValue(1), db::Value(QDateTime(QDate(2024, 3, 16), QTime(12, 30))));
+    // A date bound to a parameter is formatted as a date by its format model.
+    db::Params p;
+    p.Add(QStringLiteral("data_inicial"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(Value(QStringLiteral("SELECT TO_CHAR(:data_inicial,'YYYYMM') || '.TXT' FROM DUAL"), p), QStringLiteral("202403.TXT"));
 }
 
 TEST_F(RunTest, StoredFunctionRegisteredAfterAttachIsCallable) {
     connection.Routines().AddFunction(QStringLiteral("TARVO.DOBRO"), [](db::Connection&, const std::vector<db::Value>& a) { return db::Value(a.at(0).AsFloat() * 2); });
     EXPECT_EQ(Value(QStringLiteral("SELECT TARVO.DOBRO(21) FROM DUAL")), QStringLiteral("42"));
+}
+
+TEST_F(RunTest, DeleteCascadeDeclaredInTheDdlIsHonoured) {
+    connection.ExecuteNative(QStringLiteral("CREATE TABLE \"TARVO.PAI\" (ID NUMBER NOT NULL, CONSTRAINT PAI_PK PRIMARY KEY (ID))"));
+    connection.ExecuteNative(QStringLiteral("CREATE TABLE \"TARVO.FILHO\" (ID NUMBER, "
+                                            "CONSTRAINT FILHO_PAI_FK FOREIGN KEY (ID) REFERENCES \"TARVO.PAI\" (ID) ON DELETE CASCADE)"));
+    connection.Execute(QStringLiteral("INSERT INTO TARVO.PAI (ID) VALUES (1)"));
+    connection.Execute(QStringLiteral("INSERT INTO TARVO.FILHO (ID) VALUES (1)"));
+    connection.Execute(QStringLiteral("DELETE TARVO.PAI"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM TARVO.FILHO")), QStringLiteral("0"));
+    try {
+        connection.Execute(QStringLiteral("INSERT INTO TARVO.FILHO (ID) VALUES (2)"));
+        ADD_FAILURE() << "an orphan was inserted";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "ORA-02291: integrity constraint (TARVO.FILHO_PAI_FK) violated - parent key not found");
+    }
+}
+
+TEST_F(RunTest, ConstraintNamesSurviveASchemaChangeRolledBack) {
+    connection.StartTransaction();
+    connection.ExecuteNative(QStringLiteral("CREATE TABLE \"TARVO.TEMPORARIA\" (A NUMBER)"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM TARVO.TEMPORARIA")), QStringLiteral("0"));
+    connection.Rollback();
+    try {
+        connection.Execute(QStringLiteral("INSERT INTO TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER) VALUES (5)"));
+        ADD_FAILURE() << "an orphan was inserted";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "ORA-02291: integrity constraint (TARVO_FIN.REL_TITULO_RECEBER_FK) violated - parent key not found");
+    }
 }
 
 TEST_F(RunTest, UpdateOfDualReportsItsOneRow) {

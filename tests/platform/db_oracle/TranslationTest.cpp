@@ -36,10 +36,16 @@ TEST_F(TranslationTest, ConstructsBecomeTheirSqliteForms) {
         {"TO_CHAR of a DATE column", "SELECT TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') FROM TARVO_MAT.NOTA_SAIDA",
          {"ORA_TO_CHAR_DATE(\"NOTA_SAIDA\".\"DATA_EMISSAO\", 'DD/MM/YYYY')"}},
         {"TO_CHAR of a number", "SELECT TO_CHAR(VALOR_TOTAL, '999G990D00') FROM TARVO_MAT.NOTA_SAIDA", {"ORA_TO_CHAR(\"NOTA_SAIDA\".\"VALOR_TOTAL\""}},
+        {"TO_CHAR of a bind with a date model", "SELECT TO_CHAR(:data_inicial,'YYYYMM') X FROM DUAL", {"ORA_TO_CHAR_DATE(?1, 'YYYYMM')"}},
+        {"TO_CHAR of a bind with a number model", "SELECT TO_CHAR(:valor, 'FM999G990D00') X FROM DUAL", {"ORA_TO_CHAR(?1, 'FM999G990D00')"}},
         {"TRUNC of a date", "SELECT TRUNC(SYSDATE) FROM DUAL", {"ORA_TRUNC_DATE(ORA_SYSDATE())"}},
         {"TRUNC of a number", "SELECT TRUNC(VALOR_TOTAL, 2) FROM TARVO_MAT.NOTA_SAIDA", {"ORA_TRUNC(\"NOTA_SAIDA\".\"VALOR_TOTAL\", 2)"}},
         {"date arithmetic stays a date", "SELECT TO_CHAR(DATA_EMISSAO + 30) FROM TARVO_MAT.NOTA_SAIDA", {"ORA_TO_CHAR_DATE((\"NOTA_SAIDA\".\"DATA_EMISSAO\" + 30))"}},
         {"DATE literal as days", "SELECT 1 FROM DUAL WHERE SYSDATE > DATE '2000-01-01'", {"(ORA_SYSDATE() > 36526.0)"}},
+        {"text literal into a DATE column", "INSERT INTO TARVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, DATA_EMISSAO) VALUES (1, 1, '01/02/2024')",
+         {"VALUES (1, 1, ORA_TO_DATE('01/02/2024'))"}},
+        {"text literal set on a DATE column", "UPDATE TARVO_MAT.NOTA_SAIDA SET DATA_SAIDA = '01/02/2024', SERIE = '1'",
+         {"SET \"DATA_SAIDA\" = ORA_TO_DATE('01/02/2024'), \"SERIE\" = '1'"}},
         {"USER", "SELECT USER FROM DUAL", {"ORA_USER() AS \"USER\"", "FROM temp.\"DUAL\""}},
         {"sequence NEXTVAL", "SELECT TARVO.SQ_PREFERENCIA_USUARIO.NEXTVAL FROM DUAL", {"ORA_NEXTVAL('TARVO.SQ_PREFERENCIA_USUARIO')"}},
         {"package function without parentheses", "SELECT 1 FROM DUAL WHERE TARVO.PKG_TARVO.GET_EMPRESA = 1", {"TARVO__PKG_TARVO__GET_EMPRESA()"}},
@@ -98,6 +104,9 @@ TEST_F(TranslationTest, ComputedDatesAreMarkedAsDates) {
     EXPECT_EQ(t.columnKinds[1], db::ValueKind::DateTime);
     EXPECT_NE(t.columnKinds[2], db::ValueKind::DateTime);
     EXPECT_EQ(t.columnKinds[3], db::ValueKind::DateTime);
+    // Columns behind stars are counted, so each kind stays on its own column.
+    const db::Translation star = dialect->Translate(QStringLiteral("SELECT T.*, SYSDATE D FROM (SELECT * FROM TARVO_MAT.NOTA_SAIDA_SEQUENCIA) T"));
+    EXPECT_EQ(star.columnKinds, (QList<db::ValueKind>{db::ValueKind::Float, db::ValueKind::Float, db::ValueKind::DateTime}));
 }
 
 TEST_F(TranslationTest, BlocksAndLocksRunThroughTheInterpreter) {

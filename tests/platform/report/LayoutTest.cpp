@@ -6,6 +6,7 @@
 
 #include "ReportFixture.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/report/ReportError.h"
 #include "tests/support/QtPrint.h"
 
 using namespace report;
@@ -90,16 +91,32 @@ TEST(ReportMemo, DetailGrowsWithItsMemoAndShiftsWhatLiesBelow) {
     (void)below;
 }
 
-TEST(ReportMemo, BandTallerThanAPageStartsItsOwnPageAndTheReportEnds) {
-    auto data = MakeRows({{1, "Item 1", 1, "A", ""}, {2, "Item 2", 2, "A", QStringLiteral("linha\n").repeated(400)}, {3, "Item 3", 3, "A", ""}});
+TEST(ReportMemo, MemoLongerThanAPageContinuesOnTheNextPagesWithoutLosingLines) {
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i) lines += QStringLiteral("linha %1").arg(i);
+    auto data = MakeRows({{1, "Item 1", 1, "A", ""}, {2, "Item 2", 2, "A", lines.join('\n')}, {3, "Item 3", 3, "A", ""}});
     Report report;
     BuildListing(report, *data);
-    report.Detail().AddMemo(QStringLiteral("OBS"), {130, 0, 60, 5});
+    report.Detail().AddMemo(QStringLiteral("OBS"), {130, 0, 60, 5}).SetFrame(true);
     const Document doc = report.Prepare();
-    ASSERT_EQ(doc.PageCount(), 3);
+
+    ASSERT_GE(doc.PageCount(), 3);
     EXPECT_EQ(Names(doc.Pages(0)), QStringList{"Item 1"});
-    EXPECT_EQ(Names(doc.Pages(1)), QStringList{"Item 2"});
-    EXPECT_EQ(Names(doc.Pages(2)), QStringList{"Item 3"});
+    EXPECT_EQ(Names(doc.Pages(1)), QStringList{"Item 2"});  // the row starts a page of its own
+    EXPECT_EQ(Names(doc.Pages(doc.PageCount() - 1)).last(), QStringLiteral("Item 3"));
+    QStringList printed;
+    for (const Page& page : doc.AllPages()) {
+        for (const QString& text : page.Texts())
+            if (text.startsWith(QStringLiteral("linha "))) printed += text;
+        const double footerTop = 297 - 10 - 8;
+        for (const Item& item : page.items) {  // every piece, frames too, stays above the footer
+            if (item.rect.top() < footerTop) {
+                EXPECT_LE(item.rect.bottom(), footerTop + 1e-6);
+            }
+        }
+        EXPECT_TRUE(page.Contains(QStringLiteral("Relação de Itens")));
+    }
+    EXPECT_EQ(printed, lines);
 }
 
 TEST(ReportTotals, CountAndSumPerGroupPerPageAndForTheWholeReport) {
@@ -245,6 +262,219 @@ TEST(ReportImages, LogoFromBytesPrintsAndUnreadableBytesLeaveItEmpty) {
     EXPECT_EQ(images(), 1);
     EXPECT_FALSE(image.LoadImage(QByteArray("não é imagem")));
     EXPECT_EQ(images(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportTotals, RunningCountInTheDetailNumbersRowsAndRestartsPerGroup) {
+    auto data = MakeRows({{1, "Item 1", 1, "A", ""}, {2, "Item 2", 2, "A", ""}, {3, "Item 3", 3, "B", ""}});
+    Report report;
+    BuildListing(report, *data);
+    Group& group = report.AddGroup(QStringLiteral("GRUPO"));
+    report.Detail().AddCount({140, 0, 20, 5}, QStringLiteral("seq ")).SetResetGroup(&group);
+    report.Detail().AddSum(QStringLiteral("VALOR"), {160, 0, 30, 5}, QStringLiteral("acum ")).SetDisplayFormat("0");
+    const QStringList texts = report.Prepare().Pages(0).Texts();
+    const QStringList expected{"1", "Item 1", "seq 1", "acum 1", "2", "Item 2", "seq 2", "acum 3", "3", "Item 3", "seq 1", "acum 6"};
+    EXPECT_EQ(texts.mid(texts.indexOf("1"), expected.size()), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// Rows 1..n in groups of the given sizes ("G1", "G2", ...).
+std::unique_ptr<db::ClientDataSet> Grouped(const std::vector<int>& sizes) {
+    std::vector<Row> rows;
+    int n = 0;
+    for (std::size_t g = 0; g < sizes.size(); ++g)
+        for (int i = 0; i < sizes[g]; ++i, ++n)
+            rows.push_back({n + 1, QStringLiteral("Item %1").arg(n + 1), 1, QStringLiteral("G%1").arg(g + 1), ""});
+    return MakeRows(rows);
+}
+
+TEST(ReportGroups, GroupKeptTogetherMovesWholeToTheNextPage) {
+    // A page holds 49 rows; G1 takes 40, so G2 (15 rows with header and footer) can't follow it.
+    auto data = Grouped({40, 15, 3});
+    Report report;
+    BuildListing(report, *data);
+    Group& group = report.AddGroup(QStringLiteral("GRUPO")).SetKeepTogether(true);
+    int headers = 0;
+    group.Header().SetHeight(5).AddField(QStringLiteral("GRUPO"), {0, 0, 40, 5});
+    group.Header().AfterPrint = [&] { ++headers; };
+    group.Footer().SetHeight(5).AddCount({0, 0, 40, 5}, QStringLiteral("Linhas: "));
+    report.PageFooter().AddCount({60, 2, 40, 5}, QStringLiteral("Na página: "));
+    Element& all = report.Summary().SetHeight(5).AddCount({0, 0, 40, 5}, QStringLiteral("Total: "));
+    const Document doc = report.Prepare();
+
+    ASSERT_EQ(doc.PageCount(), 2);
+    EXPECT_EQ(Names(doc.Pages(0)).size(), 40);
+    EXPECT_TRUE(doc.Pages(0).Contains(QStringLiteral("Linhas: 40")));
+    EXPECT_TRUE(doc.Pages(0).Contains(QStringLiteral("Na página: 40")));
+    EXPECT_FALSE(doc.Pages(0).Contains(QStringLiteral("G2")));
+    EXPECT_EQ(Names(doc.Pages(1)).first(), QStringLiteral("Item 41"));
+    EXPECT_EQ(Names(doc.Pages(1)).size(), 18);
+    EXPECT_TRUE(doc.Pages(1).Contains(QStringLiteral("Linhas: 15")));
+    EXPECT_TRUE(doc.Pages(1).Contains(QStringLiteral("Linhas: 3")));
+    EXPECT_TRUE(doc.Pages(1).Contains(QStringLiteral("Na página: 18")));
+    EXPECT_TRUE(doc.Pages(1).Contains(QStringLiteral("Página 2 de 2")));
+    EXPECT_EQ(all.TotalValue(), 58);
+    EXPECT_EQ(headers, 4);  // G2's header ran twice: it was laid out again
+}
+
+TEST(ReportGroups, GroupTooTallForAnyPageRunsOverInsteadOfLooping) {
+    auto data = Grouped({10, 120});
+    Report report;
+    BuildListing(report, *data);
+    report.AddGroup(QStringLiteral("GRUPO")).SetKeepTogether(true).Footer().SetHeight(5).AddCount({0, 0, 40, 5}, QStringLiteral("Linhas: "));
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 4);  // G1 alone, then G2 over three pages
+    EXPECT_EQ(Names(doc.Pages(0)).size(), 10);
+    EXPECT_EQ(Names(doc.Pages(1)).first(), QStringLiteral("Item 11"));
+    QStringList all;
+    for (const Page& page : doc.AllPages()) all += Names(page);
+    EXPECT_EQ(all.size(), 130);
+    EXPECT_TRUE(doc.Pages(3).Contains(QStringLiteral("Linhas: 120")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportSubReport, RowsOfAnotherDataSetPrintInsideTheBandWhichGrows) {
+    auto orders = MakeRows({{1, "Item 1", 0, "A", ""}, {2, "Item 2", 0, "A", ""}});
+    auto installments = MakeRows({{30, "30 DIAS", 100, "A", ""}, {60, "60 DIAS", 250.5, "A", ""}});
+    Report sub;
+    sub.SetDataSet(installments.get());
+    sub.SetPrintIfEmpty(false);
+    sub.ColumnHeader().SetHeight(4).AddLabel(QStringLiteral("Vencimento"), {0, 0, 30, 4}).SetBold(true);
+    sub.Detail().SetHeight(4).AddField(QStringLiteral("NOME"), {0, 0, 30, 4});
+    sub.Detail().AddField(QStringLiteral("VALOR"), {30, 0, 20, 4}).SetDisplayFormat("#,0.00;-#,0.00").SetAlignment(Align::Right);
+    sub.Summary().SetHeight(4).AddSum(QStringLiteral("VALOR"), {30, 0, 20, 4}, QStringLiteral("Soma "));
+
+    Report report;
+    BuildListing(report, *orders);
+    Band& detail = report.Detail();
+    Element& parcelas = detail.AddSubReport(sub, {100, 0, 60, 5}).SetFrame(true);
+    detail.AddLabel(QStringLiteral("depois"), {100, 5, 60, 4}).ShiftRelativeTo(&parcelas);
+    detail.SetHeight(9);
+    // The second order has no installments.
+    auto none = MakeRows({});
+    detail.BeforePrint = [&](bool&) {
+        sub.SetDataSet(orders->FieldByName("CODIGO").AsInteger() == 1 ? installments.get() : none.get());
+    };
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 1);
+    const Page& page = doc.Pages(0);
+    const QStringList texts = page.Texts();
+    const QStringList expected{"1", "Item 1", "Vencimento", "30 DIAS", "100,00", "60 DIAS", "250,50", "Soma 350,50",
+                               "depois", "2", "Item 2", "depois"};
+    EXPECT_EQ(texts.mid(texts.indexOf("1"), expected.size()), expected);
+
+    const Item* row1 = FindItem(page, QStringLiteral("Item 1"));
+    const Item* row2 = FindItem(page, QStringLiteral("Item 2"));
+    const Item* heading = FindItem(page, QStringLiteral("Vencimento"));
+    const Item* sum = FindItem(page, QStringLiteral("Soma"));
+    ASSERT_TRUE(row1 && row2 && heading && sum);
+    EXPECT_DOUBLE_EQ(heading->rect.left(), 10 + 100);          // inside the element's box
+    EXPECT_DOUBLE_EQ(heading->rect.top(), row1->rect.top());
+    EXPECT_NEAR(sum->rect.bottom(), row1->rect.top() + 16, 1e-6);  // four 4 mm strips
+    // The band grew by what the sub-report took beyond its 5 mm: 9 + 11.
+    EXPECT_NEAR(row2->rect.top() - row1->rect.top(), 20, 1e-6);
+    // Its frame spans the grown height.
+    int frames = 0;
+    for (const Item& item : page.items)
+        if (item.kind == Item::Kind::Rectangle && std::abs(item.rect.top() - row1->rect.top()) < 1e-6) {
+            ++frames;
+            EXPECT_NEAR(item.rect.height(), 16, 1e-6);
+        }
+    EXPECT_EQ(frames, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportSubReport, AReportInsideItselfIsRefusedInsteadOfRecursing) {
+    auto data = MakeNumbered(2);
+    Report report;
+    BuildListing(report, *data);
+    report.Detail().AddSubReport(report, {150, 0, 40, 5});
+    EXPECT_THROW(report.Prepare(), ReportError);
+    EXPECT_NO_THROW(Report().Prepare());  // the guard was left behind cleanly
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportGroups, PageNumbersRestartWithEachGroupThatAsksForIt) {
+    auto data = Grouped({60, 10, 120});  // 2, 1 and 3 pages of 50 rows
+    Report report;
+    BuildListing(report, *data);
+    report.AddGroup(QStringLiteral("GRUPO")).SetNewPage(true).SetResetPageNumber(true);
+    report.PageHeader().AddSystem(SysValue::PageNumber, {0, 0, 30, 5}, QStringLiteral("Pág. "));
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 6);
+    const char* footers[] = {"Página 1 de 2", "Página 2 de 2", "Página 1 de 1", "Página 1 de 3", "Página 2 de 3", "Página 3 de 3"};
+    const char* headers[] = {"Pág. 1", "Pág. 2", "Pág. 1", "Pág. 1", "Pág. 2", "Pág. 3"};
+    for (int p = 0; p < 6; ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_TRUE(doc.Pages(p).Contains(QString::fromUtf8(footers[p])));
+        EXPECT_TRUE(doc.Pages(p).Texts().contains(QString::fromUtf8(headers[p])));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportSubReport, GroupsAskingForNewPagesStayInsideTheBand) {
+    auto outer = MakeNumbered(1);
+    auto inner = Grouped({2, 2});
+    Report sub;
+    sub.SetDataSet(inner.get());
+    sub.AddGroup(QStringLiteral("GRUPO")).SetNewPage(true).Header().SetHeight(4).AddField(QStringLiteral("GRUPO"), {0, 0, 20, 4});
+    sub.Detail().SetHeight(4).AddField(QStringLiteral("NOME"), {0, 0, 30, 4});
+    Report report;
+    BuildListing(report, *outer);
+    report.Detail().AddSubReport(sub, {100, 0, 60, 5});
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 1);
+    const QStringList texts = doc.Pages(0).Texts();
+    const QStringList expected{"G1", "Item 1", "Item 2", "G2", "Item 3", "Item 4"};
+    EXPECT_EQ(texts.mid(texts.indexOf("G1"), expected.size()), expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportSubReport, SubReportLongerThanAPageContinuesOnTheNextPages) {
+    auto outer = MakeNumbered(1);
+    auto inner = MakeNumbered(120);
+    Report sub;
+    sub.SetDataSet(inner.get());
+    sub.Detail().SetHeight(4).AddField(QStringLiteral("NOME"), {0, 0, 30, 4});
+    Report report;
+    BuildListing(report, *outer);
+    report.Detail().AddSubReport(sub, {100, 0, 60, 5});
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 2);  // 120 strips of 4 mm over pages of 251 mm
+    QStringList all;
+    const double footerTop = 297 - 10 - 8;
+    for (const Page& page : doc.AllPages()) {
+        for (const Item& item : page.items) {
+            if (item.kind == Item::Kind::Text && item.rect.left() > 100 && item.rect.top() < footerTop) {
+                all += item.lines.first();
+                EXPECT_LE(item.rect.bottom(), footerTop + 1e-6);
+                EXPECT_GE(item.rect.top(), 10 + 12 + 6 - 1e-6);  // below the page and column headers
+            }
+        }
+    }
+    ASSERT_EQ(all.size(), 120);
+    for (int i = 0; i < 120; ++i) EXPECT_EQ(all[i], QStringLiteral("Item %1").arg(i + 1));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -98,6 +99,26 @@ TEST(ReportPdf, UnwritablePathIsNamedAndAnEmptyReportWritesNoFile) {
     EXPECT_FALSE(QFile::exists(none));
 }
 
+TEST(ReportPrinter, PrintsThePageRangeChosenOnThePrinter) {
+    QTemporaryDir dir;
+    auto data = MakeNumbered(200);
+    Report report;
+    BuildListing(report, *data);
+    const Document doc = report.Prepare();
+    ASSERT_EQ(doc.PageCount(), 4);
+    const struct {
+        int from, to, pages;
+    } ranges[] = {{2, 3, 2}, {1, 99, 4}, {4, 4, 1}};
+    for (const auto& r : ranges) {
+        QPrinter printer(QPrinter::HighResolution);  // a PDF printer: no device needed
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = dir.filePath(QStringLiteral("impresso%1-%2.pdf").arg(r.from).arg(r.to));
+        printer.setOutputFileName(path);
+        SheetPainter::PrintPages(doc, printer, r.from, r.to);
+        EXPECT_EQ(PdfPageCount(ReadAll(path)), r.pages) << r.from << "-" << r.to;
+    }
+}
+
 // The picture is kept under the build folder to be looked at.
 TEST(ReportPicture, FirstPageRendersHeaderShadedColumnsAndRows) {
     auto data = MakeRows({{1, "Item 1", 10, "A", "Observação curta"},
@@ -116,6 +137,7 @@ TEST(ReportPicture, FirstPageRendersHeaderShadedColumnsAndRows) {
     EXPECT_EQ(page.height(), qRound(297 / 25.4 * 100));
     const QString out = QStringLiteral(TARVO_BINARY_DIR "/report-listing-page1.png");
     ASSERT_TRUE(page.save(out));
+    EXPECT_EQ(report.ExportPdf(QStringLiteral(TARVO_BINARY_DIR "/report-listing.pdf")), 1);
 
     auto at = [&](double xMm, double yMm) { return page.pixelColor(qRound(xMm / 25.4 * 100), qRound(yMm / 25.4 * 100)); };
     EXPECT_EQ(at(15, 15), QColor(0, 90, 160));                 // logo

@@ -1,0 +1,137 @@
+// The host's database and its main job: a new database gets the schema and the
+// demo data, the hand-over rows are written from the settings, and tarvo-host
+// binds and releases Ventrel_3 on the demo database.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "host/HandOver.h"
+#include "host/HostDatabase.h"
+#include "host/dbpackages/Logon.h"
+#include "platform/db/NativeStatement.h"
+
+namespace {
+
+QStringList HandOverRows(db::Connection& c) {
+    db::NativeStatement st(c, R"(SELECT NAME || '=' || C_VALUE FROM "TARVO.TARVO_SESSION" ORDER BY N_VALUE)");
+    QStringList rows;
+    while (st.Step()) rows << st.ColumnValue(0).AsString();
+    return rows;
+}
+
+TEST(HostDatabase, ANewFileGetsSchemaAndDemoDataOnceAndKeepsItsRows) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tarvo.db");
+    {
+        host::HostDatabase database(path);
+        EXPECT_TRUE(database.Created());
+        EXPECT_EQ(database.Connection().Execute("UPDATE TARVO_FIS.EMPRESA SET RAMO_ATIVIDADE = 'ABATE' WHERE CODIGO_EMPRESA = 1"), 1);
+    }
+    host::HostDatabase again(path);
+    EXPECT_FALSE(again.Created());
+    db::NativeStatement st(again.Connection(), R"(SELECT RAMO_ATIVIDADE FROM "TARVO_FIS.EMPRESA")");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.ColumnValue(0).AsString(), "ABATE");
+    EXPECT_FALSE(st.Step()) << "one demo company";
+}
+
+TEST(HostDatabase, HandOverRowsAreWrittenInOrderAndReplaceUnreadOnes) {
+    host::HostDatabase database(":memory:");
+    host::WriteHandOver(database.Connection(), {"2", "5", "ANA"});
+    host::WriteHandOver(database.Connection(), {"3", "1", "DEMO"});
+    EXPECT_EQ(HandOverRows(database.Connection()),
+              (QStringList{"*BDE*LANGUAGE=3", "*BDE*DEFAULT COMPANY=1", "*BDE*USER NAME=DEMO"}));
+}
+
+TEST(HostDatabase, HandOverFollowsTheSessionSettings) {
+    qputenv("TARVO_SESSION_LANGUAGE", "3");
+    qputenv("TARVO_SESSION_USER", "MARIA");
+    const host::HandOver handOver = host::HandOver::FromSettings();
+    qunsetenv("TARVO_SESSION_LANGUAGE");
+    qunsetenv("TARVO_SESSION_USER");
+    EXPECT_EQ(handOver.Lines(), (QStringList{"LANGUAGE=3", "DEFAULT COMPANY=1", "USER NAME=MARIA"}));
+}
+
+struct HostRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+HostRun RunHost(const QStringList& args, const QString& databasePath,
+               const QString& program = TARVO_BINARY_DIR "/bin/tarvo-host") {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TARVO_DATABASE_PATH", databasePath);
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("TARVO_LIBRARIES_FOLDER", TARVO_BINARY_DIR "/bin");
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    process.waitForFinished(120000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(HostCommand, MainJobBindsAndReleasesVentrel_3OnTheDemoDatabaseWithoutADisplay) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("demo.db");
+    for (const QStringList& args : {QStringList{}, QStringList{"session"}}) {
+        const HostRun run = RunHost(args, path);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains("loaded libVentrel_3.so, bound it to " + path + " with DBSync")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("3 of 3 hand-over parameters read")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("released it with LibExit")) << run.out.toStdString();
+        EXPECT_EQ(run.out.contains("created the demo database"), args.isEmpty()) << run.out.toStdString();
+    }
+}
+
+// A copy of tarvo-host in a folder of its own, so that a test can put files
+// beside "the host program" without touching the build's.
+QString HostCopy(const QTemporaryDir& dir) {
+    const QString copy = dir.filePath("tarvo-host");
+    EXPECT_TRUE(QFile::copy(TARVO_BINARY_DIR "/bin/tarvo-host", copy));
+    QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ExeOwner);
+    return copy;
+}
+
+TEST(HostCommand, GridTranslationsBesideTheHostAreReadAndAnUnreadableFileStopsTheBinding) {
+    QTemporaryDir dir;
+    const QString host = HostCopy(dir);
+    QFile translations(dir.filePath("traducaodevexpress.ini"));
+    ASSERT_TRUE(translations.open(QIODevice::WriteOnly));
+    translations.write("[English]\nsGroupByBox=Drag\n[Portugues]\nsGroupByBox=Arraste\n");
+    translations.close();
+    HostRun run = RunHost({"session"}, dir.filePath("a.db"), host);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    // A folder where the file should be cannot be read: the library's start-up
+    // fails, and binding it reports why.
+    ASSERT_TRUE(QFile::remove(translations.fileName()));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("traducaodevexpress.ini"));
+    run = RunHost({"session"}, dir.filePath("a.db"), host);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("traducaodevexpress.ini")) << run.err.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A library that opens a connection of its own enables the role TARVO_USER with the
+// installation's role password: a new database must hold that role for its user.
+TEST(HostDatabase, ANewDatabaseLetsTheDemoUserEnableTheLibrariesRole) {
+    qputenv("TARVO_DATABASE_ROLEPASSWORD", "Segredo1");
+    host::HostDatabase database(":memory:");
+    qunsetenv("TARVO_DATABASE_ROLEPASSWORD");
+    db::Connection& c = database.Connection();
+    host::dbpackages::Logon::SetSessionUser(c, QStringLiteral("DEMO"));
+    EXPECT_THROW(c.Execute("SET ROLE TARVO_USER IDENTIFIED BY errada"), std::exception);
+    EXPECT_NO_THROW(c.Execute("SET ROLE TARVO_USER IDENTIFIED BY \"Segredo1\""));
+}
+
+}  // namespace
