@@ -53,7 +53,6 @@ struct GridScreen {
         grid->AddColumn(QStringLiteral("UF"), QStringLiteral("UF"), 40);
         grid->AddColumn(QStringLiteral("CPF_CNPJ"), QStringLiteral("CPF / CNPJ"), 140);
         grid->AddColumn(QStringLiteral("LIMITE"), QStringLiteral("Limite"), 100);
-        grid->ColumnsChanged();
         // Counts the cells the grid reads (through the colour event, asked once per
         // painted cell).
         grid->OnGetCellColor = [this](QObject*, const ui::GridCell&, QColor&, QColor&) { ++cellsRead; };

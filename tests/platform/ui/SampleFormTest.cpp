@@ -114,8 +114,7 @@ struct SampleForm : ui::Form {
         grid->AddColumn("CIDADE", "Cidade", 110);
         grid->AddColumn("UF", "UF", 36);
         grid->AddColumn("LIMITE", "Limite", 100);
-        grid->AddColumn("ATIVA", "Ativa", 50).CheckBox = true;
-        grid->ColumnsChanged();
+        grid->AddColumn("ATIVA", "Ativa", 50).SetCheckBox(true);
         grid->OnGetCellColor = [](QObject*, const ui::GridCell& cell, QColor&, QColor& font) {
             if (cell.Value("ATIVA").AsString() == "0") font = Qt::red;
         };
@@ -154,12 +153,12 @@ TEST(TableViews, FocusedColumnSortOrderAndEnterStaysInTheView) {
     view->SetDataSource(&e.source);
     view->SetFocusedColumn(1);
     ASSERT_NE(view->FocusedColumn(), nullptr);
-    EXPECT_EQ(view->FocusedColumn()->FieldName, "NOME");
+    EXPECT_EQ(view->FocusedColumn()->FieldName(), "NOME");
     view->SetSortOrder(*view->FocusedColumn(), ui::SortOrder::Descending);
     EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), 1);
     EXPECT_EQ(view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     view->SetSortOrder(view->Column(0), ui::SortOrder::Ascending);
-    EXPECT_EQ(view->Column(1).Sort, ui::SortOrder::None);
+    EXPECT_EQ(view->Column(1).Sort(), ui::SortOrder::None);
     ui::FormDriver d(*f);
     d.Show();
     d.Focus("cxGridTV");
@@ -183,7 +182,7 @@ TEST(TableViews, BandedViewHidesTheColumnsOfAHiddenBand) {
     view->AddBandColumn(place, "UF", "UF", 40);
     view->resize(500, 200);
     QStringList clicked;
-    view->OnTitleClick = [&](ui::GridColumn& c) { clicked << c.FieldName; };
+    view->OnTitleClick = [&](ui::GridColumn& c) { clicked << c.FieldName(); };
     emit view->horizontalHeader()->sectionClicked(2);
     EXPECT_EQ(clicked, QStringList({"CIDADE"}));
     view->Band(place).Visible = false;
