@@ -65,6 +65,13 @@ void Control::SetFontBold(bool bold) {
     widget_->setFont(f);
 }
 
+void Control::SetCursor(ui::Cursor cursor) {
+    if (cursor == ui::Cursor::Default)
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(Screen::ShapeOf(cursor));
+}
+
 bool Control::CanFocus() const {
     if (!widget_->isEnabled() || widget_->focusPolicy() == Qt::NoFocus) return false;
     const QWidget* window = widget_->window();

@@ -14,6 +14,7 @@
 
 #include "platform/ui/Component.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Screen.h"
 
 namespace ui {
 
@@ -52,6 +53,8 @@ public:
     void SetColor(const QColor& background);
     void SetFontColor(const QColor& color);
     void SetFontBold(bool bold);
+    // The mouse cursor over the control (a read-only value shows the "no" cursor).
+    void SetCursor(ui::Cursor cursor);
 
     PopupMenu* GetPopupMenu() const { return popup_; }
     void SetPopupMenu(PopupMenu* menu) { popup_ = menu; }
