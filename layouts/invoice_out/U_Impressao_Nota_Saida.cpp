@@ -136,9 +136,8 @@ void MarcaImpressa(Corrida& corrida) {
         TravaSequencia(QString());
         if (NumeroJaUtilizado(corrida))
             throw NumeroUtilizado(
-                QStringLiteral("O número %1 já está em outra nota impressa da empresa %2 (impressa em outra estação). "
-                               "Esta nota não foi marcada nem enviada à impressora; imprima-a de novo para que receba "
-                               "o próximo número.")
+                QStringLiteral("O número %1 já foi dado a outra nota impressa da empresa %2. Esta nota não foi "
+                               "marcada nem enviada à impressora; imprima-a de novo com outro número.")
                     .arg(corrida.tela.NumeroAtual, 0, 'f', 0)
                     .arg(corrida.Campo(QStringLiteral("codigo_empresa")).AsString())
                     .toStdString());
