@@ -43,8 +43,8 @@ public:
     db::Query& Q_Observacao() override { return q_Observacao; }
     db::Query& Q_Observacao_MetodoC() override { return q_Observacao_MetodoC; }
     db::Query& Q_ObservacaoRorovade() override { return q_ObservacaoRorovade; }
-    db::DataSet& Q_VerificaRorovade() override { return q_VerificaRorovade; }
-    db::DataSet& Q_VerificaDistribuicao() override { return q_VerificaDistribuicao; }
+    db::Query& Q_VerificaRorovade() override { return q_VerificaRorovade; }
+    db::Query& Q_VerificaDistribuicao() override { return q_VerificaDistribuicao; }
     db::Query& Q_Resumo() override { return q_Resumo; }
     db::Query& Q_Frete() override { return q_Frete; }
     db::Query& Q_Parametros() override { return q_Parametros; }
