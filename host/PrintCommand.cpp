@@ -151,13 +151,6 @@ private:
     ui::Dialogs* anteriores_;
 };
 
-void AbreSessao(db::Connection& conexao, const HandOver& handOver) {
-    dbpackages::Logon::SetSessionUser(conexao, handOver.user);
-    db::Params p;
-    p.Add(QStringLiteral("EMPRESA"), handOver.defaultCompany.toDouble());
-    conexao.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(:EMPRESA); END;"), p);
-}
-
 int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     if (!ExportsNotaFaturada().contains(pedido.exportacao)) {
         err << "tarvo-host: " << pedido.exportacao << " is not an export that prints from the invoiced-notes screen\n";
@@ -170,7 +163,7 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     HostDatabase banco(HostDatabase::DefaultPath());
     db::Connection& conexao = banco.Connection();
     const HandOver handOver = HandOver::FromSettings();
-    AbreSessao(conexao, handOver);
+    OpenHostSession(conexao, handOver);
     WriteHandOver(conexao, handOver);
     Library biblioteca(LibraryFolder(), QStringLiteral("libVentrel_3.so"));
     const auto imprime = biblioteca.Function<PrintFunction>(pedido.exportacao);
