@@ -10,12 +10,9 @@
 namespace U_Corrida_Nota_Saida {
 
 using U_Impressao_Nota_Saida::Data_Base;
+using U_Impressao_Nota_Saida::Define;
 
 namespace {
-
-void Define(db::Query& query, const char* parametro, const db::Value& valor) {
-    query.ParamByName(QString::fromLatin1(parametro)).SetValue(valor);
-}
 
 void Aviso(const QString& texto) {
     ui::MessageDlg(texto, ui::MsgDlgType::Warning, ui::mbOK);

@@ -16,6 +16,7 @@
 namespace U_Formulario_Astomar {
 
 using U_Impressao_Nota_Saida::Data_Base;
+using U_Impressao_Nota_Saida::Define;
 
 namespace {
 
@@ -28,10 +29,6 @@ constexpr int kFatiaExportacao = 73;
 constexpr int kClassificacoes = 8;
 
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
-
-void Define(db::Query& query, const char* parametro, const db::Value& valor) {
-    query.ParamByName(Nome(parametro)).SetValue(valor);
-}
 
 QString Valor(const QString& mascara, double valor) { return text::FormatFloat(mascara, valor); }
 QString Folha(int n) { return Valor(QStringLiteral("00"), n); }

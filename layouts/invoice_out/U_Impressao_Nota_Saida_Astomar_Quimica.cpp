@@ -59,9 +59,9 @@ void Vencimentos(Nota& n, Estado&) {
         QStringLiteral("   AND tr.sequencial_titulo_receber(+) = rtr.sequencial_titulo_receber"),
         QStringLiteral(" GROUP BY tr.Data_Vencimento"),
     });
-    vencimentos.ParamByName(QStringLiteral("codigo_empresa")).SetValue(n.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
-    vencimentos.ParamByName(QStringLiteral("sequencial_nota_saida"))
-        .SetValue(n.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
+    U_Impressao_Nota_Saida::Define(vencimentos, "codigo_empresa", n.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
+    U_Impressao_Nota_Saida::Define(vencimentos, "sequencial_nota_saida",
+                                   n.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
     vencimentos.Open();
     QString texto = QStringLiteral("Data Vencimento: ");
     const auto data = [&] { return vencimentos.FieldByName(QStringLiteral("Data_Vencimento")).AsString(); };
