@@ -541,4 +541,40 @@ TEST_F(Astomar, CpExportBlockPrintsTheOrderObservationInSevenSlices) {
     EXPECT_EQ(Em(1, 59, 2).size(), 500 - 438);
 }
 
+// --- The screen's members -----------------------------------------------------------------
+
+// The screen's queries that later layouts of the family read: item rows by
+// invoice key (text rows with identifier 0), instalments with their due date as
+// text, and a product's ICMS reduction for its order.
+TEST_F(Astomar, ScreenQueriesReadItemRowsInstalmentsAndReductions) {
+    const double nota = Nota(1);
+    Produto(nota, 100, {{"REDUCAO_BASE_ICMS", 20.0}});
+    Texto(nota, {{"OBSERVACAO_CORPO", u"ENTREGA RAPIDA"}});
+    Titulo(nota, QStringLiteral("9-1"), 250.5, 15);
+    hostabi::TF_Nota_Faturada& tela = sessao->tela;
+
+    db::Query& itens = tela.Q_Item_Pedido();
+    itens.ParamByName(QStringLiteral("seq_nota")).SetValue(nota);
+    itens.Open();
+    ASSERT_EQ(itens.RecordCount(), 2);
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsFloat(), 100);
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsFloat(), 52.5);
+    itens.Next();
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("Id_Item_Saida_Produto")).AsFloat(), 0);
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("OBSERVACAO_PRODUTO")).AsString(), u"ENTREGA RAPIDA");
+
+    db::Query& titulos = tela.Q_TituloNota();
+    titulos.ParamByName(QStringLiteral("Sequencial_Nota_Saida")).SetValue(nota);
+    titulos.Open();
+    EXPECT_EQ(titulos.FieldByName(QStringLiteral("vencimento")).AsString(), u"15/01/2027");
+    EXPECT_EQ(titulos.FieldByName(QStringLiteral("valor_parcela")).AsFloat(), 250.5);
+
+    db::Query& reducao = tela.Q_VerificaReducao();
+    reducao.ParamByName(QStringLiteral("Sequencial_Pedido")).SetValue(nota);
+    reducao.ParamByName(QStringLiteral("Sequencial_Produto")).SetValue(nota + 1);
+    reducao.Open();
+    EXPECT_EQ(reducao.FieldByName(QStringLiteral("reducao")).AsFloat(), 20);
+    EXPECT_EQ(reducao.FieldByName(QStringLiteral("aliquota")).AsFloat(), 12);
+}
+
 }  // namespace
