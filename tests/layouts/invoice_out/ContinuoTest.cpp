@@ -324,4 +324,20 @@ TEST_F(Continuo, RosteiroReceivablesProducerAndTheNumberThreeTimes) {
     EXPECT_EQ(Em(1, 84, 108), u"Valor Total: 1.234,56");
 }
 
+// The number table lags behind an invoice another workstation printed: the
+// number drawn is taken, so the long invoice is neither marked nor handed over.
+TEST_F(Continuo, NumberAnotherPrintedInvoiceCarriesIsNeitherMarkedNorPrinted) {
+    Nota(1, {{"SITUACAO", u"I"}, {"NOTA_SAIDA", 101}});
+    const double nota = Nota(1);
+    for (int i = 1; i <= 30; ++i) Produto(nota, 100 + i);
+    Seleciona({nota});
+    const auto erro = Imprime(impressao_nota_saida_cumbrel_continuo, nota);
+    ASSERT_TRUE(erro);
+    EXPECT_TRUE(erro->contains(u"101")) << erro->toStdString();
+    EXPECT_EQ(Documentos(), 0);
+    EXPECT_EQ(Coluna(QStringLiteral("SELECT SITUACAO FROM \"TARVO_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_NOTA_SAIDA = :chave"), nota)
+                  .AsString(),
+              u"F");
+}
+
 }  // namespace
