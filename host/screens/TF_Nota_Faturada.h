@@ -3,6 +3,7 @@
 // it: the invoices of the selection, the host's own statements for our schema
 // and the printer components. It has no window: the host drives it from the
 // command line, and a test from its fixture.
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -26,6 +27,9 @@ public:
     explicit TF_Nota_Faturada(db::Connection& connection);
     ~TF_Nota_Faturada() override;
 
+    // The user's selection: the keys go into the key list TARVO.CLAUSULA_IN under
+    // key 0 (replacing the previous selection) and into the selection text.
+    void Seleciona(const QList<double>& chaves);
     // Opens the invoice list and stands on the invoice `chave`
     // (SEQUENCIAL_NOTA_SAIDA), with the counts of its load list; false when the
     // invoice does not exist (the screen then stands on no invoice).

@@ -15,10 +15,6 @@ namespace U_Impressao_Nota_Saida {
 
 namespace {
 
-void Define(db::Query& query, const char* parametro, const db::Value& valor) {
-    query.ParamByName(QString::fromLatin1(parametro)).SetValue(valor);
-}
-
 // A tag goes into the first line of a statement as a comment, after its first word.
 QString ComTag(const QString& linha, const QString& programa) {
     if (programa.isEmpty()) return linha;
@@ -37,6 +33,10 @@ void TravaSequencia(const QString& programa) {
 }
 
 }  // namespace
+
+void Define(db::Query& query, const char* parametro, const db::Value& valor) {
+    query.ParamByName(QString::fromLatin1(parametro)).SetValue(valor);
+}
 
 db::Database& Data_Base() {
     if (!U_DataModule_Library::DataModule_Library) throw std::runtime_error("A biblioteca não foi iniciada.");
