@@ -6,6 +6,10 @@
 #include "U_Impressao_Nota_Saida_Cumbrel.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Calveno.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Monsaro.h"
+#include "host/abi/TF_Devolucao_Nota_Saida.h"
+#include "U_ImpressaoNotaDevolucaoNevalto.h"
+#include "U_Impressao_Nota_Devolucao_LorventoNorte.h"
+#include "U_Impressao_Nota_Devolucao_Selvono.h"
 
 // The library's load and unload: the units' initialisation, the start-up block,
 // and the units' finalisation.
@@ -20,3 +24,8 @@ TARVO_EXPORT void LibExit() { Ventrel_3::LibExit(); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel::impressao_nota_saida_cumbrel(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_monsaro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Monsaro::impressao_nota_saida_cumbrel_monsaro(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_calveno(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Calveno::impressao_nota_saida_cumbrel_calveno(*tela); }
+
+// Return invoices: the host's return screen and its printer component.
+TARVO_EXPORT void ex_impressao_nota_devolucao_lorventonorte(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_LorventoNorte::impressao_nota_devolucao_lorventonorte(*tela, *rd); }
+TARVO_EXPORT void ex_ImpressaoNotaDevolucaoNevalto(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_ImpressaoNotaDevolucaoNevalto::ImpressaoNotaDevolucaoNevalto(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_selvono(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Selvono::impressao_nota_devolucao_selvono(*tela, *rd); }
