@@ -83,6 +83,7 @@ struct Formulario {
     int ultimaPauta;                  // the list-price block's last line on a one-page invoice (one less else)
     // Instead of the list-price block; true when it printed something of its own.
     std::function<bool(Nota&, Estado&)> emVezDaPauta;
+    // A block of the layout's own after the list prices.
     std::function<void(Nota&, Estado&)> depoisDaPauta;
     int linhaDepoisDoResumo;
     Exportacao exportacao;
@@ -98,7 +99,8 @@ void Compoe(Nota& nota, const Formulario& formulario);
 // line per carriage return (line feeds dropped); the piece after the last one
 // prints without advancing.
 void ImprimeObservacao(Nota& nota, Estado& estado, int coluna, const QString& texto);
-// ImprimeLinhasObservacao.
+// ImprimeLinhasObservacao: a text made one line, in the form's slices from the
+// current line, which advances by the slices printed.
 void ImprimeLinhasObservacao(Nota& nota, Estado& estado, const Fatias& fatias, const QString& texto);
 
 }  // namespace U_Formulario_Astomar
