@@ -53,7 +53,12 @@ struct Layout {
     QString programa;
     bool portaPorFaturamento = false;  // the port of the invoice's billing type
     bool dialogoConfiguracao = false;  // the printer set-up dialog per invoice
-    bool numera = false;               // numbers the invoices (else each prints its own number)
+    // Numbers the invoices: the next number of the number table under its lock, or
+    // the screen's current number when the user gave a first one (advanced after
+    // each mark). The mark then runs under the lock after checking that no other
+    // printed invoice of the company carries the number (NumeroUtilizado).
+    // Without it each invoice prints its own number.
+    bool numera = false;
     std::function<void(Nota&)> compoe;
     // The printed mark; MarcaComSerie unless the layout has its own.
     std::function<void(Nota&)> marca;
