@@ -209,7 +209,6 @@ void RestringeNotas(hostabi::TF_Nota_Faturada& tela) {
     notas.First();
 }
 
-
 void DespachaEmpresa(hostabi::TF_Nota_Faturada& tela, std::initializer_list<Irma> irmas) {
     db::Query empresa(Data_Base());
     empresa.SQL().Add(QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa"));
