@@ -159,13 +159,6 @@ private:
     ui::Dialogs* anteriores_;
 };
 
-void AbreSessao(db::Connection& conexao, const HandOver& handOver) {
-    dbpackages::Logon::SetSessionUser(conexao, handOver.user);
-    db::Params p;
-    p.Add(QStringLiteral("EMPRESA"), handOver.defaultCompany.toDouble());
-    conexao.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(:EMPRESA); END;"), p);
-}
-
 // The host's session with Ventrel_3 loaded: the database, its user and company,
 // the hand-over rows and the library.
 struct Ambiente {
@@ -175,7 +168,7 @@ struct Ambiente {
 
     Ambiente() {
         const HandOver handOver = HandOver::FromSettings();
-        AbreSessao(conexao, handOver);
+        OpenHostSession(conexao, handOver);
         WriteHandOver(conexao, handOver);
     }
 };
