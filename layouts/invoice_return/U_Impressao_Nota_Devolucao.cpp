@@ -233,21 +233,13 @@ void PreparaPagina(print::TextPrinter& rd, const Pagina& pagina) {
     if (pagina.preview) rd.OpcoesPreview.Preview = true;
 }
 
-// One return: number, page and mark. A number found taken hands the pages so far
-// to the printer before the run stops, so the returns marked in it are printed.
+// One return: number, page and mark. A number found taken stops the run before
+// the return's page is begun.
 void ImprimeDevolucao(Corrida& corrida, const Layout& layout, bool primeira) {
     TravaNumero trava;
     Numera(corrida, layout.numeracao, trava);
     const bool marca = Marcada(corrida, layout.marca);
-    if (marca) {
-        try {
-            VerificaNumero(corrida);
-        } catch (const NumeroUtilizado&) {
-            trava.Libera();
-            corrida.rd.Fechar();
-            throw;
-        }
-    }
+    if (marca) VerificaNumero(corrida);
     if (!primeira) corrida.rd.NovaPagina();
     layout.compoe(corrida);
     if (marca) MarcaImpressa(corrida);
@@ -334,12 +326,20 @@ void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, con
     rd.Abrir();
     if (layout.dialogoSetup && !rd.Setup()) SilentAbort();
     db::Query documento(Data_Base());
-    AbreDocumento(tela, layout, documento);
-    for (bool primeira = true; !documento.Eof(); primeira = false) {
-        Corrida corrida(tela, rd, documento);
-        corrida.programa = layout.programa;
-        ImprimeDevolucao(corrida, layout, primeira);
-        documento.Next();
+    // A run stopped half-way (item limit, a taken number, an error) still hands
+    // its pages to the printer: the returns marked in it must not go unprinted,
+    // and the next run must find no document left open.
+    try {
+        AbreDocumento(tela, layout, documento);
+        for (bool primeira = true; !documento.Eof(); primeira = false) {
+            Corrida corrida(tela, rd, documento);
+            corrida.programa = layout.programa;
+            ImprimeDevolucao(corrida, layout, primeira);
+            documento.Next();
+        }
+    } catch (...) {
+        rd.Fechar();
+        throw;
     }
     documento.Close();
     rd.Fechar();
