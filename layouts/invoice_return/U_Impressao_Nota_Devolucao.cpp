@@ -1,7 +1,6 @@
 #include "U_Impressao_Nota_Devolucao.h"
 
 #include "framework/Rotinas.h"
-#include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Devolucao_Nota_Saida.h"
 #include "platform/db/Connection.h"
@@ -246,11 +245,6 @@ void ImprimeDevolucao(Corrida& corrida, const Layout& layout, bool primeira) {
 }
 
 }  // namespace
-
-db::Database& Data_Base() {
-    if (!U_DataModule_Library::DataModule_Library) throw std::runtime_error("A biblioteca não foi iniciada.");
-    return U_DataModule_Library::DataModule_Library->Database1;
-}
 
 // --- One return -------------------------------------------------------------------
 

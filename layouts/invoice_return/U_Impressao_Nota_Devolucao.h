@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "U_Impressao_Nota_Saida.h"
 #include "U_Posicoes.h"
 #include "platform/print/FontSet.h"
 
@@ -27,10 +28,10 @@ class TextPrinter;
 
 namespace U_Impressao_Nota_Devolucao {
 
-// The library's connection "Data_Base"; the host's session.
-db::Database& Data_Base();
-
-inline const QString kMaisItens = QStringLiteral("A nota possui mais itens que o permitido!");
+// The library's connection "Data_Base" (the host's session) and the text of the
+// item limit, as the outgoing invoices have them.
+using U_Impressao_Nota_Saida::Data_Base;
+using U_Impressao_Nota_Saida::kMaisItens;
 
 inline const QString kNaoEncontrada = QStringLiteral("Nota Fiscal não encontrada para impressão.");
 
