@@ -11,6 +11,11 @@
 #include "U_Impressao_Nota_Saida_Cumbrel_Monsaro.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Perudal.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Rosteiro.h"
+#include "U_Impressao_Nota_Saida_Zenquil.h"
+#include "U_ImpressaoNotaSaidaPelumbo.h"
+#include "U_Impressao_Nota_Saida_Murivel.h"
+#include "U_Impressao_Nota_Saida_Trovesa.h"
+#include "U_Impressao_Nota_Saida_Ferlanda.h"
 #include "host/abi/TF_Devolucao_Nota_Saida.h"
 #include "U_ImpressaoNotaDevolucaoNevalto.h"
 #include "U_Impressao_Nota_Devolucao_LorventoNorte.h"
@@ -34,6 +39,11 @@ TARVO_EXPORT void ex_impressao_nota_saida_astomarcp(hostabi::TF_Nota_Faturada* t
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_continuo(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Continuo::impressao_nota_saida_cumbrel_continuo(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_perudal(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Perudal::impressao_nota_saida_perudal(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_rosteiro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Rosteiro::impressao_nota_saida_cumbrel_rosteiro(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_zenquil(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Zenquil::impressao_nota_saida_zenquil(*tela); }
+TARVO_EXPORT void ex_ImpressaoNotaSaidaPelumbo(hostabi::TF_Nota_Faturada* tela) { U_ImpressaoNotaSaidaPelumbo::ImpressaoNotaSaidaPelumbo(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_murivel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Murivel::impressao_nota_saida_murivel(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_trovesa(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Trovesa::impressao_nota_saida_trovesa(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_ferlanda(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Ferlanda::impressao_nota_saida_ferlanda(*tela); }
 
 // Return invoices: the host's return screen and its printer component.
 TARVO_EXPORT void ex_impressao_nota_devolucao_lorventonorte(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_LorventoNorte::impressao_nota_devolucao_lorventonorte(*tela, *rd); }

@@ -275,6 +275,9 @@ const QStringList& ExportsNotaFaturada() {
         QStringLiteral("ex_impressao_nota_saida_cumbrel_monsaro"), QStringLiteral("ex_impressao_nota_saida_perudal"),
         QStringLiteral("ex_impressao_nota_saida_cumbrel_calveno"), QStringLiteral("ex_impressao_nota_saida_cumbrel_rosteiro"),
         QStringLiteral("ex_impressao_nota_saida_astomar"), QStringLiteral("ex_impressao_nota_saida_astomarcp"),
+        QStringLiteral("ex_impressao_nota_saida_zenquil"), QStringLiteral("ex_ImpressaoNotaSaidaPelumbo"),
+        QStringLiteral("ex_impressao_nota_saida_murivel"), QStringLiteral("ex_impressao_nota_saida_trovesa"),
+        QStringLiteral("ex_impressao_nota_saida_ferlanda"),
     };
     return exports;
 }

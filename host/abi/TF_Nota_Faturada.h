@@ -85,6 +85,10 @@ public:
     // The instalments of an invoice (parameter Sequencial_Nota_Saida):
     // numero_titulo, vencimento as text, valor_parcela.
     virtual db::Query& Q_TituloNota() = 0;
+    // Item statements of the continuous forms (parameter sequencial_nota_saida;
+    // TIPO 1 a product, 2 a description, 3 the load's seal numbers): templates.
+    virtual db::Query& Q_Item_Nota_Geral() = 0;
+    virtual db::Query& Q_Item_Nota_Ferlanda() = 0;
 
     // The screen's SELECT of the invoices, ending in a WHERE clause, without key
     // restriction or order.

@@ -34,10 +34,15 @@ const QStringList kBaseNotaFiscal{
     QStringLiteral("       TR.UF UF_TRANSPORTADORA, TR.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,"),
     QStringLiteral("       ROM.PLACA_VEICULO, PED.NUMERO_PEDIDO,"),
     QStringLiteral("       NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,"),
-    QStringLiteral("       NOTA_SAIDA.SELO_FISCAL, NOTA_SAIDA.OBSERVACOES, LE.RAZAO_SOCIAL FILIAL_LOCAL_ENTREGA"),
+    QStringLiteral("       NOTA_SAIDA.SELO_FISCAL, NOTA_SAIDA.OBSERVACOES, LE.RAZAO_SOCIAL FILIAL_LOCAL_ENTREGA,"),
+    QStringLiteral("       CAT.VENDA_ORGAO_PUBLICO, TR.TIPO_PESSOA TIPO_PESSOA_TRANSP, PED.ORDEM_CARREGAMENTO,"),
+    QStringLiteral("       (SELECT MIN(P2.ORDEM_CARREGAMENTO) FROM TARVO_VEN.PEDIDO P2"),
+    QStringLiteral("         WHERE P2.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO) MENOR_ORDEM_CARREGAMENTO,"),
+    QStringLiteral("       PED.CODIGO_REPRESENTANTE, REP.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE,"),
+    QStringLiteral("       REP.NOME_FANTASIA NOME_FANTAZIA, REP.FONE FONE_REPRESENTANTE"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA, TARVO_FIN.CLIENTE CLI, TARVO_VEN.CATEGORIA_PEDIDO CAT,"),
     QStringLiteral("       TARVO_FIS.NATUREZA_OPERACAO NAT, TARVO_VEN.TRANSPORTADORA TR, TARVO_VEN.ROMANEIO ROM,"),
-    QStringLiteral("       TARVO_VEN.PEDIDO PED, TARVO_FIN.LOCAL_ENTREGA LE"),
+    QStringLiteral("       TARVO_VEN.PEDIDO PED, TARVO_FIN.LOCAL_ENTREGA LE, TARVO_FIN.REPRESENTANTE REP"),
     QStringLiteral(" WHERE CLI.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE"),
     QStringLiteral("   AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO"),
     QStringLiteral("   AND NAT.CODIGO_NATUREZA_OPERACAO(+) = NOTA_SAIDA.CODIGO_NATUREZA_OPERACAO"),
@@ -45,6 +50,7 @@ const QStringList kBaseNotaFiscal{
     QStringLiteral("   AND ROM.SEQUENCIAL_ROMANEIO(+) = NOTA_SAIDA.SEQUENCIAL_ROMANEIO"),
     QStringLiteral("   AND PED.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO"),
     QStringLiteral("   AND LE.SEQUENCIAL_LOCAL_ENTREGA(+) = PED.SEQUENCIAL_LOCAL_ENTREGA"),
+    QStringLiteral("   AND REP.CODIGO_REPRESENTANTE(+) = PED.CODIGO_REPRESENTANTE"),
 };
 
 const QStringList kNotaFiscal{
@@ -72,6 +78,28 @@ const QStringList kItemNotaAstomar{
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T"),
     QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
     QStringLiteral(" ORDER BY 16"),
+};
+
+// Product rows (kind 1), then text rows by their kind (2 a discount or other
+// description, 3 the load's seal numbers, or a body observation), in the
+// invoice's order: the general statement and the Ferlanda firm's.
+const QStringList kItemNotaGeral{
+    QStringLiteral("SELECT 1 TIPO, P.CODIGO_PRODUTO, I.SEQUENCIAL_PRODUTO, P.DESCRICAO, I.QUANTIDADE,"),
+    QStringLiteral("       CF.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
+    QStringLiteral("       I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM, I.ALIQUOTA_ICMS, NULL OBSERVACAO_CORPO,"),
+    QStringLiteral("       I.DESCONTO_SUFRAMA, I.TIPO_FRETE, N.CODIGO_NATUREZA_OPERACAO, I.ORDEM"),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF,"),
+    QStringLiteral("       TARVO_MAT.NOTA_SAIDA N"),
+    QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+    QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+    QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"),
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT NVL(T.TIPO, 2), NULL, NULL, T.DESCRICAO, NULL, NULL, NULL, NULL, NULL, NULL, T.TOTAL_ITEM,"),
+    QStringLiteral("       NULL, T.OBSERVACAO_CORPO, T.DESCONTO_SUFRAMA, NULL, NULL, T.ORDEM"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T"),
+    QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+    QStringLiteral(" ORDER BY 17, 1"),
 };
 
 const QStringList kFatura{
@@ -243,6 +271,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
     q_VerificaReducao.SQL().Assign(kVerificaReducao);
     q_Item_Pedido.SQL().Assign(kItemPedido);
     q_TituloNota.SQL().Assign(kTituloNota);
+    q_Item_Nota_Geral.SQL().Assign(kItemNotaGeral);
+    q_Item_Nota_Ferlanda.SQL().Assign(kItemNotaGeral);
 }
 
 TF_Nota_Faturada::~TF_Nota_Faturada() { database.Close(); }

@@ -60,6 +60,8 @@ public:
     db::Query& Q_VerificaReducao() override { return q_VerificaReducao; }
     db::Query& Q_Item_Pedido() override { return q_Item_Pedido; }
     db::Query& Q_TituloNota() override { return q_TituloNota; }
+    db::Query& Q_Item_Nota_Geral() override { return q_Item_Nota_Geral; }
+    db::Query& Q_Item_Nota_Ferlanda() override { return q_Item_Nota_Ferlanda; }
 
 private:
     db::Database database;
@@ -88,6 +90,8 @@ private:
     db::Query q_VerificaReducao{database, QStringLiteral("Q_VerificaReducao")};
     db::Query q_Item_Pedido{database, QStringLiteral("Q_Item_Pedido")};
     db::Query q_TituloNota{database, QStringLiteral("Q_TituloNota")};
+    db::Query q_Item_Nota_Geral{database, QStringLiteral("Q_Item_Nota_Geral")};
+    db::Query q_Item_Nota_Ferlanda{database, QStringLiteral("Q_Item_Nota_Ferlanda")};
 };
 
 }  // namespace host

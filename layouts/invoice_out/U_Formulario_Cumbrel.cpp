@@ -154,6 +154,8 @@ void ImprimeProdutor(Corrida& c, const Formulario& f) {
     U_Posicoes::ImprimeFatias(c.rd, f.produtor.linha, texto, {p, p, p}, {coluna, coluna, coluna});
 }
 
+}  // namespace
+
 void ImprimeResumo(Corrida& c, const Formulario& f) {
     db::Query& resumo = c.tela.Q_Resumo();
     resumo.Close();
@@ -211,6 +213,8 @@ void ImprimeClassificacoes(Corrida& c, const Formulario& f) {
                  classificacao.FieldByName(Nome("Codigo_Classificacao")).AsString() + u'-' +
                      classificacao.FieldByName(Nome("Classificacao_Fiscal")).AsString());
 }
+
+namespace {
 
 void ImprimeMotorista(Corrida& c, const Formulario& f) {
     db::Query motorista(Data_Base());

@@ -123,6 +123,13 @@ db::Query& AbreFrete(Corrida& corrida, const QString& tipoFrete);
 // and guideline prices, classifications, driver, receipt stub.
 void ImprimeUltimaPagina(Corrida& corrida, const Formulario& formulario, const QString& tipoFrete);
 
+// ImprimeResumo: the ICMS summary rows, one a line after the form's line.
+void ImprimeResumo(Corrida& corrida, const Formulario& formulario);
+// ImprimePautas: the products whose guideline price is above their unit price.
+void ImprimePautas(Corrida& corrida, const Formulario& formulario);
+// ImprimeClassificacoes: the invoice's fiscal classifications at the form's places.
+void ImprimeClassificacoes(Corrida& corrida, const Formulario& formulario);
+
 // ImprimeTextoLinhas: a body observation from the current line, one printed line
 // per carriage return; each line after the first is a counted line of its own.
 void ImprimeTextoLinhas(Corrida& corrida, int coluna, const QString& texto);

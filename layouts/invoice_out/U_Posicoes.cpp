@@ -27,6 +27,7 @@ bool Vale(Quando quando, const Fonte& fonte, const db::Value& valor) {
         return tem == (quando == Quando::ComUnidadeFaturamento);
     }
     case Quando::SemSuframa: return !fonte.suframa;
+    case Quando::NaoPonto: return valor.AsString() != u".";
     }
     return true;
 }

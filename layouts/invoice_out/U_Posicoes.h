@@ -30,6 +30,7 @@ enum class Quando {
     SemUnidadeFaturamento,// the item has no billing unit
     ComUnidadeFaturamento,// the item has a billing unit
     SemSuframa,           // the invoice has no free-trade-zone exemption
+    NaoPonto,             // the text is not the lone "." a blank description row carries
 };
 
 // One printed value. `linha` 0 means the run's current line. `largura` > 0

@@ -31,6 +31,11 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_devolucao_selvono",
             "ex_impressao_nota_saida_astomar",
             "ex_impressao_nota_saida_astomarcp",
+            "ex_impressao_nota_saida_zenquil",
+            "ex_ImpressaoNotaSaidaPelumbo",
+            "ex_impressao_nota_saida_murivel",
+            "ex_impressao_nota_saida_trovesa",
+            "ex_impressao_nota_saida_ferlanda",
         }},
         {"libVentrel_2.so", {
         }},
