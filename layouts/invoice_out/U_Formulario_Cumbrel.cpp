@@ -35,6 +35,8 @@ QString NomeProdutor(hostabi::TF_Nota_Faturada& tela) {
     return tela.Q_Nota_Fiscal().FieldByName(Nome("RAZAO_SOCIAL_EMPRESA")).AsString();
 }
 
+}  // namespace
+
 // Exempt when the category validates SUFRAMA, the client has a registration and
 // the invoice was issued by its expiry date.
 bool IsencaoSuframa(const Corrida& c) {
@@ -53,6 +55,8 @@ void ValoresDaNota(Corrida& c) {
                                         : c.Campo(Nome("INSCRICAO_ESTADUAL_CLIENTE"));
     c.valores[Nome("@NATUREZA")] = Natureza(c.Campo(Nome("CODIGO_NATUREZA_OPERACAO")).AsString());
 }
+
+namespace {
 
 // --- Receivables -------------------------------------------------------------------
 
@@ -76,75 +80,61 @@ void ImprimeParcelas(Corrida& c, const Formulario& f) {
 
 // --- Item area -----------------------------------------------------------------------
 
-void ImprimeItens(Corrida& c, const Formulario& f, QString& tipoFrete) {
+void ImprimeItens(Corrida& c, const Itens& f, QString& tipoFrete) {
     db::Query& itens = c.tela.Q_Item_Nota();
     itens.Close();
     itens.SQL().Assign(c.tela.Q_Item_Nota_Astomar().SQL().ToStringList());
     Define(itens, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
     itens.Open();
-    c.linha = f.itens.linhaAntes;
+    c.linha = f.linhaAntes;
     const U_Posicoes::Fonte linha{&itens, &c.valores, c.suframa};
     for (itens.First(); !itens.Eof(); itens.Next()) {
         ++c.linha;
         ++c.linhasItens;
         tipoFrete = itens.FieldByName(Nome("tipo_frete")).AsString();
         if (!itens.FieldByName(Nome("codigo_produto")).IsNull()) {
-            U_Posicoes::Imprime(c.rd, f.itens.produto, linha, c.linha);
+            U_Posicoes::Imprime(c.rd, f.produto, linha, c.linha);
         } else if (itens.FieldByName(Nome("observacao_corpo")).IsNull()) {
-            U_Posicoes::Imprime(c.rd, f.itens.descricao, linha, c.linha);
+            U_Posicoes::Imprime(c.rd, f.descricao, linha, c.linha);
         } else {
-            ImprimeTextoLinhas(c, f.itens.colunaTexto, itens.FieldByName(Nome("observacao_corpo")).AsString());
-            U_Posicoes::Imprime(c.rd, f.itens.descontoObservacao, linha, c.linha);
+            ImprimeTextoLinhas(c, f.colunaTexto, itens.FieldByName(Nome("observacao_corpo")).AsString());
+            U_Posicoes::Imprime(c.rd, f.descontoObservacao, linha, c.linha);
         }
     }
 }
 
-void ImprimeObservacoes(Corrida& c, const Formulario& f) {
+void ImprimeObservacoes(Corrida& c, const Itens& f) {
     ++c.linha;
-    hostabi::TF_Nota_Faturada& tela = c.tela;
-    const bool rorovade = tela.Q_VerificaRorovade().FieldByName(Nome("quantidade")).AsFloat() > 0 ||
-                          tela.Q_VerificaDistribuicao().FieldByName(Nome("Quantidade")).AsFloat() > 0;
-    db::Query& observacao = tela.Q_Observacao();
-    observacao.Close();
-    observacao.SQL().Clear();
-    observacao.SQL().Assign(
-        (rorovade ? tela.Q_ObservacaoRorovade() : tela.Q_Observacao_MetodoC()).SQL().ToStringList());
-    Define(observacao, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
-    observacao.Open();
+    U_Impressao_Nota_Saida::AbreObservacao(c);
+    db::Query& observacao = c.tela.Q_Observacao();
     for (observacao.First(); !observacao.Eof(); observacao.Next())
-        ImprimeObservacao(c, f.itens.colunaTexto, f.itens.pecaObservacao,
-                          observacao.FieldByName(Nome("OBSERVACAO")).AsString());
+        ImprimeObservacao(c, f.colunaTexto, f.pecaObservacao, observacao.FieldByName(Nome("OBSERVACAO")).AsString());
 }
 
 // The blank line before the freight line is left out once the area is nearly full.
-void ImprimeFrete(Corrida& c, const Formulario& f) {
-    if (c.linhasItens < kLimiteItens - 1) ++c.linha;
+void ImprimeFrete(Corrida& c, const Itens& f, int limite) {
+    if (c.linhasItens < limite - 1) ++c.linha;
     const db::Value frete = c.Campo(Nome("FRETE"));
     if (frete.AsFloat() > 0) {
         ++c.linhasItens;
-        c.rd.Imp(c.linha, f.itens.colunaTexto, kFreteCif + text::FormatFloat(Nome("#,###,##0.00"), frete.AsFloat()));
+        c.rd.Imp(c.linha, f.colunaTexto, kFreteCif + text::FormatFloat(Nome("#,###,##0.00"), frete.AsFloat()));
     }
 }
 
-// --- Totals and footer ---------------------------------------------------------------
+}  // namespace
 
-// The freight of the totals: "0,00" unless the company prints it or the item's
-// freight type is 1.
-void PreparaTotais(Corrida& c, const QString& tipoFrete) {
-    hostabi::TF_Nota_Faturada& tela = c.tela;
-    db::Query& parametros = tela.Q_Parametros();
-    parametros.Close();
-    Define(parametros, "CODIGO_EMPRESA", U_TARVO::EmpresaAtual());
-    parametros.Open();
-    db::Query& frete = tela.Q_Frete();
-    frete.Close();
-    Define(frete, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
-    Define(frete, "TIPO_FRETE", tipoFrete);
-    frete.Open();
-    const bool semFrete = parametros.FieldByName(Nome("imprime_frete_nota")).AsFloat() == 0 &&
-                          frete.FieldByName(Nome("tipo_frete")).AsFloat() != 1;
-    c.valores[Nome("@FRETE_TOTAIS")] = semFrete ? db::Value(0.0) : c.Campo(Nome("frete"));
+QString ImprimeAreaItens(Corrida& c, const Itens& itens, int limite) {
+    QString tipoFrete;
+    ImprimeItens(c, itens, tipoFrete);
+    ImprimeObservacoes(c, itens);
+    ImprimeFrete(c, itens, limite);
+    c.VerificaLimiteItens(limite);
+    return tipoFrete;
 }
+
+namespace {
+
+// --- Totals and footer ---------------------------------------------------------------
 
 void ImprimeProdutor(Corrida& c, const Formulario& f) {
     const db::Value sif = c.tela.Q_Nota_Fiscal().FieldByName(Nome("SIF")).Value();
@@ -284,13 +274,8 @@ void Compoe(Corrida& c, const Formulario& f) {
     c.linha = f.antesDasParcelas ? f.antesDasParcelas(c) : f.linhaParcelas;
     ImprimeParcelas(c, f);
 
-    QString tipoFrete;
-    ImprimeItens(c, f, tipoFrete);
-    ImprimeObservacoes(c, f);
-    ImprimeFrete(c, f);
-    c.VerificaLimiteItens(kLimiteItens);
-
-    PreparaTotais(c, tipoFrete);
+    const QString tipoFrete = ImprimeAreaItens(c, f.itens, kLimiteItens);
+    U_Impressao_Nota_Saida::PreparaTotais(c, tipoFrete);
     c.Imprime(f.totais);
     ImprimeProdutor(c, f);
     if (c.suframa && !c.Campo(Nome("SUFRAMA")).IsNull()) c.Imprime({f.suframa});

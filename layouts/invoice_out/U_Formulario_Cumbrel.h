@@ -84,6 +84,19 @@ struct Formulario {
     std::function<void(Corrida&)> rodape;  // a block of the layout's own, last
 };
 
+// The run values of the family's header: "@NUMERO" (the current number),
+// "@CNPJ" (recipient tax id), "@INSCRICAO" ("ISENTO" for an exempt recipient) and
+// "@NATUREZA" (the operation code as "5.101").
+void ValoresDaNota(Corrida& corrida);
+// The free-trade-zone exemption: the category validates SUFRAMA, the client has a
+// registration and the invoice was issued by its expiry date.
+bool IsencaoSuframa(const Corrida& corrida);
+
+// The item area from Q_Item_Nota_Astomar's statement: item rows, observation
+// rows and the freight line, counted; more counted lines than `limite` end the
+// run (message, silent abort). Returns the freight type of the last item row.
+QString ImprimeAreaItens(Corrida& corrida, const Itens& itens, int limite);
+
 // Composes one invoice of a Cumbrel-family layout.
 void Compoe(Corrida& corrida, const Formulario& formulario);
 

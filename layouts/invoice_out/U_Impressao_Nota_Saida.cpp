@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/U_DataModule_Library.h"
+#include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Faturada.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
@@ -45,8 +46,8 @@ db::Database& Data_Base() {
 
 // --- The state of one invoice ----------------------------------------------------
 
-Corrida::Corrida(hostabi::TF_Nota_Faturada& tela_, const QString& programa_)
-    : tela(tela_), nota(tela_.Q_Imprime_Nota()), rd(tela_.RDprint()), programa(programa_) {}
+Corrida::Corrida(hostabi::TF_Nota_Faturada& tela_, const QString& programa_, print::TextPrinter* impressora)
+    : tela(tela_), nota(tela_.Q_Imprime_Nota()), rd(impressora ? *impressora : tela_.RDprint()), programa(programa_) {}
 
 db::Value Corrida::Campo(const QString& campo) const { return nota.FieldByName(campo).Value(); }
 
@@ -85,18 +86,18 @@ double ProximaNota(double empresa, const QString& programa) {
     return proxima.FieldByName(QStringLiteral("proxima_nota")).AsFloat();
 }
 
-namespace {
-
-// The current number of an invoice: its own when already printed, the next one
-// of the number table, or (given number) the screen's as it stands.
-void Numera(Corrida& corrida, const QString& tagTrava) {
+void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double)) {
     hostabi::TF_Nota_Faturada& tela = corrida.tela;
     if (tela.NumeroInformado > 0) return;
-    if (corrida.JaImpressa())
+    if (corrida.JaImpressa()) {
         tela.NumeroAtual = corrida.Campo(QStringLiteral("NOTA_SAIDA")).AsFloat();
-    else
-        tela.NumeroAtual = ProximaNota(corrida.Campo(QStringLiteral("Codigo_Empresa")).AsFloat(), tagTrava);
+        return;
+    }
+    const double proxima = ProximaNota(corrida.Campo(QStringLiteral("Codigo_Empresa")).AsFloat(), tagTrava);
+    tela.NumeroAtual = ajuste ? ajuste(proxima) : proxima;
 }
+
+namespace {
 
 // Whether another printed invoice of the company carries the number.
 bool NumeroJaUtilizado(const Corrida& corrida) {
@@ -111,45 +112,88 @@ bool NumeroJaUtilizado(const Corrida& corrida) {
     return outra.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
 }
 
-void ExecutaMarca(const Corrida& corrida) {
-    db::Query& marca = corrida.tela.Q_Atualiza_NotaC();
+void ExecutaMarca(const Corrida& corrida, db::Query& marca) {
     marca.Close();
     Define(marca, "nota", corrida.tela.NumeroAtual);
     Define(marca, "empresa", corrida.Campo(QStringLiteral("codigo_empresa")).AsFloat());
     Define(marca, "sequencial_pedido", corrida.Campo(QStringLiteral("sequencial_pedido")).AsFloat());
     Define(marca, "sequencial_nota_saida", corrida.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
-    Define(marca, "serie", corrida.Campo(QStringLiteral("serie_categoria")).AsString());
-    Define(marca, "especie", corrida.Campo(QStringLiteral("especie_categoria")).AsString());
+    if (&marca == &corrida.tela.Q_Atualiza_NotaC()) {
+        Define(marca, "serie", corrida.Campo(QStringLiteral("serie_categoria")).AsString());
+        Define(marca, "especie", corrida.Campo(QStringLiteral("especie_categoria")).AsString());
+    }
     marca.ExecSQL();
 }
 
-// The printed mark. The number is checked and stored under the number table's
-// lock in one transaction, which the marking statement's commit ends: two
-// workstations that drew the same number can never both mark it. The one that
-// comes second finds it taken and stops before anything of the invoice is marked.
-void MarcaImpressa(Corrida& corrida) {
+}  // namespace
+
+void VerificaNumeroLivre(const Corrida& corrida) {
+    if (!NumeroJaUtilizado(corrida)) return;
+    throw NumeroUtilizado(
+        QStringLiteral("O número %1 já está em outra nota impressa da empresa %2 (impressa em outra estação). "
+                       "Esta nota não foi marcada nem enviada à impressora; imprima-a de novo para que receba "
+                       "o próximo número.")
+            .arg(corrida.tela.NumeroAtual, 0, 'f', 0)
+            .arg(corrida.Campo(QStringLiteral("codigo_empresa")).AsString())
+            .toStdString());
+}
+
+// The number is checked and stored under the number table's lock in one
+// transaction, which the marking statement's commit ends: two workstations that
+// drew the same number can never both mark it. The one that comes second finds it
+// taken and stops before anything of the invoice is marked.
+void MarcaImpressa(Corrida& corrida, db::Query& marca) {
     if (corrida.rd.OpcoesPreview.Preview || corrida.JaImpressa()) return;
     db::Connection& conexao = Data_Base().GetConnection();
     const bool propria = !conexao.InTransaction();
     if (propria) conexao.StartTransaction();
     try {
         TravaSequencia(QString());
-        if (NumeroJaUtilizado(corrida))
-            throw NumeroUtilizado(
-                QStringLiteral("O número %1 já está em outra nota impressa da empresa %2 (impressa em outra estação). "
-                               "Esta nota não foi marcada nem enviada à impressora; imprima-a de novo para que receba "
-                               "o próximo número.")
-                    .arg(corrida.tela.NumeroAtual, 0, 'f', 0)
-                    .arg(corrida.Campo(QStringLiteral("codigo_empresa")).AsString())
-                    .toStdString());
-        ExecutaMarca(corrida);
-        if (propria) conexao.Commit();
+        VerificaNumeroLivre(corrida);
+        ExecutaMarca(corrida, marca);
+        if (propria && conexao.InTransaction()) conexao.Commit();
     } catch (...) {
-        if (propria) conexao.Rollback();
+        if (propria && conexao.InTransaction()) conexao.Rollback();
         throw;
     }
     if (corrida.tela.NumeroInformado > 0) corrida.tela.NumeroAtual += 1;
 }
+
+void AbreParametros(hostabi::TF_Nota_Faturada& tela) {
+    db::Query& parametros = tela.Q_Parametros();
+    parametros.Close();
+    Define(parametros, "CODIGO_EMPRESA", U_TARVO::EmpresaAtual());
+    parametros.Open();
+}
+
+void AbreObservacao(const Corrida& c) {
+    hostabi::TF_Nota_Faturada& tela = c.tela;
+    const bool rorovade = tela.Q_VerificaRorovade().FieldByName(QStringLiteral("quantidade")).AsFloat() > 0 ||
+                          tela.Q_VerificaDistribuicao().FieldByName(QStringLiteral("Quantidade")).AsFloat() > 0;
+    db::Query& observacao = tela.Q_Observacao();
+    observacao.Close();
+    observacao.SQL().Clear();
+    observacao.SQL().Assign(
+        (rorovade ? tela.Q_ObservacaoRorovade() : tela.Q_Observacao_MetodoC()).SQL().ToStringList());
+    Define(observacao, "sequencial_nota_saida", c.Campo(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    observacao.Open();
+}
+
+void PreparaTotais(Corrida& c, const QString& tipoFrete) {
+    hostabi::TF_Nota_Faturada& tela = c.tela;
+    AbreParametros(tela);
+    db::Query& parametros = tela.Q_Parametros();
+    db::Query& frete = tela.Q_Frete();
+    frete.Close();
+    Define(frete, "sequencial_nota_saida", c.Campo(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    Define(frete, "TIPO_FRETE", tipoFrete);
+    frete.Open();
+    const bool semFrete = parametros.FieldByName(QStringLiteral("imprime_frete_nota")).AsFloat() == 0 &&
+                          frete.FieldByName(QStringLiteral("tipo_frete")).AsFloat() != 1;
+    c.valores[QStringLiteral("@FRETE_TOTAIS")] = semFrete ? db::Value(0.0) : c.Campo(QStringLiteral("frete"));
+}
+
+namespace {
 
 // One invoice: its own document, opened by a component of the run so that an
 // invoice that must not reach the printer can be dropped (a document goes away
@@ -167,7 +211,7 @@ void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
         Corrida corrida(tela, layout.programa);
         Numera(corrida, layout.programaNaTrava ? layout.programa : QString());
         layout.compoe(corrida);
-        MarcaImpressa(corrida);
+        MarcaImpressa(corrida, tela.Q_Atualiza_NotaC());
         corrida.nota.Next();
         rd.Fechar();
     } catch (const NumeroUtilizado&) {
@@ -177,6 +221,10 @@ void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
         throw;
     }
 }
+
+}  // namespace
+
+// --- The run -------------------------------------------------------------------------
 
 void RestringeNotas(hostabi::TF_Nota_Faturada& tela) {
     db::Query& notas = tela.Q_Imprime_Nota();
@@ -191,10 +239,6 @@ void RestringeNotas(hostabi::TF_Nota_Faturada& tela) {
     notas.Open();
     notas.First();
 }
-
-}  // namespace
-
-// --- The run -------------------------------------------------------------------------
 
 void DespachaEmpresa(hostabi::TF_Nota_Faturada& tela, std::initializer_list<Irma> irmas) {
     db::Query empresa(Data_Base());
@@ -229,6 +273,10 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
 
 QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc) {
     if (tipoPessoa == u"E") return QStringLiteral("00.000.000/0000-00");
+    return CnpjCliente(tipoPessoa, cgc);
+}
+
+QString CnpjCliente(const QString& tipoPessoa, const QString& cgc) {
     if (cgc.isEmpty()) return QString();
     if (tipoPessoa == u"J")
         return cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2);

@@ -55,11 +55,12 @@ struct Pagina {
 // The state of one invoice of a run, shared by the blocks that compose it.
 class Corrida {
 public:
-    Corrida(hostabi::TF_Nota_Faturada& tela, const QString& programa);
+    // `impressora` is the component the layout prints through (RDprint unless said).
+    Corrida(hostabi::TF_Nota_Faturada& tela, const QString& programa, print::TextPrinter* impressora = nullptr);
 
     hostabi::TF_Nota_Faturada& tela;
     db::Query& nota;          // Q_Imprime_Nota, on the invoice being printed
-    print::TextPrinter& rd;   // RDprint
+    print::TextPrinter& rd;   // RDprint, or the layout's own component
     const QString programa;   // the layout's program tag, e.g. "PRG#7780"
     int linha = 0;            // line of the next print position
     int linhasItens = 0;      // lines used in the item area of this invoice
@@ -101,8 +102,43 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout);
 // The next invoice number of a company from the number table, under its lock.
 double ProximaNota(double empresa, const QString& programa);
 
+// The current number of an invoice: its own when already printed, the next one of
+// the number table (passed through `ajuste`, when given) or, with a given number,
+// the screen's as it stands.
+void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double) = nullptr);
+
+// Raises NumeroUtilizado when another printed invoice of the company carries the
+// current number.
+void VerificaNumeroLivre(const Corrida& corrida);
+
+// The printed mark by `marca` (Q_Atualiza_NotaC, which also takes series and kind,
+// or Q_Atualiza_Nota) for an invoice not yet printed and not only previewed; with
+// a given number the current number then moves on.
+void MarcaImpressa(Corrida& corrida, db::Query& marca);
+
+// The invoice query restricted to the key list, in invoice-number order, open on
+// its first row.
+void RestringeNotas(hostabi::TF_Nota_Faturada& tela);
+
+// Q_Parametros open on the session's current company.
+void AbreParametros(hostabi::TF_Nota_Faturada& tela);
+
+// Q_Observacao open on the invoice with the text of the template the screen's
+// load list calls for: the order client's state (Q_ObservacaoRorovade) when a
+// representative of commission type 3 or a distribution load list is involved,
+// else the invoice client's state (Q_Observacao_MetodoC).
+void AbreObservacao(const Corrida& corrida);
+
+// The freight of the totals ("@FRETE_TOTAIS"): 0 unless the current company
+// prints freight or the last item's freight type is 1. Leaves Q_Parametros open
+// on the current company and Q_Frete on the invoice.
+void PreparaTotais(Corrida& corrida, const QString& tipoFrete);
+
 // The recipient's tax id as the Cumbrel family prints it, from the person type
 // ('E' exempt, 'J' company, else individual) and the digits as stored.
 QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc);
+// The client's tax id without a foreign case: 99.999.999/9999-99 for a company
+// ('J'), else 999.999.999-99; empty without digits.
+QString CnpjCliente(const QString& tipoPessoa, const QString& cgc);
 
 }  // namespace U_Impressao_Nota_Saida

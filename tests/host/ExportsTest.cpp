@@ -17,7 +17,9 @@ struct ExpectedExports {
 const std::vector<ExpectedExports>& Expected() {
     static const std::vector<ExpectedExports> table{
         {"libVentrel_3.so", {"DBSync", "LibExit", "ex_impressao_nota_saida_cumbrel", "ex_impressao_nota_saida_cumbrel_monsaro",
-                             "ex_impressao_nota_saida_cumbrel_calveno"}},
+                             "ex_impressao_nota_saida_cumbrel_calveno", "ex_ImpressaoNotaSaidaNevalto",
+                             "ex_impressao_nota_saida_lorvento", "ex_impressao_nota_saida_lorventonorte",
+                             "ex_impressao_nota_saida_avulsa_servico_Tesmundo"}},
         {"libVentrel_2.so", {}},
         {"libVentrel.so", {}},
     };
