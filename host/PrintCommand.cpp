@@ -9,6 +9,7 @@
 #include "host/LibraryLoader.h"
 #include "host/abi/Abi.h"
 #include "host/dbpackages/Logon.h"
+#include "host/screens/TF_Nota_Avulsa.h"
 #include "host/screens/TF_Nota_Faturada.h"
 #include "platform/db/Params.h"
 #include "platform/print/Dialogs.h"
@@ -24,6 +25,7 @@ namespace {
 using DBSyncFunction = void (*)(void*, hostabi::DatabaseHandle, void*);
 using LibExitFunction = void (*)();
 using PrintFunction = void (*)(hostabi::TF_Nota_Faturada*);
+using PrintAvulsaFunction = void (*)(hostabi::TF_Nota_Avulsa*, print::TextPrinter*);
 
 struct Pedido {
     QString exportacao;
@@ -158,9 +160,65 @@ void AbreSessao(db::Connection& conexao, const HandOver& handOver) {
     conexao.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(:EMPRESA); END;"), p);
 }
 
+// The screen a run prints from: it takes the selection, then the export prints
+// through it and its printer component.
+class Tela {
+public:
+    virtual ~Tela() = default;
+    // The pages of every printer component of the screen go to `saida`.
+    virtual void DefineSaida(const std::shared_ptr<print::Output>& saida) = 0;
+    // Returns false with the error written when the run cannot start.
+    virtual bool Prepara(const Pedido& pedido, QTextStream& err) = 0;
+    virtual void Chama(Library& biblioteca, const QString& exportacao) = 0;
+    virtual double UltimoNumero() const { return 0; }
+};
+
+class TelaNotaFaturada : public Tela {
+public:
+    explicit TelaNotaFaturada(db::Connection& conexao) : tela_(conexao) {}
+    void DefineSaida(const std::shared_ptr<print::Output>& saida) override {
+        for (print::TextPrinter* rd : {&tela_.RDprint(), &tela_.RDprint1(), &tela_.RDprint4()}) rd->SetSaida(saida);
+    }
+    bool Prepara(const Pedido& pedido, QTextStream& err) override {
+        tela_.Seleciona(pedido.chaves);
+        const double atual = pedido.atual.value_or(pedido.chaves.first());
+        if (!tela_.PosicionaEm(atual) && pedido.atual) {
+            err << "tarvo-host: there is no invoice " << atual << '\n';
+            return false;
+        }
+        tela_.NumeroInformado = pedido.numeroInformado;
+        tela_.NumeroAtual = pedido.numeroInformado;
+        return true;
+    }
+    void Chama(Library& biblioteca, const QString& exportacao) override {
+        biblioteca.Function<PrintFunction>(exportacao)(&tela_);
+    }
+    double UltimoNumero() const override { return tela_.NumeroAtual; }
+
+private:
+    TF_Nota_Faturada tela_;
+};
+
+class TelaNotaAvulsa : public Tela {
+public:
+    explicit TelaNotaAvulsa(db::Connection& conexao) : tela_(conexao) {}
+    void DefineSaida(const std::shared_ptr<print::Output>& saida) override { tela_.RDprint().SetSaida(saida); }
+    bool Prepara(const Pedido& pedido, QTextStream&) override {
+        tela_.Seleciona(pedido.chaves);
+        return true;
+    }
+    void Chama(Library& biblioteca, const QString& exportacao) override {
+        biblioteca.Function<PrintAvulsaFunction>(exportacao)(&tela_, &tela_.RDprint());
+    }
+
+private:
+    TF_Nota_Avulsa tela_;
+};
+
 int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
-    if (!ExportsNotaFaturada().contains(pedido.exportacao)) {
-        err << "tarvo-host: " << pedido.exportacao << " is not an export that prints from the invoiced-notes screen\n";
+    const bool avulsa = ExportsNotaAvulsa().contains(pedido.exportacao);
+    if (!avulsa && !ExportsNotaFaturada().contains(pedido.exportacao)) {
+        err << "tarvo-host: " << pedido.exportacao << " is not an export that prints invoices\n";
         return 2;
     }
     if (pedido.chaves.isEmpty()) {
@@ -173,22 +231,16 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     AbreSessao(conexao, handOver);
     WriteHandOver(conexao, handOver);
     Library biblioteca(LibraryFolder(), QStringLiteral("libVentrel_3.so"));
-    const auto imprime = biblioteca.Function<PrintFunction>(pedido.exportacao);
+    biblioteca.Symbol(pedido.exportacao);  // a missing export stops here
     const auto dbSync = biblioteca.Function<DBSyncFunction>(QStringLiteral("DBSync"));
     const auto libExit = biblioteca.Function<LibExitFunction>(QStringLiteral("LibExit"));
 
-    TF_Nota_Faturada tela(conexao);
-    tela.Seleciona(pedido.chaves);
-    const double atual = pedido.atual.value_or(pedido.chaves.isEmpty() ? 0 : pedido.chaves.first());
-    if (pedido.atual && !tela.PosicionaEm(atual)) {
-        err << "tarvo-host: there is no invoice " << atual << '\n';
-        return 1;
-    }
-    if (!pedido.atual) tela.PosicionaEm(atual);
-    tela.NumeroInformado = pedido.numeroInformado;
-    tela.NumeroAtual = pedido.numeroInformado;
+    std::unique_ptr<Tela> tela;
+    if (avulsa) tela = std::make_unique<TelaNotaAvulsa>(conexao);
+    else tela = std::make_unique<TelaNotaFaturada>(conexao);
+    if (!tela->Prepara(pedido, err)) return 1;
     auto arquivos = std::make_shared<ArquivosDaCorrida>(pedido.texto, pedido.pdf);
-    if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty()) tela.RDprint().SetSaida(arquivos);
+    if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty()) tela->DefineSaida(arquivos);
 
     Pedido comPreview = pedido;
     comPreview.preview = pedido.preview || (TemTela() && pedido.texto.isEmpty() && pedido.pdf.isEmpty() &&
@@ -199,7 +251,7 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     int resultado = 0;
     try {
         dbSync(nullptr, &conexao, nullptr);
-        imprime(&tela);
+        tela->Chama(biblioteca, pedido.exportacao);
     } catch (const Abort&) {
         // A silent end: a plant's layout printed the run, or a message already said why.
     } catch (const std::exception& e) {
@@ -210,7 +262,8 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     out << pedido.exportacao << ": " << arquivos->Paginas() << " page(s)";
     for (const QString& f : {pedido.texto, pedido.pdf})
         if (!f.isEmpty()) out << ' ' << f;
-    out << ", last number " << QString::number(tela.NumeroAtual, 'f', 0) << '\n';
+    if (!avulsa) out << ", last number " << QString::number(tela->UltimoNumero(), 'f', 0);
+    out << '\n';
     return resultado;
 }
 
@@ -225,6 +278,11 @@ const QStringList& ExportsNotaFaturada() {
         QStringLiteral("ex_impressao_nota_saida_cumbrel_monsaro"), QStringLiteral("ex_impressao_nota_saida_perudal"),
         QStringLiteral("ex_impressao_nota_saida_cumbrel_calveno"), QStringLiteral("ex_impressao_nota_saida_cumbrel_rosteiro"),
     };
+    return exports;
+}
+
+const QStringList& ExportsNotaAvulsa() {
+    static const QStringList exports{QStringLiteral("ex_impressao_nota_saida_avulsa_servico_Tesmundo")};
     return exports;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // tarvo-host print EXPORT KEY... : what the host does when a clerk prints the
-// invoices selected on its invoiced-notes screen: the keys go into the key list
-// TARVO.CLAUSULA_IN under key 0, the screen stands on the first key's invoice (or
-// the one given), and the library's export prints them through the screen.
+// invoices selected on its invoiced-notes screen or its stand-alone invoice
+// screen: the keys go into the key list TARVO.CLAUSULA_IN, the invoiced-notes
+// screen stands on the first key's invoice (or the one given), and the library's
+// export prints them through the screen.
 #include <QStringList>
 #include <QTextStream>
 
@@ -10,6 +11,9 @@ namespace host {
 
 // The exports that print from the invoiced-notes screen.
 const QStringList& ExportsNotaFaturada();
+// The exports that print from the stand-alone invoice screen (keys under 0 and 3;
+// --current and --given-number do not apply).
+const QStringList& ExportsNotaAvulsa();
 
 // Runs "print EXPORT KEY... [--current KEY] [--given-number N]
 // [--preview | --text FILE | --pdf FILE | --port P | --queue Q]" (the arguments
