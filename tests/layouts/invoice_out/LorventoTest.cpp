@@ -5,7 +5,11 @@
 #include "U_Formulario_Lorvento.h"
 #include "U_Impressao_Nota_Saida_Lorvento.h"
 #include "U_Impressao_Nota_Saida_LorventoNorte.h"
+#include <QTemporaryDir>
+
+#include "host/dbpackages/DbPackages.h"
 #include "platform/db/Params.h"
+#include "platform/db/oracle/OracleDialect.h"
 
 namespace {
 
@@ -336,6 +340,49 @@ TEST_F(Lorvento, NumberAlreadyOnAPrintedInvoiceStopsTheRunBeforeItPrints) {
     EXPECT_EQ(NaPagina(1, 3, 86), u"000007");
     EXPECT_TRUE(NaPagina(2, 3, 86).isEmpty());
     EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
+}
+
+// From the number drawn to its mark the number table stays locked: another
+// workstation can neither mark the same number nor draw one in between.
+TEST_F(Lorvento, NoOtherWorkstationMarksOrDrawsWhileAnInvoiceIsComposed) {
+    const double minha = Nota(1);
+    const double outra = Nota(1);
+    Seleciona({minha});
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
+    db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
+    db::Connection estacaoA, estacaoB;
+    for (db::Connection* c : {&estacaoA, &estacaoB}) {
+        c->Open(arquivo);
+        host::dbpackages::RegisterAll(*c);
+        c->SetDialect(std::make_shared<oracle::OracleDialect>());
+        c->Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
+    }
+    estacaoB.SetBusyTimeout(50);
+    notafixture::Sessao a(estacaoA), b(estacaoB);
+    a.tela.RDprint4().SetSaida(a.saida);
+    std::optional<QString> erroB;
+    a.tela.Q_PesoNota().BeforeOpen = [&](db::DataSet&) {
+        if (erroB) return;
+        db::Query& marca = b.tela.Q_Atualiza_Nota();
+        const std::pair<const char*, db::Value> valores[] = {
+            {"nota", 101}, {"empresa", 1}, {"sequencial_pedido", outra}, {"sequencial_nota_saida", outra}};
+        for (const auto& [nome, valor] : valores) marca.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
+        try {
+            marca.ExecSQL();
+            erroB = QString();
+        } catch (const std::exception& e) {
+            erroB = QString::fromUtf8(e.what());
+        }
+    };
+    ASSERT_FALSE(Imprime(impressao_nota_saida_lorvento, minha, &a));
+    ASSERT_TRUE(erroB);
+    EXPECT_FALSE(erroB->isEmpty());  // B waited for the lock and gave up
+    ASSERT_EQ(a.saida->Count(), 1);
+    db::Query q(a.tela.Q_Imprime_Nota().GetDatabase());
+    q.SQL().Add(QStringLiteral("SELECT COUNT(*) N FROM TARVO_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = 101 AND SITUACAO = 'I'"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("N")).AsInteger(), 1);
 }
 
 TEST(QuebraTexto, BreaksAtBlanksAndTabsNeverInsideQuotes) {
