@@ -1,5 +1,6 @@
 #include "U_Formulario_Lorvento.h"
 
+#include "U_Formulario_Cumbrel.h"
 #include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Faturada.h"
@@ -24,6 +25,8 @@ constexpr int kFonteObservacao = 64;  // 17 characters per inch
 constexpr int kCategoriaPlanta = 210; // company 1's own categories print its plant
 
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
+double Empresa(const Corrida& c) { return c.Campo(Nome("codigo_empresa")).AsFloat(); }
+double Sequencial(const Corrida& c) { return c.Campo(Nome("sequencial_nota_saida")).AsFloat(); }
 
 // A number drawn past six digits that ends in six zeros takes the next one.
 double PulaMilhao(double numero) {
@@ -101,7 +104,8 @@ void ImprimeObservacaoCorpo(Corrida& c) {
 }
 
 void ImprimeRodape(Corrida& c, const Formulario& f) {
-    U_Impressao_Nota_Saida::PreparaTotais(c, c.valores.value(Nome("@TIPO_FRETE_ITEM")).AsString());
+    c.valores[Nome("@FRETE_TOTAIS")] =
+        U_Impressao_Nota_Saida::FreteTotais(c.tela, c.nota, c.valores.value(Nome("@TIPO_FRETE_ITEM")).AsString());
     db::Query& peso = c.tela.Q_PesoNota();
     peso.Close();
     Define(peso, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
@@ -169,7 +173,7 @@ void Compoe(Corrida& c, const Formulario& f, const QString& calculo) {
     c.Imprime(f.cabecalho);
     const int itens = ImprimeItens(c, f, calculo);
     PosicionaAposItens(c, f.aposItens, itens);
-    U_Impressao_Nota_Saida::AbreObservacao(c);
+    U_Formulario_Cumbrel::AbreObservacoes(c);
     ImprimeObservacaoCorpo(c);
     ImprimeRodape(c, f);
     ImprimeObservacoes(c, f);
@@ -177,6 +181,22 @@ void Compoe(Corrida& c, const Formulario& f, const QString& calculo) {
     const bool planta = ImprimePlanta(c, f.planta);
     if (!vencimentos.isEmpty()) c.rd.ImpF(planta ? 55 : 57, 1, vencimentos, kFonteObservacao);
     c.Imprime(f.canhoto);
+}
+
+// The printed mark with series '1' for an invoice not yet printed and not only
+// previewed; with a given number the current number then moves on.
+void MarcaImpressa(Corrida& c) {
+    if (c.rd.OpcoesPreview.Preview || c.JaImpressa()) return;
+    U_Impressao_Nota_Saida::MarcaSemDuplicar(Empresa(c), c.tela.NumeroAtual, Sequencial(c), [&] {
+        db::Query& marca = c.tela.Q_Atualiza_Nota();
+        marca.Close();
+        Define(marca, "nota", c.tela.NumeroAtual);
+        Define(marca, "empresa", Empresa(c));
+        Define(marca, "sequencial_pedido", c.Campo(Nome("sequencial_pedido")).AsFloat());
+        Define(marca, "sequencial_nota_saida", Sequencial(c));
+        marca.ExecSQL();
+    });
+    if (c.tela.NumeroInformado > 0) c.tela.NumeroAtual += 1;
 }
 
 // One invoice. Its number is drawn, checked, printed and marked in one
@@ -190,9 +210,10 @@ void ImprimeNota(Corrida& c, const Formulario& f, const QString& calculo) {
     if (propria) conexao.StartTransaction();
     try {
         U_Impressao_Nota_Saida::Numera(c, QString(), f.seisDigitos ? PulaMilhao : nullptr);
-        if (!c.rd.OpcoesPreview.Preview && !c.JaImpressa()) U_Impressao_Nota_Saida::VerificaNumeroLivre(c);
+        if (!c.rd.OpcoesPreview.Preview && !c.JaImpressa())
+            U_Impressao_Nota_Saida::VerificaNumeroLivre(Empresa(c), c.tela.NumeroAtual, Sequencial(c));
         Compoe(c, f, calculo);
-        U_Impressao_Nota_Saida::MarcaImpressa(c, c.tela.Q_Atualiza_Nota());
+        MarcaImpressa(c);
         if (propria && conexao.InTransaction()) conexao.Commit();
     } catch (...) {
         if (propria && conexao.InTransaction()) conexao.Rollback();

@@ -123,13 +123,12 @@ void ImprimeParcelas(Corrida& c) {
 }
 
 void Compoe(Corrida& c) {
-    U_Formulario_Cumbrel::ValoresDaNota(c);
+    U_Formulario_Cumbrel::PreparaNota(c);
     c.Imprime(kCabecalho);
-    c.suframa = U_Formulario_Cumbrel::IsencaoSuframa(c);
     c.AtualizaTitulo();
     ImprimeParcelas(c);
     const QString tipoFrete = U_Formulario_Cumbrel::ImprimeAreaItens(c, Itens(), kLimiteItens);
-    U_Impressao_Nota_Saida::PreparaTotais(c, tipoFrete);
+    c.valores[QStringLiteral("@FRETE_TOTAIS")] = U_Impressao_Nota_Saida::FreteTotais(c.tela, c.nota, tipoFrete);
     c.Imprime(kRodape);
 }
 
