@@ -94,6 +94,13 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QObject* owner)
     Created();
 }
 
+// The controls let go of the data source before the members they read go.
+TF_FiltroGlobal2::~TF_FiltroGlobal2() {
+    DBCtrlGrid1->SetDataSource(nullptr);
+    for (ui::DataAware* c : std::initializer_list<ui::DataAware*>{DBComboBox3, DBComboBox1, DBComboBox2, DBEdit1, DBEdit2})
+        c->SetDataSource(nullptr);
+}
+
 void TF_FiltroGlobal2::Q_CriterioAfterInsert(db::DataSet& d) {
     d.FieldByName(QStringLiteral("CONECTOR")).SetAsString(QStringLiteral("E"));
     d.FieldByName(QStringLiteral("OPERADOR")).SetAsString(QStringLiteral("IGUAL"));

@@ -19,6 +19,7 @@ namespace C_FiltroGlobal2 {
 class TF_FiltroGlobal2 : public C_Global_Form5::TF_Global_Form5 {
 public:
     explicit TF_FiltroGlobal2(QObject* owner = nullptr);
+    ~TF_FiltroGlobal2() override;
 
     // The criteria rows: CONECTOR, CAMPO, OPERADOR, VALOR1, VALOR2; they live in
     // memory only.

@@ -50,6 +50,9 @@ TF_PesquisaBase::TF_PesquisaBase(QObject* owner, const char* className)
     });
 }
 
+// The grid lets go of the data source before the members it reads go.
+TF_PesquisaBase::~TF_PesquisaBase() { DBGrid1->SetDataSource(nullptr); }
+
 void TF_PesquisaBase::PaginaSeguinte() {
     ui::Guard(this, [this] {
         if (Query.Active() && Query.HasMore() && Query.RecNo() == Query.RecordCount()) Query.FetchMore();

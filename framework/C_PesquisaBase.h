@@ -24,6 +24,7 @@ namespace C_PesquisaBase {
 
 class TF_PesquisaBase : public C_Global_Form5::TF_Global_Form5 {
 public:
+    ~TF_PesquisaBase() override;
     ui::SpeedButton* B_OK;
     ui::SpeedButton* B_Cancela;
     ui::SpeedButton* B_Tabela;

@@ -27,7 +27,12 @@ void AddRow(db::Connection& c, const QString& name, const QString& value, int or
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override { Ventrel_3::InicializaBiblioteca(); }
-    void TearDown() override { Ventrel_3::LibExit(); }
+    // What LibExit leaves to the application object (the multiple-selection
+    // search) goes as the library's unload would take it, while Qt still runs.
+    void TearDown() override {
+        Ventrel_3::LibExit();
+        Ventrel_3::Application().FreeForms();
+    }
     U_DataModule_Library::TDataModule_Library& DataModule() { return *Ventrel_3::Estado()->DataModule_Library; }
     int Language() { return DataModule().siLangDispatcher_Main.ActiveLanguage(); }
 
