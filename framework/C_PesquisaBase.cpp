@@ -127,8 +127,9 @@ void TF_PesquisaPalavra::LocalizaPalavra(const QString& linhaFinal) {
 
 void TF_PesquisaPalavra::OrdenaPorColuna(ui::GridColumn& coluna) {
     ui::HourGlass ampulheta;
+    const QString campo = coluna.FieldName;  // the grid's columns go when the query closes
     Query.Close();
-    U_ClausulaPesquisa::TrocaOrdem(Query, coluna.FieldName);
+    U_ClausulaPesquisa::TrocaOrdem(Query, campo);
     Query.Open();
 }
 

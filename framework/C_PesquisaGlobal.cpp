@@ -123,12 +123,13 @@ void OrdenaGridPorColuna(ui::DBGrid& grid, ui::GridColumn& column) {
     ui::HourGlass ampulheta;
     auto* query = dynamic_cast<db::Query*>(grid.DataSet());
     if (!query) return;
+    // The grid's columns go when the query closes.
+    const QString campo = U_ClausulaPesquisa::Citado(column.FieldName);
     const QString anterior = query->SQL().Text();
     db::Params parametros;
     for (const db::Param& p : query->Params()) parametros.Add(p.Name(), p.Value(), p.Direction(), p.DataType());
 
     const Partes partes = Divide(anterior);
-    const QString campo = U_ClausulaPesquisa::Citado(column.FieldName);
     QString novo = partes.cabeca;
     if (!partes.condicao.isEmpty()) novo += QStringLiteral(" where ") + partes.condicao.trimmed();
     const QString crescente = QStringLiteral(" ASC /* ORDER ASC */");
