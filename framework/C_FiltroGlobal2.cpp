@@ -135,9 +135,12 @@ QString TF_FiltroGlobal2::ParteValor(const db::Field& campo, const QString& oper
         parametros.push_back({nome, valor, tipo});
         return u':' + nome;
     };
+    // A number is converted when bound: a text that is none fails the trial.
     auto tipado = [&](const QString& texto) {
+        const db::ValueKind tipo = U_CriterioSeguro::TipoDoCampo(campo);
+        if (tipo != db::ValueKind::DateTime) return novo(texto, tipo);
         return novo(U_CriterioSeguro::ValorParaCampo(campo, texto, QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")),
-                    U_CriterioSeguro::TipoDoCampo(campo));
+                    tipo);
     };
     const QString valor1 = Q_Criterio.FieldByName(QStringLiteral("VALOR1")).AsString().trimmed();
     const QString valor2 = Q_Criterio.FieldByName(QStringLiteral("VALOR2")).AsString().trimmed();
