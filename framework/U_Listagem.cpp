@@ -34,6 +34,12 @@ void MontaColunas(U_Relatorio_Default::TF_Relatorio_Default& relatorio, report::
         relatorio.QuickRep.SetLandscape(false);
         relatorio.Deita();
     }
+    // A right-aligned column would touch the text of the column after it.
+    constexpr double kRespiro = 1.5;
+    for (report::Band* banda : {&cabecalho, &detalhe})
+        for (const auto& e : banda->Elements())
+            if (e->Alignment() == report::Align::Right && e->GetBox().width > kRespiro)
+                e->SetWidth(e->GetBox().width - kRespiro);
 }
 
 TF_Listagem::TF_Listagem()
