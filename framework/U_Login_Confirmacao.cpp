@@ -47,6 +47,8 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(QObject* owner)
     B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
     Cancel1->OnClick = [this](QObject* s) { BitBtn2Click(s); };
+    // The form's menu sees Enter before the password field does: it confirms.
+    Ok1->OnClick = [this](QObject*) { B_OK->Click(); };
     Created();
 }
 
