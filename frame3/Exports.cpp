@@ -2,6 +2,13 @@
 // defined here and nowhere else, each a one-line forwarder.
 #include "frame3/Ventrel_3.h"
 #include "host/abi/Abi.h"
+#include "host/abi/TF_Nota_Faturada.h"
+#include "U_Impressao_Nota_Saida_Cumbrel.h"
+#include "U_Impressao_Nota_Saida_Cumbrel_Calveno.h"
+#include "U_Impressao_Nota_Saida_Cumbrel_Continuo.h"
+#include "U_Impressao_Nota_Saida_Cumbrel_Monsaro.h"
+#include "U_Impressao_Nota_Saida_Cumbrel_Perudal.h"
+#include "U_Impressao_Nota_Saida_Cumbrel_Rosteiro.h"
 
 // The library's load and unload: the units' initialisation, the start-up block,
 // and the units' finalisation.
@@ -11,3 +18,11 @@ __attribute__((destructor)) static void Ventrel_3_Unload() { Ventrel_3::Descarre
 // The first and third arguments are the host's and are not used.
 TARVO_EXPORT void DBSync(void*, hostabi::DatabaseHandle handle, void*) { Ventrel_3::DBSync(handle); }
 TARVO_EXPORT void LibExit() { Ventrel_3::LibExit(); }
+
+// Outgoing invoices: the host's invoiced-notes screen.
+TARVO_EXPORT void ex_impressao_nota_saida_cumbrel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel::impressao_nota_saida_cumbrel(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_monsaro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Monsaro::impressao_nota_saida_cumbrel_monsaro(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_calveno(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Calveno::impressao_nota_saida_cumbrel_calveno(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_continuo(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Continuo::impressao_nota_saida_cumbrel_continuo(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_perudal(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Perudal::impressao_nota_saida_perudal(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_rosteiro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Rosteiro::impressao_nota_saida_cumbrel_rosteiro(*tela); }

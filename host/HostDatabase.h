@@ -37,6 +37,7 @@ public:
     static void PrepareSession(db::Connection& connection);
 
 private:
+    void CreateLibraryRole();
     db::Connection connection_;
     bool created_ = false;
 };
