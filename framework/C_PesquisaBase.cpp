@@ -30,16 +30,11 @@ TF_PesquisaBase::TF_PesquisaBase(QObject* owner, const char* className)
     Panel1->setFixedHeight(64);
     Panel1->SetBevelOuter(ui::BevelCut::None);
     Word_Search->SetBounds(8, 8, 260, 22);
-    DBGrid1->SetAlign(ui::Align::Client);
-    DBGrid1->SetDataSource(&DataSource1);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->SetRowSelect(true);
-    DBGrid1->SetPopupMenu(PopupMenu1);
+    LigaGrade();
     resize(620, 440);
 
     B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
-    DBGrid1->OnDblClick = [this](QObject* s) { DBGrid1DblClick(s); };
     OK1->OnClick = [this](QObject* s) { OK1Click(s); };
     Cancela1->OnClick = [this](QObject* s) { Cancela1Click(s); };
     // Scrolling onto the last row read brings the next page, once the scroll
@@ -48,6 +43,23 @@ TF_PesquisaBase::TF_PesquisaBase(QObject* owner, const char* className)
         if (e == db::DataEvent::Scrolled && Query.HasMore() && Query.RecNo() == Query.RecordCount())
             QTimer::singleShot(0, this, [this] { PaginaSeguinte(); });
     });
+}
+
+void TF_PesquisaBase::LigaGrade() {
+    DBGrid1->SetAlign(ui::Align::Client);
+    DBGrid1->SetDataSource(&DataSource1);
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->SetRowSelect(true);
+    DBGrid1->SetPopupMenu(PopupMenu1);
+    DBGrid1->OnDblClick = [this](QObject* s) { DBGrid1DblClick(s); };
+}
+
+void TF_PesquisaBase::NovaGrade() {
+    DBGrid1->SetDataSource(nullptr);
+    delete DBGrid1;
+    DBGrid1 = new ui::DBGrid(this, QStringLiteral("DBGrid1"));
+    LigaGrade();
+    ui::AlignChildren(this);
 }
 
 // The grid lets go of the data source before the members it reads go.
@@ -127,7 +139,7 @@ void TF_PesquisaPalavra::LocalizaPalavra(const QString& linhaFinal) {
 
 void TF_PesquisaPalavra::OrdenaPorColuna(ui::GridColumn& coluna) {
     ui::HourGlass ampulheta;
-    const QString campo = coluna.FieldName;  // the grid's columns go when the query closes
+    const QString campo = coluna.FieldName();  // the grid's columns go when the query closes
     Query.Close();
     U_ClausulaPesquisa::TrocaOrdem(Query, campo);
     Query.Open();

@@ -50,6 +50,10 @@ protected:
     // Points the query at the library's "Data_Base" (the data module exists only
     // once the library has started).
     void LigaBanco();
+    // Replaces the grid by a new one without columns (a grid's columns keep the
+    // fields they were made for); the subclass binds its own handlers again.
+    void NovaGrade();
+    virtual void LigaGrade();
     // Column `posicao` (from 1) of the current row; Null when there is none.
     db::Value ValorColuna(int posicao);
 

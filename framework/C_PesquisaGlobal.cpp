@@ -124,7 +124,7 @@ void OrdenaGridPorColuna(ui::DBGrid& grid, ui::GridColumn& column) {
     auto* query = dynamic_cast<db::Query*>(grid.DataSet());
     if (!query) return;
     // The grid's columns go when the query closes.
-    const QString campo = U_ClausulaPesquisa::Citado(column.FieldName);
+    const QString campo = U_ClausulaPesquisa::Citado(column.FieldName());
     const QString anterior = query->SQL().Text();
     db::Params parametros;
     for (const db::Param& p : query->Params()) parametros.Add(p.Name(), p.Value(), p.Direction(), p.DataType());

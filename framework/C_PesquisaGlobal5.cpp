@@ -91,8 +91,7 @@ void TF_PesquisaGlobal5::QueryAfterOpen(db::DataSet& dataSet) {
     for (int i = 0; i < dataSet.FieldCount(); ++i)
         if (EhRowid(dataSet.Fields(i).FieldName())) dataSet.Fields(i).SetVisible(false);
     for (int i = 0; i < DBGrid1->ColumnCount(); ++i)
-        if (EhRowid(DBGrid1->Column(i).FieldName)) DBGrid1->Column(i).Visible = false;
-    DBGrid1->ColumnsChanged();
+        if (EhRowid(DBGrid1->Column(i).FieldName())) DBGrid1->Column(i).SetVisible(false);
 }
 
 }  // namespace C_PesquisaGlobal5

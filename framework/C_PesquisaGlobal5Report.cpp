@@ -54,12 +54,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QObject* owner)
     b_DesmarcarTodos->SetCaption(QStringLiteral("Desmarcar Todos"));
     b_InverterSelecao->SetCaption(QStringLiteral("Inverter Seleção"));
 
-    grdColunSelecionado = &DBGrid1->AddColumn(QString(), QString(), 24);
-    grdColunSelecionado->CheckBox = true;
-    for (int i = 0; i < ColunasDados; ++i) ColunasGrade.push_back(&DBGrid1->AddColumn(QString()));
-    grdAtivo = &DBGrid1->AddColumn(QString());
-    grdAtivo->Visible = false;
-
     OnShow = [this](QObject* s) { FormShow(s); };
     B_Localiza->OnClick = [this](QObject* s) { B_LocalizaClick(s); };
     Pesquisar1->OnClick = [this](QObject*) { B_Localiza->Click(); };
@@ -70,8 +64,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QObject* owner)
     Word_Search->OnChange = [this](QObject* s) { Word_SearchChange(s); };
     chkAtivos->OnClick = [this](QObject* s) { B_LocalizaClick(s); };
     chkInativos->OnClick = [this](QObject* s) { B_LocalizaClick(s); };
-    DBGrid1->OnDblClick = [this](QObject* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnGetCellColor = [this](QObject*, const ui::GridCell& c, QColor& b, QColor& f) { CustomDrawCell(c, b, f); };
     b_SelecionarTodos->OnClick = [this](QObject* s) { b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](QObject* s) { b_DesmarcarTodosClick(s); };
     b_InverterSelecao->OnClick = [this](QObject* s) { b_InverterSelecaoClick(s); };
@@ -79,8 +71,16 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QObject* owner)
     OnClose = [this](QObject*, ui::CloseAction&) {
         if (ModalResult() != ui::mrOk) LimpaParametros();
     };
+    LigaGrade();
     LimpaParametros();
     Created();
+}
+
+void TF_PesquisaGlobal5Report::LigaGrade() {
+    TF_PesquisaPalavra::LigaGrade();
+    DBGrid1->SetReadOnly(false);  // the tick column is edited; the others are read-only
+    DBGrid1->OnDblClick = [this](QObject* s) { DBGrid1DblClick(s); };
+    DBGrid1->OnGetCellColor = [this](QObject*, const ui::GridCell& c, QColor& b, QColor& f) { CustomDrawCell(c, b, f); };
 }
 
 void TF_PesquisaGlobal5Report::LimpaParametros() { parametrosPesquisa = TParametrosPesquisa{}; }
@@ -100,21 +100,29 @@ void TF_PesquisaGlobal5Report::LigaColunas() {
     const bool multipla = parametrosPesquisa.utilizaMultiplasSelecao;
     const QString ativo = parametrosPesquisa.nomeCampoAtivo.toUpper();
     QStringList campos;
-    for (const QString& nome : Query.FieldNames())
-        if (nome.toUpper() != ativo || ativo.isEmpty()) campos << nome;
-    grdColunSelecionado->FieldName = multipla && !campos.isEmpty() ? campos.first() : QString();
-    grdColunSelecionado->Visible = multipla;
-    grdColunSelecionado->Title = QString();
-    const int inicio = multipla ? 1 : 0;
-    for (int i = 0; i < ColunasDados; ++i) {
-        const int campo = inicio + i;
-        ui::GridColumn& coluna = *ColunasGrade[std::size_t(i)];
-        coluna.FieldName = campo < campos.size() ? campos[campo] : QString();
-        coluna.Title = QString();
-        coluna.Visible = !coluna.FieldName.isEmpty();
+    QString campoAtivo;
+    for (const QString& nome : Query.FieldNames()) {
+        if (!ativo.isEmpty() && nome.toUpper() == ativo) campoAtivo = nome;
+        else campos << nome;
     }
-    grdAtivo->FieldName = parametrosPesquisa.nomeCampoAtivo;
-    grdAtivo->Visible = false;
+    NovaGrade();
+    grdColunSelecionado = nullptr;
+    ColunasGrade.clear();
+    grdAtivo = nullptr;
+    int campo = 0;
+    if (multipla && !campos.isEmpty()) {
+        grdColunSelecionado = &DBGrid1->AddColumn(campos[campo++], QStringLiteral(" "), 24);
+        grdColunSelecionado->SetCheckBox(true);
+    }
+    for (int i = 0; i < ColunasDados && campo < campos.size(); ++i, ++campo) {
+        ui::GridColumn& coluna = DBGrid1->AddColumn(campos[campo]);
+        coluna.SetReadOnly(true);
+        ColunasGrade.push_back(&coluna);
+    }
+    if (!campoAtivo.isEmpty()) {
+        grdAtivo = &DBGrid1->AddColumn(campoAtivo);
+        grdAtivo->SetVisible(false);
+    }
     DBGrid1->ColumnsChanged();
 }
 

@@ -40,10 +40,12 @@ public:
     ui::SpeedButton* b_DesmarcarTodos;
     ui::SpeedButton* b_InverterSelecao;
     ui::MenuItem* Localizar1;
-    // The grid's columns: the tick, nine data columns, the hidden active flag.
-    ui::GridColumn* grdColunSelecionado;
+    // The grid's columns as the last Open bound them: the tick (with multiple
+    // selection), up to nine data columns, the hidden active flag (when there is
+    // one); null or empty when absent.
+    ui::GridColumn* grdColunSelecionado = nullptr;
     std::vector<ui::GridColumn*> ColunasGrade;
-    ui::GridColumn* grdAtivo;
+    ui::GridColumn* grdAtivo = nullptr;
 
     TParametrosPesquisa parametrosPesquisa;
 
@@ -68,6 +70,7 @@ private:
     void MarcaLinhas(Marca marca);
     void MontaTexto();
     void LigaColunas();
+    void LigaGrade() override;
     std::unique_ptr<QStringList> Resultado();
     bool AtivoVisivel() const { return !pnlAtivo->isHidden(); }
 };

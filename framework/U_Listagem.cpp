@@ -13,14 +13,14 @@ report::Align DeQt(Qt::Alignment a) {
 }  // namespace
 
 report::Align AlinhamentoDaColuna(const ui::GridColumn& coluna) {
-    if (coluna.Alignment) return DeQt(coluna.Alignment);
+    if (coluna.Alignment()) return DeQt(coluna.Alignment());
     const db::Field* f = coluna.Field();
     const bool numero = f && (f->DataType() == db::FieldType::Integer || f->DataType() == db::FieldType::Float);
     return numero ? report::Align::Right : report::Align::Left;
 }
 
 report::Listing::Column Coluna(const ui::GridColumn& coluna, report::Align titulo, report::Align valor) {
-    return {coluna.TitleText(), coluna.FieldName, U_Relatorio_Default::Milimetros(coluna.Width), titulo, valor};
+    return {coluna.Title(), coluna.FieldName(), U_Relatorio_Default::Milimetros(coluna.Width()), titulo, valor};
 }
 
 void MontaColunas(U_Relatorio_Default::TF_Relatorio_Default& relatorio, report::Band& cabecalho, report::Band& detalhe,
@@ -54,7 +54,7 @@ void TF_Listagem::CriaRelatorio(ui::DBGrid& Grid) {
     for (int i = 0; i < Grid.ColumnCount(); ++i) {
         const ui::GridColumn& c = Grid.Column(i);
         // A plain grid has no alignment of its own for titles: they read as the values.
-        if (c.Visible) colunas.push_back(Coluna(c, report::Align::Left, AlinhamentoDaColuna(c)));
+        if (c.Visible()) colunas.push_back(Coluna(c, report::Align::Left, AlinhamentoDaColuna(c)));
     }
     MontaColunas(*this, ColumnHeaderBand1, DetailBand1, Grid, colunas);
 }

@@ -28,7 +28,7 @@ void TF_Listagem5::CriaRelatorio(ui::DBGrid& Grid) {
     std::vector<report::Listing::Column> colunas;
     for (int i = 0; i < Grid.ColumnCount(); ++i) {
         const ui::GridColumn& c = Grid.Column(i);
-        if (bandedView && !c.Visible) continue;
+        if (bandedView && !c.Visible()) continue;
         const db::Field* f = c.Field();
         const bool direita = Numerico(f) || ((tableView || bandedView) && TextoOuData(f));
         const report::Align a = direita ? report::Align::Right : report::Align::Left;

@@ -35,7 +35,6 @@ protected:
         } colunas[] = {{"CODIGO", "Código", 60}, {"NOME", "Nome", 260}, {"CIDADE", "Cidade", 140},
                        {"VALOR", "Valor", 100}, {"DATA_CADASTRO", "Cadastro", 90}};
         for (const auto& c : colunas) grade->AddColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
-        grade->ColumnsChanged();
         return *grade;
     }
     static QStringList Titulos(U_Relatorio_Default::TF_Relatorio_Default& r, report::Band& cabecalho) {
@@ -89,7 +88,7 @@ TEST_F(Listagem, ADemoListingGoesToPdfAndAPagePicture) {
 }
 
 TEST_F(Listagem, ColumnsFollowTheGridKindAndTooWideGridsTurnTheSheet) {
-    Grade().Column(2).Visible = false;  // CIDADE hidden in the grid
+    Grade().Column(2).SetVisible(false);  // CIDADE hidden in the grid
     {
         U_Listagem::TF_Listagem r;
         r.CriaRelatorio(*grade);
@@ -111,8 +110,8 @@ TEST_F(Listagem, ColumnsFollowTheGridKindAndTooWideGridsTurnTheSheet) {
         EXPECT_EQ(r.DetailBand1.Find("Valor_NOME")->Alignment(), report::Align::Right) << "texts of a table view";
     }
     {
-        Grade().Column(1).Width = 700;  // wider than a portrait page, fits lying
-        grade->Column(3).Width = 600;   // does not fit even lying: left out
+        Grade().Column(1).SetWidth(700);  // wider than a portrait page, fits lying
+        grade->Column(3).SetWidth(600);  // does not fit even lying: left out
         U_Listagem::TF_Listagem r;
         const double antes = r.QRSysData2->GetBox().left;
         r.CriaRelatorio(*grade);

@@ -136,8 +136,8 @@ TEST_F(Pesquisa, Global5HidesRowidFromGridAndSearchButCanReturnIt) {
         EXPECT_EQ(d.Get<ui::ComboBox>("ComboBox1").Text(), "CODIGO") << "the default counted over all columns";
         auto& grade = d.Get<ui::DBGrid>("DBGrid1");
         for (int i = 0; i < grade.ColumnCount(); ++i)
-            if (grade.Column(i).FieldName.toUpper() == "ROWID") {
-                EXPECT_TRUE(grade.isColumnHidden(i));
+            if (grade.Column(i).FieldName().toUpper() == "ROWID") {
+                EXPECT_FALSE(grade.ColumnShown(grade.Column(i)));
             }
         dialogo.Query.Locate("CODIGO", 5);
         d.Click("B_OK");
