@@ -61,6 +61,31 @@ QString TListBox::CommaText() const {
     return partes.join(u',');
 }
 
+void TListBox::SetCommaText(const QString& texto) { SetItems(ItensDeCommaText(texto)); }
+
+QStringList ItensDeCommaText(const QString& texto) {
+    QStringList itens;
+    QString atual;
+    bool aspas = false;
+    for (int i = 0; i <= texto.size(); ++i) {
+        const QChar c = i < texto.size() ? texto[i] : QChar(u',');
+        if (c == u'"') {
+            if (aspas && i + 1 < texto.size() && texto[i + 1] == u'"') {
+                atual += c;
+                ++i;
+            } else {
+                aspas = !aspas;
+            }
+        } else if (c == u',' && !aspas) {
+            if (!atual.trimmed().isEmpty()) itens << atual.trimmed();
+            atual.clear();
+        } else {
+            atual += c;
+        }
+    }
+    return itens;
+}
+
 void TListBox::mouseDoubleClickEvent(QMouseEvent* e) {
     QListWidget::mouseDoubleClickEvent(e);
     UserAction([this] { ui::Fire(OnDblClick, this); });
@@ -246,25 +271,7 @@ void TF_FiltroGlobal::B_RemoveClick(QObject*) {
 // Each sort entry must name a column of the list's query; the column goes into
 // the statement in double quotes, followed by " desc" for a descending one.
 QString TF_FiltroGlobal::FormataOrdem(const QString& texto) {
-    QStringList itens;
-    QString atual;
-    bool aspas = false;
-    for (int i = 0; i <= texto.size(); ++i) {
-        const QChar c = i < texto.size() ? texto[i] : QChar(u',');
-        if (c == u'"') {
-            if (aspas && i + 1 < texto.size() && texto[i + 1] == u'"') {
-                atual += c;
-                ++i;
-            } else {
-                aspas = !aspas;
-            }
-        } else if (c == u',' && !aspas) {
-            if (!atual.trimmed().isEmpty()) itens << atual.trimmed();
-            atual.clear();
-        } else {
-            atual += c;
-        }
-    }
+    const QStringList itens = ItensDeCommaText(texto);
     QStringList ordem;
     const QStringList campos = MTable ? MTable->FieldNames() : QStringList();
     for (const QString& item : itens) {

@@ -32,6 +32,7 @@ public:
     // The items as Delphi's CommaText writes them: an item with a blank or comma
     // in double quotes, items separated by commas.
     QString CommaText() const;
+    void SetCommaText(const QString& texto);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -39,6 +40,10 @@ protected:
 private:
     bool sorted_;
 };
+
+// The items of a comma text (double quotes around an item keep its blanks and
+// commas; a doubled quote inside is one quote).
+QStringList ItensDeCommaText(const QString& texto);
 
 // One parameter of the filter: value, name, data type.
 struct TParametroFiltro {

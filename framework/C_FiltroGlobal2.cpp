@@ -2,6 +2,7 @@
 
 #include "framework/U_ClausulaPesquisa.h"
 #include "framework/U_CriterioSeguro.h"
+#include "framework/U_DataModule_Library.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
 
@@ -43,13 +44,20 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QObject* owner)
     SetCaption(QStringLiteral("Filtro"));
     Q_Criterio.SetName(QStringLiteral("Q_Criterio"));
     QryTeste.SetName(QStringLiteral("QryTeste"));
-    Q_Criterio.AddField(QStringLiteral("CONECTOR"), db::FieldType::Text).SetSize(2);
-    Q_Criterio.AddField(QStringLiteral("CAMPO"), db::FieldType::Text).SetSize(30);
-    Q_Criterio.AddField(QStringLiteral("OPERADOR"), db::FieldType::Text).SetSize(15);
-    Q_Criterio.AddField(QStringLiteral("VALOR1"), db::FieldType::Text).SetSize(40);
-    Q_Criterio.AddField(QStringLiteral("VALOR2"), db::FieldType::Text).SetSize(40);
+    const struct {
+        const char* nome;
+        int tamanho;
+    } colunas[] = {{"CONECTOR", 2}, {"CAMPO", 30}, {"OPERADOR", 15}, {"VALOR1", 40}, {"VALOR2", 40}};
+    for (const auto& c : colunas) Q_Criterio.AddField(QString::fromLatin1(c.nome), db::FieldType::Text).SetSize(c.tamanho);
+    Q_Criterio.SQL().Assign({QStringLiteral("select rpad(' ',2) conector, rpad(' ',30) campo, rpad(' ',15) operador,"),
+                             QStringLiteral("       rpad(' ',40) valor1, rpad(' ',40) valor2"),
+                             QStringLiteral("  from dual where 1 = 0")});
+    Upd_Criterio.ModifySQL().SetText(QStringLiteral("/* inserido para permitir alterar */"));
+    Upd_Criterio.InsertSQL().SetText(QStringLiteral("/* inserido para permitir inserir */"));
+    Upd_Criterio.DeleteSQL().SetText(QStringLiteral("/* inserido para permitir excluir */"));
+    Q_Criterio.SetUpdateObject(&Upd_Criterio);
     Q_Criterio.SetCachedUpdates(true);
-    Q_Criterio.CreateDataSet();
+    AbreCriterio();
     Q_Criterio.AfterInsert = [this](db::DataSet& d) { Q_CriterioAfterInsert(d); };
 
     DBCtrlGrid1->SetDataSource(&DS_Criterio);
@@ -99,6 +107,14 @@ TF_FiltroGlobal2::~TF_FiltroGlobal2() {
     DBCtrlGrid1->SetDataSource(nullptr);
     for (ui::DataAware* c : std::initializer_list<ui::DataAware*>{DBComboBox3, DBComboBox1, DBComboBox2, DBEdit1, DBEdit2})
         c->SetDataSource(nullptr);
+}
+
+void TF_FiltroGlobal2::AbreCriterio() {
+    if (Q_Criterio.Active() || !U_DataModule_Library::DataModule_Library ||
+        !U_DataModule_Library::DataModule_Library->Database1.Connected())
+        return;
+    Q_Criterio.SetDatabaseName(U_DataModule_Library::DataModule_Library->Sessao, QStringLiteral("Data_base"));
+    Q_Criterio.Open();
 }
 
 void TF_FiltroGlobal2::Q_CriterioAfterInsert(db::DataSet& d) {
@@ -223,6 +239,7 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
         ParametersValues.push_back(p ? p->Value() : db::Value());
     }
     QStringList trabalho = sql.ToStringList();
+    AbreCriterio();
     if (Q_Criterio.Active()) Q_Criterio.First();
     OK = false;
     if (ShowModal() != ui::mrOk) return;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "framework/C_Global_Form5.h"
-#include "platform/db/ClientDataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -21,9 +21,11 @@ public:
     explicit TF_FiltroGlobal2(QObject* owner = nullptr);
     ~TF_FiltroGlobal2() override;
 
-    // The criteria rows: CONECTOR, CAMPO, OPERADOR, VALOR1, VALOR2; they live in
-    // memory only.
-    db::ClientDataSet Q_Criterio;
+    // The criteria rows: CONECTOR, CAMPO, OPERADOR, VALOR1, VALOR2. A query on
+    // "Data_Base" that reads no rows; its update object has only comments, so
+    // the rows live in its cache only. Open once the library is bound.
+    db::Query Q_Criterio;
+    db::UpdateSQL Upd_Criterio{QStringLiteral("Upd_Criterio")};
     db::DataSource DS_Criterio{&Q_Criterio};
     ui::DBGrid* DBCtrlGrid1;
     ui::DBComboBox* DBComboBox3;
@@ -61,6 +63,7 @@ private:
                        QStringList& usados);
     void Atribui(db::Query& alvo, db::Query& MTable, const std::vector<Parametro>& parametros);
     bool TestaCriterio(const QStringList& linhas, db::Query& MTable, const std::vector<Parametro>& parametros);
+    void AbreCriterio();
     QStringList nomesProprios_;
 };
 

@@ -136,7 +136,7 @@ TEST_F(Filtro, TypedCriteriaAreAcceptedOnlyInTheSafeForm) {
 
 TEST_F(Filtro, HiddenRunBuildsFromCriterionSortAndExtraCondition) {
     filtro.MemoWhere->SetText(QString());
-    filtro.ListFieldOrderSelect->SetItems({"CIDADE desc", "CODIGO"});
+    filtro.ListFieldOrderSelect->SetCommaText(R"("CIDADE desc",CODIGO)");  // as the list form keeps it
     EXPECT_EQ(filtro.Filtro(lista, true), "SELECT * FROM ( " + kSqlLista +
                                               ") X/* Clausula ORDER BY */ order by \"CIDADE\" desc, \"CODIGO\"");
     EXPECT_EQ(filtro.ListFieldOrder->Items(), (QStringList{"DATA_CADASTRO", "NOME", "VALOR"}));
@@ -172,11 +172,12 @@ protected:
                             "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY CODIGO"});
         lista.ParamByName("MINIMO").SetAsInteger(0);
         lista.Open();
+        filtro = std::make_unique<TF_FiltroGlobal2>();  // once the library is bound, as the list forms make it
     }
 
 public:
     void Linha(const char* conector, const char* campo, const char* operador, const QString& v1, const QString& v2 = {}) {
-        auto& q = filtro.Q_Criterio;
+        auto& q = filtro->Q_Criterio;
         q.Append();
         q.FieldByName("CONECTOR").SetAsString(QString::fromLatin1(conector));
         q.FieldByName("CAMPO").SetAsString(QString::fromLatin1(campo));
@@ -194,10 +195,10 @@ protected:
     }
     void Confirma() {
         dialogs.ExpectModal("F_FiltroGlobal2", [](ui::Form& f) { FormDriver(f).Click("B_OK"); });
-        filtro.Filtro(lista);
+        filtro->Filtro(lista);
     }
     db::Query lista;
-    TF_FiltroGlobal2 filtro;
+    std::unique_ptr<TF_FiltroGlobal2> filtro;
 };
 
 TEST_F(Filtro2, EachOperatorBindsItsValuesTypedAfterTheColumn) {
@@ -228,10 +229,10 @@ TEST_F(Filtro2, EachOperatorBindsItsValuesTypedAfterTheColumn) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        while (!filtro.Q_Criterio.IsEmpty()) filtro.Q_Criterio.Delete();
+        while (!filtro->Q_Criterio.IsEmpty()) filtro->Q_Criterio.Delete();
         c.linhas(*this);
         Confirma();
-        EXPECT_TRUE(filtro.OK);
+        EXPECT_TRUE(filtro->OK);
         EXPECT_EQ(Codigos(), c.codigos) << lista.SQL().Text().toStdString();
         EXPECT_FALSE(lista.SQL().Text().contains(u'\''));
         EXPECT_EQ(lista.SQL().ToStringList().last(), "ORDER BY CODIGO") << "the sort part stays";
@@ -242,7 +243,7 @@ TEST_F(Filtro2, NoRowsRemoveTheConditionAndAFailingTrialChangesNothing) {
     Linha("E", "CODIGO", "IGUAL", "2");
     Confirma();
     EXPECT_EQ(Codigos(), (QStringList{"2"}));
-    while (!filtro.Q_Criterio.IsEmpty()) filtro.Q_Criterio.Delete();
+    while (!filtro->Q_Criterio.IsEmpty()) filtro->Q_Criterio.Delete();
     Confirma();
     EXPECT_EQ(Codigos(), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(lista.SQL().ToStringList(),
@@ -256,8 +257,8 @@ TEST_F(Filtro2, NoRowsRemoveTheConditionAndAFailingTrialChangesNothing) {
     const QString antes = lista.SQL().Text();
     dialogs.ExpectModal("F_FiltroGlobal2", [](ui::Form& f) { FormDriver(f).Click("B_OK"); });
     dialogs.ExpectMessage("Erro no Critério de Seleção!");
-    filtro.Filtro(lista);
-    EXPECT_FALSE(filtro.OK);
+    filtro->Filtro(lista);
+    EXPECT_FALSE(filtro->OK);
     EXPECT_EQ(lista.SQL().Text(), antes);
 }
 
@@ -265,24 +266,24 @@ TEST_F(Filtro2, ANullRowEmptiesItsValuesAndANewRowTakesTheDefaults) {
     dialogs.ExpectModal("F_FiltroGlobal2", [&](ui::Form& f) {
         FormDriver d(f);
         d.Click("B_Insere");
-        EXPECT_EQ(filtro.Q_Criterio.FieldByName("CONECTOR").AsString(), "E");
-        EXPECT_EQ(filtro.Q_Criterio.FieldByName("OPERADOR").AsString(), "IGUAL");
-        EXPECT_EQ(filtro.Q_Criterio.FieldByName("CAMPO").AsString(), "CODIGO");
-        filtro.Q_Criterio.FieldByName("VALOR1").SetAsString("5");
-        filtro.Q_Criterio.FieldByName("VALOR2").SetAsString("6");
-        filtro.Q_Criterio.FieldByName("OPERADOR").SetAsString("NULO");
-        filtro.DBComboBox2->SetText("NULO");
-        filtro.DBComboBox2Change(filtro.DBComboBox2);
-        EXPECT_TRUE(filtro.Q_Criterio.FieldByName("VALOR1").IsNull());
-        EXPECT_TRUE(filtro.Q_Criterio.FieldByName("VALOR2").IsNull());
-        filtro.DBEdit1Click(filtro.DBEdit1);
-        EXPECT_TRUE(filtro.DBEdit1->ReadOnly());
-        filtro.DBEdit2Click(filtro.DBEdit2);
-        EXPECT_TRUE(filtro.DBEdit2->ReadOnly());
+        EXPECT_EQ(filtro->Q_Criterio.FieldByName("CONECTOR").AsString(), "E");
+        EXPECT_EQ(filtro->Q_Criterio.FieldByName("OPERADOR").AsString(), "IGUAL");
+        EXPECT_EQ(filtro->Q_Criterio.FieldByName("CAMPO").AsString(), "CODIGO");
+        filtro->Q_Criterio.FieldByName("VALOR1").SetAsString("5");
+        filtro->Q_Criterio.FieldByName("VALOR2").SetAsString("6");
+        filtro->Q_Criterio.FieldByName("OPERADOR").SetAsString("NULO");
+        filtro->DBComboBox2->SetText("NULO");
+        filtro->DBComboBox2Change(filtro->DBComboBox2);
+        EXPECT_TRUE(filtro->Q_Criterio.FieldByName("VALOR1").IsNull());
+        EXPECT_TRUE(filtro->Q_Criterio.FieldByName("VALOR2").IsNull());
+        filtro->DBEdit1Click(filtro->DBEdit1);
+        EXPECT_TRUE(filtro->DBEdit1->ReadOnly());
+        filtro->DBEdit2Click(filtro->DBEdit2);
+        EXPECT_TRUE(filtro->DBEdit2->ReadOnly());
         d.Click("B_Cancela");
     });
-    filtro.Filtro(lista);
-    EXPECT_FALSE(filtro.OK);
+    filtro->Filtro(lista);
+    EXPECT_FALSE(filtro->OK);
 }
 
 }  // namespace
