@@ -9,10 +9,22 @@
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
 #include "platform/db/Query.h"
+#include "platform/report/Devices.h"
 #include "platform/report/SheetPainter.h"
 #include "platform/ui/DBGrids.h"
 
 namespace {
+
+// Where the preview goes in a test: its caption and pages are kept.
+struct PreviewGravado : report::Devices {
+    bool Print(const report::Document&, const report::PrintOptions&) override { return false; }
+    void Preview(const report::Document& document, const QString& caption) override {
+        paginas = document.PageCount();
+        titulo = caption;
+    }
+    int paginas = -1;
+    QString titulo;
+};
 
 class Listagem : public DemoPesquisa {
 protected:
@@ -85,6 +97,12 @@ TEST_F(Listagem, ADemoListingGoesToPdfAndAPagePicture) {
     const QImage imagem = report::SheetPainter::Render(doc, 0, 96);
     EXPECT_TRUE(imagem.save(QStringLiteral(TARVO_BINARY_DIR "/listagem-demo.png")));
     EXPECT_GT(imagem.width(), 700);
+
+    PreviewGravado tela;
+    report::ScopedDevices usando(tela);
+    relatorio.Preview();
+    EXPECT_EQ(tela.paginas, 1);
+    EXPECT_EQ(tela.titulo, QStringLiteral("Visualização"));
 }
 
 TEST_F(Listagem, ColumnsFollowTheGridKindAndTooWideGridsTurnTheSheet) {
