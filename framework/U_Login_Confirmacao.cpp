@@ -61,7 +61,11 @@ void TF_Login_Confirmacao::FormShow(QObject*) {
 
 void TF_Login_Confirmacao::FormActivate(QObject*) { Usuario->SetText(U_TARVO::UsuarioAtual()); }
 
-void TF_Login_Confirmacao::FormClose(QObject*, ui::CloseAction&) { Database_Login.Close(); }
+// The password is not kept once the dialog closes.
+void TF_Login_Confirmacao::FormClose(QObject*, ui::CloseAction&) {
+    Database_Login.Close();
+    Senha->SetText(QString());
+}
 
 void TF_Login_Confirmacao::UsuarioExit(QObject*) { Usuario->SetText(Usuario->Text().toUpper()); }
 

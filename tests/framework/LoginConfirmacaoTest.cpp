@@ -74,6 +74,7 @@ TEST_F(Login, ThreeWrongPasswordsThenTheRightOneConfirmsTheUser) {
     EXPECT_FALSE(dialogo.Database_Login.Connected()) << "closing the dialog lets the second connection go";
     EXPECT_EQ(host::dbpackages::Logon::SessionUser(host->Connection()), "DEMO") << "the shared session is untouched";
     EXPECT_FALSE(dialogo.Database_Login.Params().Text().contains("segredo", Qt::CaseInsensitive));
+    EXPECT_TRUE(dialogo.Senha->Text().isEmpty()) << "the password is not kept after closing";
     for (const auto& shown : dialogs.Shown()) EXPECT_FALSE(shown.text.contains("segredo", Qt::CaseInsensitive));
 }
 
