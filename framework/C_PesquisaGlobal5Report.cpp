@@ -124,6 +124,9 @@ void TF_PesquisaGlobal5Report::LigaColunas() {
         grdAtivo->SetVisible(false);
     }
     DBGrid1->ColumnsChanged();
+    // A few columns share the grid's width; more keep the width their contents take.
+    DBGrid1->horizontalHeader()->setSectionResizeMode(ComboBox1->count() > 3 ? QHeaderView::ResizeToContents
+                                                                             : QHeaderView::Stretch);
 }
 
 std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {

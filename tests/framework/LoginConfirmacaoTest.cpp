@@ -76,6 +76,14 @@ TEST_F(Login, ThreeWrongPasswordsThenTheRightOneConfirmsTheUser) {
     EXPECT_FALSE(dialogo.Database_Login.Params().Text().contains("segredo", Qt::CaseInsensitive));
     EXPECT_TRUE(dialogo.Senha->Text().isEmpty()) << "the password is not kept after closing";
     for (const auto& shown : dialogs.Shown()) EXPECT_FALSE(shown.text.contains("segredo", Qt::CaseInsensitive));
+
+    // The screen then checks the confirmed user's own rights.
+    U_Login_Confirmacao::F_Login_Confirmacao = &dialogo;
+    EXPECT_FALSE(U_Login_Confirmacao::permiteClienteDevRomaneio());
+    host->Connection().ExecuteNative(
+        R"(INSERT INTO "TARVO_RH.FUNCIONARIO" (CODIGO_FUNCIONARIO, USERNAME, PERMITE_CLIENTE_DEV_ROMANEIO) VALUES (1, 'JOAO', 1))");
+    EXPECT_TRUE(U_Login_Confirmacao::permiteClienteDevRomaneio());
+    U_Login_Confirmacao::F_Login_Confirmacao = nullptr;
 }
 
 TEST_F(Login, AnUnknownUserOrCancelLeavesItUnconfirmed) {
