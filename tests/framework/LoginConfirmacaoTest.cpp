@@ -81,7 +81,7 @@ TEST_F(Login, ThreeWrongPasswordsThenTheRightOneConfirmsTheUser) {
     U_Login_Confirmacao::F_Login_Confirmacao = &dialogo;
     EXPECT_FALSE(U_Login_Confirmacao::permiteClienteDevRomaneio());
     host->Connection().ExecuteNative(
-        R"(INSERT INTO "TARVO_RH.FUNCIONARIO" (CODIGO_FUNCIONARIO, USERNAME, PERMITE_CLIENTE_DEV_ROMANEIO) VALUES (1, 'JOAO', 1))");
+        R"(INSERT INTO "TARVO_RH.FUNCIONARIO" (CODIGO_FUNCIONARIO, USERNAME, PERMITE_CLIENTE_DEV_ROMANEIO) VALUES (9001, 'JOAO', 1))");
     EXPECT_TRUE(U_Login_Confirmacao::permiteClienteDevRomaneio());
     U_Login_Confirmacao::F_Login_Confirmacao = nullptr;
 }
