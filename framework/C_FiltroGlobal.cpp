@@ -113,10 +113,10 @@ TF_FiltroGlobal::TF_FiltroGlobal(QObject* owner)
     Query1.SetName(QStringLiteral("Query1"));
     PageControl1->SetAlign(ui::Align::Client);
     ListFieldWhere->setGeometry(8, 24, 170, 300);
-    MemoWhere->SetBounds(186, 24, 330, 150);
-    SpeedButton1->SetBounds(186, 178, 80, 22);
-    SpeedButton2->SetBounds(270, 178, 80, 22);
-    GroupBox1->SetBounds(186, 206, 330, 118);
+    MemoWhere->SetBounds(186, 24, 330, 120);
+    SpeedButton1->SetBounds(186, 148, 80, 22);
+    SpeedButton2->SetBounds(270, 148, 80, 22);
+    GroupBox1->SetBounds(186, 174, 330, 180);
     ListFieldOrder->setGeometry(8, 24, 200, 300);
     ListFieldOrderSelect->setGeometry(316, 24, 200, 300);
     B_adiciona->SetBounds(214, 80, 96, 24);
@@ -150,10 +150,10 @@ TF_FiltroGlobal::TF_FiltroGlobal(QObject* owner)
     int posicao = 0;
     for (const Botao& b : botoes) {
         *b.alvo = Operador(QString::fromUtf8(b.nome), QString::fromUtf8(b.caption), QString::fromUtf8(b.hint), b.acao);
-        (*b.alvo)->SetBounds(8 + (posicao % 5) * 62, 20 + (posicao / 5) * 30, 60, 24);
+        (*b.alvo)->SetBounds(8 + (posicao % 3) * 106, 20 + (posicao / 3) * 30, 102, 24);
         ++posicao;
     }
-    resize(540, 420);
+    resize(540, 460);
 
     B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
