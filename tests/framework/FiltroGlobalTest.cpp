@@ -106,6 +106,7 @@ TEST_F(Filtro, TypedCriteriaAreAcceptedOnlyInTheSafeForm) {
         {R"("CIDADE" = 'Cuiabá' AND VALOR > 100)", true, {"1"}},
         {R"(UPPER(NOME) LIKE '%O''B%' OR CODIGO IN (4, 5))", true, {"1", "4", "5"}},
         {R"(NOT (VALOR BETWEEN 1 AND 200) AND DATA_CADASTRO IS NOT NULL)", true, {"4", "5"}},
+        {"DATA_CADASTRO >= TO_DATE('01/03/2024', 'DD/MM/YYYY') AND NVL(VALOR, 0) < 1000", true, {"5"}},
         {"1=1) OR (1=1", false, {}},
         {"CODIGO = 1; DELETE FROM TARVO.DEMO_PESQUISA", false, {}},
         {"CODIGO IN (SELECT CODIGO FROM TARVO.DEMO_PESQUISA)", false, {}},
