@@ -29,6 +29,8 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_devolucao_lorventonorte",
             "ex_ImpressaoNotaDevolucaoNevalto",
             "ex_impressao_nota_devolucao_selvono",
+            "ex_impressao_nota_saida_astomar",
+            "ex_impressao_nota_saida_astomarcp",
         }},
         {"libVentrel_2.so", {
         }},
