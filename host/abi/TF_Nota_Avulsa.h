@@ -11,7 +11,10 @@
 //
 // Most layouts read nothing of the screen but its print dialog and the rural
 // property it stands on, and build their own queries on the library's
-// connection; a few print straight from the screen's datasets.
+// connection (each query a layout creates is its own and goes with the scope
+// that created it; the screen owns none of them); a few print straight from the
+// screen's datasets. A layout that hands the run to a plant's layout passes the
+// screen and the component on unchanged.
 //
 // Header-only: the host and the libraries include it.
 #include "host/abi/PrintDialog.h"

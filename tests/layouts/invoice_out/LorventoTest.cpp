@@ -200,6 +200,22 @@ TEST_F(Lorvento, BodyObservationStartsWhereTheItemCountPutsIt) {
     }
 }
 
+// Billing by method E takes the screen's product-only item statement; any other
+// method keeps the statement the items query holds (here with its text rows).
+TEST_F(Lorvento, BillingMethodEPrintsTheProductRowsAlone) {
+    const double nota = Nota(1);
+    Produto(nota, 101);
+    Texto(nota, {{"DESCRICAO", u"LINHA DE TEXTO"}});
+    Seleciona({nota});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_lorventonorte, nota));
+    EXPECT_EQ(At(24, 7), u"LINHA DE TEXTO");
+
+    Executa(QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CALCULO_FATURAMENTO = 'METODO_E'"));
+    ASSERT_FALSE(Imprime(impressao_nota_saida_lorventonorte, nota));
+    EXPECT_EQ(At(23, 7), u"PRODUTO 101");
+    EXPECT_TRUE(At(24, 7).isEmpty());
+}
+
 TEST_F(Lorvento, ObservationRowsPastTheLastLineAreDropped) {
     const double nota = Nota(1);
     Observacao(nota, QString(5, u'X').append(u' ').repeated(40).trimmed());  // 240 characters: five lines of 59

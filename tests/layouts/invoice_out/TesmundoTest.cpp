@@ -92,6 +92,9 @@ TEST_F(Tesmundo, PrintsHeaderItemsAndTaxLineAtTheirPlaces) {
     EXPECT_EQ(sessao->saida->SetupAt(0).columns, 165);
     EXPECT_EQ(Status(nota), u"A");
     EXPECT_EQ(Status(fora), u"P");
+    // The selection is also under key 0, which the other stand-alone layouts read.
+    EXPECT_EQ(Coluna(QStringLiteral("SELECT COUNT(*) FROM \"TARVO.CLAUSULA_IN\" WHERE CHAVE = 0 AND NUMERO = :chave"), nota)
+                  .AsInteger(), 1);
 }
 
 TEST_F(Tesmundo, DescriptionTakesUpToFourLinesOf84) {
