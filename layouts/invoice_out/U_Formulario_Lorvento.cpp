@@ -1,7 +1,6 @@
 #include "U_Formulario_Lorvento.h"
 
 #include "U_Formulario_Cumbrel.h"
-#include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Faturada.h"
 #include "platform/db/Connection.h"
@@ -22,7 +21,7 @@ using U_Impressao_Nota_Saida::Define;
 constexpr int kLarguraObservacao = 61;
 constexpr int kColunaObservacaoCorpo = 11;
 constexpr int kFonteObservacao = 64;  // 17 characters per inch
-constexpr int kCategoriaPlanta = 210; // company 1's own categories print its plant
+constexpr int kCategoriaPlanta = 210; // company 1 names its plant on order categories below it
 
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
 double Empresa(const Corrida& c) { return c.Campo(Nome("codigo_empresa")).AsFloat(); }
