@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Params.h"
-#include "platform/print/Dialogs.h"
+#include "host/screens/DialogoImpressao.h"
 
 namespace host {
 
@@ -35,6 +35,7 @@ const QStringList kBaseNotaFiscal{
     QStringLiteral("       ROM.PLACA_VEICULO, PED.NUMERO_PEDIDO,"),
     QStringLiteral("       NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,"),
     QStringLiteral("       NOTA_SAIDA.SELO_FISCAL, NOTA_SAIDA.OBSERVACOES, LE.RAZAO_SOCIAL FILIAL_LOCAL_ENTREGA,"),
+    QStringLiteral("       CLI.RAZAO_SOCIAL NOME_ENTIDADE_CLIENTE, NOTA_SAIDA.OBSERVACOES_CORPO,"),
     QStringLiteral("       CAT.VENDA_ORGAO_PUBLICO, TR.TIPO_PESSOA TIPO_PESSOA_TRANSP, PED.ORDEM_CARREGAMENTO,"),
     QStringLiteral("       (SELECT MIN(P2.ORDEM_CARREGAMENTO) FROM TARVO_VEN.PEDIDO P2"),
     QStringLiteral("         WHERE P2.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO) MENOR_ORDEM_CARREGAMENTO,"),
@@ -100,6 +101,24 @@ const QStringList kItemNotaGeral{
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T"),
     QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
     QStringLiteral(" ORDER BY 17, 1"),
+};
+
+// The product rows alone, by the items' order.
+const QStringList kItemNotaMetodoC{
+    QStringLiteral("SELECT P.CODIGO_PRODUTO, I.SEQUENCIAL_PRODUTO, P.DESCRICAO, I.QUANTIDADE,"),
+    QStringLiteral("       CF.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
+    QStringLiteral("       I.CODIGO_UNIDADE_MEDIDA_FATURAM, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM,"),
+    QStringLiteral("       I.ALIQUOTA_ICMS, NULL OBSERVACAO_CORPO, I.DESCONTO_SUFRAMA, I.TIPO_FRETE, I.ORDEM"),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF"),
+    QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+    QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"),
+    QStringLiteral(" ORDER BY I.ORDEM"),
+};
+
+const QStringList kPesoNota{
+    QStringLiteral("SELECT SUM(PESO_LIQUIDO) peso_liquido, SUM(PESO_BRUTO) peso_bruto"),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
 };
 
 const QStringList kFatura{
@@ -237,15 +256,6 @@ QStringList Marca(bool comEspecie) {
     return Bloco(corpo);
 }
 
-// The print dialog asks the printer set-up dialog of the platform.
-class DialogoImpressao : public hostabi::PrintDialog {
-public:
-    bool Execute() override {
-        print::SetupChoices choices;
-        return print::Dialogs::Current().Setup(choices);
-    }
-};
-
 }  // namespace
 
 const QString TF_Nota_Faturada::kCaption = QStringLiteral("Notas Faturadas");
@@ -255,7 +265,10 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
     database.Attach(connection);
     BaseNotaFiscal = kBaseNotaFiscal.join(u'\n');
     q_Nota_Fiscal.SQL().Assign(kNotaFiscal);
+    q_Item_Nota.SQL().Assign(kItemNotaAstomar);
     q_Item_Nota_Astomar.SQL().Assign(kItemNotaAstomar);
+    q_Item_Nota_MetodoC.SQL().Assign(kItemNotaMetodoC);
+    q_PesoNota.SQL().Assign(kPesoNota);
     q_Fatura.SQL().Assign(kFatura);
     q_Observacao_MetodoC.SQL().Assign(kObservacaoMetodoC);
     q_ObservacaoRorovade.SQL().Assign(kObservacaoRorovade);

@@ -36,6 +36,10 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_saida_murivel",
             "ex_impressao_nota_saida_trovesa",
             "ex_impressao_nota_saida_ferlanda",
+            "ex_ImpressaoNotaSaidaNevalto",
+            "ex_impressao_nota_saida_lorvento",
+            "ex_impressao_nota_saida_lorventonorte",
+            "ex_impressao_nota_saida_avulsa_servico_Tesmundo",
         }},
         {"libVentrel_2.so", {
         }},
