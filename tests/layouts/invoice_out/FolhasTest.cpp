@@ -1,0 +1,193 @@
+// The Trovesa and Ferlanda continuous forms: header and rows at their places,
+// carry-over pages with their sheet numbers, the seal-number row of a load, the
+// carrier's tax id, the forced preview and the printed mark.
+#include "NotaFixture.h"
+#include "U_Impressao_Nota_Saida_Ferlanda.h"
+#include "U_Impressao_Nota_Saida_Trovesa.h"
+#include "platform/print/TextPrinter.h"
+
+namespace {
+
+using notafixture::NotaFixture;
+using U_Impressao_Nota_Saida_Ferlanda::impressao_nota_saida_ferlanda;
+using U_Impressao_Nota_Saida_Trovesa::impressao_nota_saida_trovesa;
+
+class Folhas : public NotaFixture {
+protected:
+    Folhas() {
+        // Printed, not previewed, unless a case says otherwise.
+        printDialogs.onSetup = [](print::SetupChoices& escolha) {
+            escolha.preview = false;
+            return true;
+        };
+        db.Insert(QStringLiteral("TARVO_VEN.TIPO_FATURAMENTO"), {{"ID_TIPO_FATURAMENTO", 3}, {"PORTA_IMPRESSORA", u"/dev/lp3"}});
+        db.Insert(QStringLiteral("TARVO_VEN.TRANSPORTADORA"),
+                  {{"SEQUENCIAL_TRANSPORTADORA", 1}, {"RAZAO_SOCIAL", u"TRANSPORTES RAPIDO"}, {"CGC", u"99888777000166"},
+                   {"TIPO_PESSOA", u"J"}, {"INSCRICAO_ESTADUAL", u"0"}});
+    }
+    // The text at a line and column of a page of the last document.
+    QString Em(int pagina, int linha, int coluna) const {
+        const auto texto = sessao->saida->At(pagina, linha, coluna);
+        return texto ? texto->text : QString();
+    }
+    int Paginas() const { return static_cast<int>(sessao->saida->DocumentAt(Documentos() - 1).Pages().size()); }
+    QString Situacao(double nota) {
+        return Coluna(QStringLiteral("SELECT SITUACAO FROM \"TARVO_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_NOTA_SAIDA = :chave"), nota)
+            .AsString();
+    }
+    double NotaComItens(int itens, const testsupport::ColumnValues& nota = {}) {
+        const double chave = Nota(1, nota);
+        for (int i = 1; i <= itens; ++i) Produto(chave, i, {{"TOTAL_ITEM", 10.0}});
+        return chave;
+    }
+};
+
+TEST_F(Folhas, TrovesaHeaderRowTotalsAndCarrier) {
+    const double nota = Nota(1, {{"NOTA_SAIDA", 4321}, {"SEQUENCIAL_TRANSPORTADORA", 1}, {"PESO_LIQUIDO", 21.0}},
+                             {{"TIPO_PESSOA", u"E"}});
+    Produto(nota, 4711, {{"ALIQUOTA_ICMS", 12.0}});
+    for (int i = 1; i <= 7; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 1000.0 * i, i);
+    Seleciona({nota});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_trovesa, nota));
+    struct Caso { int linha, coluna; const char* texto; };
+    const Caso casos[] = {
+        {4, 110, "XX"}, {4, 155, "004321"}, {11, 62, "5.101"}, {15, 2, "CLIENTE DE TESTE LTDA"},
+        {15, 110, "00.000.000/0000-00"}, {20, 115, "ISENTO"},
+        {25, 90, "01/01/2027"}, {25, 52, "  1.000,00"}, {25, 149, "02/01/2027"}, {25, 120, "  2.000,00"},
+        {26, 52, "  3.000,00"}, {28, 90, "07/01/2027"}, {28, 52, "  7.000,00"}, {28, 149, ""},
+        {32, 1, " 4711"}, {32, 11, "PRODUTO 4711"}, {32, 69, "      10,500"}, {32, 100, "KG"},
+        {32, 103, "       2,000"}, {32, 122, "     5,00"}, {32, 145, "     52,50"}, {32, 160, "12"},
+        {60, 3, "  1.000,00"}, {63, 145, "  1.234,56"}, {67, 2, "TRANSPORTES RAPIDO"},
+        {67, 135, "99.888.777/0001-66"}, {69, 135, ""}, {72, 150, "     21,00"},
+        {90, 132, "ABC1234"}, {90, 151, "004321"}, {89, 153, ""},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(Em(1, c.linha, c.coluna), QString::fromUtf8(c.texto)) << c.linha << ',' << c.coluna;
+    EXPECT_EQ(Situacao(nota), u"I");
+}
+
+// Rows per page and where the carry-over lines and sheet numbers go. Ferlanda
+// breaks after a full last page too, so two full pages print a third for the
+// totals, and the sheets count it.
+TEST_F(Folhas, CarryOverPagesOfBothForms) {
+    struct Caso {
+        const char* forma;
+        notafixture::Layout layout;
+        int itens, paginas;
+        std::vector<std::tuple<int, int, int, const char*>> textos;  // page, line, column, text
+    };
+    const QString pontos = QString(43, u'.');
+    const Caso casos[] = {
+        {"Trovesa", impressao_nota_saida_trovesa, 20, 1, {{1, 51, 1, "   20"}, {1, 52, 8, ""}, {1, 60, 3, "  1.000,00"}, {1, 89, 153, ""}}},
+        {"Trovesa", impressao_nota_saida_trovesa, 21, 2, {
+            {1, 51, 1, "   20"}, {1, 52, 66, "   200,00"}, {1, 60, 3, "**********"}, {1, 72, 150, "**********"},
+            {1, 89, 153, "01 / 02"}, {2, 32, 65, "    200,00"}, {2, 33, 1, "   21"}, {2, 60, 3, "  1.000,00"},
+            {2, 89, 153, "02 / 02"}, {2, 78, 2, ""}}},
+        {"Trovesa", impressao_nota_saida_trovesa, 40, 2, {{2, 52, 1, "   40"}, {2, 53, 8, ""}, {2, 89, 153, "02 / 02"}}},
+        {"Ferlanda", impressao_nota_saida_ferlanda, 11, 1, {{1, 35, 2, "   11"}, {1, 36, 8, ""}, {1, 65, 13, ""}, {1, 37, 8, ""}}},
+        {"Ferlanda", impressao_nota_saida_ferlanda, 12, 2, {
+            {1, 35, 2, "   11"}, {1, 36, 66, "   110,00"}, {1, 65, 13, "Folha 01 / 02 - Continua..."},
+            {1, 47, 2, "**********"}, {1, 52, 2, "********************"}, {1, 56, 2, "**"},
+            {2, 25, 65, "    110,00"}, {2, 26, 2, "   12"}, {2, 37, 8, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+            {2, 65, 13, "Folha 02 / 02"}, {2, 47, 70, "  1.234,56"}}},
+        {"Ferlanda", impressao_nota_saida_ferlanda, 22, 3, {
+            {2, 37, 66, "   220,00"}, {2, 65, 13, "Folha 02 / 03 - Continua..."}, {3, 25, 8, ""},  // no row follows: nothing is brought forward
+           
+            {3, 65, 13, "Folha 03 / 03"}, {3, 26, 2, ""}}},
+    };
+    for (const Caso& c : casos) {
+        const double nota = NotaComItens(c.itens, {{"NOTA_SAIDA", c.itens}});
+        Seleciona({nota});
+        ASSERT_FALSE(Imprime(c.layout, nota)) << c.forma << ' ' << c.itens;
+        EXPECT_EQ(Paginas(), c.paginas) << c.forma << ' ' << c.itens;
+        for (const auto& [pagina, linha, coluna, texto] : c.textos)
+            EXPECT_EQ(Em(pagina, linha, coluna), QString::fromUtf8(texto))
+                << c.forma << ' ' << c.itens << ": " << pagina << '/' << linha << ',' << coluna;
+        if (c.paginas > 1) {
+            const bool trovesa = c.layout == impressao_nota_saida_trovesa;
+            EXPECT_EQ(Em(1, trovesa ? 52 : 36, 8), QStringLiteral("A TRANSPORTAR") + pontos) << c.forma;
+            EXPECT_EQ(Em(2, trovesa ? 32 : 25, 8), QStringLiteral("DE TRANSPORTE") + pontos) << c.forma;
+        }
+    }
+}
+
+// The seal numbers of a load print on its first invoice in loading order; on the
+// others the row keeps its empty line.
+TEST_F(Folhas, SealRowOnlyOnTheFirstInvoiceOfTheLoad) {
+    const double primeira = Nota(1, {{"NOTA_SAIDA", 1}});
+    const double segunda = Nota(1, {{"NOTA_SAIDA", 2}, {"SEQUENCIAL_ROMANEIO", primeira}});
+    db.Connection().Execute(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = 1, ORDEM_CARREGAMENTO = SEQUENCIAL_PEDIDO"));
+    for (double nota : {primeira, segunda}) {
+        Texto(nota, {{"TIPO", 3}, {"DESCRICAO", u"LACRES 1234 A 1240"}});
+        Texto(nota, {{"TIPO", 2}, {"DESCRICAO", u"DESCONTO"}, {"TOTAL_ITEM", 3.0}});
+    }
+    db.Connection().Execute(QStringLiteral("UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET SEQUENCIAL_ROMANEIO = 1"));
+    Seleciona({primeira, segunda});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_trovesa, primeira));
+    ASSERT_EQ(Documentos(), 2);
+    EXPECT_EQ(At(32, 11, 0), u"LACRES 1234 A 1240");
+    EXPECT_EQ(At(33, 2, 0), u"DESCONTO");
+    EXPECT_EQ(At(33, 65, 0), u"      3,00");
+    EXPECT_EQ(At(32, 11, 1), u"");
+    EXPECT_EQ(At(33, 2, 1), u"DESCONTO");
+}
+
+// Trovesa turns the preview on: an invoice only previewed is not marked; printed,
+// it is marked with the series "1" when the company does not number by series.
+// A carrier whose tax id holds no digit prints blank and the run goes on.
+TEST_F(Folhas, TrovesaPreviewMarkAndCarrierWithoutDigits) {
+    db.Connection().Execute(QStringLiteral("UPDATE \"TARVO_VEN.TRANSPORTADORA\" SET CGC = 'ISENTO'"));
+    const double nota = Nota(1, {{"NOTA_SAIDA", 7}, {"SEQUENCIAL_TRANSPORTADORA", 1}});
+    Seleciona({nota});
+    bool previewMarcado = false;
+    printDialogs.onSetup = [&](print::SetupChoices& escolha) {
+        previewMarcado = escolha.preview;
+        return true;
+    };
+    ASSERT_FALSE(Imprime(impressao_nota_saida_trovesa, nota));
+    EXPECT_TRUE(previewMarcado);
+    ASSERT_EQ(printDialogs.previews.size(), 1u);
+    EXPECT_EQ(Situacao(nota), u"F");
+
+    printDialogs.onSetup = [](print::SetupChoices& escolha) {
+        escolha.preview = false;
+        return true;
+    };
+    ASSERT_FALSE(Imprime(impressao_nota_saida_trovesa, nota));
+    EXPECT_EQ(Situacao(nota), u"I");
+    EXPECT_EQ(Coluna(QStringLiteral("SELECT SERIE FROM \"TARVO_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_NOTA_SAIDA = :chave"), nota).AsString(), u"1");
+    EXPECT_EQ(Em(1, 67, 135), u"");
+    EXPECT_EQ(Em(1, 67, 2), u"TRANSPORTES RAPIDO");
+}
+
+// Ferlanda: the port of the invoice's billing type, a kilogram item with its
+// quantity beside the description, observations in pieces of 70 (cut after 210),
+// classifications four a line below them, and the receipt stub.
+TEST_F(Folhas, FerlandaPortItemObservationsAndClassifications) {
+    const double nota = Nota(1, {{"NOTA_SAIDA", 88}});
+    for (int i = 1; i <= 5; ++i) {
+        db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+                  {{"ID_CLASSIFICACAO_FISCAL", i}, {"CODIGO_CLASSIFICACAO", QString::number(i)}, {"CODIGO_NCM", u"0201"}});
+        Produto(nota, i, {{"ALIQUOTA_ICMS", 12.0}, {"CODIGO_UNIDADE_MEDIDA", i == 1 ? u"KG" : u"CX"}}, {{"ID_CLASSIFICACAO_FISCAL", i}});
+    }
+    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", QString(250, u'o')}});
+    Seleciona({nota});
+    const auto erro = Imprime(impressao_nota_saida_ferlanda, nota);
+    ASSERT_FALSE(erro) << erro->toStdString();
+    EXPECT_EQ(sessao->tela.RDprint().PortaComunicacao, u"/dev/lp3");
+    EXPECT_EQ(Em(1, 6, 70), u"000088");
+    EXPECT_EQ(Em(1, 25, 8), u"PRODUTO 1 - 002");
+    EXPECT_EQ(Em(1, 25, 45), u"      10,500");
+    EXPECT_EQ(Em(1, 25, 76), u"12");
+    EXPECT_EQ(Em(1, 26, 8), u"PRODUTO 2");
+    EXPECT_EQ(Em(1, 26, 45), u"       2,000");
+    EXPECT_EQ(Em(1, 60, 2), QString(70, u'o'));
+    EXPECT_EQ(Em(1, 62, 2), QString(70, u'o'));
+    EXPECT_EQ(Em(1, 63, 2).left(3), u"1-0");  // the classifications follow the observation
+    EXPECT_EQ(Em(1, 64, 2).left(1).isEmpty(), false);
+    EXPECT_EQ(Em(1, 69, 24), u"CLIENTE DE TESTE LTDA");
+    EXPECT_EQ(Em(1, 69, 71), u"000088");
+    EXPECT_EQ(Situacao(nota), u"I");
+}
+
+}  // namespace
