@@ -65,6 +65,15 @@ void ImprimeLinha(Nota& n, Estado& e, const Folhas& f, const db::DataSet& item) 
 
 }  // namespace
 
+Tabela Mascaras(std::initializer_list<Estrelas> lugares) {
+    static const char kEstrelas[] = "********************";
+    constexpr int kMaximo = sizeof kEstrelas - 1;
+    Tabela tabela;
+    for (const Estrelas& e : lugares)
+        tabela.push_back({"", e.linha, e.coluna, 0, "", 0, 0, kEstrelas + (kMaximo - std::min(e.quantidade, kMaximo))});
+    return tabela;
+}
+
 int Paginas(int linhas, const Folhas& f) {
     if (linhas == 0) return 0;
     int paginas = (linhas + f.capacidade - 1) / f.capacidade;

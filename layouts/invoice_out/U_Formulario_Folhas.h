@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,12 @@ struct Folhas {
     std::function<void(Nota&, Estado&)> fechaPagina;
     std::function<void(Nota&, Estado&)> cabecalho;  // every page
 };
+
+// '*' filled boxes of a continued page: n asterisks (n up to 20) at each place.
+struct Estrelas {
+    int linha, coluna, quantidade;
+};
+Tabela Mascaras(std::initializer_list<Estrelas> lugares);
 
 // The page count: the item rows over the capacity, rounded up, and one more when
 // the last page is full and continued.

@@ -54,20 +54,13 @@ const Tabela kCanhoto{
 
 // '*' in the boxes of the totals and the carrier of a continued page.
 const Tabela& Mascaras() {
-    static const QByteArray dez = Rotinas::ReplicaCaractere(u'*', 10).toLatin1();
-    static const QByteArray vinte = Rotinas::ReplicaCaractere(u'*', 20).toLatin1();
-    static const Tabela mascaras = [] {
-        Tabela t;
-        const int dezEm[][2] = {{47, 2},  {47, 20}, {47, 36}, {47, 50}, {47, 67}, {49, 2},  {49, 20},
-                                {49, 36}, {49, 50}, {49, 67}, {52, 53}, {52, 67}, {54, 67}, {56, 15},
-                                {56, 33}, {56, 44}, {56, 57}, {56, 71}};
-        for (const auto& p : dezEm) t.push_back({"", p[0], p[1], 0, "", 0, 0, dez.constData()});
-        for (const auto& p : {std::pair{52, 2}, std::pair{54, 2}, std::pair{54, 44}})
-            t.push_back({"", p.first, p.second, 0, "", 0, 0, vinte.constData()});
-        for (const auto& p : {std::pair{52, 63}, std::pair{54, 63}, std::pair{56, 2}})
-            t.push_back({"", p.first, p.second, 0, "", 0, 0, "**"});
-        return t;
-    }();
+    static const Tabela mascaras = U_Formulario_Folhas::Mascaras({
+        {47, 2, 10},  {47, 20, 10}, {47, 36, 10}, {47, 50, 10}, {47, 67, 10},
+        {49, 2, 10},  {49, 20, 10}, {49, 36, 10}, {49, 50, 10}, {49, 67, 10},
+        {52, 2, 20},  {52, 53, 10}, {52, 63, 2},  {52, 67, 10},
+        {54, 2, 20},  {54, 44, 20}, {54, 63, 2},  {54, 67, 10},
+        {56, 2, 2},   {56, 15, 10}, {56, 33, 10}, {56, 44, 10}, {56, 57, 10}, {56, 71, 10},
+    });
     return mascaras;
 }
 

@@ -1,9 +1,6 @@
 #include "U_Impressao_Nota_Saida_Trovesa.h"
 
-#include <tuple>
-
 #include "U_Formulario_Folhas.h"
-#include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Faturada.h"
 #include "platform/db/Field.h"
@@ -51,21 +48,13 @@ const Tabela kRodape{
 
 // '*' in the boxes of the totals and the carrier of a continued page.
 const Tabela& Mascaras() {
-    static const Tabela mascaras = [] {
-        const auto estrelas = [](int n) { return Rotinas::ReplicaCaractere(u'*', n).toLatin1(); };
-        static const QByteArray dez = estrelas(10), vinte = estrelas(20), duas = estrelas(2);
-        Tabela t;
-        for (int linha : {60, 63})
-            for (int coluna : {3, 40, 77, 115, 145}) t.push_back({"", linha, coluna, 0, "", 0, 0, dez.constData()});
-        for (auto [linha, coluna, texto] : std::initializer_list<std::tuple<int, int, const char*>>{
-                 {67, 3, vinte.constData()}, {67, 89, duas.constData()}, {67, 105, dez.constData()},
-                 {67, 124, duas.constData()}, {67, 135, dez.constData()}, {69, 3, vinte.constData()},
-                 {69, 75, vinte.constData()}, {69, 124, duas.constData()}, {69, 135, dez.constData()},
-                 {72, 3, duas.constData()}})
-            t.push_back({"", linha, coluna, 0, "", 0, 0, texto});
-        for (int coluna : {30, 45, 75, 105, 150}) t.push_back({"", 72, coluna, 0, "", 0, 0, dez.constData()});
-        return t;
-    }();
+    static const Tabela mascaras = U_Formulario_Folhas::Mascaras({
+        {60, 3, 10}, {60, 40, 10}, {60, 77, 10}, {60, 115, 10}, {60, 145, 10},
+        {63, 3, 10}, {63, 40, 10}, {63, 77, 10}, {63, 115, 10}, {63, 145, 10},
+        {67, 3, 20}, {67, 89, 2},  {67, 105, 10}, {67, 124, 2}, {67, 135, 10},
+        {69, 3, 20}, {69, 75, 20}, {69, 124, 2},  {69, 135, 10},
+        {72, 3, 2},  {72, 30, 10}, {72, 45, 10},  {72, 75, 10}, {72, 105, 10}, {72, 150, 10},
+    });
     return mascaras;
 }
 
