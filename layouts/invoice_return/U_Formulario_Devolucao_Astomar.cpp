@@ -109,7 +109,13 @@ void Compoe(Corrida& corrida, const Formulario& f) {
     paginas.Itens(itens);
     corrida.Imprime(f.rodape);
     paginas.Folha();
-    corrida.ImprimeReferencias(f.marcador, kLinhaReferencias, kLinhaReferencias + 4, kColunaReferencias);
+    corrida.ImprimeReferencias(kLinhaReferencias, kLinhaReferencias + 4, kColunaReferencias);
+}
+
+QStringList Documento(const QString& programa, const QStringList& depoisIpi) {
+    QStringList sql = U_Impressao_Nota_Devolucao::Documento({.volumes = kSomaQuantidades, .depoisIpi = depoisIpi});
+    sql.first() = ComTag(sql.first(), programa);
+    return sql;
 }
 
 }  // namespace
@@ -119,10 +125,11 @@ void Imprime(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, con
     const QStringList numeroGravado{QStringLiteral("DEVOLUCAO_CLIENTE.NUMERO_NOTA_ENTRADA")};
     const Layout layout{
         .pagina = {66, 166, print::TamanhoLPP::Seis, print::FonteTamanho::S20cpp},
+        .programa = formulario.programa,
         .dialogoImpressao = true,
         .numeracao = formulario.numeracao,
         .marca = Marca::EntradaOuDevolucaoIouC,
-        .documento = Documento({.marcador = formulario.marcador, .volumes = kSomaQuantidades, .depoisIpi = numeroGravado}),
+        .documento = Documento(formulario.programa, numeroGravado),
         .compoe = [&formulario](Corrida& corrida) { Compoe(corrida, formulario); },
     };
     Executa(tela, rd, layout);

@@ -10,7 +10,7 @@
 namespace U_Formulario_Devolucao_Astomar {
 
 struct Formulario {
-    QString marcador;                                  // program tag of the statements
+    QString programa;                                  // program tag of the statements
     U_Impressao_Nota_Devolucao::VarianteItens itens;   // the item statement
     U_Impressao_Nota_Devolucao::Numeracao numeracao;
     // Values besides the row's fields: "@NUMERO" (the return's number), "@CGC".

@@ -56,7 +56,7 @@ void Compoe(Corrida& corrida, const Formulario& f) {
                                                          corrida.Campo(QStringLiteral("CGC_CLIENTE")).AsString());
     corrida.Imprime(f.cabecalho);
     db::Query itens(Data_Base());
-    itens.SQL().Assign(ItensComDescontos({.marcador = f.marcador}));
+    itens.SQL().Assign(ItensComDescontos({.programa = f.programa}));
     itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());
     itens.Open();
     corrida.linhasItens = 0;
@@ -64,32 +64,33 @@ void Compoe(Corrida& corrida, const Formulario& f) {
     Observacoes(corrida, f);
     corrida.VerificaLimiteItens(kLimiteLinhas);
     corrida.Imprime(f.rodape);
-    corrida.ImprimeReferencias(f.marcador, f.linhaReferencias, f.ultimaReferencia, f.colunaReferencias);
+    corrida.ImprimeReferencias(f.linhaReferencias, f.ultimaReferencia, f.colunaReferencias);
     corrida.Imprime(f.canhoto);
     if (f.linhaCanhotoItens > 0) CanhotoItens(corrida, f, itens);
 }
 
 }  // namespace
 
-QStringList Documento(const QString& marcador, bool substituicao) {
+QStringList Documento(const QString& programa, bool substituicao) {
     QStringList depoisIpi{QStringLiteral("TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_ENTRADA"),
                           QStringLiteral("DEVOLUCAO_CLIENTE.TIPO_NOTA")};
     if (substituicao)
         depoisIpi << QStringLiteral("TARVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO")
                   << QStringLiteral("TARVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO");
-    return U_Impressao_Nota_Devolucao::Documento({.marcador = marcador,
-                                                  .observacao = QStringLiteral("NOTA_ENTRADA.OBSERVACOES"),
-                                                  .volumes = kSomaQuantidades,
-                                                  .depoisIpi = depoisIpi});
+    QStringList sql = U_Impressao_Nota_Devolucao::Documento(
+        {.observacao = QStringLiteral("NOTA_ENTRADA.OBSERVACOES"), .volumes = kSomaQuantidades, .depoisIpi = depoisIpi});
+    sql.first() = ComTag(sql.first(), programa);
+    return sql;
 }
 
 void Imprime(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, const Formulario& formulario) {
     const Layout layout{
         .pagina = {formulario.linhas, formulario.colunas, print::TamanhoLPP::Oito, print::FonteTamanho::S20cpp},
+        .programa = formulario.programa,
         .dialogoSetup = true,
         .numeracao = Numeracao::Entrada,
         .marca = Marca::DevolucaoIouC,
-        .documento = Documento(formulario.marcador, formulario.substituicao),
+        .documento = Documento(formulario.programa, formulario.substituicao),
         .compoe = [&formulario](Corrida& corrida) { Compoe(corrida, formulario); },
     };
     Executa(tela, rd, layout);

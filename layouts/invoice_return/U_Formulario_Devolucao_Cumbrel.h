@@ -12,7 +12,7 @@ namespace U_Formulario_Devolucao_Cumbrel {
 struct Formulario {
     int linhas;                  // the page, at 20 cpi and 8 lpi
     int colunas;
-    QString marcador;            // program tag of the statements
+    QString programa;            // program tag of the statements
     bool substituicao = true;    // the document statement selects the ICMS substitution
     // Values besides the row's fields: "@CGC" (by person type).
     U_Posicoes::Tabela cabecalho;
@@ -35,7 +35,7 @@ inline constexpr int kLimiteLinhas = 20;
 
 // The family's document statement: the time of the run, the return's type and,
 // where asked, the ICMS by substitution of the entry invoice.
-QStringList Documento(const QString& marcador, bool substituicao);
+QStringList Documento(const QString& programa, bool substituicao);
 
 // The run of a form: set-up dialog, entry invoice number, the return's mark.
 void Imprime(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, const Formulario& formulario);

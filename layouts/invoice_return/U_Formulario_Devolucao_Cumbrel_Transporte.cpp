@@ -24,7 +24,7 @@ const U_Posicoes::Tabela kDeTransporte{
 };
 
 QStringList Itens() {
-    QStringList sql = ItensComDescontos({.marcador = kMarcador, .ordena = false});
+    QStringList sql = ItensComDescontos({.programa = kPrograma, .ordena = false});
     sql.first() = QStringLiteral("SELECT I.*,        COUNT(1) Over() QTD_ITENS   FROM(         ") + sql.first();
     sql << QStringLiteral("       ) I  ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA");
     return sql;
@@ -130,19 +130,20 @@ void Compoe(Corrida& corrida, const Formulario& f) {
     itens.Open();
     transporte.Itens(itens);
     corrida.Imprime(f.rodape);
-    corrida.ImprimeReferencias(kMarcador, f.linhaReferencias, kUltimaReferencia, 3);
+    corrida.ImprimeReferencias(f.linhaReferencias, kUltimaReferencia, 3);
 }
 
 }  // namespace
 
 void Imprime(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, const Formulario& formulario) {
-    U_Entrega_Devolucao_Cumbrel::EntregaPlantas(tela, rd, U_Entrega_Devolucao_Cumbrel::EmpresaAtual(tela));
+    U_Entrega_Devolucao_Cumbrel::EntregaPlantas(tela, rd, EmpresaDaDevolucao(tela, true, kPrograma));
     const Layout layout{
         .pagina = {88, 165, print::TamanhoLPP::Oito, print::FonteTamanho::S20cpp},
+        .programa = kPrograma,
         .dialogoSetup = true,
         .numeracao = Numeracao::Entrada,
         .marca = Marca::DevolucaoIouC,
-        .documento = U_Formulario_Devolucao_Cumbrel::Documento(kMarcador, true),
+        .documento = U_Formulario_Devolucao_Cumbrel::Documento(kPrograma, true),
         .compoe = [&formulario](Corrida& corrida) { Compoe(corrida, formulario); },
     };
     Executa(tela, rd, layout);

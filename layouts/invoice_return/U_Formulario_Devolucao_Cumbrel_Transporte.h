@@ -26,9 +26,10 @@ struct Formulario {
 inline constexpr int kColunaObservacaoItem = 8;
 inline constexpr int kLarguraObservacao = 141;
 inline constexpr int kUltimaReferencia = 77;
-inline const QString kMarcador = QStringLiteral("/*PRG #7956*/");
+inline const QString kPrograma = QStringLiteral("PRG #7956");
 
-// The run: the plants' hand-off first, then set-up dialog, entry invoice number
+// The run: the plants' hand-off first (a failing look-up is shown and counts as
+// company 0), then set-up dialog, entry invoice number
 // and the return's mark.
 void Imprime(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, const Formulario& formulario);
 

@@ -14,8 +14,8 @@ const char* const kValor = "###,###,##0.00";
 
 // campo                        linha col larg mascara            corte fonte prefixo
 const U_Formulario_Devolucao_Astomar::Formulario kFormulario{
-    .marcador = QStringLiteral("/*PRG#6214*/"),
-    .itens = {.marcador = QStringLiteral("/*PRG#6214*/"), .observacoesNota = true},
+    .programa = QStringLiteral("PRG#6214"),
+    .itens = {.programa = QStringLiteral("PRG#6214"), .observacoesNota = true},
     .numeracao = Numeracao::Entrada,
     .cabecalho = {
         {"",                             4, 123, 0, "", 0, 0, "XX"},
@@ -111,7 +111,7 @@ const U_Formulario_Devolucao_Astomar::Formulario kFormulario{
 void impressao_nota_devolucao_astomar(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd) {
     // Company 6 of the screen's current return prints the whole run on its own
     // form (its print dialog the only one shown).
-    if (U_Impressao_Nota_Devolucao::EmpresaDaDevolucaoAtual(tela, QStringLiteral("/*PRG#6214*/")) == 6) {
+    if (U_Impressao_Nota_Devolucao::EmpresaDaDevolucao(tela, false, QStringLiteral("PRG#6214")) == 6) {
         U_Impressao_Nota_Devolucao_Astomar_Quimica::impressao_nota_devolucao_astomar_quimica(tela, rd);
         SilentAbort();
     }

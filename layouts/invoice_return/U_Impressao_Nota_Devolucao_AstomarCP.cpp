@@ -11,8 +11,8 @@ const char* const kValor = "###,###,##0.00";
 
 // campo                        linha col larg mascara            corte fonte prefixo
 const U_Formulario_Devolucao_Astomar::Formulario kFormulario{
-    .marcador = {},
-    .itens = {.marcador = {}, .observacao = QStringLiteral("ITEM_GRUPO_ICMS.OBSERVACAO"), .ipi = false,
+    .programa = {},
+    .itens = {.programa = {}, .observacao = QStringLiteral("ITEM_GRUPO_ICMS.OBSERVACAO"), .ipi = false,
               .observacoesNota = true, .ordena = true},
     .numeracao = Numeracao::SerieNF,
     .cabecalho = {

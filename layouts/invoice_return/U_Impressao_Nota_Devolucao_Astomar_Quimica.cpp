@@ -11,8 +11,8 @@ const char* const kValor = "###,###,##0.00";
 
 // campo                        linha col larg mascara            corte fonte prefixo
 const U_Formulario_Devolucao_Astomar::Formulario kFormulario{
-    .marcador = {},
-    .itens = {.marcador = {},
+    .programa = {},
+    .itens = {.programa = {},
               .observacao = QStringLiteral("DECODE( ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113, 1,"
                                            " DECODE( CLIENTE.REGIME_RICMS_DECRETO_49113, 1,"
                                            " ITEM_GRUPO_ICMS.OBSERVACAO, NULL ), ITEM_GRUPO_ICMS.OBSERVACAO)"),

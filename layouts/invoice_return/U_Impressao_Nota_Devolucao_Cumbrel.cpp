@@ -13,7 +13,7 @@ const char* const kValor = "###,###,##0.00";
 const U_Formulario_Devolucao_Cumbrel::Formulario kFormulario{
     .linhas = 86,
     .colunas = 160,
-    .marcador = {},
+    .programa = {},
     .substituicao = true,
     .cabecalho = {
         {"",                             6, 116, 0, "",                 0,  0, "XX"},
@@ -89,7 +89,7 @@ const U_Formulario_Devolucao_Cumbrel::Formulario kFormulario{
 
 void impressao_nota_devolucao_cumbrel(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd) {
     // The plant of the screen's current return decides for the whole run.
-    U_Entrega_Devolucao_Cumbrel::EntregaPlantas(tela, rd, U_Impressao_Nota_Devolucao::EmpresaDaDevolucaoAtual(tela));
+    U_Entrega_Devolucao_Cumbrel::EntregaPlantas(tela, rd, U_Impressao_Nota_Devolucao::EmpresaDaDevolucao(tela, false));
     U_Formulario_Devolucao_Cumbrel::Imprime(tela, rd, kFormulario);
 }
 

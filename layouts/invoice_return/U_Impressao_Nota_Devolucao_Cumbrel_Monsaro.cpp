@@ -12,7 +12,7 @@ const char* const kValor = "###,###,##0.00";
 const U_Formulario_Devolucao_Cumbrel::Formulario kFormulario{
     .linhas = 96,
     .colunas = 150,
-    .marcador = {},
+    .programa = {},
     .substituicao = true,
     .cabecalho = {
         {"",                             3, 100, 0, "",                 0,  0, "XX"},

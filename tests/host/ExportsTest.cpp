@@ -37,6 +37,8 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_devolucao_cumbrel_rosteiro",
             "ex_impressao_nota_devolucao_astomar",
             "ex_impressao_nota_devolucao_astomarcp",
+            "ex_impressao_nota_saida_astomar",
+            "ex_impressao_nota_saida_astomarcp",
         }},
         {"libVentrel_2.so", {
         }},
