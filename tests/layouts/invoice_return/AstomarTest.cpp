@@ -1,6 +1,8 @@
 // The Astomar return forms (the firm's, its company 6's and AstomarCP's): the
 // print dialog, the five kinds of item rows, pages of 13 rows with the amounts
 // carried and brought forward, the hand-off to company 6 and AstomarCP's numbers.
+#include <QTemporaryDir>
+
 #include "PlantasFixture.h"
 #include "U_Impressao_Nota_Devolucao_Astomar.h"
 #include "U_Impressao_Nota_Devolucao_AstomarCP.h"
@@ -190,6 +192,48 @@ TEST_F(Astomar, AstomarCPNumbersEachReturnOnceInTheSeries) {
     ASSERT_FALSE(Imprime(impressao_nota_devolucao_astomarcp));
     EXPECT_EQ(At(4, 144), u"009001");
     EXPECT_EQ(NumeroMarcado(c).AsFloat(), 9001);
+}
+
+// Workstation B holds the number lock and has given its return the next number
+// without committing: A waits for the lock, then numbers after B's return.
+TEST_F(Astomar, AstomarCPOnTwoWorkstationsNeverGivesTheSameNumber) {
+    ControlaFormulario(0);
+    const double deB = Devolucao(1, {{"SERIE", u"6"}, {"ESPECIE", u"NF"}});
+    const double minha = Devolucao(1, {{"SERIE", u"6"}, {"ESPECIE", u"NF"}});
+    const double maior = 5000 + minha - 1000;
+    Seleciona({minha});
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
+    db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
+    db::Connection estacaoA, estacaoB;
+    devolucaofixture::Conecta(estacaoA, arquivo);
+    devolucaofixture::Conecta(estacaoB, arquivo);
+    estacaoA.SetBusyTimeout(50);
+
+    estacaoB.StartTransaction();
+    estacaoB.Execute(QStringLiteral("BEGIN LOCK TABLE TARVO_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE; END;"));
+    estacaoB.Execute(QStringLiteral("UPDATE TARVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = %1 "
+                                    "WHERE ID_DEVOLUCAO_CLIENTE = %2")
+                         .arg(maior + 1)
+                         .arg(deB));
+    {
+        devolucaofixture::Sessao a(estacaoA);
+        const auto erro = Imprime(impressao_nota_devolucao_astomarcp, &a);
+        ASSERT_TRUE(erro);
+        EXPECT_TRUE(erro->contains(u"busy")) << erro->toStdString();
+    }
+    estacaoB.Commit();
+
+    devolucaofixture::Sessao a(estacaoA);
+    ASSERT_FALSE(Imprime(impressao_nota_devolucao_astomarcp, &a));
+    dataModule.Database1.Attach(estacaoA);
+    db::Query marcado(dataModule.Database1);
+    marcado.SQL().Add(QStringLiteral("SELECT NUMERO_NOTA_ENTRADA FROM TARVO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = :d"));
+    marcado.ParamByName(QStringLiteral("d")).SetValue(minha);
+    marcado.Open();
+    EXPECT_EQ(marcado.FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA")).AsFloat(), maior + 2);
+    marcado.Close();
+    dataModule.Database1.Attach(db.Connection());
 }
 
 }  // namespace
