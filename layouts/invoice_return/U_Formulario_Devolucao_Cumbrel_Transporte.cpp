@@ -94,7 +94,7 @@ private:
     // and of the return, and may carry over like one.
     void ObservacaoItem(const QString& texto) {
         QString limpo = Rotinas::RetiraCaracteresEspeciais(texto);
-        limpo = U_TARVO::SubstituiTexto(limpo, QStringLiteral("\n"), QString());
+        if (limpo.contains(u'\r')) limpo = U_TARVO::SubstituiTexto(limpo, QStringLiteral("\n"), QString());
         const QStringList partes = limpo.split(u'\r');
         for (int i = 0; i < partes.size(); ++i) {
             if (i > 0) ContaLinha();
