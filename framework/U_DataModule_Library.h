@@ -7,6 +7,7 @@
 // Each library links its own copy of this unit, so each has its own data module,
 // its own "Data_Base" and its own session of databases.
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -30,6 +31,30 @@ public:
 private:
     QStringList FLanguages;
     int FActiveLanguage = 1;
+};
+
+// The translation component of a form: its texts in the dispatcher's languages
+// (captions and hints of its components as "<name>.Caption" / "<name>.Hint", the
+// form's own as "Caption", its string items as IDS_<n>). A text missing in a
+// language falls back to the Portuguese one.
+class TsiLang {
+public:
+    TsiLang(QObject* owner, const QString& name, TsiLangDispatcher* dispatcher);
+    QString Name() const { return FName; }
+    TsiLangDispatcher* Dispatcher() const { return FDispatcher; }
+    // Texts in language order (Portuguese, Spanish, English).
+    void SetText(const QString& key, const QStringList& texts);
+    QString GetText(const QString& key) const;
+    QString GetText(const QString& key, int language) const;
+    QString Strings(int n) const { return GetText(QStringLiteral("IDS_%1").arg(n)); }
+    // Puts the active language's captions and hints on the owner's components.
+    void Apply();
+
+private:
+    QObject* FOwner;
+    QString FName;
+    TsiLangDispatcher* FDispatcher;
+    QHash<QString, QStringList> FTexts;
 };
 
 // The translations of the grid library's built-in texts: a file of languages,
