@@ -2,6 +2,10 @@
 // defined here and nowhere else, each a one-line forwarder.
 #include "frame3/Ventrel_3.h"
 #include "host/abi/Abi.h"
+#include "host/abi/TF_Nota_Faturada.h"
+#include "U_Impressao_Nota_Saida_Cumbrel.h"
+#include "U_Impressao_Nota_Saida_Cumbrel_Calveno.h"
+#include "U_Impressao_Nota_Saida_Cumbrel_Monsaro.h"
 
 // The library's load and unload: the units' initialisation, the start-up block,
 // and the units' finalisation.
@@ -11,3 +15,8 @@ __attribute__((destructor)) static void Ventrel_3_Unload() { Ventrel_3::Descarre
 // The first and third arguments are the host's and are not used.
 TARVO_EXPORT void DBSync(void*, hostabi::DatabaseHandle handle, void*) { Ventrel_3::DBSync(handle); }
 TARVO_EXPORT void LibExit() { Ventrel_3::LibExit(); }
+
+// Outgoing invoices: the host's invoiced-notes screen.
+TARVO_EXPORT void ex_impressao_nota_saida_cumbrel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel::impressao_nota_saida_cumbrel(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_monsaro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Monsaro::impressao_nota_saida_cumbrel_monsaro(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_calveno(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Calveno::impressao_nota_saida_cumbrel_calveno(*tela); }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "host/dbpackages/DbPackages.h"
+#include "host/dbpackages/Dictionary.h"
 #include "platform/db/oracle/Catalogue.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/sys/Settings.h"
@@ -27,6 +28,7 @@ HostDatabase::HostDatabase(const QString& path) {
         try {
             oracle::LoadSchemaFolder(connection_.Handle(), SchemaFolder());
             oracle::LoadSchemaFolder(connection_.Handle(), SchemaFolder() + QStringLiteral("/demo"));
+            CreateLibraryRole();
             connection_.Commit();
         } catch (...) {
             connection_.Rollback();
@@ -37,6 +39,14 @@ HostDatabase::HostDatabase(const QString& path) {
     }
     dbpackages::RegisterAll(connection_);
     connection_.SetDialect(std::make_shared<oracle::OracleDialect>());
+}
+
+// The role the libraries enable when they open a connection of their own, with the
+// installation's role password, granted to the demo user.
+void HostDatabase::CreateLibraryRole() {
+    const QString password = sys::Settings::Text(QStringLiteral("Database/RolePassword"));
+    dbpackages::Dictionary::CreateRole(connection_, QStringLiteral("TARVO_USER"), password);
+    dbpackages::Dictionary::GrantRole(connection_, QStringLiteral("TARVO_USER"), QStringLiteral("DEMO"));
 }
 
 HostDatabase::~HostDatabase() { connection_.Close(); }

@@ -33,6 +33,7 @@ public:
     static QString SchemaFolder();
 
 private:
+    void CreateLibraryRole();
     db::Connection connection_;
     bool created_ = false;
 };

@@ -85,7 +85,8 @@ void ToolBar::Realign() {
     int x = contentsRect().left();
     for (Control* c : items) {
         QWidget* w = c->Widget();
-        const int width = std::max(w->width(), dynamic_cast<ToolSeparator*>(c) ? 8 : w->sizeHint().width());
+        // A button nobody sized takes the width its caption needs.
+        const int width = w->testAttribute(Qt::WA_Resized) ? w->width() : std::max(8, w->sizeHint().width());
         w->setGeometry(x, contentsRect().top(), width, contentsRect().height());
         x += width;
     }

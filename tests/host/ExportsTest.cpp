@@ -16,7 +16,8 @@ struct ExpectedExports {
 // The exports of each library, as far as they are built.
 const std::vector<ExpectedExports>& Expected() {
     static const std::vector<ExpectedExports> table{
-        {"libVentrel_3.so", {"DBSync", "LibExit"}},
+        {"libVentrel_3.so", {"DBSync", "LibExit", "ex_impressao_nota_saida_cumbrel", "ex_impressao_nota_saida_cumbrel_monsaro",
+                             "ex_impressao_nota_saida_cumbrel_calveno"}},
         {"libVentrel_2.so", {}},
         {"libVentrel.so", {}},
     };

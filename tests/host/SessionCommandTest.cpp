@@ -10,6 +10,7 @@
 
 #include "host/HandOver.h"
 #include "host/HostDatabase.h"
+#include "host/dbpackages/Logon.h"
 #include "platform/db/NativeStatement.h"
 
 namespace {
@@ -31,10 +32,10 @@ TEST(HostDatabase, ANewFileGetsSchemaAndDemoDataOnceAndKeepsItsRows) {
     }
     host::HostDatabase again(path);
     EXPECT_FALSE(again.Created());
-    db::NativeStatement st(again.Connection(), R"(SELECT RAMO_ATIVIDADE FROM "TARVO_FIS.EMPRESA")");
+    db::NativeStatement st(again.Connection(), R"(SELECT RAMO_ATIVIDADE FROM "TARVO_FIS.EMPRESA" WHERE CODIGO_EMPRESA = 1)");
     ASSERT_TRUE(st.Step());
     EXPECT_EQ(st.ColumnValue(0).AsString(), "ABATE");
-    EXPECT_FALSE(st.Step()) << "one demo company";
+    EXPECT_FALSE(st.Step()) << "one company 1";
 }
 
 TEST(HostDatabase, HandOverRowsAreWrittenInOrderAndReplaceUnreadOnes) {
@@ -115,6 +116,22 @@ TEST(HostCommand, GridTranslationsBesideTheHostAreReadAndAnUnreadableFileStopsTh
     run = RunHost({"session"}, dir.filePath("a.db"), host);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains("traducaodevexpress.ini")) << run.err.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A library that opens a connection of its own enables the role TARVO_USER with the
+// installation's role password: a new database must hold that role for its user.
+TEST(HostDatabase, ANewDatabaseLetsTheDemoUserEnableTheLibrariesRole) {
+    qputenv("TARVO_DATABASE_ROLEPASSWORD", "Segredo1");
+    host::HostDatabase database(":memory:");
+    qunsetenv("TARVO_DATABASE_ROLEPASSWORD");
+    db::Connection& c = database.Connection();
+    host::dbpackages::Logon::SetSessionUser(c, QStringLiteral("DEMO"));
+    EXPECT_THROW(c.Execute("SET ROLE TARVO_USER IDENTIFIED BY errada"), std::exception);
+    EXPECT_NO_THROW(c.Execute("SET ROLE TARVO_USER IDENTIFIED BY \"Segredo1\""));
 }
 
 }  // namespace

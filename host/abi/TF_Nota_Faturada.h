@@ -1,0 +1,91 @@
+#pragma once
+// The host's invoiced-notes screen ("Notas Faturadas") as the print layouts see
+// it: its datasets, statement templates, marking statements, printer components,
+// amount-in-words component and a few work fields, each by the role name the
+// layouts use. The host owns the screen and everything it returns for the whole
+// export call; a layout never frees, creates or closes the screen itself.
+//
+// Queries marked "template" are never opened by a layout: only their statement
+// text is copied into another query. Statements ("Q_Atualiza_...") are executed
+// with their parameters set and commit on their own.
+//
+// Header-only: the host and the libraries include it; the platform classes it
+// names live in libtarvo_platform.so.
+#include <QString>
+
+namespace db {
+class DataSet;
+class Query;
+}  // namespace db
+namespace print {
+class TextPrinter;
+}
+namespace text {
+class TExtenso;
+}
+
+// Not "abi": the compiler's own headers declare a namespace alias of that name.
+namespace hostabi {
+
+// The screen's print dialog: the layouts that ask for a confirmation print only
+// when Execute answers true.
+class PrintDialog {
+public:
+    virtual ~PrintDialog() = default;
+    virtual bool Execute() = 0;
+};
+
+class TF_Nota_Faturada {
+public:
+    virtual ~TF_Nota_Faturada() = default;
+
+    // The invoice the user stands on (company dispatch, producer line).
+    virtual db::DataSet& Q_Nota_Fiscal() = 0;
+    // The invoice query a layout rebuilds from BaseNotaFiscal and walks.
+    virtual db::Query& Q_Imprime_Nota() = 0;
+    // Items of one invoice (parameter sequencial_nota_saida); the Cumbrel family
+    // replaces its text by Q_Item_Nota_Astomar's.
+    virtual db::Query& Q_Item_Nota() = 0;
+    virtual db::Query& Q_Item_Nota_Astomar() = 0;  // template
+    // Receivables of one invoice (parameter Sequencial_Nota_Saida).
+    virtual db::Query& Q_Fatura() = 0;
+    // Observation rows; text copied from one of the two templates.
+    virtual db::Query& Q_Observacao() = 0;
+    virtual db::Query& Q_Observacao_MetodoC() = 0;   // template
+    virtual db::Query& Q_ObservacaoRorovade() = 0;   // template
+    // Counts about the screen's current load list, open on the screen.
+    virtual db::DataSet& Q_VerificaRorovade() = 0;
+    virtual db::DataSet& Q_VerificaDistribuicao() = 0;
+    virtual db::Query& Q_Resumo() = 0;         // ICMS summary (Sequencial_nota_saida)
+    virtual db::Query& Q_Frete() = 0;          // sequencial_nota_saida, TIPO_FRETE
+    virtual db::Query& Q_Parametros() = 0;     // CODIGO_EMPRESA
+    virtual db::Query& Q_VerificaPauta() = 0;  // Sequencial_Produto, Sequencial_Tabela_Preco
+
+    // Renumbers the order's receivables with the invoice number; commits.
+    virtual db::Query& Q_Atualiza_Titulo() = 0;
+    // The printed mark with series and kind; commits.
+    virtual db::Query& Q_Atualiza_NotaC() = 0;
+    // The printed mark with series '1'; commits.
+    virtual db::Query& Q_Atualiza_Nota() = 0;
+
+    virtual text::TExtenso& Extenso1() = 0;
+    virtual print::TextPrinter& RDprint() = 0;
+    virtual print::TextPrinter& RDprint1() = 0;
+    virtual print::TextPrinter& RDprint4() = 0;
+    virtual PrintDialog& PrintDialog1() = 0;
+
+    // The screen's SELECT of the invoices, ending in a WHERE clause, without key
+    // restriction or order.
+    QString BaseNotaFiscal;
+    // The keys of the selected invoices as the inside of an IN list.
+    QString Selecao;
+    // Work field: the upper-cased amount in words of the last invoice printed.
+    QString Extenso;
+    // The number the layouts print and mark.
+    double NumeroAtual = 0;
+    // 0: every invoice draws its number from the number table; greater than 0:
+    // the run numbers on from NumeroAtual.
+    double NumeroInformado = 0;
+};
+
+}  // namespace hostabi

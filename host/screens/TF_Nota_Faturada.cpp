@@ -1,0 +1,235 @@
+#include "host/screens/TF_Nota_Faturada.h"
+
+#include <QStringList>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Field.h"
+#include "platform/db/Params.h"
+#include "platform/print/Dialogs.h"
+
+namespace host {
+
+namespace {
+
+// The invoices with everything a printed invoice shows: client, category (series,
+// kind, SUFRAMA rule), operation, carrier, load list and order. Outer joins keep
+// an invoice whose client, carrier or load list is missing.
+const QStringList kBaseNotaFiscal{
+    QStringLiteral("SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.CODIGO_EMPRESA,"),
+    QStringLiteral("       NOTA_SAIDA.SITUACAO, NOTA_SAIDA.SEQUENCIAL_PEDIDO, NOTA_SAIDA.SEQUENCIAL_ROMANEIO,"),
+    QStringLiteral("       NAT.DESCRICAO DESCRICAO_NATUREZA_OPERACAO, NOTA_SAIDA.CODIGO_NATUREZA_OPERACAO,"),
+    QStringLiteral("       CLI.RAZAO_SOCIAL NOME_CLIENTE, CLI.TIPO_PESSOA, CLI.CGC CGC_CLIENTE,"),
+    QStringLiteral("       CLI.ENDERECO ENDERECO_CLIENTE, CLI.BAIRRO BAIRRO_CLIENTE, CLI.CEP CEP_CLIENTE,"),
+    QStringLiteral("       CLI.CIDADE CIDADE_CLIENTE, CLI.FONE FONE_CLIENTE, CLI.UF UF_CLIENTE,"),
+    QStringLiteral("       CLI.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_CLIENTE, CLI.SUFRAMA, CLI.DATA_VALIDADE_SUFRAMA,"),
+    QStringLiteral("       CAT.VALIDA_SUFRAMA, CAT.SERIE SERIE_CATEGORIA, CAT.ESPECIE ESPECIE_CATEGORIA,"),
+    QStringLiteral("       NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.DATA_SAIDA, NOTA_SAIDA.HORA_SAIDA,"),
+    QStringLiteral("       NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.FRETE, NOTA_SAIDA.BASE_ICMS, NOTA_SAIDA.IMPOSTO_ICMS,"),
+    QStringLiteral("       NOTA_SAIDA.BASE_ICMS_SUBSTITUICAO, NOTA_SAIDA.IMPOSTO_ICMS_SUBSTITUICAO,"),
+    QStringLiteral("       NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.DESPESAS_ACESSORIAS, NOTA_SAIDA.VALOR_TOTAL_IPI,"),
+    QStringLiteral("       NOTA_SAIDA.TIPO_FRETE, NOTA_SAIDA.QUANTIDADE_VOLUMES, NOTA_SAIDA.ESPECIE_VOLUMES,"),
+    QStringLiteral("       NOTA_SAIDA.MARCA, NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO,"),
+    QStringLiteral("       TR.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA, TR.CGC CGC_TRANSPORTADORA,"),
+    QStringLiteral("       TR.ENDERECO ENDERECO_TRANSPORTADORA, TR.CIDADE CIDADE_TRANSPORTADORA,"),
+    QStringLiteral("       TR.UF UF_TRANSPORTADORA, TR.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,"),
+    QStringLiteral("       ROM.PLACA_VEICULO, PED.NUMERO_PEDIDO"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA, TARVO_FIN.CLIENTE CLI, TARVO_VEN.CATEGORIA_PEDIDO CAT,"),
+    QStringLiteral("       TARVO_FIS.NATUREZA_OPERACAO NAT, TARVO_VEN.TRANSPORTADORA TR, TARVO_VEN.ROMANEIO ROM,"),
+    QStringLiteral("       TARVO_VEN.PEDIDO PED"),
+    QStringLiteral(" WHERE CLI.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE"),
+    QStringLiteral("   AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO"),
+    QStringLiteral("   AND NAT.CODIGO_NATUREZA_OPERACAO(+) = NOTA_SAIDA.CODIGO_NATUREZA_OPERACAO"),
+    QStringLiteral("   AND TR.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA"),
+    QStringLiteral("   AND ROM.SEQUENCIAL_ROMANEIO(+) = NOTA_SAIDA.SEQUENCIAL_ROMANEIO"),
+    QStringLiteral("   AND PED.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO"),
+};
+
+const QStringList kNotaFiscal{
+    QStringLiteral("SELECT N.SEQUENCIAL_NOTA_SAIDA, N.CODIGO_EMPRESA, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF,"),
+    QStringLiteral("       N.SEQUENCIAL_ROMANEIO, N.NOTA_SAIDA, N.SITUACAO"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA N, TARVO_FIS.EMPRESA E"),
+    QStringLiteral(" WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"),
+    QStringLiteral(" ORDER BY N.SEQUENCIAL_NOTA_SAIDA"),
+};
+
+// Product rows, then description and body-observation rows, in the invoice's order.
+const QStringList kItemNotaAstomar{
+    QStringLiteral("SELECT P.CODIGO_PRODUTO, I.SEQUENCIAL_PRODUTO, P.DESCRICAO, I.QUANTIDADE,"),
+    QStringLiteral("       CF.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
+    QStringLiteral("       I.CODIGO_UNIDADE_MEDIDA_FATURAM, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM,"),
+    QStringLiteral("       I.ALIQUOTA_ICMS, NULL OBSERVACAO_CORPO, I.DESCONTO_SUFRAMA, I.TIPO_FRETE, I.ORDEM"),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF"),
+    QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+    QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+    QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"),
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT NULL, NULL, T.DESCRICAO, NULL, NULL, NULL, NULL, NULL, NULL, NULL, T.TOTAL_ITEM,"),
+    QStringLiteral("       NULL, T.OBSERVACAO_CORPO, T.DESCONTO_SUFRAMA, NULL, T.ORDEM"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T"),
+    QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+    QStringLiteral(" ORDER BY 16"),
+};
+
+const QStringList kFatura{
+    QStringLiteral("SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR"),
+    QStringLiteral("  FROM TARVO_FIN.TITULO_RECEBER T, TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
+    QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"),
+    QStringLiteral("   AND R.SEQUENCIAL_NOTA_SAIDA = :Sequencial_Nota_Saida"),
+    QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER"),
+};
+
+// The ICMS observations for the state of the invoice's client.
+const QStringList kObservacaoMetodoC{
+    QStringLiteral("SELECT SUBSTR(O.OBSERVACAO, 1, 450) OBSERVACAO"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_OBSERVACAO O, TARVO_MAT.NOTA_SAIDA N, TARVO_FIN.CLIENTE C"),
+    QStringLiteral(" WHERE O.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+    QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = O.SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND O.UF = C.UF"),
+    QStringLiteral(" ORDER BY O.ORDEM"),
+};
+
+// The same for the state of the order's client.
+const QStringList kObservacaoRorovade{
+    QStringLiteral("SELECT SUBSTR(O.OBSERVACAO, 1, 145) OBSERVACAO"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_OBSERVACAO O, TARVO_MAT.NOTA_SAIDA N, TARVO_VEN.PEDIDO P,"),
+    QStringLiteral("       TARVO_FIN.CLIENTE C"),
+    QStringLiteral(" WHERE O.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+    QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = O.SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("   AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"),
+    QStringLiteral("   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND O.UF = C.UF"),
+    QStringLiteral(" ORDER BY O.ORDEM"),
+};
+
+const QStringList kVerificaRorovade{
+    QStringLiteral("SELECT COUNT(*) quantidade FROM TARVO_VEN.PEDIDO P, TARVO_FIN.REPRESENTANTE R"),
+    QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+    QStringLiteral("   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND R.TIPO_COMISSAO = 3"),
+};
+
+const QStringList kVerificaDistribuicao{
+    QStringLiteral("SELECT COUNT(*) Quantidade FROM TARVO_VEN.ROMANEIO"),
+    QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND DISTRIBUIR = 'C'"),
+};
+
+const QStringList kResumo{
+    QStringLiteral("SELECT CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA Aliquota, IMPOSTO_DEBITADO, OBSERVACAO"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_ICMS WHERE SEQUENCIAL_NOTA_SAIDA = :Sequencial_nota_saida"),
+    QStringLiteral(" ORDER BY CODIGO_NATUREZA_OPERACAO"),
+};
+
+const QStringList kFrete{
+    QStringLiteral("SELECT N.TIPO_FRETE, MAX(I.ALIQUOTA_ICMS) ALIQUOTA_ICMS"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA N, TARVO_VEN.ITEM_SAIDA_PRODUTO I"),
+    QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+    QStringLiteral("   AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND I.TIPO_FRETE = :TIPO_FRETE"),
+    QStringLiteral(" GROUP BY N.TIPO_FRETE"),
+};
+
+const QStringList kParametros{
+    QStringLiteral("SELECT IMPRIME_FRETE_NOTA, UTILIZA_SELO_FISCAL, PERCENTUAL_BASE, SERIE"),
+    QStringLiteral("  FROM TARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+};
+
+const QStringList kVerificaPauta{
+    QStringLiteral("SELECT PRECO FROM TARVO_VEN.TABELA_PRECO_PRODUTO"),
+    QStringLiteral(" WHERE SEQUENCIAL_PRODUTO = :Sequencial_Produto AND SEQUENCIAL_TABELA_PRECO = :Sequencial_Tabela_Preco"),
+};
+
+// The receivables of the invoice's order (and of the invoice) take the invoice
+// number, each keeping its instalment suffix from its first "-".
+const QString kRenumeraTitulos = QStringLiteral(
+    "  UPDATE TARVO_FIN.TITULO_RECEBER T"
+    "     SET T.NUMERO_TITULO = TO_CHAR(:nota) ||"
+    "         DECODE(INSTR(T.NUMERO_TITULO, '-'), 0, NULL, SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-')))"
+    "   WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER"
+    "                                           FROM TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+    "                                          WHERE R.SEQUENCIAL_PEDIDO = :sequencial_pedido"
+    "                                             OR R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);");
+
+QStringList Bloco(const QStringList& corpo) {
+    QStringList linhas{QStringLiteral("BEGIN")};
+    linhas << corpo << QStringLiteral("  COMMIT;") << QStringLiteral("END;");
+    return linhas;
+}
+
+// The printed mark: invoice, order print date, receivables, the company's last
+// number, and (with a kind) the entity account movements.
+QStringList Marca(bool comEspecie) {
+    QStringList corpo{
+        comEspecie ? QStringLiteral("  UPDATE TARVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie,")
+                   : QStringLiteral("  UPDATE TARVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1',"),
+        QStringLiteral("         NOTA_SAIDA = :nota WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;"),
+        QStringLiteral("  UPDATE TARVO_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;"),
+        kRenumeraTitulos,
+        QStringLiteral("  UPDATE TARVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;"),
+    };
+    if (comEspecie)
+        corpo << QStringLiteral("  UPDATE TARVO_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = :nota"
+                                " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;");
+    return Bloco(corpo);
+}
+
+// The print dialog asks the printer set-up dialog of the platform.
+class DialogoImpressao : public hostabi::PrintDialog {
+public:
+    bool Execute() override {
+        print::SetupChoices choices;
+        return print::Dialogs::Current().Setup(choices);
+    }
+};
+
+}  // namespace
+
+const QString TF_Nota_Faturada::kCaption = QStringLiteral("Notas Faturadas");
+
+TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
+    : database(QStringLiteral("TF_Nota_Faturada")), printDialog1(std::make_unique<DialogoImpressao>()) {
+    database.Attach(connection);
+    BaseNotaFiscal = kBaseNotaFiscal.join(u'\n');
+    q_Nota_Fiscal.SQL().Assign(kNotaFiscal);
+    q_Item_Nota_Astomar.SQL().Assign(kItemNotaAstomar);
+    q_Fatura.SQL().Assign(kFatura);
+    q_Observacao_MetodoC.SQL().Assign(kObservacaoMetodoC);
+    q_ObservacaoRorovade.SQL().Assign(kObservacaoRorovade);
+    q_VerificaRorovade.SQL().Assign(kVerificaRorovade);
+    q_VerificaDistribuicao.SQL().Assign(kVerificaDistribuicao);
+    q_Resumo.SQL().Assign(kResumo);
+    q_Frete.SQL().Assign(kFrete);
+    q_Parametros.SQL().Assign(kParametros);
+    q_VerificaPauta.SQL().Assign(kVerificaPauta);
+    q_Atualiza_Titulo.SQL().Assign(Bloco({kRenumeraTitulos}));
+    q_Atualiza_NotaC.SQL().Assign(Marca(true));
+    q_Atualiza_Nota.SQL().Assign(Marca(false));
+}
+
+TF_Nota_Faturada::~TF_Nota_Faturada() { database.Close(); }
+
+void TF_Nota_Faturada::Seleciona(const QList<double>& chaves) {
+    db::Connection& conexao = database.GetConnection();
+    conexao.Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN WHERE CHAVE = 0"));
+    QStringList lista;
+    for (double chave : chaves) {
+        db::Params p;
+        p.Add(QStringLiteral("NUMERO"), chave);
+        conexao.Execute(QStringLiteral("INSERT INTO TARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :NUMERO)"), p);
+        lista << QString::number(chave, 'f', 0);
+    }
+    Selecao = lista.join(u',');
+}
+
+bool TF_Nota_Faturada::PosicionaEm(double chave) {
+    q_Nota_Fiscal.Close();
+    q_Nota_Fiscal.Open();
+    const bool achou = q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), db::Value(chave));
+    if (!achou) q_Nota_Fiscal.Close();
+    const db::Value romaneio =
+        achou ? q_Nota_Fiscal.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value() : db::Value();
+    for (db::Query* contagem : {&q_VerificaRorovade, &q_VerificaDistribuicao}) {
+        contagem->Close();
+        contagem->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetValue(romaneio);
+        contagem->Open();
+    }
+    return achou;
+}
+
+}  // namespace host

@@ -1,0 +1,307 @@
+#include "U_Formulario_Cumbrel.h"
+
+#include "framework/Rotinas.h"
+#include "framework/U_TARVO.h"
+#include "host/abi/TF_Nota_Faturada.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/print/TextPrinter.h"
+#include "platform/text/NumberFormat.h"
+
+namespace U_Formulario_Cumbrel {
+
+using U_Impressao_Nota_Saida::Data_Base;
+using U_Impressao_Nota_Saida::Define;
+
+namespace {
+
+const QString kFreteCif = QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ");
+constexpr int kLimiteItens = 20;
+constexpr int kMaximoPautas = 12;
+
+QString Nome(const char* campo) { return QString::fromLatin1(campo); }
+
+QString Natureza(const QString& codigo) {
+    const QString aparado = codigo.trimmed();
+    if (aparado.isEmpty()) return QString();
+    return aparado.left(1) + u'.' + aparado.mid(1, 15);
+}
+
+// The producer of the goods, by the company of the invoice the screen stands on.
+QString NomeProdutor(hostabi::TF_Nota_Faturada& tela) {
+    const double empresa = tela.Q_Nota_Fiscal().FieldByName(Nome("CODIGO_EMPRESA")).AsFloat();
+    if (empresa == 2) return QStringLiteral("FRIGORIFICO VESPRAL S/A");
+    if (empresa == 6) return QStringLiteral("IND. COM. ALIM. TORMINA LTDA");
+    return tela.Q_Nota_Fiscal().FieldByName(Nome("RAZAO_SOCIAL_EMPRESA")).AsString();
+}
+
+// Exempt when the category validates SUFRAMA, the client has a registration and
+// the invoice was issued by its expiry date.
+bool IsencaoSuframa(const Corrida& c) {
+    const db::Value validade = c.Campo(Nome("DATA_VALIDADE_SUFRAMA"));
+    const db::Value emissao = c.Campo(Nome("DATA_EMISSAO"));
+    return c.Campo(Nome("VALIDA_SUFRAMA")).AsFloat() != 0 && !c.Campo(Nome("SUFRAMA")).IsNull() &&
+           !validade.IsNull() && !emissao.IsNull() && emissao.AsFloat() <= validade.AsFloat();
+}
+
+void ValoresDaNota(Corrida& c) {
+    c.valores[Nome("@NUMERO")] = c.tela.NumeroAtual;
+    c.valores[Nome("@CNPJ")] = U_Impressao_Nota_Saida::CnpjDestinatario(c.Campo(Nome("tipo_pessoa")).AsString(),
+                                                                         c.Campo(Nome("CGC_CLIENTE")).AsString());
+    c.valores[Nome("@INSCRICAO")] = c.Campo(Nome("tipo_pessoa")).AsString() == u"E"
+                                        ? db::Value(QStringLiteral("ISENTO"))
+                                        : c.Campo(Nome("INSCRICAO_ESTADUAL_CLIENTE"));
+    c.valores[Nome("@NATUREZA")] = Natureza(c.Campo(Nome("CODIGO_NATUREZA_OPERACAO")).AsString());
+}
+
+// --- Receivables -------------------------------------------------------------------
+
+void ImprimeParcelas(Corrida& c, const Formulario& f) {
+    db::Query& fatura = c.tela.Q_Fatura();
+    fatura.Close();
+    Define(fatura, "Sequencial_Nota_Saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    fatura.Open();
+    const int primeira = c.linha;
+    std::size_t n = 0;
+    for (fatura.First(); !fatura.Eof() && n < f.parcelas.size(); fatura.Next(), ++n) {
+        const Parcela& p = f.parcelas[n];
+        c.linha = primeira + p.deslocamento;
+        U_Posicoes::Imprime(c.rd,
+                            {{"numero_titulo", 0, p.numero},
+                             {"data_vencimento", 0, p.vencimento},
+                             {"valor", 0, p.valor, 10, "###,###,##0.00"}},
+                            {&fatura, &c.valores, c.suframa}, c.linha);
+    }
+}
+
+// --- Item area -----------------------------------------------------------------------
+
+void ImprimeItens(Corrida& c, const Formulario& f, QString& tipoFrete) {
+    db::Query& itens = c.tela.Q_Item_Nota();
+    itens.Close();
+    itens.SQL().Assign(c.tela.Q_Item_Nota_Astomar().SQL().ToStringList());
+    Define(itens, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    itens.Open();
+    c.linha = f.itens.linhaAntes;
+    const U_Posicoes::Fonte linha{&itens, &c.valores, c.suframa};
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        ++c.linha;
+        ++c.linhasItens;
+        tipoFrete = itens.FieldByName(Nome("tipo_frete")).AsString();
+        if (!itens.FieldByName(Nome("codigo_produto")).IsNull()) {
+            U_Posicoes::Imprime(c.rd, f.itens.produto, linha, c.linha);
+        } else if (itens.FieldByName(Nome("observacao_corpo")).IsNull()) {
+            U_Posicoes::Imprime(c.rd, f.itens.descricao, linha, c.linha);
+        } else {
+            ImprimeTextoLinhas(c, f.itens.colunaTexto, itens.FieldByName(Nome("observacao_corpo")).AsString());
+            U_Posicoes::Imprime(c.rd, f.itens.descontoObservacao, linha, c.linha);
+        }
+    }
+}
+
+void ImprimeObservacoes(Corrida& c, const Formulario& f) {
+    ++c.linha;
+    hostabi::TF_Nota_Faturada& tela = c.tela;
+    const bool rorovade = tela.Q_VerificaRorovade().FieldByName(Nome("quantidade")).AsFloat() > 0 ||
+                          tela.Q_VerificaDistribuicao().FieldByName(Nome("Quantidade")).AsFloat() > 0;
+    db::Query& observacao = tela.Q_Observacao();
+    observacao.Close();
+    observacao.SQL().Clear();
+    observacao.SQL().Assign(
+        (rorovade ? tela.Q_ObservacaoRorovade() : tela.Q_Observacao_MetodoC()).SQL().ToStringList());
+    Define(observacao, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    observacao.Open();
+    for (observacao.First(); !observacao.Eof(); observacao.Next())
+        ImprimeObservacao(c, f.itens.colunaTexto, f.itens.pecaObservacao,
+                          observacao.FieldByName(Nome("OBSERVACAO")).AsString());
+}
+
+// The blank line before the freight line is left out once the area is nearly full.
+void ImprimeFrete(Corrida& c, const Formulario& f) {
+    if (c.linhasItens < kLimiteItens - 1) ++c.linha;
+    const db::Value frete = c.Campo(Nome("FRETE"));
+    if (frete.AsFloat() > 0) {
+        ++c.linhasItens;
+        c.rd.Imp(c.linha, f.itens.colunaTexto, kFreteCif + text::FormatFloat(Nome("#,###,##0.00"), frete.AsFloat()));
+    }
+}
+
+// --- Totals and footer ---------------------------------------------------------------
+
+// The freight of the totals: "0,00" unless the company prints it or the item's
+// freight type is 1.
+void PreparaTotais(Corrida& c, const QString& tipoFrete) {
+    hostabi::TF_Nota_Faturada& tela = c.tela;
+    db::Query& parametros = tela.Q_Parametros();
+    parametros.Close();
+    Define(parametros, "CODIGO_EMPRESA", U_TARVO::EmpresaAtual());
+    parametros.Open();
+    db::Query& frete = tela.Q_Frete();
+    frete.Close();
+    Define(frete, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    Define(frete, "TIPO_FRETE", tipoFrete);
+    frete.Open();
+    const bool semFrete = parametros.FieldByName(Nome("imprime_frete_nota")).AsFloat() == 0 &&
+                          frete.FieldByName(Nome("tipo_frete")).AsFloat() != 1;
+    c.valores[Nome("@FRETE_TOTAIS")] = semFrete ? db::Value(0.0) : c.Campo(Nome("frete"));
+}
+
+void ImprimeProdutor(Corrida& c, const Formulario& f) {
+    const db::Value sif = c.tela.Q_Nota_Fiscal().FieldByName(Nome("SIF")).Value();
+    if (sif.IsNull()) return;
+    const QString texto = QStringLiteral("MERCADORIA PRODUZIDA POR ") + NomeProdutor(c.tela) + QStringLiteral(" SIF ") + sif.AsString();
+    if (f.produtor.peca == 0) {
+        c.rd.Imp(f.produtor.linha, f.produtor.coluna, texto);
+        return;
+    }
+    const QString linha = U_TARVO::JuntaLinhas(texto);
+    int l = f.produtor.linha;
+    for (int i = 0; i < 3; ++i) {
+        const QString peca = linha.mid(i * f.produtor.peca, f.produtor.peca);
+        if (!peca.isEmpty()) c.rd.Imp(l++, f.produtor.coluna, peca);
+    }
+}
+
+void ImprimeResumo(Corrida& c, const Formulario& f) {
+    db::Query& resumo = c.tela.Q_Resumo();
+    resumo.Close();
+    Define(resumo, "Sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    resumo.Open();
+    c.linha = f.resumo.linhaAntes;
+    for (resumo.First(); !resumo.Eof(); resumo.Next())
+        U_Posicoes::Imprime(c.rd, f.resumo.colunas, {&resumo, &c.valores, c.suframa}, ++c.linha);
+}
+
+db::Value TabelaPauta(const QString& programa) {
+    db::Query tabela(Data_Base());
+    tabela.SQL().Add(QStringLiteral("SELECT /*%1*/ C.tabela_pauta  ").arg(programa));
+    tabela.SQL().Add(QStringLiteral("  FROM tarvo.config_tarvo C"));
+    tabela.Open();
+    return tabela.FieldByName(Nome("tabela_pauta")).Value();
+}
+
+// A product prints when its guideline price is above the item's unit price.
+void ImprimePautas(Corrida& c, const Formulario& f) {
+    const Pauta& p = f.pauta;
+    const db::Value tabela = TabelaPauta(c.programa);
+    int linha = p.linhaInicial, produto = p.colunaProduto, preco = p.colunaPreco, quantidade = 0;
+    int inicioBloco = p.linhaInicial;
+    bool titulo = false;
+    db::Query& itens = c.tela.Q_Item_Nota();
+    db::Query& pauta = c.tela.Q_VerificaPauta();
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        pauta.Close();
+        Define(pauta, "Sequencial_Produto", itens.FieldByName(Nome("Sequencial_Produto")).Value());
+        Define(pauta, "Sequencial_Tabela_Preco", tabela);
+        pauta.Open();
+        if (pauta.IsEmpty() || pauta.FieldByName(Nome("PRECO")).AsFloat() <= itens.FieldByName(Nome("VALOR_UNITARIO")).AsFloat())
+            continue;
+        if (++quantidade > kMaximoPautas || linha >= p.linhaFinal) continue;
+        if (linha == inicioBloco && inicioBloco == p.linhaInicial) {
+            if (!titulo) c.rd.Imp(p.linhaTitulo, p.colunaTitulo, QStringLiteral("Pauta Fiscal:"));
+            titulo = true;
+            c.rd.Imp(p.linhaInicial, produto, QStringLiteral("Produto   Valor Pauta"));
+        }
+        ++linha;
+        c.rd.Imp(linha, produto, CompletaEsquerda(itens.FieldByName(Nome("CODIGO_PRODUTO")).AsString(), 7));
+        c.rd.Imp(linha, preco,
+                 CompletaEsquerda(text::FormatFloat(Nome("#,###,##0.00"), pauta.FieldByName(Nome("PRECO")).AsFloat()), 12));
+        if (linha + 1 > p.linhaFinal) {
+            linha = inicioBloco = p.linhaRetorno;
+            produto += p.deslocamento;
+            preco += p.deslocamento;
+        }
+    }
+}
+
+void ImprimeClassificacoes(Corrida& c, const Formulario& f) {
+    db::Query classificacao(Data_Base());
+    classificacao.SQL().Assign({
+        QStringLiteral(" SELECT /*%1*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ").arg(c.programa),
+        QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
+        QStringLiteral("   FROM Tarvo_Fis.Classificacao_Fiscal CF, "),
+        QStringLiteral("        TARVO_VEN.PRODUTO P, "),
+        QStringLiteral("        TARVO_VEN.ITEM_SAIDA_PRODUTO NS "),
+        QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
+        QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
+        QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "),
+    });
+    Define(classificacao, "SEQ_NOTA", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    classificacao.Open();
+    int n = 0;
+    for (classificacao.First(); !classificacao.Eof() && n < 8; classificacao.Next(), ++n)
+        c.rd.Imp(f.classificacoes.linha + n / 4, f.classificacoes.colunas[n % 4],
+                 classificacao.FieldByName(Nome("Codigo_Classificacao")).AsString() + u'-' +
+                     classificacao.FieldByName(Nome("Classificacao_Fiscal")).AsString());
+}
+
+void ImprimeMotorista(Corrida& c, const Formulario& f) {
+    db::Query motorista(Data_Base());
+    motorista.SQL().Assign({
+        QStringLiteral(" SELECT /*%1*/ R.SEQUENCIAL_ROMANEIO, ").arg(c.programa),
+        QStringLiteral("        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA "),
+        QStringLiteral("   FROM TARVO_VEN.ROMANEIO R, "),
+        QStringLiteral("        TARVO_RH.FUNCIONARIO F"),
+        QStringLiteral("  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO "),
+        QStringLiteral("    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO "),
+    });
+    Define(motorista, "SEQUENCIAL_ROMANEIO", c.Campo(Nome("SEQUENCIAL_ROMANEIO")).AsFloat());
+    motorista.Open();
+    if (motorista.IsEmpty()) return;
+    c.valores[Nome("@MOTORISTA")] = motorista.FieldByName(Nome("NOME_MOTORISTA")).Value();
+    c.Imprime({f.motorista});
+}
+
+}  // namespace
+
+void ImprimeTextoLinhas(Corrida& c, int coluna, const QString& texto) {
+    const QString limpo = Rotinas::RetiraCaracteresEspeciais(texto).remove(u'\n');
+    const QStringList pecas = limpo.split(u'\r');
+    for (qsizetype i = 0; i + 1 < pecas.size(); ++i) {
+        c.rd.Imp(c.linha, coluna, pecas[i]);
+        ++c.linha;
+        ++c.linhasItens;
+    }
+    if (!pecas.last().isEmpty()) c.rd.Imp(c.linha, coluna, pecas.last());
+}
+
+void ImprimeObservacao(Corrida& c, int coluna, int peca, const QString& texto) {
+    const QString linha = U_TARVO::JuntaLinhas(texto);
+    for (int i = 0; i < 3; ++i) {
+        const QString parte = linha.mid(i * peca, peca);
+        if (parte.isEmpty()) continue;
+        c.rd.Imp(c.linha, coluna, parte);
+        ++c.linha;
+        ++c.linhasItens;
+    }
+}
+
+void Compoe(Corrida& c, const Formulario& f) {
+    ValoresDaNota(c);
+    c.Imprime(f.cabecalho);
+    c.suframa = IsencaoSuframa(c);
+    c.AtualizaTitulo();
+    c.linha = f.antesDasParcelas ? f.antesDasParcelas(c) : f.linhaParcelas;
+    ImprimeParcelas(c, f);
+
+    QString tipoFrete;
+    ImprimeItens(c, f, tipoFrete);
+    ImprimeObservacoes(c, f);
+    ImprimeFrete(c, f);
+    c.VerificaLimiteItens(kLimiteItens);
+
+    PreparaTotais(c, tipoFrete);
+    c.Imprime(f.totais);
+    ImprimeProdutor(c, f);
+    if (c.suframa && !c.Campo(Nome("SUFRAMA")).IsNull()) c.Imprime({f.suframa});
+    if (!c.suframa && !c.Campo(Nome("UF_CLIENTE")).AsString().isEmpty()) {
+        if (c.tela.Q_Parametros().FieldByName(Nome("PERCENTUAL_BASE")).AsFloat() == 0) ImprimeResumo(c, f);
+        ImprimePautas(c, f);
+    }
+    ImprimeClassificacoes(c, f);
+    ImprimeMotorista(c, f);
+    c.Imprime(f.canhoto);
+    if (f.rodape) f.rodape(c);
+}
+
+}  // namespace U_Formulario_Cumbrel

@@ -1,0 +1,238 @@
+#include "U_Impressao_Nota_Saida.h"
+
+#include <memory>
+
+#include "framework/U_DataModule_Library.h"
+#include "host/abi/TF_Nota_Faturada.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/print/TextPrinter.h"
+#include "platform/ui/Dialogs.h"
+
+namespace U_Impressao_Nota_Saida {
+
+namespace {
+
+// A tag goes into the first line of a statement as a comment, after its first word.
+QString ComTag(const QString& linha, const QString& programa) {
+    if (programa.isEmpty()) return linha;
+    const int espaco = linha.indexOf(u' ');
+    return linha.left(espaco) + QStringLiteral(" /*%1*/").arg(programa) + linha.mid(espaco);
+}
+
+// Takes the exclusive lock of the number table; it lasts until the connection's
+// next commit (at once in auto-commit mode).
+void TravaSequencia(const QString& programa) {
+    db::Query trava(Data_Base());
+    trava.SQL().Add(ComTag(QStringLiteral("Begin "), programa));
+    trava.SQL().Add(QStringLiteral("lock table tarvo_mat.nota_saida_sequencia in exclusive mode; "));
+    trava.SQL().Add(QStringLiteral("End; "));
+    trava.ExecSQL();
+}
+
+}  // namespace
+
+void Define(db::Query& query, const char* parametro, const db::Value& valor) {
+    query.ParamByName(QString::fromLatin1(parametro)).SetValue(valor);
+}
+
+db::Database& Data_Base() {
+    if (!U_DataModule_Library::DataModule_Library) throw std::runtime_error("A biblioteca não foi iniciada.");
+    return U_DataModule_Library::DataModule_Library->Database1;
+}
+
+// --- The state of one invoice ----------------------------------------------------
+
+Corrida::Corrida(hostabi::TF_Nota_Faturada& tela_, const QString& programa_)
+    : tela(tela_), nota(tela_.Q_Imprime_Nota()), rd(tela_.RDprint()), programa(programa_) {}
+
+db::Value Corrida::Campo(const QString& campo) const { return nota.FieldByName(campo).Value(); }
+
+bool Corrida::JaImpressa() const { return Campo(QStringLiteral("SITUACAO")).AsString() == u"I"; }
+
+U_Posicoes::Fonte Corrida::FonteNota() const { return {&nota, &valores, suframa}; }
+
+void Corrida::Imprime(const U_Posicoes::Tabela& tabela) const { U_Posicoes::Imprime(rd, tabela, FonteNota(), linha); }
+
+void Corrida::AtualizaTitulo() const {
+    if (JaImpressa()) return;
+    db::Query& titulo = tela.Q_Atualiza_Titulo();
+    titulo.Close();
+    Define(titulo, "nota", tela.NumeroAtual);
+    Define(titulo, "sequencial_pedido", Campo(QStringLiteral("sequencial_pedido")).AsFloat());
+    Define(titulo, "sequencial_nota_saida", Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
+    titulo.ExecSQL();
+}
+
+void Corrida::VerificaLimiteItens(int limite) const {
+    if (linhasItens <= limite) return;
+    ui::MessageDlg(kMaisItens, ui::MsgDlgType::Information, ui::mbOK);
+    SilentAbort();
+}
+
+// --- Numbering and the printed mark ----------------------------------------------
+
+double ProximaNota(double empresa, const QString& programa) {
+    TravaSequencia(programa);
+    db::Query proxima(Data_Base());
+    proxima.SQL().Add(ComTag(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "), programa));
+    proxima.SQL().Add(QStringLiteral("  from tarvo_mat.nota_saida_sequencia "));
+    proxima.SQL().Add(QStringLiteral(" where codigo_empresa = :empresa "));
+    Define(proxima, "empresa", empresa);
+    proxima.Open();
+    return proxima.FieldByName(QStringLiteral("proxima_nota")).AsFloat();
+}
+
+namespace {
+
+// The current number of an invoice: its own when already printed, the next one
+// of the number table, or (given number) the screen's as it stands.
+void Numera(Corrida& corrida, const QString& tagTrava) {
+    hostabi::TF_Nota_Faturada& tela = corrida.tela;
+    if (tela.NumeroInformado > 0) return;
+    if (corrida.JaImpressa())
+        tela.NumeroAtual = corrida.Campo(QStringLiteral("NOTA_SAIDA")).AsFloat();
+    else
+        tela.NumeroAtual = ProximaNota(corrida.Campo(QStringLiteral("Codigo_Empresa")).AsFloat(), tagTrava);
+}
+
+// Whether another printed invoice of the company carries the number.
+bool NumeroJaUtilizado(const Corrida& corrida) {
+    db::Query outra(Data_Base());
+    outra.SQL().Add(QStringLiteral("SELECT COUNT(*) QUANTIDADE FROM TARVO_MAT.NOTA_SAIDA "));
+    outra.SQL().Add(QStringLiteral(" WHERE CODIGO_EMPRESA = :empresa AND NOTA_SAIDA = :nota AND SITUACAO = 'I' "));
+    outra.SQL().Add(QStringLiteral("   AND SEQUENCIAL_NOTA_SAIDA <> :sequencial_nota_saida "));
+    Define(outra, "empresa", corrida.Campo(QStringLiteral("codigo_empresa")).AsFloat());
+    Define(outra, "nota", corrida.tela.NumeroAtual);
+    Define(outra, "sequencial_nota_saida", corrida.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
+    outra.Open();
+    return outra.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
+}
+
+void ExecutaMarca(const Corrida& corrida) {
+    db::Query& marca = corrida.tela.Q_Atualiza_NotaC();
+    marca.Close();
+    Define(marca, "nota", corrida.tela.NumeroAtual);
+    Define(marca, "empresa", corrida.Campo(QStringLiteral("codigo_empresa")).AsFloat());
+    Define(marca, "sequencial_pedido", corrida.Campo(QStringLiteral("sequencial_pedido")).AsFloat());
+    Define(marca, "sequencial_nota_saida", corrida.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
+    Define(marca, "serie", corrida.Campo(QStringLiteral("serie_categoria")).AsString());
+    Define(marca, "especie", corrida.Campo(QStringLiteral("especie_categoria")).AsString());
+    marca.ExecSQL();
+}
+
+// The printed mark. The number is checked and stored under the number table's
+// lock in one transaction, which the marking statement's commit ends: two
+// workstations that drew the same number can never both mark it. The one that
+// comes second finds it taken and stops before anything of the invoice is marked.
+void MarcaImpressa(Corrida& corrida) {
+    if (corrida.rd.OpcoesPreview.Preview || corrida.JaImpressa()) return;
+    db::Connection& conexao = Data_Base().GetConnection();
+    const bool propria = !conexao.InTransaction();
+    if (propria) conexao.StartTransaction();
+    try {
+        TravaSequencia(QString());
+        if (NumeroJaUtilizado(corrida))
+            throw NumeroUtilizado(
+                QStringLiteral("O número %1 já está em outra nota impressa da empresa %2 (impressa em outra estação). "
+                               "Esta nota não foi marcada nem enviada à impressora; imprima-a de novo para que receba "
+                               "o próximo número.")
+                    .arg(corrida.tela.NumeroAtual, 0, 'f', 0)
+                    .arg(corrida.Campo(QStringLiteral("codigo_empresa")).AsString())
+                    .toStdString());
+        ExecutaMarca(corrida);
+        if (propria) conexao.Commit();
+    } catch (...) {
+        if (propria) conexao.Rollback();
+        throw;
+    }
+    if (corrida.tela.NumeroInformado > 0) corrida.tela.NumeroAtual += 1;
+}
+
+// One invoice: its own document, opened by a component of the run so that an
+// invoice that must not reach the printer can be dropped (a document goes away
+// with the component that opened it); every other failure closes the document,
+// which hands what was composed to the printer, and goes on to the host.
+void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
+    print::TextPrinter& rd = tela.RDprint();
+    print::TextPrinter abertura;
+    abertura.OnError = rd.OnError;
+    abertura.Abrir();
+    try {
+        // Cancel discards the document: the invoice is neither numbered nor marked.
+        if (!rd.Setup()) SilentAbort();
+        rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? print::EstadoBotao::Inativo : print::EstadoBotao::Ativo;
+        Corrida corrida(tela, layout.programa);
+        Numera(corrida, layout.programaNaTrava ? layout.programa : QString());
+        layout.compoe(corrida);
+        MarcaImpressa(corrida);
+        corrida.nota.Next();
+        rd.Fechar();
+    } catch (const NumeroUtilizado&) {
+        throw;
+    } catch (...) {
+        rd.Fechar();
+        throw;
+    }
+}
+
+void RestringeNotas(hostabi::TF_Nota_Faturada& tela) {
+    db::Query& notas = tela.Q_Imprime_Nota();
+    notas.Close();
+    notas.SQL().BeginUpdate();
+    notas.SQL().Clear();
+    notas.SQL().Add(tela.BaseNotaFiscal);
+    notas.SQL().Add(QStringLiteral(
+        " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TARVO.CLAUSULA_IN WHERE CHAVE = 0)"));
+    notas.SQL().Add(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+    notas.SQL().EndUpdate();
+    notas.Open();
+    notas.First();
+}
+
+}  // namespace
+
+// --- The run -------------------------------------------------------------------------
+
+void DespachaEmpresa(hostabi::TF_Nota_Faturada& tela, std::initializer_list<Irma> irmas) {
+    db::Query empresa(Data_Base());
+    empresa.SQL().Add(QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa"));
+    empresa.SQL().Add(QStringLiteral("   FROM tarvo_mat.nota_saida"));
+    empresa.SQL().Add(QStringLiteral("  WHERE sequencial_nota_saida = :nota_saida"));
+    const db::DataSet& atual = tela.Q_Nota_Fiscal();
+    if (!atual.Active() || atual.IsEmpty()) return;
+    Define(empresa, "nota_saida", atual.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    empresa.Open();
+    const db::Value codigo = empresa.FieldByName(QStringLiteral("codigo_empresa")).Value();
+    empresa.Close();
+    if (codigo.IsNull()) return;
+    for (const Irma& irma : irmas) {
+        if (codigo.AsFloat() != irma.empresa) continue;
+        irma.layout(tela);
+        SilentAbort();
+    }
+}
+
+void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
+    print::TextPrinter& rd = tela.RDprint();
+    rd.TamanhoQteLinhas = layout.pagina.linhas;
+    rd.TamanhoQteColunas = layout.pagina.colunas;
+    rd.TamanhoQteLPP = layout.pagina.lpp;
+    rd.FonteTamanhoPadrao = layout.pagina.fonte;
+    rd.UsaGerenciadorImpr = layout.pagina.spooler;
+    RestringeNotas(tela);
+    while (!tela.Q_Imprime_Nota().Eof()) ImprimeNota(tela, layout);
+    tela.Q_Imprime_Nota().Close();
+}
+
+QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc) {
+    if (tipoPessoa == u"E") return QStringLiteral("00.000.000/0000-00");
+    if (cgc.isEmpty()) return QString();
+    if (tipoPessoa == u"J")
+        return cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2);
+    return cgc.mid(0, 3) + u'.' + cgc.mid(3, 3) + u'.' + cgc.mid(6, 3) + u'-' + cgc.mid(9, 2);
+}
+
+}  // namespace U_Impressao_Nota_Saida

@@ -1,0 +1,108 @@
+#pragma once
+// The run skeleton every outgoing-invoice layout follows: company dispatch to a
+// plant sibling, the invoice query restricted to the host's key list, one print
+// document per invoice with its set-up dialog, numbering under the number lock,
+// the item limit, the printed mark, and the end of a run. A layout gives its page
+// geometry and the composition of one invoice; everything else is here.
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+
+#include "U_Posicoes.h"
+#include "platform/print/FontSet.h"
+
+namespace hostabi {
+class TF_Nota_Faturada;
+}
+namespace db {
+class Database;
+class Query;
+}  // namespace db
+namespace print {
+class TextPrinter;
+}
+
+namespace U_Impressao_Nota_Saida {
+
+// The library's connection "Data_Base" (the data module's Database1), on which
+// the layouts create their own queries; it is the host's session, so a commit
+// there commits the host's work too.
+db::Database& Data_Base();
+
+// Sets a parameter of a query by name (the query raises naming a missing one).
+void Define(db::Query& query, const char* parametro, const db::Value& valor);
+
+// The text of the item limit.
+inline const QString kMaisItens = QStringLiteral("A nota possui mais itens que o permitido!");
+
+// An invoice whose number another invoice of its company already carries: it is
+// neither marked nor handed to the printer, and the run stops.
+class NumeroUtilizado : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Pagina {
+    int linhas;
+    int colunas;
+    print::TamanhoLPP lpp;
+    print::FonteTamanho fonte;
+    bool spooler;
+};
+
+// The state of one invoice of a run, shared by the blocks that compose it.
+class Corrida {
+public:
+    Corrida(hostabi::TF_Nota_Faturada& tela, const QString& programa);
+
+    hostabi::TF_Nota_Faturada& tela;
+    db::Query& nota;          // Q_Imprime_Nota, on the invoice being printed
+    print::TextPrinter& rd;   // RDprint
+    const QString programa;   // the layout's program tag, e.g. "PRG#7780"
+    int linha = 0;            // line of the next print position
+    int linhasItens = 0;      // lines used in the item area of this invoice
+    bool suframa = false;     // the free-trade-zone exemption applies
+    QHash<QString, db::Value> valores;  // the "@" values of the position tables
+
+    db::Value Campo(const QString& campo) const;
+    bool JaImpressa() const;  // SITUACAO 'I'
+    U_Posicoes::Fonte FonteNota() const;
+    // Prints a table against the invoice row (line 0 = the current line).
+    void Imprime(const U_Posicoes::Tabela& tabela) const;
+    // Renumbers the order's receivables with the current number, for an invoice
+    // not yet printed (an already printed one keeps its receivables' numbers).
+    void AtualizaTitulo() const;
+    // More counted item lines than `limite`: the message and a silent abort.
+    void VerificaLimiteItens(int limite) const;
+};
+
+struct Layout {
+    Pagina pagina;
+    QString programa;                  // tag of its own statements ("PRG#7780")
+    bool programaNaTrava = false;      // the number lock statements carry the tag too
+    std::function<void(Corrida&)> compoe;  // header, body and footer of one invoice
+};
+
+// A plant sibling that prints the whole run when the screen stands on an
+// invoice of its company.
+struct Irma {
+    int empresa;
+    void (*layout)(hostabi::TF_Nota_Faturada&);
+};
+// Runs the sibling of the screen's current invoice's company, if any, and then
+// ends the run with a silent abort; otherwise returns.
+void DespachaEmpresa(hostabi::TF_Nota_Faturada& tela, std::initializer_list<Irma> irmas);
+
+// The run: geometry, statement restriction, then one invoice per row.
+void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout);
+
+// The next invoice number of a company from the number table, under its lock.
+double ProximaNota(double empresa, const QString& programa);
+
+// The recipient's tax id as the Cumbrel family prints it, from the person type
+// ('E' exempt, 'J' company, else individual) and the digits as stored.
+QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc);
+
+}  // namespace U_Impressao_Nota_Saida

@@ -1,0 +1,66 @@
+#include "U_Posicoes.h"
+
+#include "framework/Rotinas.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "platform/print/TextPrinter.h"
+#include "platform/text/NumberFormat.h"
+
+namespace U_Posicoes {
+
+db::Value Valor(const Fonte& fonte, const QString& campo) {
+    if (campo.startsWith(u'@')) return fonte.valores ? fonte.valores->value(campo) : db::Value();
+    return fonte.linha->FieldByName(campo).Value();
+}
+
+namespace {
+
+bool Vale(Quando quando, const Fonte& fonte, const db::Value& valor) {
+    switch (quando) {
+    case Quando::Sempre: return true;
+    case Quando::NaoZero: return valor.AsFloat() != 0;
+    case Quando::Positivo: return valor.AsFloat() > 0;
+    case Quando::SemUnidadeFaturamento:
+    case Quando::ComUnidadeFaturamento: {
+        const bool tem = !Valor(fonte, QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")).IsNull();
+        return tem == (quando == Quando::ComUnidadeFaturamento);
+    }
+    case Quando::SemSuframa: return !fonte.suframa;
+    }
+    return true;
+}
+
+QString Formata(const Posicao& posicao, const db::Value& valor) {
+    if (valor.IsNull()) return QString();
+    if (*posicao.mascara) return text::FormatFloat(QString::fromLatin1(posicao.mascara), valor.AsFloat());
+    return valor.AsString();
+}
+
+}  // namespace
+
+bool Texto(const Posicao& posicao, const Fonte& fonte, QString& texto) {
+    const QString campo = QString::fromLatin1(posicao.campo);
+    const db::Value valor = campo.isEmpty() ? db::Value() : Valor(fonte, campo);
+    if (!Vale(posicao.quando, fonte, valor)) return false;
+    const QString valorFormatado = Formata(posicao, valor);
+    if (valorFormatado.isEmpty() && !*posicao.prefixo) return false;
+    texto = QString::fromUtf8(posicao.prefixo) + valorFormatado;
+    if (posicao.corte > 0) texto = texto.left(posicao.corte);
+    if (posicao.largura > 0) texto = CompletaEsquerda(texto, posicao.largura);
+    return !texto.isEmpty();
+}
+
+void Escreve(print::TextPrinter& rd, int linha, int coluna, const QString& texto, int fonte) {
+    if (fonte == 0) rd.Imp(linha, coluna, texto);
+    else rd.ImpF(linha, coluna, texto, fonte);
+}
+
+void Imprime(print::TextPrinter& rd, const Tabela& tabela, const Fonte& fonte, int linhaAtual) {
+    for (const Posicao& posicao : tabela) {
+        QString texto;
+        if (Texto(posicao, fonte, texto))
+            Escreve(rd, posicao.linha == 0 ? linhaAtual : posicao.linha, posicao.coluna, texto, posicao.fonte);
+    }
+}
+
+}  // namespace U_Posicoes

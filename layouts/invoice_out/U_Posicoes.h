@@ -1,0 +1,69 @@
+#pragma once
+// A print layout is mostly its table of positions: which value goes to which line
+// and column, in which width, mask and type set, and when. A table is printed
+// against one row of a dataset plus a few values the run works out itself (the
+// invoice number, the recipient's tax id, ...), named with a leading "@".
+//
+// A NULL value prints nothing (never "0" or a date of 1899): a masked field of a
+// row that lacks the value leaves its place blank, while a fixed prefix still
+// prints.
+#include <QHash>
+#include <QString>
+#include <vector>
+
+#include "platform/db/Value.h"
+
+namespace db {
+class DataSet;
+}
+namespace print {
+class TextPrinter;
+}
+
+namespace U_Posicoes {
+
+// When a position prints.
+enum class Quando {
+    Sempre,
+    NaoZero,              // the value is not 0 (NULL counts as 0)
+    Positivo,             // the value is greater than 0
+    SemUnidadeFaturamento,// the item has no billing unit
+    ComUnidadeFaturamento,// the item has a billing unit
+    SemSuframa,           // the invoice has no free-trade-zone exemption
+};
+
+// One printed value. `linha` 0 means the run's current line. `largura` > 0
+// right-aligns the text in that many characters (blanks in front, never cut);
+// `corte` > 0 keeps the first characters of the whole text (prefix included);
+// `fonte` 0 prints in the default type, else with that type set.
+struct Posicao {
+    const char* campo;   // field of the row, "@name" of a run value, "" for the prefix alone
+    int linha;
+    int coluna;
+    int largura = 0;
+    const char* mascara = "";
+    int corte = 0;
+    int fonte = 0;
+    const char* prefixo = "";
+    Quando quando = Quando::Sempre;
+};
+using Tabela = std::vector<Posicao>;
+
+// What a table is printed against.
+struct Fonte {
+    const db::DataSet* linha = nullptr;         // the row's fields
+    const QHash<QString, db::Value>* valores = nullptr;  // the "@" values
+    bool suframa = false;                       // the invoice's exemption
+};
+
+// The value of a field or "@" value; a name the row lacks raises the dataset's error.
+db::Value Valor(const Fonte& fonte, const QString& campo);
+// The text of one position (prefix, masked value, cut, alignment), or nothing
+// when its condition does not hold.
+bool Texto(const Posicao& posicao, const Fonte& fonte, QString& texto);
+// Prints every position of the table; `linhaAtual` stands for line 0.
+void Imprime(print::TextPrinter& rd, const Tabela& tabela, const Fonte& fonte, int linhaAtual = 0);
+// Prints one text in the default type (fonte 0) or with a type set.
+void Escreve(print::TextPrinter& rd, int linha, int coluna, const QString& texto, int fonte = 0);
+
+}  // namespace U_Posicoes

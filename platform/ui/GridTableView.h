@@ -1,0 +1,46 @@
+#pragma once
+// The table and banded grid views some list screens use: data grids whose Enter
+// stays in the grid, with a focused column and a sort order per column shown in
+// the header. The banded view groups its columns under captioned bands drawn above
+// the column titles.
+#include "platform/ui/DBGrids.h"
+
+namespace ui {
+
+class TARVO_PLATFORM_API GridTableView : public DBGrid {
+    Q_OBJECT
+public:
+    GridTableView(QWidget* parent, const QString& name = {}, const char* className = "TcxGridDBTableView");
+
+    EnterRole GetEnterRole() const override { return EnterRole::KeepInTableView; }
+    int FocusedColumnIndex() const { return SelectedIndex(); }
+    GridColumn* FocusedColumn() const;
+    void SetFocusedColumn(int index) { SetSelectedIndex(index); }
+    // One column carries the sort order shown in the header; setting it clears the others.
+    void SetSortOrder(GridColumn& column, SortOrder order);
+};
+
+struct TARVO_PLATFORM_API GridBand {
+    QString Caption;
+    bool Visible = true;
+};
+
+class TARVO_PLATFORM_API BandedTableView : public GridTableView {
+    Q_OBJECT
+public:
+    BandedTableView(QWidget* parent, const QString& name = {});
+
+    int AddBand(const QString& caption);
+    int BandCount() const { return int(bands_.size()); }
+    GridBand& Band(int index) { return bands_.at(std::size_t(index)); }
+    const GridBand& Band(int index) const { return bands_.at(std::size_t(index)); }
+    GridColumn& AddBandColumn(int band, const QString& fieldName, const QString& title = {}, int width = 80);
+    // A column shows when it and its band are visible.
+    bool ColumnShown(const GridColumn& column) const override;
+    void BandsChanged();
+
+private:
+    std::vector<GridBand> bands_;
+};
+
+}  // namespace ui

@@ -1,0 +1,116 @@
+#include "platform/ui/Translation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "platform/sys/Settings.h"
+
+namespace ui {
+
+LangDispatcher::LangDispatcher(QObject* owner, const QString& name)
+    : QObject(owner), Component(this, "TsiLangDispatcher") {
+    setObjectName(name);
+}
+
+LangDispatcher::~LangDispatcher() = default;
+
+bool LangDispatcher::SetActiveLanguage(int language) {
+    if (language < 1 || language > names_.size()) return false;
+    if (language == active_) return true;
+    active_ = language;
+    for (const auto& t : connected_)
+        if (t) t->Apply();
+    return true;
+}
+
+QString LangDispatcher::Folder() const {
+    if (!folder_.isEmpty()) return folder_;
+    return sys::Settings::Text(QStringLiteral("Translations/Folder"),
+                               QDir(sys::Settings::ProgramFolder()).filePath(QStringLiteral("translations")));
+}
+
+void LangDispatcher::Connect(Translation* t) { connected_.emplace_back(t); }
+
+void LangDispatcher::Disconnect(Translation* t) {
+    std::erase_if(connected_, [t](const QPointer<Translation>& p) { return !p || p == t; });
+}
+
+Translation::Translation(QObject* owner, const QString& name, LangDispatcher* dispatcher)
+    : QObject(owner), Component(this, "TsiLang"), dispatcher_(dispatcher) {
+    setObjectName(name);
+    if (dispatcher_) dispatcher_->Connect(this);
+}
+
+Translation::~Translation() {
+    if (dispatcher_) dispatcher_->Disconnect(this);
+}
+
+QStringList ParseTranslationLine(const QString& line) {
+    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) return {};
+    QStringList fields;
+    QString current;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'\t') {
+            fields << current;
+            current.clear();
+        } else if (c == u'\\' && i + 1 < line.size()) {
+            const QChar n = line[++i];
+            current += n == u't' ? QChar(u'\t') : n == u'n' ? QChar(u'\n') : n;
+        } else if (c != u'\r') {
+            current += c;
+        }
+    }
+    fields << current;
+    return fields;
+}
+
+void Translation::Load(const QString& fileName) {
+    const QString path = QFileInfo(fileName).isAbsolute() || !dispatcher_
+                             ? fileName
+                             : QDir(dispatcher_->Folder()).filePath(fileName);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error(QStringLiteral("Cannot read the translation file %1").arg(path).toStdString());
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const QStringList fields = ParseTranslationLine(line);
+        if (fields.size() >= 2) SetText(fields[0].trimmed(), fields.mid(1));
+    }
+    Apply();
+}
+
+void Translation::SetText(const QString& key, const QStringList& texts) { texts_.insert(key, texts); }
+
+QString Translation::GetText(const QString& key) const {
+    return GetText(key, dispatcher_ ? dispatcher_->ActiveLanguage() : LangDispatcher::Portuguese);
+}
+
+QString Translation::GetText(const QString& key, int language) const {
+    const auto it = texts_.constFind(key);
+    if (it == texts_.constEnd() || it->isEmpty()) return {};
+    return language >= 1 && language <= it->size() && !(*it)[language - 1].isEmpty() ? (*it)[language - 1]
+                                                                                      : it->first();
+}
+
+void Translation::Apply() {
+    QObject* owner = parent();
+    if (!owner) return;
+    for (auto it = texts_.constBegin(); it != texts_.constEnd(); ++it) {
+        const QString& key = it.key();
+        const int dot = key.lastIndexOf(QLatin1Char('.'));
+        const QString property = dot < 0 ? key : key.mid(dot + 1);
+        if (property != QLatin1String("Caption") && property != QLatin1String("Hint")) continue;
+        Component* target = dot < 0 ? AsComponent(owner) : FindComponent(owner, key.left(dot));
+        if (!target) continue;
+        const QString text = GetText(key);
+        if (property == QLatin1String("Caption"))
+            target->SetCaption(text);
+        else
+            target->SetHint(text);
+    }
+}
+
+}  // namespace ui

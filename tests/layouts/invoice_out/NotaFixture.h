@@ -1,0 +1,70 @@
+#pragma once
+// A host session with the invoiced-notes screen, the library's "Data_Base" on the
+// same connection, dialogs that answer as a test says and a printer that keeps
+// what it was given. Invoices are built from a few defaults a case overrides.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "framework/U_DataModule_Library.h"
+#include "host/screens/TF_Nota_Faturada.h"
+#include "platform/db/Database.h"
+#include "platform/print/CaptureOutput.h"
+#include "platform/print/ScriptedDialogs.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "tests/support/DbFixture.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace notafixture {
+
+using testsupport::ColumnValues;
+using Layout = void (*)(hostabi::TF_Nota_Faturada&);
+
+// A host session on one connection (a file for the two-workstation case).
+struct Sessao {
+    explicit Sessao(db::Connection& connection);
+    db::Connection& conexao;
+    host::TF_Nota_Faturada tela;
+    std::shared_ptr<print::CaptureOutput> saida = std::make_shared<print::CaptureOutput>();
+};
+
+class NotaFixture : public ::testing::Test {
+protected:
+    NotaFixture();
+    ~NotaFixture() override;
+
+    // An invoice of a company with its order, client, category and load list;
+    // the columns given replace the defaults. Returns its key.
+    double Nota(int empresa, const ColumnValues& nota = {}, const ColumnValues& cliente = {});
+    // A product row (with its product) and a text row of an invoice.
+    void Produto(double nota, int codigo, const ColumnValues& item = {}, const ColumnValues& produto = {});
+    void Texto(double nota, const ColumnValues& texto);
+    void Titulo(double nota, const QString& numero, double valor, int dia);
+    // The user's selection on the screen (replacing the previous one).
+    void Seleciona(std::initializer_list<double> notas);
+
+    // Runs a layout with the screen on `atual`; the exception it ends with, if any.
+    std::optional<QString> Imprime(Layout layout, double atual, Sessao* sessao = nullptr);
+
+    // The text placed at a line and column of page 1 of a printed document (the
+    // last one unless said).
+    QString At(int linha, int coluna, int documento = -1) const;
+    int FonteEm(int linha, int coluna) const;
+    int Documentos() const { return sessao->saida->Count(); }
+    db::Value Coluna(const QString& sql, double chave);
+
+    testsupport::DbFixture db;
+    U_DataModule_Library::TDataModule_Library dataModule;
+    std::unique_ptr<Sessao> sessao;
+    print::ScriptedDialogs printDialogs;
+    std::unique_ptr<print::ScopedDialogs> escopoImpressao;
+    ui::ScriptedDialogs dialogs{[](const QString& m) { ADD_FAILURE() << m.toStdString(); }};
+
+private:
+    double proximo_ = 1000;
+};
+
+}  // namespace notafixture
