@@ -19,7 +19,7 @@ C_DetailGridBase::TTextosBarra Textos() {
     return t;
 }
 
-U_DataModule_Library::TsiLangDispatcher* Despachante() {
+ui::LangDispatcher* Despachante() {
     auto* dm = U_DataModule_Library::DataModule_Library;
     return dm ? &dm->siLangDispatcher_Main : nullptr;
 }
@@ -35,7 +35,7 @@ TF_DetailGrid5::TF_DetailGrid5(QObject* owner) : TF_DetailGrid5(owner, "TF_Detai
 TF_DetailGrid5::TF_DetailGrid5(QObject* owner, const char* className)
     : TF_DetailGridBase(owner, className, Textos()),
       siLang_F_DetailGrid5(
-          std::make_unique<U_DataModule_Library::TsiLang>(this, QStringLiteral("siLang_F_DetailGrid5"), Despachante())),
+          new ui::Translation(this, QStringLiteral("siLang_F_DetailGrid5"), Despachante())),
       Template_Separator1(Find<ui::ToolSeparator>(QStringLiteral("Template_Separator1"))),
       Template_Separator2(Find<ui::ToolSeparator>(QStringLiteral("Template_Separator2"))) {
     setObjectName(QStringLiteral("F_DetailGrid5"));
@@ -134,7 +134,7 @@ void TF_DetailGrid5::CliqueTitulo(ui::GridColumn& Column) {
     auto* consulta = dynamic_cast<db::Query*>(Column.Grid().DataSet());
     if (!consulta) return;
     consulta->Close();
-    C_ClausulaSQL::OrdenaPorCampo(consulta->SQL(), Column.FieldName, {}, C_ClausulaSQL::MarcaWhere::SemOrderBy);
+    C_ClausulaSQL::OrdenaPorCampo(consulta->SQL(), Column.FieldName(), {}, C_ClausulaSQL::MarcaWhere::SemOrderBy);
     consulta->Open();
 }
 

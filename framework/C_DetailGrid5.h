@@ -22,7 +22,7 @@ public:
     ~TF_DetailGrid5() override;
 
     // IDS_0 the delete question, IDS_1 the close question.
-    std::unique_ptr<U_DataModule_Library::TsiLang> siLang_F_DetailGrid5;
+    ui::Translation* siLang_F_DetailGrid5;
     ui::ToolSeparator* Template_Separator1;
     ui::ToolSeparator* Template_Separator2;
 

@@ -135,9 +135,9 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::GridColumn& Column) {
     auto* consulta = dynamic_cast<db::Query*>(Column.Grid().DataSet());
     if (!consulta) return;
     consulta->Close();
-    C_ClausulaSQL::OrdenaAlternando(consulta->SQL(), Column.FieldName);
+    C_ClausulaSQL::OrdenaAlternando(consulta->SQL(), Column.FieldName());
     consulta->Open();
-    if (consulta == MainTableFiltro) ULTIMO_ORDER_BY_Filtro = QStringLiteral("\"%1\"").arg(Column.FieldName);
+    if (consulta == MainTableFiltro) ULTIMO_ORDER_BY_Filtro = QStringLiteral("\"%1\"").arg(Column.FieldName());
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {

@@ -12,6 +12,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/GridTableView.h"
 #include "platform/ui/Menus.h"
 
 namespace C_EntryGrid2 {
@@ -56,9 +57,8 @@ public:
     db::Query* MainTableFiltro = nullptr;
     QObject* Report = nullptr;
     ui::DBGrid* Grid = nullptr;
-    // The table and banded views of the grid library, shown by a data grid here.
-    ui::DBGrid* cxGridTV = nullptr;
-    ui::DBGrid* cxGridBandTV = nullptr;
+    ui::GridTableView* cxGridTV = nullptr;
+    ui::BandedTableView* cxGridBandTV = nullptr;
     db::Query* MainTable = nullptr;
     QStringList ReportFields;
     QString Log_Tarvo;

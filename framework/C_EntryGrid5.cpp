@@ -11,7 +11,7 @@ using C_ProtocoloRegistro::Botao;
 
 namespace {
 
-U_DataModule_Library::TsiLangDispatcher* Despachante() {
+ui::LangDispatcher* Despachante() {
     auto* dm = U_DataModule_Library::DataModule_Library;
     return dm ? &dm->siLangDispatcher_Main : nullptr;
 }
@@ -35,7 +35,7 @@ constexpr TLegenda Legendas[] = {
     {"B_Sair", "Sair1", "&Sair", "&Salir", "E&xit"},
 };
 
-void Traduz(U_DataModule_Library::TsiLang& lang) {
+void Traduz(ui::Translation& lang) {
     for (const TLegenda& l : Legendas) {
         const QStringList textos{QString::fromUtf8(l.pt), QString::fromUtf8(l.es), QString::fromUtf8(l.en)};
         lang.SetText(QString::fromUtf8(l.botao) + QStringLiteral(".Caption"), textos);
@@ -95,7 +95,7 @@ TF_EntryGrid5::TF_EntryGrid5(QObject* owner, const char* className)
       Q_Criterio_Filtro2(ConsultaDataBase(QStringLiteral("Q_Criterio_Filtro2"))),
       Upd_Criterio(std::make_unique<db::UpdateSQL>(QStringLiteral("Upd_Criterio"))),
       siLang_F_EntryGrid5(
-          std::make_unique<U_DataModule_Library::TsiLang>(this, QStringLiteral("siLang_F_EntryGrid5"), Despachante())) {
+          new ui::Translation(this, QStringLiteral("siLang_F_EntryGrid5"), Despachante())) {
     setObjectName(QStringLiteral("F_EntryGrid5"));
     Template_Panel1->SetAlign(ui::Align::Top);
     Template_Panel1->SetBevelOuter(ui::BevelCut::None);
@@ -221,23 +221,23 @@ void TF_EntryGrid5::CliqueTitulo(ui::GridColumn& Column) {
     db::Query* consulta = ConsultaDaGrade(Column.Grid());
     if (!consulta) return;
     consulta->Close();
-    C_ClausulaSQL::OrdenaPorCampo(consulta->SQL(), Column.FieldName, {}, C_ClausulaSQL::MarcaWhere::SemWhere);
+    C_ClausulaSQL::OrdenaPorCampo(consulta->SQL(), Column.FieldName(), {}, C_ClausulaSQL::MarcaWhere::SemWhere);
     consulta->Open();
 }
 
-void TF_EntryGrid5::CliqueTituloCxGrid(ui::DBGrid& pGrid, ui::GridColumn& Column) {
+void TF_EntryGrid5::CliqueTituloCxGrid(ui::GridTableView& pGrid, ui::GridColumn& Column) {
     ui::HourGlass ampulheta;
-    auto* vista = Find<ui::DBGrid>(pGrid.Name());
+    auto* vista = Find<ui::GridTableView>(pGrid.Name());
     db::Query* consulta = vista ? ConsultaDaGrade(*vista) : nullptr;
     if (!consulta) return;
-    const bool descendente = Column.Sort == ui::SortOrder::Ascending;
+    // The clicked column decides, not the one that happens to have the focus.
+    const bool descendente = Column.Sort() == ui::SortOrder::Ascending;
     consulta->Close();
-    C_ClausulaSQL::OrdenaPorCampo(consulta->SQL(), Column.FieldName,
+    C_ClausulaSQL::OrdenaPorCampo(consulta->SQL(), Column.FieldName(),
                                   descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"),
                                   C_ClausulaSQL::MarcaWhere::SemWhere);
     consulta->Open();
-    for (int i = 0; i < vista->ColumnCount(); ++i) vista->Column(i).Sort = ui::SortOrder::None;
-    Column.Sort = descendente ? ui::SortOrder::Descending : ui::SortOrder::Ascending;
+    vista->SetSortOrder(Column, descendente ? ui::SortOrder::Descending : ui::SortOrder::Ascending);
 }
 
 void TF_EntryGrid5::B_PrintClick(QObject*) {

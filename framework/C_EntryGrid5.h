@@ -16,6 +16,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/GridTableView.h"
 #include "platform/ui/Menus.h"
 
 namespace C_EntryGrid5 {
@@ -59,7 +60,7 @@ public:
     std::unique_ptr<db::Query> Q_Criterio_Filtro2;
     std::unique_ptr<db::UpdateSQL> Upd_Criterio;
     // IDS_0: the listing title's prefix.
-    std::unique_ptr<U_DataModule_Library::TsiLang> siLang_F_EntryGrid5;
+    ui::Translation* siLang_F_EntryGrid5;
 
     C_DialogosLista::TFiltroGlobal2* F_FiltroGlobal2 = nullptr;
     bool NO_Insert = false;
@@ -67,9 +68,8 @@ public:
     bool NO_Delete = false;
     QObject* Report = nullptr;
     ui::DBGrid* Grid = nullptr;
-    // The table and banded views of the grid library, shown by a data grid here.
-    ui::DBGrid* cxGridTV = nullptr;
-    ui::DBGrid* cxGridBandTV = nullptr;
+    ui::GridTableView* cxGridTV = nullptr;
+    ui::BandedTableView* cxGridBandTV = nullptr;
     QStringList ReportFields;
     QString Log_Tarvo;
 
@@ -80,7 +80,7 @@ public:
     void CliqueTitulo(ui::GridColumn& Column);
     // Header click of a table view: toggles the clicked column between ascending
     // and descending.
-    void CliqueTituloCxGrid(ui::DBGrid& pGrid, ui::GridColumn& Column);
+    void CliqueTituloCxGrid(ui::GridTableView& pGrid, ui::GridColumn& Column);
 
     virtual void B_LocalizaClick(QObject* sender);
     virtual void B_SairClick(QObject* sender);

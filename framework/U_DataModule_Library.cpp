@@ -10,7 +10,6 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/sys/Settings.h"
-#include "platform/ui/Component.h"
 
 namespace U_DataModule_Library {
 
@@ -19,47 +18,6 @@ TDataModule_Library* DataModule_Library = nullptr;
 db::Session& Sessao() {
     if (!DataModule_Library) throw db::DatabaseError(QStringLiteral("Database 'Data_Base' not found: the library is not started"));
     return DataModule_Library->Sessao;
-}
-
-// ---------------------------------------------------------------------------
-// Translation dispatcher
-// ---------------------------------------------------------------------------
-
-TsiLangDispatcher::TsiLangDispatcher()
-    : FLanguages{QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")} {}
-
-void TsiLangDispatcher::SetActiveLanguage(int language) {
-    FActiveLanguage = (language >= 1 && language <= FLanguages.size()) ? language : 1;
-}
-
-TsiLang::TsiLang(QObject* owner, const QString& name, TsiLangDispatcher* dispatcher)
-    : FOwner(owner), FName(name), FDispatcher(dispatcher) {}
-
-void TsiLang::SetText(const QString& key, const QStringList& texts) { FTexts.insert(key, texts); }
-
-QString TsiLang::GetText(const QString& key) const {
-    return GetText(key, FDispatcher ? FDispatcher->ActiveLanguage() : 1);
-}
-
-QString TsiLang::GetText(const QString& key, int language) const {
-    const QStringList texts = FTexts.value(key);
-    if (texts.isEmpty()) return {};
-    const int i = language - 1;
-    return i >= 0 && i < texts.size() && !texts[i].isEmpty() ? texts[i] : texts[0];
-}
-
-void TsiLang::Apply() {
-    for (auto it = FTexts.cbegin(); it != FTexts.cend(); ++it) {
-        const QString& key = it.key();
-        const int dot = key.lastIndexOf(u'.');
-        ui::Component* c = dot < 0 ? ui::AsComponent(FOwner) : ui::FindComponent(FOwner, key.left(dot));
-        const QString part = dot < 0 ? key : key.mid(dot + 1);
-        if (!c) continue;
-        if (part == QLatin1String("Caption"))
-            c->SetCaption(GetText(key));
-        else if (part == QLatin1String("Hint"))
-            c->SetHint(GetText(key));
-    }
 }
 
 // ---------------------------------------------------------------------------

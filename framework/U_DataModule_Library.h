@@ -7,55 +7,19 @@
 // Each library links its own copy of this unit, so each has its own data module,
 // its own "Data_Base" and its own session of databases.
 #include <QHash>
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/db/Session.h"
+#include "platform/ui/Translation.h"
 
 namespace U_DataModule_Library {
 
-// The active interface language of the library: 1 Portuguese, 2 Spanish,
-// 3 English (the order of its language list). Forms that translate their texts
-// read it when they are created.
-class TsiLangDispatcher {
-public:
-    TsiLangDispatcher();
-    const QStringList& Languages() const { return FLanguages; }
-    int ActiveLanguage() const { return FActiveLanguage; }
-    // A number outside the list leaves Portuguese active.
-    void SetActiveLanguage(int language);
-
-private:
-    QStringList FLanguages;
-    int FActiveLanguage = 1;
-};
-
-// The translation component of a form: its texts in the dispatcher's languages
-// (captions and hints of its components as "<name>.Caption" / "<name>.Hint", the
-// form's own as "Caption", its string items as IDS_<n>). A text missing in a
-// language falls back to the Portuguese one.
-class TsiLang {
-public:
-    TsiLang(QObject* owner, const QString& name, TsiLangDispatcher* dispatcher);
-    QString Name() const { return FName; }
-    TsiLangDispatcher* Dispatcher() const { return FDispatcher; }
-    // Texts in language order (Portuguese, Spanish, English).
-    void SetText(const QString& key, const QStringList& texts);
-    QString GetText(const QString& key) const;
-    QString GetText(const QString& key, int language) const;
-    QString Strings(int n) const { return GetText(QStringLiteral("IDS_%1").arg(n)); }
-    // Puts the active language's captions and hints on the owner's components.
-    void Apply();
-
-private:
-    QObject* FOwner;
-    QString FName;
-    TsiLangDispatcher* FDispatcher;
-    QHash<QString, QStringList> FTexts;
-};
+// The active interface language of the library (1 Portuguese, 2 Spanish,
+// 3 English): the forms' translation components follow it.
+using TsiLangDispatcher = ui::LangDispatcher;
 
 // The translations of the grid library's built-in texts: a file of languages,
 // one [section] per language in file order, each with NAME=TEXT lines.

@@ -64,7 +64,7 @@ TEST_F(TF_DetailGrid2Test, SaveAndCloseQuestionGoThroughTheSubclassGrava) {
     dialogs.ExpectModal("F_Produto2", [&](ui::Form& f) {
         ui::FormDriver d(f);
         d.Focus("E_Livre");
-        d.Type("E_Nome", "Picanha Maturada");
+        Substitui(d, "E_Nome", "Picanha Maturada");
         d.Focus("E_Livre");  // this base asks before running the pending exit step
         d.Click("B_Sair");
     });

@@ -79,8 +79,8 @@ TEST_F(TF_DetailGrid5Test, NovoRegistroSavesTheNewRowInItsOwnTransactionAndClear
     Tela([&](ui::FormDriver& d) {
         EXPECT_EQ(d.FocusedName(), "E_Nome") << "FirstTabField is the designed active control";
         EXPECT_EQ(lista->State(), db::DataSetState::Insert);
-        d.Type("E_Id", "7");
-        d.Type("E_Nome", "Fraldinha");
+        Substitui(d, "E_Id", "7");
+        Substitui(d, "E_Nome", "Fraldinha");
         form->exitsNome = 0;
         form->nomeNaSaida.clear();
         d.Click("B_Grava");
@@ -102,8 +102,8 @@ TEST_F(TF_DetailGrid5Test, NovoSavesAndStaysOnAFreshRowPreparedAgain) {
         ++commits;
     };
     Tela([&](ui::FormDriver& d) {
-        d.Type("E_Id", "8");
-        d.Type("E_Nome", "Maminha");
+        Substitui(d, "E_Id", "8");
+        Substitui(d, "E_Nome", "Maminha");
         d.Press(Qt::Key_Insert);  // Novo1
         EXPECT_EQ(lista->State(), db::DataSetState::Insert);
         EXPECT_TRUE(lista->FieldByName("NOME").IsNull());
@@ -121,7 +121,7 @@ TEST_F(TF_DetailGrid5Test, AlteraRegistroEditsTheCurrentRow) {
     lista->Locate("ID", 2);
     Tela([&](ui::FormDriver& d) {
         EXPECT_EQ(lista->State(), db::DataSetState::Edit);
-        d.Type("E_Nome", "Picanha Nobre");
+        Substitui(d, "E_Nome", "Picanha Nobre");
         d.Press(Qt::Key_S, Qt::ControlModifier);  // Grava1
     });
     form->AlteraRegistro(*lista);
@@ -149,7 +149,7 @@ TEST_F(TF_DetailGrid5Test, ConsultaRegistroHidesTheSaveCommandsAndGivesTheirStat
 TEST_F(TF_DetailGrid5Test, ConsultaRegistroStillAsksWhenTheUserChangedTheRowAndYesSaves) {
     lista->Locate("ID", 3);
     Tela([&](ui::FormDriver& d) {
-        d.Type("E_Nome", "Costela Minga");
+        Substitui(d, "E_Nome", "Costela Minga");
         d.Click("B_Sair");
     });
     dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrYes);
@@ -166,7 +166,7 @@ TEST_F(TF_DetailGrid5Test, CloseQuestionYesSavesNoDiscardsCancelStays) {
         lista->Locate("ID", 1);
         bool ficou = false;
         Tela([&](ui::FormDriver& d) {
-            d.Type("E_Nome", c.digitado);
+            Substitui(d, "E_Nome", c.digitado);
             d.Click("B_Sair");
             ficou = d.GetForm().isVisible();
             if (ficou) d.Click("B_Sair");
@@ -184,7 +184,7 @@ TEST_F(TF_DetailGrid5Test, CloseQuestionYesSavesNoDiscardsCancelStays) {
 TEST_F(TF_DetailGrid5Test, CloseQuestionFollowsTheActiveLanguage) {
     dataModule->siLangDispatcher_Main.SetActiveLanguage(2);
     Tela([&](ui::FormDriver& d) {
-        d.Type("E_Id", "9");
+        Substitui(d, "E_Id", "9");
         d.Click("B_Sair");
     });
     dialogs.ExpectMessage("Desea gravar el registro?").Answer(ui::mrNo);
@@ -200,8 +200,8 @@ TEST_F(TF_DetailGrid5Test, FailedSaveRollsBackTheSharedTransactionAndKeepsTheRow
     QString erro;
     ui::Application::Default().OnException = [&](const std::exception& e) { erro = QString::fromUtf8(e.what()); };
     Tela([&](ui::FormDriver& d) {
-        d.Type("E_Id", "1");  // the key of an existing row
-        d.Type("E_Nome", "Duplicada");
+        Substitui(d, "E_Id", "1");  // the key of an existing row
+        Substitui(d, "E_Nome", "Duplicada");
         {
             ui::EventLoopScope usuario;  // the click comes from the event loop, as the user's
             d.Click("B_Grava");
@@ -229,7 +229,7 @@ TEST_F(TF_DetailGrid5Test, SaveCommitsTheTransactionTheCallerStarted) {
     Run("INSERT INTO TARVO.DEMO_PRODUTO (ID, NOME) VALUES (60, 'do chamador')");
     lista->Locate("ID", 2);
     Tela([&](ui::FormDriver& d) {
-        d.Type("E_Nome", "Picanha Argentina");
+        Substitui(d, "E_Nome", "Picanha Argentina");
         d.Click("B_Grava");
     });
     form->AlteraRegistro(*lista);
@@ -283,7 +283,7 @@ TEST_F(TF_DetailGrid5Test, UserWithoutUpdateRightGetsALockedFormUntilTheNextNovo
         EXPECT_TRUE(form->Sair1->Enabled());
         EXPECT_TRUE(form->G_Precos->ReadOnly());
         EXPECT_FALSE(form->OnShow) << "the show handler is parked";
-        d.Type("E_Nome", "Trancado");
+        Substitui(d, "E_Nome", "Trancado");
         d.Press(Qt::Key_Escape);  // nothing is asked for such a user
     });
     form->AlteraRegistro(*lista);

@@ -11,6 +11,7 @@ namespace {
 struct TF_Lista2 : C_EntryGrid2::TF_EntryGrid2 {
     ui::Memo* M_Nota;
     ui::DBGrid* G_Lista;
+    ui::GridTableView* V_Lista;
     explicit TF_Lista2(db::Query& tabela, db::DataSource& fonte) : TF_EntryGrid2(nullptr, "TF_Lista2") {
         setObjectName(QStringLiteral("F_Lista2"));
         SetCaption(QStringLiteral("Produtos"));
@@ -22,6 +23,9 @@ struct TF_Lista2 : C_EntryGrid2::TF_EntryGrid2 {
         G_Lista->AddColumn(QStringLiteral("ID"));
         G_Lista->AddColumn(QStringLiteral("NOME"));
         G_Lista->SetBounds(8, 100, 400, 200);
+        V_Lista = new ui::GridTableView(this, QStringLiteral("V_Lista"));
+        V_Lista->SetDataSource(&fonte);
+        V_Lista->SetBounds(8, 310, 400, 60);
         Created();
     }
 };
@@ -159,7 +163,7 @@ TEST_F(TF_EntryGrid2Test, PrintListsTheFirstGridSetAndNothingWithoutOne) {
     f.Grid = f.G_Lista;
     f.B_Print->Click();
     f.Grid = nullptr;
-    f.cxGridTV = f.G_Lista;
+    f.cxGridTV = f.V_Lista;
     f.B_Print->Click();
     ASSERT_EQ(impressas.size(), 2);
     EXPECT_EQ(impressas[0].titulo, "Listagem Produtos");

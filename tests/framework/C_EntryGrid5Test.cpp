@@ -12,6 +12,7 @@ namespace {
 struct TF_ListaProdutos : C_EntryGrid5::TF_EntryGrid5 {
     ui::Edit* E_Busca;
     ui::DBGrid* G_Lista;
+    ui::GridTableView* V_Lista;
     int saidasBusca = 0;
 
     TF_ListaProdutos() : TF_EntryGrid5(nullptr, "TF_ListaProdutos") {
@@ -31,7 +32,13 @@ struct TF_ListaProdutos : C_EntryGrid5::TF_EntryGrid5 {
         G_Lista->AddColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 200);
         G_Lista->AddColumn(QStringLiteral("PRECO"), QStringLiteral("Preço"), 80);
         G_Lista->SetBounds(8, 80, 600, 300);
+        V_Lista = new ui::GridTableView(this, QStringLiteral("V_Lista"));
+        V_Lista->SetDataSource(DS_MainTable.get());
+        V_Lista->AddColumn(QStringLiteral("NOME"));
+        V_Lista->AddColumn(QStringLiteral("PRECO"));
+        V_Lista->SetBounds(8, 390, 600, 60);
         Grid = G_Lista;
+        cxGridTV = V_Lista;
         Created();
     }
 };
@@ -110,12 +117,13 @@ TEST_F(TF_EntryGrid5Test, GridTitleSortsAscendingAndTableHeaderToggles) {
     EXPECT_EQ(f.MainTable->SQL().ToStringList().mid(1),
               (QStringList{"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
     EXPECT_EQ(Nomes(), "Alcatra,Costela,Picanha");
-    f.CliqueTituloCxGrid(*f.G_Lista, f.G_Lista->Column(2));
+    f.CliqueTituloCxGrid(*f.V_Lista, f.V_Lista->Column(1));
     EXPECT_EQ(f.MainTable->SQL().ToStringList().last(), "ORDER BY \"PRECO\" ASC");
-    f.CliqueTituloCxGrid(*f.G_Lista, f.G_Lista->Column(2));
+    f.CliqueTituloCxGrid(*f.V_Lista, f.V_Lista->Column(1));
     EXPECT_EQ(f.MainTable->SQL().ToStringList().last(), "ORDER BY \"PRECO\" DESC");
+    EXPECT_EQ(f.V_Lista->Column(1).Sort(), ui::SortOrder::Descending);
     EXPECT_EQ(Nomes(), "Picanha,Alcatra,Costela");
-    f.CliqueTituloCxGrid(*f.G_Lista, f.G_Lista->Column(2));
+    f.CliqueTituloCxGrid(*f.V_Lista, f.V_Lista->Column(1));
     EXPECT_EQ(f.MainTable->SQL().ToStringList().last(), "ORDER BY \"PRECO\" ASC");
 }
 
@@ -191,6 +199,7 @@ TEST_F(TF_EntryGrid5Test, ListingTitleFollowsTheLanguageAndNeedsAGrid) {
     EXPECT_EQ(es.Sair1->Caption(), "&Salir");
     es.B_Print->Click();
     es.Grid = nullptr;
+    es.cxGridTV = nullptr;
     es.B_Print->Click();
     EXPECT_EQ(titulos, (QStringList{"Listagem Produtos", "ListadoProdutos"}));
 }

@@ -3,11 +3,21 @@
 // written through an update object, as the list forms hand it to a record form.
 #include <memory>
 
+#include <QLineEdit>
+
 #include "LibraryFixture.h"
+#include "platform/ui/FormDriver.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
+
+// Types over the whole text of an edit, as a user who selects it first.
+inline void Substitui(ui::FormDriver& d, const QString& nome, const QString& texto) {
+    d.Focus(nome);
+    if (auto* e = qobject_cast<QLineEdit*>(d.Widget(nome))) e->selectAll();
+    d.TypeText(texto);
+}
 
 class FormsFixture : public LibraryFixture {
 protected:
