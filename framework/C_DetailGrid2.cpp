@@ -1,5 +1,6 @@
 #include "framework/C_DetailGrid2.h"
 
+#include "framework/U_DataModule_Library.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 
@@ -21,7 +22,11 @@ C_DetailGridBase::TTextosBarra Textos() {
 TF_DetailGrid2::TF_DetailGrid2(QObject* owner) : TF_DetailGrid2(owner, "TF_DetailGrid2") { Created(); }
 
 TF_DetailGrid2::TF_DetailGrid2(QObject* owner, const char* className)
-    : TF_DetailGridBase(owner, className, Textos()) {
+    : TF_DetailGridBase(owner, className, Textos()),
+      siLang_F_DetailGrid2(new ui::Translation(this, QStringLiteral("siLang_F_DetailGrid2"),
+                                               U_DataModule_Library::DataModule_Library
+                                                   ? &U_DataModule_Library::DataModule_Library->siLangDispatcher_Main
+                                                   : nullptr)) {
     setObjectName(QStringLiteral("F_DetailGrid2"));
     B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
     B_Grava->OnClick = [this](QObject* s) { B_GravaClick(s); };

@@ -5,6 +5,7 @@
 // virtual table). The save runs the pending exit step of a focused data-aware edit
 // itself.
 #include "framework/C_DetailGridBase.h"
+#include "platform/ui/Translation.h"
 
 namespace C_DetailGrid2 {
 
@@ -12,6 +13,8 @@ class TF_DetailGrid2 : public C_DetailGridBase::TF_DetailGridBase {
 public:
     explicit TF_DetailGrid2(QObject* owner = nullptr);
 
+    // Follows the library's language; this base's own texts are fixed Portuguese.
+    ui::Translation* siLang_F_DetailGrid2;
     QPointer<QWidget> CurrentComponent;
 
     void NovoRegistro(db::Query& MTable);
