@@ -24,9 +24,7 @@ TF_DetailGrid2::TF_DetailGrid2(QObject* owner) : TF_DetailGrid2(owner, "TF_Detai
 TF_DetailGrid2::TF_DetailGrid2(QObject* owner, const char* className)
     : TF_DetailGridBase(owner, className, Textos()),
       siLang_F_DetailGrid2(new ui::Translation(this, QStringLiteral("siLang_F_DetailGrid2"),
-                                               U_DataModule_Library::DataModule_Library
-                                                   ? &U_DataModule_Library::DataModule_Library->siLangDispatcher_Main
-                                                   : nullptr)) {
+                                               U_DataModule_Library::DespachanteIdioma())) {
     setObjectName(QStringLiteral("F_DetailGrid2"));
     B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
     B_Grava->OnClick = [this](QObject* s) { B_GravaClick(s); };

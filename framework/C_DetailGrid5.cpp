@@ -19,15 +19,6 @@ C_DetailGridBase::TTextosBarra Textos() {
     return t;
 }
 
-ui::LangDispatcher* Despachante() {
-    auto* dm = U_DataModule_Library::DataModule_Library;
-    return dm ? &dm->siLangDispatcher_Main : nullptr;
-}
-
-bool Editando(const db::DataSet& d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
 }  // namespace
 
 TF_DetailGrid5::TF_DetailGrid5(QObject* owner) : TF_DetailGrid5(owner, "TF_DetailGrid5") { Created(); }
@@ -35,7 +26,7 @@ TF_DetailGrid5::TF_DetailGrid5(QObject* owner) : TF_DetailGrid5(owner, "TF_Detai
 TF_DetailGrid5::TF_DetailGrid5(QObject* owner, const char* className)
     : TF_DetailGridBase(owner, className, Textos()),
       siLang_F_DetailGrid5(
-          new ui::Translation(this, QStringLiteral("siLang_F_DetailGrid5"), Despachante())),
+          new ui::Translation(this, QStringLiteral("siLang_F_DetailGrid5"), U_DataModule_Library::DespachanteIdioma())),
       Template_Separator1(Find<ui::ToolSeparator>(QStringLiteral("Template_Separator1"))),
       Template_Separator2(Find<ui::ToolSeparator>(QStringLiteral("Template_Separator2"))) {
     setObjectName(QStringLiteral("F_DetailGrid5"));
@@ -163,7 +154,7 @@ void TF_DetailGrid5::FormShow(QObject*) {
 }
 
 void TF_DetailGrid5::FormClose(QObject*, ui::CloseAction& action) {
-    if (MainTable && !NO_Update && Editando(*MainTable)) ExecutaOnExit();
+    if (!NO_Update && EmEdicao()) ExecutaOnExit();
     PerguntaAoFechar(siLang_F_DetailGrid5->Strings(1), action, [this] { TF_DetailGrid5::Grava(); });
 }
 

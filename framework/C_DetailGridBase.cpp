@@ -9,14 +9,6 @@ namespace C_DetailGridBase {
 void OnCommitVazio(int) {}
 void OnCancelVazio() {}
 
-namespace {
-
-bool Editando(const db::DataSet& d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
-}  // namespace
-
 TF_DetailGridBase::TF_DetailGridBase(QObject* owner, const char* className, const TTextosBarra& textos)
     : ui::Form(owner, className),
       FBarra(C_Global_Form5::CriaPainelBarra(this)),
@@ -55,6 +47,11 @@ db::Query& TF_DetailGridBase::Tabela() const {
     return *MainTable;
 }
 
+bool TF_DetailGridBase::EmEdicao() const {
+    return MainTable &&
+           (MainTable->State() == db::DataSetState::Edit || MainTable->State() == db::DataSetState::Insert);
+}
+
 void TF_DetailGridBase::LeDireitos() {
     const C_ProtocoloRegistro::TDireitos d = C_ProtocoloRegistro::LeDireitos();
     NO_Insert = d.NO_Insert;
@@ -72,7 +69,7 @@ void TF_DetailGridBase::RestauraOnShow() {
 
 void TF_DetailGridBase::MostraECancelaPendente() {
     ShowModal();
-    if (MainTable && Editando(*MainTable)) MainTable->Cancel();
+    if (EmEdicao()) MainTable->Cancel();
 }
 
 void TF_DetailGridBase::Altera() { Tabela().Edit(); }

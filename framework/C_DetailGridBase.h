@@ -74,6 +74,8 @@ protected:
 
     // MainTable, or an error naming the form when no protocol call bound one.
     db::Query& Tabela() const;
+    // MainTable is bound and in edit or insert state.
+    bool EmEdicao() const;
     void LeDireitos();
     // Lifts the read-only lock: every parked state comes back.
     void LiberaBloqueio();

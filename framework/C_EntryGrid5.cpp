@@ -11,11 +11,6 @@ using C_ProtocoloRegistro::Botao;
 
 namespace {
 
-ui::LangDispatcher* Despachante() {
-    auto* dm = U_DataModule_Library::DataModule_Library;
-    return dm ? &dm->siLangDispatcher_Main : nullptr;
-}
-
 // The commands' captions in Portuguese, Spanish and English, for the button and
 // the menu item of each command.
 struct TLegenda {
@@ -95,7 +90,7 @@ TF_EntryGrid5::TF_EntryGrid5(QObject* owner, const char* className)
       Q_Criterio_Filtro2(ConsultaDataBase(QStringLiteral("Q_Criterio_Filtro2"))),
       Upd_Criterio(std::make_unique<db::UpdateSQL>(QStringLiteral("Upd_Criterio"))),
       siLang_F_EntryGrid5(
-          new ui::Translation(this, QStringLiteral("siLang_F_EntryGrid5"), Despachante())) {
+          new ui::Translation(this, QStringLiteral("siLang_F_EntryGrid5"), U_DataModule_Library::DespachanteIdioma())) {
     setObjectName(QStringLiteral("F_EntryGrid5"));
     Template_Panel1->SetAlign(ui::Align::Top);
     Template_Panel1->SetBevelOuter(ui::BevelCut::None);

@@ -15,6 +15,10 @@ namespace U_DataModule_Library {
 
 TDataModule_Library* DataModule_Library = nullptr;
 
+ui::LangDispatcher* DespachanteIdioma() {
+    return DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr;
+}
+
 db::Session& Sessao() {
     if (!DataModule_Library) throw db::DatabaseError(QStringLiteral("Database 'Data_Base' not found: the library is not started"));
     return DataModule_Library->Sessao;

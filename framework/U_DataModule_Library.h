@@ -79,4 +79,8 @@ extern TDataModule_Library* DataModule_Library;
 // exist (the library was not started, or was already released).
 db::Session& Sessao();
 
+// The data module's translation dispatcher, or null while the data module does not
+// exist (a form's translation component then keeps Portuguese).
+ui::LangDispatcher* DespachanteIdioma();
+
 }  // namespace U_DataModule_Library
