@@ -4,7 +4,8 @@
 // through a record form, a filter built from criteria rows (the list remembers the
 // rows last applied while it is open), title sorting, a printed listing, and
 // commands that follow the user's rights and whether the list has rows. Its texts
-// follow the library's active language.
+// follow the library's active language. Its queries run on "Data_Base", so one is
+// created only while the library's data module exists.
 #include <memory>
 
 #include "framework/C_Global_Form5.h"
