@@ -181,7 +181,7 @@ void TF_EntryGrid5::FormKeyPress(QObject*, QChar& key) {
     EnterToNextControl(key, regras);
 }
 
-void CopiaCriterios(db::Query& destino, db::Query& origem) {
+void CopiaCriterios(db::DataSet& destino, db::DataSet& origem) {
     destino.Close();
     destino.Open();
     for (origem.First(); !origem.Eof(); origem.Next()) {

@@ -109,6 +109,6 @@ protected:
 
 // Replaces the rows of destino by copies of the rows of origem (field by position);
 // destino's statement returns no rows, so only the copies stay in its cache.
-void CopiaCriterios(db::Query& destino, db::Query& origem);
+void CopiaCriterios(db::DataSet& destino, db::DataSet& origem);
 
 }  // namespace C_EntryGrid5
