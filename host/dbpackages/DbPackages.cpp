@@ -1,11 +1,14 @@
 #include "host/dbpackages/DbPackages.h"
 
+#include "host/dbpackages/FormataRgInscricao.h"
+#include "host/dbpackages/FiscalEntrada.h"
 #include "host/dbpackages/Logon.h"
 #include "host/dbpackages/PKG_ERRO.h"
 #include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
 #include "host/dbpackages/NlsParameters.h"
 #include "host/dbpackages/PKG_TARVO.h"
 #include "host/dbpackages/Roles.h"
+#include "host/dbpackages/TARVO_PCP.h"
 
 namespace host::dbpackages {
 
@@ -15,6 +18,9 @@ void RegisterAll(db::Connection& connection) {
     Roles::Register(connection);
     Logon::Register(connection);
     PKG_ERRO::Register(connection); PKG_INCONSISTENCIA_CONTABIL::Register(connection);
+    FormataRgInscricao::Register(connection);
+    TARVO_PCP::Register(connection);
+    FiscalEntrada::Register(connection);
 }
 
 }  // namespace host::dbpackages

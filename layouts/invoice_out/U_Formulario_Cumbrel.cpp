@@ -17,21 +17,14 @@ namespace {
 
 const QString kFreteCif = QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ");
 constexpr int kLimiteItens = 20;
-constexpr int kMaximoPautas = 12;
 
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
 
-QString Natureza(const QString& codigo) {
-    const QString aparado = codigo.trimmed();
-    if (aparado.isEmpty()) return QString();
-    return aparado.left(1) + u'.' + aparado.mid(1, 15);
-}
-
 // The producer of the goods, by the company of the invoice the screen stands on.
-QString NomeProdutor(hostabi::TF_Nota_Faturada& tela) {
+QString Produtora(hostabi::TF_Nota_Faturada& tela, const Produtor& produtor) {
     const double empresa = tela.Q_Nota_Fiscal().FieldByName(Nome("CODIGO_EMPRESA")).AsFloat();
-    if (empresa == 2) return QStringLiteral("FRIGORIFICO VESPRAL S/A");
-    if (empresa == 6) return QStringLiteral("IND. COM. ALIM. TORMINA LTDA");
+    for (const NomeProdutor& nome : produtor.nomes)
+        if (empresa == nome.empresa) return QString::fromUtf8(nome.nome);
     return tela.Q_Nota_Fiscal().FieldByName(Nome("RAZAO_SOCIAL_EMPRESA")).AsString();
 }
 
@@ -46,13 +39,10 @@ bool IsencaoSuframa(const Corrida& c) {
 
 void ValoresDaNota(Corrida& c) {
     c.valores[Nome("@NUMERO")] = c.tela.NumeroAtual;
-    c.valores[Nome("@CNPJ")] = U_Impressao_Nota_Saida::CnpjDestinatario(c.Campo(Nome("tipo_pessoa")).AsString(),
-                                                                         c.Campo(Nome("CGC_CLIENTE")).AsString());
-    c.valores[Nome("@INSCRICAO")] = c.Campo(Nome("tipo_pessoa")).AsString() == u"E"
-                                        ? db::Value(QStringLiteral("ISENTO"))
-                                        : c.Campo(Nome("INSCRICAO_ESTADUAL_CLIENTE"));
-    c.valores[Nome("@NATUREZA")] = Natureza(c.Campo(Nome("CODIGO_NATUREZA_OPERACAO")).AsString());
+    U_Impressao_Nota_Saida::ValoresDestinatario(c.nota, c.valores);
 }
+
+}  // namespace
 
 // --- Receivables -------------------------------------------------------------------
 
@@ -76,31 +66,32 @@ void ImprimeParcelas(Corrida& c, const Formulario& f) {
 
 // --- Item area -----------------------------------------------------------------------
 
-void ImprimeItens(Corrida& c, const Formulario& f, QString& tipoFrete) {
+// Product and description rows carry an amount into the running total; a body
+// observation does not.
+QString ImprimeItens(Corrida& c, const Itens& f) {
     db::Query& itens = c.tela.Q_Item_Nota();
     itens.Close();
     itens.SQL().Assign(c.tela.Q_Item_Nota_Astomar().SQL().ToStringList());
     Define(itens, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
     itens.Open();
-    c.linha = f.itens.linhaAntes;
+    QString tipoFrete;
     const U_Posicoes::Fonte linha{&itens, &c.valores, c.suframa};
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        ++c.linha;
-        ++c.linhasItens;
+        c.AvancaLinhaItem();
         tipoFrete = itens.FieldByName(Nome("tipo_frete")).AsString();
-        if (!itens.FieldByName(Nome("codigo_produto")).IsNull()) {
-            U_Posicoes::Imprime(c.rd, f.itens.produto, linha, c.linha);
-        } else if (itens.FieldByName(Nome("observacao_corpo")).IsNull()) {
-            U_Posicoes::Imprime(c.rd, f.itens.descricao, linha, c.linha);
+        const bool produto = !itens.FieldByName(Nome("codigo_produto")).IsNull();
+        if (produto || itens.FieldByName(Nome("observacao_corpo")).IsNull()) {
+            U_Posicoes::Imprime(c.rd, produto ? f.produto : f.descricao, linha, c.linha);
+            c.totalCorrente += itens.FieldByName(Nome("TOTAL_ITEM")).AsFloat();
         } else {
-            ImprimeTextoLinhas(c, f.itens.colunaTexto, itens.FieldByName(Nome("observacao_corpo")).AsString());
-            U_Posicoes::Imprime(c.rd, f.itens.descontoObservacao, linha, c.linha);
+            ImprimeTextoLinhas(c, f.colunaTexto, itens.FieldByName(Nome("observacao_corpo")).AsString());
+            U_Posicoes::Imprime(c.rd, f.descontoObservacao, linha, c.linha);
         }
     }
+    return tipoFrete;
 }
 
-void ImprimeObservacoes(Corrida& c, const Formulario& f) {
-    ++c.linha;
+db::Query& AbreObservacoes(Corrida& c) {
     hostabi::TF_Nota_Faturada& tela = c.tela;
     const bool rorovade = tela.Q_VerificaRorovade().FieldByName(Nome("quantidade")).AsFloat() > 0 ||
                           tela.Q_VerificaDistribuicao().FieldByName(Nome("Quantidade")).AsFloat() > 0;
@@ -111,18 +102,34 @@ void ImprimeObservacoes(Corrida& c, const Formulario& f) {
         (rorovade ? tela.Q_ObservacaoRorovade() : tela.Q_Observacao_MetodoC()).SQL().ToStringList());
     Define(observacao, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
     observacao.Open();
+    return observacao;
+}
+
+db::Query& AbreFrete(Corrida& c, const QString& tipoFrete) {
+    db::Query& frete = c.tela.Q_Frete();
+    frete.Close();
+    Define(frete, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    Define(frete, "TIPO_FRETE", tipoFrete);
+    frete.Open();
+    return frete;
+}
+
+namespace {
+
+void ImprimeObservacoes(Corrida& c, const Itens& f) {
+    ++c.linha;
+    db::Query& observacao = AbreObservacoes(c);
     for (observacao.First(); !observacao.Eof(); observacao.Next())
-        ImprimeObservacao(c, f.itens.colunaTexto, f.itens.pecaObservacao,
-                          observacao.FieldByName(Nome("OBSERVACAO")).AsString());
+        ImprimeObservacao(c, f.colunaTexto, f.pecaObservacao, observacao.FieldByName(Nome("OBSERVACAO")).AsString());
 }
 
 // The blank line before the freight line is left out once the area is nearly full.
-void ImprimeFrete(Corrida& c, const Formulario& f) {
-    if (c.linhasItens < kLimiteItens - 1) ++c.linha;
+void ImprimeFrete(Corrida& c, const Itens& f, int limite) {
+    if (c.linhasItens < limite - 1) ++c.linha;
     const db::Value frete = c.Campo(Nome("FRETE"));
     if (frete.AsFloat() > 0) {
         ++c.linhasItens;
-        c.rd.Imp(c.linha, f.itens.colunaTexto, kFreteCif + text::FormatFloat(Nome("#,###,##0.00"), frete.AsFloat()));
+        c.rd.Imp(c.linha, f.colunaTexto, kFreteCif + text::FormatFloat(Nome("#,###,##0.00"), frete.AsFloat()));
     }
 }
 
@@ -131,35 +138,19 @@ void ImprimeFrete(Corrida& c, const Formulario& f) {
 // The freight of the totals: "0,00" unless the company prints it or the item's
 // freight type is 1.
 void PreparaTotais(Corrida& c, const QString& tipoFrete) {
-    hostabi::TF_Nota_Faturada& tela = c.tela;
-    db::Query& parametros = tela.Q_Parametros();
-    parametros.Close();
-    Define(parametros, "CODIGO_EMPRESA", U_TARVO::EmpresaAtual());
-    parametros.Open();
-    db::Query& frete = tela.Q_Frete();
-    frete.Close();
-    Define(frete, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
-    Define(frete, "TIPO_FRETE", tipoFrete);
-    frete.Open();
-    const bool semFrete = parametros.FieldByName(Nome("imprime_frete_nota")).AsFloat() == 0 &&
-                          frete.FieldByName(Nome("tipo_frete")).AsFloat() != 1;
-    c.valores[Nome("@FRETE_TOTAIS")] = semFrete ? db::Value(0.0) : c.Campo(Nome("frete"));
+    c.valores[Nome("@FRETE_TOTAIS")] = U_Impressao_Nota_Saida::FreteTotais(c.tela, c.nota, tipoFrete);
 }
 
 void ImprimeProdutor(Corrida& c, const Formulario& f) {
     const db::Value sif = c.tela.Q_Nota_Fiscal().FieldByName(Nome("SIF")).Value();
     if (sif.IsNull()) return;
-    const QString texto = QStringLiteral("MERCADORIA PRODUZIDA POR ") + NomeProdutor(c.tela) + QStringLiteral(" SIF ") + sif.AsString();
+    const QString texto = QStringLiteral("MERCADORIA PRODUZIDA POR ") + Produtora(c.tela, f.produtor) + QStringLiteral(" SIF ") + sif.AsString();
     if (f.produtor.peca == 0) {
         c.rd.Imp(f.produtor.linha, f.produtor.coluna, texto);
         return;
     }
-    const QString linha = U_TARVO::JuntaLinhas(texto);
-    int l = f.produtor.linha;
-    for (int i = 0; i < 3; ++i) {
-        const QString peca = linha.mid(i * f.produtor.peca, f.produtor.peca);
-        if (!peca.isEmpty()) c.rd.Imp(l++, f.produtor.coluna, peca);
-    }
+    const int p = f.produtor.peca, coluna = f.produtor.coluna;
+    U_Posicoes::ImprimeFatias(c.rd, f.produtor.linha, texto, {p, p, p}, {coluna, coluna, coluna});
 }
 
 void ImprimeResumo(Corrida& c, const Formulario& f) {
@@ -172,18 +163,11 @@ void ImprimeResumo(Corrida& c, const Formulario& f) {
         U_Posicoes::Imprime(c.rd, f.resumo.colunas, {&resumo, &c.valores, c.suframa}, ++c.linha);
 }
 
-db::Value TabelaPauta(const QString& programa) {
-    db::Query tabela(Data_Base());
-    tabela.SQL().Add(QStringLiteral("SELECT /*%1*/ C.tabela_pauta  ").arg(programa));
-    tabela.SQL().Add(QStringLiteral("  FROM tarvo.config_tarvo C"));
-    tabela.Open();
-    return tabela.FieldByName(Nome("tabela_pauta")).Value();
-}
-
 // A product prints when its guideline price is above the item's unit price.
 void ImprimePautas(Corrida& c, const Formulario& f) {
     const Pauta& p = f.pauta;
-    const db::Value tabela = TabelaPauta(c.programa);
+    if (p.maximo == 0) return;
+    const db::Value tabela = U_Impressao_Nota_Saida::TabelaPauta(c.programa);
     int linha = p.linhaInicial, produto = p.colunaProduto, preco = p.colunaPreco, quantidade = 0;
     int inicioBloco = p.linhaInicial;
     bool titulo = false;
@@ -196,7 +180,7 @@ void ImprimePautas(Corrida& c, const Formulario& f) {
         pauta.Open();
         if (pauta.IsEmpty() || pauta.FieldByName(Nome("PRECO")).AsFloat() <= itens.FieldByName(Nome("VALOR_UNITARIO")).AsFloat())
             continue;
-        if (++quantidade > kMaximoPautas || linha >= p.linhaFinal) continue;
+        if (++quantidade > p.maximo || linha >= p.linhaFinal) continue;
         if (linha == inicioBloco && inicioBloco == p.linhaInicial) {
             if (!titulo) c.rd.Imp(p.linhaTitulo, p.colunaTitulo, QStringLiteral("Pauta Fiscal:"));
             titulo = true;
@@ -216,21 +200,13 @@ void ImprimePautas(Corrida& c, const Formulario& f) {
 
 void ImprimeClassificacoes(Corrida& c, const Formulario& f) {
     db::Query classificacao(Data_Base());
-    classificacao.SQL().Assign({
-        QStringLiteral(" SELECT /*%1*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ").arg(c.programa),
-        QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
-        QStringLiteral("   FROM Tarvo_Fis.Classificacao_Fiscal CF, "),
-        QStringLiteral("        TARVO_VEN.PRODUTO P, "),
-        QStringLiteral("        TARVO_VEN.ITEM_SAIDA_PRODUTO NS "),
-        QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
-        QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
-        QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "),
-    });
-    Define(classificacao, "SEQ_NOTA", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
-    classificacao.Open();
+    U_Impressao_Nota_Saida::AbreClassificacoes(classificacao, c.programa, c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    const Classificacoes& lista = f.classificacoes;
+    const int porLinha = static_cast<int>(lista.colunas.size());
     int n = 0;
-    for (classificacao.First(); !classificacao.Eof() && n < 8; classificacao.Next(), ++n)
-        c.rd.Imp(f.classificacoes.linha + n / 4, f.classificacoes.colunas[n % 4],
+    for (classificacao.First(); !classificacao.Eof() && (lista.maximo == 0 || n < lista.maximo);
+         classificacao.Next(), ++n)
+        c.rd.Imp(lista.linha + n / porLinha, lista.colunas[static_cast<std::size_t>(n % porLinha)],
                  classificacao.FieldByName(Nome("Codigo_Classificacao")).AsString() + u'-' +
                      classificacao.FieldByName(Nome("Classificacao_Fiscal")).AsString());
 }
@@ -257,39 +233,44 @@ void ImprimeMotorista(Corrida& c, const Formulario& f) {
 void ImprimeTextoLinhas(Corrida& c, int coluna, const QString& texto) {
     const QString limpo = Rotinas::RetiraCaracteresEspeciais(texto).remove(u'\n');
     const QStringList pecas = limpo.split(u'\r');
-    for (qsizetype i = 0; i + 1 < pecas.size(); ++i) {
-        c.rd.Imp(c.linha, coluna, pecas[i]);
-        ++c.linha;
-        ++c.linhasItens;
+    for (qsizetype i = 0; i < pecas.size(); ++i) {
+        if (i > 0) c.AvancaLinhaItem();
+        if (!pecas[i].isEmpty()) c.rd.Imp(c.linha, coluna, pecas[i]);
     }
-    if (!pecas.last().isEmpty()) c.rd.Imp(c.linha, coluna, pecas.last());
 }
 
 void ImprimeObservacao(Corrida& c, int coluna, int peca, const QString& texto) {
-    const QString linha = U_TARVO::JuntaLinhas(texto);
-    for (int i = 0; i < 3; ++i) {
-        const QString parte = linha.mid(i * peca, peca);
-        if (parte.isEmpty()) continue;
-        c.rd.Imp(c.linha, coluna, parte);
-        ++c.linha;
-        ++c.linhasItens;
-    }
+    const int usadas = U_Posicoes::ImprimeFatias(c.rd, c.linha, texto, {peca, peca, peca}, {coluna, coluna, coluna});
+    c.linha += usadas;
+    c.linhasItens += usadas;
+}
+
+QString ImprimeAreaItens(Corrida& c, const Itens& itens, int limite) {
+    c.linha = itens.linhaAntes;
+    const QString tipoFrete = ImprimeItens(c, itens);
+    ImprimeObservacoes(c, itens);
+    ImprimeFrete(c, itens, limite);
+    c.VerificaLimiteItens(limite);
+    return tipoFrete;
+}
+
+void PreparaNota(Corrida& c) {
+    ValoresDaNota(c);
+    c.suframa = IsencaoSuframa(c);
 }
 
 void Compoe(Corrida& c, const Formulario& f) {
-    ValoresDaNota(c);
+    PreparaNota(c);
     c.Imprime(f.cabecalho);
-    c.suframa = IsencaoSuframa(c);
     c.AtualizaTitulo();
     c.linha = f.antesDasParcelas ? f.antesDasParcelas(c) : f.linhaParcelas;
     ImprimeParcelas(c, f);
 
-    QString tipoFrete;
-    ImprimeItens(c, f, tipoFrete);
-    ImprimeObservacoes(c, f);
-    ImprimeFrete(c, f);
-    c.VerificaLimiteItens(kLimiteItens);
+    const QString tipoFrete = ImprimeAreaItens(c, f.itens, kLimiteItens);
+    ImprimeUltimaPagina(c, f, tipoFrete);
+}
 
+void ImprimeUltimaPagina(Corrida& c, const Formulario& f, const QString& tipoFrete) {
     PreparaTotais(c, tipoFrete);
     c.Imprime(f.totais);
     ImprimeProdutor(c, f);

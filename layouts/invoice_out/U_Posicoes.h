@@ -33,7 +33,8 @@ enum class Quando {
 };
 
 // One printed value. `linha` 0 means the run's current line. `largura` > 0
-// right-aligns the text in that many characters (blanks in front, never cut);
+// right-aligns the text in that many characters (blanks in front, never cut),
+// `largura` < 0 left-aligns it in -largura characters (blanks after, never cut);
 // `corte` > 0 keeps the first characters of the whole text (prefix included);
 // `fonte` 0 prints in the default type, else with that type set.
 struct Posicao {
@@ -65,5 +66,15 @@ bool Texto(const Posicao& posicao, const Fonte& fonte, QString& texto);
 void Imprime(print::TextPrinter& rd, const Tabela& tabela, const Fonte& fonte, int linhaAtual = 0);
 // Prints one text in the default type (fonte 0) or with a type set.
 void Escreve(print::TextPrinter& rd, int linha, int coluna, const QString& texto, int fonte = 0);
+
+// A body observation from `linha`: cleaned of special characters and line feeds,
+// one printed line per carriage return; the piece after the last one (if any)
+// prints without advancing. Returns the lines advanced.
+int ImprimePorRetorno(print::TextPrinter& rd, int linha, int coluna, const QString& texto);
+// A text made one line (U_TARVO::JuntaLinhas) and cut into consecutive slices of
+// `tamanhos`, each slice that is not empty on a line of its own from `linha` at
+// its column. Returns the lines used.
+int ImprimeFatias(print::TextPrinter& rd, int linha, const QString& texto, const int (&tamanhos)[3],
+                  const int (&colunas)[3]);
 
 }  // namespace U_Posicoes

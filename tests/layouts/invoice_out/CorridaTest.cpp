@@ -95,6 +95,21 @@ TEST_F(Corrida, GivenNumberNumbersOnFromTheScreenWithoutTheTable) {
     EXPECT_EQ(Sequencia(1), 9);
 }
 
+TEST_F(Corrida, AGivenNumberAnotherInvoiceCarriesStopsTheRunUnmarkedAndUnprinted) {
+    Nota(1, {{"SITUACAO", u"I"}, {"NOTA_SAIDA", 8}});
+    const double a = Nota(1), b = Nota(1);
+    Seleciona({a, b});
+    sessao->tela.NumeroInformado = 7;
+    sessao->tela.NumeroAtual = 7;
+    const auto erro = Imprime(impressao_nota_saida_cumbrel, a);
+    ASSERT_TRUE(erro);
+    EXPECT_TRUE(erro->contains(u"8")) << erro->toStdString();
+    EXPECT_EQ(NumerosImpressos(), QStringList({u"000007"_qs}));
+    EXPECT_EQ(Numero(a).AsFloat(), 7);
+    EXPECT_EQ(Situacao(b), u"F");
+    EXPECT_EQ(sessao->tela.NumeroAtual, 8);
+}
+
 TEST_F(Corrida, PreviewNeitherMarksNorUsesUpItsNumber) {
     const double nota = Nota(1);
     Titulo(nota, QStringLiteral("X-1"), 50, 10);
