@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "framework/C_ClausulaSQL.h"
-#include "framework/C_DialogosLista.h"
+#include "framework/C_FiltroGlobal.h"
 #include "framework/C_ProtocoloRegistro.h"
 #include "framework/U_DataModule_Library.h"
+#include "framework/U_Listagem.h"
+#include "framework/U_Listagem5.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
@@ -98,30 +100,32 @@ void TF_EntryGrid2::FormKeyPress(QObject*, QChar& key) {
 // A filter that gives back the statement the query already runs changes nothing:
 // the query is not reopened and the remembered state stays.
 void TF_EntryGrid2::Filtra(const QString& condicaoExtra, bool oculto) {
-    if (!C_DialogosLista::CriaFiltroGlobal || !MainTableFiltro) return;
+    if (!MainTableFiltro) return;
     const QString atual = MainTableFiltro->SQL().Text();
-    std::unique_ptr<C_DialogosLista::TFiltroGlobal> dialogo = C_DialogosLista::CriaFiltroGlobal();
+    auto* dialogo = new C_FiltroGlobal::TF_FiltroGlobal(nullptr);
+    struct Libera {
+        C_FiltroGlobal::TF_FiltroGlobal* d;
+        ~Libera() { d->Free(); }
+    } libera{dialogo};
     dialogo->SQL_MAINTABLE = SQL_INICIAL_Filtro;
-    dialogo->MemoWhere = ULTIMO_CRITERIO_Filtro;
+    dialogo->MemoWhere->SetText(ULTIMO_CRITERIO_Filtro);
     dialogo->CONDICAO_EXTRA = condicaoExtra;
-    dialogo->ListFieldOrderSelect = ULTIMO_ORDER_BY_Filtro;
+    dialogo->ListFieldOrderSelect->SetCommaText(ULTIMO_ORDER_BY_Filtro);
     const QString novo = dialogo->Filtro(*MainTableFiltro, oculto);
-    const auto parametros = dialogo->Parametros;
-    const QString criterio = dialogo->MemoWhere;
-    const QString ordem = dialogo->ListFieldOrderSelect;
-    const QString extra = dialogo->CONDICAO_EXTRA;
-    dialogo.reset();
-    if (novo.compare(atual, Qt::CaseInsensitive) == 0) return;
-    ULTIMO_CRITERIO_Filtro = criterio;
-    ULTIMO_ORDER_BY_Filtro = ordem;
-    if (oculto) ULTIMA_CONDICAO_EXTRA = extra;
+    // The query's text ends with a line break that the dialog's statement lacks.
+    if (novo.trimmed().compare(atual.trimmed(), Qt::CaseInsensitive) == 0) return;
+    ULTIMO_CRITERIO_Filtro = dialogo->MemoWhere->Text();
+    ULTIMO_ORDER_BY_Filtro = dialogo->ListFieldOrderSelect->CommaText();
+    if (oculto) ULTIMA_CONDICAO_EXTRA = dialogo->CONDICAO_EXTRA;
     ui::HourGlass ampulheta;
     MainTableFiltro->Close();
     MainTableFiltro->SQL().SetText(novo);
-    for (const auto& p : parametros) {
-        db::Param& param = MainTableFiltro->ParamByName(p.nome);
-        param.SetDataType(p.tipo);
-        param.SetValue(p.valor);
+    for (int i = 0; i < dialogo->ParametersCount && i < int(dialogo->ParametersValues.size()); ++i) {
+        const C_FiltroGlobal::TParametroFiltro& p = dialogo->ParametersValues[std::size_t(i)];
+        if (db::Param* param = MainTableFiltro->Params().FindParam(p.Nome)) {
+            param->SetDataType(p.Tipo);
+            param->SetValue(p.Valor);
+        }
     }
     MainTableFiltro->Open();
 }
@@ -171,12 +175,18 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
 }
 
 void TF_EntryGrid2::B_PrintClick(QObject*) {
-    C_DialogosLista::TListagem listagem;
-    listagem.grid = Grid ? Grid : cxGridTV ? cxGridTV : cxGridBandTV;
-    listagem.listagem5 = !Grid;
-    listagem.titulo = QStringLiteral("Listagem ") + Caption();
-    if (!listagem.grid || !C_DialogosLista::ImprimeListagem) return;
-    C_DialogosLista::ImprimeListagem(listagem);
+    const QString titulo = QStringLiteral("Listagem ") + Caption();
+    if (Grid) {
+        U_Listagem::TF_Listagem relatorio;
+        relatorio.CriaRelatorio(*Grid);
+        relatorio.QRLabel1->SetText(titulo);
+        relatorio.Preview();
+    } else if (ui::DBGrid* vista = cxGridTV ? cxGridTV : cxGridBandTV) {
+        U_Listagem5::TF_Listagem5 relatorio;
+        relatorio.CriaRelatorio(*vista);
+        relatorio.QRLabel1->SetText(titulo);
+        relatorio.Preview();
+    }
 }
 
 void TF_EntryGrid2::B_SairClick(QObject*) { Close(); }

@@ -2,6 +2,7 @@
 
 #include "framework/C_ClausulaSQL.h"
 #include "framework/C_ProtocoloRegistro.h"
+#include "framework/U_Listagem5.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
 
@@ -193,16 +194,17 @@ void CopiaCriterios(db::DataSet& destino, db::DataSet& origem) {
 }
 
 void TF_EntryGrid5::B_FiltroClick(QObject*) {
-    if (!C_DialogosLista::CriaFiltroGlobal2) return;
-    std::unique_ptr<C_DialogosLista::TFiltroGlobal2> dialogo = C_DialogosLista::CriaFiltroGlobal2(*this);
-    F_FiltroGlobal2 = dialogo.get();
+    F_FiltroGlobal2 = new C_FiltroGlobal2::TF_FiltroGlobal2(this);
     struct Libera {
         TF_EntryGrid5& f;
-        ~Libera() { f.F_FiltroGlobal2 = nullptr; }
+        ~Libera() {
+            f.F_FiltroGlobal2->Free();
+            f.F_FiltroGlobal2 = nullptr;
+        }
     } libera{*this};
-    CopiaCriterios(dialogo->Q_Criterio(), *Q_Criterio_Filtro2);
-    dialogo->Filtro(*MainTable);
-    if (dialogo->OK()) CopiaCriterios(*Q_Criterio_Filtro2, dialogo->Q_Criterio());
+    CopiaCriterios(F_FiltroGlobal2->Q_Criterio, *Q_Criterio_Filtro2);
+    F_FiltroGlobal2->Filtro(*MainTable);
+    if (F_FiltroGlobal2->OK) CopiaCriterios(*Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
 }
 
 namespace {
@@ -236,12 +238,12 @@ void TF_EntryGrid5::CliqueTituloCxGrid(ui::GridTableView& pGrid, ui::GridColumn&
 }
 
 void TF_EntryGrid5::B_PrintClick(QObject*) {
-    C_DialogosLista::TListagem listagem;
-    listagem.grid = Grid ? Grid : cxGridTV ? cxGridTV : cxGridBandTV;
-    listagem.listagem5 = true;
-    listagem.titulo = siLang_F_EntryGrid5->Strings(0) + Caption();
-    if (!listagem.grid || !C_DialogosLista::ImprimeListagem) return;
-    C_DialogosLista::ImprimeListagem(listagem);
+    ui::DBGrid* grade = Grid ? Grid : cxGridTV ? static_cast<ui::DBGrid*>(cxGridTV) : cxGridBandTV;
+    if (!grade) return;
+    U_Listagem5::TF_Listagem5 relatorio;
+    relatorio.CriaRelatorio(*grade);
+    relatorio.QRLabel1->SetText(siLang_F_EntryGrid5->Strings(0) + Caption());
+    relatorio.Preview();
 }
 
 void TF_EntryGrid5::B_LocalizaClick(QObject*) { SetActiveControl(nullptr); }

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "framework/C_Global_Form5.h"
-#include "framework/C_DialogosLista.h"
+#include "framework/C_FiltroGlobal2.h"
 #include "framework/U_DataModule_Library.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -63,7 +63,7 @@ public:
     // IDS_0: the listing title's prefix.
     ui::Translation* siLang_F_EntryGrid5;
 
-    C_DialogosLista::TFiltroGlobal2* F_FiltroGlobal2 = nullptr;
+    C_FiltroGlobal2::TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;

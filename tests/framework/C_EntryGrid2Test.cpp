@@ -1,7 +1,8 @@
 // The older list base: rights read on showing, the remembered filter handed to
 // each filter dialog, the toggling title sort, the listing and the row reload.
 #include "FormsFixture.h"
-#include "framework/C_DialogosLista.h"
+#include "framework/C_FiltroGlobal.h"
+#include "platform/report/Devices.h"
 #include "framework/C_EntryGrid2.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/StdCtrls.h"
@@ -30,11 +31,13 @@ struct TF_Lista2 : C_EntryGrid2::TF_EntryGrid2 {
     }
 };
 
-// A filter dialog answering from a script: the statement it returns and the
-// state it leaves; it records the state it was handed.
-struct FiltroRoteiro : C_DialogosLista::TFiltroGlobal {
-    std::function<QString(FiltroRoteiro&, db::Query&, bool)> roteiro;
-    QString Filtro(db::Query& consulta, bool oculto) override { return roteiro(*this, consulta, oculto); }
+// Where the listing's preview goes in a test: the texts of its first page.
+struct PreviewGravado : report::Devices {
+    bool Print(const report::Document&, const report::PrintOptions&) override { return false; }
+    void Preview(const report::Document& document, const QString&) override {
+        textos << (document.PageCount() > 0 ? document.Pages(0).Texts() : QStringList());
+    }
+    QList<QStringList> textos;
 };
 
 class TF_EntryGrid2Test : public FormsFixture {
@@ -48,8 +51,6 @@ protected:
     }
     void TearDown() override {
         if (form) form->Free();
-        C_DialogosLista::CriaFiltroGlobal = nullptr;
-        C_DialogosLista::ImprimeListagem = nullptr;
         FormsFixture::TearDown();
     }
     TF_Lista2& Mostra() {
@@ -108,67 +109,59 @@ TEST_F(TF_EntryGrid2Test, TitleClickTogglesAndWrapsTheStatementOnce) {
 
 TEST_F(TF_EntryGrid2Test, FilterKeepsItsStateAndAnUnchangedStatementDoesNotReopen) {
     TF_Lista2& f = Mostra();
-    const QString inicial = lista->SQL().Text();
-    std::vector<std::function<QString(FiltroRoteiro&, db::Query&, bool)>> roteiros{
-        // cancelled: the current text comes back (in other letter case, still the same)
-        [&](FiltroRoteiro&, db::Query& q, bool) { return q.SQL().Text().toLower(); },
-        [&](FiltroRoteiro& d, db::Query&, bool oculto) {
-            EXPECT_FALSE(oculto);
-            EXPECT_EQ(d.SQL_MAINTABLE, inicial);
-            d.MemoWhere = "NOME = 'Picanha'";
-            d.ListFieldOrderSelect = "\"NOME\"";
-            d.Parametros = {{db::Value(QStringLiteral("Picanha")), "P1", db::ValueKind::Text}};
-            return inicial + "WHERE NOME = :P1\n";
-        },
-        [&](FiltroRoteiro& d, db::Query&, bool oculto) {
-            EXPECT_TRUE(oculto);
-            EXPECT_EQ(d.MemoWhere, "NOME = 'Picanha'");
-            EXPECT_EQ(d.ListFieldOrderSelect, "\"NOME\"");
-            EXPECT_EQ(d.CONDICAO_EXTRA, "PRECO > 0");
-            d.Parametros = {{db::Value(QStringLiteral("Picanha")), "P1", db::ValueKind::Text}};
-            return inicial + "WHERE NOME = :P1 AND PRECO > 0\n";
-        },
-        [&](FiltroRoteiro& d, db::Query& q, bool) {
-            EXPECT_EQ(d.CONDICAO_EXTRA, "PRECO > 0") << "the extra condition is remembered";
-            return q.SQL().Text();
-        },
+    const auto criterio = [&](const QString& texto, const char* botao, QString* visto = nullptr) {
+        dialogs.ExpectModal("F_FiltroGlobal", [=](ui::Form& form) {
+            auto& d = dynamic_cast<C_FiltroGlobal::TF_FiltroGlobal&>(form);
+            if (visto) *visto = d.MemoWhere->Text();
+            d.MemoWhere->SetText(texto);
+            ui::FormDriver(form).Click(botao);
+        });
     };
-    std::size_t i = 0;
-    C_DialogosLista::CriaFiltroGlobal = [&] {
-        auto d = std::make_unique<FiltroRoteiro>();
-        d->roteiro = roteiros.at(i++);
-        return d;
-    };
-    const int antes = aberturas;
+    int antes = aberturas;
+    criterio("NOME = 'Picanha'", "B_Cancela");
     f.B_Filtro->Click();
-    EXPECT_EQ(aberturas, antes);
+    EXPECT_EQ(aberturas, antes) << "a cancelled dialog changes nothing";
+    EXPECT_EQ(f.GetCriterioFiltro(), "");
+
+    criterio("NOME = 'Picanha'", "B_OK");
     ui::FormDriver(f).Press(Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(aberturas, antes + 1);
     EXPECT_EQ(Nomes(), "Picanha");
+    EXPECT_FALSE(lista->SQL().Text().contains("Picanha")) << "the typed value is bound";
     EXPECT_EQ(f.GetCriterioFiltro(), "NOME = 'Picanha'");
-    f.AplicaFiltro("PRECO > 0");
-    EXPECT_EQ(f.ULTIMA_CONDICAO_EXTRA, "PRECO > 0");
+
+    f.AplicaFiltro("PRECO > 50");
+    EXPECT_EQ(f.ULTIMA_CONDICAO_EXTRA, "PRECO > 50");
     EXPECT_EQ(Nomes(), "Picanha");
+    EXPECT_TRUE(lista->SQL().Text().contains("PRECO > 50"));
+
+    QString visto;
+    criterio("NOME IS NOT NULL", "B_OK", &visto);
     f.B_Filtro->Click();
-    EXPECT_EQ(i, roteiros.size());
+    EXPECT_EQ(visto, "NOME = 'Picanha'") << "the dialog starts from the last criterion";
+    EXPECT_EQ(Nomes(), "Picanha") << "the extra condition stays";
+    antes = aberturas;
+    criterio("NOME IS NOT NULL", "B_OK");
+    f.B_Filtro->Click();
+    EXPECT_EQ(aberturas, antes) << "the same statement again: no reopen";
 }
 
 TEST_F(TF_EntryGrid2Test, PrintListsTheFirstGridSetAndNothingWithoutOne) {
-    QList<C_DialogosLista::TListagem> impressas;
-    C_DialogosLista::ImprimeListagem = [&](const C_DialogosLista::TListagem& l) { impressas << l; };
+    PreviewGravado tela;
+    report::ScopedDevices usando(tela);
     TF_Lista2& f = Mostra();
     f.B_Print->SetEnabled(true);
     f.B_Print->Click();
-    EXPECT_TRUE(impressas.isEmpty());
+    EXPECT_TRUE(tela.textos.isEmpty());
     f.Grid = f.G_Lista;
     f.B_Print->Click();
     f.Grid = nullptr;
     f.cxGridTV = f.V_Lista;
     f.B_Print->Click();
-    ASSERT_EQ(impressas.size(), 2);
-    EXPECT_EQ(impressas[0].titulo, "Listagem Produtos");
-    EXPECT_FALSE(impressas[0].listagem5);
-    EXPECT_TRUE(impressas[1].listagem5) << "a table view is listed by the newer listing";
+    ASSERT_EQ(tela.textos.size(), 2);
+    EXPECT_TRUE(tela.textos[0].contains("Listagem Produtos"));
+    EXPECT_TRUE(tela.textos[0].contains("Picanha"));
+    EXPECT_TRUE(tela.textos[1].contains("Listagem Produtos"));
 }
 
 TEST_F(TF_EntryGrid2Test, EnterMovesOnFromAnyControl) {

@@ -2,8 +2,8 @@
 // header sorting, the remembered filter criteria, the translated listing title and
 // the keyboard.
 #include "FormsFixture.h"
-#include "framework/C_ClausulaSQL.h"
 #include "framework/C_EntryGrid5.h"
+#include "platform/report/Devices.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -47,8 +47,6 @@ class TF_EntryGrid5Test : public FormsFixture {
 protected:
     void TearDown() override {
         if (form) form->Free();
-        C_DialogosLista::CriaFiltroGlobal2 = nullptr;
-        C_DialogosLista::ImprimeListagem = nullptr;
         FormsFixture::TearDown();
     }
     TF_ListaProdutos& Mostra() {
@@ -127,68 +125,55 @@ TEST_F(TF_EntryGrid5Test, GridTitleSortsAscendingAndTableHeaderToggles) {
     EXPECT_EQ(f.MainTable->SQL().ToStringList().last(), "ORDER BY \"PRECO\" ASC");
 }
 
-// A filter dialog that adds its criterion row and, on OK, filters the list by
-// name with a bound value.
-class FiltroDeTeste : public C_DialogosLista::TFiltroGlobal2 {
-public:
-    FiltroDeTeste(db::Session& sessao, bool ok, QString nome, QStringList& vistos)
-        : q(sessao, QStringLiteral("Data_Base")), ok_(ok), nome_(std::move(nome)), vistos_(vistos) {
-        q.SQL().Assign({"select rpad(' ',2) conector, rpad(' ',30) campo, rpad(' ',15) operador, rpad(' ',40) valor1,"
-                        " rpad(' ',40) valor2 from dual where 1 = 0"});
-        q.SetCachedUpdates(true);
-    }
-    db::Query& Q_Criterio() override { return q; }
-    void Filtro(db::Query& mainTable) override {
-        QStringList linhas;
-        for (q.First(); !q.Eof(); q.Next()) linhas << q.FieldByName("VALOR1").AsString().trimmed();
-        vistos_ << linhas.join('|');
-        q.Append();
-        q.FieldByName("CAMPO").SetAsString("NOME");
-        q.FieldByName("VALOR1").SetAsString(nome_);
-        q.Post();
-        if (!ok_) return;
-        mainTable.Close();
-        mainTable.SQL().Assign({"SELECT ID, NOME, PRECO FROM TARVO.DEMO_PRODUTO", C_ClausulaSQL::MARCA_WHERE,
-                                "WHERE NOME = :V1", C_ClausulaSQL::MARCA_ORDER_BY, "ORDER BY ID"});
-        mainTable.ParamByName("V1").SetAsString(nome_);
-        mainTable.Open();
-    }
-    bool OK() const override { return ok_; }
-
-private:
-    db::Query q;
-    bool ok_;
-    QString nome_;
-    QStringList& vistos_;
-};
-
 TEST_F(TF_EntryGrid5Test, FilterDialogStartsFromTheCriteriaLastApplied) {
-    QStringList vistos;
     struct Passo {
         bool ok;
+        const char* conector;
         QString nome;
     };
-    std::vector<Passo> passos{{true, "Picanha"}, {false, "Costela"}, {true, "Alcatra"}, {true, "Costela"}};
-    std::size_t i = 0;
-    C_DialogosLista::CriaFiltroGlobal2 = [&](ui::Form& dono) -> std::unique_ptr<C_DialogosLista::TFiltroGlobal2> {
-        EXPECT_EQ(&dono, form);
-        const Passo& p = passos.at(i++);
-        return std::make_unique<FiltroDeTeste>(dataModule->Sessao, p.ok, p.nome, vistos);
-    };
+    const Passo passos[] = {{true, "E", "Picanha"}, {false, "OU", "Costela"}, {true, "OU", "Alcatra"}, {true, "OU", "Costela"}};
+    QStringList vistos;
+    for (const Passo& p : passos) {
+        dialogs.ExpectModal("F_FiltroGlobal2", [&](ui::Form& f) {
+            auto& dialogo = dynamic_cast<C_FiltroGlobal2::TF_FiltroGlobal2&>(f);
+            EXPECT_EQ(form->F_FiltroGlobal2, &dialogo);
+            db::Query& q = dialogo.Q_Criterio;
+            QStringList linhas;
+            for (q.First(); !q.Eof(); q.Next()) linhas << q.FieldByName("VALOR1").AsString().trimmed();
+            vistos << linhas.join('|');
+            q.Append();
+            q.FieldByName("CONECTOR").SetAsString(p.conector);
+            q.FieldByName("CAMPO").SetAsString("NOME");
+            q.FieldByName("OPERADOR").SetAsString("IGUAL");
+            q.FieldByName("VALOR1").SetAsString(p.nome);
+            q.Post();
+            ui::FormDriver(f).Click(p.ok ? "B_OK" : "B_Cancela");
+        });
+    }
     TF_ListaProdutos& f = Mostra();
-    for (std::size_t k = 0; k < passos.size(); ++k) ui::FormDriver(f).Press(Qt::Key_F, Qt::ControlModifier);
+    for (std::size_t k = 0; k < std::size(passos); ++k) {
+        ui::FormDriver(f).Press(Qt::Key_F, Qt::ControlModifier);
+        if (k == 0) EXPECT_EQ(Nomes(), "Picanha");
+    }
     EXPECT_EQ(vistos, (QStringList{"", "Picanha", "Picanha", "Picanha|Alcatra"}))
         << "a cancelled dialog leaves the criteria applied before";
-    EXPECT_EQ(Nomes(), "Costela");
+    EXPECT_EQ(Nomes(), "Alcatra,Picanha,Costela");
+    EXPECT_FALSE(f.MainTable->SQL().Text().contains("Picanha")) << "typed values are bound";
     EXPECT_EQ(f.F_FiltroGlobal2, nullptr);
 }
 
+// Where the listing's preview goes in a test: the texts of its first page.
+struct PreviewGravado : report::Devices {
+    bool Print(const report::Document&, const report::PrintOptions&) override { return false; }
+    void Preview(const report::Document& document, const QString&) override {
+        textos << (document.PageCount() > 0 ? document.Pages(0).Texts() : QStringList());
+    }
+    QList<QStringList> textos;
+};
+
 TEST_F(TF_EntryGrid5Test, ListingTitleFollowsTheLanguageAndNeedsAGrid) {
-    QStringList titulos;
-    C_DialogosLista::ImprimeListagem = [&](const C_DialogosLista::TListagem& l) {
-        EXPECT_TRUE(l.listagem5);
-        titulos << l.titulo;
-    };
+    PreviewGravado tela;
+    report::ScopedDevices usando(tela);
     TF_ListaProdutos& f = Mostra();
     ui::FormDriver(f).Press(Qt::Key_P, Qt::ControlModifier);
     f.Free();
@@ -201,7 +186,10 @@ TEST_F(TF_EntryGrid5Test, ListingTitleFollowsTheLanguageAndNeedsAGrid) {
     es.Grid = nullptr;
     es.cxGridTV = nullptr;
     es.B_Print->Click();
-    EXPECT_EQ(titulos, (QStringList{"Listagem Produtos", "ListadoProdutos"}));
+    ASSERT_EQ(tela.textos.size(), 2);
+    EXPECT_TRUE(tela.textos[0].contains("Listagem Produtos"));
+    EXPECT_TRUE(tela.textos[0].contains("Picanha"));
+    EXPECT_TRUE(tela.textos[1].contains("ListadoProdutos"));
 }
 
 TEST_F(TF_EntryGrid5Test, EnterStepsTheGridColumnAndLocalizaRunsThePendingExit) {
