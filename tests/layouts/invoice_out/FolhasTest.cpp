@@ -163,7 +163,8 @@ TEST_F(Folhas, TrovesaPreviewMarkAndCarrierWithoutDigits) {
 // quantity beside the description, observations in pieces of 70 (cut after 210),
 // classifications four a line below them, and the receipt stub.
 TEST_F(Folhas, FerlandaPortItemObservationsAndClassifications) {
-    const double nota = Nota(1, {{"NOTA_SAIDA", 88}});
+    db.Insert(QStringLiteral("TARVO_VEN.TIPO_FATURAMENTO"), {{"ID_TIPO_FATURAMENTO", 4}, {"PORTA_IMPRESSORA", u"/dev/lp4"}});
+    const double nota = Nota(1, {{"NOTA_SAIDA", 88}, {"ESPECIE", u"NS"}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 99}});
     for (int i = 1; i <= 5; ++i) {
         db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
                   {{"ID_CLASSIFICACAO_FISCAL", i}, {"CODIGO_CLASSIFICACAO", QString::number(i)}, {"CODIGO_NCM", u"0201"}});
@@ -174,7 +175,7 @@ TEST_F(Folhas, FerlandaPortItemObservationsAndClassifications) {
     Seleciona({nota});
     const auto erro = Imprime(impressao_nota_saida_ferlanda, nota);
     ASSERT_FALSE(erro) << erro->toStdString();
-    EXPECT_EQ(sessao->tela.RDprint().PortaComunicacao, u"/dev/lp3");
+    EXPECT_EQ(sessao->tela.RDprint().PortaComunicacao, u"/dev/lp4");  // species NS, category 99
     EXPECT_EQ(Em(1, 6, 70), u"000088");
     EXPECT_EQ(Em(1, 25, 8), u"PRODUTO 1 - 002");
     EXPECT_EQ(Em(1, 25, 45), u"      10,500");
@@ -188,6 +189,19 @@ TEST_F(Folhas, FerlandaPortItemObservationsAndClassifications) {
     EXPECT_EQ(Em(1, 69, 24), u"CLIENTE DE TESTE LTDA");
     EXPECT_EQ(Em(1, 69, 71), u"000088");
     EXPECT_EQ(Situacao(nota), u"I");
+}
+
+// Without a port for its billing type an invoice is neither opened nor marked,
+// and the run stops there; the invoices before it stay printed.
+TEST_F(Folhas, FerlandaStopsAtAnInvoiceWithoutPort) {
+    const double primeira = Nota(1, {{"NOTA_SAIDA", 1}});
+    const double sem = Nota(1, {{"NOTA_SAIDA", 2}, {"ESPECIE", u"NA"}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 150}});
+    Seleciona({primeira, sem});
+    dialogs.ExpectMessage(QStringLiteral("Não há cadastro de porta para impressão para o tipo de faturamento."));
+    EXPECT_EQ(Imprime(impressao_nota_saida_ferlanda, primeira), QString(u"Abort"_qs));
+    EXPECT_EQ(Documentos(), 1);
+    EXPECT_EQ(Situacao(primeira), u"I");
+    EXPECT_EQ(Situacao(sem), u"F");
 }
 
 }  // namespace
