@@ -40,6 +40,19 @@ void TrazTransporte(Nota& n, Estado& e, bool& pendente, double total) {
     pendente = false;
 }
 
+// A full page closes with the amount carried and the form's boxes and footer; the
+// next starts with the header, its rows from the line after linhaAntes.
+void Quebra(Nota& n, Estado& e, const Folhas& f, double total) {
+    ++e.linha;
+    n.rd.ImpF(e.linha, 8, Pontos("A TRANSPORTAR"), kTwelveCpi);
+    n.rd.ImpF(e.linha, 66, CompletaEsquerda(text::FormatFloat(Nome("##,###,##0.00"), total), 9), kTwelveCpi);
+    f.fechaPagina(n, e);
+    n.rd.NovaPagina();
+    ++e.pagina;
+    f.cabecalho(n, e);
+    e.linha = f.linhaAntes;
+}
+
 void ImprimeLinha(Nota& n, Estado& e, const Folhas& f, const db::DataSet& item) {
     const U_Posicoes::Fonte fonte = e.Fonte(item);
     if (!item.FieldByName(Nome("CODIGO_PRODUTO")).IsNull()) {
@@ -104,6 +117,8 @@ void ImprimeParcelas(Nota& n, int linha, const std::vector<std::pair<int, int>>&
     }
 }
 
+// A page never holds more than `capacidade` rows; every row, printed or not, adds
+// its TOTAL_ITEM to the amount carried.
 void ImprimeItens(Nota& n, Estado& e, const Folhas& f, db::Query& modelo) {
     db::Query& itens = n.tela.Q_Item_Nota();
     itens.Close();
@@ -130,15 +145,8 @@ void ImprimeItens(Nota& n, Estado& e, const Folhas& f, db::Query& modelo) {
         const bool segue = f.quebraNoUltimo || feitas < linhas;
         if (naPagina < f.capacidade || linhas <= f.capacidade || !segue) continue;
         pendente = true;
-        ++e.linha;
-        n.rd.ImpF(e.linha, 8, Pontos("A TRANSPORTAR"), kTwelveCpi);
-        n.rd.ImpF(e.linha, 66, CompletaEsquerda(text::FormatFloat(Nome("##,###,##0.00"), total), 9), kTwelveCpi);
-        f.fechaPagina(n, e);
-        n.rd.NovaPagina();
-        ++e.pagina;
-        f.cabecalho(n, e);
-        e.linha = f.linhaAntes;
         naPagina = 0;
+        Quebra(n, e, f, total);
     }
     // The item query stands on its last row for the freight type.
     itens.Last();
