@@ -35,9 +35,9 @@ protected:
         return Coluna(QStringLiteral("SELECT SITUACAO FROM \"TARVO_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_NOTA_SAIDA = :chave"), nota)
             .AsString();
     }
-    double NotaComItens(int itens, const testsupport::ColumnValues& nota = {}) {
+    double NotaComItens(int itens, const testsupport::ColumnValues& nota = {}, double total = 10.0) {
         const double chave = Nota(1, nota);
-        for (int i = 1; i <= itens; ++i) Produto(chave, i, {{"TOTAL_ITEM", 10.0}});
+        for (int i = 1; i <= itens; ++i) Produto(chave, i, {{"TOTAL_ITEM", total}});
         return chave;
     }
 };
@@ -108,6 +108,25 @@ TEST_F(Folhas, CarryOverPagesOfBothForms) {
             EXPECT_EQ(Em(2, trovesa ? 32 : 25, 8), QStringLiteral("DE TRANSPORTE") + pontos) << c.forma;
         }
     }
+}
+
+// Nothing carried (a total of 0) brings nothing forward: the next page's rows
+// start on its first item line. A second invoice numbers its sheets from 01.
+TEST_F(Folhas, NothingToBringForwardAndSheetsPerInvoice) {
+    const double zerada = NotaComItens(12, {{"NOTA_SAIDA", 1}}, 0.0);
+    const double outra = NotaComItens(12, {{"NOTA_SAIDA", 2}});
+    Seleciona({zerada, outra});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_ferlanda, zerada));
+    ASSERT_EQ(Documentos(), 2);
+    const auto texto = [this](int documento, int pagina, int linha, int coluna) {
+        for (const auto& t : sessao->saida->Texts())
+            if (t.document == documento && t.page == pagina && t.line == linha && t.column == coluna) return t.text;
+        return QString();
+    };
+    EXPECT_EQ(texto(0, 2, 25, 2), u"   12");
+    EXPECT_EQ(texto(0, 2, 25, 8), u"PRODUTO 12 - 002");
+    EXPECT_EQ(texto(1, 1, 65, 13), u"Folha 01 / 02 - Continua...");
+    EXPECT_EQ(texto(1, 2, 26, 2), u"   12");
 }
 
 // The seal numbers of a load print on its first invoice in loading order; on the
