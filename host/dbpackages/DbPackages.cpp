@@ -2,6 +2,7 @@
 
 #include "host/dbpackages/FiscalEntrada.h"
 #include "host/dbpackages/Logon.h"
+#include "host/dbpackages/PKG_DEVOLUCAO_CLIENTE_ITEM.h"
 #include "host/dbpackages/PKG_ERRO.h"
 #include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
 #include "host/dbpackages/NlsParameters.h"
@@ -17,6 +18,7 @@ void RegisterAll(db::Connection& connection) {
     Logon::Register(connection);
     PKG_ERRO::Register(connection); PKG_INCONSISTENCIA_CONTABIL::Register(connection);
     FiscalEntrada::Register(connection);
+    PKG_DEVOLUCAO_CLIENTE_ITEM::Register(connection);
 }
 
 }  // namespace host::dbpackages

@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/print/TextPrinter.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/text/NumberFormat.h"
 
 namespace U_Impressao_Nota_Devolucao {
 
@@ -160,6 +161,7 @@ bool Marcada(const Corrida& corrida, Marca marca) {
     case Marca::DevolucaoIouC: return !Situacao(corrida, "SITUACAO_DEVOLUCAO", {"I", "C"});
     case Marca::EntradaIouC: return !Situacao(corrida, "SITUACAO", {"I", "C"});
     case Marca::EntradaI: return !Situacao(corrida, "SITUACAO", {"I"});
+    case Marca::Propria: return false;
     }
     return false;
 }
@@ -211,7 +213,8 @@ QStringList Enderecos(hostabi::TF_Devolucao_Nota_Saida& tela, const QString& pro
 
 void AbreDocumento(hostabi::TF_Devolucao_Nota_Saida& tela, const Layout& layout, db::Query& documento) {
     QList<std::pair<QString, db::Value>> valores;
-    const QStringList enderecos = Enderecos(tela, layout.programa, valores);
+    const QStringList enderecos =
+        layout.propriedadeTela ? Enderecos(tela, layout.programa, valores) : kEnderecoCliente;
     QStringList sql;
     for (const QString& linha : layout.documento) {
         if (linha == kEnderecos) sql << enderecos;
@@ -483,5 +486,38 @@ QString ComTag(const QString& linha, const QString& programa) {
 }
 
 QString TextoNumero(double numero) { return QString::number(numero, 'g', 15); }
+
+QString Aliquota(const db::Value& aliquota) {
+    return aliquota.IsNull() ? text::FormatFloat(QStringLiteral("###%"), 0)
+                             : text::FormatFloat(QStringLiteral("0%"), aliquota.AsFloat());
+}
+
+QString SeisUltimos(double numero) {
+    const QString texto = TextoNumero(numero);
+    return texto.size() > 6 ? texto.right(6) : texto;
+}
+
+double NumeroRegistrado(const Corrida& corrida, bool marca) {
+    db::Connection& conexao = Data_Base().GetConnection();
+    try {
+        TravaNumero trava;
+        const double empresa = corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+        double numero = ProximaNota(empresa, trava);
+        const QString texto = TextoNumero(numero);
+        if (texto.size() > 6 && texto.endsWith(QStringLiteral("000000"))) numero += 1;
+        db::Query bloco(Data_Base());
+        // Without the mark, the sequence row alone: the block less its update of the return.
+        bloco.SQL().Assign(marca ? ComTag(kMarca, corrida.programa) : kMarca.mid(0, 1) + kMarca.mid(5));
+        Define(bloco, QStringLiteral("nota"), numero);
+        Define(bloco, QStringLiteral("empresa"), empresa);
+        if (marca) Define(bloco, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), corrida.Id());
+        bloco.ExecSQL();
+        if (conexao.InTransaction()) conexao.Commit();
+        return numero;
+    } catch (...) {
+        if (conexao.InTransaction()) conexao.Rollback();
+        throw;
+    }
+}
 
 }  // namespace U_Impressao_Nota_Devolucao

@@ -64,6 +64,7 @@ enum class Marca {
     DevolucaoIouC,  // the return's own situation is 'I' or 'C'
     EntradaIouC,    // the entry invoice's situation is 'I' or 'C'
     EntradaI,       // the entry invoice's situation is 'I'
+    Propria,        // the layout numbers and marks each return itself
 };
 
 // One return of a run, shared by the blocks that compose its page.
@@ -102,6 +103,7 @@ struct Layout {
     QString programa = QString();   // tag of the run's own statements ("PRG#7920"), if any
     bool dialogoImpressao = false;  // PrintDialog1 must answer OK first
     bool dialogoSetup = false;      // the printer set-up dialog after opening
+    bool propriedadeTela = true;    // the property chosen on the screen replaces the addresses
     Numeracao numeracao = Numeracao::Entrada;
     Marca marca = Marca::DevolucaoIouC;
     QStringList documento;          // one row per return under key 0, with kEnderecos
@@ -143,5 +145,17 @@ void ImprimeObservacao(const QString& texto, int& linha, print::TextPrinter& rd,
 
 // The number as the plain text of the value ("0" for zero).
 QString TextoNumero(double numero);
+// A rate with its percent sign ("12%"); a missing rate prints the sign alone.
+QString Aliquota(const db::Value& aliquota);
+// The number as the forms print it: its last six characters when longer.
+QString SeisUltimos(double numero);
+
+// The company's next number, drawn under the lock of the number table in a
+// transaction of the layout's own (or the host's, when one is open), and never one
+// whose last six digits are zeros. It is recorded before it reaches a page: with the
+// printed-mark block when `marca`, otherwise in the company's sequence row alone,
+// so a number once printed is never drawn again. Ends with a commit; a failure
+// rolls the transaction back and goes on to the caller.
+double NumeroRegistrado(const Corrida& corrida, bool marca);
 
 }  // namespace U_Impressao_Nota_Devolucao

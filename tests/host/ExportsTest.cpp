@@ -29,6 +29,10 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_devolucao_lorventonorte",
             "ex_ImpressaoNotaDevolucaoNevalto",
             "ex_impressao_nota_devolucao_selvono",
+            "ex_impressao_nota_devolucao_varnique",
+            "ex_ImpressaoNotaDevolucaoVarniqueNovo",
+            "ex_impressao_nota_devolucao_obrelin",
+            "ex_impressao_nota_devolucao_caspiro",
         }},
         {"libVentrel_2.so", {
         }},
