@@ -91,6 +91,19 @@ TEST_F(Caspiro, PrintsItsFormAndStampsTheBatchesWithTheEntryNumber) {
     EXPECT_EQ(Sequencia(1).AsFloat(), 100);
 }
 
+TEST_F(Caspiro, PlantTextsAreTheInstallationsSettings) {
+    qputenv("TARVO_CASPIRO_INSCRICAOPLANTA", "IE 13.999.888-7");
+    qputenv("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM", "CENTRAL DE RECEBIMENTO");
+    const double d = Devolucao(1);
+    Seleciona({d});
+    const auto erro = Imprime(impressao_nota_devolucao_caspiro);
+    qunsetenv("TARVO_CASPIRO_INSCRICAOPLANTA");
+    qunsetenv("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM");
+    ASSERT_FALSE(erro);
+    EXPECT_EQ(At(40, 78), u"IE 13.999.888-7");
+    EXPECT_EQ(At(57, 2), u"  DEVOLUCAO DE EMBALAGEM VAZIA:CENTRAL DE RECEBIMENTO");
+}
+
 TEST_F(Caspiro, CancelledSetUpNumbersAndMarksNothing) {
     ControlaFormulario(0);
     const double d = Devolucao(1);

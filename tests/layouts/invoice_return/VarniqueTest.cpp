@@ -169,6 +169,16 @@ TEST_F(Varnique, EntryInvoicesRuralPropertyReplacesWhatItHas) {
     Confere({{13, 24, u"RUA DAS FLORES 10"}, {15, 24, u"CUIABA"}, {3, 130, u"102"}}, 2);
 }
 
+TEST_F(Varnique, TaxOfficeTextIsTheInstallationsSetting) {
+    qputenv("TARVO_VARNIQUE_TEXTOFISCAL", "DRF CUIABA - INSC 13.111.222");
+    const double d = Devolucao(1);
+    Seleciona({d});
+    const auto erro = Imprime(impressao_nota_devolucao_varnique);
+    qunsetenv("TARVO_VARNIQUE_TEXTOFISCAL");
+    ASSERT_FALSE(erro);
+    EXPECT_EQ(At(53, 78), u"DRF CUIABA - INSC 13.111.222");
+}
+
 TEST_F(Varnique, NewerFormPrintsTheIpiOfTheSoldItem) {
     const double d = Devolucao(1);
     Item(d, 77, {{"QUANTIDADE", 3.0}, {"VALOR_UNITARIO", 10.0}});
