@@ -1,5 +1,6 @@
 #include "host/dbpackages/DbPackages.h"
 
+#include "host/dbpackages/FormataRgInscricao.h"
 #include "host/dbpackages/FiscalEntrada.h"
 #include "host/dbpackages/Logon.h"
 #include "host/dbpackages/PKG_DEVOLUCAO_CLIENTE_ITEM.h"
@@ -8,6 +9,7 @@
 #include "host/dbpackages/NlsParameters.h"
 #include "host/dbpackages/PKG_TARVO.h"
 #include "host/dbpackages/Roles.h"
+#include "host/dbpackages/TARVO_PCP.h"
 
 namespace host::dbpackages {
 
@@ -17,6 +19,8 @@ void RegisterAll(db::Connection& connection) {
     Roles::Register(connection);
     Logon::Register(connection);
     PKG_ERRO::Register(connection); PKG_INCONSISTENCIA_CONTABIL::Register(connection);
+    FormataRgInscricao::Register(connection);
+    TARVO_PCP::Register(connection);
     FiscalEntrada::Register(connection);
     PKG_DEVOLUCAO_CLIENTE_ITEM::Register(connection);
 }
