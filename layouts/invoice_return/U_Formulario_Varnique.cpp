@@ -101,13 +101,6 @@ QStringList DocumentoVarnique() {
     return U_Documento_Devolucao_Cliente::Documento(v);
 }
 
-bool Situacao(const Corrida& c, const char* campo, std::initializer_list<const char*> situacoes) {
-    const QString s = c.Campo(QString::fromLatin1(campo)).AsString();
-    for (const char* x : situacoes)
-        if (s == QLatin1String(x)) return true;
-    return false;
-}
-
 // A return not printed before gets a new number, recorded at once; the mark goes
 // with it unless its entry invoice is printed or cancelled.
 void Numera(Corrida& c) {
@@ -123,7 +116,7 @@ void Numera(Corrida& c) {
 // The postal code as stored on the return's first page, split 5-3 on the pages after.
 void Cabecalho(Corrida& c, bool primeira) {
     const QString cep = c.Campo(QStringLiteral("CEP_CLIENTE")).AsString();
-    c.valores[QStringLiteral("@CEP")] = primeira ? cep : cep.mid(0, 5) + u'-' + cep.mid(5, 3);
+    c.valores[QStringLiteral("@CEP")] = primeira ? cep : CepPartido(cep);
     c.Imprime(kCabecalho);
 }
 
@@ -179,8 +172,7 @@ void Itens(Corrida& c, const Formulario& f) {
 }
 
 void Observacao(const Corrida& c) {
-    const QString texto = U_TARVO::JuntaLinhas(c.Campo(QStringLiteral("OBSERVACAO")).AsString());
-    for (int i = 0; i < 3 && i * 80 < texto.size(); ++i) c.rd.Imp(36 + i, 33, texto.mid(80 * i, 80));
+    ImprimeFatias(c.rd, U_TARVO::JuntaLinhas(c.Campo(QStringLiteral("OBSERVACAO")).AsString()), 36, 33, 80, 3);
 }
 
 void Compoe(Corrida& c, const Formulario& f) {

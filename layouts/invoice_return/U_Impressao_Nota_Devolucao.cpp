@@ -140,13 +140,6 @@ double ProximaNota(double empresa, TravaNumero& trava) {
     return numero.IsNull() ? 1 : numero.AsFloat();
 }
 
-bool Situacao(const Corrida& corrida, const char* campo, std::initializer_list<const char*> situacoes) {
-    const QString situacao = corrida.Campo(QString::fromLatin1(campo)).AsString();
-    for (const char* s : situacoes)
-        if (situacao == QLatin1String(s)) return true;
-    return false;
-}
-
 void Numera(Corrida& corrida, Numeracao numeracao, TravaNumero& trava) {
     const double entrada = corrida.Campo(QStringLiteral("NOTA_ENTRADA")).AsFloat();
     corrida.numero = entrada;
@@ -486,6 +479,37 @@ QString ComTag(const QString& linha, const QString& programa) {
 }
 
 QString TextoNumero(double numero) { return QString::number(numero, 'g', 15); }
+
+bool Situacao(const Corrida& corrida, const char* campo, std::initializer_list<const char*> situacoes) {
+    const QString situacao = corrida.Campo(QString::fromLatin1(campo)).AsString();
+    for (const char* s : situacoes)
+        if (situacao == QLatin1String(s)) return true;
+    return false;
+}
+
+const QStringList kVolumes{
+    QStringLiteral(" SELECT SUM(ns.quantidade_volumes) volumes "),
+    QStringLiteral(" FROM tarvo_mat.nota_saida ns, "),
+    QStringLiteral("      tarvo_ven.devolucao_cliente_nota dcn "),
+    QStringLiteral(" WHERE dcn.id_devolucao_cliente = :id_devolucao_cliente "),
+    QStringLiteral(" AND ns.sequencial_nota_saida =  dcn.sequencial_nota_saida "),
+};
+
+db::Value VolumesReferidos(const Corrida& corrida) {
+    db::Query volumes(Data_Base());
+    volumes.SQL().Assign(ComTag(kVolumes, corrida.programa));
+    Define(volumes, QStringLiteral("id_devolucao_cliente"), corrida.Id());
+    volumes.Open();
+    return volumes.IsEmpty() ? db::Value() : volumes.FieldByName(QStringLiteral("volumes")).Value();
+}
+
+QString CepPartido(const QString& cep) { return cep.mid(0, 5) + u'-' + cep.mid(5, 3); }
+
+void ImprimeFatias(print::TextPrinter& rd, const QString& texto, int linha, int coluna, int largura, int fatias,
+                   int fonte) {
+    for (int i = 0; i < fatias && i * largura < texto.size(); ++i)
+        U_Posicoes::Escreve(rd, linha + i, coluna, texto.mid(largura * i, largura), fonte);
+}
 
 QString Aliquota(const db::Value& aliquota) {
     return aliquota.IsNull() ? text::FormatFloat(QStringLiteral("###%"), 0)

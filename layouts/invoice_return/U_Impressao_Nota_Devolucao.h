@@ -145,6 +145,16 @@ void ImprimeObservacao(const QString& texto, int& linha, print::TextPrinter& rd,
 
 // The number as the plain text of the value ("0" for zero).
 QString TextoNumero(double numero);
+// Whether the return's field (a situation) holds one of the values.
+bool Situacao(const Corrida& corrida, const char* campo, std::initializer_list<const char*> situacoes);
+// The volumes of the sold invoices the return refers to (NULL without any).
+db::Value VolumesReferidos(const Corrida& corrida);
+// A postal code split as five characters, "-" and three.
+QString CepPartido(const QString& cep);
+// A text in up to `fatias` slices of `largura` characters, one a line from `linha`
+// at `coluna` (type set `fonte`, 0 the default); what is beyond is not printed.
+void ImprimeFatias(print::TextPrinter& rd, const QString& texto, int linha, int coluna, int largura, int fatias,
+                   int fonte = 0);
 // A rate with its percent sign ("12%"); a missing rate prints the sign alone.
 QString Aliquota(const db::Value& aliquota);
 // The number as the forms print it: its last six characters when longer.

@@ -208,26 +208,11 @@ const QStringList kMarcaImpressa{
     QStringLiteral("END; "),
 };
 
-const QStringList kVolumes{
-    QStringLiteral(" SELECT /*PRG #6470*/ SUM(ns.quantidade_volumes) volumes "),
-    QStringLiteral(" FROM tarvo_mat.nota_saida ns, "),
-    QStringLiteral("      tarvo_ven.devolucao_cliente_nota dcn "),
-    QStringLiteral(" WHERE dcn.id_devolucao_cliente = :id_devolucao_cliente "),
-    QStringLiteral(" AND ns.sequencial_nota_saida =  dcn.sequencial_nota_saida "),
-};
-
 const char* const kDeclaracao[] = {
     "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar ",
     "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor.",
     "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:",
 };
-
-bool Situacao(const Corrida& c, const char* campo, std::initializer_list<const char*> situacoes) {
-    const QString s = c.Campo(QString::fromLatin1(campo)).AsString();
-    for (const char* x : situacoes)
-        if (s == QLatin1String(x)) return true;
-    return false;
-}
 
 // The run's property: the one of the first sold invoice of the run's first
 // return; no value when there is none.
@@ -364,14 +349,8 @@ void Declaracao(const Corrida& c) {
 }
 
 void Fecho(Corrida& c) {
-    const QString texto = U_TARVO::JuntaLinhas(c.Campo(QStringLiteral("OBSERVACAO")).AsString());
-    for (int i = 0; i < 3 && i * 60 < texto.size(); ++i) c.rd.ImpF(36 + i, 2, texto.mid(60 * i, 60), kFonte17);
-    db::Query volumes(Data_Base());
-    volumes.SQL().Assign(kVolumes);
-    volumes.ParamByName(QStringLiteral("id_devolucao_cliente")).SetValue(c.Id());
-    volumes.Open();
-    c.valores[QStringLiteral("@VOLUMES")] =
-        volumes.IsEmpty() ? db::Value() : volumes.FieldByName(QStringLiteral("volumes")).Value();
+    ImprimeFatias(c.rd, U_TARVO::JuntaLinhas(c.Campo(QStringLiteral("OBSERVACAO")).AsString()), 36, 2, 60, 3, kFonte17);
+    c.valores[QStringLiteral("@VOLUMES")] = VolumesReferidos(c);
     c.Imprime(kFecho);
     Declaracao(c);
 }

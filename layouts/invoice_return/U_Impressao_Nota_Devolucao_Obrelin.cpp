@@ -124,28 +124,16 @@ const QStringList kItens{
     QStringLiteral(" ORDER BY PRODUTO.CODIGO_PRODUTO"),
 };
 
-const QStringList kVolumes{
-    QStringLiteral(" SELECT SUM(ns.quantidade_volumes) volumes "),
-    QStringLiteral(" FROM tarvo_mat.nota_saida ns, "),
-    QStringLiteral("      tarvo_ven.devolucao_cliente_nota dcn "),
-    QStringLiteral(" WHERE dcn.id_devolucao_cliente = :id_devolucao_cliente "),
-    QStringLiteral(" AND ns.sequencial_nota_saida =  dcn.sequencial_nota_saida "),
-};
-
 const QStringList kMarcaImpressa{
     QStringLiteral("UPDATE tarvo_ven.devolucao_cliente "),
     QStringLiteral("   SET situacao = 'I' "),
     QStringLiteral(" WHERE id_devolucao_cliente = :id_devolucao_cliente "),
 };
 
-bool Situacao(const Corrida& c, const char* campo, const char* situacao) {
-    return c.Campo(QString::fromLatin1(campo)).AsString() == QLatin1String(situacao);
-}
-
 // Printed mark of a return whose entry invoice is not cancelled, made permanent
 // at once: a mark left to the host's next commit could be lost with its session.
 void MarcaImpressa(const Corrida& c) {
-    if (Situacao(c, "SITUACAO", "C")) return;
+    if (Situacao(c, "SITUACAO", {"C"})) return;
     db::Query marca(Data_Base());
     marca.SQL().Assign(kMarcaImpressa);
     marca.ParamByName(QStringLiteral("id_devolucao_cliente")).SetValue(c.Id());
@@ -157,23 +145,26 @@ void MarcaImpressa(const Corrida& c) {
 // Under form control (controla_formulario 0) the entry invoice's number; without
 // it, the number this return was printed with before, else a number drawn and
 // recorded with the mark, so the form never shows 0 and no number goes twice.
-void Numera(Corrida& c) {
+// True when the return still takes the printed mark after its page.
+bool Numera(Corrida& c) {
     const db::Value controla = U_TARVO::LeConfiguracao(QStringLiteral("controla_formulario"));
     const db::Value anterior = c.Campo(QStringLiteral("NUMERO_NOTA_ENTRADA"));
-    if (!controla.IsNull() && controla.AsFloat() == 0) {
-        MarcaImpressa(c);
-    } else if (Situacao(c, "SITUACAO_DEVOLUCAO", "I") && !anterior.IsNull()) {
-        c.numero = anterior.AsFloat();
-        MarcaImpressa(c);
-    } else {
-        c.numero = NumeroRegistrado(c, !Situacao(c, "SITUACAO", "C"));
+    bool marca = true;
+    if (controla.IsNull() || controla.AsFloat() != 0) {
+        if (Situacao(c, "SITUACAO_DEVOLUCAO", {"I"}) && !anterior.IsNull()) {
+            c.numero = anterior.AsFloat();
+        } else {
+            c.numero = NumeroRegistrado(c, !Situacao(c, "SITUACAO", {"C"}));
+            marca = false;
+        }
     }
     c.valores[QStringLiteral("@NUMERO")] = SeisUltimos(c.numero);
+    return marca;
 }
 
 void Cabecalho(Corrida& c, bool primeira) {
     const QString cep = c.Campo(QStringLiteral("CEP_CLIENTE")).AsString();
-    c.valores[QStringLiteral("@CEP")] = primeira ? cep : cep.mid(0, 5) + u'-' + cep.mid(5, 3);
+    c.valores[QStringLiteral("@CEP")] = primeira ? cep : CepPartido(cep);
     c.valores[QStringLiteral("@HORA")] = primeira ? QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))
                                                   : c.Campo(QStringLiteral("DATA_ENTRADA")).AsString().mid(10, 8);
     c.Imprime(kCabecalho);
@@ -216,25 +207,20 @@ void Itens(Corrida& c) {
 }
 
 void Fecho(Corrida& c) {
-    const QString texto = U_TARVO::JuntaLinhas(c.Campo(QStringLiteral("OBSERVACAO")).AsString());
-    for (int i = 0; i < 3 && i * 80 < texto.size(); ++i) c.rd.Imp(36 + i, 30, texto.mid(80 * i, 80));
-    db::Query volumes(Data_Base());
-    volumes.SQL().Assign(kVolumes);
-    volumes.ParamByName(QStringLiteral("id_devolucao_cliente")).SetValue(c.Id());
-    volumes.Open();
-    c.valores[QStringLiteral("@VOLUMES")] =
-        volumes.IsEmpty() ? db::Value() : volumes.FieldByName(QStringLiteral("volumes")).Value();
+    ImprimeFatias(c.rd, U_TARVO::JuntaLinhas(c.Campo(QStringLiteral("OBSERVACAO")).AsString()), 36, 30, 80, 3);
+    c.valores[QStringLiteral("@VOLUMES")] = VolumesReferidos(c);
     c.Imprime(kFecho);
     c.ImprimeReferencias(53, 57, 23);
 }
 
 void Compoe(Corrida& c) {
-    Numera(c);
+    const bool marca = Numera(c);
     c.valores[QStringLiteral("@CGC")] =
         CgcCliente(c.Campo(QStringLiteral("TIPO_PESSOA")).AsString(), c.Campo(QStringLiteral("CGC_CLIENTE")).AsString());
     Cabecalho(c, true);
     Itens(c);
     Fecho(c);
+    if (marca) MarcaImpressa(c);
 }
 
 QStringList Documento() {
