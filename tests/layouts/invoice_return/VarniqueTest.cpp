@@ -108,6 +108,19 @@ TEST_F(Varnique, NumberOfEachSituation) {
     }
 }
 
+// The host relies on the layout's commit: work it left pending in its session is
+// made permanent with the number.
+TEST_F(Varnique, CommitsTheTransactionTheHostLeftOpen) {
+    const double d = Devolucao(1);
+    Seleciona({d});
+    db.Connection().StartTransaction();
+    db.Insert(QStringLiteral("TARVO.CLAUSULA_IN"), {{"CHAVE", 9}, {"NUMERO", 1}});
+    ASSERT_FALSE(Imprime(impressao_nota_devolucao_varnique));
+    EXPECT_FALSE(db.Connection().InTransaction());
+    EXPECT_EQ(db.Scalar(QStringLiteral(R"(SELECT COUNT(*) FROM "TARVO.CLAUSULA_IN" WHERE CHAVE = 9)"), {}).AsFloat(), 1);
+    EXPECT_EQ(NumeroMarcado(d).AsFloat(), 101);
+}
+
 TEST_F(Varnique, TwentyFiveRowsCarryOverToASecondPage) {
     const double d = Devolucao(1);
     for (int i = 1; i <= 25; ++i) Item(d, i, {{"QUANTIDADE", 1.0}, {"VALOR_UNITARIO", 10.0}});
