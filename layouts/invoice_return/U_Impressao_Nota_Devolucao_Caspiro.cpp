@@ -312,6 +312,8 @@ void Itens(Corrida& c, const QString& referencia) {
         const db::Value observacao = itens.FieldByName(QStringLiteral("OBSERVACAO")).Value();
         if (observacao.IsNull()) {
             ++usadas;
+            // The unit and the quantity share one box: the unit whole on its left, the
+            // quantity right-aligned to the box's right edge (column 64).
             const QString unidade = itens.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString();
             c.valores[QStringLiteral("@UNIDADE_QUANTIDADE")] =
                 unidade + Rotinas::PreencheEsquerda(
