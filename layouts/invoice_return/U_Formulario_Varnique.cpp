@@ -1,7 +1,5 @@
 #include "U_Formulario_Varnique.h"
 
-#include <cmath>
-
 #include "U_Documento_Devolucao_Cliente.h"
 #include "U_Impressao_Nota_Devolucao.h"
 #include "U_Transporte_Devolucao.h"
