@@ -153,7 +153,9 @@ TEST_F(TF_EntryGrid5Test, FilterDialogStartsFromTheCriteriaLastApplied) {
     TF_ListaProdutos& f = Mostra();
     for (std::size_t k = 0; k < std::size(passos); ++k) {
         ui::FormDriver(f).Press(Qt::Key_F, Qt::ControlModifier);
-        if (k == 0) EXPECT_EQ(Nomes(), "Picanha");
+        if (k == 0) {
+            EXPECT_EQ(Nomes(), "Picanha");
+        }
     }
     EXPECT_EQ(vistos, (QStringList{"", "Picanha", "Picanha", "Picanha|Alcatra"}))
         << "a cancelled dialog leaves the criteria applied before";
