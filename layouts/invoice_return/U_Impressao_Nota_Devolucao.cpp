@@ -1,5 +1,7 @@
 #include "U_Impressao_Nota_Devolucao.h"
 
+#include <algorithm>
+
 #include "framework/Rotinas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -139,6 +141,8 @@ bool Marcada(const Corrida& corrida, Marca marca) {
     case Marca::DevolucaoIouC: return !Situacao(corrida, "SITUACAO_DEVOLUCAO", {"I", "C"});
     case Marca::EntradaIouC: return !Situacao(corrida, "SITUACAO", {"I", "C"});
     case Marca::EntradaI: return !Situacao(corrida, "SITUACAO", {"I"});
+    case Marca::EntradaOuDevolucaoIouC:
+        return !Situacao(corrida, "SITUACAO", {"I", "C"}) && !Situacao(corrida, "SITUACAO_DEVOLUCAO", {"I", "C"});
     }
     return false;
 }
@@ -212,7 +216,17 @@ void PreparaPagina(print::TextPrinter& rd, const Pagina& pagina) {
 
 // One return: number, page and mark. A number found taken hands the pages so far
 // to the printer before the run stops, so the returns marked in it are printed.
+// The item limit is tested before the return's page is started, so the pages
+// handed to the printer are those of the returns before it, whole.
+void VerificaLimite(Corrida& corrida, const Layout& layout) {
+    if (layout.limiteItens <= 0 || layout.linhasItens(corrida) <= layout.limiteItens) return;
+    ui::MessageDlg(kMaisItens, ui::MsgDlgType::Information, ui::mbOK);
+    corrida.rd.Fechar();
+    SilentAbort();
+}
+
 void ImprimeDevolucao(Corrida& corrida, const Layout& layout, bool primeira) {
+    VerificaLimite(corrida, layout);
     TravaNumero trava;
     Numera(corrida, layout.numeracao, trava);
     const bool marca = Marcada(corrida, layout.marca);
@@ -291,6 +305,12 @@ void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, con
 
 // --- Statements and routines of the family ------------------------------------------------
 
+const QString kSomaQuantidades = QStringLiteral(
+    "(SELECT SUM(DCI.QUANTIDADE) QTDE "
+    "FROM TARVO_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN "
+    "WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA "
+    "AND DCN.ID_DEVOLUCAO_CLIENTE      = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE )");
+
 QStringList Documento(const VarianteDocumento& variante) {
     const QStringList& depoisIpi = variante.depoisIpi;
     QStringList sql{
@@ -353,8 +373,10 @@ QStringList Documento(const VarianteDocumento& variante) {
         << QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE,")
         << QStringLiteral("       TARVO.CONFIG_TARVO,")
         << QStringLiteral("       TARVO_VEN.ENTIDADE,")
-        << QStringLiteral("       TARVO_MAT.NATUREZA_OPERACAO")
-        << QStringLiteral(" WHERE CLIENTE.CODIGO_CLIENTE =  NOTA_ENTRADA.CODIGO_CLIENTE")
+        << QStringLiteral("       TARVO_MAT.NATUREZA_OPERACAO") + (variante.tabelas.isEmpty() ? QString() : QStringLiteral(","));
+    for (int i = 0; i < variante.tabelas.size(); ++i)
+        sql << QStringLiteral("       ") + variante.tabelas[i] + (i + 1 < variante.tabelas.size() ? QStringLiteral(",") : QString());
+    sql << QStringLiteral(" WHERE CLIENTE.CODIGO_CLIENTE =  NOTA_ENTRADA.CODIGO_CLIENTE")
         << QStringLiteral("   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA")
         << QStringLiteral("   AND CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+)")
         << QStringLiteral("   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA")
@@ -362,6 +384,7 @@ QStringList Documento(const VarianteDocumento& variante) {
                           "TARVO_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)")
         << QStringLiteral("   AND ENTIDADE.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE")
         << QStringLiteral("   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from tarvo.clausula_in where chave = 0)");
+    sql << variante.condicoes;
     return sql;
 }
 
@@ -402,6 +425,110 @@ const QStringList kResumoTributacao{
     QStringLiteral("   AND CODIGO_TIPO_IMPOSTO = 1 "),
     QStringLiteral("   AND CODIGO_TIPO_TRIBUTACAO = 3"),
 };
+
+const QStringList kItensDescontos{
+    QStringLiteral("SELECT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ID_DEVOLUCAO_CLIENTE_ITEM,"),
+    QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA ID_DEVOLUCAO_CLIENTE_NOTA,"),
+    QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO SEQUENCIAL_PRODUTO,"),
+    QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE QUANTIDADE,"),
+    QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_UNITARIO,"),
+    QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO CODIGO_ALMOXARIFADO,"),
+    QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE SEQUENCIAL_CONTA_CORRENTE,"),
+    QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.PESO PESO,"),
+    QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC SEQUENCIAL_CONTA_CORRENTE_CANC,"),
+    QStringLiteral("       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,"
+                   " DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,"),
+    QStringLiteral("       PRODUTO.CODIGO_PRODUTO CODIGO_PRODUTO,"),
+    QStringLiteral("       PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO,"),
+    QStringLiteral("       PRODUTO.CODIGO_UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA,"),
+    QStringLiteral("       PRODUTO.CLASSIFICACAO_FISCAL CLASSIFICACAO_FISCAL,"),
+    QStringLiteral("       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA CODIGO_SITUACAO_TRIBUTARIA,"),
+    QStringLiteral("       ITEM_GRUPO_ICMS.OBSERVACAO OBSERVACAO,"),
+    QStringLiteral("       PRODUTO.EMBALAGEM EMBALAGEM,"),
+    QStringLiteral("       ITEM_SAIDA_PRODUTO.DESCONTO DESCONTO,"),
+    QStringLiteral("       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,"),
+    QStringLiteral("       NOTA_SAIDA.NOTA_SAIDA NOTA_SAIDA,"),
+    QStringLiteral("       0 VALOR_DESCONTO"),
+    QStringLiteral("  FROM TARVO_VEN.DEVOLUCAO_CLIENTE_ITEM,"),
+    QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA,"),
+    QStringLiteral("       TARVO_VEN.ITEM_SAIDA_PRODUTO,"),
+    QStringLiteral("       TARVO_VEN.PRODUTO,"),
+    QStringLiteral("       TARVO_FIN.CLIENTE,"),
+    QStringLiteral("       TARVO_VEN.ITEM_GRUPO_ICMS,"),
+    QStringLiteral("       TARVO_VEN.GRUPO_ICMS,"),
+    QStringLiteral("       TARVO_MAT.ESTADO,"),
+    QStringLiteral("       TARVO_MAT.NOTA_SAIDA"),
+    QStringLiteral(" WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA"),
+    QStringLiteral("   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE"),
+    QStringLiteral("   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO = PRODUTO.SEQUENCIAL_PRODUTO"),
+    QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO"),
+    QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE"),
+    QStringLiteral("   AND ESTADO.UF = CLIENTE.UF"),
+    QStringLiteral("   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS"),
+    QStringLiteral("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS"),
+    QStringLiteral("   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF"),
+    QStringLiteral("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO"),
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"),
+    QStringLiteral("       NULL CODIGO_PRODUTO,"),
+    QStringLiteral("       DECODE(NSD.TIPO,'PR', 'DESCONTO PROMOCIONAL.....:  ','CO', 'DESCONTO CONCEDIDO.......:  ')"
+                   "||TRIM(TO_CHAR(NSD.PERCENTUAL,'990.00'))||'%' DESCRICAO_PRODUTO,"),
+    QStringLiteral("       NULL, NULL, NULL,"),
+    QStringLiteral("       NULL OBSERVACAO,"),
+    QStringLiteral("       NULL, 0, 0, 0,"),
+    QStringLiteral("       NSD.VALOR VALOR_DESCONTO"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_DESCONTO NSD,"),
+    QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN"),
+    QStringLiteral(" WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("   AND NSD.TIPO                  <> 'ES'"),
+    QStringLiteral("   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE"),
+    QStringLiteral("ORDER BY 11, 1"),
+};
+
+const QStringList kReferencias{
+    QStringLiteral(" SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA NS,"),
+    QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN"),
+    QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE "),
+};
+
+int ImprimeReferencias(const Corrida& corrida, int primeira, int ultima, int coluna) {
+    db::Query referencias(Data_Base());
+    referencias.SQL().Assign(kReferencias);
+    Define(referencias, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), corrida.Id());
+    referencias.Open();
+    if (referencias.IsEmpty()) return 0;
+    corrida.rd.Imp(primeira, coluna, QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
+    int linha = primeira;
+    for (referencias.First(); !referencias.Eof() && linha < ultima; referencias.Next()) {
+        ++linha;
+        corrida.rd.Imp(linha, coluna, QStringLiteral("NOTA FISCAL Nro. ") +
+                                          referencias.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
+                                          QStringLiteral(" EMITIDA EM: ") +
+                                          referencias.FieldByName(QStringLiteral("DATA_EMISSAO")).AsString());
+    }
+    return linha;
+}
+
+QStringList PartesObservacao(const QString& texto, int largura) {
+    QString resto = U_TARVO::JuntaLinhas(texto).trimmed();
+    QStringList partes;
+    while (!resto.isEmpty()) {
+        partes << resto.left(largura);
+        resto.remove(0, largura);
+    }
+    return partes;
+}
+
+QString CgcTransportadora(const QString& cgc, QString (*formata)(QString&)) {
+    if (cgc == u".") return cgc;
+    if (!std::any_of(cgc.begin(), cgc.end(), [](QChar c) { return c.isDigit(); })) return QString();
+    QString valor = cgc;
+    return formata(valor);
+}
 
 QString CgcCliente(const QString& tipoPessoa, const QString& cgc) {
     if (tipoPessoa == u"J")

@@ -61,6 +61,10 @@ enum class Marca {
     DevolucaoIouC,  // the return's own situation is 'I' or 'C'
     EntradaIouC,    // the entry invoice's situation is 'I' or 'C'
     EntradaI,       // the entry invoice's situation is 'I'
+    // The entry invoice's or the return's own situation is 'I' or 'C': a return
+    // printed once is not marked (and committed) again on every reprint, and a
+    // cancelled return is never turned into a printed one.
+    EntradaOuDevolucaoIouC,
 };
 
 // One return of a run, shared by the blocks that compose its page.
@@ -97,6 +101,12 @@ struct Layout {
     Marca marca = Marca::DevolucaoIouC;
     QStringList documento;          // one row per return under key 0, with kEnderecos
     std::function<void(Corrida&)> compoe;  // the page of one return
+    // The item limit: when the lines a return would count are more than
+    // `limiteItens`, the run shows kMaisItens, hands the pages of the returns
+    // before it to the printer (they are marked printed) and ends with a silent
+    // abort; the return over the limit gets no page and no mark.
+    int limiteItens = 0;            // 0: no limit
+    std::function<int(Corrida&)> linhasItens{};
 };
 
 // The run of a layout on the return screen with its printer component.
@@ -106,12 +116,22 @@ void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, con
 struct VarianteDocumento {
     QString observacao = QStringLiteral("DEVOLUCAO_CLIENTE.OBSERVACAO");  // the third column
     QString volumes = QStringLiteral("0");  // the expression selected as QUANTIDADE_VOLUMES
-    QStringList depoisIpi;                  // columns after VALOR_TOTAL_IPI
+    QStringList depoisIpi{};                // columns after VALOR_TOTAL_IPI
+    QStringList tabelas{};                  // tables after the family's
+    QStringList condicoes{};                // conditions after the family's ("AND ...")
 };
+// QUANTIDADE_VOLUMES as the sum of the quantities the return sends back.
+extern const QString kSomaQuantidades;
 // The document statement of the family: one row per return under key 0.
 QStringList Documento(const VarianteDocumento& variante = {});
 // The returned items of a return (parameter ID_DEVOLUCAO_CLIENTE).
 extern const QStringList kItens;
+// The returned products, then the discounts of the sold invoices the return
+// refers to (no product code: they sort after every product); parameter
+// ID_DEVOLUCAO_CLIENTE.
+extern const QStringList kItensDescontos;
+// The sold invoices a return refers to (parameter ID_DEVOLUCAO_CLIENTE).
+extern const QStringList kReferencias;
 // The entry invoice's own ICMS taxation (parameter SEQUENCIAL_NOTA_ENTRADA).
 extern const QStringList kResumoTributacao;
 
@@ -123,6 +143,20 @@ QString CgcCliente(const QString& tipoPessoa, const QString& cgc);
 // Prints a multi-line text from `linha` down at `coluna`, one line per carriage
 // return, and leaves `linha` on the text's last line.
 void ImprimeObservacao(const QString& texto, int& linha, print::TextPrinter& rd, int coluna);
+
+// The reference block on the lines `primeira` to `ultima` at `coluna`: the
+// heading, then one sold invoice a line while they last. The last line printed,
+// 0 for a return that refers to none (no heading then).
+int ImprimeReferencias(const Corrida& corrida, int primeira, int ultima, int coluna);
+
+// The lines the observation text takes in pieces of `largura` characters,
+// joined into one line and trimmed.
+QStringList PartesObservacao(const QString& texto, int largura);
+
+// A carrier's tax number formatted by `formata` (U_TARVO.FormataCNPJ or
+// FormataCPF); "." as stored, and blank for a value without a digit (a return
+// without carrier), which the formatting cannot take.
+QString CgcTransportadora(const QString& cgc, QString (*formata)(QString&));
 
 // The number as the plain text of the value ("0" for zero).
 QString TextoNumero(double numero);

@@ -29,6 +29,11 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_devolucao_lorventonorte",
             "ex_ImpressaoNotaDevolucaoNevalto",
             "ex_impressao_nota_devolucao_selvono",
+            "ex_impressao_nota_devolucao_solvaro",
+            "ex_impressao_nota_devolucao_zenquil",
+            "ex_ImpressaoNotaDevolucaoPelumbo",
+            "ex_impressao_nota_devolucao_trovesa",
+            "ex_impressao_nota_devolucao_ferlanda",
         }},
         {"libVentrel_2.so", {
         }},

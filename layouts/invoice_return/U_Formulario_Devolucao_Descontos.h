@@ -1,0 +1,39 @@
+#pragma once
+// The form of the return layouts that print one page per return with the sold
+// invoices' discounts among the items and a limit of item lines (Nevalto, Zenquil,
+// Pelumbo): header, one line per item row, one empty line, the entry invoice's
+// observations in pieces of a fixed width, totals and carrier, and the sold
+// invoices the return refers to. Each layout gives its positions and numbers; the
+// order, the counting and the line rules are here.
+#include "U_Impressao_Nota_Devolucao.h"
+#include "U_Posicoes.h"
+
+namespace U_Formulario_Devolucao_Descontos {
+
+struct Formulario {
+    U_Posicoes::Tabela cabecalho;  // values besides the row's fields: "@CGC" (by person type)
+    int linhaItens;                // the line above the first item row
+    U_Posicoes::Tabela produto;    // line 0: the item line
+    U_Posicoes::Tabela desconto;
+    int colunaObservacaoItem;      // an item row's own multi-line observation
+    int colunaObservacao;          // the entry invoice's observations
+    int larguraObservacao;
+    U_Posicoes::Tabela rodape;     // totals and carrier
+    int linhaReferencias = 0;      // the heading's line; 0: no reference block
+    int ultimaReferencia = 0;
+    int colunaReferencias = 0;
+};
+
+// The page of one return.
+void Compoe(U_Impressao_Nota_Devolucao::Corrida& corrida, const Formulario& formulario);
+
+// The lines the item limit counts: one per item row and one per observation
+// line; the empty line and the extra lines of an item's observation do not count.
+int LinhasContadas(U_Impressao_Nota_Devolucao::Corrida& corrida, const Formulario& formulario);
+
+// The run of such a form: the set-up dialog, the entry invoice's number, the
+// mark on the return's own situation and the item limit.
+void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, const Formulario& formulario,
+             U_Impressao_Nota_Devolucao::Pagina pagina, int limiteItens);
+
+}  // namespace U_Formulario_Devolucao_Descontos
