@@ -17,6 +17,7 @@ namespace hostabi {
 class TF_Nota_Faturada;
 }
 namespace db {
+class DataSet;
 class Database;
 class Query;
 }  // namespace db
@@ -106,11 +107,40 @@ void DespachaEmpresa(hostabi::TF_Nota_Faturada& tela, double empresa, std::initi
 // The run: geometry, statement restriction, then one invoice per row.
 void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout);
 
+// Rebuilds the screen's invoice query from its base statement, restricted to the
+// host's key list and ordered by invoice number, opens it and stands on its first
+// row: every outgoing-invoice run walks the selection in this order.
+void RestringeNotas(hostabi::TF_Nota_Faturada& tela);
+
+// Runs `marca` (a marking statement that stores `numero` for the invoice
+// `sequencial` of `empresa` and commits) under the number table's lock, after
+// checking that no other printed invoice of the company carries the number: two
+// workstations that drew the same number can never both mark it. The one that
+// comes second gets NumeroUtilizado before anything of its invoice is marked.
+void MarcaSemDuplicar(double empresa, double numero, double sequencial, const std::function<void()>& marca);
+
 // The next invoice number of a company from the number table, under its lock.
 double ProximaNota(double empresa, const QString& programa);
 
-// The recipient's tax id as the Cumbrel family prints it, from the person type
-// ('E' exempt, 'J' company, else individual) and the digits as stored.
+// The recipient's tax id as the outgoing-invoice forms print it, from the person
+// type ('E' exempt, 'J' company, else individual) and the digits as stored.
 QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc);
+// The operation code as printed: its first character, ".", characters 2 to 16.
+QString CodigoNatureza(const QString& codigo);
+// The "@" values of the header every form prints from the invoice row: @CNPJ,
+// @INSCRICAO ("ISENTO" for an exempt recipient) and @NATUREZA.
+void ValoresDestinatario(const db::DataSet& nota, QHash<QString, db::Value>& valores);
+
+// The freight of the totals block: 0 unless the sales parameters of the session's
+// company print it or the invoice's freight for the item freight type is of type
+// 1, else the invoice's `frete`. Reopens the screen's sales parameters (left open
+// for that company) and its freight query.
+db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, const QString& tipoFrete);
+
+// The fiscal list-price table of the configuration.
+db::Value TabelaPauta(const QString& programa);
+// Opens `query` on the distinct fiscal classifications (Codigo_Classificacao,
+// Classificacao_Fiscal) of the products of an invoice.
+void AbreClassificacoes(db::Query& query, const QString& programa, double notaSaida);
 
 }  // namespace U_Impressao_Nota_Saida

@@ -10,24 +10,16 @@ namespace {
 
 using U_Impressao_Nota_Devolucao::Corrida;
 
-void AbreItens(db::Query& itens, const Corrida& corrida) {
-    itens.SQL().Assign(U_Impressao_Nota_Devolucao::kItensDescontos);
-    itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());
-    itens.Open();
-}
-
-QStringList Observacoes(const Corrida& corrida, const Formulario& formulario) {
-    return U_Impressao_Nota_Devolucao::PartesObservacao(corrida.Campo(QStringLiteral("OBSERVACOES")).AsString(),
-                                                        formulario.larguraObservacao);
-}
-
 // One line per item row; a row without product code is a discount, unless it
 // carries an observation of its own, which may take several lines.
 void Itens(Corrida& corrida, const Formulario& formulario) {
     db::Query itens(U_Impressao_Nota_Devolucao::Data_Base());
-    AbreItens(itens, corrida);
+    itens.SQL().Assign(U_Impressao_Nota_Devolucao::kItensDescontos);
+    itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());
+    itens.Open();
     for (itens.First(); !itens.Eof(); itens.Next()) {
         ++corrida.linha;
+        ++corrida.linhasItens;
         const U_Posicoes::Fonte fonte{&itens, &corrida.valores};
         const db::Value observacao = itens.FieldByName(QStringLiteral("OBSERVACAO")).Value();
         if (!itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull())
@@ -42,25 +34,24 @@ void Itens(Corrida& corrida, const Formulario& formulario) {
 
 }  // namespace
 
-int LinhasContadas(Corrida& corrida, const Formulario& formulario) {
-    db::Query itens(U_Impressao_Nota_Devolucao::Data_Base());
-    AbreItens(itens, corrida);
-    return itens.RecordCount() + int(Observacoes(corrida, formulario).size());
-}
-
-void Compoe(Corrida& corrida, const Formulario& formulario) {
+void Compoe(Corrida& corrida, const Formulario& formulario, int limiteItens) {
     corrida.valores[QStringLiteral("@CGC")] = U_Impressao_Nota_Devolucao::CgcCliente(
         corrida.Campo(QStringLiteral("TIPO_PESSOA")).AsString(), corrida.Campo(QStringLiteral("CGC_CLIENTE")).AsString());
     corrida.Imprime(formulario.cabecalho);
     corrida.linha = formulario.linhaItens;
+    corrida.linhasItens = 0;
     Itens(corrida, formulario);
     ++corrida.linha;
-    for (const QString& parte : Observacoes(corrida, formulario))
+    for (const QString& parte : U_Impressao_Nota_Devolucao::PartesObservacao(
+             corrida.Campo(QStringLiteral("OBSERVACOES")).AsString(), formulario.larguraObservacao)) {
         corrida.rd.Imp(++corrida.linha, formulario.colunaObservacao, parte);
+        ++corrida.linhasItens;
+    }
+    corrida.VerificaLimiteItens(limiteItens);
     corrida.Imprime(formulario.rodape);
     if (formulario.linhaReferencias > 0)
-        U_Impressao_Nota_Devolucao::ImprimeReferencias(corrida, formulario.linhaReferencias, formulario.ultimaReferencia,
-                                                       formulario.colunaReferencias);
+        corrida.ImprimeReferencias(formulario.linhaReferencias, formulario.ultimaReferencia,
+                                   formulario.colunaReferencias);
 }
 
 void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, const Formulario& formulario,
@@ -75,9 +66,7 @@ void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, con
             .observacao = QStringLiteral("NOTA_ENTRADA.OBSERVACOES"),
             .volumes = kSomaQuantidades,
         }),
-        .compoe = [&formulario](Corrida& corrida) { Compoe(corrida, formulario); },
-        .limiteItens = limiteItens,
-        .linhasItens = [&formulario](Corrida& corrida) { return LinhasContadas(corrida, formulario); },
+        .compoe = [&formulario, limiteItens](Corrida& corrida) { Compoe(corrida, formulario, limiteItens); },
     };
     U_Impressao_Nota_Devolucao::Executa(tela, rd, layout);
 }

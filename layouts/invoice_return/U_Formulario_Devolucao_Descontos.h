@@ -24,15 +24,14 @@ struct Formulario {
     int colunaReferencias = 0;
 };
 
-// The page of one return.
-void Compoe(U_Impressao_Nota_Devolucao::Corrida& corrida, const Formulario& formulario);
-
-// The lines the item limit counts: one per item row and one per observation
-// line; the empty line and the extra lines of an item's observation do not count.
-int LinhasContadas(U_Impressao_Nota_Devolucao::Corrida& corrida, const Formulario& formulario);
+// The page of one return; more counted lines than `limiteItens` stop the run
+// before the totals.
+void Compoe(U_Impressao_Nota_Devolucao::Corrida& corrida, const Formulario& formulario, int limiteItens);
 
 // The run of such a form: the set-up dialog, the entry invoice's number, the
-// mark on the return's own situation and the item limit.
+// mark on the return's own situation and the item limit, which counts one line
+// per item row and per observation line (not the empty line nor the extra lines
+// of an item's own observation) and stops the run before the totals.
 void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, const Formulario& formulario,
              U_Impressao_Nota_Devolucao::Pagina pagina, int limiteItens);
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "U_Impressao_Nota_Saida.h"
 #include "U_Posicoes.h"
 #include "platform/print/FontSet.h"
 
@@ -27,10 +28,12 @@ class TextPrinter;
 
 namespace U_Impressao_Nota_Devolucao {
 
-// The library's connection "Data_Base"; the host's session.
-db::Database& Data_Base();
+// The library's connection "Data_Base" (the host's session) and the text of the
+// item limit, as the outgoing invoices have them.
+using U_Impressao_Nota_Saida::Data_Base;
+using U_Impressao_Nota_Saida::kMaisItens;
 
-inline const QString kMaisItens = QStringLiteral("A nota possui mais itens que o permitido!");
+inline const QString kNaoEncontrada = QStringLiteral("Nota Fiscal não encontrada para impressão.");
 
 // The line of a document statement that the six address columns replace.
 inline const QString kEnderecos = QStringLiteral("{ENDERECOS}");
@@ -91,22 +94,23 @@ public:
                        const std::function<void(const db::Query&)>& porLinha = {});
     // More counted item lines than `limite`: the message and a silent abort.
     void VerificaLimiteItens(int limite) const;
+    // The sold invoices the return refers to: the heading on `primeira` and one
+    // per line after it up to `ultima`, at `coluna`; those beyond are not listed,
+    // and a return that refers to none gets no heading. The last line printed,
+    // 0 for a return that refers to none.
+    int ImprimeReferencias(int primeira, int ultima, int coluna) const;
+    QString programa;  // the layout's program tag
 };
 
 struct Layout {
     Pagina pagina;
+    QString programa = QString();   // tag of the run's own statements ("PRG#7920"), if any
     bool dialogoImpressao = false;  // PrintDialog1 must answer OK first
     bool dialogoSetup = false;      // the printer set-up dialog after opening
     Numeracao numeracao = Numeracao::Entrada;
     Marca marca = Marca::DevolucaoIouC;
     QStringList documento;          // one row per return under key 0, with kEnderecos
     std::function<void(Corrida&)> compoe;  // the page of one return
-    // The item limit: when the lines a return would count are more than
-    // `limiteItens`, the run shows kMaisItens, hands the pages of the returns
-    // before it to the printer (they are marked printed) and ends with a silent
-    // abort; the return over the limit gets no page and no mark.
-    int limiteItens = 0;            // 0: no limit
-    std::function<int(Corrida&)> linhasItens{};
 };
 
 // The run of a layout on the return screen with its printer component.
@@ -130,8 +134,6 @@ extern const QStringList kItens;
 // refers to (no product code: they sort after every product); parameter
 // ID_DEVOLUCAO_CLIENTE.
 extern const QStringList kItensDescontos;
-// The sold invoices a return refers to (parameter ID_DEVOLUCAO_CLIENTE).
-extern const QStringList kReferencias;
 // The entry invoice's own ICMS taxation (parameter SEQUENCIAL_NOTA_ENTRADA).
 extern const QStringList kResumoTributacao;
 
@@ -140,14 +142,17 @@ extern const QStringList kResumoTributacao;
 // value, the separators alone for an empty one).
 QString CgcCliente(const QString& tipoPessoa, const QString& cgc);
 
+// The company of the sold invoices that the screen's current return refers to
+// (0 without any). With `avisa`, a failing look-up shows the warning "Nota Fiscal
+// não encontrada para impressão." and counts as 0; otherwise its error goes on.
+double EmpresaDaDevolucao(hostabi::TF_Devolucao_Nota_Saida& tela, bool avisa, const QString& programa = {});
+
+// A statement line with the program tag as a comment after its first word.
+QString ComTag(const QString& linha, const QString& programa);
+
 // Prints a multi-line text from `linha` down at `coluna`, one line per carriage
 // return, and leaves `linha` on the text's last line.
 void ImprimeObservacao(const QString& texto, int& linha, print::TextPrinter& rd, int coluna);
-
-// The reference block on the lines `primeira` to `ultima` at `coluna`: the
-// heading, then one sold invoice a line while they last. The last line printed,
-// 0 for a return that refers to none (no heading then).
-int ImprimeReferencias(const Corrida& corrida, int primeira, int ultima, int coluna);
 
 // The lines the observation text takes in pieces of `largura` characters,
 // joined into one line and trimmed.

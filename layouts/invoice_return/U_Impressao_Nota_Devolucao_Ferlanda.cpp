@@ -215,7 +215,7 @@ void Compoe(Corrida& corrida) {
     const int paginas = U_Formulario_Devolucao_Transporte::ImprimeItens(corrida, itens, transporte);
     corrida.Imprime(kRodape);
     if (paginas > 1) corrida.rd.Imp(65, 13, Folha(paginas, paginas));
-    const int ultima = ImprimeReferencias(corrida, 59, 62, 2);
+    const int ultima = corrida.ImprimeReferencias(59, 62, 2);
     corrida.linha = (ultima > 0 ? ultima : 58) + 2;
     Observacoes(corrida, notaSaida);
     corrida.Imprime(kCanhoto);

@@ -241,7 +241,7 @@ void Compoe(Corrida& corrida) {
     const QStringList observacao = PartesObservacao(Campo(corrida, "OBSERVACAO"), 152);
     for (int i = 0; i < observacao.size() && i < 3; ++i) corrida.rd.Imp(37 + i, 1, observacao[i]);
     corrida.Imprime(kRodape);
-    ImprimeReferencias(corrida, 54, 58, 23);
+    corrida.ImprimeReferencias(54, 58, 23);
     if (paginas > 1) corrida.rd.Imp(59, 2, QStringLiteral("Folha ") + Dois(paginas) + QStringLiteral(" / ") + Dois(paginas));
     corrida.Imprime(kPe);
 }

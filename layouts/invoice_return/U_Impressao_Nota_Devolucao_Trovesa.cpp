@@ -150,7 +150,7 @@ void Compoe(Corrida& corrida) {
     const int paginas = U_Formulario_Devolucao_Transporte::ImprimeItens(corrida, itens, transporte);
     corrida.Imprime(kRodape);
     if (paginas > 1) corrida.rd.Imp(89, 153, DoisDigitos(paginas) + QStringLiteral(" / ") + DoisDigitos(paginas));
-    ImprimeReferencias(corrida, 50, 56, 2);
+    corrida.ImprimeReferencias(50, 56, 2);
     Numero(corrida);
 }
 

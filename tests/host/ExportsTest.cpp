@@ -34,6 +34,8 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_ImpressaoNotaDevolucaoPelumbo",
             "ex_impressao_nota_devolucao_trovesa",
             "ex_impressao_nota_devolucao_ferlanda",
+            "ex_impressao_nota_saida_astomar",
+            "ex_impressao_nota_saida_astomarcp",
         }},
         {"libVentrel_2.so", {
         }},

@@ -103,8 +103,8 @@ TEST_P(ZenquilPelumbo, PrintsTheFormsPositions) {
     EXPECT_EQ(NumeroMarcado(d).AsFloat(), 321);
 }
 
-// 20 counted lines print; 21 stop before the return's page with the message, and
-// the pages of the returns before it reach the printer.
+// 20 counted lines print; 21 stop the run with the message before that return's
+// totals, and what was composed reaches the printer: no document stays open.
 TEST_P(ZenquilPelumbo, TwentyLinesPrintAndTheTwentyFirstClosesTheDocument) {
     const Forma& forma = GetParam();
     const double cabe = Devolucao(1, {{"OBSERVACOES", QString(u'O').repeated(134)}});  // 2 lines
@@ -117,10 +117,12 @@ TEST_P(ZenquilPelumbo, TwentyLinesPrintAndTheTwentyFirstClosesTheDocument) {
     EXPECT_EQ(Imprime(forma.layout), QString(u"Abort"_qs));
     EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
     ASSERT_EQ(Documentos(), 1);
-    EXPECT_EQ(Paginas(), 1);
+    ASSERT_EQ(Paginas(), 2);
     const int observacao = forma.primeiraItem + 18 + 1;
     EXPECT_EQ(At(observacao, 22), QString(u'O').repeated(133));
     EXPECT_EQ(At(observacao + 1, 22), u"O");
+    EXPECT_EQ(At(forma.primeiraItem + 18, 133, 2), u"      1,00");  // the discount after 18 products
+    EXPECT_EQ(At(57, 141, 2) + At(58, 141, 2), QString());  // no totals
     EXPECT_EQ(Situacao(cabe), u"I");
     EXPECT_EQ(Situacao(excede), u"A");
 }
