@@ -2,13 +2,19 @@
 // defined here and nowhere else, each a one-line forwarder.
 #include "frame3/Ventrel_3.h"
 #include "host/abi/Abi.h"
+#include "host/abi/TF_Nota_Avulsa.h"
 #include "host/abi/TF_Nota_Faturada.h"
+#include "platform/print/TextPrinter.h"
+#include "U_ImpressaoNotaSaidaAvulsaServicoTesmundo.h"
+#include "U_ImpressaoNotaSaidaNevalto.h"
 #include "U_Impressao_Nota_Saida_Astomar.h"
 #include "U_Impressao_Nota_Saida_AstomarCP.h"
 #include "U_Impressao_Nota_Saida_Cumbrel.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Calveno.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Continuo.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Monsaro.h"
+#include "U_Impressao_Nota_Saida_Lorvento.h"
+#include "U_Impressao_Nota_Saida_LorventoNorte.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Perudal.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Rosteiro.h"
 #include "host/abi/TF_Devolucao_Nota_Saida.h"
@@ -34,6 +40,12 @@ TARVO_EXPORT void LibExit() { Ventrel_3::LibExit(); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel::impressao_nota_saida_cumbrel(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_monsaro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Monsaro::impressao_nota_saida_cumbrel_monsaro(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_calveno(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Calveno::impressao_nota_saida_cumbrel_calveno(*tela); }
+TARVO_EXPORT void ex_ImpressaoNotaSaidaNevalto(hostabi::TF_Nota_Faturada* tela) { U_ImpressaoNotaSaidaNevalto::ImpressaoNotaSaidaNevalto(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_lorvento(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Lorvento::impressao_nota_saida_lorvento(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_lorventonorte(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_LorventoNorte::impressao_nota_saida_lorventonorte(*tela); }
+
+// Outgoing invoices: the host's stand-alone invoice screen and its printer component.
+TARVO_EXPORT void ex_impressao_nota_saida_avulsa_servico_Tesmundo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaSaidaAvulsaServicoTesmundo::impressao_nota_saida_avulsa_servico_Tesmundo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_saida_astomar(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Astomar::impressao_nota_saida_astomar(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_astomarcp(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_AstomarCP::impressao_nota_saida_astomarcp(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_continuo(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Continuo::impressao_nota_saida_cumbrel_continuo(*tela); }

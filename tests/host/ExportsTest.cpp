@@ -36,6 +36,10 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_devolucao_ferlanda",
             "ex_impressao_nota_saida_astomar",
             "ex_impressao_nota_saida_astomarcp",
+            "ex_ImpressaoNotaSaidaNevalto",
+            "ex_impressao_nota_saida_lorvento",
+            "ex_impressao_nota_saida_lorventonorte",
+            "ex_impressao_nota_saida_avulsa_servico_Tesmundo",
         }},
         {"libVentrel_2.so", {
         }},
