@@ -26,6 +26,14 @@
 #include "U_ImpressaoNotaDevolucaoPelumbo.h"
 #include "U_Impressao_Nota_Devolucao_Trovesa.h"
 #include "U_Impressao_Nota_Devolucao_Ferlanda.h"
+#include "U_Impressao_Nota_Devolucao_Cumbrel.h"
+#include "U_Impressao_Nota_Devolucao_Cumbrel_Continuo.h"
+#include "U_Impressao_Nota_Devolucao_Cumbrel_Monsaro.h"
+#include "U_Impressao_Nota_Devolucao_Cumbrel_Calveno.h"
+#include "U_Impressao_Nota_Devolucao_Cumbrel_Perudal.h"
+#include "U_Impressao_Nota_Devolucao_Cumbrel_Rosteiro.h"
+#include "U_Impressao_Nota_Devolucao_Astomar.h"
+#include "U_Impressao_Nota_Devolucao_AstomarCP.h"
 
 // The library's load and unload: the units' initialisation, the start-up block,
 // and the units' finalisation.
@@ -61,3 +69,11 @@ TARVO_EXPORT void ex_impressao_nota_devolucao_zenquil(hostabi::TF_Devolucao_Nota
 TARVO_EXPORT void ex_ImpressaoNotaDevolucaoPelumbo(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_ImpressaoNotaDevolucaoPelumbo::ImpressaoNotaDevolucaoPelumbo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_trovesa(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Trovesa::impressao_nota_devolucao_trovesa(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_ferlanda(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Ferlanda::impressao_nota_devolucao_ferlanda(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel::impressao_nota_devolucao_cumbrel(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_continuo(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Continuo::impressao_nota_devolucao_cumbrel_continuo(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_monsaro(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Monsaro::impressao_nota_devolucao_cumbrel_monsaro(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_calveno(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Calveno::impressao_nota_devolucao_cumbrel_calveno(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_perudal(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Perudal::impressao_nota_devolucao_cumbrel_perudal(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_rosteiro(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Rosteiro::impressao_nota_devolucao_cumbrel_rosteiro(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_astomar(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Astomar::impressao_nota_devolucao_astomar(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_astomarcp(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_AstomarCP::impressao_nota_devolucao_astomarcp(*tela, *rd); }

@@ -14,7 +14,7 @@ using U_Impressao_Nota_Devolucao::Corrida;
 // carries an observation of its own, which may take several lines.
 void Itens(Corrida& corrida, const Formulario& formulario) {
     db::Query itens(U_Impressao_Nota_Devolucao::Data_Base());
-    itens.SQL().Assign(U_Impressao_Nota_Devolucao::kItensDescontos);
+    itens.SQL().Assign(U_Impressao_Nota_Devolucao::ItensComDescontos());
     itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());
     itens.Open();
     for (itens.First(); !itens.Eof(); itens.Next()) {

@@ -19,6 +19,7 @@ using U_Posicoes::Quando;
 const char* const kValor = "###,###,##0.00";
 const char* const kPeso = "#,###,###.000";
 constexpr int kPorPagina = 17;
+const QString kPrograma = QStringLiteral("PRG#7595");
 
 // campo                        linha col larg mascara            corte fonte prefixo
 const U_Posicoes::Tabela kCabecalho{
@@ -206,7 +207,7 @@ void Continua(Corrida& corrida, int pagina, int paginas) {
 // The item rows with their carry-over lines; the return's page count.
 int Itens(Corrida& corrida) {
     db::Query itens(Data_Base());
-    itens.SQL().Assign(kItensDescontos);
+    itens.SQL().Assign(ItensComDescontos({.programa = kPrograma}));
     itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());
     itens.Open();
     const int paginas = Paginas(itens);
@@ -251,6 +252,7 @@ void Compoe(Corrida& corrida) {
 void impressao_nota_devolucao_solvaro(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd) {
     static const Layout layout{
         .pagina = {66, 160, print::TamanhoLPP::Seis, print::FonteTamanho::S20cpp},
+        .programa = kPrograma,
         .dialogoImpressao = true,
         .numeracao = Numeracao::Entrada,
         .marca = Marca::EntradaOuDevolucaoIouC,
