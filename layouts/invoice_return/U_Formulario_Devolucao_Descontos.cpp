@@ -6,47 +6,46 @@
 
 namespace U_Formulario_Devolucao_Descontos {
 
-namespace {
-
 using U_Impressao_Nota_Devolucao::Corrida;
 
-// One line per item row; a row without product code is a discount, unless it
-// carries an observation of its own, which may take several lines.
-void Itens(Corrida& corrida, const Formulario& formulario) {
-    db::Query itens(U_Impressao_Nota_Devolucao::Data_Base());
-    itens.SQL().Assign(U_Impressao_Nota_Devolucao::ItensComDescontos());
-    itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());
-    itens.Open();
+void ImprimeItens(Corrida& corrida, db::Query& itens, const U_Posicoes::Tabela& produto,
+                  const U_Posicoes::Tabela& desconto, int colunaObservacaoItem) {
     for (itens.First(); !itens.Eof(); itens.Next()) {
         ++corrida.linha;
         ++corrida.linhasItens;
         const U_Posicoes::Fonte fonte{&itens, &corrida.valores};
         const db::Value observacao = itens.FieldByName(QStringLiteral("OBSERVACAO")).Value();
         if (!itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull())
-            U_Posicoes::Imprime(corrida.rd, formulario.produto, fonte, corrida.linha);
+            U_Posicoes::Imprime(corrida.rd, produto, fonte, corrida.linha);
         else if (observacao.IsNull())
-            U_Posicoes::Imprime(corrida.rd, formulario.desconto, fonte, corrida.linha);
+            U_Posicoes::Imprime(corrida.rd, desconto, fonte, corrida.linha);
         else
             U_Impressao_Nota_Devolucao::ImprimeObservacao(observacao.AsString(), corrida.linha, corrida.rd,
-                                                          formulario.colunaObservacaoItem);
+                                                          colunaObservacaoItem);
     }
 }
 
-}  // namespace
+void ImprimeObservacoes(Corrida& corrida, int coluna, int largura) {
+    ++corrida.linha;
+    for (const QString& parte :
+         U_Impressao_Nota_Devolucao::PartesObservacao(corrida.Campo(QStringLiteral("OBSERVACOES")).AsString(), largura)) {
+        corrida.rd.Imp(++corrida.linha, coluna, parte);
+        ++corrida.linhasItens;
+    }
+}
 
 void Compoe(Corrida& corrida, const Formulario& formulario, int limiteItens) {
     corrida.valores[QStringLiteral("@CGC")] = U_Impressao_Nota_Devolucao::CgcCliente(
         corrida.Campo(QStringLiteral("TIPO_PESSOA")).AsString(), corrida.Campo(QStringLiteral("CGC_CLIENTE")).AsString());
     corrida.Imprime(formulario.cabecalho);
+    db::Query itens(U_Impressao_Nota_Devolucao::Data_Base());
+    itens.SQL().Assign(U_Impressao_Nota_Devolucao::ItensComDescontos());
+    itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());
+    itens.Open();
     corrida.linha = formulario.linhaItens;
     corrida.linhasItens = 0;
-    Itens(corrida, formulario);
-    ++corrida.linha;
-    for (const QString& parte : U_Impressao_Nota_Devolucao::PartesObservacao(
-             corrida.Campo(QStringLiteral("OBSERVACOES")).AsString(), formulario.larguraObservacao)) {
-        corrida.rd.Imp(++corrida.linha, formulario.colunaObservacao, parte);
-        ++corrida.linhasItens;
-    }
+    ImprimeItens(corrida, itens, formulario.produto, formulario.desconto, formulario.colunaObservacaoItem);
+    ImprimeObservacoes(corrida, formulario.colunaObservacao, formulario.larguraObservacao);
     corrida.VerificaLimiteItens(limiteItens);
     corrida.Imprime(formulario.rodape);
     if (formulario.linhaReferencias > 0)

@@ -4,9 +4,14 @@
 // Pelumbo): header, one line per item row, one empty line, the entry invoice's
 // observations in pieces of a fixed width, totals and carrier, and the sold
 // invoices the return refers to. Each layout gives its positions and numbers; the
-// order, the counting and the line rules are here.
+// order, the counting and the line rules are here. The item and observation
+// blocks also serve the Cumbrel family's form.
 #include "U_Impressao_Nota_Devolucao.h"
 #include "U_Posicoes.h"
+
+namespace db {
+class Query;
+}
 
 namespace U_Formulario_Devolucao_Descontos {
 
@@ -23,6 +28,15 @@ struct Formulario {
     int ultimaReferencia = 0;
     int colunaReferencias = 0;
 };
+
+// The item rows of `itens` from the line below corrida.linha, one counted line
+// each: a product, a discount (no product code) or, for a row without product
+// code that carries one, its own observation on as many lines as it has.
+void ImprimeItens(U_Impressao_Nota_Devolucao::Corrida& corrida, db::Query& itens, const U_Posicoes::Tabela& produto,
+                  const U_Posicoes::Tabela& desconto, int colunaObservacaoItem);
+// The entry invoice's observations after one empty line, joined into one line and
+// cut in pieces of `largura`, one counted line each.
+void ImprimeObservacoes(U_Impressao_Nota_Devolucao::Corrida& corrida, int coluna, int largura);
 
 // The page of one return; more counted lines than `limiteItens` stop the run
 // before the totals.
