@@ -186,4 +186,18 @@ TEST_F(Ferlanda, ReturnWithoutCarrierAndExemptClient) {
     EXPECT_EQ(Situacao(d), u"I");
 }
 
+// The mark looks at the entry invoice and, so that a reprint does not mark and
+// commit again, at the return's own situation.
+TEST_F(Ferlanda, EntryInvoiceOrReturnPrintedOrCancelledIsNotMarked) {
+    const double entradaCancelada = Devolucao(1, {{"SITUACAO", u"C"}});
+    const double impressa = Devolucao(1, {}, {}, {{"SITUACAO", u"I"}, {"NUMERO_NOTA_ENTRADA", 9}});
+    const double nova = Devolucao(1, {{"NOTA_ENTRADA", 77}});
+    Seleciona({entradaCancelada, impressa, nova});
+    ASSERT_FALSE(Imprime(impressao_nota_devolucao_ferlanda));
+    EXPECT_EQ(Paginas(), 3);
+    EXPECT_EQ(Situacao(entradaCancelada), u"A");
+    EXPECT_EQ(NumeroMarcado(impressa).AsFloat(), 9);
+    EXPECT_EQ(NumeroMarcado(nova).AsFloat(), 77);
+}
+
 }  // namespace

@@ -33,7 +33,8 @@ TEST_F(Trovesa, PrintsTheFormsPositionsInThePreview) {
     EXPECT_EQ(setup.lines, 96);
     EXPECT_EQ(setup.columns, 175);
     EXPECT_TRUE(sessao->tela.RDprint().OpcoesPreview.Preview);
-    EXPECT_EQ(printDialogs.setupsShown.size(), 1u);
+    ASSERT_EQ(printDialogs.setupsShown.size(), 1u);
+    EXPECT_TRUE(printDialogs.setupsShown[0].preview);  // the set-up dialog opens with its preview ticked
     EXPECT_EQ(printDialogs.previews.size(), 1u);
     const Esperado esperado[] = {
         {4, 125, u"XX"},
