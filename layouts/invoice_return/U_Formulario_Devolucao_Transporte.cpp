@@ -2,6 +2,7 @@
 
 #include "U_Posicoes.h"
 #include "framework/Rotinas.h"
+#include "framework/U_TARVO.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/print/TextPrinter.h"
@@ -126,6 +127,33 @@ QStringList Itens(bool ordenado) {
     QStringList sql = kProdutos + kDescontos + kSuframa;
     if (ordenado) sql << QStringLiteral("ORDER BY 11, 1");
     return sql;
+}
+
+void ValoresPorPessoa(U_Impressao_Nota_Devolucao::Corrida& corrida) {
+    using U_Impressao_Nota_Devolucao::Corrida;
+    const auto campo = [&corrida](const char* nome) { return corrida.Campo(QLatin1String(nome)); };
+    const bool isento = campo("TIPO_PESSOA").AsString() == u"E";
+    const QString natureza = campo("CODIGO_NATUREZA_OPERACAO").AsString().trimmed();
+    corrida.valores[QStringLiteral("@NATUREZA")] = natureza.left(1) + u'.' + natureza.mid(1, 15);
+    corrida.valores[QStringLiteral("@CGC")] =
+        isento ? QStringLiteral("00.000.000/0000-00")
+               : U_Impressao_Nota_Devolucao::CgcCliente(campo("TIPO_PESSOA").AsString(), campo("CGC_CLIENTE").AsString());
+    corrida.valores[QStringLiteral("@INSCRICAO")] =
+        isento ? db::Value(QStringLiteral("ISENTO")) : campo("INSCRICAO_ESTADUAL_CLIENTE");
+    corrida.valores[QStringLiteral("@PESO_BRUTO")] = isento ? campo("PESO_BRUTO") : db::Value();
+    corrida.valores[QStringLiteral("@CGC_TRANSPORTADORA")] =
+        U_Impressao_Nota_Devolucao::CgcTransportadora(campo("CGC_TRANSPORTADORA").AsString(), U_TARVO::FormataCNPJ);
+}
+
+QString PaginaDe(int pagina, int paginas) {
+    const auto dois = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    return dois(pagina) + QStringLiteral(" / ") + dois(paginas);
+}
+
+void AbreItens(db::Query& itens, const U_Impressao_Nota_Devolucao::Corrida& corrida, bool ordenado) {
+    itens.SQL().Assign(Itens(ordenado));
+    itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());
+    itens.Open();
 }
 
 int Paginas(int itens, int porPagina) { return itens <= porPagina ? 1 : itens / porPagina + 1; }

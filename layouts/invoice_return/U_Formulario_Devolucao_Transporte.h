@@ -20,6 +20,8 @@ namespace U_Formulario_Devolucao_Transporte {
 // category validates the client's code, still valid on its issue date; parameter
 // ID_DEVOLUCAO_CLIENTE. `ordenado`: products by code, the rest after them.
 QStringList Itens(bool ordenado);
+// Opens `itens` on that statement for the return.
+void AbreItens(db::Query& itens, const U_Impressao_Nota_Devolucao::Corrida& corrida, bool ordenado);
 
 struct Transporte {
     int linhaItens;   // the line above the first item row of every page
@@ -30,6 +32,15 @@ struct Transporte {
     std::function<void(int pagina, int paginas)> continua;
     std::function<void()> cabecalho;
 };
+
+// The values these forms print by the client's person type, beside the row's
+// fields: "@NATUREZA" (the operation nature as first digit, ".", the rest),
+// "@CGC" and "@INSCRICAO" (an exempt client, "E", has the zero tax number and
+// "ISENTO"), "@PESO_BRUTO" (the exempt client's only) and "@CGC_TRANSPORTADORA".
+void ValoresPorPessoa(U_Impressao_Nota_Devolucao::Corrida& corrida);
+
+// "pp / nn", both of two digits.
+QString PaginaDe(int pagina, int paginas);
 
 // Pages a return of `itens` rows takes: a page ends after every `porPagina`-th row
 // of a return that has more, the last row included, so a multiple of `porPagina`

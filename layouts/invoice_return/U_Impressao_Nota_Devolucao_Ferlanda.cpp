@@ -124,26 +124,8 @@ const QStringList kObservacoes{
     QStringLiteral("AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)           IS NOT NULL"),
 };
 
-QString Campo(const Corrida& corrida, const char* campo) { return corrida.Campo(QLatin1String(campo)).AsString(); }
-
 QString Folha(int pagina, int paginas) {
-    const auto dois = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    return QStringLiteral("Folha ") + dois(pagina) + QStringLiteral(" / ") + dois(paginas);
-}
-
-// The values the form prints by the client's person type: an exempt one ("E")
-// has no tax number nor state registration, and only it shows the gross weight.
-void Valores(Corrida& corrida) {
-    const bool isento = Campo(corrida, "TIPO_PESSOA") == u"E";
-    const QString natureza = Campo(corrida, "CODIGO_NATUREZA_OPERACAO").trimmed();
-    corrida.valores[QStringLiteral("@NATUREZA")] = natureza.left(1) + u'.' + natureza.mid(1, 15);
-    corrida.valores[QStringLiteral("@CGC")] =
-        isento ? QStringLiteral("00.000.000/0000-00") : CgcCliente(Campo(corrida, "TIPO_PESSOA"), Campo(corrida, "CGC_CLIENTE"));
-    corrida.valores[QStringLiteral("@INSCRICAO")] =
-        isento ? db::Value(QStringLiteral("ISENTO")) : corrida.Campo(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"));
-    corrida.valores[QStringLiteral("@PESO_BRUTO")] = isento ? corrida.Campo(QStringLiteral("PESO_BRUTO")) : db::Value();
-    corrida.valores[QStringLiteral("@CGC_TRANSPORTADORA")] =
-        CgcTransportadora(Campo(corrida, "CGC_TRANSPORTADORA"), U_TARVO::FormataCNPJ);
+    return QStringLiteral("Folha ") + U_Formulario_Devolucao_Transporte::PaginaDe(pagina, paginas);
 }
 
 // A product sold by the kilogram shows its quantity after a shorter description
@@ -191,13 +173,11 @@ void Observacoes(Corrida& corrida, double notaSaida) {
 }
 
 void Compoe(Corrida& corrida) {
-    Valores(corrida);
+    U_Formulario_Devolucao_Transporte::ValoresPorPessoa(corrida);
     corrida.Imprime(kCabecalho);
-    const bool suframa = !Campo(corrida, "SUFRAMA").isEmpty();
+    const bool suframa = !corrida.Campo(QStringLiteral("SUFRAMA")).AsString().isEmpty();
     db::Query itens(Data_Base());
-    itens.SQL().Assign(U_Formulario_Devolucao_Transporte::Itens(true));
-    itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());
-    itens.Open();
+    U_Formulario_Devolucao_Transporte::AbreItens(itens, corrida, true);
     itens.First();
     const double notaSaida = itens.IsEmpty() ? 0 : itens.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
     const U_Formulario_Devolucao_Transporte::Transporte transporte{

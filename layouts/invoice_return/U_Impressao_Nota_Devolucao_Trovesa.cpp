@@ -2,7 +2,6 @@
 
 #include "U_Formulario_Devolucao_Transporte.h"
 #include "U_Impressao_Nota_Devolucao.h"
-#include "framework/U_TARVO.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/print/TextPrinter.h"
@@ -100,37 +99,16 @@ const U_Posicoes::Tabela kRodape{
     {"PESO_LIQUIDO",                72, 150, 10, "###.00"},
 };
 
-QString Campo(const Corrida& corrida, const char* campo) { return corrida.Campo(QLatin1String(campo)).AsString(); }
-
-QString DoisDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-// The values the form prints by the client's person type: an exempt one ("E")
-// has no tax number nor state registration, and only it shows the gross weight.
-void Valores(Corrida& corrida) {
-    const bool isento = Campo(corrida, "TIPO_PESSOA") == u"E";
-    const QString natureza = Campo(corrida, "CODIGO_NATUREZA_OPERACAO").trimmed();
-    corrida.valores[QStringLiteral("@NATUREZA")] = natureza.left(1) + u'.' + natureza.mid(1, 15);
-    corrida.valores[QStringLiteral("@CGC")] =
-        isento ? QStringLiteral("00.000.000/0000-00") : CgcCliente(Campo(corrida, "TIPO_PESSOA"), Campo(corrida, "CGC_CLIENTE"));
-    corrida.valores[QStringLiteral("@INSCRICAO")] =
-        isento ? db::Value(QStringLiteral("ISENTO")) : corrida.Campo(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"));
-    corrida.valores[QStringLiteral("@PESO_BRUTO")] = isento ? corrida.Campo(QStringLiteral("PESO_BRUTO")) : db::Value();
-    corrida.valores[QStringLiteral("@CGC_TRANSPORTADORA")] =
-        CgcTransportadora(Campo(corrida, "CGC_TRANSPORTADORA"), U_TARVO::FormataCNPJ);
-}
-
 void Numero(const Corrida& corrida) {
     corrida.rd.Imp(90, 151, text::FormatFloat(QStringLiteral("000000"), corrida.numero));
 }
 
 void Compoe(Corrida& corrida) {
-    Valores(corrida);
+    U_Formulario_Devolucao_Transporte::ValoresPorPessoa(corrida);
     corrida.Imprime(kCabecalho);
-    const bool suframa = !Campo(corrida, "SUFRAMA").isEmpty();
+    const bool suframa = !corrida.Campo(QStringLiteral("SUFRAMA")).AsString().isEmpty();
     db::Query itens(Data_Base());
-    itens.SQL().Assign(U_Formulario_Devolucao_Transporte::Itens(false));
-    itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());
-    itens.Open();
+    U_Formulario_Devolucao_Transporte::AbreItens(itens, corrida, false);
     const U_Formulario_Devolucao_Transporte::Transporte transporte{
         .linhaItens = 31,
         .porPagina = kPorPagina,
@@ -142,14 +120,14 @@ void Compoe(Corrida& corrida) {
         .continua =
             [&corrida](int pagina, int paginas) {
                 corrida.Imprime(kAsteriscos);
-                corrida.rd.Imp(89, 153, DoisDigitos(pagina) + QStringLiteral(" / ") + DoisDigitos(paginas));
+                corrida.rd.Imp(89, 153, U_Formulario_Devolucao_Transporte::PaginaDe(pagina, paginas));
                 Numero(corrida);
             },
         .cabecalho = [&corrida] { corrida.Imprime(kCabecalho); },
     };
     const int paginas = U_Formulario_Devolucao_Transporte::ImprimeItens(corrida, itens, transporte);
     corrida.Imprime(kRodape);
-    if (paginas > 1) corrida.rd.Imp(89, 153, DoisDigitos(paginas) + QStringLiteral(" / ") + DoisDigitos(paginas));
+    if (paginas > 1) corrida.rd.Imp(89, 153, U_Formulario_Devolucao_Transporte::PaginaDe(paginas, paginas));
     corrida.ImprimeReferencias(50, 56, 2);
     Numero(corrida);
 }
