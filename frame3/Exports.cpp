@@ -26,6 +26,10 @@
 #include "U_ImpressaoNotaDevolucaoPelumbo.h"
 #include "U_Impressao_Nota_Devolucao_Trovesa.h"
 #include "U_Impressao_Nota_Devolucao_Ferlanda.h"
+#include "U_Impressao_Nota_Devolucao_Varnique.h"
+#include "U_ImpressaoNotaDevolucaoVarniqueNovo.h"
+#include "U_Impressao_Nota_Devolucao_Obrelin.h"
+#include "U_Impressao_Nota_Devolucao_Caspiro.h"
 #include "U_Impressao_Nota_Devolucao_Cumbrel.h"
 #include "U_Impressao_Nota_Devolucao_Cumbrel_Continuo.h"
 #include "U_Impressao_Nota_Devolucao_Cumbrel_Monsaro.h"
@@ -69,6 +73,10 @@ TARVO_EXPORT void ex_impressao_nota_devolucao_zenquil(hostabi::TF_Devolucao_Nota
 TARVO_EXPORT void ex_ImpressaoNotaDevolucaoPelumbo(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_ImpressaoNotaDevolucaoPelumbo::ImpressaoNotaDevolucaoPelumbo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_trovesa(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Trovesa::impressao_nota_devolucao_trovesa(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_ferlanda(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Ferlanda::impressao_nota_devolucao_ferlanda(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_varnique(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Varnique::impressao_nota_devolucao_varnique(*tela, *rd); }
+TARVO_EXPORT void ex_ImpressaoNotaDevolucaoVarniqueNovo(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_ImpressaoNotaDevolucaoVarniqueNovo::ImpressaoNotaDevolucaoVarniqueNovo(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_obrelin(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Obrelin::impressao_nota_devolucao_obrelin(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_caspiro(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Caspiro::impressao_nota_devolucao_caspiro(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel::impressao_nota_devolucao_cumbrel(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_continuo(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Continuo::impressao_nota_devolucao_cumbrel_continuo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_monsaro(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Monsaro::impressao_nota_devolucao_cumbrel_monsaro(*tela, *rd); }

@@ -3,6 +3,7 @@
 #include "host/dbpackages/FormataRgInscricao.h"
 #include "host/dbpackages/FiscalEntrada.h"
 #include "host/dbpackages/Logon.h"
+#include "host/dbpackages/PKG_DEVOLUCAO_CLIENTE_ITEM.h"
 #include "host/dbpackages/PKG_ERRO.h"
 #include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
 #include "host/dbpackages/NlsParameters.h"
@@ -21,6 +22,7 @@ void RegisterAll(db::Connection& connection) {
     FormataRgInscricao::Register(connection);
     TARVO_PCP::Register(connection);
     FiscalEntrada::Register(connection);
+    PKG_DEVOLUCAO_CLIENTE_ITEM::Register(connection);
 }
 
 }  // namespace host::dbpackages

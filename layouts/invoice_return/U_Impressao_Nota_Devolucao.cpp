@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/print/TextPrinter.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/text/NumberFormat.h"
 
 namespace U_Impressao_Nota_Devolucao {
 
@@ -141,13 +142,6 @@ double ProximaNota(double empresa, TravaNumero& trava) {
     return numero.IsNull() ? 1 : numero.AsFloat();
 }
 
-bool Situacao(const Corrida& corrida, const char* campo, std::initializer_list<const char*> situacoes) {
-    const QString situacao = corrida.Campo(QString::fromLatin1(campo)).AsString();
-    for (const char* s : situacoes)
-        if (situacao == QLatin1String(s)) return true;
-    return false;
-}
-
 // The numbers of the company's series 6 "NF" taken so far, the numbers that
 // printed returns of that series recorded among them: two returns of one run, or
 // of two workstations under the lock, never get the same one.
@@ -220,6 +214,7 @@ bool Marcada(const Corrida& corrida, Marca marca) {
     case Marca::EntradaI: return !Situacao(corrida, "SITUACAO", {"I"});
     case Marca::EntradaOuDevolucaoIouC:
         return !Situacao(corrida, "SITUACAO", {"I", "C"}) && !Situacao(corrida, "SITUACAO_DEVOLUCAO", {"I", "C"});
+    case Marca::Propria: return false;
     }
     return false;
 }
@@ -271,7 +266,8 @@ QStringList Enderecos(hostabi::TF_Devolucao_Nota_Saida& tela, const QString& pro
 
 void AbreDocumento(hostabi::TF_Devolucao_Nota_Saida& tela, const Layout& layout, db::Query& documento) {
     QList<std::pair<QString, db::Value>> valores;
-    const QStringList enderecos = Enderecos(tela, layout.programa, valores);
+    const QStringList enderecos =
+        layout.propriedadeTela ? Enderecos(tela, layout.programa, valores) : kEnderecoCliente;
     QStringList sql;
     for (const QString& linha : layout.documento) {
         if (linha == kEnderecos) sql << enderecos;
@@ -665,5 +661,69 @@ QString ComTag(const QString& linha, const QString& programa) {
 }
 
 QString TextoNumero(double numero) { return QString::number(numero, 'g', 15); }
+
+bool Situacao(const Corrida& corrida, const char* campo, std::initializer_list<const char*> situacoes) {
+    const QString situacao = corrida.Campo(QString::fromLatin1(campo)).AsString();
+    for (const char* s : situacoes)
+        if (situacao == QLatin1String(s)) return true;
+    return false;
+}
+
+const QStringList kVolumes{
+    QStringLiteral(" SELECT SUM(ns.quantidade_volumes) volumes "),
+    QStringLiteral(" FROM tarvo_mat.nota_saida ns, "),
+    QStringLiteral("      tarvo_ven.devolucao_cliente_nota dcn "),
+    QStringLiteral(" WHERE dcn.id_devolucao_cliente = :id_devolucao_cliente "),
+    QStringLiteral(" AND ns.sequencial_nota_saida =  dcn.sequencial_nota_saida "),
+};
+
+db::Value VolumesReferidos(const Corrida& corrida) {
+    db::Query volumes(Data_Base());
+    volumes.SQL().Assign(ComTag(kVolumes, corrida.programa));
+    Define(volumes, QStringLiteral("id_devolucao_cliente"), corrida.Id());
+    volumes.Open();
+    return volumes.IsEmpty() ? db::Value() : volumes.FieldByName(QStringLiteral("volumes")).Value();
+}
+
+QString CepPartido(const QString& cep) { return cep.mid(0, 5) + u'-' + cep.mid(5, 3); }
+
+void ImprimeFatias(print::TextPrinter& rd, const QString& texto, int linha, int coluna, int largura, int fatias,
+                   int fonte) {
+    for (int i = 0; i < fatias && i * largura < texto.size(); ++i)
+        U_Posicoes::Escreve(rd, linha + i, coluna, texto.mid(largura * i, largura), fonte);
+}
+
+QString Aliquota(const db::Value& aliquota) {
+    return aliquota.IsNull() ? text::FormatFloat(QStringLiteral("###%"), 0)
+                             : text::FormatFloat(QStringLiteral("0%"), aliquota.AsFloat());
+}
+
+QString SeisUltimos(double numero) {
+    const QString texto = TextoNumero(numero);
+    return texto.size() > 6 ? texto.right(6) : texto;
+}
+
+double NumeroRegistrado(const Corrida& corrida, bool marca) {
+    db::Connection& conexao = Data_Base().GetConnection();
+    try {
+        TravaNumero trava;
+        const double empresa = corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+        double numero = ProximaNota(empresa, trava);
+        const QString texto = TextoNumero(numero);
+        if (texto.size() > 6 && texto.endsWith(QStringLiteral("000000"))) numero += 1;
+        db::Query bloco(Data_Base());
+        // Without the mark, the sequence row alone: the block less its update of the return.
+        bloco.SQL().Assign(marca ? ComTag(kMarca, corrida.programa) : kMarca.mid(0, 1) + kMarca.mid(5));
+        Define(bloco, QStringLiteral("nota"), numero);
+        Define(bloco, QStringLiteral("empresa"), empresa);
+        if (marca) Define(bloco, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), corrida.Id());
+        bloco.ExecSQL();
+        if (conexao.InTransaction()) conexao.Commit();
+        return numero;
+    } catch (...) {
+        if (conexao.InTransaction()) conexao.Rollback();
+        throw;
+    }
+}
 
 }  // namespace U_Impressao_Nota_Devolucao

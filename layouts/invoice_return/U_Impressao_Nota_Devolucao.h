@@ -71,6 +71,7 @@ enum class Marca {
     // The entry invoice's or the return's situation is 'I' or 'C': the mark sets
     // the return's alone, so a reprint must not mark (and renumber) it again.
     EntradaOuDevolucaoIouC,
+    Propria,        // the layout numbers and marks each return itself
 };
 
 // One return of a run, shared by the blocks that compose its page.
@@ -110,6 +111,7 @@ struct Layout {
     QString programa = QString();   // tag of the run's own statements ("PRG#7920"), if any
     bool dialogoImpressao = false;  // PrintDialog1 must answer OK first
     bool dialogoSetup = false;      // the printer set-up dialog after opening
+    bool propriedadeTela = true;    // the property chosen on the screen replaces the addresses
     Numeracao numeracao = Numeracao::Entrada;
     Marca marca = Marca::DevolucaoIouC;
     QStringList documento;          // one row per return under key 0, with kEnderecos
@@ -178,5 +180,27 @@ QString CgcTransportadora(const QString& cgc, QString (*formata)(QString&));
 
 // The number as the plain text of the value ("0" for zero).
 QString TextoNumero(double numero);
+// Whether the return's field (a situation) holds one of the values.
+bool Situacao(const Corrida& corrida, const char* campo, std::initializer_list<const char*> situacoes);
+// The volumes of the sold invoices the return refers to (NULL without any).
+db::Value VolumesReferidos(const Corrida& corrida);
+// A postal code split as five characters, "-" and three.
+QString CepPartido(const QString& cep);
+// A text in up to `fatias` slices of `largura` characters, one a line from `linha`
+// at `coluna` (type set `fonte`, 0 the default); what is beyond is not printed.
+void ImprimeFatias(print::TextPrinter& rd, const QString& texto, int linha, int coluna, int largura, int fatias,
+                   int fonte = 0);
+// A rate with its percent sign ("12%"); a missing rate prints the sign alone.
+QString Aliquota(const db::Value& aliquota);
+// The number as the forms print it: its last six characters when longer.
+QString SeisUltimos(double numero);
+
+// The company's next number, drawn under the lock of the number table in a
+// transaction of the layout's own (or the host's, when one is open), and never one
+// whose last six digits are zeros. It is recorded before it reaches a page: with the
+// printed-mark block when `marca`, otherwise in the company's sequence row alone,
+// so a number once printed is never drawn again. Ends with a commit; a failure
+// rolls the transaction back and goes on to the caller.
+double NumeroRegistrado(const Corrida& corrida, bool marca);
 
 }  // namespace U_Impressao_Nota_Devolucao

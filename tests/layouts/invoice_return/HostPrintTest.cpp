@@ -68,6 +68,25 @@ TEST_F(HostPrintDevolucao, RuralPropertyAndAReprintOnTheNevaltoForm) {
     EXPECT_EQ(Em("outra.txt", 1, 14, 1, 26), u"Avenida das Palmeiras 1500");
 }
 
+TEST_F(HostPrintDevolucao, DemoReturnsOfCompany20OnTheVarniqueAndCaspiroForms) {
+    Execucao e = Roda({u"ex_impressao_nota_devolucao_varnique"_qs, u"2001"_qs, u"2002"_qs, u"--text"_qs,
+                       Arquivo("varnique.txt")});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    EXPECT_TRUE(e.saida.contains(u"2 page(s)")) << e.saida.toStdString();
+    EXPECT_EQ(Em("varnique.txt", 1, 3, 130, 4), u"2001");  // drawn from the company's 2000
+    EXPECT_EQ(Em("varnique.txt", 1, 13, 24, 39), u"Fazenda Rio Claro, rodovia MT-449 km 20");
+    EXPECT_EQ(Em("varnique.txt", 1, 19, 33, 25), u"HERBICIDA GLIFOSATO 480 G");
+    EXPECT_EQ(Em("varnique.txt", 2, 3, 130, 4), u"2002");
+    EXPECT_EQ(Em("varnique.txt", 2, 13, 24, 21), u"Rua dos Pioneiros 300");
+
+    e = Roda({u"ex_impressao_nota_devolucao_caspiro"_qs, u"2001"_qs, u"--text"_qs, Arquivo("caspiro.txt")});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    EXPECT_EQ(Em("caspiro.txt", 1, 12, 2, 38), u"Fazenda Rio Claro-Rodovia MT-449 km 20");
+    EXPECT_EQ(Em("caspiro.txt", 1, 23, 8, 53), u"Produto classe III.     Lotes: GL2611-04, GL2611-09");
+    EXPECT_EQ(Em("caspiro.txt", 1, 26, 2, 32), u"DEVOLUCAO REFERENTE NF(s): 20001");
+    EXPECT_EQ(Em("caspiro.txt", 1, 61, 5, 6), u"000501");  // printed before: its entry number
+}
+
 // The Cumbrel demo returns on the firm's form and, with the screen on the Monsaro
 // plant's return, on the plant's; the Astomar demo return over two pages.
 TEST_F(HostPrintDevolucao, DemoReturnsOfTheCumbrelAndAstomarForms) {
