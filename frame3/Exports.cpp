@@ -26,6 +26,11 @@
 #include "U_ImpressaoNotaDevolucaoNevalto.h"
 #include "U_Impressao_Nota_Devolucao_LorventoNorte.h"
 #include "U_Impressao_Nota_Devolucao_Selvono.h"
+#include "U_Impressao_Nota_Devolucao_Solvaro.h"
+#include "U_Impressao_Nota_Devolucao_Zenquil.h"
+#include "U_ImpressaoNotaDevolucaoPelumbo.h"
+#include "U_Impressao_Nota_Devolucao_Trovesa.h"
+#include "U_Impressao_Nota_Devolucao_Ferlanda.h"
 #include "U_Impressao_Nota_Devolucao_Varnique.h"
 #include "U_ImpressaoNotaDevolucaoVarniqueNovo.h"
 #include "U_Impressao_Nota_Devolucao_Obrelin.h"
@@ -73,6 +78,11 @@ TARVO_EXPORT void ex_impressao_nota_saida_ferlanda(hostabi::TF_Nota_Faturada* te
 TARVO_EXPORT void ex_impressao_nota_devolucao_lorventonorte(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_LorventoNorte::impressao_nota_devolucao_lorventonorte(*tela, *rd); }
 TARVO_EXPORT void ex_ImpressaoNotaDevolucaoNevalto(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_ImpressaoNotaDevolucaoNevalto::ImpressaoNotaDevolucaoNevalto(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_selvono(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Selvono::impressao_nota_devolucao_selvono(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_solvaro(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Solvaro::impressao_nota_devolucao_solvaro(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_zenquil(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Zenquil::impressao_nota_devolucao_zenquil(*tela, *rd); }
+TARVO_EXPORT void ex_ImpressaoNotaDevolucaoPelumbo(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_ImpressaoNotaDevolucaoPelumbo::ImpressaoNotaDevolucaoPelumbo(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_trovesa(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Trovesa::impressao_nota_devolucao_trovesa(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_ferlanda(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Ferlanda::impressao_nota_devolucao_ferlanda(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_varnique(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Varnique::impressao_nota_devolucao_varnique(*tela, *rd); }
 TARVO_EXPORT void ex_ImpressaoNotaDevolucaoVarniqueNovo(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_ImpressaoNotaDevolucaoVarniqueNovo::ImpressaoNotaDevolucaoVarniqueNovo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_obrelin(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Obrelin::impressao_nota_devolucao_obrelin(*tela, *rd); }

@@ -1,6 +1,6 @@
 #include "U_Formulario_Devolucao_Cumbrel.h"
 
-#include "framework/U_TARVO.h"
+#include "U_Formulario_Devolucao_Descontos.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/print/TextPrinter.h"
@@ -10,36 +10,6 @@ namespace U_Formulario_Devolucao_Cumbrel {
 namespace {
 
 using namespace U_Impressao_Nota_Devolucao;
-
-// Every item row counts one line against the limit, however many lines its
-// observation takes.
-void Itens(Corrida& corrida, const Formulario& f, db::Query& itens) {
-    corrida.linha = f.linhaItens;
-    for (itens.First(); !itens.Eof(); itens.Next()) {
-        ++corrida.linha;
-        ++corrida.linhasItens;
-        const U_Posicoes::Fonte fonte{&itens, &corrida.valores};
-        const db::Value observacao = itens.FieldByName(QStringLiteral("OBSERVACAO")).Value();
-        if (!itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull())
-            U_Posicoes::Imprime(corrida.rd, f.produto, fonte, corrida.linha);
-        else if (observacao.IsNull())
-            U_Posicoes::Imprime(corrida.rd, f.desconto, fonte, corrida.linha);
-        else
-            ImprimeObservacao(observacao.AsString(), corrida.linha, corrida.rd, f.colunaObservacaoItem);
-    }
-}
-
-// The entry invoice's observation joined into one line, after one empty line.
-void Observacoes(Corrida& corrida, const Formulario& f) {
-    ++corrida.linha;
-    QString texto = U_TARVO::JuntaLinhas(corrida.Campo(QStringLiteral("OBSERVACOES")).AsString()).trimmed();
-    while (!texto.isEmpty()) {
-        ++corrida.linha;
-        ++corrida.linhasItens;
-        corrida.rd.Imp(corrida.linha, f.colunaObservacao, texto.left(f.larguraObservacao));
-        texto.remove(0, f.larguraObservacao);
-    }
-}
 
 // The stub's own list: the products again, a line per item row (other rows stay empty).
 void CanhotoItens(Corrida& corrida, const Formulario& f, db::Query& itens) {
@@ -60,8 +30,9 @@ void Compoe(Corrida& corrida, const Formulario& f) {
     itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());
     itens.Open();
     corrida.linhasItens = 0;
-    Itens(corrida, f, itens);
-    Observacoes(corrida, f);
+    corrida.linha = f.linhaItens;
+    U_Formulario_Devolucao_Descontos::ImprimeItens(corrida, itens, f.produto, f.desconto, f.colunaObservacaoItem);
+    U_Formulario_Devolucao_Descontos::ImprimeObservacoes(corrida, f.colunaObservacao, f.larguraObservacao);
     corrida.VerificaLimiteItens(kLimiteLinhas);
     corrida.Imprime(f.rodape);
     corrida.ImprimeReferencias(f.linhaReferencias, f.ultimaReferencia, f.colunaReferencias);

@@ -1,16 +1,11 @@
 #include "U_ImpressaoNotaDevolucaoNevalto.h"
 
-#include "U_Impressao_Nota_Devolucao.h"
-#include "framework/U_TARVO.h"
-#include "platform/db/Field.h"
-#include "platform/db/Query.h"
-#include "platform/print/TextPrinter.h"
+#include "U_Formulario_Devolucao_Descontos.h"
 
 namespace U_ImpressaoNotaDevolucaoNevalto {
 
 namespace {
 
-using namespace U_Impressao_Nota_Devolucao;
 using U_Posicoes::Quando;
 
 const char* const kValor = "###,###,##0.00";
@@ -77,66 +72,21 @@ const U_Posicoes::Tabela kRodape{
     {"PESO_LIQUIDO",                50, 138, 9, "#,##0.000"},
 };
 
-// One line per item row (a text of several lines takes more, counted once).
-void Itens(Corrida& corrida) {
-    db::Query itens(Data_Base());
-    itens.SQL().Assign(ItensComDescontos());
-    itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());
-    itens.Open();
-    for (itens.First(); !itens.Eof(); itens.Next()) {
-        ++corrida.linha;
-        ++corrida.linhasItens;
-        const U_Posicoes::Fonte fonte{&itens, &corrida.valores};
-        const db::Value observacao = itens.FieldByName(QStringLiteral("OBSERVACAO")).Value();
-        if (!itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull())
-            U_Posicoes::Imprime(corrida.rd, kProduto, fonte, corrida.linha);
-        else if (observacao.IsNull())
-            U_Posicoes::Imprime(corrida.rd, kDesconto, fonte, corrida.linha);
-        else
-            ImprimeObservacao(observacao.AsString(), corrida.linha, corrida.rd, 8);
-    }
-}
-
-// The entry invoice's observations after one empty line, 141 characters a line.
-void Observacoes(Corrida& corrida) {
-    ++corrida.linha;
-    QString texto = U_TARVO::JuntaLinhas(corrida.Campo(QStringLiteral("OBSERVACOES")).AsString()).trimmed();
-    while (!texto.isEmpty()) {
-        ++corrida.linha;
-        ++corrida.linhasItens;
-        corrida.rd.Imp(corrida.linha, 11, texto.left(141));
-        texto.remove(0, 141);
-    }
-}
-
-void Compoe(Corrida& corrida) {
-    corrida.valores[QStringLiteral("@CGC")] = CgcCliente(corrida.Campo(QStringLiteral("TIPO_PESSOA")).AsString(),
-                                                         corrida.Campo(QStringLiteral("CGC_CLIENTE")).AsString());
-    corrida.Imprime(kCabecalho);
-    corrida.linha = 21;
-    corrida.linhasItens = 0;
-    Itens(corrida);
-    Observacoes(corrida);
-    corrida.VerificaLimiteItens(kLimiteItens);
-    corrida.Imprime(kRodape);
-}
-
 }  // namespace
 
 void ImpressaoNotaDevolucaoNevalto(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd) {
-    static const Layout layout{
-        .pagina = {66, 160, print::TamanhoLPP::Seis, print::FonteTamanho::S20cpp, true},
-        .dialogoSetup = true,
-        .numeracao = Numeracao::Entrada,
-        .marca = Marca::DevolucaoIouC,
-        .documento = Documento({
-            .observacao = QStringLiteral("NOTA_ENTRADA.OBSERVACOES"),
-            .volumes = kSomaQuantidades,
-            .depoisIpi = {},
-        }),
-        .compoe = Compoe,
+    static const U_Formulario_Devolucao_Descontos::Formulario formulario{
+        .cabecalho = kCabecalho,
+        .linhaItens = 21,
+        .produto = kProduto,
+        .desconto = kDesconto,
+        .colunaObservacaoItem = 8,
+        .colunaObservacao = 11,
+        .larguraObservacao = 141,
+        .rodape = kRodape,
     };
-    Executa(tela, rd, layout);
+    U_Formulario_Devolucao_Descontos::Executa(
+        tela, rd, formulario, {66, 160, print::TamanhoLPP::Seis, print::FonteTamanho::S20cpp, true}, kLimiteItens);
 }
 
 }  // namespace U_ImpressaoNotaDevolucaoNevalto

@@ -1,5 +1,7 @@
 #include "U_Impressao_Nota_Devolucao.h"
 
+#include <algorithm>
+
 #include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Devolucao_Nota_Saida.h"
@@ -334,20 +336,22 @@ void Corrida::VerificaLimiteItens(int limite) const {
     SilentAbort();
 }
 
-void Corrida::ImprimeReferencias(int primeira, int ultima, int coluna) const {
+int Corrida::ImprimeReferencias(int primeira, int ultima, int coluna) const {
     db::Query referencias(Data_Base());
     referencias.SQL().Assign(ComTag(kReferencias, programa));
     Define(referencias, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), Id());
     referencias.Open();
     referencias.First();
-    if (referencias.Eof()) return;
+    if (referencias.Eof()) return 0;
     rd.Imp(primeira, coluna, QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
-    for (int linhaReferencia = primeira + 1; linhaReferencia <= ultima && !referencias.Eof(); ++linhaReferencia) {
+    int linhaReferencia = primeira;
+    for (; linhaReferencia < ultima && !referencias.Eof(); referencias.Next()) {
+        ++linhaReferencia;
         rd.Imp(linhaReferencia, coluna,
                QStringLiteral("NOTA FISCAL Nro. ") + referencias.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
                    QStringLiteral(" EMITIDA EM: ") + referencias.FieldByName(QStringLiteral("DATA_EMISSAO")).AsString());
-        referencias.Next();
     }
+    return linhaReferencia;
 }
 
 // --- The run ---------------------------------------------------------------------------
@@ -457,8 +461,10 @@ QStringList Documento(const VarianteDocumento& variante) {
         << QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE,")
         << QStringLiteral("       TARVO.CONFIG_TARVO,")
         << QStringLiteral("       TARVO_VEN.ENTIDADE,")
-        << QStringLiteral("       TARVO_MAT.NATUREZA_OPERACAO")
-        << QStringLiteral(" WHERE CLIENTE.CODIGO_CLIENTE =  NOTA_ENTRADA.CODIGO_CLIENTE")
+        << QStringLiteral("       TARVO_MAT.NATUREZA_OPERACAO") + (variante.tabelas.isEmpty() ? QString() : QStringLiteral(","));
+    for (int i = 0; i < variante.tabelas.size(); ++i)
+        sql << QStringLiteral("       ") + variante.tabelas[i] + (i + 1 < variante.tabelas.size() ? QStringLiteral(",") : QString());
+    sql << QStringLiteral(" WHERE CLIENTE.CODIGO_CLIENTE =  NOTA_ENTRADA.CODIGO_CLIENTE")
         << QStringLiteral("   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA")
         << QStringLiteral("   AND CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+)")
         << QStringLiteral("   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA")
@@ -466,6 +472,7 @@ QStringList Documento(const VarianteDocumento& variante) {
                           "TARVO_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)")
         << QStringLiteral("   AND ENTIDADE.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE")
         << QStringLiteral("   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from tarvo.clausula_in where chave = 0)");
+    sql << variante.condicoes;
     return sql;
 }
 
@@ -606,6 +613,23 @@ const QStringList kResumoTributacao{
     QStringLiteral("   AND CODIGO_TIPO_IMPOSTO = 1 "),
     QStringLiteral("   AND CODIGO_TIPO_TRIBUTACAO = 3"),
 };
+
+QStringList PartesObservacao(const QString& texto, int largura) {
+    QString resto = U_TARVO::JuntaLinhas(texto).trimmed();
+    QStringList partes;
+    while (!resto.isEmpty()) {
+        partes << resto.left(largura);
+        resto.remove(0, largura);
+    }
+    return partes;
+}
+
+QString CgcTransportadora(const QString& cgc, QString (*formata)(QString&)) {
+    if (cgc == u".") return cgc;
+    if (!std::any_of(cgc.begin(), cgc.end(), [](QChar c) { return c.isDigit(); })) return QString();
+    QString valor = cgc;
+    return formata(valor);
+}
 
 QString CgcCliente(const QString& tipoPessoa, const QString& cgc) {
     if (tipoPessoa == u"J")

@@ -100,8 +100,9 @@ public:
     void VerificaLimiteItens(int limite) const;
     // The sold invoices the return refers to: the heading on `primeira` and one
     // per line after it up to `ultima`, at `coluna`; those beyond are not listed,
-    // and a return that refers to none gets no heading.
-    void ImprimeReferencias(int primeira, int ultima, int coluna) const;
+    // and a return that refers to none gets no heading. The last line printed,
+    // 0 for a return that refers to none.
+    int ImprimeReferencias(int primeira, int ultima, int coluna) const;
     QString programa;  // the layout's program tag
 };
 
@@ -124,7 +125,9 @@ void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, con
 struct VarianteDocumento {
     QString observacao = QStringLiteral("DEVOLUCAO_CLIENTE.OBSERVACAO");  // the third column
     QString volumes = QStringLiteral("0");  // the expression selected as QUANTIDADE_VOLUMES
-    QStringList depoisIpi;                  // columns after VALOR_TOTAL_IPI
+    QStringList depoisIpi{};                // columns after VALOR_TOTAL_IPI
+    QStringList tabelas{};                  // tables after the family's
+    QStringList condicoes{};                // conditions after the family's ("AND ...")
 };
 // The document statement of the family: one row per return under key 0.
 QStringList Documento(const VarianteDocumento& variante = {});
@@ -165,6 +168,15 @@ QString ComTag(const QString& linha, const QString& programa);
 // Prints a multi-line text from `linha` down at `coluna`, one line per carriage
 // return, and leaves `linha` on the text's last line.
 void ImprimeObservacao(const QString& texto, int& linha, print::TextPrinter& rd, int coluna);
+
+// The lines the observation text takes in pieces of `largura` characters,
+// joined into one line and trimmed.
+QStringList PartesObservacao(const QString& texto, int largura);
+
+// A carrier's tax number formatted by `formata` (U_TARVO.FormataCNPJ or
+// FormataCPF); "." as stored, and blank for a value without a digit (a return
+// without carrier), which the formatting cannot take.
+QString CgcTransportadora(const QString& cgc, QString (*formata)(QString&));
 
 // The number as the plain text of the value ("0" for zero).
 QString TextoNumero(double numero);

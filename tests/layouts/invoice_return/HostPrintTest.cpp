@@ -1,7 +1,7 @@
 // tarvo-host print with the return exports on a fresh demo database: the demo
 // returns through LorventoNorte, the rural property chosen on the command line,
-// Nevalto printing them again without marking them twice, and the Cumbrel and
-// Astomar forms.
+// Nevalto printing them again without marking them twice, the Cumbrel and
+// Astomar forms, and company 19's demo returns on the Trovesa and Ferlanda forms.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -119,6 +119,27 @@ TEST_F(HostPrintDevolucao, UnknownReturnExportIsNamed) {
     const Execucao e = Roda({u"ex_impressao_nota_devolucao_nenhuma"_qs, u"1701"_qs, u"--text"_qs, Arquivo("x.txt")});
     EXPECT_EQ(e.codigo, 4);
     EXPECT_TRUE(e.erro.contains(u"ex_impressao_nota_devolucao_nenhuma")) << e.erro.toStdString();
+}
+
+// Company 19's demo returns: the one without carrier takes two pages on the
+// forms that carry the running total over; the Ferlanda form prints the first again.
+TEST_F(HostPrintDevolucao, DemoReturnsPrintOnTheTrovesaForm) {
+    Execucao e = Roda({u"ex_impressao_nota_devolucao_trovesa"_qs, u"1951"_qs, u"1952"_qs, u"--text"_qs, Arquivo("tr.txt")});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    EXPECT_TRUE(e.saida.contains(u"3 page(s)")) << e.saida.toStdString();
+    EXPECT_EQ(Em("tr.txt", 1, 4, 155, 6), u"000401");
+    EXPECT_EQ(Em("tr.txt", 1, 32, 11, 26), u"LINGUICA TOSCANA RESFRIADA");
+    EXPECT_EQ(Em("tr.txt", 1, 67, 135, 18), u"34.567.890/0001-12");
+    EXPECT_EQ(Em("tr.txt", 2, 47, 8, 13), u"A TRANSPORTAR");
+    EXPECT_EQ(Em("tr.txt", 2, 89, 153, 7), u"01 / 02");
+    EXPECT_EQ(Em("tr.txt", 3, 32, 8, 13), u"DE TRANSPORTE");
+    EXPECT_EQ(Em("tr.txt", 3, 67, 2, 9), u"O PROPRIO");
+    EXPECT_EQ(Em("tr.txt", 3, 89, 153, 7), u"02 / 02");
+
+    e = Roda({u"ex_impressao_nota_devolucao_ferlanda"_qs, u"1951"_qs, u"--text"_qs, Arquivo("fe.txt")});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    EXPECT_EQ(Em("fe.txt", 1, 6, 70, 6), u"000401");
+    EXPECT_EQ(Em("fe.txt", 1, 60, 2, 22), u"NOTA FISCAL Nro. 19001");
 }
 
 }  // namespace
