@@ -6,6 +6,9 @@
 #include "U_Impressao_Nota_Saida_Cumbrel.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Calveno.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Monsaro.h"
+#include "U_Impressao_Nota_Saida_Solvaro.h"
+#include "U_Impressao_Nota_Saida_Varnique.h"
+#include "U_ImpressaoNotaSaidaVarniqueNovo.h"
 
 // The library's load and unload: the units' initialisation, the start-up block,
 // and the units' finalisation.
@@ -20,3 +23,6 @@ TARVO_EXPORT void LibExit() { Ventrel_3::LibExit(); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel::impressao_nota_saida_cumbrel(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_monsaro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Monsaro::impressao_nota_saida_cumbrel_monsaro(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_calveno(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Calveno::impressao_nota_saida_cumbrel_calveno(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_varnique(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Varnique::impressao_nota_saida_varnique(*tela); }
+TARVO_EXPORT void ex_ImpressaoNotaSaidaVarniqueNovo(hostabi::TF_Nota_Faturada* tela) { U_ImpressaoNotaSaidaVarniqueNovo::ImpressaoNotaSaidaVarniqueNovo(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_solvaro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Solvaro::impressao_nota_saida_solvaro(*tela); }

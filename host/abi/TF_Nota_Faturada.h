@@ -73,6 +73,10 @@ public:
     virtual print::TextPrinter& RDprint1() = 0;
     virtual print::TextPrinter& RDprint4() = 0;
     virtual PrintDialog& PrintDialog1() = 0;
+    // Items of one invoice with the screen's own statement (parameter seq_nota):
+    // product rows (Id_Item_Saida_Produto not 0), discount rows (Observacao
+    // NULL) and ICMS-group observation rows.
+    virtual db::Query& Q_Item_Nota_Varnique() = 0;
 
     // The screen's SELECT of the invoices, ending in a WHERE clause, without key
     // restriction or order.

@@ -31,16 +31,18 @@ const QStringList kBaseNotaFiscal{
     QStringLiteral("       TR.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA, TR.CGC CGC_TRANSPORTADORA,"),
     QStringLiteral("       TR.ENDERECO ENDERECO_TRANSPORTADORA, TR.CIDADE CIDADE_TRANSPORTADORA,"),
     QStringLiteral("       TR.UF UF_TRANSPORTADORA, TR.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,"),
-    QStringLiteral("       ROM.PLACA_VEICULO, PED.NUMERO_PEDIDO"),
+    QStringLiteral("       ROM.PLACA_VEICULO, PED.NUMERO_PEDIDO,"),
+    QStringLiteral("       NOTA_SAIDA.SELO_FISCAL, ENT_TR.TIPO_ENTIDADE TIPO_PESSOA_TRANSP"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA, TARVO_FIN.CLIENTE CLI, TARVO_VEN.CATEGORIA_PEDIDO CAT,"),
     QStringLiteral("       TARVO_FIS.NATUREZA_OPERACAO NAT, TARVO_VEN.TRANSPORTADORA TR, TARVO_VEN.ROMANEIO ROM,"),
-    QStringLiteral("       TARVO_VEN.PEDIDO PED"),
+    QStringLiteral("       TARVO_VEN.PEDIDO PED, TARVO_VEN.ENTIDADE ENT_TR"),
     QStringLiteral(" WHERE CLI.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE"),
     QStringLiteral("   AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO"),
     QStringLiteral("   AND NAT.CODIGO_NATUREZA_OPERACAO(+) = NOTA_SAIDA.CODIGO_NATUREZA_OPERACAO"),
     QStringLiteral("   AND TR.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA"),
     QStringLiteral("   AND ROM.SEQUENCIAL_ROMANEIO(+) = NOTA_SAIDA.SEQUENCIAL_ROMANEIO"),
     QStringLiteral("   AND PED.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO"),
+    QStringLiteral("   AND ENT_TR.ID_ENTIDADE(+) = TR.ID_ENTIDADE"),
 };
 
 const QStringList kNotaFiscal{
@@ -67,6 +69,22 @@ const QStringList kItemNotaAstomar{
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T"),
     QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
     QStringLiteral(" ORDER BY 16"),
+};
+
+// Product rows, then the invoice's discount rows (text rows without a body
+// observation) and its observation rows, in the invoice's order.
+const QStringList kItemNotaVarnique{
+    QStringLiteral("SELECT I.ID_ITEM_SAIDA_PRODUTO Id_Item_Saida_Produto, NULL CODIGO_GRUPO, P.CODIGO_PRODUTO,"),
+    QStringLiteral("       P.DESCRICAO NOME_PRODUTO, I.QUANTIDADE, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
+    QStringLiteral("       I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM VALOR_TOTAL_PRODUTO, I.ALIQUOTA_ICMS,"),
+    QStringLiteral("       NULL Observacao, I.ALIQUOTA_IPI, I.VALOR_IPI, I.ORDEM"),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P"),
+    QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT 0, NULL, NULL, T.DESCRICAO, NULL, NULL, NULL, NULL, NULL, T.TOTAL_ITEM, NULL,"),
+    QStringLiteral("       T.OBSERVACAO_CORPO, NULL, NULL, T.ORDEM"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T WHERE T.SEQUENCIAL_NOTA_SAIDA = :seq_nota"),
+    QStringLiteral(" ORDER BY 15"),
 };
 
 const QStringList kFatura{
@@ -187,6 +205,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
     BaseNotaFiscal = kBaseNotaFiscal.join(u'\n');
     q_Nota_Fiscal.SQL().Assign(kNotaFiscal);
     q_Item_Nota_Astomar.SQL().Assign(kItemNotaAstomar);
+    q_Item_Nota_Varnique.SQL().Assign(kItemNotaVarnique);
     q_Fatura.SQL().Assign(kFatura);
     q_Observacao_MetodoC.SQL().Assign(kObservacaoMetodoC);
     q_ObservacaoRorovade.SQL().Assign(kObservacaoRorovade);

@@ -53,6 +53,7 @@ public:
     print::TextPrinter& RDprint1() override { return rdPrint1; }
     print::TextPrinter& RDprint4() override { return rdPrint4; }
     hostabi::PrintDialog& PrintDialog1() override { return *printDialog1; }
+    db::Query& Q_Item_Nota_Varnique() override { return q_Item_Nota_Varnique; }
 
 private:
     db::Database database;
@@ -78,6 +79,7 @@ private:
     print::TextPrinter rdPrint1;
     print::TextPrinter rdPrint4;
     std::unique_ptr<hostabi::PrintDialog> printDialog1;
+    db::Query q_Item_Nota_Varnique{database, QStringLiteral("Q_Item_Nota_Varnique")};
 };
 
 }  // namespace host

@@ -25,12 +25,6 @@ void Define(db::Query& query, const char* parametro, const db::Value& valor) {
     query.ParamByName(Nome(parametro)).SetValue(valor);
 }
 
-QString Natureza(const QString& codigo) {
-    const QString aparado = codigo.trimmed();
-    if (aparado.isEmpty()) return QString();
-    return aparado.left(1) + u'.' + aparado.mid(1, 15);
-}
-
 // The producer of the goods, by the company of the invoice the screen stands on.
 QString NomeProdutor(hostabi::TF_Nota_Faturada& tela) {
     const double empresa = tela.Q_Nota_Fiscal().FieldByName(Nome("CODIGO_EMPRESA")).AsFloat();
@@ -55,7 +49,7 @@ void ValoresDaNota(Corrida& c) {
     c.valores[Nome("@INSCRICAO")] = c.Campo(Nome("tipo_pessoa")).AsString() == u"E"
                                         ? db::Value(QStringLiteral("ISENTO"))
                                         : c.Campo(Nome("INSCRICAO_ESTADUAL_CLIENTE"));
-    c.valores[Nome("@NATUREZA")] = Natureza(c.Campo(Nome("CODIGO_NATUREZA_OPERACAO")).AsString());
+    c.valores[Nome("@NATUREZA")] = U_Impressao_Nota_Saida::NaturezaComPonto(c.Campo(Nome("CODIGO_NATUREZA_OPERACAO")).AsString());
 }
 
 // --- Receivables -------------------------------------------------------------------

@@ -46,7 +46,10 @@ db::Database& Data_Base() {
 // --- The state of one invoice ----------------------------------------------------
 
 Corrida::Corrida(hostabi::TF_Nota_Faturada& tela_, const QString& programa_)
-    : tela(tela_), nota(tela_.Q_Imprime_Nota()), rd(tela_.RDprint()), programa(programa_) {}
+    : Corrida(tela_, programa_, tela_.RDprint()) {}
+
+Corrida::Corrida(hostabi::TF_Nota_Faturada& tela_, const QString& programa_, print::TextPrinter& rd_)
+    : tela(tela_), nota(tela_.Q_Imprime_Nota()), rd(rd_), programa(programa_) {}
 
 db::Value Corrida::Campo(const QString& campo) const { return nota.FieldByName(campo).Value(); }
 
@@ -111,6 +114,21 @@ bool NumeroJaUtilizado(const Corrida& corrida) {
     return outra.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
 }
 
+}  // namespace
+
+void VerificaNumeroLivre(const Corrida& corrida) {
+    if (!NumeroJaUtilizado(corrida)) return;
+    throw NumeroUtilizado(
+        QStringLiteral("O número %1 já está em outra nota impressa da empresa %2 (impressa em outra estação). "
+                       "Esta nota não foi marcada nem enviada à impressora; imprima-a de novo para que receba "
+                       "o próximo número.")
+            .arg(corrida.tela.NumeroAtual, 0, 'f', 0)
+            .arg(corrida.Campo(QStringLiteral("codigo_empresa")).AsString())
+            .toStdString());
+}
+
+namespace {
+
 void ExecutaMarca(const Corrida& corrida) {
     db::Query& marca = corrida.tela.Q_Atualiza_NotaC();
     marca.Close();
@@ -134,14 +152,7 @@ void MarcaImpressa(Corrida& corrida) {
     if (propria) conexao.StartTransaction();
     try {
         TravaSequencia(QString());
-        if (NumeroJaUtilizado(corrida))
-            throw NumeroUtilizado(
-                QStringLiteral("O número %1 já está em outra nota impressa da empresa %2 (impressa em outra estação). "
-                               "Esta nota não foi marcada nem enviada à impressora; imprima-a de novo para que receba "
-                               "o próximo número.")
-                    .arg(corrida.tela.NumeroAtual, 0, 'f', 0)
-                    .arg(corrida.Campo(QStringLiteral("codigo_empresa")).AsString())
-                    .toStdString());
+        VerificaNumeroLivre(corrida);
         ExecutaMarca(corrida);
         if (propria) conexao.Commit();
     } catch (...) {
@@ -178,12 +189,14 @@ void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
     }
 }
 
-void RestringeNotas(hostabi::TF_Nota_Faturada& tela) {
+}  // namespace
+
+void RestringeNotas(hostabi::TF_Nota_Faturada& tela, const QString& select) {
     db::Query& notas = tela.Q_Imprime_Nota();
     notas.Close();
     notas.SQL().BeginUpdate();
     notas.SQL().Clear();
-    notas.SQL().Add(tela.BaseNotaFiscal);
+    notas.SQL().Add(select);
     notas.SQL().Add(QStringLiteral(
         " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TARVO.CLAUSULA_IN WHERE CHAVE = 0)"));
     notas.SQL().Add(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
@@ -191,8 +204,6 @@ void RestringeNotas(hostabi::TF_Nota_Faturada& tela) {
     notas.Open();
     notas.First();
 }
-
-}  // namespace
 
 // --- The run -------------------------------------------------------------------------
 
@@ -222,7 +233,7 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
     rd.TamanhoQteLPP = layout.pagina.lpp;
     rd.FonteTamanhoPadrao = layout.pagina.fonte;
     rd.UsaGerenciadorImpr = layout.pagina.spooler;
-    RestringeNotas(tela);
+    RestringeNotas(tela, tela.BaseNotaFiscal);
     while (!tela.Q_Imprime_Nota().Eof()) ImprimeNota(tela, layout);
     tela.Q_Imprime_Nota().Close();
 }
@@ -230,9 +241,23 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
 QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc) {
     if (tipoPessoa == u"E") return QStringLiteral("00.000.000/0000-00");
     if (cgc.isEmpty()) return QString();
-    if (tipoPessoa == u"J")
-        return cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2);
+    return tipoPessoa == u"J" ? MascaraCnpj(cgc) : MascaraCpf(cgc);
+}
+
+QString MascaraCnpj(const QString& cgc) {
+    return cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2);
+}
+
+QString MascaraCpf(const QString& cgc) {
     return cgc.mid(0, 3) + u'.' + cgc.mid(3, 3) + u'.' + cgc.mid(6, 3) + u'-' + cgc.mid(9, 2);
 }
+
+QString NaturezaComPonto(const QString& codigo) {
+    const QString aparado = codigo.trimmed();
+    if (aparado.isEmpty()) return QString();
+    return aparado.left(1) + u'.' + aparado.mid(1, 15);
+}
+
+QString Digitos(double numero) { return QString::number(numero, 'f', 0); }
 
 }  // namespace U_Impressao_Nota_Saida

@@ -53,6 +53,8 @@ struct Pagina {
 class Corrida {
 public:
     Corrida(hostabi::TF_Nota_Faturada& tela, const QString& programa);
+    // A run on another printer component of the screen (RDprint1, ...).
+    Corrida(hostabi::TF_Nota_Faturada& tela, const QString& programa, print::TextPrinter& rd);
 
     hostabi::TF_Nota_Faturada& tela;
     db::Query& nota;          // Q_Imprime_Nota, on the invoice being printed
@@ -98,8 +100,26 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout);
 // The next invoice number of a company from the number table, under its lock.
 double ProximaNota(double empresa, const QString& programa);
 
+// Raises NumeroUtilizado when another printed invoice of the company already
+// carries the current number. Call it under the number lock, in the transaction
+// that stores the mark, so the answer still holds when the mark commits.
+void VerificaNumeroLivre(const Corrida& corrida);
+
+// Sets the invoice query to `select` restricted to the host's key list (key 0 of
+// TARVO.CLAUSULA_IN), in stored invoice-number order, and opens it on its first row.
+void RestringeNotas(hostabi::TF_Nota_Faturada& tela, const QString& select);
+
 // The recipient's tax id as the Cumbrel family prints it, from the person type
 // ('E' exempt, 'J' company, else individual) and the digits as stored.
 QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc);
+// The digits as stored laid out as 99.999.999/9999-99 or 999.999.999-99; missing
+// digits leave their places empty, so an empty text keeps only the separators.
+QString MascaraCnpj(const QString& cgc);
+QString MascaraCpf(const QString& cgc);
+// The operation code as the forms print it: the first character of the trimmed
+// code, ".", then its characters 2 to 16.
+QString NaturezaComPonto(const QString& codigo);
+// A number in plain digits ("1234567"), as the forms print and compare it.
+QString Digitos(double numero);
 
 }  // namespace U_Impressao_Nota_Saida

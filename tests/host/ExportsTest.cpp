@@ -17,7 +17,9 @@ struct ExpectedExports {
 const std::vector<ExpectedExports>& Expected() {
     static const std::vector<ExpectedExports> table{
         {"libVentrel_3.so", {"DBSync", "LibExit", "ex_impressao_nota_saida_cumbrel", "ex_impressao_nota_saida_cumbrel_monsaro",
-                             "ex_impressao_nota_saida_cumbrel_calveno"}},
+                             "ex_impressao_nota_saida_cumbrel_calveno",
+                             "ex_impressao_nota_saida_varnique", "ex_ImpressaoNotaSaidaVarniqueNovo",
+                             "ex_impressao_nota_saida_solvaro"}},
         {"libVentrel_2.so", {}},
         {"libVentrel.so", {}},
     };
