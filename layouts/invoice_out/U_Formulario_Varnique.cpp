@@ -337,22 +337,16 @@ void Percentuais(Corrida& c, const db::Query& itens) {
     }
 }
 
-// Lines a row takes: an observation row leaves a blank line under it.
-int LinhasDaLinha(db::Query& itens) {
-    const bool produto = itens.FieldByName(Nome("Id_Item_Saida_Produto")).AsFloat() != 0;
-    return !produto && !itens.FieldByName(Nome("Observacao")).IsNull() ? 2 : 1;
-}
-
 // Item area. A page ends when its counts reach the limit and a further row
-// follows, or before a row that would reach into the totals area; an invoice of
-// more than 20 rows, or one whose rows do not fit, therefore always gets the
-// pages it needs.
+// follows, or before a row whose line would reach into the totals area; an
+// invoice of more than 20 rows, or one whose rows do not fit, therefore always
+// gets the pages it needs, and no row prints over the totals.
 void ImprimeItens(Corrida& c, const Formulario& f, U_Transporte::Paginas& p) {
     db::Query& itens = c.tela.Q_Item_Nota_Varnique();
     const bool variasPaginas = itens.RecordCount() > kRegras.limite;
     U_Posicoes::Fonte fonte{&itens, &c.valores, false};
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        if ((variasPaginas && p.Cheia()) || p.linha + LinhasDaLinha(itens) > kUltimaLinhaItens) p.Quebra();
+        if ((variasPaginas && p.Cheia()) || p.linha + 1 > kUltimaLinhaItens) p.Quebra();
         p.ProximaLinha();
         ++p.contagem;
         Percentuais(c, itens);
