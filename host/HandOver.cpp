@@ -1,5 +1,6 @@
 #include "host/HandOver.h"
 
+#include "host/dbpackages/Logon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NativeStatement.h"
 #include "platform/sys/Settings.h"
@@ -34,6 +35,13 @@ void WriteHandOver(db::Connection& connection, const HandOver& handOver) {
 int PendingHandOverRows(db::Connection& connection) {
     db::NativeStatement st(connection, QStringLiteral(R"(SELECT COUNT(*) FROM "TARVO.TARVO_SESSION" WHERE NAME LIKE '*BDE*%')"));
     return st.Step() ? st.ColumnValue(0).AsInteger() : 0;
+}
+
+void OpenHostSession(db::Connection& connection, const HandOver& handOver) {
+    dbpackages::Logon::SetSessionUser(connection, handOver.user);
+    db::Params params;
+    params.Add(QStringLiteral("EMPRESA"), handOver.defaultCompany.toDouble());
+    connection.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(:EMPRESA); END;"), params);
 }
 
 }  // namespace host

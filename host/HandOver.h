@@ -26,5 +26,8 @@ struct HandOver {
 void WriteHandOver(db::Connection& connection, const HandOver& handOver);
 // The number of hand-over rows in the table.
 int PendingHandOverRows(db::Connection& connection);
+// The host's own session as its log-in leaves it before any library is bound:
+// the session user and the current company of the hand-over.
+void OpenHostSession(db::Connection& connection, const HandOver& handOver);
 
 }  // namespace host

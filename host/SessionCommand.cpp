@@ -3,23 +3,12 @@
 #include "host/HostDatabase.h"
 #include "host/LibraryLoader.h"
 #include "host/abi/Abi.h"
-#include "host/dbpackages/Logon.h"
-#include "platform/db/Params.h"
 
 namespace host {
 namespace {
 
 using DBSyncFunction = void (*)(void*, hostabi::DatabaseHandle, void*);
 using LibExitFunction = void (*)();
-
-// The host's own session: its user and its current company, as the host's
-// log-in leaves them before any library is bound.
-void OpenHostSession(db::Connection& connection, const HandOver& handOver) {
-    dbpackages::Logon::SetSessionUser(connection, handOver.user);
-    db::Params params;
-    params.Add(QStringLiteral("EMPRESA"), handOver.defaultCompany.toDouble());
-    connection.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(:EMPRESA); END;"), params);
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/LibraryLoader.h"
+#include "host/PrintCommand.h"
 #include "host/SamplePrint.h"
 #include "host/SessionCommand.h"
 #include "host/abi/Abi.h"
@@ -14,9 +15,10 @@
 namespace {
 
 int Usage(QTextStream& err) {
-    err << "usage: tarvo-host [session | exports | sample-print OPTION]\n"
+    err << "usage: tarvo-host [session | exports | print EXPORT KEY... | sample-print OPTION]\n"
            "  session        (the default) open the database, load Ventrel_3, bind it with DBSync and release it\n"
            "  exports        load the three libraries and list the exports of each\n"
+           "  print          print the invoices KEY... with an export (tarvo-host print for its options)\n"
            "  sample-print   print a sample page (--text FILE | --pdf FILE | --port PORT | --queue QUEUE)\n";
     return 2;
 }
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     try {
         if (args.isEmpty() || args.first() == u"session") return host::SessionMain(out);
         if (args.first() == u"exports") return ListExports(out);
+        if (args.first() == u"print") return host::PrintMain(args.mid(1), out, err);
         return Usage(err);
     } catch (const host::LoadError& e) {
         err << "tarvo-host: " << e.what() << '\n';

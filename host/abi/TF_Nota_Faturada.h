@@ -9,8 +9,9 @@
 // text is copied into another query. Statements ("Q_Atualiza_...") are executed
 // with their parameters set and commit on their own.
 //
-// Header-only: the host and the libraries include it; the platform classes it
-// names live in libtarvo_platform.so.
+// The same screen prints trade bills and the other firms' invoices: their members
+// join this class by role as their layouts come. Header-only: the host and the
+// libraries include it; the platform classes it names live in libtarvo_platform.so.
 #include <QString>
 
 namespace db {
@@ -53,9 +54,10 @@ public:
     virtual db::Query& Q_Observacao() = 0;
     virtual db::Query& Q_Observacao_MetodoC() = 0;   // template
     virtual db::Query& Q_ObservacaoRorovade() = 0;   // template
-    // Counts about the screen's current load list, open on the screen.
-    virtual db::DataSet& Q_VerificaRorovade() = 0;
-    virtual db::DataSet& Q_VerificaDistribuicao() = 0;
+    // Counts about the screen's current load list, open on the screen
+    // (parameter SEQUENCIAL_ROMANEIO: a layout may reopen them for another one).
+    virtual db::Query& Q_VerificaRorovade() = 0;
+    virtual db::Query& Q_VerificaDistribuicao() = 0;
     virtual db::Query& Q_Resumo() = 0;         // ICMS summary (Sequencial_nota_saida)
     virtual db::Query& Q_Frete() = 0;          // sequencial_nota_saida, TIPO_FRETE
     virtual db::Query& Q_Parametros() = 0;     // CODIGO_EMPRESA

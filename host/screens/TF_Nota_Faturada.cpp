@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
+#include "platform/db/Params.h"
 #include "platform/print/Dialogs.h"
 
 namespace host {
@@ -221,6 +222,19 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
 }
 
 TF_Nota_Faturada::~TF_Nota_Faturada() { database.Close(); }
+
+void TF_Nota_Faturada::Seleciona(const QList<double>& chaves) {
+    db::Connection& conexao = database.GetConnection();
+    conexao.Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN WHERE CHAVE = 0"));
+    QStringList lista;
+    for (double chave : chaves) {
+        db::Params p;
+        p.Add(QStringLiteral("NUMERO"), chave);
+        conexao.Execute(QStringLiteral("INSERT INTO TARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :NUMERO)"), p);
+        lista << QString::number(chave, 'f', 0);
+    }
+    Selecao = lista.join(u',');
+}
 
 bool TF_Nota_Faturada::PosicionaEm(double chave) {
     q_Nota_Fiscal.Close();

@@ -3,6 +3,7 @@
 // it: the invoices of the selection, the host's own statements for our schema
 // and the printer components. It has no window: the host drives it from the
 // command line, and a test from its fixture.
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -26,6 +27,9 @@ public:
     explicit TF_Nota_Faturada(db::Connection& connection);
     ~TF_Nota_Faturada() override;
 
+    // The user's selection: the keys go into the key list TARVO.CLAUSULA_IN under
+    // key 0 (replacing the previous selection) and into the selection text.
+    void Seleciona(const QList<double>& chaves);
     // Opens the invoice list and stands on the invoice `chave`
     // (SEQUENCIAL_NOTA_SAIDA), with the counts of its load list; false when the
     // invoice does not exist (the screen then stands on no invoice).
@@ -39,8 +43,8 @@ public:
     db::Query& Q_Observacao() override { return q_Observacao; }
     db::Query& Q_Observacao_MetodoC() override { return q_Observacao_MetodoC; }
     db::Query& Q_ObservacaoRorovade() override { return q_ObservacaoRorovade; }
-    db::DataSet& Q_VerificaRorovade() override { return q_VerificaRorovade; }
-    db::DataSet& Q_VerificaDistribuicao() override { return q_VerificaDistribuicao; }
+    db::Query& Q_VerificaRorovade() override { return q_VerificaRorovade; }
+    db::Query& Q_VerificaDistribuicao() override { return q_VerificaDistribuicao; }
     db::Query& Q_Resumo() override { return q_Resumo; }
     db::Query& Q_Frete() override { return q_Frete; }
     db::Query& Q_Parametros() override { return q_Parametros; }

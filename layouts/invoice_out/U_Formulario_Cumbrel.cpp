@@ -11,7 +11,7 @@
 namespace U_Formulario_Cumbrel {
 
 using U_Impressao_Nota_Saida::Data_Base;
-using U_Posicoes::Escreve;
+using U_Impressao_Nota_Saida::Define;
 
 namespace {
 
@@ -20,10 +20,6 @@ constexpr int kLimiteItens = 20;
 constexpr int kMaximoPautas = 12;
 
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
-
-void Define(db::Query& query, const char* parametro, const db::Value& valor) {
-    query.ParamByName(Nome(parametro)).SetValue(valor);
-}
 
 // The producer of the goods, by the company of the invoice the screen stands on.
 QString NomeProdutor(hostabi::TF_Nota_Faturada& tela) {
@@ -63,13 +59,12 @@ void ImprimeParcelas(Corrida& c, const Formulario& f) {
     std::size_t n = 0;
     for (fatura.First(); !fatura.Eof() && n < f.parcelas.size(); fatura.Next(), ++n) {
         const Parcela& p = f.parcelas[n];
-        const int linha = primeira + p.deslocamento;
-        c.rd.Imp(linha, p.numero, fatura.FieldByName(Nome("numero_titulo")).AsString());
-        c.rd.Imp(linha, p.vencimento, fatura.FieldByName(Nome("data_vencimento")).AsString());
-        const db::Value valor = fatura.FieldByName(Nome("valor")).Value();
-        if (!valor.IsNull())
-            c.rd.Imp(linha, p.valor, CompletaEsquerda(text::FormatFloat(Nome("###,###,##0.00"), valor.AsFloat()), 10));
-        c.linha = linha;
+        c.linha = primeira + p.deslocamento;
+        U_Posicoes::Imprime(c.rd,
+                            {{"numero_titulo", 0, p.numero},
+                             {"data_vencimento", 0, p.vencimento},
+                             {"valor", 0, p.valor, 10, "###,###,##0.00"}},
+                            {&fatura, &c.valores, c.suframa}, c.linha);
     }
 }
 
@@ -184,6 +179,7 @@ void ImprimePautas(Corrida& c, const Formulario& f) {
     const Pauta& p = f.pauta;
     const db::Value tabela = TabelaPauta(c.programa);
     int linha = p.linhaInicial, produto = p.colunaProduto, preco = p.colunaPreco, quantidade = 0;
+    int inicioBloco = p.linhaInicial;
     bool titulo = false;
     db::Query& itens = c.tela.Q_Item_Nota();
     db::Query& pauta = c.tela.Q_VerificaPauta();
@@ -195,7 +191,7 @@ void ImprimePautas(Corrida& c, const Formulario& f) {
         if (pauta.IsEmpty() || pauta.FieldByName(Nome("PRECO")).AsFloat() <= itens.FieldByName(Nome("VALOR_UNITARIO")).AsFloat())
             continue;
         if (++quantidade > kMaximoPautas || linha >= p.linhaFinal) continue;
-        if (linha == p.linhaInicial) {
+        if (linha == inicioBloco && inicioBloco == p.linhaInicial) {
             if (!titulo) c.rd.Imp(p.linhaTitulo, p.colunaTitulo, QStringLiteral("Pauta Fiscal:"));
             titulo = true;
             c.rd.Imp(p.linhaInicial, produto, QStringLiteral("Produto   Valor Pauta"));
@@ -205,7 +201,7 @@ void ImprimePautas(Corrida& c, const Formulario& f) {
         c.rd.Imp(linha, preco,
                  CompletaEsquerda(text::FormatFloat(Nome("#,###,##0.00"), pauta.FieldByName(Nome("PRECO")).AsFloat()), 12));
         if (linha + 1 > p.linhaFinal) {
-            linha = p.linhaRetorno;
+            linha = inicioBloco = p.linhaRetorno;
             produto += p.deslocamento;
             preco += p.deslocamento;
         }

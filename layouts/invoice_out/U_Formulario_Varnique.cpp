@@ -20,6 +20,7 @@ namespace {
 
 using U_Impressao_Nota_Saida::Corrida;
 using U_Impressao_Nota_Saida::Data_Base;
+using U_Impressao_Nota_Saida::Define;
 using U_Posicoes::Quando;
 using U_Posicoes::Tabela;
 
@@ -31,10 +32,6 @@ const U_Transporte::Regras kRegras{.limite = 20, .linhaAntes = 18, .colunaATrans
                                    .colunaDeTransporte = 32, .soTotalPositivo = false};
 
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
-
-void Define(db::Query& query, const char* parametro, const db::Value& valor) {
-    query.ParamByName(Nome(parametro)).SetValue(valor);
-}
 
 // The client's address columns prefer the rural property named on the invoice;
 // a client abroad (UF 'EX') has no tax id, registration, telephone or postal code.

@@ -15,10 +15,6 @@ namespace U_Impressao_Nota_Saida {
 
 namespace {
 
-void Define(db::Query& query, const char* parametro, const db::Value& valor) {
-    query.ParamByName(QString::fromLatin1(parametro)).SetValue(valor);
-}
-
 // A tag goes into the first line of a statement as a comment, after its first word.
 QString ComTag(const QString& linha, const QString& programa) {
     if (programa.isEmpty()) return linha;
@@ -37,6 +33,10 @@ void TravaSequencia(const QString& programa) {
 }
 
 }  // namespace
+
+void Define(db::Query& query, const char* parametro, const db::Value& valor) {
+    query.ParamByName(QString::fromLatin1(parametro)).SetValue(valor);
+}
 
 db::Database& Data_Base() {
     if (!U_DataModule_Library::DataModule_Library) throw std::runtime_error("A biblioteca não foi iniciada.");
@@ -119,9 +119,8 @@ bool NumeroJaUtilizado(const Corrida& corrida) {
 void VerificaNumeroLivre(const Corrida& corrida) {
     if (!NumeroJaUtilizado(corrida)) return;
     throw NumeroUtilizado(
-        QStringLiteral("O número %1 já está em outra nota impressa da empresa %2 (impressa em outra estação). "
-                       "Esta nota não foi marcada nem enviada à impressora; imprima-a de novo para que receba "
-                       "o próximo número.")
+        QStringLiteral("O número %1 já foi dado a outra nota impressa da empresa %2. Esta nota não foi "
+                       "marcada nem enviada à impressora; imprima-a de novo com outro número.")
             .arg(corrida.tela.NumeroAtual, 0, 'f', 0)
             .arg(corrida.Campo(QStringLiteral("codigo_empresa")).AsString())
             .toStdString());

@@ -31,6 +31,9 @@ namespace U_Impressao_Nota_Saida {
 // there commits the host's work too.
 db::Database& Data_Base();
 
+// Sets a parameter of a query by name (the query raises naming a missing one).
+void Define(db::Query& query, const char* parametro, const db::Value& valor);
+
 // The text of the item limit.
 inline const QString kMaisItens = QStringLiteral("A nota possui mais itens que o permitido!");
 

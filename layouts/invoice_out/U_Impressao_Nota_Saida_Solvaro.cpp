@@ -18,6 +18,7 @@ namespace {
 
 using U_Impressao_Nota_Saida::Corrida;
 using U_Impressao_Nota_Saida::Data_Base;
+using U_Impressao_Nota_Saida::Define;
 using U_Posicoes::Quando;
 using U_Posicoes::Tabela;
 
@@ -33,10 +34,6 @@ const U_Transporte::Regras kRegras{.limite = 17, .linhaAntes = 18, .colunaATrans
                                    .colunaDeTransporte = 10, .soTotalPositivo = true};
 
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
-
-void Define(db::Query& query, const char* parametro, const db::Value& valor) {
-    query.ParamByName(Nome(parametro)).SetValue(valor);
-}
 
 void Adiciona(db::Query& query, std::initializer_list<const char*> linhas) {
     for (const char* linha : linhas) query.SQL().Add(QString::fromUtf8(linha));

@@ -30,7 +30,10 @@ void Application::HandleException(std::exception_ptr error) {
     }
 }
 
-void Application::Adopt(Form* form) { forms_.emplace_back(form); }
+void Application::Adopt(Form* form) {
+    std::erase_if(forms_, [](const QPointer<Form>& f) { return f.isNull(); });
+    forms_.emplace_back(form);
+}
 
 std::vector<Form*> Application::Forms() const {
     std::vector<Form*> out;

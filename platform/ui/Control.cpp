@@ -65,6 +65,13 @@ void Control::SetFontBold(bool bold) {
     widget_->setFont(f);
 }
 
+void Control::SetCursor(ui::Cursor cursor) {
+    if (cursor == ui::Cursor::Default)
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(Screen::ShapeOf(cursor));
+}
+
 bool Control::CanFocus() const {
     if (!widget_->isEnabled() || widget_->focusPolicy() == Qt::NoFocus) return false;
     const QWidget* window = widget_->window();
@@ -78,7 +85,7 @@ void Control::SetFocus() {
         widget_->setFocus();
 }
 
-void Control::Click() { FireClick(); }
+void Control::Click() { Guard(widget_, [this] { FireClick(); }); }
 
 void Control::DoEnter() { Fire(OnEnter, widget_); }
 

@@ -14,6 +14,7 @@
 
 #include "platform/ui/Component.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Screen.h"
 
 namespace ui {
 
@@ -52,6 +53,8 @@ public:
     void SetColor(const QColor& background);
     void SetFontColor(const QColor& color);
     void SetFontBold(bool bold);
+    // The mouse cursor over the control (a read-only value shows the "no" cursor).
+    void SetCursor(ui::Cursor cursor);
 
     PopupMenu* GetPopupMenu() const { return popup_; }
     void SetPopupMenu(PopupMenu* menu) { popup_ = menu; }
@@ -60,8 +63,9 @@ public:
     // Gives the control the focus through its form (the previous control's exit
     // step runs first and may raise).
     void SetFocus();
-    // Performs a click as the user would (runs OnClick through the control's own
-    // click handling).
+    // Performs a click as the user would: OnClick runs at the handler boundary, so
+    // an error goes to the form's application, unless the click is made from inside
+    // another handler, which the error then ends.
     virtual void Click();
 
     NotifyEvent OnClick, OnDblClick, OnEnter, OnExit, OnChange;

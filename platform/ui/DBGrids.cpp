@@ -28,11 +28,52 @@ QString DisplayTextOf(const db::Value& v, const db::Field& f) {
 }
 
 bool IsChecked(const db::Value& v, const GridColumn& c) {
-    return !v.IsNull() && c.ValueChecked.split(QLatin1Char(';')).contains(v.AsString(), Qt::CaseInsensitive);
+    return !v.IsNull() && c.ValueChecked().split(QLatin1Char(';')).contains(v.AsString(), Qt::CaseInsensitive);
 }
 }  // namespace
 
-GridColumn::GridColumn(DBGrid& grid, const QString& fieldName) : FieldName(fieldName), grid_(&grid) {}
+GridColumn::GridColumn(DBGrid& grid, const QString& fieldName) : grid_(&grid), fieldName_(fieldName) {}
+
+void GridColumn::Changed() {
+    if (Index() >= 0) grid_->ApplyColumns();
+}
+
+void GridColumn::SetTitle(const QString& title) {
+    title_ = title;
+    Changed();
+}
+
+void GridColumn::SetWidth(int width) {
+    width_ = width;
+    Changed();
+}
+
+void GridColumn::SetVisible(bool visible) {
+    visible_ = visible;
+    Changed();
+}
+
+void GridColumn::SetAlignment(Qt::Alignment a) {
+    alignment_ = a;
+    Changed();
+}
+
+void GridColumn::SetCheckBox(bool on, const QString& valueChecked, const QString& valueUnchecked) {
+    checkBox_ = on;
+    valueChecked_ = valueChecked;
+    valueUnchecked_ = valueUnchecked;
+    Changed();
+}
+
+void GridColumn::SetSort(ui::SortOrder order) {
+    sort_ = order;
+    Changed();
+}
+
+void GridColumn::SetBand(int band) {
+    band_ = band;
+    Changed();
+}
 
 int GridColumn::Index() const {
     for (int i = 0; i < grid_->ColumnCount(); ++i)
@@ -42,13 +83,13 @@ int GridColumn::Index() const {
 
 db::Field* GridColumn::Field() const {
     db::DataSet* ds = grid_->DataSet();
-    return ds && ds->Active() ? ds->FindField(FieldName) : nullptr;
+    return ds && ds->Active() ? ds->FindField(fieldName_) : nullptr;
 }
 
-QString GridColumn::TitleText() const {
-    if (!Title.isEmpty()) return Title;
+QString GridColumn::Title() const {
+    if (!title_.isEmpty()) return title_;
     db::Field* f = Field();
-    return f ? f->DisplayLabel() : FieldName;
+    return f ? f->DisplayLabel() : fieldName_;
 }
 
 db::Value GridCell::Value(const QString& fieldName) const { return grid.CellValue(row, fieldName); }
@@ -105,15 +146,15 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole: {
-            if (!field || column.CheckBox) return {};
+            if (!field || column.CheckBox()) return {};
             const db::Value v = ds->ValueAt(index.row(), *field);
             return role == Qt::EditRole ? v.AsString() : DisplayTextOf(v, *field);
         }
         case Qt::CheckStateRole:
-            if (!field || !column.CheckBox) return {};
+            if (!field || !column.CheckBox()) return {};
             return IsChecked(ds->ValueAt(index.row(), *field), column) ? Qt::Checked : Qt::Unchecked;
         case Qt::TextAlignmentRole: {
-            const Qt::Alignment a = column.Alignment ? column.Alignment
+            const Qt::Alignment a = column.Alignment() ? column.Alignment()
                                     : IsNumeric(field) ? Qt::AlignRight : Qt::AlignLeft;
             return int(a | Qt::AlignVCenter);
         }
@@ -133,7 +174,7 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
 
 QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= grid_.ColumnCount()) return {};
-    if (role == Qt::DisplayRole) return grid_.Column(section).TitleText();
+    if (role == Qt::DisplayRole) return grid_.Column(section).Title();
     return {};
 }
 
@@ -142,8 +183,8 @@ Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     GridColumn& column = grid_.Column(index.column());
     db::Field* field = column.Field();
-    const bool writable = !grid_.ReadOnly() && !column.ReadOnly && field && !field->ReadOnly();
-    if (writable) f |= column.CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    const bool writable = !grid_.ReadOnly() && !column.ReadOnly() && field && !field->ReadOnly();
+    if (writable) f |= column.CheckBox() ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return f;
 }
 
@@ -197,15 +238,15 @@ GridColumn& DBGrid::AddColumn(const QString& fieldName, const QString& title, in
         defaultColumns_ = false;
     }
     auto& c = *columns_.emplace_back(std::make_unique<GridColumn>(*this, fieldName));
-    c.Title = title;
-    c.Width = width;
+    c.SetTitle(title);
+    c.SetWidth(width);
     ColumnsChanged();
     return c;
 }
 
 GridColumn* DBGrid::ColumnByField(const QString& fieldName) const {
     for (const auto& c : columns_)
-        if (c->FieldName.compare(fieldName, Qt::CaseInsensitive) == 0) return c.get();
+        if (c->FieldName().compare(fieldName, Qt::CaseInsensitive) == 0) return c.get();
     return nullptr;
 }
 
@@ -217,25 +258,32 @@ void DBGrid::BuildDefaultColumns() {
         const db::Field& f = ds->Fields(i);
         if (!f.Visible()) continue;
         auto& c = *columns_.emplace_back(std::make_unique<GridColumn>(*this, f.FieldName()));
-        c.Width = std::clamp(f.Size() > 0 ? f.Size() * 7 : 80, 40, 240);
+        c.SetWidth(std::clamp(f.Size() > 0 ? f.Size() * 7 : 80, 40, 240));
     }
 }
 
 void DBGrid::ColumnsChanged() {
     model_->ColumnsChanged();
+    ApplyColumns();
+    FollowCurrent();
+}
+
+// Visibility, widths, titles and the sort indicator, without touching the rows.
+void DBGrid::ApplyColumns() {
+    if (model_->columnCount() != ColumnCount()) return;  // a column being added
+    const GridColumn* sorted = nullptr;
     for (int i = 0; i < ColumnCount(); ++i) {
         setColumnHidden(i, !ColumnShown(Column(i)));
-        setColumnWidth(i, Column(i).Width);
+        setColumnWidth(i, Column(i).Width());
+        if (Column(i).Sort() != SortOrder::None) sorted = &Column(i);
     }
-    const GridColumn* sorted = nullptr;
-    for (const auto& c : columns_)
-        if (c->Sort != SortOrder::None) sorted = c.get();
     horizontalHeader()->setSortIndicatorShown(sorted != nullptr);
     if (sorted)
-        horizontalHeader()->setSortIndicator(sorted->Index(), sorted->Sort == SortOrder::Ascending
+        horizontalHeader()->setSortIndicator(sorted->Index(), sorted->Sort() == SortOrder::Ascending
                                                                    ? Qt::AscendingOrder
                                                                    : Qt::DescendingOrder);
-    FollowCurrent();
+    if (ColumnCount() > 0) emit model_->headerDataChanged(Qt::Horizontal, 0, ColumnCount() - 1);
+    horizontalHeader()->viewport()->update();
 }
 
 // The dataset changed under the grid: whole changes rebuild the view's rows (cheap:
@@ -338,9 +386,9 @@ void DBGrid::WriteCell(int row, GridColumn& column, const QVariant& value) {
     if (!ds || !f) return;
     if (ds->RecNo() - 1 != row) ds->SetRecNo(row + 1);
     if (ds->State() == db::DataSetState::Browse) ds->Edit();
-    if (column.CheckBox) {
+    if (column.CheckBox()) {
         const bool on = value.toInt() == Qt::Checked;
-        f->SetAsString((on ? column.ValueChecked : column.ValueUnchecked).split(QLatin1Char(';')).first());
+        f->SetAsString((on ? column.ValueChecked() : column.ValueUnchecked()).split(QLatin1Char(';')).first());
     } else {
         f->SetAsString(value.toString());
     }

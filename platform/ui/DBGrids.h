@@ -22,7 +22,8 @@ class DBGrid;
 
 enum class SortOrder { None, Ascending, Descending };
 
-// A column of a grid (TColumn): the field it shows and how.
+// A column of a grid (TColumn): the field it shows and how. Setting a property
+// shows at once.
 class TARVO_PLATFORM_API GridColumn {
 public:
     GridColumn(DBGrid& grid, const QString& fieldName);
@@ -32,23 +33,46 @@ public:
     // The column's field in the open dataset (nullptr when none).
     db::Field* Field() const;
 
-    QString FieldName;
-    QString Title;  // empty: the field's display label
-    int Width = 80;
-    bool Visible = true;
-    bool ReadOnly = false;
-    Qt::Alignment Alignment = {};  // none: numbers right, the rest left
-    // A check column shows a box that is ticked when the field holds ValueChecked.
-    bool CheckBox = false;
-    QString ValueChecked = QStringLiteral("1");
-    QString ValueUnchecked = QStringLiteral("0");
-    ui::SortOrder Sort = ui::SortOrder::None;
-    int Band = -1;  // banded views: the band the column sits under
-
-    QString TitleText() const;
+    const QString& FieldName() const { return fieldName_; }
+    // The title shown: the one set, else the field's display label.
+    QString Title() const;
+    void SetTitle(const QString& title);
+    int Width() const { return width_; }
+    void SetWidth(int width);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // None: numbers right, the rest left.
+    Qt::Alignment Alignment() const { return alignment_; }
+    void SetAlignment(Qt::Alignment a);
+    // A check column shows a box, ticked when the field holds one of the checked
+    // values (separated by ';'; the first is the one written).
+    bool CheckBox() const { return checkBox_; }
+    void SetCheckBox(bool on, const QString& valueChecked = QStringLiteral("1"),
+                     const QString& valueUnchecked = QStringLiteral("0"));
+    const QString& ValueChecked() const { return valueChecked_; }
+    const QString& ValueUnchecked() const { return valueUnchecked_; }
+    ui::SortOrder Sort() const { return sort_; }
+    void SetSort(ui::SortOrder order);
+    // Banded views: the band the column sits under (-1: none).
+    int Band() const { return band_; }
+    void SetBand(int band);
 
 private:
+    void Changed();
     DBGrid* grid_;
+    QString fieldName_;
+    QString title_;
+    int width_ = 80;
+    bool visible_ = true;
+    bool readOnly_ = false;
+    Qt::Alignment alignment_ = {};
+    bool checkBox_ = false;
+    QString valueChecked_ = QStringLiteral("1");
+    QString valueUnchecked_ = QStringLiteral("0");
+    ui::SortOrder sort_ = ui::SortOrder::None;
+    int band_ = -1;
 };
 
 // One cell as the colour event sees it.
@@ -111,10 +135,12 @@ public:
     int ColumnCount() const { return int(columns_.size()); }
     GridColumn& Column(int index) const { return *columns_.at(std::size_t(index)); }
     GridColumn* ColumnByField(const QString& fieldName) const;
-    // Applies changed column properties (visibility, widths, titles).
+    // Rebuilds the grid's columns after columns were added or removed.
     void ColumnsChanged();
+    // Shows changed column properties (GridColumn's setters call it).
+    void ApplyColumns();
     // Whether a column is on screen (banded views also hide a hidden band's columns).
-    virtual bool ColumnShown(const GridColumn& column) const { return column.Visible; }
+    virtual bool ColumnShown(const GridColumn& column) const { return column.Visible(); }
 
     // The selected column (index into the columns).
     int SelectedIndex() const { return selectedIndex_; }

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -43,6 +44,28 @@ void Panel::mouseReleaseEvent(QMouseEvent* e) {
     QFrame::mouseReleaseEvent(e);
     UserAction([this] { FireClick(); });
 }
+
+Image::Image(QWidget* parent, const QString& name) : QLabel(parent), Control(this, "TImage") {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setScaledContents(true);
+}
+
+bool Image::LoadFromFile(const QString& path) {
+    QPixmap p;
+    if (!p.load(path)) return false;
+    setPixmap(p);
+    return true;
+}
+
+bool Image::LoadFromBytes(const QByteArray& bytes) {
+    QPixmap p;
+    if (!p.loadFromData(bytes)) return false;
+    setPixmap(p);
+    return true;
+}
+
+bool Image::Empty() const { return pixmap().isNull(); }
 
 Bevel::Bevel(QWidget* parent, const QString& name) : QFrame(parent), Control(this, "TBevel") {
     setObjectName(name);

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 
 #include "platform/ui/Control.h"
 
@@ -26,6 +27,18 @@ protected:
 
 private:
     QString caption_;
+};
+
+// A picture (a logo on a dialog or a report header), stretched to the control.
+class TARVO_PLATFORM_API Image : public QLabel, public Control {
+    Q_OBJECT
+public:
+    Image(QWidget* parent, const QString& name = {});
+    // Loads a picture from a file or from bytes; false when it is not a picture.
+    bool LoadFromFile(const QString& path);
+    bool LoadFromBytes(const QByteArray& bytes);
+    void Clear() { clear(); }
+    bool Empty() const;
 };
 
 class TARVO_PLATFORM_API Bevel : public QFrame, public Control {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QSet>
 #include <QTimer>
@@ -33,6 +34,8 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ContextMenu && watched->isWidgetType())
+            return ShowPopupMenu(static_cast<QWidget*>(watched), static_cast<QContextMenuEvent*>(event));
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || delivering_.contains(event)) return false;
         auto* widget = static_cast<QWidget*>(watched);
         Form* form = FormOf(widget);
@@ -53,6 +56,23 @@ public:
 
 private:
     using QObject::QObject;
+
+    // A right click shows the pop-up menu of the control under it (or of a control
+    // around it, or the form's).
+    static bool ShowPopupMenu(QWidget* widget, QContextMenuEvent* event) {
+        Form* form = FormOf(widget);
+        if (!form || widget->window() != form) return false;
+        PopupMenu* menu = form->GetPopupMenu();
+        for (QWidget* w = widget; w && w != form; w = w->parentWidget())
+            if (Control* c = dynamic_cast<Control*>(w); c && c->GetPopupMenu()) {
+                menu = c->GetPopupMenu();
+                break;
+            }
+        if (!menu) return false;
+        menu->Popup(event->globalPos());
+        return true;
+    }
+
     static inline QSet<const QEvent*> delivering_;
 };
 
@@ -154,13 +174,15 @@ void Form::Show() {
 // the caller. The focus goes to the designed active control, else to the first tab stop.
 void Form::DoShow() {
     Fire(OnShow, this);
+    if (border_ != BorderStyle::Sizeable) setFixedSize(size());
     AlignChildren(this);
     QDialog::setVisible(true);
     QWidget* first = active_;
-    if (!first) {
+    if (!first || !ControlOf(first) || !ControlOf(first)->CanFocus()) {
         const auto stops = TabOrderList();
-        if (!stops.empty()) first = stops.front();
+        first = stops.empty() ? nullptr : stops.front();
     }
+    active_ = nullptr;
     if (first) Guard(this, [&] { SetActiveControl(first); });
     activated_ = true;
     Guard(this, [this] { Fire(OnActivate, this); });
@@ -268,6 +290,11 @@ void Form::MoveQtFocus(QWidget* to) {
 // nothing moves and the error reaches the caller.
 void Form::SetActiveControl(QWidget* control) {
     QWidget* next = control == this ? nullptr : ControlWidget(control);
+    if (!isVisible()) {
+        // Before showing, this only names the control that gets the focus first.
+        active_ = next;
+        return;
+    }
     if (next == active_) {
         if (control) MoveQtFocus(control);
         return;

@@ -26,6 +26,8 @@ class PopupMenu;
 class Control;
 
 enum class CloseAction { None, Hide, Free, Minimize };
+// Single and dialog borders keep the size the form was given.
+enum class BorderStyle { Sizeable, Single, Dialog };
 using CloseEvent = std::function<void(QObject* sender, CloseAction& action)>;
 using CloseQueryEvent = std::function<void(QObject* sender, bool& canClose)>;
 
@@ -62,6 +64,8 @@ public:
     void SetModalResult(int result);
 
     bool KeyPreview = false;
+    ui::BorderStyle GetBorderStyle() const { return border_; }
+    void SetBorderStyle(ui::BorderStyle style) { border_ = style; }
     NotifyEvent OnCreate, OnShow, OnActivate, OnDeactivate, OnHide, OnDestroy;
     CloseEvent OnClose;
     CloseQueryEvent OnCloseQuery;
@@ -75,7 +79,7 @@ public:
     QWidget* ActiveControl() const { return active_; }
     // Moves the focus to control; nullptr clears it: the active control's exit step
     // runs (and may raise; the control then keeps the focus) and no control is left
-    // focused.
+    // focused. On a hidden form it only names the control focused when it shows.
     void SetActiveControl(QWidget* control);
     void FocusControl(QWidget* control) { SetActiveControl(control); }
     // The controls Tab and Enter reach, in order.
@@ -137,6 +141,7 @@ private:
     bool activated_ = false;
     bool freeing_ = false;
     bool movingFocus_ = false;
+    ui::BorderStyle border_ = ui::BorderStyle::Sizeable;
 };
 
 // The form a widget is on (nullptr when none).

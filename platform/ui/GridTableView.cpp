@@ -35,7 +35,7 @@ protected:
             if (!view_.Band(b).Visible) continue;
             int left = -1, right = -1;
             for (int c = 0; c < view_.ColumnCount(); ++c) {
-                if (view_.Column(c).Band != b || isSectionHidden(c)) continue;
+                if (view_.Column(c).Band() != b || isSectionHidden(c)) continue;
                 const int x = sectionViewportPosition(c);
                 if (left < 0 || x < left) left = x;
                 right = std::max(right, x + sectionSize(c));
@@ -64,9 +64,9 @@ GridColumn* GridTableView::FocusedColumn() const {
 }
 
 void GridTableView::SetSortOrder(GridColumn& column, SortOrder order) {
-    for (int i = 0; i < ColumnCount(); ++i) Column(i).Sort = SortOrder::None;
-    column.Sort = order;
-    ColumnsChanged();
+    for (int i = 0; i < ColumnCount(); ++i)
+        if (&Column(i) != &column) Column(i).SetSort(SortOrder::None);
+    column.SetSort(order);
 }
 
 BandedTableView::BandedTableView(QWidget* parent, const QString& name)
@@ -86,19 +86,16 @@ int BandedTableView::AddBand(const QString& caption) {
 
 GridColumn& BandedTableView::AddBandColumn(int band, const QString& fieldName, const QString& title, int width) {
     GridColumn& c = AddColumn(fieldName, title, width);
-    c.Band = band;
-    BandsChanged();
+    c.SetBand(band);
     return c;
 }
 
 bool BandedTableView::ColumnShown(const GridColumn& column) const {
-    const bool bandShown = column.Band < 0 || column.Band >= BandCount() || Band(column.Band).Visible;
-    return column.Visible && bandShown;
+    const int band = column.Band();
+    const bool bandShown = band < 0 || band >= BandCount() || Band(band).Visible;
+    return column.Visible() && bandShown;
 }
 
-void BandedTableView::BandsChanged() {
-    ColumnsChanged();
-    horizontalHeader()->viewport()->update();
-}
+void BandedTableView::BandsChanged() { ApplyColumns(); }
 
 }  // namespace ui

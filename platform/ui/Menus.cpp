@@ -49,7 +49,7 @@ void MenuItem::SetShortCut(QKeyCombination key) {
 }
 
 void MenuItem::Click() {
-    if (isEnabled()) Fire(OnClick, this);
+    if (isEnabled()) Guard(parent(), [this] { Fire(OnClick, this); });
 }
 
 PopupMenu::PopupMenu(QObject* owner, const QString& name) : QObject(owner), Component(this, "TPopupMenu") {

@@ -45,7 +45,7 @@ public:
     bool IsSeparator() const { return isSeparator(); }
 
     NotifyEvent OnClick;
-    // Runs OnClick at the handler boundary (as choosing the item does).
+    // Runs OnClick as choosing the item does (at the handler boundary, see Control::Click).
     void Click();
 
 private:

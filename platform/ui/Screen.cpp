@@ -7,8 +7,9 @@ namespace ui {
 
 namespace {
 Cursor current = Cursor::Default;
+}  // namespace
 
-Qt::CursorShape ShapeOf(Cursor c) {
+Qt::CursorShape Screen::ShapeOf(Cursor c) {
     switch (c) {
         case Cursor::HourGlass: return Qt::WaitCursor;
         case Cursor::No: return Qt::ForbiddenCursor;
@@ -17,7 +18,6 @@ Qt::CursorShape ShapeOf(Cursor c) {
     }
     return Qt::ArrowCursor;
 }
-}  // namespace
 
 Cursor Screen::GetCursor() { return current; }
 

@@ -156,7 +156,7 @@ Button::Button(QWidget* parent, const QString& name, const QString& caption)
 void Button::Click() {
     if (modalResult_ != 0)
         if (Form* f = ParentForm()) f->SetModalResult(modalResult_);
-    FireClick();
+    Guard(this, [this] { FireClick(); });
 }
 
 CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption, const char* className)
@@ -174,6 +174,10 @@ void CheckBox::SetChecked(bool checked) {
     StateChanged();
 }
 
+void CheckBox::Click() {
+    if (!readOnly_) Guard(this, [this] { SetChecked(!isChecked()); });
+}
+
 void CheckBox::nextCheckState() {
     if (!readOnly_) QCheckBox::nextCheckState();
 }
@@ -184,6 +188,10 @@ RadioButton::RadioButton(QWidget* parent, const QString& name, const QString& ca
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on) UserAction([this] { FireClick(); });
     });
+}
+
+void RadioButton::Click() {
+    Guard(this, [this] { SetChecked(true); });
 }
 
 void RadioButton::SetChecked(bool checked) {

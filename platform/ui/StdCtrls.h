@@ -124,7 +124,7 @@ public:
     void SetChecked(bool checked);
     bool ReadOnly() const override { return readOnly_; }
     void SetReadOnly(bool r) override { readOnly_ = r; }
-    void Click() override { SetChecked(!isChecked()); }
+    void Click() override;
 
 protected:
     void nextCheckState() override;
@@ -142,7 +142,7 @@ public:
     void SetCaption(const QString& t) override { setText(t); }
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked);
-    void Click() override { SetChecked(true); }
+    void Click() override;
 };
 
 enum class ComboStyle { DropDown, DropDownList };

@@ -32,10 +32,10 @@ TEST(HostDatabase, ANewFileGetsSchemaAndDemoDataOnceAndKeepsItsRows) {
     }
     host::HostDatabase again(path);
     EXPECT_FALSE(again.Created());
-    db::NativeStatement st(again.Connection(), R"(SELECT RAMO_ATIVIDADE FROM "TARVO_FIS.EMPRESA")");
+    db::NativeStatement st(again.Connection(), R"(SELECT RAMO_ATIVIDADE FROM "TARVO_FIS.EMPRESA" WHERE CODIGO_EMPRESA = 1)");
     ASSERT_TRUE(st.Step());
     EXPECT_EQ(st.ColumnValue(0).AsString(), "ABATE");
-    EXPECT_FALSE(st.Step()) << "one demo company";
+    EXPECT_FALSE(st.Step()) << "one company 1";
 }
 
 TEST(HostDatabase, HandOverRowsAreWrittenInOrderAndReplaceUnreadOnes) {

@@ -62,6 +62,7 @@ TEST_F(Corrida, GivenNumberZeroDrawsEachNumberAndMarksInNumberOrder) {
     db.Insert(QStringLiteral("TARVO_VEN.CONTA_CORRENTE_ENTIDADE"),
               {{"SEQUENCIAL_CONTA_CORRENTE", 1}, {"SEQUENCIAL_NOTA_SAIDA", primeira}});
     Seleciona({segunda, primeira});
+    EXPECT_EQ(sessao->tela.Selecao, QStringLiteral("%1,%2").arg(segunda).arg(primeira));
     ASSERT_FALSE(Imprime(impressao_nota_saida_cumbrel, primeira));
     EXPECT_EQ(NumerosImpressos(), QStringList({u"000101"_qs, u"000102"_qs}));
     EXPECT_EQ(printDialogs.setupsShown.size(), 2u);
@@ -92,6 +93,21 @@ TEST_F(Corrida, GivenNumberNumbersOnFromTheScreenWithoutTheTable) {
     EXPECT_EQ(Numero(c).AsFloat(), 9);
     EXPECT_EQ(sessao->tela.NumeroAtual, 10);
     EXPECT_EQ(Sequencia(1), 9);
+}
+
+TEST_F(Corrida, AGivenNumberAnotherInvoiceCarriesStopsTheRunUnmarkedAndUnprinted) {
+    Nota(1, {{"SITUACAO", u"I"}, {"NOTA_SAIDA", 8}});
+    const double a = Nota(1), b = Nota(1);
+    Seleciona({a, b});
+    sessao->tela.NumeroInformado = 7;
+    sessao->tela.NumeroAtual = 7;
+    const auto erro = Imprime(impressao_nota_saida_cumbrel, a);
+    ASSERT_TRUE(erro);
+    EXPECT_TRUE(erro->contains(u"8")) << erro->toStdString();
+    EXPECT_EQ(NumerosImpressos(), QStringList({u"000007"_qs}));
+    EXPECT_EQ(Numero(a).AsFloat(), 7);
+    EXPECT_EQ(Situacao(b), u"F");
+    EXPECT_EQ(sessao->tela.NumeroAtual, 8);
 }
 
 TEST_F(Corrida, PreviewNeitherMarksNorUsesUpItsNumber) {
@@ -175,6 +191,8 @@ TEST_F(Corrida, ItemLimitStopsTheRunAfterClosingThePartialInvoice) {
     EXPECT_EQ(Situacao(c), u"F");
     EXPECT_EQ(Documentos(), 2);
     EXPECT_EQ(At(52, 11), u"PRODUTO 219");  // the partial invoice holds its items
+    // Nineteen counted lines leave out the blank line: the freight follows the items.
+    EXPECT_TRUE(At(52, 11, 0).startsWith(u"VENDA SOB. CLAUSULA CIF.")) << At(52, 11, 0).toStdString();
 }
 
 TEST_F(Corrida, ScreenOnAPlantInvoiceHandsTheWholeSelectionToThePlant) {
@@ -188,7 +206,6 @@ TEST_F(Corrida, ScreenOnAPlantInvoiceHandsTheWholeSelectionToThePlant) {
     EXPECT_EQ(At(3, 87), u"XX");
     EXPECT_EQ(Situacao(matriz), u"I");
 
-    db.Connection().Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN"));
     Seleciona({calveno});
     EXPECT_EQ(Imprime(impressao_nota_saida_cumbrel, calveno), QString(u"Abort"_qs));
     EXPECT_EQ(At(2, 85), u"XX");
@@ -213,14 +230,16 @@ TEST_F(Corrida, TwoWorkstationsNeverMarkOneNumberTwice) {
     }
     Sessao a(estacaoA), b(estacaoB);
     // While A composes its invoice numbered 101, B marks its own with 101.
+    bool marcou = false;
     a.tela.Q_Fatura().BeforeOpen = [&](db::DataSet&) {
+        if (marcou) return;
+        marcou = true;
         db::Query& marca = b.tela.Q_Atualiza_NotaC();
         const std::pair<const char*, db::Value> valores[] = {{"nota", 101}, {"empresa", 1}, {"sequencial_pedido", outra},
                                                              {"sequencial_nota_saida", outra}, {"serie", u"2"},
                                                              {"especie", u"NF"}};
         for (const auto& [nome, valor] : valores) marca.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
         marca.ExecSQL();
-        a.tela.Q_Fatura().BeforeOpen = nullptr;
     };
     const auto erro = Imprime(impressao_nota_saida_cumbrel, minha, &a);
     ASSERT_TRUE(erro);

@@ -139,7 +139,6 @@ TEST_F(Cumbrel, SuframaExemptionDropsTaxRateSummaryAndGuidelines) {
     EXPECT_EQ(At(72, 2), u"");
 
     // Expired registration: taxed as usual.
-    db.Connection().Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN"));
     const double vencida = Nota(1, {}, {{"SUFRAMA", u"200100300"}, {"DATA_VALIDADE_SUFRAMA", QDate(2026, 11, 30)}});
     Produto(vencida, 1);
     Seleciona({vencida});

@@ -100,9 +100,7 @@ void NotaFixture::Titulo(double nota, const QString& numero, double valor, int d
               {{"SEQUENCIAL_TITULO_RECEBER", id}, {"SEQUENCIAL_PEDIDO", nota}, {"SEQUENCIAL_NOTA_SAIDA", nota}});
 }
 
-void NotaFixture::Seleciona(std::initializer_list<double> notas) {
-    for (double nota : notas) db.Insert(QStringLiteral("TARVO.CLAUSULA_IN"), {{"CHAVE", 0}, {"NUMERO", nota}});
-}
+void NotaFixture::Seleciona(std::initializer_list<double> notas) { sessao->tela.Seleciona(QList<double>(notas)); }
 
 std::optional<QString> NotaFixture::Imprime(Layout layout, double atual, Sessao* outra) {
     Sessao& s = outra ? *outra : *sessao;

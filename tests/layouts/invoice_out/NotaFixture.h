@@ -43,6 +43,7 @@ protected:
     void Produto(double nota, int codigo, const ColumnValues& item = {}, const ColumnValues& produto = {});
     void Texto(double nota, const ColumnValues& texto);
     void Titulo(double nota, const QString& numero, double valor, int dia);
+    // The user's selection on the screen (replacing the previous one).
     void Seleciona(std::initializer_list<double> notas);
 
     // Runs a layout with the screen on `atual`; the exception it ends with, if any.

@@ -2,6 +2,8 @@
 // that setting a value from code runs, radio groups, date and currency edits.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <stdexcept>
 
 #include "platform/text/FormatSettings.h"
@@ -154,6 +156,31 @@ TEST(SpinEdit, ValueRunsOnChange) {
     spin->SetValue(3);
     EXPECT_EQ(spin->Value(), 3);
     EXPECT_EQ(changes, 1);
+    f->Free();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImageAndCursor, PicturesLoadFromBytesAndReadOnlyValuesShowTheNoCursor) {
+    auto* f = new ui::Form;
+    auto* logo = new ui::Image(f, "Image1");
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    EXPECT_FALSE(logo->LoadFromBytes("not a picture"));
+    EXPECT_TRUE(logo->Empty());
+    EXPECT_TRUE(logo->LoadFromBytes(png));
+    EXPECT_FALSE(logo->Empty());
+    auto* value = new ui::Edit(f, "DBEdit1");
+    value->SetCursor(ui::Cursor::No);
+    EXPECT_EQ(value->cursor().shape(), Qt::ForbiddenCursor);
+    value->SetCursor(ui::Cursor::IBeam);
+    EXPECT_EQ(value->cursor().shape(), Qt::IBeamCursor);
     f->Free();
 }
 

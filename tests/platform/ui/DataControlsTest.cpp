@@ -186,10 +186,8 @@ struct GridForm : ui::Form {
         grid->SetDataSource(&source);
         grid->AddColumn("ID", "Código", 50);
         grid->AddColumn("NOME", "Nome", 120);
-        grid->AddColumn("UF", "UF", 30).Visible = false;
-        auto& ativa = grid->AddColumn("ATIVA", "Ativa", 40);
-        ativa.CheckBox = true;
-        grid->ColumnsChanged();
+        grid->AddColumn("UF", "UF", 30).SetVisible(false);
+        grid->AddColumn("ATIVA", "Ativa", 40).SetCheckBox(true);
         nome = new ui::DBEdit(this, "dbeNome");
         nome->SetDataSource(&source);
         nome->SetDataField("NOME");
@@ -247,10 +245,10 @@ TEST_F(DataControls, GridTitleClickAndCellColours) {
     auto* f = new GridForm(source);
     ui::DBGrid& grid = *f->grid;
     QStringList clicked;
-    grid.OnTitleClick = [&](ui::GridColumn& c) { clicked << c.FieldName; };
+    grid.OnTitleClick = [&](ui::GridColumn& c) { clicked << c.FieldName(); };
     grid.OnGetCellColor = [](QObject*, const ui::GridCell& cell, QColor& background, QColor& font) {
         if (cell.Value("UF").AsString() == "RJ") font = Qt::red;
-        if (cell.column.FieldName == "ID") background = Qt::yellow;
+        if (cell.column.FieldName() == "ID") background = Qt::yellow;
     };
     emit grid.horizontalHeader()->sectionClicked(1);
     EXPECT_EQ(clicked, QStringList({"NOME"}));
@@ -259,6 +257,27 @@ TEST_F(DataControls, GridTitleClickAndCellColours) {
     EXPECT_FALSE(colour(0, 1, Qt::ForegroundRole).isValid());
     EXPECT_EQ(colour(0, 0, Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
     EXPECT_EQ(q.RecNo(), 1) << "painting does not move the dataset";
+    f->Free();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataControls, DefaultColumnsFollowTheFieldsAndAColumnHiddenAfterOpenStaysHidden) {
+    auto* f = new ui::Form;
+    auto* grid = new ui::DBGrid(f, "DBGrid1");
+    grid->SetDataSource(&source);
+    ASSERT_EQ(grid->ColumnCount(), q.FieldCount());
+    q.AfterOpen = [grid](db::DataSet&) {
+        if (ui::GridColumn* c = grid->ColumnByField("UF")) c->SetVisible(false);
+    };
+    q.Close();
+    q.Open();
+    ui::GridColumn* uf = grid->ColumnByField("UF");
+    ASSERT_NE(uf, nullptr);
+    EXPECT_TRUE(grid->isColumnHidden(uf->Index()));
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "NOME");
     f->Free();
 }
 

@@ -79,6 +79,19 @@ TEST(FormEnterKey, ExplicitTabOrderWins) {
     f->Free();
 }
 
+TEST(FormEnterKey, DesignedActiveControlGetsTheFocusWhenShownAndItsEnterRunsThen) {
+    auto* f = new EntryForm;
+    int enters = 0;
+    f->cidade->OnEnter = [&](QObject*) { ++enters; };
+    f->SetActiveControl(f->cidade);
+    EXPECT_EQ(enters, 0) << "nothing runs before the form shows";
+    FormDriver d(*f);
+    d.Show();
+    EXPECT_EQ(d.FocusedName(), "Cidade");
+    EXPECT_EQ(enters, 1);
+    f->Free();
+}
+
 TEST(FormKeyPreview, FormSeesKeysFirstAndCanSwallowOrReplaceThem) {
     auto* f = new EntryForm;
     QStringList seen;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 
 #include "platform/db/ClientDataSet.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Screen.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace {
@@ -112,8 +114,7 @@ struct SampleForm : ui::Form {
         grid->AddColumn("CIDADE", "Cidade", 110);
         grid->AddColumn("UF", "UF", 36);
         grid->AddColumn("LIMITE", "Limite", 100);
-        grid->AddColumn("ATIVA", "Ativa", 50).CheckBox = true;
-        grid->ColumnsChanged();
+        grid->AddColumn("ATIVA", "Ativa", 50).SetCheckBox(true);
         grid->OnGetCellColor = [](QObject*, const ui::GridCell& cell, QColor&, QColor& font) {
             if (cell.Value("ATIVA").AsString() == "0") font = Qt::red;
         };
@@ -152,12 +153,12 @@ TEST(TableViews, FocusedColumnSortOrderAndEnterStaysInTheView) {
     view->SetDataSource(&e.source);
     view->SetFocusedColumn(1);
     ASSERT_NE(view->FocusedColumn(), nullptr);
-    EXPECT_EQ(view->FocusedColumn()->FieldName, "NOME");
+    EXPECT_EQ(view->FocusedColumn()->FieldName(), "NOME");
     view->SetSortOrder(*view->FocusedColumn(), ui::SortOrder::Descending);
     EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), 1);
     EXPECT_EQ(view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     view->SetSortOrder(view->Column(0), ui::SortOrder::Ascending);
-    EXPECT_EQ(view->Column(1).Sort, ui::SortOrder::None);
+    EXPECT_EQ(view->Column(1).Sort(), ui::SortOrder::None);
     ui::FormDriver d(*f);
     d.Show();
     d.Focus("cxGridTV");
@@ -181,7 +182,7 @@ TEST(TableViews, BandedViewHidesTheColumnsOfAHiddenBand) {
     view->AddBandColumn(place, "UF", "UF", 40);
     view->resize(500, 200);
     QStringList clicked;
-    view->OnTitleClick = [&](ui::GridColumn& c) { clicked << c.FieldName; };
+    view->OnTitleClick = [&](ui::GridColumn& c) { clicked << c.FieldName(); };
     emit view->horizontalHeader()->sectionClicked(2);
     EXPECT_EQ(clicked, QStringList({"CIDADE"}));
     view->Band(place).Visible = false;
@@ -217,6 +218,49 @@ TEST(LookupCombo, ListsTheListFieldAndWritesTheKey) {
     EXPECT_EQ(order.FieldByName("CODIGO_ENTIDADE").AsInteger(), 104);
     EXPECT_EQ(order.State(), db::DataSetState::Edit);
     f->Free();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridRows, RowsAreShownToTheViewInBatchesAndTheCurrentRowIsAlwaysReachable) {
+    db::ClientDataSet data("cdsMuitos");
+    data.AddField("N", db::FieldType::Integer);
+    data.CreateDataSet();
+    for (int i = 1; i <= 1000; ++i) {
+        data.Append();
+        data.FieldByName("N").SetAsInteger(i);
+        data.Post();
+    }
+    data.First();
+    db::DataSource source(&data);
+    auto* f = new ui::Form;
+    auto* grid = new ui::DBGrid(f, "DBGrid1");
+    grid->SetDataSource(&source);
+    EXPECT_EQ(grid->Model().Fetched(), ui::DataGridModel::Batch);
+    data.SetRecNo(700);
+    EXPECT_EQ(grid->Model().Fetched(), 700);
+    EXPECT_EQ(grid->model()->data(grid->currentIndex(), Qt::DisplayRole).toString(), "700");
+    data.Last();
+    EXPECT_EQ(grid->Model().Fetched(), 1000);
+    data.Delete();
+    EXPECT_EQ(grid->model()->rowCount(), 999) << "the rows shown end with the row left current";
+    EXPECT_EQ(grid->currentIndex().row(), 998);
+    f->Free();
+}
+
+TEST(Screen, HourGlassPutsThePreviousCursorBackAlsoOnError) {
+    EXPECT_EQ(ui::Screen::GetCursor(), ui::Cursor::Default);
+    try {
+        ui::HourGlass wait;
+        EXPECT_EQ(ui::Screen::GetCursor(), ui::Cursor::HourGlass);
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+        throw std::runtime_error("falha");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(ui::Screen::GetCursor(), ui::Cursor::Default);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

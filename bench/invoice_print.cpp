@@ -1,0 +1,124 @@
+// Printing 500 invoices of the demo database with the Cumbrel layout, as a clerk's
+// run does it: the host's screen and statements on the Oracle dialect, the
+// layout's own queries, numbering under the lock, the printed mark, and each
+// invoice's document rendered as the text grid. One iteration is the whole run;
+// items_per_second counts invoices.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStringList>
+
+#include "framework/U_DataModule_Library.h"
+#include "host/dbpackages/DbPackages.h"
+#include "host/screens/TF_Nota_Faturada.h"
+#include "layouts/invoice_out/U_Impressao_Nota_Saida_Cumbrel.h"
+#include "platform/db/Connection.h"
+#include "platform/db/oracle/Catalogue.h"
+#include "platform/db/oracle/OracleDialect.h"
+#include "platform/print/PageGrid.h"
+#include "platform/print/ScriptedDialogs.h"
+
+namespace {
+
+constexpr int kNotas = 500;
+const QString kSchema = QStringLiteral(TARVO_SOURCE_DIR "/schema");
+
+// Renders each invoice's document to the page grid and keeps only its size.
+class Grade : public print::Output {
+public:
+    void Deliver(const print::Document& document, const print::PageSetup& setup) override {
+        caracteres += print::RenderGrid(document, setup).size();
+    }
+    qsizetype caracteres = 0;
+};
+
+// The demo's three company-1 invoices copied into 500, keys 1001 on, with their
+// items, text rows, observations, ICMS summary and receivables.
+void MultiplicaNotas(db::Connection& c) {
+    const QString copias = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+                               .arg(kNotas);
+    const QString origem = QStringLiteral("((n.i - 1) % 3) + 1");
+    const auto copia = [&](const QString& tabela, const QString& colunas, const QString& valores, const QString& filtro) {
+        c.ExecuteScript(copias + QStringLiteral("INSERT INTO \"%1\" (%2) SELECT %3 FROM n, \"%1\" s WHERE %4;")
+                                     .arg(tabela, colunas, valores, filtro));
+    };
+    copia(u"TARVO_MAT.NOTA_SAIDA"_qs,
+          u"SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_TRANSPORTADORA, "
+          "SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, SITUACAO, TIPO_FRETE, DATA_EMISSAO, "
+          "DATA_SAIDA, HORA_SAIDA, VALOR_TOTAL, FRETE, TOTAL_PRODUTOS, BASE_ICMS, IMPOSTO_ICMS, QUANTIDADE_VOLUMES, "
+          "ESPECIE_VOLUMES, MARCA, PESO_BRUTO, PESO_LIQUIDO"_qs,
+          u"1000 + n.i, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_TRANSPORTADORA, "
+          "SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, SITUACAO, TIPO_FRETE, DATA_EMISSAO, "
+          "DATA_SAIDA, HORA_SAIDA, VALOR_TOTAL, FRETE, TOTAL_PRODUTOS, BASE_ICMS, IMPOSTO_ICMS, QUANTIDADE_VOLUMES, "
+          "ESPECIE_VOLUMES, MARCA, PESO_BRUTO, PESO_LIQUIDO"_qs,
+          u"s.SEQUENCIAL_NOTA_SAIDA = "_qs + origem);
+    copia(u"TARVO_VEN.ITEM_SAIDA_PRODUTO"_qs,
+          u"ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, ORDEM, QUANTIDADE, PESO_LIQUIDO, "
+          "VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, TIPO_FRETE"_qs,
+          u"ID_ITEM_SAIDA_PRODUTO + 100000 * n.i, 1000 + n.i, SEQUENCIAL_PRODUTO, ORDEM, QUANTIDADE, PESO_LIQUIDO, "
+          "VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, TIPO_FRETE"_qs,
+          u"s.SEQUENCIAL_NOTA_SAIDA = "_qs + origem);
+    copia(u"TARVO_MAT.NOTA_SAIDA_TEXTO"_qs,
+          u"ID_NOTA_SAIDA_TEXTO, SEQUENCIAL_NOTA_SAIDA, ORDEM, DESCRICAO, OBSERVACAO_CORPO, TOTAL_ITEM, DESCONTO_SUFRAMA"_qs,
+          u"ID_NOTA_SAIDA_TEXTO + 100000 * n.i, 1000 + n.i, ORDEM, DESCRICAO, OBSERVACAO_CORPO, TOTAL_ITEM, DESCONTO_SUFRAMA"_qs,
+          u"s.SEQUENCIAL_NOTA_SAIDA = "_qs + origem);
+    copia(u"TARVO_MAT.NOTA_SAIDA_OBSERVACAO"_qs, u"SEQUENCIAL_NOTA_SAIDA, ORDEM, UF, OBSERVACAO"_qs,
+          u"1000 + n.i, ORDEM, UF, OBSERVACAO"_qs, u"s.SEQUENCIAL_NOTA_SAIDA = "_qs + origem);
+    copia(u"TARVO_MAT.NOTA_SAIDA_ICMS"_qs,
+          u"SEQUENCIAL_NOTA_SAIDA, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACAO"_qs,
+          u"1000 + n.i, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACAO"_qs,
+          u"s.SEQUENCIAL_NOTA_SAIDA = "_qs + origem);
+    copia(u"TARVO_FIN.TITULO_RECEBER"_qs, u"SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR"_qs,
+          u"SEQUENCIAL_TITULO_RECEBER + 100000 * n.i, NUMERO_TITULO, DATA_VENCIMENTO, VALOR"_qs,
+          u"s.SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM \"TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER\" "
+          "WHERE SEQUENCIAL_NOTA_SAIDA = "_qs + origem + u")"_qs);
+    copia(u"TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER"_qs, u"SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA"_qs,
+          u"SEQUENCIAL_TITULO_RECEBER + 100000 * n.i, 1000 + n.i"_qs, u"s.SEQUENCIAL_NOTA_SAIDA = "_qs + origem);
+    c.ExecuteScript(QStringLiteral("INSERT INTO \"TARVO.CLAUSULA_IN\" (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA "
+                                   "FROM \"TARVO_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_NOTA_SAIDA > 1000;"));
+}
+
+void BM_ImprimeNotasCumbrel(benchmark::State& state) {
+    db::Connection conexao;
+    conexao.Open(QStringLiteral(":memory:"));
+    oracle::LoadSchemaFolder(conexao.Handle(), kSchema);
+    oracle::LoadSchemaFolder(conexao.Handle(), kSchema + QStringLiteral("/demo"));
+    MultiplicaNotas(conexao);
+    host::dbpackages::RegisterAll(conexao);
+    conexao.SetDialect(std::make_shared<oracle::OracleDialect>());
+    conexao.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
+
+    U_DataModule_Library::TDataModule_Library dataModule;
+    dataModule.Database1.Attach(conexao);
+    U_DataModule_Library::DataModule_Library = &dataModule;
+    print::ScriptedDialogs dialogos;
+    print::ScopedDialogs instalados(dialogos);
+    host::TF_Nota_Faturada tela(conexao);
+    auto grade = std::make_shared<Grade>();
+    tela.RDprint().SetSaida(grade);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        conexao.ExecuteScript(QStringLiteral(
+            "UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET SITUACAO = 'F', NOTA_SAIDA = NULL WHERE SEQUENCIAL_NOTA_SAIDA > 1000;"
+            "UPDATE \"TARVO_MAT.NOTA_SAIDA_SEQUENCIA\" SET SEQUENCIA_NOTA = 1000;"));
+        tela.PosicionaEm(1001);
+        state.ResumeTiming();
+        U_Impressao_Nota_Saida_Cumbrel::impressao_nota_saida_cumbrel(tela);
+    }
+    state.SetItemsProcessed(state.iterations() * kNotas);
+    state.counters["grade_kB"] = double(grade->caracteres) / 1024.0 / double(state.iterations());
+    U_DataModule_Library::DataModule_Library = nullptr;
+}
+BENCHMARK(BM_ImprimeNotasCumbrel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

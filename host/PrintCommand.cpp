@@ -1,0 +1,230 @@
+#include "host/PrintCommand.h"
+
+#include <QGuiApplication>
+#include <memory>
+#include <optional>
+
+#include "host/HandOver.h"
+#include "host/HostDatabase.h"
+#include "host/LibraryLoader.h"
+#include "host/abi/Abi.h"
+#include "host/dbpackages/Logon.h"
+#include "host/screens/TF_Nota_Faturada.h"
+#include "platform/db/Params.h"
+#include "platform/print/Dialogs.h"
+#include "platform/print/Output.h"
+#include "platform/print/QtDialogs.h"
+#include "platform/sys/Abort.h"
+#include "platform/ui/Dialogs.h"
+
+namespace host {
+
+namespace {
+
+using DBSyncFunction = void (*)(void*, hostabi::DatabaseHandle, void*);
+using LibExitFunction = void (*)();
+using PrintFunction = void (*)(hostabi::TF_Nota_Faturada*);
+
+struct Pedido {
+    QString exportacao;
+    QList<double> chaves;
+    std::optional<double> atual;
+    double numeroInformado = 0;
+    bool preview = false;
+    QString texto, pdf, porta, fila;
+};
+
+int Uso(QTextStream& err) {
+    err << "usage: tarvo-host print EXPORT KEY... [--current KEY] [--given-number N]\n"
+           "                        [--preview | --text FILE | --pdf FILE | --port PORT | --queue QUEUE]\n"
+           "  KEY              SEQUENCIAL_NOTA_SAIDA of an invoice to print\n"
+           "  --current KEY    the invoice the screen stands on (default: the first key)\n"
+           "  --given-number N number the invoices from N instead of the number table\n"
+           "  --preview        show the invoices in the preview (the default with a display)\n"
+           "  --text FILE      the pages as text, one character per column (with --pdf too)\n"
+           "  --pdf FILE       the pages as PDF\n"
+           "  --port PORT      ESC/P bytes to a device or file path, or socket://HOST:PORT\n"
+           "  --queue QUEUE    ESC/P bytes to a CUPS queue as a raw job\n";
+    return 2;
+}
+
+bool Numero(const QString& texto, double& valor) {
+    bool ok = false;
+    valor = texto.toDouble(&ok);
+    return ok;
+}
+
+// False on a malformed command line.
+bool Le(const QStringList& a, Pedido& p) {
+    if (a.isEmpty() || a.first().startsWith(u"--")) return false;
+    p.exportacao = a.first();
+    for (qsizetype i = 1; i < a.size(); ++i) {
+        const QString& o = a[i];
+        double valor = 0;
+        if (o == u"--preview") {
+            p.preview = true;
+            continue;
+        }
+        if (!o.startsWith(u"--")) {
+            if (!Numero(o, valor)) return false;
+            p.chaves << valor;
+            continue;
+        }
+        if (i + 1 >= a.size()) return false;
+        const QString& v = a[++i];
+        if (o == u"--current" && Numero(v, valor)) p.atual = valor;
+        else if (o == u"--given-number" && Numero(v, valor) && valor >= 0) p.numeroInformado = valor;
+        else if (o == u"--text") p.texto = v;
+        else if (o == u"--pdf") p.pdf = v;
+        else if (o == u"--port") p.porta = v;
+        else if (o == u"--queue") p.fila = v;
+        else return false;
+    }
+    const int destinos = int(p.preview) + int(!p.texto.isEmpty() || !p.pdf.isEmpty()) + int(!p.porta.isEmpty()) +
+                         int(!p.fila.isEmpty());
+    return destinos <= 1;
+}
+
+bool TemTela() { return QGuiApplication::platformName() != u"offscreen" && QGuiApplication::platformName() != u"minimal"; }
+
+// The pages of every invoice of the run in one text file and one PDF: each file
+// is rewritten with all pages so far, so a run stopped half-way leaves what it printed.
+class ArquivosDaCorrida : public print::Output {
+public:
+    ArquivosDaCorrida(const QString& texto, const QString& pdf) {
+        if (!texto.isEmpty()) saidas_.push_back(std::make_unique<print::GridFileOutput>(texto));
+        if (!pdf.isEmpty()) saidas_.push_back(std::make_unique<print::PdfOutput>(pdf));
+    }
+    void Deliver(const print::Document& documento, const print::PageSetup& setup) override {
+        for (const print::Page& pagina : documento.Pages()) {
+            if (paginas_++ > 0) corrida_.NewPage();
+            for (const print::PlacedText& t : pagina.texts) corrida_.Place(t.line, t.column, t.text, t.fontSet);
+        }
+        for (const auto& saida : saidas_) saida->Deliver(corrida_, setup);
+    }
+    int Paginas() const { return paginas_; }
+
+private:
+    std::vector<std::unique_ptr<print::Output>> saidas_;
+    print::Document corrida_;
+    int paginas_ = 0;
+};
+
+// No one answers dialogs on a command line: the set-up dialog takes the options,
+// messages and errors go to standard error. With a display the preview window is shown.
+class DialogosDeLinha : public print::Dialogs, public ui::Dialogs {
+public:
+    DialogosDeLinha(const Pedido& pedido, QTextStream& err) : pedido_(pedido), err_(err) {}
+    bool Setup(print::SetupChoices& escolha) override {
+        escolha.preview = pedido_.preview;
+        if (!pedido_.porta.isEmpty()) escolha.usaGerenciador = false, escolha.porta = pedido_.porta;
+        if (!pedido_.fila.isEmpty()) escolha.usaGerenciador = true, escolha.impressora = pedido_.fila;
+        return true;
+    }
+    void Preview(const print::PreviewRequest& pedido) override {
+        if (TemTela()) qt_.Preview(pedido);
+    }
+    void Error(const QString& texto) override { err_ << "tarvo-host: " << texto << '\n' << Qt::flush; }
+    int Message(const ui::DialogRequest& r) override {
+        err_ << "tarvo-host: " << r.text << '\n' << Qt::flush;
+        return ui::mrOk;
+    }
+    bool Input(const ui::DialogRequest&, QString&) override { return false; }
+    bool File(const ui::DialogRequest&, QString&) override { return false; }
+    int RunModal(ui::Form&) override { return ui::mrCancel; }
+
+private:
+    const Pedido& pedido_;
+    QTextStream& err_;
+    print::QtDialogs qt_;
+};
+
+// The message boxes of the run go to the command line's dialogs while it lasts.
+class InstalaMensagens {
+public:
+    explicit InstalaMensagens(ui::Dialogs* dialogos) : anteriores_(ui::Dialogs::Install(dialogos)) {}
+    ~InstalaMensagens() { ui::Dialogs::Install(anteriores_); }
+    InstalaMensagens(const InstalaMensagens&) = delete;
+    InstalaMensagens& operator=(const InstalaMensagens&) = delete;
+
+private:
+    ui::Dialogs* anteriores_;
+};
+
+int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
+    if (!ExportsNotaFaturada().contains(pedido.exportacao)) {
+        err << "tarvo-host: " << pedido.exportacao << " is not an export that prints from the invoiced-notes screen\n";
+        return 2;
+    }
+    if (pedido.chaves.isEmpty()) {
+        out << "no invoice selected: nothing printed\n";
+        return 0;
+    }
+    HostDatabase banco(HostDatabase::DefaultPath());
+    db::Connection& conexao = banco.Connection();
+    const HandOver handOver = HandOver::FromSettings();
+    OpenHostSession(conexao, handOver);
+    WriteHandOver(conexao, handOver);
+    Library biblioteca(LibraryFolder(), QStringLiteral("libVentrel_3.so"));
+    const auto imprime = biblioteca.Function<PrintFunction>(pedido.exportacao);
+    const auto dbSync = biblioteca.Function<DBSyncFunction>(QStringLiteral("DBSync"));
+    const auto libExit = biblioteca.Function<LibExitFunction>(QStringLiteral("LibExit"));
+
+    TF_Nota_Faturada tela(conexao);
+    tela.Seleciona(pedido.chaves);
+    const double atual = pedido.atual.value_or(pedido.chaves.isEmpty() ? 0 : pedido.chaves.first());
+    if (pedido.atual && !tela.PosicionaEm(atual)) {
+        err << "tarvo-host: there is no invoice " << atual << '\n';
+        return 1;
+    }
+    if (!pedido.atual) tela.PosicionaEm(atual);
+    tela.NumeroInformado = pedido.numeroInformado;
+    tela.NumeroAtual = pedido.numeroInformado;
+    auto arquivos = std::make_shared<ArquivosDaCorrida>(pedido.texto, pedido.pdf);
+    if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty()) tela.RDprint().SetSaida(arquivos);
+
+    Pedido comPreview = pedido;
+    comPreview.preview = pedido.preview || (TemTela() && pedido.texto.isEmpty() && pedido.pdf.isEmpty() &&
+                                            pedido.porta.isEmpty() && pedido.fila.isEmpty());
+    DialogosDeLinha dialogos(comPreview, err);
+    print::ScopedDialogs impressao(dialogos);
+    const InstalaMensagens mensagens(&dialogos);
+    int resultado = 0;
+    try {
+        dbSync(nullptr, &conexao, nullptr);
+        imprime(&tela);
+    } catch (const Abort&) {
+        // A silent end: a plant's layout printed the run, or a message already said why.
+    } catch (const std::exception& e) {
+        err << "tarvo-host: " << e.what() << '\n';
+        resultado = 1;
+    }
+    libExit();
+    out << pedido.exportacao << ": " << arquivos->Paginas() << " page(s)";
+    for (const QString& f : {pedido.texto, pedido.pdf})
+        if (!f.isEmpty()) out << ' ' << f;
+    out << ", last number " << QString::number(tela.NumeroAtual, 'f', 0) << '\n';
+    return resultado;
+}
+
+}  // namespace
+
+const QStringList& ExportsNotaFaturada() {
+    static const QStringList exports{
+        QStringLiteral("ex_ImpressaoNotaSaidaNevalto"),          QStringLiteral("ex_impressao_nota_saida_lorvento"),
+        QStringLiteral("ex_impressao_nota_saida_lorventonorte"), QStringLiteral("ex_impressao_nota_saida_varnique"),
+        QStringLiteral("ex_ImpressaoNotaSaidaVarniqueNovo"),     QStringLiteral("ex_impressao_nota_saida_solvaro"),
+        QStringLiteral("ex_impressao_nota_saida_cumbrel"),       QStringLiteral("ex_impressao_nota_saida_cumbrel_continuo"),
+        QStringLiteral("ex_impressao_nota_saida_cumbrel_monsaro"), QStringLiteral("ex_impressao_nota_saida_perudal"),
+        QStringLiteral("ex_impressao_nota_saida_cumbrel_calveno"), QStringLiteral("ex_impressao_nota_saida_cumbrel_rosteiro"),
+    };
+    return exports;
+}
+
+int PrintMain(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    Pedido pedido;
+    if (!Le(arguments, pedido)) return Uso(err);
+    return Imprime(pedido, out, err);
+}
+
+}  // namespace host

@@ -1,0 +1,22 @@
+#pragma once
+// tarvo-host print EXPORT KEY... : what the host does when a clerk prints the
+// invoices selected on its invoiced-notes screen: the keys go into the key list
+// TARVO.CLAUSULA_IN under key 0, the screen stands on the first key's invoice (or
+// the one given), and the library's export prints them through the screen.
+#include <QStringList>
+#include <QTextStream>
+
+namespace host {
+
+// The exports that print from the invoiced-notes screen.
+const QStringList& ExportsNotaFaturada();
+
+// Runs "print EXPORT KEY... [--current KEY] [--given-number N]
+// [--preview | --text FILE | --pdf FILE | --port P | --queue Q]" (the arguments
+// after the command name): 0 when the run ended, normally or silently (the host
+// takes a silent abort as the end of the run; a message box may have said why),
+// 1 when an error stopped it (the error on `err`), 2 for a usage error or an
+// export that does not print invoices, 3 or 4 for a missing library or export.
+int PrintMain(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+}  // namespace host

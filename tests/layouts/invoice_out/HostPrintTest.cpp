@@ -1,0 +1,89 @@
+// tarvo-host print as a clerk runs it on a fresh demo database: the README's
+// main command, the screen on a plant's invoice, a given number, and bad input.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Execucao {
+    int codigo;
+    QString saida, erro;
+};
+
+class HostPrint : public ::testing::Test {
+protected:
+    Execucao Roda(const QStringList& argumentos) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("TARVO_DATABASE_PATH"), Caminho(u"tarvo.db"_qs));
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess processo;
+        processo.setProcessEnvironment(ambiente);
+        processo.start(QStringLiteral(TARVO_BINARY_DIR "/bin/tarvo-host"), QStringList{u"print"_qs} + argumentos);
+        processo.waitForFinished(120000);
+        return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
+                QString::fromUtf8(processo.readAllStandardError())};
+    }
+    QString Caminho(const QString& nome) const { return pasta.filePath(nome); }
+    QString Le(const QString& nome) const {
+        QFile f(Caminho(nome));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // The text at a line and column of a page of the text file.
+    QString Em(const QString& texto, int pagina, int linha, int coluna, int tamanho) const {
+        const QStringList linhas = texto.split(u'\f').value(pagina - 1).split(u'\n');
+        return linhas.value(linha - 1).mid(coluna - 1, tamanho);
+    }
+
+    QTemporaryDir pasta;
+};
+
+TEST_F(HostPrint, ReadmeMainCommandPrintsTheDemoRunToTextAndPdf) {
+    const Execucao e = Roda({u"ex_impressao_nota_saida_cumbrel"_qs, u"1"_qs, u"2"_qs, u"3"_qs, u"--text"_qs,
+                             Caminho(u"notas.txt"_qs), u"--pdf"_qs, Caminho(u"notas.pdf"_qs)});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    const QString texto = Le(u"notas.txt"_qs);
+    EXPECT_EQ(texto.count(u'\f'), 2);
+    EXPECT_EQ(Em(texto, 1, 4, 98, 6), u"001001");
+    EXPECT_EQ(Em(texto, 2, 4, 98, 6), u"001002");
+    EXPECT_EQ(Em(texto, 3, 4, 98, 6), u"001003");
+    EXPECT_EQ(Em(texto, 1, 25, 101, 6), u"1001-1");
+    EXPECT_EQ(Em(texto, 2, 73, 2, 20), u"CADASTRO SUFRAMA Nº ");
+    EXPECT_EQ(Em(texto, 3, 16, 96, 14), u"123.456.789-09");
+    EXPECT_TRUE(Le(u"notas.pdf"_qs).startsWith(u"%PDF"));
+
+    // Printed again: the same numbers, nothing drawn anew.
+    const Execucao outra = Roda({u"ex_impressao_nota_saida_cumbrel"_qs, u"3"_qs, u"--text"_qs, Caminho(u"de-novo.txt"_qs)});
+    ASSERT_EQ(outra.codigo, 0) << outra.erro.toStdString();
+    EXPECT_EQ(Em(Le(u"de-novo.txt"_qs), 1, 4, 98, 6), u"001003");
+}
+
+TEST_F(HostPrint, ScreenOnAPlantInvoiceAndAGivenNumber) {
+    const Execucao e = Roda({u"ex_impressao_nota_saida_cumbrel"_qs, u"1"_qs, u"4"_qs, u"--current"_qs, u"4"_qs,
+                             u"--given-number"_qs, u"500"_qs, u"--text"_qs, Caminho(u"notas.txt"_qs)});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();  // the dispatch ends the run silently
+    const QString texto = Le(u"notas.txt"_qs);
+    EXPECT_EQ(Em(texto, 1, 3, 87, 2), u"XX");
+    EXPECT_EQ(Em(texto, 1, 3, 120, 6), u"000500");
+    EXPECT_EQ(Em(texto, 2, 3, 120, 6), u"000501");
+}
+
+TEST_F(HostPrint, BadInputIsRefusedClearly) {
+    Execucao e = Roda({u"ex_impressao_nota_saida_nenhuma"_qs, u"1"_qs, u"--text"_qs, Caminho(u"x.txt"_qs)});
+    EXPECT_EQ(e.codigo, 2);
+    EXPECT_TRUE(e.erro.contains(u"ex_impressao_nota_saida_nenhuma")) << e.erro.toStdString();
+
+    e = Roda({u"ex_impressao_nota_saida_cumbrel"_qs, u"--text"_qs, Caminho(u"x.txt"_qs)});
+    EXPECT_EQ(e.codigo, 0);
+    EXPECT_TRUE(e.saida.contains(u"nothing printed")) << e.saida.toStdString();
+    EXPECT_FALSE(QFile::exists(Caminho(u"x.txt"_qs)));
+    EXPECT_FALSE(QFile::exists(Caminho(u"tarvo.db"_qs)));
+
+    e = Roda({u"ex_impressao_nota_saida_cumbrel"_qs, u"um"_qs});
+    EXPECT_EQ(e.codigo, 2);
+    EXPECT_TRUE(e.erro.contains(u"usage")) << e.erro.toStdString();
+}
+
+}  // namespace
