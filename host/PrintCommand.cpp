@@ -181,7 +181,9 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     tela.NumeroInformado = pedido.numeroInformado;
     tela.NumeroAtual = pedido.numeroInformado;
     auto arquivos = std::make_shared<ArquivosDaCorrida>(pedido.texto, pedido.pdf);
-    if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty()) tela.RDprint().SetSaida(arquivos);
+    // Every printer component of the screen: a layout prints through the one its form needs.
+    if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty())
+        for (print::TextPrinter* rd : {&tela.RDprint(), &tela.RDprint1(), &tela.RDprint4()}) rd->SetSaida(arquivos);
 
     Pedido comPreview = pedido;
     comPreview.preview = pedido.preview || (TemTela() && pedido.texto.isEmpty() && pedido.pdf.isEmpty() &&
