@@ -388,4 +388,17 @@ TEST_F(Varnique, NovoPrintsIpiInNarrowerColumnsAndTheSpoolerSwitch) {
     EXPECT_EQ(Em(1, 11, 101), u"556.667.770-00");
 }
 
+// The selection comes from the host's key list; the screen's selection text,
+// whatever it holds, never becomes part of the statement.
+TEST_F(Varnique, SelectionTextNeverReachesTheStatement) {
+    const double escolhida = NotaV();
+    NotaV();
+    Seleciona({escolhida});
+    sessao->tela.Selecao = QStringLiteral("0) OR (1 = 1");
+    ASSERT_FALSE(Imprime(impressao_nota_saida_varnique, escolhida));
+    EXPECT_EQ(Paginas(), 1);
+    EXPECT_EQ(Em(1, 11, 24), QStringLiteral("%1- CLIENTE DE TESTE LTDA").arg(escolhida));
+    EXPECT_FALSE(sessao->tela.Q_Imprime_Nota().SQL().ToStringList().join(u' ').contains(u"1 = 1"));
+}
+
 }  // namespace
