@@ -5,7 +5,14 @@
 #include "host/abi/TF_Nota_Faturada.h"
 #include "U_Impressao_Nota_Saida_Cumbrel.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Calveno.h"
+#include "U_Impressao_Nota_Saida_Cumbrel_Continuo.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Monsaro.h"
+#include "U_Impressao_Nota_Saida_Cumbrel_Perudal.h"
+#include "U_Impressao_Nota_Saida_Cumbrel_Rosteiro.h"
+#include "host/abi/TF_Devolucao_Nota_Saida.h"
+#include "U_ImpressaoNotaDevolucaoNevalto.h"
+#include "U_Impressao_Nota_Devolucao_LorventoNorte.h"
+#include "U_Impressao_Nota_Devolucao_Selvono.h"
 #include "U_Impressao_Nota_Saida_Solvaro.h"
 #include "U_Impressao_Nota_Saida_Varnique.h"
 #include "U_ImpressaoNotaSaidaVarniqueNovo.h"
@@ -23,6 +30,14 @@ TARVO_EXPORT void LibExit() { Ventrel_3::LibExit(); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel::impressao_nota_saida_cumbrel(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_monsaro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Monsaro::impressao_nota_saida_cumbrel_monsaro(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_calveno(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Calveno::impressao_nota_saida_cumbrel_calveno(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_continuo(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Continuo::impressao_nota_saida_cumbrel_continuo(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_perudal(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Perudal::impressao_nota_saida_perudal(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_rosteiro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Rosteiro::impressao_nota_saida_cumbrel_rosteiro(*tela); }
+
+// Return invoices: the host's return screen and its printer component.
+TARVO_EXPORT void ex_impressao_nota_devolucao_lorventonorte(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_LorventoNorte::impressao_nota_devolucao_lorventonorte(*tela, *rd); }
+TARVO_EXPORT void ex_ImpressaoNotaDevolucaoNevalto(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_ImpressaoNotaDevolucaoNevalto::ImpressaoNotaDevolucaoNevalto(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_selvono(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Selvono::impressao_nota_devolucao_selvono(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_saida_varnique(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Varnique::impressao_nota_saida_varnique(*tela); }
 TARVO_EXPORT void ex_ImpressaoNotaSaidaVarniqueNovo(hostabi::TF_Nota_Faturada* tela) { U_ImpressaoNotaSaidaVarniqueNovo::ImpressaoNotaSaidaVarniqueNovo(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_solvaro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Solvaro::impressao_nota_saida_solvaro(*tela); }

@@ -1,5 +1,6 @@
 #include "host/dbpackages/DbPackages.h"
 
+#include "host/dbpackages/FiscalEntrada.h"
 #include "host/dbpackages/Logon.h"
 #include "host/dbpackages/PKG_ERRO.h"
 #include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
@@ -16,6 +17,7 @@ void RegisterAll(db::Connection& connection) {
     Roles::Register(connection);
     Logon::Register(connection);
     PKG_ERRO::Register(connection); PKG_INCONSISTENCIA_CONTABIL::Register(connection);
+    FiscalEntrada::Register(connection);
     NotaSaidaFuncoes::Register(connection);
 }
 

@@ -17,15 +17,14 @@ namespace {
 
 const QString kFreteCif = QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ");
 constexpr int kLimiteItens = 20;
-constexpr int kMaximoPautas = 12;
 
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
 
 // The producer of the goods, by the company of the invoice the screen stands on.
-QString NomeProdutor(hostabi::TF_Nota_Faturada& tela) {
+QString Produtora(hostabi::TF_Nota_Faturada& tela, const Produtor& produtor) {
     const double empresa = tela.Q_Nota_Fiscal().FieldByName(Nome("CODIGO_EMPRESA")).AsFloat();
-    if (empresa == 2) return QStringLiteral("FRIGORIFICO VESPRAL S/A");
-    if (empresa == 6) return QStringLiteral("IND. COM. ALIM. TORMINA LTDA");
+    for (const NomeProdutor& nome : produtor.nomes)
+        if (empresa == nome.empresa) return QString::fromUtf8(nome.nome);
     return tela.Q_Nota_Fiscal().FieldByName(Nome("RAZAO_SOCIAL_EMPRESA")).AsString();
 }
 
@@ -47,6 +46,8 @@ void ValoresDaNota(Corrida& c) {
                                         : c.Campo(Nome("INSCRICAO_ESTADUAL_CLIENTE"));
     c.valores[Nome("@NATUREZA")] = U_Impressao_Nota_Saida::NaturezaComPonto(c.Campo(Nome("CODIGO_NATUREZA_OPERACAO")).AsString());
 }
+
+}  // namespace
 
 // --- Receivables -------------------------------------------------------------------
 
@@ -70,31 +71,32 @@ void ImprimeParcelas(Corrida& c, const Formulario& f) {
 
 // --- Item area -----------------------------------------------------------------------
 
-void ImprimeItens(Corrida& c, const Formulario& f, QString& tipoFrete) {
+// Product and description rows carry an amount into the running total; a body
+// observation does not.
+QString ImprimeItens(Corrida& c, const Itens& f) {
     db::Query& itens = c.tela.Q_Item_Nota();
     itens.Close();
     itens.SQL().Assign(c.tela.Q_Item_Nota_Astomar().SQL().ToStringList());
     Define(itens, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
     itens.Open();
-    c.linha = f.itens.linhaAntes;
+    QString tipoFrete;
     const U_Posicoes::Fonte linha{&itens, &c.valores, c.suframa};
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        ++c.linha;
-        ++c.linhasItens;
+        c.AvancaLinhaItem();
         tipoFrete = itens.FieldByName(Nome("tipo_frete")).AsString();
-        if (!itens.FieldByName(Nome("codigo_produto")).IsNull()) {
-            U_Posicoes::Imprime(c.rd, f.itens.produto, linha, c.linha);
-        } else if (itens.FieldByName(Nome("observacao_corpo")).IsNull()) {
-            U_Posicoes::Imprime(c.rd, f.itens.descricao, linha, c.linha);
+        const bool produto = !itens.FieldByName(Nome("codigo_produto")).IsNull();
+        if (produto || itens.FieldByName(Nome("observacao_corpo")).IsNull()) {
+            U_Posicoes::Imprime(c.rd, produto ? f.produto : f.descricao, linha, c.linha);
+            c.totalCorrente += itens.FieldByName(Nome("TOTAL_ITEM")).AsFloat();
         } else {
-            ImprimeTextoLinhas(c, f.itens.colunaTexto, itens.FieldByName(Nome("observacao_corpo")).AsString());
-            U_Posicoes::Imprime(c.rd, f.itens.descontoObservacao, linha, c.linha);
+            ImprimeTextoLinhas(c, f.colunaTexto, itens.FieldByName(Nome("observacao_corpo")).AsString());
+            U_Posicoes::Imprime(c.rd, f.descontoObservacao, linha, c.linha);
         }
     }
+    return tipoFrete;
 }
 
-void ImprimeObservacoes(Corrida& c, const Formulario& f) {
-    ++c.linha;
+db::Query& AbreObservacoes(Corrida& c) {
     hostabi::TF_Nota_Faturada& tela = c.tela;
     const bool rorovade = tela.Q_VerificaRorovade().FieldByName(Nome("quantidade")).AsFloat() > 0 ||
                           tela.Q_VerificaDistribuicao().FieldByName(Nome("Quantidade")).AsFloat() > 0;
@@ -105,6 +107,23 @@ void ImprimeObservacoes(Corrida& c, const Formulario& f) {
         (rorovade ? tela.Q_ObservacaoRorovade() : tela.Q_Observacao_MetodoC()).SQL().ToStringList());
     Define(observacao, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
     observacao.Open();
+    return observacao;
+}
+
+db::Query& AbreFrete(Corrida& c, const QString& tipoFrete) {
+    db::Query& frete = c.tela.Q_Frete();
+    frete.Close();
+    Define(frete, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    Define(frete, "TIPO_FRETE", tipoFrete);
+    frete.Open();
+    return frete;
+}
+
+namespace {
+
+void ImprimeObservacoes(Corrida& c, const Formulario& f) {
+    ++c.linha;
+    db::Query& observacao = AbreObservacoes(c);
     for (observacao.First(); !observacao.Eof(); observacao.Next())
         ImprimeObservacao(c, f.itens.colunaTexto, f.itens.pecaObservacao,
                           observacao.FieldByName(Nome("OBSERVACAO")).AsString());
@@ -130,11 +149,7 @@ void PreparaTotais(Corrida& c, const QString& tipoFrete) {
     parametros.Close();
     Define(parametros, "CODIGO_EMPRESA", U_TARVO::EmpresaAtual());
     parametros.Open();
-    db::Query& frete = tela.Q_Frete();
-    frete.Close();
-    Define(frete, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
-    Define(frete, "TIPO_FRETE", tipoFrete);
-    frete.Open();
+    const db::Query& frete = AbreFrete(c, tipoFrete);
     const bool semFrete = parametros.FieldByName(Nome("imprime_frete_nota")).AsFloat() == 0 &&
                           frete.FieldByName(Nome("tipo_frete")).AsFloat() != 1;
     c.valores[Nome("@FRETE_TOTAIS")] = semFrete ? db::Value(0.0) : c.Campo(Nome("frete"));
@@ -143,7 +158,7 @@ void PreparaTotais(Corrida& c, const QString& tipoFrete) {
 void ImprimeProdutor(Corrida& c, const Formulario& f) {
     const db::Value sif = c.tela.Q_Nota_Fiscal().FieldByName(Nome("SIF")).Value();
     if (sif.IsNull()) return;
-    const QString texto = QStringLiteral("MERCADORIA PRODUZIDA POR ") + NomeProdutor(c.tela) + QStringLiteral(" SIF ") + sif.AsString();
+    const QString texto = QStringLiteral("MERCADORIA PRODUZIDA POR ") + Produtora(c.tela, f.produtor) + QStringLiteral(" SIF ") + sif.AsString();
     if (f.produtor.peca == 0) {
         c.rd.Imp(f.produtor.linha, f.produtor.coluna, texto);
         return;
@@ -177,6 +192,7 @@ db::Value TabelaPauta(const QString& programa) {
 // A product prints when its guideline price is above the item's unit price.
 void ImprimePautas(Corrida& c, const Formulario& f) {
     const Pauta& p = f.pauta;
+    if (p.maximo == 0) return;
     const db::Value tabela = TabelaPauta(c.programa);
     int linha = p.linhaInicial, produto = p.colunaProduto, preco = p.colunaPreco, quantidade = 0;
     int inicioBloco = p.linhaInicial;
@@ -190,7 +206,7 @@ void ImprimePautas(Corrida& c, const Formulario& f) {
         pauta.Open();
         if (pauta.IsEmpty() || pauta.FieldByName(Nome("PRECO")).AsFloat() <= itens.FieldByName(Nome("VALOR_UNITARIO")).AsFloat())
             continue;
-        if (++quantidade > kMaximoPautas || linha >= p.linhaFinal) continue;
+        if (++quantidade > p.maximo || linha >= p.linhaFinal) continue;
         if (linha == inicioBloco && inicioBloco == p.linhaInicial) {
             if (!titulo) c.rd.Imp(p.linhaTitulo, p.colunaTitulo, QStringLiteral("Pauta Fiscal:"));
             titulo = true;
@@ -222,9 +238,12 @@ void ImprimeClassificacoes(Corrida& c, const Formulario& f) {
     });
     Define(classificacao, "SEQ_NOTA", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
     classificacao.Open();
+    const Classificacoes& lista = f.classificacoes;
+    const int porLinha = static_cast<int>(lista.colunas.size());
     int n = 0;
-    for (classificacao.First(); !classificacao.Eof() && n < 8; classificacao.Next(), ++n)
-        c.rd.Imp(f.classificacoes.linha + n / 4, f.classificacoes.colunas[n % 4],
+    for (classificacao.First(); !classificacao.Eof() && (lista.maximo == 0 || n < lista.maximo);
+         classificacao.Next(), ++n)
+        c.rd.Imp(lista.linha + n / porLinha, lista.colunas[static_cast<std::size_t>(n % porLinha)],
                  classificacao.FieldByName(Nome("Codigo_Classificacao")).AsString() + u'-' +
                      classificacao.FieldByName(Nome("Classificacao_Fiscal")).AsString());
 }
@@ -251,12 +270,10 @@ void ImprimeMotorista(Corrida& c, const Formulario& f) {
 void ImprimeTextoLinhas(Corrida& c, int coluna, const QString& texto) {
     const QString limpo = Rotinas::RetiraCaracteresEspeciais(texto).remove(u'\n');
     const QStringList pecas = limpo.split(u'\r');
-    for (qsizetype i = 0; i + 1 < pecas.size(); ++i) {
-        c.rd.Imp(c.linha, coluna, pecas[i]);
-        ++c.linha;
-        ++c.linhasItens;
+    for (qsizetype i = 0; i < pecas.size(); ++i) {
+        if (i > 0) c.AvancaLinhaItem();
+        if (!pecas[i].isEmpty()) c.rd.Imp(c.linha, coluna, pecas[i]);
     }
-    if (!pecas.last().isEmpty()) c.rd.Imp(c.linha, coluna, pecas.last());
 }
 
 void ImprimeObservacao(Corrida& c, int coluna, int peca, const QString& texto) {
@@ -270,20 +287,27 @@ void ImprimeObservacao(Corrida& c, int coluna, int peca, const QString& texto) {
     }
 }
 
-void Compoe(Corrida& c, const Formulario& f) {
+void PreparaNota(Corrida& c) {
     ValoresDaNota(c);
-    c.Imprime(f.cabecalho);
     c.suframa = IsencaoSuframa(c);
+}
+
+void Compoe(Corrida& c, const Formulario& f) {
+    PreparaNota(c);
+    c.Imprime(f.cabecalho);
     c.AtualizaTitulo();
     c.linha = f.antesDasParcelas ? f.antesDasParcelas(c) : f.linhaParcelas;
     ImprimeParcelas(c, f);
 
-    QString tipoFrete;
-    ImprimeItens(c, f, tipoFrete);
+    c.linha = f.itens.linhaAntes;
+    const QString tipoFrete = ImprimeItens(c, f.itens);
     ImprimeObservacoes(c, f);
     ImprimeFrete(c, f);
     c.VerificaLimiteItens(kLimiteItens);
+    ImprimeUltimaPagina(c, f, tipoFrete);
+}
 
+void ImprimeUltimaPagina(Corrida& c, const Formulario& f, const QString& tipoFrete) {
     PreparaTotais(c, tipoFrete);
     c.Imprime(f.totais);
     ImprimeProdutor(c, f);

@@ -12,6 +12,10 @@
 #include "U_Impressao_Nota_Saida.h"
 #include "U_Posicoes.h"
 
+namespace db {
+class Query;
+}
+
 namespace U_Formulario_Cumbrel {
 
 using U_Impressao_Nota_Saida::Corrida;
@@ -37,9 +41,18 @@ struct Itens {
     int pecaObservacao;  // observation rows print in pieces of this many characters
 };
 
-// "MERCADORIA PRODUZIDA POR ..." from `linha`, whole (peca 0) or in pieces.
+// The producer named on the invoices of a company (the screen's current one).
+struct NomeProdutor {
+    int empresa;
+    const char* nome;
+};
+inline const std::vector<NomeProdutor> kProdutores{{2, "FRIGORIFICO VESPRAL S/A"}, {6, "IND. COM. ALIM. TORMINA LTDA"}};
+
+// "MERCADORIA PRODUZIDA POR ..." from `linha`, whole (peca 0) or in pieces; a
+// company without a name of its own is named by its corporate name.
 struct Produtor {
     int linha, coluna, peca;
+    std::vector<NomeProdutor> nomes = kProdutores;
 };
 
 // ICMS summary rows, one per line after `linhaAntes`.
@@ -48,21 +61,26 @@ struct Resumo {
     Tabela colunas;
 };
 
-// Guideline prices: at most 12 products whose guideline price is above their
-// unit price, in blocks of lines (linhaInicial, linhaFinal], the title printed
-// once, a block heading on linhaInicial when a block starts there; after a
-// block's last line the next one starts after linhaRetorno, deslocamento columns
-// to the right.
+// Guideline prices: at most `maximo` products (a form without the list: 0) whose
+// guideline price is above their unit price, in blocks of lines (linhaInicial,
+// linhaFinal], the title printed once, a block heading on linhaInicial when a
+// block starts there; after a block's last line the next one starts after
+// linhaRetorno, deslocamento columns to the right.
 struct Pauta {
     int linhaTitulo, colunaTitulo;
     int linhaInicial, linhaRetorno, linhaFinal;
     int colunaProduto, colunaPreco, deslocamento;
+    int maximo = 12;
 };
+// A form without guideline prices.
+inline constexpr Pauta kSemPautas{0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-// Classifications: four per line on `linha` and the next, at `colunas`.
+// Classifications from `linha`, as many to a line as there are `colunas`; at
+// most `maximo` of them (0: all).
 struct Classificacoes {
     int linha;
-    int colunas[4];
+    std::vector<int> colunas;
+    int maximo = 8;
 };
 
 struct Formulario {
@@ -87,8 +105,26 @@ struct Formulario {
 // Composes one invoice of a Cumbrel-family layout.
 void Compoe(Corrida& corrida, const Formulario& formulario);
 
+// The blocks a form of several pages shares with the single-page one.
+// PreparaNota: the run values of the header and the SUFRAMA exemption.
+void PreparaNota(Corrida& corrida);
+// ImprimeParcelas: the receivables from the current line, one per place.
+void ImprimeParcelas(Corrida& corrida, const Formulario& formulario);
+// ImprimeItens: the item rows from the line after the current one, each a counted
+// line; product and description rows add to the running total. Returns the
+// freight type of the last row.
+QString ImprimeItens(Corrida& corrida, const Itens& itens);
+// AbreObservacoes: the observation rows of the invoice, for the state of the
+// order's client when the load list is a representative's or a distribution.
+db::Query& AbreObservacoes(Corrida& corrida);
+// AbreFrete: the freight ICMS of the invoice for a freight type.
+db::Query& AbreFrete(Corrida& corrida, const QString& tipoFrete);
+// ImprimeUltimaPagina: totals, carrier, order, producer, SUFRAMA or tax summary
+// and guideline prices, classifications, driver, receipt stub.
+void ImprimeUltimaPagina(Corrida& corrida, const Formulario& formulario, const QString& tipoFrete);
+
 // ImprimeTextoLinhas: a body observation from the current line, one printed line
-// per carriage return; each line it ends advances the current line and the count.
+// per carriage return; each line after the first is a counted line of its own.
 void ImprimeTextoLinhas(Corrida& corrida, int coluna, const QString& texto);
 // ImprimeObservacao: an observation row on one line, in up to three pieces of
 // `peca` characters, each on a line of its own and counted.

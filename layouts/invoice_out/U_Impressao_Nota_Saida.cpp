@@ -69,6 +69,12 @@ void Corrida::AtualizaTitulo() const {
     titulo.ExecSQL();
 }
 
+void Corrida::AvancaLinhaItem() {
+    ++linha;
+    ++linhasItens;
+    if (quebraPagina) quebraPagina();
+}
+
 void Corrida::VerificaLimiteItens(int limite) const {
     if (linhasItens <= limite) return;
     ui::MessageDlg(kMaisItens, ui::MsgDlgType::Information, ui::mbOK);
@@ -218,8 +224,12 @@ void DespachaEmpresa(hostabi::TF_Nota_Faturada& tela, std::initializer_list<Irma
     const db::Value codigo = empresa.FieldByName(QStringLiteral("codigo_empresa")).Value();
     empresa.Close();
     if (codigo.IsNull()) return;
+    DespachaEmpresa(tela, codigo.AsFloat(), irmas);
+}
+
+void DespachaEmpresa(hostabi::TF_Nota_Faturada& tela, double empresa, std::initializer_list<Irma> irmas) {
     for (const Irma& irma : irmas) {
-        if (codigo.AsFloat() != irma.empresa) continue;
+        if (empresa != irma.empresa) continue;
         irma.layout(tela);
         SilentAbort();
     }

@@ -64,8 +64,12 @@ public:
     print::TextPrinter& rd;   // RDprint
     const QString programa;   // the layout's program tag, e.g. "PRG#7780"
     int linha = 0;            // line of the next print position
-    int linhasItens = 0;      // lines used in the item area of this invoice
+    int linhasItens = 0;      // lines used in the item area of this invoice (or page)
     bool suframa = false;     // the free-trade-zone exemption applies
+    double totalCorrente = 0; // item totals so far, carried over from page to page
+    // A form of several pages checks here, after each counted line, whether the
+    // line still fits the page; a single-page form leaves it empty.
+    std::function<void()> quebraPagina;
     QHash<QString, db::Value> valores;  // the "@" values of the position tables
 
     db::Value Campo(const QString& campo) const;
@@ -76,6 +80,8 @@ public:
     // Renumbers the order's receivables with the current number, for an invoice
     // not yet printed (an already printed one keeps its receivables' numbers).
     void AtualizaTitulo() const;
+    // The next counted line of the item area (on a new page when it does not fit).
+    void AvancaLinhaItem();
     // More counted item lines than `limite`: the message and a silent abort.
     void VerificaLimiteItens(int limite) const;
 };
@@ -96,6 +102,8 @@ struct Irma {
 // Runs the sibling of the screen's current invoice's company, if any, and then
 // ends the run with a silent abort; otherwise returns.
 void DespachaEmpresa(hostabi::TF_Nota_Faturada& tela, std::initializer_list<Irma> irmas);
+// The same for a company the layout has already read.
+void DespachaEmpresa(hostabi::TF_Nota_Faturada& tela, double empresa, std::initializer_list<Irma> irmas);
 
 // The run: geometry, statement restriction, then one invoice per row.
 void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout);

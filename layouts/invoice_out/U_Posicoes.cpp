@@ -47,6 +47,7 @@ bool Texto(const Posicao& posicao, const Fonte& fonte, QString& texto) {
     texto = QString::fromUtf8(posicao.prefixo) + valorFormatado;
     if (posicao.corte > 0) texto = texto.left(posicao.corte);
     if (posicao.largura > 0) texto = CompletaEsquerda(texto, posicao.largura);
+    if (posicao.largura < 0) texto = Rotinas::PreencheDireita(texto, -posicao.largura);
     return !texto.isEmpty();
 }
 

@@ -33,7 +33,8 @@ enum class Quando {
 };
 
 // One printed value. `linha` 0 means the run's current line. `largura` > 0
-// right-aligns the text in that many characters (blanks in front, never cut);
+// right-aligns the text in that many characters (blanks in front, never cut),
+// `largura` < 0 left-aligns it in -largura characters (blanks after, never cut);
 // `corte` > 0 keeps the first characters of the whole text (prefix included);
 // `fonte` 0 prints in the default type, else with that type set.
 struct Posicao {

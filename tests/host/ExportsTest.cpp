@@ -15,13 +15,28 @@ struct ExpectedExports {
 
 // The exports of each library, as far as they are built.
 const std::vector<ExpectedExports>& Expected() {
+    // One name a line: each family adds its own lines.
     static const std::vector<ExpectedExports> table{
-        {"libVentrel_3.so", {"DBSync", "LibExit", "ex_impressao_nota_saida_cumbrel", "ex_impressao_nota_saida_cumbrel_monsaro",
-                             "ex_impressao_nota_saida_cumbrel_calveno",
-                             "ex_impressao_nota_saida_varnique", "ex_ImpressaoNotaSaidaVarniqueNovo",
-                             "ex_impressao_nota_saida_solvaro"}},
-        {"libVentrel_2.so", {}},
-        {"libVentrel.so", {}},
+        {"libVentrel_3.so", {
+            "DBSync",
+            "LibExit",
+            "ex_impressao_nota_saida_cumbrel",
+            "ex_impressao_nota_saida_cumbrel_monsaro",
+            "ex_impressao_nota_saida_cumbrel_calveno",
+            "ex_impressao_nota_saida_cumbrel_continuo",
+            "ex_impressao_nota_saida_perudal",
+            "ex_impressao_nota_saida_cumbrel_rosteiro",
+            "ex_impressao_nota_devolucao_lorventonorte",
+            "ex_ImpressaoNotaDevolucaoNevalto",
+            "ex_impressao_nota_devolucao_selvono",
+            "ex_impressao_nota_saida_varnique",
+            "ex_ImpressaoNotaSaidaVarniqueNovo",
+            "ex_impressao_nota_saida_solvaro",
+        }},
+        {"libVentrel_2.so", {
+        }},
+        {"libVentrel.so", {
+        }},
     };
     return table;
 }

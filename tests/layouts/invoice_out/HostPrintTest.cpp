@@ -60,6 +60,31 @@ TEST_F(HostPrint, ReadmeMainCommandPrintsTheDemoRunToTextAndPdf) {
     EXPECT_EQ(Em(Le(u"de-novo.txt"_qs), 1, 4, 98, 6), u"001003");
 }
 
+// The long demo invoice takes three pages on each continuous form: the first two
+// close with the carry-over line and masked boxes, the last holds the totals.
+TEST_F(HostPrint, LongDemoInvoiceRunsOverThreePagesOfEachContinuousForm) {
+    struct Forma {
+        const char* exportacao;
+        int linhaTransporte, linhaTotais;
+    };
+    for (const Forma& f : {Forma{"ex_impressao_nota_saida_cumbrel_continuo", 53, 59},
+                           Forma{"ex_impressao_nota_saida_perudal", 52, 56},
+                           Forma{"ex_impressao_nota_saida_cumbrel_rosteiro", 52, 54}}) {
+        SCOPED_TRACE(f.exportacao);
+        const QString arquivo = QString::fromLatin1(f.exportacao) + u".txt"_qs;
+        const Execucao e = Roda({QString::fromLatin1(f.exportacao), u"11"_qs, u"--text"_qs, Caminho(arquivo)});
+        ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+        const QString texto = Le(arquivo);
+        EXPECT_EQ(texto.count(u'\f'), 2);
+        for (int pagina : {1, 2}) {
+            // (Rosteiro's form masks a box on the carry-over line itself, from column 19.)
+            EXPECT_EQ(Em(texto, pagina, f.linhaTransporte, 10, 9), u"A TRANSPO");
+            EXPECT_EQ(Em(texto, pagina, f.linhaTotais, 145, 8), u"********");
+        }
+        EXPECT_EQ(Em(texto, 3, f.linhaTotais, 145, 9), u"33.810,00");
+    }
+}
+
 TEST_F(HostPrint, ScreenOnAPlantInvoiceAndAGivenNumber) {
     const Execucao e = Roda({u"ex_impressao_nota_saida_cumbrel"_qs, u"1"_qs, u"4"_qs, u"--current"_qs, u"4"_qs,
                              u"--given-number"_qs, u"500"_qs, u"--text"_qs, Caminho(u"notas.txt"_qs)});

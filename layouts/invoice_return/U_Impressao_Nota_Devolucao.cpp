@@ -1,0 +1,428 @@
+#include "U_Impressao_Nota_Devolucao.h"
+
+#include "framework/Rotinas.h"
+#include "framework/U_DataModule_Library.h"
+#include "framework/U_TARVO.h"
+#include "host/abi/TF_Devolucao_Nota_Saida.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/print/TextPrinter.h"
+#include "platform/ui/Dialogs.h"
+
+namespace U_Impressao_Nota_Devolucao {
+
+namespace {
+
+void Define(db::Query& query, const QString& parametro, const db::Value& valor) {
+    query.ParamByName(parametro).SetValue(valor);
+}
+
+const QStringList kPropriedade{
+    QStringLiteral("select nvl(endereco,'0') endereco, nvl(bairro,'0') bairro, nvl(cidade,'0') cidade, nvl(cep,'0') cep, "
+                   "nvl(uf,'0') uf, nvl(inscricao_produtor,'0') inscricao_produtor  from tarvo_coop.propriedade_rural"),
+    QStringLiteral(" where id_propriedade_rural  = :propriedade"),
+};
+
+const QStringList kEnderecoCliente{
+    QStringLiteral("       CLIENTE.ENDERECO ||' '|| CLIENTE.NUMERO ENDERECO_CLIENTE,"),
+    QStringLiteral("       CLIENTE.BAIRRO BAIRRO_CLIENTE,"),
+    QStringLiteral("       DECODE(CLIENTE.UF,'EX','',CLIENTE.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE,"),
+    QStringLiteral("       CLIENTE.CIDADE CIDADE_CLIENTE,"),
+    QStringLiteral("       DECODE(CLIENTE.UF,'EX','',CLIENTE.CEP) CEP_CLIENTE,"),
+    QStringLiteral("       DECODE(CLIENTE.UF,'EX','',CLIENTE.UF) UF_CLIENTE,"),
+};
+
+// The property's columns, in the order of the address aliases they stand in for.
+const struct {
+    const char* coluna;
+    const char* alias;
+} kEnderecoPropriedade[] = {
+    {"endereco", "ENDERECO_CLIENTE"}, {"bairro", "BAIRRO_CLIENTE"},
+    {"inscricao_produtor", "INSCRICAO_ESTADUAL_CLIENTE"}, {"cidade", "CIDADE_CLIENTE"},
+    {"cep", "CEP_CLIENTE"}, {"uf", "UF_CLIENTE"},
+};
+
+const QStringList kMarca{
+    QStringLiteral(" BEGIN  "),
+    QStringLiteral("  UPDATE TARVO_VEN.DEVOLUCAO_CLIENTE  "),
+    QStringLiteral("         SET SITUACAO = 'I', "),
+    QStringLiteral("             NUMERO_NOTA_ENTRADA = :nota "),
+    QStringLiteral("   WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE; "),
+    QStringLiteral(" UPDATE TARVO_MAT.NOTA_SAIDA_SEQUENCIA "),
+    QStringLiteral("    SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), :nota) "),
+    QStringLiteral("  WHERE CODIGO_EMPRESA = :empresa; "),
+    QStringLiteral(" IF SQL%ROWCOUNT = 0 THEN "),
+    QStringLiteral("   INSERT INTO TARVO_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (:empresa, :nota); "),
+    QStringLiteral(" END IF; "),
+    QStringLiteral(" COMMIT;       "),
+    QStringLiteral(" END;          "),
+};
+
+const QStringList kNumeroUtilizado{
+    QStringLiteral("SELECT COUNT(*) QUANTIDADE"),
+    QStringLiteral("  FROM TARVO_VEN.DEVOLUCAO_CLIENTE D, TARVO_MAT.NOTA_ENTRADA NE"),
+    QStringLiteral(" WHERE NE.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA"),
+    QStringLiteral("   AND NE.CODIGO_EMPRESA = :empresa"),
+    QStringLiteral("   AND D.NUMERO_NOTA_ENTRADA = :nota"),
+    QStringLiteral("   AND D.SITUACAO = 'I'"),
+    QStringLiteral("   AND D.ID_DEVOLUCAO_CLIENTE <> :ID_DEVOLUCAO_CLIENTE"),
+};
+
+// The exclusive lock of the number table for one return. It is taken in a
+// transaction of the run's own (unless the host has one open), so it holds from
+// the number drawn to the printed mark's commit: no other workstation draws in
+// between. A return that ends without its mark gives the lock back at once.
+class TravaNumero {
+public:
+    TravaNumero() : conexao_(Data_Base().GetConnection()) {}
+    ~TravaNumero() { Libera(); }
+    TravaNumero(const TravaNumero&) = delete;
+    TravaNumero& operator=(const TravaNumero&) = delete;
+
+    void Trava() {
+        if (!conexao_.InTransaction()) {
+            conexao_.StartTransaction();
+            propria_ = true;
+        }
+        db::Query trava(Data_Base());
+        trava.SQL().Add(QStringLiteral("Begin "));
+        trava.SQL().Add(QStringLiteral("lock table tarvo_mat.nota_saida_sequencia in exclusive mode; "));
+        trava.SQL().Add(QStringLiteral("End; "));
+        trava.ExecSQL();
+    }
+    // Nothing was written under the run's own transaction but the mark, which
+    // commits it: a transaction still open holds the lock alone.
+    void Libera() {
+        if (propria_ && conexao_.InTransaction()) conexao_.Rollback();
+        propria_ = false;
+    }
+
+private:
+    db::Connection& conexao_;
+    bool propria_ = false;
+};
+
+// The next number of a company under the lock: its last number + 1, 1 for a
+// company without a number row.
+double ProximaNota(double empresa, TravaNumero& trava) {
+    trava.Trava();
+    db::Query proxima(Data_Base());
+    proxima.SQL().Add(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "));
+    proxima.SQL().Add(QStringLiteral("  from tarvo_mat.nota_saida_sequencia "));
+    proxima.SQL().Add(QStringLiteral(" where codigo_empresa = :empresa "));
+    Define(proxima, QStringLiteral("empresa"), empresa);
+    proxima.Open();
+    const db::Value numero = proxima.FieldByName(QStringLiteral("proxima_nota")).Value();
+    return numero.IsNull() ? 1 : numero.AsFloat();
+}
+
+bool Situacao(const Corrida& corrida, const char* campo, std::initializer_list<const char*> situacoes) {
+    const QString situacao = corrida.Campo(QString::fromLatin1(campo)).AsString();
+    for (const char* s : situacoes)
+        if (situacao == QLatin1String(s)) return true;
+    return false;
+}
+
+void Numera(Corrida& corrida, Numeracao numeracao, TravaNumero& trava) {
+    const double entrada = corrida.Campo(QStringLiteral("NOTA_ENTRADA")).AsFloat();
+    corrida.numero = entrada;
+    if (numeracao != Numeracao::ControlaFormulario) return;
+    const db::Value controla = U_TARVO::LeConfiguracao(QStringLiteral("controla_formulario"));
+    if (controla.IsNull() || controla.AsFloat() != 0 || Situacao(corrida, "SITUACAO", {"I"})) return;
+    corrida.numero = ProximaNota(corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), trava);
+}
+
+bool Marcada(const Corrida& corrida, Marca marca) {
+    switch (marca) {
+    case Marca::DevolucaoIouC: return !Situacao(corrida, "SITUACAO_DEVOLUCAO", {"I", "C"});
+    case Marca::EntradaIouC: return !Situacao(corrida, "SITUACAO", {"I", "C"});
+    case Marca::EntradaI: return !Situacao(corrida, "SITUACAO", {"I"});
+    }
+    return false;
+}
+
+void DefineMarca(db::Query& query, const Corrida& corrida) {
+    Define(query, QStringLiteral("nota"), corrida.numero);
+    Define(query, QStringLiteral("empresa"), corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
+    Define(query, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), corrida.Id());
+}
+
+// A number may go to one printed return of a company only.
+void VerificaNumero(const Corrida& corrida) {
+    db::Query outra(Data_Base());
+    outra.SQL().Assign(kNumeroUtilizado);
+    DefineMarca(outra, corrida);
+    outra.Open();
+    if (outra.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() == 0) return;
+    throw NumeroUtilizado(QStringLiteral("O número %1 já está em outra nota de devolução impressa da empresa %2. "
+                                         "A devolução %3 não foi impressa nem marcada.")
+                              .arg(TextoNumero(corrida.numero), corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsString(),
+                                   TextoNumero(corrida.Id()))
+                              .toStdString());
+}
+
+void MarcaImpressa(const Corrida& corrida) {
+    db::Query marca(Data_Base());
+    marca.SQL().Assign(kMarca);
+    DefineMarca(marca, corrida);
+    marca.ExecSQL();
+}
+
+// The six address columns: the chosen property's values (bound, never spliced
+// into the text) when it exists, else the client's.
+QStringList Enderecos(hostabi::TF_Devolucao_Nota_Saida& tela, QList<std::pair<QString, db::Value>>& valores) {
+    db::Query propriedade(Data_Base());
+    propriedade.SQL().Assign(kPropriedade);
+    Define(propriedade, QStringLiteral("propriedade"), tela.PropriedadeRural);
+    propriedade.Open();
+    if (propriedade.IsEmpty()) return kEnderecoCliente;
+    QStringList colunas;
+    for (const auto& [coluna, alias] : kEnderecoPropriedade) {
+        const QString parametro = QStringLiteral("PROPRIEDADE_") + QLatin1String(alias);
+        valores.append({parametro, propriedade.FieldByName(QLatin1String(coluna)).AsString()});
+        colunas << QStringLiteral("       :%1 %2,").arg(parametro, QLatin1String(alias));
+    }
+    return colunas;
+}
+
+void AbreDocumento(hostabi::TF_Devolucao_Nota_Saida& tela, const Layout& layout, db::Query& documento) {
+    QList<std::pair<QString, db::Value>> valores;
+    const QStringList enderecos = Enderecos(tela, valores);
+    QStringList sql;
+    for (const QString& linha : layout.documento) {
+        if (linha == kEnderecos) sql << enderecos;
+        else sql << linha;
+    }
+    documento.SQL().Assign(sql);
+    for (const auto& [parametro, valor] : valores) Define(documento, parametro, valor);
+    documento.Open();
+    documento.First();
+}
+
+void PreparaPagina(print::TextPrinter& rd, const Pagina& pagina) {
+    rd.FonteTamanhoPadrao = pagina.fonte;
+    rd.TamanhoQteLPP = pagina.lpp;
+    rd.TamanhoQteLinhas = pagina.linhas;
+    rd.TamanhoQteColunas = pagina.colunas;
+    if (pagina.spooler) rd.UsaGerenciadorImpr = true;
+    if (pagina.preview) rd.OpcoesPreview.Preview = true;
+}
+
+// One return: number, page and mark. A number found taken hands the pages so far
+// to the printer before the run stops, so the returns marked in it are printed.
+void ImprimeDevolucao(Corrida& corrida, const Layout& layout, bool primeira) {
+    TravaNumero trava;
+    Numera(corrida, layout.numeracao, trava);
+    const bool marca = Marcada(corrida, layout.marca);
+    if (marca) {
+        try {
+            VerificaNumero(corrida);
+        } catch (const NumeroUtilizado&) {
+            trava.Libera();
+            corrida.rd.Fechar();
+            throw;
+        }
+    }
+    if (!primeira) corrida.rd.NovaPagina();
+    layout.compoe(corrida);
+    if (marca) MarcaImpressa(corrida);
+}
+
+}  // namespace
+
+db::Database& Data_Base() {
+    if (!U_DataModule_Library::DataModule_Library) throw std::runtime_error("A biblioteca não foi iniciada.");
+    return U_DataModule_Library::DataModule_Library->Database1;
+}
+
+// --- One return -------------------------------------------------------------------
+
+Corrida::Corrida(hostabi::TF_Devolucao_Nota_Saida& tela_, print::TextPrinter& rd_, db::Query& devolucao_)
+    : tela(tela_), rd(rd_), devolucao(devolucao_) {}
+
+db::Value Corrida::Campo(const QString& campo) const { return devolucao.FieldByName(campo).Value(); }
+
+double Corrida::Id() const { return Campo(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsFloat(); }
+
+void Corrida::Imprime(const U_Posicoes::Tabela& tabela) const {
+    U_Posicoes::Imprime(rd, tabela, {&devolucao, &valores}, linha);
+}
+
+void Corrida::ImprimeLinhas(const QStringList& sql, const QString& parametro, const db::Value& valor,
+                            const U_Posicoes::Tabela& tabela, bool avancaAntes,
+                            const std::function<void(const db::Query&)>& porLinha) {
+    db::Query linhas(Data_Base());
+    linhas.SQL().Assign(sql);
+    Define(linhas, parametro, valor);
+    linhas.Open();
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        if (avancaAntes) ++linha;
+        if (porLinha) porLinha(linhas);
+        U_Posicoes::Imprime(rd, tabela, {&linhas, &valores}, linha);
+        if (!avancaAntes) ++linha;
+    }
+}
+
+void Corrida::VerificaLimiteItens(int limite) const {
+    if (linhasItens <= limite) return;
+    ui::MessageDlg(kMaisItens, ui::MsgDlgType::Information, ui::mbOK);
+    SilentAbort();
+}
+
+// --- The run ---------------------------------------------------------------------------
+
+void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, const Layout& layout) {
+    if (layout.dialogoImpressao && !tela.PrintDialog1().Execute()) return;
+    PreparaPagina(rd, layout.pagina);
+    rd.Abrir();
+    if (layout.dialogoSetup && !rd.Setup()) SilentAbort();
+    db::Query documento(Data_Base());
+    AbreDocumento(tela, layout, documento);
+    for (bool primeira = true; !documento.Eof(); primeira = false) {
+        Corrida corrida(tela, rd, documento);
+        ImprimeDevolucao(corrida, layout, primeira);
+        documento.Next();
+    }
+    documento.Close();
+    rd.Fechar();
+}
+
+// --- Statements and routines of the family ------------------------------------------------
+
+QStringList Documento(const VarianteDocumento& variante) {
+    const QStringList& depoisIpi = variante.depoisIpi;
+    QStringList sql{
+        QStringLiteral("SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,"),
+        QStringLiteral("       %1,").arg(variante.observacao),
+        QStringLiteral("       NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA, NOTA_ENTRADA.CODIGO_EMPRESA,"),
+        QStringLiteral("       NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,"),
+        QStringLiteral("       NOTA_ENTRADA.DATA_ENTRADA, NOTA_ENTRADA.DATA_EMISSAO, NOTA_ENTRADA.TOTAL_PRODUTOS,"),
+        QStringLiteral("       NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.DESCONTOS DESCONTO, NOTA_ENTRADA.FRETE,"),
+        QStringLiteral("       NOTA_ENTRADA.DESPESAS_ACESSORIAS,"),
+        QStringLiteral("       %1 QUANTIDADE_VOLUMES,").arg(variante.volumes),
+        QStringLiteral("       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO,"),
+        QStringLiteral("       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,"),
+        QStringLiteral("       NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,"),
+        QStringLiteral("       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,"),
+        QStringLiteral("       ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE,"),
+        QStringLiteral("       CLIENTE.NOME_FANTAZIA,"),
+        kEnderecos,
+        QStringLiteral("       (CASE WHEN CONFIG_TARVO.CALCULO_FATURAMENTO IN ('METODO_C')"),
+        QStringLiteral("THEN  DECODE(ENTIDADE.UF,'EX','',TRANSLATE(ENTIDADE.CPF_CNPJ,'0123456789.-/','0123456789'))"),
+        QStringLiteral("ELSE  DECODE(CLIENTE.UF,'EX','',CLIENTE.CGC) END) CGC_CLIENTE,"),
+        QStringLiteral("       CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE,"),
+        QStringLiteral("       CLIENTE.CEP_COBRANCA, CLIENTE.CIDADE_COBRANCA, CLIENTE.CAIXA_POSTAL,"),
+        QStringLiteral("       CLIENTE.ENDERECO_COBRANCA ||' '|| CLIENTE.NUMERO_COBRANCA  ENDERECO_COBRANCA,"),
+        QStringLiteral("       CLIENTE.BAIRRO_COBRANCA, CLIENTE.UF_COBRANCA, CLIENTE.E_MAIL_COBRANCA,"),
+        QStringLiteral("       CLIENTE.FONE_COBRANCA, CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA,"),
+        QStringLiteral("       CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ, CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA,"),
+        QStringLiteral("       CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE, CLIENTE.PONTO_REFERENCIA,"),
+        QStringLiteral("       TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,"),
+        QStringLiteral("       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,"),
+        QStringLiteral("       (CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN 'O PROPRIO'"
+                       " ELSE TRANSPORTADORA.RAZAO_SOCIAL END) RAZAO_SOCIAL_TRANSPORTADORA,"),
+        QStringLiteral("       TRANSPORTADORA.ENDERECO ||' '|| TRANSPORTADORA.NUMERO  ENDERECO_TRANSPORTADORA,"),
+        QStringLiteral("       TRANSPORTADORA.BAIRRO  BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,"),
+        QStringLiteral("       TRANSPORTADORA.CEP CEP_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,"),
+        QStringLiteral("       TRANSPORTADORA.CGC CGC_TRANSPORTADORA,"),
+        QStringLiteral("       TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,"),
+        QStringLiteral("       TRANSPORTADORA.TELEFONE  FONE_TRANSPORTADORA, TRANSPORTADORA.FAX  FAX_TRANSPORTADORA,"),
+        QStringLiteral("       TRANSPORTADORA.PLACA_VEICULO,"),
+        QStringLiteral("       TARVO_MAT.F_NATUREZA_OPERACAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) CODIGO_NATUREZA_OPERACAO,"),
+        QStringLiteral("       NATUREZA_OPERACAO.NOME DESCRICAO_NATUREZA_OPERACAO,"),
+        QStringLiteral("       TARVO_MAT.F_ALIQUOTA_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) ALIQUOTA_ICMS,"),
+        QStringLiteral("       TARVO_MAT.F_BASE_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS,"),
+        QStringLiteral("       TARVO_MAT.F_VALOR_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS,"),
+    };
+    if (depoisIpi.isEmpty()) {
+        sql << QStringLiteral("       TARVO_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI");
+    } else {
+        sql << QStringLiteral("       TARVO_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI,");
+        for (int i = 0; i < depoisIpi.size(); ++i)
+            sql << QStringLiteral("       ") + depoisIpi[i] + (i + 1 < depoisIpi.size() ? QStringLiteral(",") : QString());
+    }
+    // A client without an entity row still prints (its name is blank): every
+    // return selected must reach the page.
+    sql << QStringLiteral("  FROM TARVO_MAT.NOTA_ENTRADA,")
+        << QStringLiteral("       TARVO_FIN.CLIENTE,")
+        << QStringLiteral("       TARVO_VEN.TRANSPORTADORA,")
+        << QStringLiteral("       TARVO_FIN.TIPO_CLIENTE,")
+        << QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE,")
+        << QStringLiteral("       TARVO.CONFIG_TARVO,")
+        << QStringLiteral("       TARVO_VEN.ENTIDADE,")
+        << QStringLiteral("       TARVO_MAT.NATUREZA_OPERACAO")
+        << QStringLiteral(" WHERE CLIENTE.CODIGO_CLIENTE =  NOTA_ENTRADA.CODIGO_CLIENTE")
+        << QStringLiteral("   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA")
+        << QStringLiteral("   AND CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+)")
+        << QStringLiteral("   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA")
+        << QStringLiteral("   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO(+) = "
+                          "TARVO_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)")
+        << QStringLiteral("   AND ENTIDADE.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE")
+        << QStringLiteral("   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from tarvo.clausula_in where chave = 0)");
+    return sql;
+}
+
+const QStringList kItens{
+    QStringLiteral("SELECT DEVOLUCAO_CLIENTE_ITEM.*, "),
+    QStringLiteral("DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO, "
+                   "DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO, "),
+    QStringLiteral("PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA, "),
+    QStringLiteral("PRODUTO.CLASSIFICACAO_FISCAL, ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO, "),
+    QStringLiteral("PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS, "),
+    QStringLiteral("NOTA_SAIDA.NOTA_SAIDA "),
+    QStringLiteral("  FROM TARVO_VEN.DEVOLUCAO_CLIENTE_ITEM, "),
+    QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA, TARVO_VEN.ITEM_SAIDA_PRODUTO, TARVO_VEN.PRODUTO, TARVO_FIN.CLIENTE, "),
+    QStringLiteral("       TARVO_VEN.ITEM_GRUPO_ICMS, TARVO_VEN.GRUPO_ICMS, TARVO_MAT.ESTADO, TARVO_MAT.NOTA_SAIDA "),
+    QStringLiteral(" WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA "),
+    QStringLiteral("   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE "),
+    QStringLiteral("   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO = PRODUTO.SEQUENCIAL_PRODUTO "),
+    QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA "),
+    QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO "),
+    QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA "),
+    QStringLiteral("   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE "),
+    QStringLiteral("   AND ESTADO.UF = CLIENTE.UF "),
+    QStringLiteral("   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS "),
+    QStringLiteral("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS "),
+    QStringLiteral("   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF "),
+    QStringLiteral("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO "),
+    QStringLiteral(" ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO "),
+};
+
+const QStringList kResumoTributacao{
+    QStringLiteral("SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, "),
+    QStringLiteral("BASE_CALCULO, "),
+    QStringLiteral("ALIQUOTA,   "),
+    QStringLiteral("IMPOSTO_CREDITADO, "),
+    QStringLiteral("SUBSTR(OBSERVACOES,1,20) OBSERVACAO "),
+    QStringLiteral("  FROM TARVO_MAT.TRIBUTACAO_ENTRADA "),
+    QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA "),
+    QStringLiteral("   AND CODIGO_TIPO_IMPOSTO = 1 "),
+    QStringLiteral("   AND CODIGO_TIPO_TRIBUTACAO = 3"),
+};
+
+QString CgcCliente(const QString& tipoPessoa, const QString& cgc) {
+    if (tipoPessoa == u"J")
+        return cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2);
+    return cgc.mid(0, 3) + u'.' + cgc.mid(3, 3) + u'.' + cgc.mid(6, 3) + u'-' + cgc.mid(9, 2);
+}
+
+void ImprimeObservacao(const QString& texto, int& linha, print::TextPrinter& rd, int coluna) {
+    QString limpo = Rotinas::RetiraCaracteresEspeciais(texto);
+    if (!limpo.contains(u'\r')) {
+        rd.Imp(linha, coluna, limpo);
+        return;
+    }
+    limpo = U_TARVO::SubstituiTexto(limpo, QStringLiteral("\n"), QString());
+    const QStringList partes = limpo.split(u'\r');
+    for (int i = 0; i < partes.size(); ++i) {
+        rd.Imp(linha, coluna, partes[i]);
+        if (i + 1 < partes.size()) ++linha;
+    }
+}
+
+QString TextoNumero(double numero) { return QString::number(numero, 'g', 15); }
+
+}  // namespace U_Impressao_Nota_Devolucao

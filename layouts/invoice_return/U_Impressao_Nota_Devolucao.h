@@ -1,0 +1,130 @@
+#pragma once
+// The run every return-invoice layout follows: the print-dialog gate, the page,
+// one document for the whole run with its set-up dialog, the rural property that
+// replaces the clients' addresses, then per return its number, its page and its
+// printed mark. A layout gives its page, its document statement, its numbering
+// and mark rules and the composition of one return; everything else is here.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "U_Posicoes.h"
+#include "platform/print/FontSet.h"
+
+namespace hostabi {
+class TF_Devolucao_Nota_Saida;
+}
+namespace db {
+class Database;
+class Query;
+}  // namespace db
+namespace print {
+class TextPrinter;
+}
+
+namespace U_Impressao_Nota_Devolucao {
+
+// The library's connection "Data_Base"; the host's session.
+db::Database& Data_Base();
+
+inline const QString kMaisItens = QStringLiteral("A nota possui mais itens que o permitido!");
+
+// The line of a document statement that the six address columns replace.
+inline const QString kEnderecos = QStringLiteral("{ENDERECOS}");
+
+// A number that another printed return of the company already carries: the
+// return is neither marked nor put on the page, and the run stops.
+class NumeroUtilizado : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Pagina {
+    int linhas;
+    int colunas;
+    print::TamanhoLPP lpp;
+    print::FonteTamanho fonte;
+    bool spooler = false;   // writes UsaGerenciadorImpr = true
+    bool preview = false;   // writes OpcoesPreview.Preview = true
+};
+
+enum class Numeracao {
+    Entrada,             // the entry invoice's own number
+    ControlaFormulario,  // drawn from the company's sequence when controla_formulario is 0
+};
+
+// Which situation keeps a return from being marked printed again.
+enum class Marca {
+    DevolucaoIouC,  // the return's own situation is 'I' or 'C'
+    EntradaIouC,    // the entry invoice's situation is 'I' or 'C'
+    EntradaI,       // the entry invoice's situation is 'I'
+};
+
+// One return of a run, shared by the blocks that compose its page.
+class Corrida {
+public:
+    Corrida(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, db::Query& devolucao);
+
+    hostabi::TF_Devolucao_Nota_Saida& tela;
+    print::TextPrinter& rd;
+    db::Query& devolucao;   // the document query, on this return
+    double numero = 0;      // the number printed and recorded
+    int linha = 0;          // the layout's current line
+    int linhasItens = 0;    // lines counted against the item limit
+    QHash<QString, db::Value> valores;  // the "@" values of the position tables
+
+    db::Value Campo(const QString& campo) const;
+    double Id() const;  // ID_DEVOLUCAO_CLIENTE
+    // Prints a table against the return's row (line 0 = the current line).
+    void Imprime(const U_Posicoes::Tabela& tabela) const;
+    // Prints a table against each row of `sql` (parameter `parametro` = `valor`),
+    // on the line `linha` that `avanca` moves before (true) or after each row.
+    void ImprimeLinhas(const QStringList& sql, const QString& parametro, const db::Value& valor,
+                       const U_Posicoes::Tabela& tabela, bool avancaAntes,
+                       const std::function<void(const db::Query&)>& porLinha = {});
+    // More counted item lines than `limite`: the message and a silent abort.
+    void VerificaLimiteItens(int limite) const;
+};
+
+struct Layout {
+    Pagina pagina;
+    bool dialogoImpressao = false;  // PrintDialog1 must answer OK first
+    bool dialogoSetup = false;      // the printer set-up dialog after opening
+    Numeracao numeracao = Numeracao::Entrada;
+    Marca marca = Marca::DevolucaoIouC;
+    QStringList documento;          // one row per return under key 0, with kEnderecos
+    std::function<void(Corrida&)> compoe;  // the page of one return
+};
+
+// The run of a layout on the return screen with its printer component.
+void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, const Layout& layout);
+
+// What a layout's document statement changes in the family's.
+struct VarianteDocumento {
+    QString observacao = QStringLiteral("DEVOLUCAO_CLIENTE.OBSERVACAO");  // the third column
+    QString volumes = QStringLiteral("0");  // the expression selected as QUANTIDADE_VOLUMES
+    QStringList depoisIpi;                  // columns after VALOR_TOTAL_IPI
+};
+// The document statement of the family: one row per return under key 0.
+QStringList Documento(const VarianteDocumento& variante = {});
+// The returned items of a return (parameter ID_DEVOLUCAO_CLIENTE).
+extern const QStringList kItens;
+// The entry invoice's own ICMS taxation (parameter SEQUENCIAL_NOTA_ENTRADA).
+extern const QStringList kResumoTributacao;
+
+// The client's tax number, 99.999.999/9999-99 for a company ('J'), else
+// 999.999.999-99, from the characters as stored (shorter pieces for a shorter
+// value, the separators alone for an empty one).
+QString CgcCliente(const QString& tipoPessoa, const QString& cgc);
+
+// Prints a multi-line text from `linha` down at `coluna`, one line per carriage
+// return, and leaves `linha` on the text's last line.
+void ImprimeObservacao(const QString& texto, int& linha, print::TextPrinter& rd, int coluna);
+
+// The number as the plain text of the value ("0" for zero).
+QString TextoNumero(double numero);
+
+}  // namespace U_Impressao_Nota_Devolucao

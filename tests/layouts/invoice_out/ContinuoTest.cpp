@@ -1,0 +1,343 @@
+// The continuous-form layouts (the firm's, Perudal's and Rosteiro's): where each
+// value lands, the page break at each form's limit with its carry-over lines and
+// masked boxes, the freight line, and what each plant's form does differently.
+#include "NotaFixture.h"
+#include "U_Impressao_Nota_Saida_Cumbrel_Continuo.h"
+#include "U_Impressao_Nota_Saida_Cumbrel_Perudal.h"
+#include "U_Impressao_Nota_Saida_Cumbrel_Rosteiro.h"
+#include "framework/Rotinas.h"
+#include "platform/print/Document.h"
+#include "platform/text/NumberFormat.h"
+
+namespace {
+
+using notafixture::Layout;
+using notafixture::NotaFixture;
+using U_Impressao_Nota_Saida_Cumbrel_Continuo::impressao_nota_saida_cumbrel_continuo;
+using U_Impressao_Nota_Saida_Cumbrel_Perudal::impressao_nota_saida_perudal;
+using U_Impressao_Nota_Saida_Cumbrel_Rosteiro::impressao_nota_saida_cumbrel_rosteiro;
+
+struct Caixa {
+    int linha, coluna;
+    const char* texto = "********";
+};
+
+// What sets a form's pages apart: its limit, the line of the carry-over pair,
+// the boxes it masks, and a total that stands in one of them on the last page.
+struct Forma {
+    const char* nome;
+    Layout layout;
+    int limite;
+    int linhaCabecalho;  // the header's last line: items start on the next one
+    int linhaTransporte; // "A TRANSPORTAR" of a full page
+    int colunaDescricao; // DESCRICAO of a product row
+    int colunaTotal;     // TOTAL_ITEM of a product row
+    Caixa numero;        // the invoice number in the header
+    std::vector<Caixa> caixas;
+    Caixa valorTotal;    // where valor_total prints on the last page
+};
+
+const std::vector<Forma>& Formas() {
+    static const std::vector<Forma> formas{
+        {"Continuo", impressao_nota_saida_cumbrel_continuo, 25, 27, 53, 14, 140, {4, 147},
+         {{57, 19}, {57, 50}, {57, 85}, {57, 115}, {57, 145}, {59, 19}, {59, 50}, {59, 85}, {59, 115}, {59, 145},
+          {63, 2}, {63, 99, "*"}, {63, 107}, {63, 133}, {65, 2}, {65, 96}, {65, 126, "**"}, {65, 133},
+          {67, 5}, {67, 23}, {67, 128}, {67, 151}},
+         {59, 145}},
+        {"Perudal", impressao_nota_saida_perudal, 24, 27, 52, 10, 110, {1, 147},
+         {{53, 18}, {53, 45}, {53, 80}, {53, 110}, {53, 145}, {56, 19}, {56, 45}, {56, 80}, {56, 110}, {56, 145},
+          {60, 2}, {60, 92, "*"}, {60, 98}, {60, 133}, {62, 3}, {62, 80}, {62, 119, "**"}, {62, 133},
+          {65, 5}, {65, 23}, {65, 117}, {65, 145}},
+         {56, 145}},
+        {"Rosteiro", impressao_nota_saida_cumbrel_rosteiro, 25, 26, 52, 14, 140, {3, 145},
+         {{52, 19}, {52, 50}, {52, 85}, {52, 115}, {52, 145}, {54, 19}, {54, 50}, {54, 85}, {54, 115}, {54, 145},
+          {58, 2}, {58, 99, "*"}, {58, 107}, {58, 133}, {60, 3}, {60, 96}, {60, 126, "**"}, {60, 133},
+          {62, 5}, {62, 23}, {62, 125}, {62, 149}},
+         {54, 145}},
+    };
+    return formas;
+}
+
+QString Transporte(const char* rotulo, double total) {
+    return QString::fromLatin1(rotulo) + QString(11, u' ') + text::FormatFloat(QStringLiteral("##,###,##0.00"), total);
+}
+
+class Continuo : public NotaFixture {
+protected:
+    // The text at a line and column of a page of the last document.
+    QString Em(int pagina, int linha, int coluna) const {
+        const auto texto = sessao->saida->At(pagina, linha, coluna);
+        return texto ? texto->text : QString();
+    }
+    int Paginas() const {
+        const int n = Documentos();
+        return n == 0 ? 0 : static_cast<int>(sessao->saida->DocumentAt(n - 1).Pages().size());
+    }
+    // Whether the last document holds the text anywhere.
+    bool Impresso(const QString& texto) const {
+        for (const auto& t : sessao->saida->Texts())
+            if (t.document == Documentos() - 1 && t.text == texto) return true;
+        return false;
+    }
+    // An invoice of `itens` products, the i-th with a total of i, printed alone.
+    double ImprimeItens(Layout layout, int itens, const testsupport::ColumnValues& nota = {}) {
+        const double chave = Nota(1, nota);
+        for (int i = 1; i <= itens; ++i) Produto(chave, 100 + i, {{"TOTAL_ITEM", double(i)}});
+        ImprimeSo(layout, chave);
+        return chave;
+    }
+    void ImprimeSo(Layout layout, double chave) {
+        db.Connection().Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN"));
+        Seleciona({chave});
+        const auto erro = Imprime(layout, chave);
+        EXPECT_FALSE(erro) << erro->toStdString();
+    }
+};
+
+TEST_F(Continuo, FirmFormPlacesHeaderReceivablesItemAndLastPageBlocks) {
+    const double nota = Nota(1, {{"QUANTIDADE_VOLUMES", 3}, {"PESO_BRUTO", 25.0}, {"PESO_LIQUIDO", 21.0}});
+    Produto(nota, 4711);
+    for (int i = 1; i <= 5; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 10.0 * i, i);
+    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0},
+               {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"ICMS NORMAL"}});
+    ImprimeSo(impressao_nota_saida_cumbrel_continuo, nota);
+    ASSERT_EQ(Paginas(), 1);
+    struct Caso { int linha, coluna; const char* texto; int fonte; };
+    const Caso casos[] = {
+        {3, 102, "XX", 0},
+        {4, 147, "000101", 8},
+        {10, 3, "VENDA DE PRODUCAO DO ESTABELECIMENTO", 64},
+        {10, 55, "5.101", 0},
+        {13, 3, "CLIENTE DE TESTE LTDA", 0},
+        {13, 104, "11.222.333/0001-81", 0},
+        {15, 119, "78000000", 0},
+        {17, 103, "131234567", 0},
+        {17, 150, "08:30", 0},
+        {85, 147, "000101", 8},
+        // Four receivables at most, renumbered with the invoice number.
+        {21, 107, "101-1", 0},
+        {21, 130, "01/01/2027", 0},
+        {21, 149, "     10,00", 0},
+        {24, 107, "101-4", 0},
+        {25, 107, "", 0},
+        {28, 2, "   4711", 0},
+        {28, 14, "PRODUTO 4711", 0},
+        {28, 61, "     002", 0},
+        {28, 89, "KG", 0},
+        {28, 100, "     10,50", 0},
+        {28, 120, "      5,00", 0},
+        {28, 140, "     52,50", 0},
+        {28, 153, "12,0", 0},
+        {57, 19, "1.000,00", 0},
+        {59, 19, "0,00", 0},
+        {59, 145, "1.234,56", 0},
+        {63, 107, "ABC1234", 32},
+        {67, 11, "3", 0},
+        {67, 125, "     25,00", 0},
+        {67, 149, "     21,00", 0},
+        {70, 23, "Pedido No. - 1", 0},
+        {71, 3, "MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11", 0},
+        {72, 87, "   5101", 0},
+        {72, 93, "    1.000,00", 0},
+        {72, 110, "ICMS NORMAL           ", 0},
+        {72, 125, "      120,00", 0},
+        {85, 40, "Cliente: CLIENTE DE TESTE LTDA", 0},
+        {85, 108, "Valor Total: 1.234,56", 0},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Em(1, c.linha, c.coluna), QString::fromUtf8(c.texto)) << c.linha << ',' << c.coluna;
+        if (*c.texto) {
+            EXPECT_EQ(FonteEm(c.linha, c.coluna), c.fonte) << c.linha << ',' << c.coluna;
+        }
+    }
+    // The amount in words from line 20, and the work field used up.
+    EXPECT_TRUE(Em(1, 20, 17).startsWith(u"UM MIL, DUZENTOS E TRINTA E QUATRO REAIS")) << Em(1, 20, 17).toStdString();
+    EXPECT_TRUE(sessao->tela.Extenso.isEmpty());
+    EXPECT_FALSE(Impresso(QStringLiteral("A TRANSPORTAR....")));
+}
+
+// The page breaks exactly when the count passes the form's limit, carries the
+// running total over, masks the boxes of every page but the last and keeps the
+// totals for the last page; later pages hold one line fewer (the carry-over line).
+TEST_F(Continuo, PageBreaksOneLineAfterTheLimitWithCarryOverAndMasks) {
+    for (const Forma& forma : Formas()) {
+        SCOPED_TRACE(forma.nome);
+        const int itensPagina1 = forma.limite;
+        ImprimeItens(forma.layout, itensPagina1);
+        EXPECT_EQ(Paginas(), 1);
+        EXPECT_EQ(Em(1, forma.linhaCabecalho + forma.limite, forma.colunaTotal),
+                  CompletaEsquerda(text::FormatFloat(QStringLiteral("###,###,##0.00"), itensPagina1), 10));
+        EXPECT_FALSE(Impresso(QStringLiteral("A TRANSPORTAR....")));
+
+        ImprimeItens(forma.layout, itensPagina1 + 1);
+        ASSERT_EQ(Paginas(), 2);
+        const double transporte = itensPagina1 * (itensPagina1 + 1) / 2.0;
+        EXPECT_EQ(Em(1, forma.linhaTransporte, 10), Transporte("A TRANSPORTAR....", transporte));
+        EXPECT_EQ(Em(2, forma.linhaCabecalho + 1, 10), Transporte("DE TRANSPORTE....", transporte));
+        EXPECT_EQ(Em(2, forma.linhaCabecalho + 2, forma.colunaDescricao),
+                  QStringLiteral("PRODUTO %1").arg(100 + itensPagina1 + 1));
+        for (const Caixa& caixa : forma.caixas) {
+            EXPECT_EQ(Em(1, caixa.linha, caixa.coluna), QString::fromLatin1(caixa.texto)) << caixa.linha << ',' << caixa.coluna;
+            EXPECT_NE(Em(2, caixa.linha, caixa.coluna), QString::fromLatin1(caixa.texto)) << caixa.linha << ',' << caixa.coluna;
+        }
+        EXPECT_EQ(Em(2, forma.valorTotal.linha, forma.valorTotal.coluna), u"1.234,56");
+        // The header again on the next page.
+        EXPECT_EQ(Em(2, forma.numero.linha, forma.numero.coluna), Em(1, forma.numero.linha, forma.numero.coluna));
+        EXPECT_FALSE(Em(2, forma.numero.linha, forma.numero.coluna).isEmpty());
+
+        // Page 2 holds limite - 1 items under its carry-over line.
+        const int duasPaginas = itensPagina1 + forma.limite - 1;
+        ImprimeItens(forma.layout, duasPaginas);
+        EXPECT_EQ(Paginas(), 2);
+        ImprimeItens(forma.layout, duasPaginas + 1);
+        ASSERT_EQ(Paginas(), 3);
+        const double total2 = duasPaginas * (duasPaginas + 1) / 2.0;
+        EXPECT_EQ(Em(2, forma.linhaTransporte, 10), Transporte("A TRANSPORTAR....", total2));
+        EXPECT_EQ(Em(3, forma.linhaCabecalho + 1, 10), Transporte("DE TRANSPORTE....", total2));
+        EXPECT_EQ(Em(2, forma.caixas.front().linha, forma.caixas.front().coluna), u"********");
+        EXPECT_EQ(Em(3, forma.valorTotal.linha, forma.valorTotal.coluna), u"1.234,56");
+    }
+}
+
+// A body observation's further lines and the observation pieces are lines of the
+// item area like any other and break the page themselves; only product and
+// description rows carry an amount over.
+TEST_F(Continuo, TextLinesBreakThePageAndOnlyAmountRowsAddToTheCarryOver) {
+    const double nota = Nota(1);
+    for (int i = 1; i <= 22; ++i) Produto(nota, 100 + i, {{"TOTAL_ITEM", 1.0}});
+    Texto(nota, {{"DESCRICAO", u"SEM VALOR"}, {"TOTAL_ITEM", 0.0}});
+    Texto(nota, {{"DESCRICAO", u"COM VALOR"}, {"TOTAL_ITEM", 5.0}});
+    Texto(nota, {{"OBSERVACAO_CORPO", u"PRIMEIRA\r\nSEGUNDA\r\nTERCEIRA"}, {"DESCONTO_SUFRAMA", 3.0}});
+    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"UF", u"MT"}, {"OBSERVACAO", QString(143, u'A') + QString(10, u'B')}});
+    ImprimeSo(impressao_nota_saida_cumbrel_continuo, nota);
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(Em(1, 50, 14), u"SEM VALOR");
+    EXPECT_EQ(Em(1, 50, 140), u"");
+    EXPECT_EQ(Em(1, 51, 140), u"      5,00");
+    EXPECT_EQ(Em(1, 52, 11), u"PRIMEIRA");
+    // The observation's second line is the 26th: it goes to the next page.
+    EXPECT_EQ(Em(1, 53, 10), Transporte("A TRANSPORTAR....", 27));
+    EXPECT_EQ(Em(2, 28, 10), Transporte("DE TRANSPORTE....", 27));
+    EXPECT_EQ(Em(2, 29, 11), u"SEGUNDA");
+    EXPECT_EQ(Em(2, 30, 11), u"TERCEIRA");
+    EXPECT_EQ(Em(2, 30, 140), u"      3,00");
+    EXPECT_EQ(Em(2, 31, 14), QString(143, u'A'));
+    EXPECT_EQ(Em(2, 32, 14), QString(10, u'B'));
+}
+
+TEST_F(Continuo, FreightLineByFormAndCompanyState) {
+    const auto frete = [this](Layout layout) {
+        const double nota = Nota(1, {{"FRETE", 150.0}});
+        Produto(nota, 1);
+        ImprimeSo(layout, nota);
+    };
+    const QString cif = QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 150,00");
+    frete(impressao_nota_saida_cumbrel_continuo);
+    EXPECT_EQ(Em(1, 29, 11), cif);
+    // Rosteiro: a blank line before the observations, also without any.
+    frete(impressao_nota_saida_cumbrel_rosteiro);
+    EXPECT_EQ(Em(1, 27, 14), u"PRODUTO 1");
+    EXPECT_EQ(Em(1, 28, 11), u"");
+    EXPECT_EQ(Em(1, 29, 11), cif);
+    // Perudal: none in the item area, the freight still in the totals.
+    frete(impressao_nota_saida_perudal);
+    EXPECT_FALSE(Impresso(cif));
+    EXPECT_EQ(Em(1, 56, 19), u"150,00");
+
+    // A company of MS: the firm's form states the freight's ICMS; Rosteiro's keeps CIF.
+    db.Connection().Execute(QStringLiteral("UPDATE TARVO_FIS.EMPRESA SET UF = 'MS' WHERE CODIGO_EMPRESA = 1"));
+    frete(impressao_nota_saida_cumbrel_continuo);
+    EXPECT_EQ(Em(1, 29, 11), u"Base Cálculo FRETE:");
+    EXPECT_EQ(Em(1, 29, 30), u"   150,00");
+    EXPECT_EQ(Em(1, 29, 42), u"Valor ICMS Frete:");
+    EXPECT_EQ(Em(1, 29, 58), u"    18,00");
+    EXPECT_EQ(Em(1, 29, 67), u" Aliq:");
+    EXPECT_EQ(Em(1, 29, 74), u"12,00");
+    frete(impressao_nota_saida_cumbrel_rosteiro);
+    EXPECT_EQ(Em(1, 29, 11), cif);
+}
+
+// Only the screen's current invoice decides; its plant's layout prints the run.
+TEST_F(Continuo, PlantInvoiceOnTheScreenHandsTheRunToThePlantLayout) {
+    for (const Forma& forma : Formas()) {
+        SCOPED_TRACE(forma.nome);
+        const int antes = Documentos();
+        const double monsaro = Nota(4), firma = Nota(1);
+        db.Connection().Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN"));
+        Seleciona({monsaro, firma});
+        EXPECT_EQ(Imprime(forma.layout, monsaro), QString(u"Abort"_qs));
+        ASSERT_EQ(Documentos(), antes + 2);
+        EXPECT_EQ(At(3, 87, antes), u"XX");  // Monsaro's form, for both invoices
+        EXPECT_EQ(At(3, 87, antes + 1), u"XX");
+    }
+}
+
+TEST_F(Continuo, PerudalReceivablesInTwoGroupsAndClassificationsOnePerLine) {
+    const double nota = Nota(1);
+    for (int i = 1; i <= 3; ++i) {
+        db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+                  {{"ID_CLASSIFICACAO_FISCAL", i}, {"CODIGO_CLASSIFICACAO", QString::number(i)},
+                   {"CODIGO_NCM", QStringLiteral("0201%1").arg(i)}});
+        Produto(nota, i, {{"VALOR_UNITARIO", 1.0}}, {{"ID_CLASSIFICACAO_FISCAL", i}});
+    }
+    db.Insert(QStringLiteral("TARVO_VEN.TABELA_PRECO_PRODUTO"), {{"SEQUENCIAL_TABELA_PRECO", 7}, {"SEQUENCIAL_PRODUTO", 1002}, {"PRECO", 99.0}});
+    for (int i = 1; i <= 10; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 10.0 * i, i);
+    ImprimeSo(impressao_nota_saida_perudal, nota);
+    EXPECT_EQ(Em(1, 1, 147), u"000101");
+    EXPECT_EQ(Em(1, 81, 147), u"000101");
+    EXPECT_EQ(Em(1, 9, 2), u"VENDA DE PRODUCAO DO ESTABELECIMENTO");
+    EXPECT_EQ(FonteEm(9, 2), 128);
+    EXPECT_EQ(Em(1, 28, 1), u"      1");
+    EXPECT_EQ(Em(1, 28, 110), u"     52,50");
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(Em(1, 21 + i, 22), QStringLiteral("101-%1").arg(i));
+    for (int i = 5; i <= 9; ++i) EXPECT_EQ(Em(1, 17 + i, 60), QStringLiteral("101-%1").arg(i));
+    EXPECT_EQ(Em(1, 22, 75), u"05/01/2027");
+    EXPECT_EQ(Em(1, 22, 85), u"     50,00");
+    EXPECT_FALSE(Impresso(u"101-10"_qs));
+    // No amount in words, no guideline prices; classifications down column 3.
+    EXPECT_TRUE(sessao->tela.Extenso.isEmpty());
+    EXPECT_FALSE(Impresso(u"Pauta Fiscal:"_qs));
+    EXPECT_EQ(Em(1, 73, 3), u"1-02011");
+    EXPECT_EQ(Em(1, 74, 3), u"2-02012");
+    EXPECT_EQ(Em(1, 75, 3), u"3-02013");
+}
+
+TEST_F(Continuo, RosteiroReceivablesProducerAndTheNumberThreeTimes) {
+    db.Insert(QStringLiteral("TARVO_FIS.EMPRESA"), {{"CODIGO_EMPRESA", 9}, {"RAZAO_SOCIAL", u"OUTRA RAZAO"}, {"SIF", u"999"}});
+    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_SEQUENCIA"), {{"CODIGO_EMPRESA", 9}, {"SEQUENCIA_NOTA", 900}});
+    const double nota = Nota(9);
+    Produto(nota, 1);
+    for (int i = 1; i <= 7; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 10.0 * i, i);
+    ImprimeSo(impressao_nota_saida_cumbrel_rosteiro, nota);
+    EXPECT_EQ(Em(1, 3, 145), u"000901");
+    EXPECT_EQ(Em(1, 83, 145), u"000901");
+    EXPECT_EQ(Em(1, 69, 108), u"000901");
+    EXPECT_EQ(FonteEm(69, 108), 0);
+    EXPECT_EQ(Em(1, 66, 3), u"MERCADORIA PRODUZIDA POR QUENDRA IND. COM. ALIM. LTDA. SIF 999");
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(Em(1, 18 + i, 107), QStringLiteral("901-%1").arg(i));
+    EXPECT_FALSE(Impresso(u"901-7"_qs));
+    EXPECT_TRUE(Em(1, 19, 17).startsWith(u"UM MIL"));
+    EXPECT_EQ(Em(1, 27, 2), u"      1");
+    EXPECT_EQ(Em(1, 65, 3), u"Pedido No. - 1");
+    EXPECT_EQ(Em(1, 84, 108), u"Valor Total: 1.234,56");
+}
+
+// The number table lags behind an invoice another workstation printed: the
+// number drawn is taken, so the long invoice is neither marked nor handed over.
+TEST_F(Continuo, NumberAnotherPrintedInvoiceCarriesIsNeitherMarkedNorPrinted) {
+    Nota(1, {{"SITUACAO", u"I"}, {"NOTA_SAIDA", 101}});
+    const double nota = Nota(1);
+    for (int i = 1; i <= 30; ++i) Produto(nota, 100 + i);
+    Seleciona({nota});
+    const auto erro = Imprime(impressao_nota_saida_cumbrel_continuo, nota);
+    ASSERT_TRUE(erro);
+    EXPECT_TRUE(erro->contains(u"101")) << erro->toStdString();
+    EXPECT_EQ(Documentos(), 0);
+    EXPECT_EQ(Coluna(QStringLiteral("SELECT SITUACAO FROM \"TARVO_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_NOTA_SAIDA = :chave"), nota)
+                  .AsString(),
+              u"F");
+}
+
+}  // namespace
