@@ -190,7 +190,10 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
                                             pedido.porta.isEmpty() && pedido.fila.isEmpty());
     DialogosDeLinha dialogos(comPreview, err);
     print::ScopedDialogs impressao(dialogos);
-    const InstalaMensagens mensagens(&dialogos);
+    // Layouts that show no dialog print where the command line says too.
+    print::SetupChoices escolha = tela.EscolhaAtual();
+    dialogos.Setup(escolha);
+    tela.AplicaEscolha(escolha);
     int resultado = 0;
     try {
         dbSync(nullptr, &conexao, nullptr);

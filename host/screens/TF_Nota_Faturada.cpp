@@ -188,12 +188,20 @@ QStringList Marca(bool comEspecie) {
 }
 
 // The print dialog asks the printer set-up dialog of the platform.
+// The screen's print dialog: the printer, port and preview chosen apply to the
+// whole screen.
 class DialogoImpressao : public hostabi::PrintDialog {
 public:
+    explicit DialogoImpressao(TF_Nota_Faturada& tela) : tela_(tela) {}
     bool Execute() override {
-        print::SetupChoices choices;
-        return print::Dialogs::Current().Setup(choices);
+        print::SetupChoices escolha = tela_.EscolhaAtual();
+        if (!print::Dialogs::Current().Setup(escolha)) return false;
+        tela_.AplicaEscolha(escolha);
+        return true;
     }
+
+private:
+    TF_Nota_Faturada& tela_;
 };
 
 }  // namespace
@@ -201,7 +209,7 @@ public:
 const QString TF_Nota_Faturada::kCaption = QStringLiteral("Notas Faturadas");
 
 TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
-    : database(QStringLiteral("TF_Nota_Faturada")), printDialog1(std::make_unique<DialogoImpressao>()) {
+    : database(QStringLiteral("TF_Nota_Faturada")), printDialog1(std::make_unique<DialogoImpressao>(*this)) {
     database.Attach(connection);
     BaseNotaFiscal = kBaseNotaFiscal.join(u'\n');
     q_Nota_Fiscal.SQL().Assign(kNotaFiscal);
@@ -234,6 +242,19 @@ void TF_Nota_Faturada::Seleciona(const QList<double>& chaves) {
         lista << QString::number(chave, 'f', 0);
     }
     Selecao = lista.join(u',');
+}
+
+print::SetupChoices TF_Nota_Faturada::EscolhaAtual() const {
+    return {rdPrint.Impressora, rdPrint.PortaComunicacao, rdPrint.UsaGerenciadorImpr, 1, {}, rdPrint.OpcoesPreview.Preview};
+}
+
+void TF_Nota_Faturada::AplicaEscolha(const print::SetupChoices& escolha) {
+    for (print::TextPrinter* rd : {&rdPrint, &rdPrint1, &rdPrint4}) {
+        rd->Impressora = escolha.impressora;
+        rd->PortaComunicacao = escolha.porta;
+        rd->UsaGerenciadorImpr = escolha.usaGerenciador;
+        rd->OpcoesPreview.Preview = escolha.preview;
+    }
 }
 
 bool TF_Nota_Faturada::PosicionaEm(double chave) {

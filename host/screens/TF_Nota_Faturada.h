@@ -35,6 +35,11 @@ public:
     // invoice does not exist (the screen then stands on no invoice).
     bool PosicionaEm(double chave);
 
+    // The printer, port and preview of the screen's printer components (those of
+    // RDprint), and the same choice applied to all of them.
+    print::SetupChoices EscolhaAtual() const;
+    void AplicaEscolha(const print::SetupChoices& escolha);
+
     db::DataSet& Q_Nota_Fiscal() override { return q_Nota_Fiscal; }
     db::Query& Q_Imprime_Nota() override { return q_Imprime_Nota; }
     db::Query& Q_Item_Nota() override { return q_Item_Nota; }

@@ -341,11 +341,16 @@ TEST_F(Solvaro, PrintedOrPreviewedInvoiceIsNotMarked) {
     EXPECT_EQ(Em(1, 3, 144), u"000040");
     EXPECT_EQ(Marca(impressa), u"I/7/sem data");
 
+    // Preview chosen in the print dialog.
     db.Connection().Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN"));
     Seleciona({nova});
-    sessao->tela.RDprint().OpcoesPreview.Preview = true;
+    printDialogs.onSetup = [](print::SetupChoices& escolha) {
+        escolha.preview = true;
+        return true;
+    };
     ASSERT_FALSE(Imprime(impressao_nota_saida_solvaro, nova));
-    EXPECT_EQ(printDialogs.previews.size(), 1u);
+    ASSERT_EQ(printDialogs.previews.size(), 1u);
+    EXPECT_TRUE(printDialogs.previews[0].grid.join(u'\n').contains(u"000041"));
     EXPECT_EQ(Marca(nova), u"F//sem data");
 }
 
