@@ -4,7 +4,6 @@
 
 #include "U_Impressao_Nota_Saida.h"
 #include "U_Transporte.h"
-#include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Faturada.h"
 #include "platform/db/Connection.h"

@@ -401,4 +401,23 @@ TEST_F(Varnique, SelectionTextNeverReachesTheStatement) {
     EXPECT_FALSE(sessao->tela.Q_Imprime_Nota().SQL().ToStringList().join(u' ').contains(u"1 = 1"));
 }
 
+// Rows counted twice need more pages than 20 rows a page would: a full page
+// always ends on a new page, never with the rows going on over the totals.
+TEST_F(Varnique, AFullPageAlwaysGoesOnToANewPage) {
+    const double nota = NotaV();
+    for (int i = 0; i < 10; ++i) Texto(nota, {{"DESCRICAO", QStringLiteral("DESCONTO %1").arg(i)}, {"TOTAL_ITEM", -1.0}, {"ORDEM", i}});
+    Produtos(nota, 30);
+    Seleciona({nota});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_varnique, nota));
+    ASSERT_EQ(Paginas(), 3);
+    EXPECT_EQ(Em(1, 29, 32), u"A TRANSPORTAR....    0,00");
+    EXPECT_EQ(Em(2, 19, 32), QString());  // nothing to bring forward yet
+    EXPECT_EQ(Em(2, 19, 33), u"PRODUTO 100");
+    EXPECT_EQ(Em(2, 39, 33), QString());
+    EXPECT_EQ(Em(2, 39, 32), u"A TRANSPORTAR....    1.050,00");
+    EXPECT_EQ(Em(3, 19, 32), u"DE TRANSPORTE .....  1.050,00");
+    EXPECT_EQ(Em(3, 20, 33), u"PRODUTO 120");
+    EXPECT_EQ(Em(3, 29, 33), u"PRODUTO 129");
+}
+
 }  // namespace
