@@ -1,6 +1,7 @@
 #include "host/PrintCommand.h"
 
 #include <QGuiApplication>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "host/LibraryLoader.h"
 #include "host/abi/Abi.h"
 #include "host/dbpackages/Logon.h"
+#include "host/screens/TF_Devolucao_Nota_Saida.h"
 #include "host/screens/TF_Nota_Faturada.h"
 #include "platform/db/Params.h"
 #include "platform/print/Dialogs.h"
@@ -24,12 +26,14 @@ namespace {
 using DBSyncFunction = void (*)(void*, hostabi::DatabaseHandle, void*);
 using LibExitFunction = void (*)();
 using PrintFunction = void (*)(hostabi::TF_Nota_Faturada*);
+using ReturnPrintFunction = void (*)(hostabi::TF_Devolucao_Nota_Saida*, print::TextPrinter*);
 
 struct Pedido {
     QString exportacao;
     QList<double> chaves;
     std::optional<double> atual;
     double numeroInformado = 0;
+    double propriedade = 0;
     bool preview = false;
     QString texto, pdf, porta, fila;
 };
@@ -37,8 +41,11 @@ struct Pedido {
 int Uso(QTextStream& err) {
     err << "usage: tarvo-host print EXPORT KEY... [--current KEY] [--given-number N]\n"
            "                        [--preview | --text FILE | --pdf FILE | --port PORT | --queue QUEUE]\n"
-           "  KEY              SEQUENCIAL_NOTA_SAIDA of an invoice to print\n"
+           "                        [--property ID]\n"
+           "  KEY              SEQUENCIAL_NOTA_SAIDA of an invoice to print (ID_DEVOLUCAO_CLIENTE\n"
+           "                   of a return, for the return exports)\n"
            "  --current KEY    the invoice the screen stands on (default: the first key)\n"
+           "  --property ID    returns: the rural property whose address replaces the clients'\n"
            "  --given-number N number the invoices from N instead of the number table\n"
            "  --preview        show the invoices in the preview (the default with a display)\n"
            "  --text FILE      the pages as text, one character per column (with --pdf too)\n"
@@ -74,6 +81,7 @@ bool Le(const QStringList& a, Pedido& p) {
         const QString& v = a[++i];
         if (o == u"--current" && Numero(v, valor)) p.atual = valor;
         else if (o == u"--given-number" && Numero(v, valor) && valor >= 0) p.numeroInformado = valor;
+        else if (o == u"--property" && Numero(v, valor)) p.propriedade = valor;
         else if (o == u"--text") p.texto = v;
         else if (o == u"--pdf") p.pdf = v;
         else if (o == u"--port") p.porta = v;
@@ -151,53 +159,36 @@ private:
     ui::Dialogs* anteriores_;
 };
 
-int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
-    if (!ExportsNotaFaturada().contains(pedido.exportacao)) {
-        err << "tarvo-host: " << pedido.exportacao << " is not an export that prints from the invoiced-notes screen\n";
-        return 2;
-    }
-    if (pedido.chaves.isEmpty()) {
-        out << "no invoice selected: nothing printed\n";
-        return 0;
-    }
-    HostDatabase banco(HostDatabase::DefaultPath());
+// The host's session with Ventrel_3 loaded: the database, its user and company,
+// the hand-over rows and the library.
+struct Ambiente {
+    HostDatabase banco{HostDatabase::DefaultPath()};
     db::Connection& conexao = banco.Connection();
-    const HandOver handOver = HandOver::FromSettings();
-    OpenHostSession(conexao, handOver);
-    WriteHandOver(conexao, handOver);
-    Library biblioteca(LibraryFolder(), QStringLiteral("libVentrel_3.so"));
-    const auto imprime = biblioteca.Function<PrintFunction>(pedido.exportacao);
-    const auto dbSync = biblioteca.Function<DBSyncFunction>(QStringLiteral("DBSync"));
-    const auto libExit = biblioteca.Function<LibExitFunction>(QStringLiteral("LibExit"));
+    Library biblioteca{LibraryFolder(), QStringLiteral("libVentrel_3.so")};
 
-    TF_Nota_Faturada tela(conexao);
-    tela.Seleciona(pedido.chaves);
-    const double atual = pedido.atual.value_or(pedido.chaves.isEmpty() ? 0 : pedido.chaves.first());
-    if (pedido.atual && !tela.PosicionaEm(atual)) {
-        err << "tarvo-host: there is no invoice " << atual << '\n';
-        return 1;
+    Ambiente() {
+        const HandOver handOver = HandOver::FromSettings();
+        OpenHostSession(conexao, handOver);
+        WriteHandOver(conexao, handOver);
     }
-    if (!pedido.atual) tela.PosicionaEm(atual);
-    tela.NumeroInformado = pedido.numeroInformado;
-    tela.NumeroAtual = pedido.numeroInformado;
-    auto arquivos = std::make_shared<ArquivosDaCorrida>(pedido.texto, pedido.pdf);
-    // Every printer component of the screen: a layout prints through the one its form needs.
-    if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty())
-        for (print::TextPrinter* rd : {&tela.RDprint(), &tela.RDprint1(), &tela.RDprint4()}) rd->SetSaida(arquivos);
+};
 
+// Binds the library with DBSync, calls the export through `chama` with the
+// command line's dialogs, and releases it with LibExit: 0 when the run ended,
+// normally or silently, 1 when an error stopped it.
+int Executa(const Pedido& pedido, Ambiente& ambiente, const std::function<void()>& chama, QTextStream& err) {
+    const auto dbSync = ambiente.biblioteca.Function<DBSyncFunction>(QStringLiteral("DBSync"));
+    const auto libExit = ambiente.biblioteca.Function<LibExitFunction>(QStringLiteral("LibExit"));
     Pedido comPreview = pedido;
     comPreview.preview = pedido.preview || (TemTela() && pedido.texto.isEmpty() && pedido.pdf.isEmpty() &&
                                             pedido.porta.isEmpty() && pedido.fila.isEmpty());
     DialogosDeLinha dialogos(comPreview, err);
     print::ScopedDialogs impressao(dialogos);
-    // Layouts that show no dialog print where the command line says too.
-    print::SetupChoices escolha = tela.EscolhaAtual();
-    dialogos.Setup(escolha);
-    tela.AplicaEscolha(escolha);
+    const InstalaMensagens mensagens(&dialogos);
     int resultado = 0;
     try {
-        dbSync(nullptr, &conexao, nullptr);
-        imprime(&tela);
+        dbSync(nullptr, &ambiente.conexao, nullptr);
+        chama();
     } catch (const Abort&) {
         // A silent end: a plant's layout printed the run, or a message already said why.
     } catch (const std::exception& e) {
@@ -205,11 +196,82 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
         resultado = 1;
     }
     libExit();
-    out << pedido.exportacao << ": " << arquivos->Paginas() << " page(s)";
+    return resultado;
+}
+
+std::shared_ptr<ArquivosDaCorrida> Arquivos(const Pedido& pedido, print::TextPrinter& impressora) {
+    auto arquivos = std::make_shared<ArquivosDaCorrida>(pedido.texto, pedido.pdf);
+    if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty()) impressora.SetSaida(arquivos);
+    return arquivos;
+}
+
+void Resumo(const Pedido& pedido, const ArquivosDaCorrida& arquivos, QTextStream& out) {
+    out << pedido.exportacao << ": " << arquivos.Paginas() << " page(s)";
     for (const QString& f : {pedido.texto, pedido.pdf})
         if (!f.isEmpty()) out << ' ' << f;
+}
+
+// Layouts that show no set-up dialog print where the command line says too.
+void DestinoDaLinha(TF_Nota_Faturada& tela) {
+    print::SetupChoices escolha = tela.EscolhaAtual();
+    print::Dialogs::Current().Setup(escolha);
+    tela.AplicaEscolha(escolha);
+}
+
+int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
+    Ambiente ambiente;
+    const auto imprime = ambiente.biblioteca.Function<PrintFunction>(pedido.exportacao);
+    TF_Nota_Faturada tela(ambiente.conexao);
+    tela.Seleciona(pedido.chaves);
+    const double atual = pedido.atual.value_or(pedido.chaves.first());
+    if (pedido.atual && !tela.PosicionaEm(atual)) {
+        err << "tarvo-host: there is no invoice " << atual << '\n';
+        return 1;
+    }
+    if (!pedido.atual) tela.PosicionaEm(atual);
+    tela.NumeroInformado = pedido.numeroInformado;
+    tela.NumeroAtual = pedido.numeroInformado;
+    const auto arquivos = Arquivos(pedido, tela.RDprint());
+    // A layout prints through the component its form needs: all of them go to the files.
+    if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty())
+        for (print::TextPrinter* rd : {&tela.RDprint1(), &tela.RDprint4()}) rd->SetSaida(arquivos);
+    const int resultado = Executa(pedido, ambiente, [&] { DestinoDaLinha(tela); imprime(&tela); }, err);
+    Resumo(pedido, *arquivos, out);
     out << ", last number " << QString::number(tela.NumeroAtual, 'f', 0) << '\n';
     return resultado;
+}
+
+// The return screen with the returns selected and the rural property chosen;
+// the export prints them through the screen's printer component.
+int ImprimeDevolucoes(const Pedido& pedido, QTextStream& out, QTextStream& err) {
+    Ambiente ambiente;
+    const auto imprime = ambiente.biblioteca.Function<ReturnPrintFunction>(pedido.exportacao);
+    TF_Devolucao_Nota_Saida tela(ambiente.conexao);
+    tela.Seleciona(pedido.chaves);
+    const double atual = pedido.atual.value_or(pedido.chaves.first());
+    if (!tela.PosicionaEm(atual) && pedido.atual) {
+        err << "tarvo-host: there is no return " << atual << '\n';
+        return 1;
+    }
+    tela.PropriedadeRural = pedido.propriedade;
+    const auto arquivos = Arquivos(pedido, tela.RDprint());
+    const int resultado = Executa(pedido, ambiente, [&] { imprime(&tela, &tela.RDprint()); }, err);
+    Resumo(pedido, *arquivos, out);
+    out << '\n';
+    return resultado;
+}
+
+int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
+    const bool devolucao = ExportDevolucao(pedido.exportacao);
+    if (!devolucao && !ExportsNotaFaturada().contains(pedido.exportacao)) {
+        err << "tarvo-host: " << pedido.exportacao << " is not an export that prints invoices or returns\n";
+        return 2;
+    }
+    if (pedido.chaves.isEmpty()) {
+        out << "no " << (devolucao ? "return" : "invoice") << " selected: nothing printed\n";
+        return 0;
+    }
+    return devolucao ? ImprimeDevolucoes(pedido, out, err) : ImprimeNotas(pedido, out, err);
 }
 
 }  // namespace
@@ -224,6 +286,10 @@ const QStringList& ExportsNotaFaturada() {
         QStringLiteral("ex_impressao_nota_saida_cumbrel_calveno"), QStringLiteral("ex_impressao_nota_saida_cumbrel_rosteiro"),
     };
     return exports;
+}
+
+bool ExportDevolucao(const QString& exportacao) {
+    return exportacao.startsWith(u"ex_", Qt::CaseInsensitive) && exportacao.contains(u"devolucao", Qt::CaseInsensitive);
 }
 
 int PrintMain(const QStringList& arguments, QTextStream& out, QTextStream& err) {

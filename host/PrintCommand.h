@@ -11,8 +11,12 @@ namespace host {
 // The exports that print from the invoiced-notes screen.
 const QStringList& ExportsNotaFaturada();
 
+// The exports that print from the return screen (every return export is named so).
+bool ExportDevolucao(const QString& exportacao);
+
 // Runs "print EXPORT KEY... [--current KEY] [--given-number N]
-// [--preview | --text FILE | --pdf FILE | --port P | --queue Q]" (the arguments
+// [--preview | --text FILE | --pdf FILE | --port P | --queue Q] [--property ID]"; a
+// return export takes ID_DEVOLUCAO_CLIENTE keys and the rural property (the arguments
 // after the command name): 0 when the run ended, normally or silently (the host
 // takes a silent abort as the end of the run; a message box may have said why),
 // 1 when an error stopped it (the error on `err`), 2 for a usage error or an

@@ -26,6 +26,9 @@ public:
     explicit TF_Devolucao_Nota_Saida(db::Connection& connection);
     ~TF_Devolucao_Nota_Saida() override;
 
+    // The user's selection: the returns' ids go into the key list
+    // TARVO.CLAUSULA_IN under key 0, replacing the previous selection.
+    void Seleciona(const QList<double>& chaves);
     // Opens the list of returns and stands on `chave` (ID_DEVOLUCAO_CLIENTE); false
     // when the return does not exist (the screen then stands on no return).
     bool PosicionaEm(double chave);

@@ -1,7 +1,6 @@
 #include "U_Impressao_Nota_Devolucao.h"
 
 #include "framework/Rotinas.h"
-#include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Devolucao_Nota_Saida.h"
 #include "platform/db/Connection.h"
@@ -59,6 +58,28 @@ const QStringList kMarca{
     QStringLiteral(" COMMIT;       "),
     QStringLiteral(" END;          "),
 };
+
+const QStringList kReferencias{
+    QStringLiteral(" SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA NS,"),
+    QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN"),
+    QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE "),
+};
+
+const QStringList kEmpresa{
+    QStringLiteral(" SELECT codigo_empresa"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA NS,"),
+    QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN"),
+    QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE "),
+};
+
+// The statement with the tag in its first line.
+QStringList ComTag(QStringList sql, const QString& programa) {
+    sql[0] = U_Impressao_Nota_Devolucao::ComTag(sql[0], programa);
+    return sql;
+}
 
 const QStringList kNumeroUtilizado{
     QStringLiteral("SELECT COUNT(*) QUANTIDADE"),
@@ -165,16 +186,17 @@ void VerificaNumero(const Corrida& corrida) {
 
 void MarcaImpressa(const Corrida& corrida) {
     db::Query marca(Data_Base());
-    marca.SQL().Assign(kMarca);
+    marca.SQL().Assign(ComTag(kMarca, corrida.programa));
     DefineMarca(marca, corrida);
     marca.ExecSQL();
 }
 
 // The six address columns: the chosen property's values (bound, never spliced
 // into the text) when it exists, else the client's.
-QStringList Enderecos(hostabi::TF_Devolucao_Nota_Saida& tela, QList<std::pair<QString, db::Value>>& valores) {
+QStringList Enderecos(hostabi::TF_Devolucao_Nota_Saida& tela, const QString& programa,
+                      QList<std::pair<QString, db::Value>>& valores) {
     db::Query propriedade(Data_Base());
-    propriedade.SQL().Assign(kPropriedade);
+    propriedade.SQL().Assign(ComTag(kPropriedade, programa));
     Define(propriedade, QStringLiteral("propriedade"), tela.PropriedadeRural);
     propriedade.Open();
     if (propriedade.IsEmpty()) return kEnderecoCliente;
@@ -189,7 +211,7 @@ QStringList Enderecos(hostabi::TF_Devolucao_Nota_Saida& tela, QList<std::pair<QS
 
 void AbreDocumento(hostabi::TF_Devolucao_Nota_Saida& tela, const Layout& layout, db::Query& documento) {
     QList<std::pair<QString, db::Value>> valores;
-    const QStringList enderecos = Enderecos(tela, valores);
+    const QStringList enderecos = Enderecos(tela, layout.programa, valores);
     QStringList sql;
     for (const QString& linha : layout.documento) {
         if (linha == kEnderecos) sql << enderecos;
@@ -210,32 +232,19 @@ void PreparaPagina(print::TextPrinter& rd, const Pagina& pagina) {
     if (pagina.preview) rd.OpcoesPreview.Preview = true;
 }
 
-// One return: number, page and mark. A number found taken hands the pages so far
-// to the printer before the run stops, so the returns marked in it are printed.
+// One return: number, page and mark. A number found taken stops the run before
+// the return's page is begun.
 void ImprimeDevolucao(Corrida& corrida, const Layout& layout, bool primeira) {
     TravaNumero trava;
     Numera(corrida, layout.numeracao, trava);
     const bool marca = Marcada(corrida, layout.marca);
-    if (marca) {
-        try {
-            VerificaNumero(corrida);
-        } catch (const NumeroUtilizado&) {
-            trava.Libera();
-            corrida.rd.Fechar();
-            throw;
-        }
-    }
+    if (marca) VerificaNumero(corrida);
     if (!primeira) corrida.rd.NovaPagina();
     layout.compoe(corrida);
     if (marca) MarcaImpressa(corrida);
 }
 
 }  // namespace
-
-db::Database& Data_Base() {
-    if (!U_DataModule_Library::DataModule_Library) throw std::runtime_error("A biblioteca não foi iniciada.");
-    return U_DataModule_Library::DataModule_Library->Database1;
-}
 
 // --- One return -------------------------------------------------------------------
 
@@ -271,7 +280,39 @@ void Corrida::VerificaLimiteItens(int limite) const {
     SilentAbort();
 }
 
+void Corrida::ImprimeReferencias(int primeira, int ultima, int coluna) const {
+    db::Query referencias(Data_Base());
+    referencias.SQL().Assign(ComTag(kReferencias, programa));
+    Define(referencias, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), Id());
+    referencias.Open();
+    referencias.First();
+    if (referencias.Eof()) return;
+    rd.Imp(primeira, coluna, QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
+    for (int linhaReferencia = primeira + 1; linhaReferencia <= ultima && !referencias.Eof(); ++linhaReferencia) {
+        rd.Imp(linhaReferencia, coluna,
+               QStringLiteral("NOTA FISCAL Nro. ") + referencias.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
+                   QStringLiteral(" EMITIDA EM: ") + referencias.FieldByName(QStringLiteral("DATA_EMISSAO")).AsString());
+        referencias.Next();
+    }
+}
+
 // --- The run ---------------------------------------------------------------------------
+
+double EmpresaDaDevolucao(hostabi::TF_Devolucao_Nota_Saida& tela, bool avisa, const QString& programa) {
+    try {
+        db::Query empresa(Data_Base());
+        empresa.SQL().Assign(ComTag(kEmpresa, programa));
+        Define(empresa, QStringLiteral("ID_DEVOLUCAO_CLIENTE"),
+               tela.Q_Devolucao().FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsFloat());
+        empresa.Open();
+        return empresa.IsEmpty() ? 0 : empresa.FieldByName(QStringLiteral("codigo_empresa")).AsFloat();
+    } catch (const std::exception&) {
+        if (!avisa) throw;
+        ui::MessageBoxFlags(kNaoEncontrada, QStringLiteral(".:: Advertência ::."), ui::MB_OK | ui::MB_ICONWARNING);
+        return 0;
+    }
+}
+
 
 void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, const Layout& layout) {
     if (layout.dialogoImpressao && !tela.PrintDialog1().Execute()) return;
@@ -279,11 +320,20 @@ void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, con
     rd.Abrir();
     if (layout.dialogoSetup && !rd.Setup()) SilentAbort();
     db::Query documento(Data_Base());
-    AbreDocumento(tela, layout, documento);
-    for (bool primeira = true; !documento.Eof(); primeira = false) {
-        Corrida corrida(tela, rd, documento);
-        ImprimeDevolucao(corrida, layout, primeira);
-        documento.Next();
+    // A run stopped half-way (item limit, a taken number, an error) still hands
+    // its pages to the printer: the returns marked in it must not go unprinted,
+    // and the next run must find no document left open.
+    try {
+        AbreDocumento(tela, layout, documento);
+        for (bool primeira = true; !documento.Eof(); primeira = false) {
+            Corrida corrida(tela, rd, documento);
+            corrida.programa = layout.programa;
+            ImprimeDevolucao(corrida, layout, primeira);
+            documento.Next();
+        }
+    } catch (...) {
+        rd.Fechar();
+        throw;
     }
     documento.Close();
     rd.Fechar();
@@ -421,6 +471,15 @@ void ImprimeObservacao(const QString& texto, int& linha, print::TextPrinter& rd,
         rd.Imp(linha, coluna, partes[i]);
         if (i + 1 < partes.size()) ++linha;
     }
+}
+
+QString ComTag(const QString& linha, const QString& programa) {
+    if (programa.isEmpty()) return linha;
+    const QString corpo = linha.trimmed();
+    const int inicio = int(linha.indexOf(corpo));
+    const int espaco = int(corpo.indexOf(u' '));
+    const int fim = inicio + (espaco < 0 ? int(corpo.size()) : espaco);
+    return linha.left(fim) + QStringLiteral(" /*%1*/").arg(programa) + linha.mid(fim);
 }
 
 QString TextoNumero(double numero) { return QString::number(numero, 'g', 15); }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "U_Impressao_Nota_Saida.h"
 #include "U_Posicoes.h"
 #include "platform/print/FontSet.h"
 
@@ -27,10 +28,12 @@ class TextPrinter;
 
 namespace U_Impressao_Nota_Devolucao {
 
-// The library's connection "Data_Base"; the host's session.
-db::Database& Data_Base();
+// The library's connection "Data_Base" (the host's session) and the text of the
+// item limit, as the outgoing invoices have them.
+using U_Impressao_Nota_Saida::Data_Base;
+using U_Impressao_Nota_Saida::kMaisItens;
 
-inline const QString kMaisItens = QStringLiteral("A nota possui mais itens que o permitido!");
+inline const QString kNaoEncontrada = QStringLiteral("Nota Fiscal não encontrada para impressão.");
 
 // The line of a document statement that the six address columns replace.
 inline const QString kEnderecos = QStringLiteral("{ENDERECOS}");
@@ -87,10 +90,16 @@ public:
                        const std::function<void(const db::Query&)>& porLinha = {});
     // More counted item lines than `limite`: the message and a silent abort.
     void VerificaLimiteItens(int limite) const;
+    // The sold invoices the return refers to: the heading on `primeira` and one
+    // per line after it up to `ultima`, at `coluna`; those beyond are not listed,
+    // and a return that refers to none gets no heading.
+    void ImprimeReferencias(int primeira, int ultima, int coluna) const;
+    QString programa;  // the layout's program tag
 };
 
 struct Layout {
     Pagina pagina;
+    QString programa = QString();   // tag of the run's own statements ("PRG#7920"), if any
     bool dialogoImpressao = false;  // PrintDialog1 must answer OK first
     bool dialogoSetup = false;      // the printer set-up dialog after opening
     Numeracao numeracao = Numeracao::Entrada;
@@ -119,6 +128,14 @@ extern const QStringList kResumoTributacao;
 // 999.999.999-99, from the characters as stored (shorter pieces for a shorter
 // value, the separators alone for an empty one).
 QString CgcCliente(const QString& tipoPessoa, const QString& cgc);
+
+// The company of the sold invoices that the screen's current return refers to
+// (0 without any). With `avisa`, a failing look-up shows the warning "Nota Fiscal
+// não encontrada para impressão." and counts as 0; otherwise its error goes on.
+double EmpresaDaDevolucao(hostabi::TF_Devolucao_Nota_Saida& tela, bool avisa, const QString& programa = {});
+
+// A statement line with the program tag as a comment after its first word.
+QString ComTag(const QString& linha, const QString& programa);
 
 // Prints a multi-line text from `linha` down at `coluna`, one line per carriage
 // return, and leaves `linha` on the text's last line.

@@ -14,6 +14,18 @@ using devolucaofixture::DevolucaoFixture;
 using devolucaofixture::Sessao;
 using U_Impressao_Nota_Devolucao_LorventoNorte::impressao_nota_devolucao_lorventonorte;
 
+// A form with only the reference block, tagged like the plant forms.
+void ComReferencias(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd) {
+    using namespace U_Impressao_Nota_Devolucao;
+    static const Layout layout{
+        .pagina = {66, 80, print::TamanhoLPP::Seis, print::FonteTamanho::S10cpp},
+        .programa = QStringLiteral("PRG#7920"),
+        .documento = Documento(),
+        .compoe = [](Corrida& corrida) { corrida.ImprimeReferencias(10, 12, 5); },
+    };
+    Executa(tela, rd, layout);
+}
+
 class Corrida : public DevolucaoFixture {
 protected:
     // The number printed at the top of each page of the last document.
@@ -193,6 +205,47 @@ TEST_F(Corrida, TwoWorkstationsNeverDrawTheSameNumber) {
     EXPECT_EQ(marcado.FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA")).AsFloat(), 102);
     marcado.Close();
     dataModule.Database1.Attach(db.Connection());
+}
+
+TEST_F(Corrida, ReferenceBlockListsTheSoldInvoicesThatFit) {
+    const double tres = Devolucao(1);
+    const double segunda = OutraNotaSaida(tres);
+    OutraNotaSaida(tres);
+    const double nenhuma = Devolucao(1);
+    db.Exec(QStringLiteral(R"(DELETE FROM "TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA" WHERE ID_DEVOLUCAO_CLIENTE = %1)").arg(nenhuma));
+    Seleciona({tres, nenhuma});
+    ASSERT_FALSE(Imprime(ComReferencias));
+    EXPECT_EQ(At(10, 5, 1), u"ENTRADA DEVOLUCAO REFERENTE A:");
+    EXPECT_EQ(At(11, 5, 1), u"NOTA FISCAL Nro. 2 EMITIDA EM: 20/11/2026");
+    EXPECT_EQ(At(12, 5, 1), QStringLiteral("NOTA FISCAL Nro. %1 EMITIDA EM: 20/11/2026").arg(segunda - 1000));
+    EXPECT_EQ(At(13, 5, 1), QString());
+    EXPECT_EQ(At(10, 5, 2), QString());
+    EXPECT_EQ(Situacao(tres), u"I");
+}
+
+TEST_F(Corrida, CompanyLookUpOfTheScreensCurrentReturn) {
+    const double d = Devolucao(2);
+    const double sem = Devolucao(1);
+    db.Exec(QStringLiteral(R"(UPDATE "TARVO_MAT.NOTA_SAIDA" SET CODIGO_EMPRESA = 2 WHERE CODIGO_CLIENTE = %1)").arg(d));
+    db.Exec(QStringLiteral(R"(DELETE FROM "TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA" WHERE ID_DEVOLUCAO_CLIENTE = %1)").arg(sem));
+    hostabi::TF_Devolucao_Nota_Saida& tela = sessao->tela;
+    ASSERT_TRUE(sessao->tela.PosicionaEm(d));
+    EXPECT_EQ(U_Impressao_Nota_Devolucao::EmpresaDaDevolucao(tela, false), 2);
+    ASSERT_TRUE(sessao->tela.PosicionaEm(sem));
+    EXPECT_EQ(U_Impressao_Nota_Devolucao::EmpresaDaDevolucao(tela, false, QStringLiteral("PRG #7956")), 0);
+
+    // The screen stands on no return: the error goes on, or is the warning.
+    EXPECT_FALSE(sessao->tela.PosicionaEm(99));
+    EXPECT_ANY_THROW(U_Impressao_Nota_Devolucao::EmpresaDaDevolucao(tela, false));
+    dialogs.ExpectMessage(U_Impressao_Nota_Devolucao::kNaoEncontrada);
+    EXPECT_EQ(U_Impressao_Nota_Devolucao::EmpresaDaDevolucao(tela, true, QStringLiteral("PRG #7956")), 0);
+}
+
+TEST(ComTag, GoesAfterTheFirstWordKeepingTheLine) {
+    using U_Impressao_Nota_Devolucao::ComTag;
+    EXPECT_EQ(ComTag(u" SELECT codigo_empresa"_qs, u"PRG #7956"_qs), u" SELECT /*PRG #7956*/ codigo_empresa");
+    EXPECT_EQ(ComTag(u" BEGIN  "_qs, u"PRG#7920"_qs), u" BEGIN /*PRG#7920*/  ");
+    EXPECT_EQ(ComTag(u" BEGIN  "_qs, QString()), u" BEGIN  ");
 }
 
 }  // namespace

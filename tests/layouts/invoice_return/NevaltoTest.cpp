@@ -98,6 +98,15 @@ TEST_F(Nevalto, ThirteenLinesPrintAndTheFourteenthStopsBeforeTheTotals) {
     EXPECT_EQ(Imprime(ImpressaoNotaDevolucaoNevalto), QString(u"Abort"_qs));
     EXPECT_EQ(Situacao(cabe), u"I");
     EXPECT_EQ(Situacao(excede), u"A");
+    // What was composed goes to the printer: the marked return whole, the one
+    // over the limit without its totals.
+    ASSERT_EQ(Documentos(), 1);
+    EXPECT_EQ(Paginas(), 2);
+    EXPECT_EQ(At(41, 140, 1), u"1.234,50");
+    EXPECT_EQ(At(34, 9, 2), u"PRODUTO 212");
+    EXPECT_EQ(At(36, 11, 2), u"UMA LINHA");
+    EXPECT_EQ(At(41, 140, 2), QString());
+    EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
 }
 
 TEST_F(Nevalto, LongObservationTakesLinesOf141Characters) {

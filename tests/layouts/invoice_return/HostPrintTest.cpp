@@ -1,0 +1,76 @@
+// tarvo-host print with the return exports on a fresh demo database: the demo
+// returns through LorventoNorte, the rural property chosen on the command line,
+// and Nevalto printing them again without marking them twice.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Execucao {
+    int codigo;
+    QString saida, erro;
+};
+
+class HostPrintDevolucao : public ::testing::Test {
+protected:
+    Execucao Roda(const QStringList& argumentos) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("TARVO_DATABASE_PATH"), pasta.filePath(QStringLiteral("tarvo.db")));
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess processo;
+        processo.setProcessEnvironment(ambiente);
+        processo.start(QStringLiteral(TARVO_BINARY_DIR "/bin/tarvo-host"), QStringList{u"print"_qs} + argumentos);
+        processo.waitForFinished(120000);
+        return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
+                QString::fromUtf8(processo.readAllStandardError())};
+    }
+    QString Arquivo(const char* nome) const { return pasta.filePath(QLatin1String(nome)); }
+    // The text at a line and column of a page of a text file the run wrote.
+    QString Em(const char* nome, int pagina, int linha, int coluna, int tamanho) const {
+        QFile f(Arquivo(nome));
+        const QString texto = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        return texto.split(u'\f').value(pagina - 1).split(u'\n').value(linha - 1).mid(coluna - 1, tamanho);
+    }
+
+    QTemporaryDir pasta;
+};
+
+TEST_F(HostPrintDevolucao, DemoReturnsPrintOnTheLorventoNorteForm) {
+    const Execucao e = Roda({u"ex_impressao_nota_devolucao_lorventonorte"_qs, u"1701"_qs, u"1702"_qs, u"--text"_qs,
+                             Arquivo("dev.txt")});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    EXPECT_TRUE(e.saida.contains(u"2 page(s)")) << e.saida.toStdString();
+    EXPECT_EQ(Em("dev.txt", 1, 2, 145, 3), u"301");
+    EXPECT_EQ(Em("dev.txt", 1, 10, 2, 35), u"1701 - Supermercado Serra Azul Ltda");
+    EXPECT_EQ(Em("dev.txt", 1, 12, 2, 26), u"Avenida das Palmeiras 1500");
+    EXPECT_EQ(Em("dev.txt", 1, 22, 11, 24), u"PICANHA BOVINA RESFRIADA");
+    EXPECT_EQ(Em("dev.txt", 1, 53, 13, 12), u"    1.363,69");
+    EXPECT_EQ(Em("dev.txt", 2, 10, 110, 14), u"123.456.789-09");
+}
+
+TEST_F(HostPrintDevolucao, RuralPropertyAndAReprintOnTheNevaltoForm) {
+    Execucao e = Roda({u"ex_ImpressaoNotaDevolucaoNevalto"_qs, u"1701"_qs, u"--property"_qs, u"1701"_qs, u"--text"_qs,
+                       Arquivo("nevalto.txt")});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    EXPECT_EQ(Em("nevalto.txt", 1, 4, 128, 6), u"000301");
+    EXPECT_EQ(Em("nevalto.txt", 1, 14, 1, 41), u"Fazenda Santa Rita, estrada vicinal km 12");
+    EXPECT_EQ(Em("nevalto.txt", 1, 14, 83, 1), u"0");  // the property has no district
+    EXPECT_EQ(Em("nevalto.txt", 1, 16, 96, 13), u"PR-13.245.678");
+    EXPECT_EQ(Em("nevalto.txt", 1, 24, 11, 33), u"DESCONTO PROMOCIONAL.....:  2.50%");
+
+    e = Roda({u"ex_ImpressaoNotaDevolucaoNevalto"_qs, u"1701"_qs, u"--text"_qs, Arquivo("outra.txt")});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    EXPECT_EQ(Em("outra.txt", 1, 4, 128, 6), u"000301");
+    EXPECT_EQ(Em("outra.txt", 1, 14, 1, 26), u"Avenida das Palmeiras 1500");
+}
+
+TEST_F(HostPrintDevolucao, UnknownReturnExportIsNamed) {
+    const Execucao e = Roda({u"ex_impressao_nota_devolucao_nenhuma"_qs, u"1701"_qs, u"--text"_qs, Arquivo("x.txt")});
+    EXPECT_EQ(e.codigo, 4);
+    EXPECT_TRUE(e.erro.contains(u"ex_impressao_nota_devolucao_nenhuma")) << e.erro.toStdString();
+}
+
+}  // namespace
