@@ -284,6 +284,7 @@ const QStringList& ExportsNotaFaturada() {
         QStringLiteral("ex_impressao_nota_saida_cumbrel"),       QStringLiteral("ex_impressao_nota_saida_cumbrel_continuo"),
         QStringLiteral("ex_impressao_nota_saida_cumbrel_monsaro"), QStringLiteral("ex_impressao_nota_saida_perudal"),
         QStringLiteral("ex_impressao_nota_saida_cumbrel_calveno"), QStringLiteral("ex_impressao_nota_saida_cumbrel_rosteiro"),
+        QStringLiteral("ex_impressao_nota_saida_astomar"), QStringLiteral("ex_impressao_nota_saida_astomarcp"),
     };
     return exports;
 }

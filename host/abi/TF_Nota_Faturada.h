@@ -80,6 +80,16 @@ public:
     // NULL) and ICMS-group observation rows.
     virtual db::Query& Q_Item_Nota_Varnique() = 0;
 
+    // The ICMS base reduction and rate of a product of an order (reducao,
+    // aliquota; parameters Sequencial_Produto, Sequencial_Pedido).
+    virtual db::Query& Q_VerificaReducao() = 0;
+    // The item rows of an invoice by its key (parameter seq_nota); a row whose
+    // Id_Item_Saida_Produto is 0 is a text row, not a product.
+    virtual db::Query& Q_Item_Pedido() = 0;
+    // The instalments of an invoice (parameter Sequencial_Nota_Saida):
+    // numero_titulo, vencimento as text, valor_parcela.
+    virtual db::Query& Q_TituloNota() = 0;
+
     // The screen's SELECT of the invoices, ending in a WHERE clause, without key
     // restriction or order.
     QString BaseNotaFiscal;

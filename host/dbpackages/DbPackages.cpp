@@ -8,6 +8,7 @@
 #include "host/dbpackages/NotaSaidaFuncoes.h"
 #include "host/dbpackages/PKG_TARVO.h"
 #include "host/dbpackages/Roles.h"
+#include "host/dbpackages/TARVO_PCP.h"
 
 namespace host::dbpackages {
 
@@ -17,6 +18,7 @@ void RegisterAll(db::Connection& connection) {
     Roles::Register(connection);
     Logon::Register(connection);
     PKG_ERRO::Register(connection); PKG_INCONSISTENCIA_CONTABIL::Register(connection);
+    TARVO_PCP::Register(connection);
     FiscalEntrada::Register(connection);
     NotaSaidaFuncoes::Register(connection);
 }

@@ -1,8 +1,6 @@
 #pragma once
 // Host database functions of an outgoing invoice, each taking the invoice key
 // (SEQUENCIAL_NOTA_SAIDA) and giving NULL for an unknown invoice:
-//   TARVO_PCP.NUMERO_CONTRATO        the export contract of the invoice's order
-//                                    (TARVO_PCP.CONTRATO_PEDIDO), NULL without one;
 //   TARVO_VEN.CODIGO_NATUREZA,
 //   TARVO_VEN.DESCRICAO_NATUREZA     the invoice's operation code and its description;
 //   TARVO_FIS.BASE_ICMS, VALOR_ICMS, VALOR_IPI, BASE_ICMS_SUBSTITUICAO,

@@ -33,16 +33,19 @@ const QStringList kBaseNotaFiscal{
     QStringLiteral("       TR.ENDERECO ENDERECO_TRANSPORTADORA, TR.CIDADE CIDADE_TRANSPORTADORA,"),
     QStringLiteral("       TR.UF UF_TRANSPORTADORA, TR.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,"),
     QStringLiteral("       ROM.PLACA_VEICULO, PED.NUMERO_PEDIDO,"),
-    QStringLiteral("       NOTA_SAIDA.SELO_FISCAL, ENT_TR.TIPO_ENTIDADE TIPO_PESSOA_TRANSP"),
+    QStringLiteral("       NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,"),
+    QStringLiteral("       NOTA_SAIDA.SELO_FISCAL, NOTA_SAIDA.OBSERVACOES, LE.RAZAO_SOCIAL FILIAL_LOCAL_ENTREGA,"),
+    QStringLiteral("       ENT_TR.TIPO_ENTIDADE TIPO_PESSOA_TRANSP"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA, TARVO_FIN.CLIENTE CLI, TARVO_VEN.CATEGORIA_PEDIDO CAT,"),
     QStringLiteral("       TARVO_FIS.NATUREZA_OPERACAO NAT, TARVO_VEN.TRANSPORTADORA TR, TARVO_VEN.ROMANEIO ROM,"),
-    QStringLiteral("       TARVO_VEN.PEDIDO PED, TARVO_VEN.ENTIDADE ENT_TR"),
+    QStringLiteral("       TARVO_VEN.PEDIDO PED, TARVO_FIN.LOCAL_ENTREGA LE, TARVO_VEN.ENTIDADE ENT_TR"),
     QStringLiteral(" WHERE CLI.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE"),
     QStringLiteral("   AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO"),
     QStringLiteral("   AND NAT.CODIGO_NATUREZA_OPERACAO(+) = NOTA_SAIDA.CODIGO_NATUREZA_OPERACAO"),
     QStringLiteral("   AND TR.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA"),
     QStringLiteral("   AND ROM.SEQUENCIAL_ROMANEIO(+) = NOTA_SAIDA.SEQUENCIAL_ROMANEIO"),
     QStringLiteral("   AND PED.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO"),
+    QStringLiteral("   AND LE.SEQUENCIAL_LOCAL_ENTREGA(+) = PED.SEQUENCIAL_LOCAL_ENTREGA"),
     QStringLiteral("   AND ENT_TR.ID_ENTIDADE(+) = TR.ID_ENTIDADE"),
 };
 
@@ -59,14 +62,15 @@ const QStringList kItemNotaAstomar{
     QStringLiteral("SELECT P.CODIGO_PRODUTO, I.SEQUENCIAL_PRODUTO, P.DESCRICAO, I.QUANTIDADE,"),
     QStringLiteral("       CF.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
     QStringLiteral("       I.CODIGO_UNIDADE_MEDIDA_FATURAM, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM,"),
-    QStringLiteral("       I.ALIQUOTA_ICMS, NULL OBSERVACAO_CORPO, I.DESCONTO_SUFRAMA, I.TIPO_FRETE, I.ORDEM"),
+    QStringLiteral("       I.ALIQUOTA_ICMS, NULL OBSERVACAO_CORPO, I.DESCONTO_SUFRAMA, I.TIPO_FRETE, I.ORDEM,"),
+    QStringLiteral("       I.ALIQUOTA_IPI, I.VALOR_IPI"),
     QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF"),
     QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
     QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
     QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"),
     QStringLiteral("UNION ALL"),
     QStringLiteral("SELECT NULL, NULL, T.DESCRICAO, NULL, NULL, NULL, NULL, NULL, NULL, NULL, T.TOTAL_ITEM,"),
-    QStringLiteral("       NULL, T.OBSERVACAO_CORPO, T.DESCONTO_SUFRAMA, NULL, T.ORDEM"),
+    QStringLiteral("       NULL, T.OBSERVACAO_CORPO, T.DESCONTO_SUFRAMA, NULL, T.ORDEM, NULL, NULL"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T"),
     QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
     QStringLiteral(" ORDER BY 16"),
@@ -153,6 +157,42 @@ const QStringList kVerificaPauta{
     QStringLiteral(" WHERE SEQUENCIAL_PRODUTO = :Sequencial_Produto AND SEQUENCIAL_TABELA_PRECO = :Sequencial_Tabela_Preco"),
 };
 
+// A product's ICMS base reduction and rate as the order's invoices carry them.
+const QStringList kVerificaReducao{
+    QStringLiteral("SELECT I.REDUCAO_BASE_ICMS reducao, I.ALIQUOTA_ICMS aliquota"),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_MAT.NOTA_SAIDA N"),
+    QStringLiteral(" WHERE N.SEQUENCIAL_PEDIDO = :Sequencial_Pedido"),
+    QStringLiteral("   AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("   AND I.SEQUENCIAL_PRODUTO = :Sequencial_Produto"),
+    QStringLiteral(" ORDER BY I.ORDEM"),
+};
+
+// Product rows with their own identifier, text rows with identifier 0.
+const QStringList kItemPedido{
+    QStringLiteral("SELECT I.ID_ITEM_SAIDA_PRODUTO Id_Item_Saida_Produto, P.CODIGO_PRODUTO, P.DESCRICAO NOME_PRODUTO,"),
+    QStringLiteral("       CF.CODIGO_NCM classificacao_fiscal, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
+    QStringLiteral("       I.QUANTIDADE, I.VALOR_UNITARIO, I.TOTAL_ITEM VALOR_TOTAL_PRODUTO, I.ALIQUOTA_ICMS,"),
+    QStringLiteral("       NULL Observacao, NULL OBSERVACAO_PRODUTO, I.ORDEM"),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF"),
+    QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota"),
+    QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+    QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"),
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT 0, NULL, T.DESCRICAO, NULL, NULL, NULL, NULL, NULL, T.TOTAL_ITEM, NULL,"),
+    QStringLiteral("       NVL(T.OBSERVACAO_CORPO, T.DESCRICAO), T.OBSERVACAO_CORPO, T.ORDEM"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T"),
+    QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :seq_nota"),
+    QStringLiteral(" ORDER BY 13"),
+};
+
+const QStringList kTituloNota{
+    QStringLiteral("SELECT T.NUMERO_TITULO, TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY') vencimento, T.VALOR valor_parcela"),
+    QStringLiteral("  FROM TARVO_FIN.TITULO_RECEBER T, TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
+    QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"),
+    QStringLiteral("   AND R.SEQUENCIAL_NOTA_SAIDA = :Sequencial_Nota_Saida"),
+    QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER"),
+};
+
 // The receivables of the invoice's order (and of the invoice) take the invoice
 // number, each keeping its instalment suffix from its first "-".
 const QString kRenumeraTitulos = QStringLiteral(
@@ -227,6 +267,9 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
     q_Atualiza_Titulo.SQL().Assign(Bloco({kRenumeraTitulos}));
     q_Atualiza_NotaC.SQL().Assign(Marca(true));
     q_Atualiza_Nota.SQL().Assign(Marca(false));
+    q_VerificaReducao.SQL().Assign(kVerificaReducao);
+    q_Item_Pedido.SQL().Assign(kItemPedido);
+    q_TituloNota.SQL().Assign(kTituloNota);
 }
 
 TF_Nota_Faturada::~TF_Nota_Faturada() { database.Close(); }

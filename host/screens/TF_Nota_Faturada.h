@@ -63,6 +63,9 @@ public:
     print::TextPrinter& RDprint4() override { return rdPrint4; }
     hostabi::PrintDialog& PrintDialog1() override { return *printDialog1; }
     db::Query& Q_Item_Nota_Varnique() override { return q_Item_Nota_Varnique; }
+    db::Query& Q_VerificaReducao() override { return q_VerificaReducao; }
+    db::Query& Q_Item_Pedido() override { return q_Item_Pedido; }
+    db::Query& Q_TituloNota() override { return q_TituloNota; }
 
 private:
     db::Database database;
@@ -89,6 +92,9 @@ private:
     print::TextPrinter rdPrint4;
     std::unique_ptr<hostabi::PrintDialog> printDialog1;
     db::Query q_Item_Nota_Varnique{database, QStringLiteral("Q_Item_Nota_Varnique")};
+    db::Query q_VerificaReducao{database, QStringLiteral("Q_VerificaReducao")};
+    db::Query q_Item_Pedido{database, QStringLiteral("Q_Item_Pedido")};
+    db::Query q_TituloNota{database, QStringLiteral("Q_TituloNota")};
 };
 
 }  // namespace host

@@ -39,12 +39,7 @@ bool IsencaoSuframa(const Corrida& c) {
 
 void ValoresDaNota(Corrida& c) {
     c.valores[Nome("@NUMERO")] = c.tela.NumeroAtual;
-    c.valores[Nome("@CNPJ")] = U_Impressao_Nota_Saida::CnpjDestinatario(c.Campo(Nome("tipo_pessoa")).AsString(),
-                                                                         c.Campo(Nome("CGC_CLIENTE")).AsString());
-    c.valores[Nome("@INSCRICAO")] = c.Campo(Nome("tipo_pessoa")).AsString() == u"E"
-                                        ? db::Value(QStringLiteral("ISENTO"))
-                                        : c.Campo(Nome("INSCRICAO_ESTADUAL_CLIENTE"));
-    c.valores[Nome("@NATUREZA")] = U_Impressao_Nota_Saida::NaturezaComPonto(c.Campo(Nome("CODIGO_NATUREZA_OPERACAO")).AsString());
+    U_Impressao_Nota_Saida::ValoresDestinatario(c.nota, c.valores);
 }
 
 }  // namespace
@@ -144,15 +139,7 @@ void ImprimeFrete(Corrida& c, const Formulario& f) {
 // The freight of the totals: "0,00" unless the company prints it or the item's
 // freight type is 1.
 void PreparaTotais(Corrida& c, const QString& tipoFrete) {
-    hostabi::TF_Nota_Faturada& tela = c.tela;
-    db::Query& parametros = tela.Q_Parametros();
-    parametros.Close();
-    Define(parametros, "CODIGO_EMPRESA", U_TARVO::EmpresaAtual());
-    parametros.Open();
-    const db::Query& frete = AbreFrete(c, tipoFrete);
-    const bool semFrete = parametros.FieldByName(Nome("imprime_frete_nota")).AsFloat() == 0 &&
-                          frete.FieldByName(Nome("tipo_frete")).AsFloat() != 1;
-    c.valores[Nome("@FRETE_TOTAIS")] = semFrete ? db::Value(0.0) : c.Campo(Nome("frete"));
+    c.valores[Nome("@FRETE_TOTAIS")] = U_Impressao_Nota_Saida::FreteTotais(c.tela, c.nota, tipoFrete);
 }
 
 void ImprimeProdutor(Corrida& c, const Formulario& f) {
@@ -163,12 +150,8 @@ void ImprimeProdutor(Corrida& c, const Formulario& f) {
         c.rd.Imp(f.produtor.linha, f.produtor.coluna, texto);
         return;
     }
-    const QString linha = U_TARVO::JuntaLinhas(texto);
-    int l = f.produtor.linha;
-    for (int i = 0; i < 3; ++i) {
-        const QString peca = linha.mid(i * f.produtor.peca, f.produtor.peca);
-        if (!peca.isEmpty()) c.rd.Imp(l++, f.produtor.coluna, peca);
-    }
+    const int p = f.produtor.peca, coluna = f.produtor.coluna;
+    U_Posicoes::ImprimeFatias(c.rd, f.produtor.linha, texto, {p, p, p}, {coluna, coluna, coluna});
 }
 
 void ImprimeResumo(Corrida& c, const Formulario& f) {
@@ -181,19 +164,11 @@ void ImprimeResumo(Corrida& c, const Formulario& f) {
         U_Posicoes::Imprime(c.rd, f.resumo.colunas, {&resumo, &c.valores, c.suframa}, ++c.linha);
 }
 
-db::Value TabelaPauta(const QString& programa) {
-    db::Query tabela(Data_Base());
-    tabela.SQL().Add(QStringLiteral("SELECT /*%1*/ C.tabela_pauta  ").arg(programa));
-    tabela.SQL().Add(QStringLiteral("  FROM tarvo.config_tarvo C"));
-    tabela.Open();
-    return tabela.FieldByName(Nome("tabela_pauta")).Value();
-}
-
 // A product prints when its guideline price is above the item's unit price.
 void ImprimePautas(Corrida& c, const Formulario& f) {
     const Pauta& p = f.pauta;
     if (p.maximo == 0) return;
-    const db::Value tabela = TabelaPauta(c.programa);
+    const db::Value tabela = U_Impressao_Nota_Saida::TabelaPauta(c.programa);
     int linha = p.linhaInicial, produto = p.colunaProduto, preco = p.colunaPreco, quantidade = 0;
     int inicioBloco = p.linhaInicial;
     bool titulo = false;
@@ -226,18 +201,7 @@ void ImprimePautas(Corrida& c, const Formulario& f) {
 
 void ImprimeClassificacoes(Corrida& c, const Formulario& f) {
     db::Query classificacao(Data_Base());
-    classificacao.SQL().Assign({
-        QStringLiteral(" SELECT /*%1*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ").arg(c.programa),
-        QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
-        QStringLiteral("   FROM Tarvo_Fis.Classificacao_Fiscal CF, "),
-        QStringLiteral("        TARVO_VEN.PRODUTO P, "),
-        QStringLiteral("        TARVO_VEN.ITEM_SAIDA_PRODUTO NS "),
-        QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
-        QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
-        QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "),
-    });
-    Define(classificacao, "SEQ_NOTA", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
-    classificacao.Open();
+    U_Impressao_Nota_Saida::AbreClassificacoes(classificacao, c.programa, c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
     const Classificacoes& lista = f.classificacoes;
     const int porLinha = static_cast<int>(lista.colunas.size());
     int n = 0;
@@ -277,14 +241,9 @@ void ImprimeTextoLinhas(Corrida& c, int coluna, const QString& texto) {
 }
 
 void ImprimeObservacao(Corrida& c, int coluna, int peca, const QString& texto) {
-    const QString linha = U_TARVO::JuntaLinhas(texto);
-    for (int i = 0; i < 3; ++i) {
-        const QString parte = linha.mid(i * peca, peca);
-        if (parte.isEmpty()) continue;
-        c.rd.Imp(c.linha, coluna, parte);
-        ++c.linha;
-        ++c.linhasItens;
-    }
+    const int usadas = U_Posicoes::ImprimeFatias(c.rd, c.linha, texto, {peca, peca, peca}, {coluna, coluna, coluna});
+    c.linha += usadas;
+    c.linhasItens += usadas;
 }
 
 void PreparaNota(Corrida& c) {

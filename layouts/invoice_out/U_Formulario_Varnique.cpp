@@ -6,7 +6,6 @@
 #include "U_Transporte.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Faturada.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -27,8 +26,11 @@ const QString kPrograma = QStringLiteral("PRG#4492");
 const char* const kValor = "###,###,##0.00";
 constexpr int kUltimaLinhaItens = 38;  // the totals area starts on the next line
 
+// A brought-forward line only at the top of a page, for a total that is not 0;
+// a page ends only when a further row follows.
 const U_Transporte::Regras kRegras{.limite = 20, .linhaAntes = 18, .colunaATransportar = 32,
-                                   .colunaDeTransporte = 32, .soTotalPositivo = false};
+                                   .colunaDeTransporte = 32, .soTotalPositivo = false, .esperaTotal = false,
+                                   .quebraNaUltima = false};
 
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
 
@@ -277,17 +279,13 @@ void NumeraEMarca(Corrida& c) {
         tela.NumeroAtual = c.Campo(Nome("NOTA_SAIDA")).AsFloat();
         return;
     }
-    db::Connection& conexao = Data_Base().GetConnection();
-    if (!conexao.InTransaction()) conexao.StartTransaction();
-    try {
-        tela.NumeroAtual = PulaMilhar(U_Impressao_Nota_Saida::ProximaNota(c.Campo(Nome("Codigo_Empresa")).AsFloat(), {}));
-        U_Impressao_Nota_Saida::VerificaNumeroLivre(c);
-        ExecutaMarca(c);
-        if (conexao.InTransaction()) conexao.Commit();
-    } catch (...) {
-        if (conexao.InTransaction()) conexao.Rollback();
-        throw;
-    }
+    const double empresa = c.Campo(Nome("Codigo_Empresa")).AsFloat();
+    U_Impressao_Nota_Saida::EmTransacao([&] {
+        tela.NumeroAtual = PulaMilhar(U_Impressao_Nota_Saida::ProximaNota(empresa, {}));
+        U_Impressao_Nota_Saida::MarcaSemDuplicar(empresa, tela.NumeroAtual,
+                                                 c.Campo(Nome("sequencial_nota_saida")).AsFloat(),
+                                                 [&] { ExecutaMarca(c); });
+    });
 }
 
 // --- Blocks -------------------------------------------------------------------------------
@@ -339,10 +337,9 @@ void Percentuais(Corrida& c, const db::Query& itens) {
 // gets the pages it needs, and no row prints over the totals.
 void ImprimeItens(Corrida& c, const Formulario& f, U_Transporte::Paginas& p) {
     db::Query& itens = c.tela.Q_Item_Nota_Varnique();
-    const bool variasPaginas = itens.RecordCount() > kRegras.limite;
     U_Posicoes::Fonte fonte{&itens, &c.valores, false};
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        if ((variasPaginas && p.Cheia()) || p.linha + 1 > kUltimaLinhaItens) p.Quebra();
+        if (p.Cheia() || p.linha + 1 > kUltimaLinhaItens) p.Quebra();
         p.ProximaLinha();
         ++p.contagem;
         Percentuais(c, itens);
@@ -380,7 +377,7 @@ void ImprimeNota(Corrida& c, const Formulario& f) {
     ValoresDaNota(c, f);
     c.Imprime(Cabecalho());
     ImprimeTitulo(c);
-    U_Transporte::Paginas paginas(c.rd, kRegras);
+    U_Transporte::Paginas paginas(c.rd, kRegras, c.tela.Q_Item_Nota_Varnique().RecordCount(), c.linha);
     paginas.continua = [&c] { Continua(c); };
     ImprimeItens(c, f, paginas);
     c.Imprime(Totais());

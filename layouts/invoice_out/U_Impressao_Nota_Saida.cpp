@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/U_DataModule_Library.h"
+#include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Faturada.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
@@ -96,6 +97,52 @@ double ProximaNota(double empresa, const QString& programa) {
 
 namespace {
 
+// Whether another printed invoice of the company carries the number.
+bool NumeroJaUtilizado(double empresa, double numero, double sequencial) {
+    db::Query outra(Data_Base());
+    outra.SQL().Add(QStringLiteral("SELECT COUNT(*) QUANTIDADE FROM TARVO_MAT.NOTA_SAIDA "));
+    outra.SQL().Add(QStringLiteral(" WHERE CODIGO_EMPRESA = :empresa AND NOTA_SAIDA = :nota AND SITUACAO = 'I' "));
+    outra.SQL().Add(QStringLiteral("   AND SEQUENCIAL_NOTA_SAIDA <> :sequencial_nota_saida "));
+    Define(outra, "empresa", empresa);
+    Define(outra, "nota", numero);
+    Define(outra, "sequencial_nota_saida", sequencial);
+    outra.Open();
+    return outra.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
+}
+
+}  // namespace
+
+void EmTransacao(const std::function<void()>& passo) {
+    db::Connection& conexao = Data_Base().GetConnection();
+    const bool propria = !conexao.InTransaction();
+    if (propria) conexao.StartTransaction();
+    try {
+        passo();
+        if (propria && conexao.InTransaction()) conexao.Commit();
+    } catch (...) {
+        if (propria && conexao.InTransaction()) conexao.Rollback();
+        throw;
+    }
+}
+
+// The check and the mark run in one transaction under the lock, which the marking
+// statement's commit ends.
+void MarcaSemDuplicar(double empresa, double numero, double sequencial, const std::function<void()>& marca) {
+    EmTransacao([&] {
+        TravaSequencia(QString());
+        if (NumeroJaUtilizado(empresa, numero, sequencial))
+            throw NumeroUtilizado(
+                QStringLiteral("O número %1 já foi dado a outra nota impressa da empresa %2. Esta nota não foi "
+                               "marcada nem enviada à impressora; imprima-a de novo com outro número.")
+                    .arg(numero, 0, 'f', 0)
+                    .arg(empresa, 0, 'f', 0)
+                    .toStdString());
+        marca();
+    });
+}
+
+namespace {
+
 // The current number of an invoice: its own when already printed, the next one
 // of the number table, or (given number) the screen's as it stands.
 void Numera(Corrida& corrida, const QString& tagTrava) {
@@ -106,33 +153,6 @@ void Numera(Corrida& corrida, const QString& tagTrava) {
     else
         tela.NumeroAtual = ProximaNota(corrida.Campo(QStringLiteral("Codigo_Empresa")).AsFloat(), tagTrava);
 }
-
-// Whether another printed invoice of the company carries the number.
-bool NumeroJaUtilizado(const Corrida& corrida) {
-    db::Query outra(Data_Base());
-    outra.SQL().Add(QStringLiteral("SELECT COUNT(*) QUANTIDADE FROM TARVO_MAT.NOTA_SAIDA "));
-    outra.SQL().Add(QStringLiteral(" WHERE CODIGO_EMPRESA = :empresa AND NOTA_SAIDA = :nota AND SITUACAO = 'I' "));
-    outra.SQL().Add(QStringLiteral("   AND SEQUENCIAL_NOTA_SAIDA <> :sequencial_nota_saida "));
-    Define(outra, "empresa", corrida.Campo(QStringLiteral("codigo_empresa")).AsFloat());
-    Define(outra, "nota", corrida.tela.NumeroAtual);
-    Define(outra, "sequencial_nota_saida", corrida.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
-    outra.Open();
-    return outra.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
-}
-
-}  // namespace
-
-void VerificaNumeroLivre(const Corrida& corrida) {
-    if (!NumeroJaUtilizado(corrida)) return;
-    throw NumeroUtilizado(
-        QStringLiteral("O número %1 já foi dado a outra nota impressa da empresa %2. Esta nota não foi "
-                       "marcada nem enviada à impressora; imprima-a de novo com outro número.")
-            .arg(corrida.tela.NumeroAtual, 0, 'f', 0)
-            .arg(corrida.Campo(QStringLiteral("codigo_empresa")).AsString())
-            .toStdString());
-}
-
-namespace {
 
 void ExecutaMarca(const Corrida& corrida) {
     db::Query& marca = corrida.tela.Q_Atualiza_NotaC();
@@ -146,24 +166,10 @@ void ExecutaMarca(const Corrida& corrida) {
     marca.ExecSQL();
 }
 
-// The printed mark. The number is checked and stored under the number table's
-// lock in one transaction, which the marking statement's commit ends: two
-// workstations that drew the same number can never both mark it. The one that
-// comes second finds it taken and stops before anything of the invoice is marked.
 void MarcaImpressa(Corrida& corrida) {
     if (corrida.rd.OpcoesPreview.Preview || corrida.JaImpressa()) return;
-    db::Connection& conexao = Data_Base().GetConnection();
-    const bool propria = !conexao.InTransaction();
-    if (propria) conexao.StartTransaction();
-    try {
-        TravaSequencia(QString());
-        VerificaNumeroLivre(corrida);
-        ExecutaMarca(corrida);
-        if (propria) conexao.Commit();
-    } catch (...) {
-        if (propria) conexao.Rollback();
-        throw;
-    }
+    MarcaSemDuplicar(corrida.Campo(QStringLiteral("codigo_empresa")).AsFloat(), corrida.tela.NumeroAtual,
+                     corrida.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat(), [&] { ExecutaMarca(corrida); });
     if (corrida.tela.NumeroInformado > 0) corrida.tela.NumeroAtual += 1;
 }
 
@@ -196,6 +202,8 @@ void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
 
 }  // namespace
 
+// --- The run -------------------------------------------------------------------------
+
 void RestringeNotas(hostabi::TF_Nota_Faturada& tela, const QString& select) {
     db::Query& notas = tela.Q_Imprime_Nota();
     notas.Close();
@@ -209,8 +217,6 @@ void RestringeNotas(hostabi::TF_Nota_Faturada& tela, const QString& select) {
     notas.Open();
     notas.First();
 }
-
-// --- The run -------------------------------------------------------------------------
 
 void DespachaEmpresa(hostabi::TF_Nota_Faturada& tela, std::initializer_list<Irma> irmas) {
     db::Query empresa(Data_Base());
@@ -261,12 +267,58 @@ QString MascaraCpf(const QString& cgc) {
     return cgc.mid(0, 3) + u'.' + cgc.mid(3, 3) + u'.' + cgc.mid(6, 3) + u'-' + cgc.mid(9, 2);
 }
 
-QString NaturezaComPonto(const QString& codigo) {
+QString CodigoNatureza(const QString& codigo) {
     const QString aparado = codigo.trimmed();
     if (aparado.isEmpty()) return QString();
     return aparado.left(1) + u'.' + aparado.mid(1, 15);
 }
 
 QString Digitos(double numero) { return QString::number(numero, 'f', 0); }
+
+void ValoresDestinatario(const db::DataSet& nota, QHash<QString, db::Value>& valores) {
+    const QString tipo = nota.FieldByName(QStringLiteral("tipo_pessoa")).AsString();
+    valores[QStringLiteral("@CNPJ")] = CnpjDestinatario(tipo, nota.FieldByName(QStringLiteral("CGC_CLIENTE")).AsString());
+    valores[QStringLiteral("@INSCRICAO")] = tipo == u"E" ? db::Value(QStringLiteral("ISENTO"))
+                                                         : nota.FieldByName(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")).Value();
+    valores[QStringLiteral("@NATUREZA")] = CodigoNatureza(nota.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
+}
+
+db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, const QString& tipoFrete) {
+    db::Query& parametros = tela.Q_Parametros();
+    parametros.Close();
+    Define(parametros, "CODIGO_EMPRESA", U_TARVO::EmpresaAtual());
+    parametros.Open();
+    db::Query& frete = tela.Q_Frete();
+    frete.Close();
+    Define(frete, "sequencial_nota_saida", nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    Define(frete, "TIPO_FRETE", tipoFrete);
+    frete.Open();
+    const bool semFrete = parametros.FieldByName(QStringLiteral("imprime_frete_nota")).AsFloat() == 0 &&
+                          frete.FieldByName(QStringLiteral("tipo_frete")).AsFloat() != 1;
+    return semFrete ? db::Value(0.0) : nota.FieldByName(QStringLiteral("frete")).Value();
+}
+
+db::Value TabelaPauta(const QString& programa) {
+    db::Query tabela(Data_Base());
+    tabela.SQL().Add(QStringLiteral("SELECT /*%1*/ C.tabela_pauta  ").arg(programa));
+    tabela.SQL().Add(QStringLiteral("  FROM tarvo.config_tarvo C"));
+    tabela.Open();
+    return tabela.IsEmpty() ? db::Value() : tabela.FieldByName(QStringLiteral("tabela_pauta")).Value();
+}
+
+void AbreClassificacoes(db::Query& classificacao, const QString& programa, double notaSaida) {
+    classificacao.SQL().Assign({
+        QStringLiteral(" SELECT /*%1*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ").arg(programa),
+        QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
+        QStringLiteral("   FROM Tarvo_Fis.Classificacao_Fiscal CF, "),
+        QStringLiteral("        TARVO_VEN.PRODUTO P, "),
+        QStringLiteral("        TARVO_VEN.ITEM_SAIDA_PRODUTO NS "),
+        QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
+        QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
+        QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "),
+    });
+    Define(classificacao, "SEQ_NOTA", notaSaida);
+    classificacao.Open();
+}
 
 }  // namespace U_Impressao_Nota_Saida

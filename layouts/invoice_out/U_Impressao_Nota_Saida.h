@@ -17,6 +17,7 @@ namespace hostabi {
 class TF_Nota_Faturada;
 }
 namespace db {
+class DataSet;
 class Database;
 class Query;
 }  // namespace db
@@ -108,29 +109,54 @@ void DespachaEmpresa(hostabi::TF_Nota_Faturada& tela, double empresa, std::initi
 // The run: geometry, statement restriction, then one invoice per row.
 void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout);
 
+// Rebuilds the screen's invoice query from `select` (the screen's base statement,
+// or a layout's own ending in its WHERE clause), restricted to the host's key list
+// (key 0 of TARVO.CLAUSULA_IN) and ordered by stored invoice number, opens it and
+// stands on its first row: every outgoing-invoice run walks the selection in this
+// order.
+void RestringeNotas(hostabi::TF_Nota_Faturada& tela, const QString& select);
+
+// Runs `passo` in a transaction of the library's connection: its own, committed
+// when `passo` ends (unless a statement of it already did) and rolled back when it
+// fails, or the one already open, which its owner ends.
+void EmTransacao(const std::function<void()>& passo);
+
+// Runs `marca` (a marking statement that stores `numero` for the invoice
+// `sequencial` of `empresa` and commits) under the number table's lock, after
+// checking that no other printed invoice of the company carries the number: two
+// workstations that drew the same number can never both mark it. The one that
+// comes second gets NumeroUtilizado before anything of its invoice is marked.
+void MarcaSemDuplicar(double empresa, double numero, double sequencial, const std::function<void()>& marca);
+
 // The next invoice number of a company from the number table, under its lock.
 double ProximaNota(double empresa, const QString& programa);
 
-// Raises NumeroUtilizado when another printed invoice of the company already
-// carries the current number. Call it under the number lock, in the transaction
-// that stores the mark, so the answer still holds when the mark commits.
-void VerificaNumeroLivre(const Corrida& corrida);
-
-// Sets the invoice query to `select` restricted to the host's key list (key 0 of
-// TARVO.CLAUSULA_IN), in stored invoice-number order, and opens it on its first row.
-void RestringeNotas(hostabi::TF_Nota_Faturada& tela, const QString& select);
-
-// The recipient's tax id as the Cumbrel family prints it, from the person type
-// ('E' exempt, 'J' company, else individual) and the digits as stored.
+// The recipient's tax id as the outgoing-invoice forms print it, from the person
+// type ('E' exempt, 'J' company, else individual) and the digits as stored.
 QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc);
 // The digits as stored laid out as 99.999.999/9999-99 or 999.999.999-99; missing
 // digits leave their places empty, so an empty text keeps only the separators.
 QString MascaraCnpj(const QString& cgc);
 QString MascaraCpf(const QString& cgc);
-// The operation code as the forms print it: the first character of the trimmed
-// code, ".", then its characters 2 to 16.
-QString NaturezaComPonto(const QString& codigo);
+// The operation code as printed: the first character of the trimmed code, ".",
+// then its characters 2 to 16.
+QString CodigoNatureza(const QString& codigo);
 // A number in plain digits ("1234567"), as the forms print and compare it.
 QString Digitos(double numero);
+// The "@" values of the header every form prints from the invoice row: @CNPJ,
+// @INSCRICAO ("ISENTO" for an exempt recipient) and @NATUREZA.
+void ValoresDestinatario(const db::DataSet& nota, QHash<QString, db::Value>& valores);
+
+// The freight of the totals block: 0 unless the sales parameters of the session's
+// company print it or the invoice's freight for the item freight type is of type
+// 1, else the invoice's `frete`. Reopens the screen's sales parameters (left open
+// for that company) and its freight query.
+db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, const QString& tipoFrete);
+
+// The fiscal list-price table of the configuration.
+db::Value TabelaPauta(const QString& programa);
+// Opens `query` on the distinct fiscal classifications (Codigo_Classificacao,
+// Classificacao_Fiscal) of the products of an invoice.
+void AbreClassificacoes(db::Query& query, const QString& programa, double notaSaida);
 
 }  // namespace U_Impressao_Nota_Saida

@@ -30,8 +30,11 @@ constexpr int kLinhasExportacao = 5;
 constexpr int kPecaObservacao = 152;
 constexpr int kMaximoClassificacoes = 8;
 
+// A brought-forward line only at the top of a page, for a total above 0; a page
+// ends only when a further line follows.
 const U_Transporte::Regras kRegras{.limite = 17, .linhaAntes = 18, .colunaATransportar = 28,
-                                   .colunaDeTransporte = 10, .soTotalPositivo = true};
+                                   .colunaDeTransporte = 10, .soTotalPositivo = true, .esperaTotal = false,
+                                   .quebraNaUltima = false};
 
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
 
@@ -180,7 +183,7 @@ void ValoresDaNota(Corrida& c) {
     auto& v = c.valores;
     v[Nome("@NUMERO")] = c.tela.NumeroAtual;
     v[Nome("@NATUREZA")] =
-        U_Impressao_Nota_Saida::NaturezaComPonto(c.Campo(Nome("CODIGO_NATUREZA_OPERACAO")).AsString());
+        U_Impressao_Nota_Saida::CodigoNatureza(c.Campo(Nome("CODIGO_NATUREZA_OPERACAO")).AsString());
     v[Nome("@CNPJ")] = CnpjCliente(c);
     v[Nome("@INSCRICAO")] = c.Campo(Nome("tipo_pessoa")).AsString() == u"E" ? db::Value(QStringLiteral("ISENTO"))
                                                                            : c.Campo(Nome("INSCRICAO_ESTADUAL_CLIENTE"));
@@ -239,34 +242,28 @@ std::vector<double> TotaisPorLinha(db::Query& itens) {
     return totais;
 }
 
-struct Folhas {
-    int paginas = 1;
-    bool variasPaginas = false;  // more than a page's item lines
-};
-
-// One counted line of the item area; a full page ends first when the invoice
-// has more lines than one page holds.
-void ProximaLinhaContada(U_Transporte::Paginas& p, const Folhas& folhas) {
-    if (folhas.variasPaginas && p.Cheia()) p.Quebra();
+// One counted line of the item area; a full page ends first.
+void ProximaLinhaContada(U_Transporte::Paginas& p) {
+    if (p.Cheia()) p.Quebra();
     p.ProximaLinha();
     ++p.contagem;
 }
 
-void ImprimeItens(Corrida& c, U_Transporte::Paginas& p, const Folhas& folhas, QString& tipoFrete) {
+void ImprimeItens(Corrida& c, U_Transporte::Paginas& p, QString& tipoFrete) {
     db::Query& itens = c.tela.Q_Item_Nota();
     const U_Posicoes::Fonte fonte{&itens, &c.valores, false};
     for (itens.First(); !itens.Eof(); itens.Next()) {
         tipoFrete = itens.FieldByName(Nome("tipo_frete")).AsString();
         if (ObservacaoCorpo(itens)) {
             for (const QString& peca : PecasDoCorpo(itens.FieldByName(Nome("observacao_corpo")).AsString())) {
-                ProximaLinhaContada(p, folhas);
+                ProximaLinhaContada(p);
                 if (!peca.isEmpty()) c.rd.Imp(p.linha, 1, peca);
             }
         } else if (itens.FieldByName(Nome("codigo_produto")).IsNull()) {
-            ProximaLinhaContada(p, folhas);
+            ProximaLinhaContada(p);
             U_Posicoes::Imprime(c.rd, TextoItem(), fonte, p.linha);
         } else {
-            ProximaLinhaContada(p, folhas);
+            ProximaLinhaContada(p);
             ValoresDoProduto(c, itens);
             U_Posicoes::Imprime(c.rd, Produto(), fonte, p.linha);
         }
@@ -454,18 +451,19 @@ void ImprimeNota(Corrida& c) {
 
     AbreItens(c);
     const std::vector<double> totais = TotaisPorLinha(c.tela.Q_Item_Nota());
-    const Folhas folhas{U_Transporte::ContaPaginas(kRegras, totais), int(totais.size()) > kRegras.limite};
-    U_Transporte::Paginas paginas(c.rd, kRegras);
-    paginas.continua = [&c, &paginas, &folhas] { Continua(c, paginas, folhas.paginas); };
+    const int linhas = int(totais.size());
+    const int folhas = U_Transporte::ContaPaginas(kRegras, totais, linhas);
+    U_Transporte::Paginas paginas(c.rd, kRegras, linhas, c.linha);
+    paginas.continua = [&c, &paginas, folhas] { Continua(c, paginas, folhas); };
     QString tipoFrete;
-    ImprimeItens(c, paginas, folhas, tipoFrete);
+    ImprimeItens(c, paginas, tipoFrete);
 
     c.linha = 37;
     ImprimeObservacoes(c);
-    if (folhas.paginas > 1) c.rd.Imp(39, 12, kPortaria);
+    if (folhas > 1) c.rd.Imp(39, 12, kPortaria);
     ImprimeTotais(c, tipoFrete);
     ImprimeExportacaoOuResumo(c);
-    if (folhas.paginas > 1) c.rd.Imp(c.linha, 2, Folha(folhas.paginas, folhas.paginas));
+    if (folhas > 1) c.rd.Imp(c.linha, 2, Folha(folhas, folhas));
     ImprimeClassificacoes(c);
     c.Imprime(Rodape());
     MarcaImpressa(c);

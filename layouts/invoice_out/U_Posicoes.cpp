@@ -1,6 +1,7 @@
 #include "U_Posicoes.h"
 
 #include "framework/Rotinas.h"
+#include "framework/U_TARVO.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/print/TextPrinter.h"
@@ -62,6 +63,27 @@ void Imprime(print::TextPrinter& rd, const Tabela& tabela, const Fonte& fonte, i
         if (Texto(posicao, fonte, texto))
             Escreve(rd, posicao.linha == 0 ? linhaAtual : posicao.linha, posicao.coluna, texto, posicao.fonte);
     }
+}
+
+int ImprimePorRetorno(print::TextPrinter& rd, int linha, int coluna, const QString& texto) {
+    const QStringList pecas = Rotinas::RetiraCaracteresEspeciais(texto).remove(u'\n').split(u'\r');
+    int avancou = 0;
+    for (qsizetype i = 0; i + 1 < pecas.size(); ++i) rd.Imp(linha + avancou++, coluna, pecas[i]);
+    if (!pecas.last().isEmpty()) rd.Imp(linha + avancou, coluna, pecas.last());
+    return avancou;
+}
+
+int ImprimeFatias(print::TextPrinter& rd, int linha, const QString& texto, const int (&tamanhos)[3],
+                  const int (&colunas)[3]) {
+    const QString junto = U_TARVO::JuntaLinhas(texto);
+    int inicio = 0, usadas = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString fatia = junto.mid(inicio, tamanhos[i]);
+        inicio += tamanhos[i];
+        if (fatia.isEmpty()) continue;
+        rd.Imp(linha + usadas++, colunas[i], fatia);
+    }
+    return usadas;
 }
 
 }  // namespace U_Posicoes

@@ -67,4 +67,14 @@ void Imprime(print::TextPrinter& rd, const Tabela& tabela, const Fonte& fonte, i
 // Prints one text in the default type (fonte 0) or with a type set.
 void Escreve(print::TextPrinter& rd, int linha, int coluna, const QString& texto, int fonte = 0);
 
+// A body observation from `linha`: cleaned of special characters and line feeds,
+// one printed line per carriage return; the piece after the last one (if any)
+// prints without advancing. Returns the lines advanced.
+int ImprimePorRetorno(print::TextPrinter& rd, int linha, int coluna, const QString& texto);
+// A text made one line (U_TARVO::JuntaLinhas) and cut into consecutive slices of
+// `tamanhos`, each slice that is not empty on a line of its own from `linha` at
+// its column. Returns the lines used.
+int ImprimeFatias(print::TextPrinter& rd, int linha, const QString& texto, const int (&tamanhos)[3],
+                  const int (&colunas)[3]);
+
 }  // namespace U_Posicoes

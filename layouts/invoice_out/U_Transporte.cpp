@@ -5,12 +5,6 @@
 
 namespace U_Transporte {
 
-namespace {
-
-bool DeveTransportar(const Regras& regras, double total) { return regras.soTotalPositivo ? total > 0 : total != 0; }
-
-}  // namespace
-
 QString ATransportar(double total) {
     return QStringLiteral("A TRANSPORTAR....    ") + text::FormatFloat(QStringLiteral("##,###,##0.00"), total);
 }
@@ -19,48 +13,64 @@ QString DeTransporte(double total) {
     return QStringLiteral("DE TRANSPORTE .....  ") + text::FormatFloat(QStringLiteral("###,###,##0.00"), total);
 }
 
-Paginas::Paginas(print::TextPrinter& rd, const Regras& regras) : rd_(rd), regras_(regras) { Inicia(); }
+// --- Counting ----------------------------------------------------------------------
 
-void Paginas::Inicia() {
-    linha = regras_.linhaAntes;
+Contagem::Contagem(const Regras& regras, int linhas) : regras_(regras), linhas_(linhas) {}
+
+bool Contagem::Cheia() const { return linhas_ > regras_.limite && contagem >= regras_.limite - w; }
+
+void Contagem::FechaPagina() {
+    transportar_ = true;
     contagem = 0;
-    total = 0;
-    w = 0;
-    transportar = false;
-    pagina = 1;
+    ++pagina;
+}
+
+bool Contagem::TrazAgora() {
+    if (!transportar_) return false;
+    if (regras_.soTotalPositivo ? total <= 0 : total == 0) {
+        transportar_ = regras_.esperaTotal;
+        return false;
+    }
+    transportar_ = false;
+    w = 1;
+    return true;
+}
+
+int ContaPaginas(const Regras& regras, const std::vector<double>& totais, int linhas) {
+    Contagem contagem(regras, linhas);
+    for (double total : totais) {
+        if (contagem.Cheia()) contagem.FechaPagina();
+        contagem.total = total;
+        contagem.TrazAgora();
+        ++contagem.contagem;
+    }
+    if (contagem.FechaNoFim()) contagem.FechaPagina();
+    return contagem.pagina;
+}
+
+// --- Printing ----------------------------------------------------------------------
+
+Paginas::Paginas(print::TextPrinter& rd, const Regras& regras, int linhas, int& linha_)
+    : Contagem(regras, linhas), linha(linha_), rd_(rd) {
+    linha = regras.linhaAntes;
 }
 
 void Paginas::Quebra() {
-    transportar = true;
-    ++linha;
-    rd_.Imp(linha, regras_.colunaATransportar, ATransportar(total));
+    rd_.Imp(++linha, regras_.colunaATransportar, ATransportar(total));
     if (continua) continua();
-    ++pagina;
+    FechaPagina();
     linha = regras_.linhaAntes;
-    contagem = 0;
 }
 
 void Paginas::ProximaLinha() {
     ++linha;
-    if (!transportar) return;
-    transportar = false;
-    if (!DeveTransportar(regras_, total)) return;
+    if (!TrazAgora()) return;
     rd_.Imp(linha, regras_.colunaDeTransporte, DeTransporte(total));
-    w = 1;
     ++linha;
 }
 
-int ContaPaginas(const Regras& regras, const std::vector<double>& totais) {
-    int paginas = 1, contagem = 0, w = 0;
-    for (double total : totais) {
-        if (contagem >= regras.limite - w) {
-            ++paginas;
-            contagem = 0;
-            if (DeveTransportar(regras, total)) w = 1;
-        }
-        ++contagem;
-    }
-    return paginas;
+void Paginas::Termina() {
+    if (FechaNoFim()) Quebra();
 }
 
 }  // namespace U_Transporte

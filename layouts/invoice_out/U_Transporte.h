@@ -1,11 +1,16 @@
 #pragma once
-// The item area of a layout with pages. A page's item area holds a fixed number
-// of counted lines; when the next line would pass it the page ends with a
-// carried-forward line ("A TRANSPORTAR....") holding the invoice's running total,
-// the layout's continuation footer and header follow, and the next page opens
-// with the brought-forward line ("DE TRANSPORTE .....") under the header. Once a
-// brought-forward line was printed, every later page of the invoice holds one
-// counted line less (the switch W).
+// The carry-over pages of the paginating outgoing-invoice forms. A page's item
+// area holds a fixed number of counted lines; when a page is full and the invoice
+// goes on, the page ends with the carried-forward line ("A TRANSPORTAR....")
+// holding the invoice's running total, the layout's continuation footer and
+// header follow, and the next page opens with the brought-forward line ("DE
+// TRANSPORTE .....") under the header. Once a brought-forward line was printed,
+// every later page of the invoice holds one counted line less (the switch W).
+//
+// Only an invoice with more counted lines than a page holds ever breaks. What
+// differs between the families is data (Regras): which running total a
+// brought-forward line needs, whether it waits for one, and whether a last line
+// that fills its page still ends it.
 #include <QString>
 #include <functional>
 #include <vector>
@@ -18,50 +23,82 @@ namespace U_Transporte {
 
 struct Regras {
     int limite;              // counted lines of a page's item area
-    int linhaAntes;          // the line before a page's first item row
+    int linhaAntes;          // the line before a page's first item line
     int colunaATransportar;  // column of the carried-forward line
     int colunaDeTransporte;  // column of the brought-forward line
     bool soTotalPositivo;    // the brought-forward line needs a total above 0 (else: not 0)
+    // A brought-forward line the total does not allow at the top of a page waits
+    // for the first later line at which it does (else it is dropped).
+    bool esperaTotal;
+    // A last line that fills its page still ends it, so the totals get a page of
+    // their own (else a page ends only when a further line follows).
+    bool quebraNaUltima;
 };
 
 QString ATransportar(double total);
 QString DeTransporte(double total);
 
-class Paginas {
+// The counting of the rule, without printing: it decides where pages end, for
+// the printed pages (Paginas) and for the page count beforehand (ContaPaginas)
+// alike, so the two always agree.
+class Contagem {
 public:
-    Paginas(print::TextPrinter& rd, const Regras& regras);
+    // `linhas`: the counted lines of the invoice.
+    Contagem(const Regras& regras, int linhas);
+
+    int contagem = 0;   // lines counted on this page
+    double total = 0;   // running total of the invoice's items
+    int w = 0;          // 1 once a brought-forward line was printed
+    int pagina = 1;     // the page of the invoice being composed
+
+    // The invoice has more lines than a page holds and this page holds no
+    // further counted line.
+    bool Cheia() const;
+    // The page ends: a brought-forward line is due and the count restarts on the
+    // next page.
+    void FechaPagina();
+    // Before a line: whether the brought-forward line prints now (it then counts
+    // for W).
+    bool TrazAgora();
+    // After the last line: whether the page still ends (Regras::quebraNaUltima).
+    bool FechaNoFim() const { return regras_.quebraNaUltima && Cheia(); }
+
+protected:
+    Regras regras_;
+
+private:
+    int linhas_;
+    bool transportar_ = false;  // a brought-forward line is due
+};
+
+// The item area of one invoice on the printer.
+class Paginas : public Contagem {
+public:
+    // `linha`: the layout's current line, which the item area moves on.
+    Paginas(print::TextPrinter& rd, const Regras& regras, int linhas, int& linha);
 
     // The layout's end of a page (footer and masks), NovaPagina and the header
     // of the next page; called by Quebra between the two carry-over lines.
     std::function<void()> continua;
 
-    int linha = 0;            // the current line
-    int contagem = 0;         // lines counted on this page
-    double total = 0;         // running total of the invoice's items
-    int w = 0;                // 1 once a brought-forward line was printed
-    bool transportar = false; // a brought-forward line is due
-    int pagina = 1;           // the page of the invoice being composed
+    int& linha;
 
-    // Per invoice: first page, nothing counted or carried.
-    void Inicia();
-    // The page holds no further counted line.
-    bool Cheia() const { return contagem >= regras_.limite - w; }
     // Ends the page: the carried-forward line on the next line, the
-    // continuation, and the count restarts on the new page.
+    // continuation, and the item area starts again on the new page.
     void Quebra();
-    // The next line of the item area; on a page just begun, the brought-forward
-    // line takes it first (only at the top of a page, and not for a total the
-    // rules leave out).
+    // The next line of the item area; the brought-forward line, when it prints
+    // now, takes it first.
     void ProximaLinha();
+    // After the last line: ends the page when the rules have it end.
+    void Termina();
 
 private:
     print::TextPrinter& rd_;
-    Regras regras_;
 };
 
-// The pages an invoice's item area takes under the rules: `totais` holds, for
-// each counted line in order, the running total before it (a page break before
-// that line carries this total). A page ends only when a further line follows.
-int ContaPaginas(const Regras& regras, const std::vector<double>& totais);
+// The pages an invoice's item area takes under the rules, for an invoice of
+// `linhas` counted lines: `totais` holds, for each counted line in order, the
+// running total before it (a page break before that line carries this total).
+int ContaPaginas(const Regras& regras, const std::vector<double>& totais, int linhas);
 
 }  // namespace U_Transporte

@@ -32,6 +32,8 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_saida_varnique",
             "ex_ImpressaoNotaSaidaVarniqueNovo",
             "ex_impressao_nota_saida_solvaro",
+            "ex_impressao_nota_saida_astomar",
+            "ex_impressao_nota_saida_astomarcp",
         }},
         {"libVentrel_2.so", {
         }},

@@ -136,4 +136,27 @@ TEST_F(HostPrint, VarniqueAndSolvaroDemoRuns) {
     EXPECT_EQ(Em(solvaro, 3, 52, 60, 12), u"EXP-2026/015");
 }
 
+// The Astomar demo invoice takes two pages; the screen on the plant-6 invoice hands
+// the whole run to the plant's form. Both print their own numbers and are marked.
+TEST_F(HostPrint, AstomarDemoRunPrintsItsPagesAndThePlantInvoice) {
+    Execucao e = Roda({u"ex_impressao_nota_saida_astomar"_qs, u"1401"_qs, u"--text"_qs, Caminho(u"astomar.txt"_qs)});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    QString texto = Le(u"astomar.txt"_qs);
+    EXPECT_EQ(texto.count(u'\f'), 1);
+    EXPECT_EQ(Em(texto, 1, 4, 144, 6), u"007001");
+    EXPECT_EQ(Em(texto, 1, 34, 28, 21), u"A TRANSPORTAR....    ");
+    EXPECT_EQ(Em(texto, 1, 56, 2, 27), u"Folha 01 / 02 - Continua...");
+    EXPECT_EQ(Em(texto, 2, 20, 10, 21), u"DE TRANSPORTE .....  ");
+    EXPECT_EQ(Em(texto, 2, 56, 2, 13), u"Folha 02 / 02");
+    EXPECT_TRUE(e.saida.contains(u"last number 7001")) << e.saida.toStdString();
+
+    e = Roda({u"ex_impressao_nota_saida_astomar"_qs, u"1402"_qs, u"1401"_qs, u"--text"_qs, Caminho(u"planta.txt"_qs)});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    texto = Le(u"planta.txt"_qs);
+    EXPECT_EQ(Em(texto, 1, 4, 108, 2), u"XX");
+    EXPECT_EQ(Em(texto, 1, 4, 144, 6), u"006001");
+    EXPECT_EQ(Em(texto, 1, 56, 5, 17), u"Data Vencimento: ");
+    EXPECT_EQ(Em(texto, 2, 4, 108, 2), u"XX");  // company 1's invoice on the plant's form
+}
+
 }  // namespace

@@ -229,7 +229,8 @@ TEST_F(Solvaro, ObservationsOnlyWhenTheIcmsBaseDiffersFromTheProducts) {
 TEST_F(Solvaro, ClientAbroadPrintsTheContractAndTheOrderObservationInFiveLines) {
     const double nota = Nota(1, {}, {{"UF", db::Value()}});
     Produto(nota, 7, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
-    db.Insert(QStringLiteral("TARVO_PCP.CONTRATO_PEDIDO"), {{"SEQUENCIAL_PEDIDO", nota}, {"NUMERO_CONTRATO", u"EXP-2026/15"}});
+    db.Insert(QStringLiteral("TARVO_VEN.INVOICE"), {{"ID_INVOICE", 1}, {"NUMERO_CONTRATO", u"EXP-2026/15"}});
+    db.Insert(QStringLiteral("TARVO_VEN.CONTAINER"), {{"ID_CONTAINER", 1}, {"ID_INVOICE", 1}, {"SEQUENCIAL_PEDIDO", nota}});
     QString observacao;
     for (int i = 0; i < 6; ++i) observacao += QString(79, QChar(u'A' + i));
     db::Params params;

@@ -1,0 +1,135 @@
+#include "U_Corrida_Nota_Saida.h"
+
+#include "host/abi/TF_Nota_Faturada.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/print/TextPrinter.h"
+#include "platform/sys/Abort.h"
+#include "platform/ui/Dialogs.h"
+
+namespace U_Corrida_Nota_Saida {
+
+using U_Impressao_Nota_Saida::Data_Base;
+using U_Impressao_Nota_Saida::Define;
+
+namespace {
+
+void Aviso(const QString& texto) {
+    ui::MessageDlg(texto, ui::MsgDlgType::Warning, ui::mbOK);
+    SilentAbort();
+}
+
+// The port of the invoice's billing type; the invoice's document is not open yet
+// when there is none.
+void DefinePorta(Nota& nota) {
+    const int tipo = TipoFaturamento(nota.Campo(QStringLiteral("especie")).AsString(),
+                                     nota.Campo(QStringLiteral("categoria_pedido_nota")).AsString());
+    db::Query porta(Data_Base());
+    porta.SQL().Add(QStringLiteral(" SELECT %1 porta_impressora FROM TARVO_VEN.TIPO_FATURAMENTO ").arg(nota.Tag()));
+    porta.SQL().Add(QStringLiteral("  WHERE id_tipo_faturamento = :tipo_faturamento "));
+    Define(porta, "tipo_faturamento", double(tipo));
+    porta.Open();
+    if (porta.IsEmpty()) Aviso(kSemPorta);
+    nota.rd.PortaComunicacao = porta.FieldByName(QStringLiteral("porta_impressora")).AsString();
+}
+
+// The number the invoice prints: its own, or (numbering layouts) the next of the
+// number table when the user gave no first number, else the screen's as it stands.
+void Numera(Nota& nota, const Layout& layout) {
+    hostabi::TF_Nota_Faturada& tela = nota.tela;
+    if (!layout.numera)
+        tela.NumeroAtual = nota.Campo(QStringLiteral("nota_saida")).AsFloat();
+    else if (tela.NumeroInformado == 0)
+        tela.NumeroAtual = U_Impressao_Nota_Saida::ProximaNota(nota.Campo(QStringLiteral("codigo_empresa")).AsFloat(), {});
+}
+
+// A numbering layout's mark stores a number it drew itself, so it goes through the
+// duplicate-number check; a layout that prints the invoice's own number has
+// nothing to draw twice.
+void Marca(Nota& nota, const Layout& layout) {
+    const std::function<void()> marca = [&] { layout.marca ? layout.marca(nota) : MarcaComSerie(nota); };
+    if (!layout.numera) return marca();
+    hostabi::TF_Nota_Faturada& tela = nota.tela;
+    U_Impressao_Nota_Saida::MarcaSemDuplicar(nota.Campo(QStringLiteral("codigo_empresa")).AsFloat(), tela.NumeroAtual,
+                                             nota.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat(), marca);
+    if (tela.NumeroInformado > 0) tela.NumeroAtual += 1;
+}
+
+// One invoice. Its document is opened by a component of this step, so that an
+// invoice that fails leaves no document open behind it: the next invoice or run
+// finds the printer free. A completed invoice is closed on the screen's component,
+// which prints it or previews it.
+void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
+    Nota nota(tela, tela.RDprint(), layout.programa);
+    if (layout.portaPorFaturamento) DefinePorta(nota);
+    print::TextPrinter abertura;
+    abertura.OnError = nota.rd.OnError;
+    abertura.Abrir();
+    if (layout.dialogoConfiguracao && !nota.rd.Setup()) SilentAbort();
+    Numera(nota, layout);
+    layout.compoe(nota);
+    Marca(nota, layout);
+    nota.notas.Next();
+    nota.rd.Fechar();
+}
+
+void Pagina(print::TextPrinter& rd, const U_Impressao_Nota_Saida::Pagina& pagina) {
+    rd.TamanhoQteLinhas = pagina.linhas;
+    rd.TamanhoQteColunas = pagina.colunas;
+    rd.TamanhoQteLPP = pagina.lpp;
+    rd.FonteTamanhoPadrao = pagina.fonte;
+    rd.UsaGerenciadorImpr = pagina.spooler;
+}
+
+}  // namespace
+
+Nota::Nota(hostabi::TF_Nota_Faturada& tela_, print::TextPrinter& rd_, const QString& programa_)
+    : tela(tela_), notas(tela_.Q_Imprime_Nota()), rd(rd_), programa(programa_) {}
+
+db::Value Nota::Campo(const QString& campo) const { return notas.FieldByName(campo).Value(); }
+
+QString Nota::Tag() const { return QStringLiteral("/*%1*/").arg(programa); }
+
+int TipoFaturamento(const QString& especie, const QString& categoria) {
+    if (especie == u"NS" && categoria == u"99") return 4;
+    if (especie == u"NA" && categoria == u"150") return 5;
+    return 3;
+}
+
+void MarcaComSerie(Nota& nota) {
+    const db::Value empresa = nota.Campo(QStringLiteral("codigo_empresa"));
+    db::Query serie(Data_Base());
+    serie.SQL().Add(QStringLiteral("select %1 controla_numeracao_nota, serie from tarvo_ven.parametros ").arg(nota.Tag()));
+    serie.SQL().Add(QStringLiteral(" where codigo_empresa = :empresa "));
+    Define(serie, "empresa", empresa.AsFloat());
+    serie.Open();
+    const db::Value valor = serie.IsEmpty() ? db::Value() : serie.FieldByName(QStringLiteral("serie")).Value();
+    if (valor.IsNull()) Aviso(kSemSerie + QString::number(empresa.AsFloat(), 'g', 15) + u'.');
+
+    db::Query marca(Data_Base());
+    marca.SQL().Assign({
+        QStringLiteral(" BEGIN "),
+        QStringLiteral(" UPDATE %1 TARVO_MAT.NOTA_SAIDA ").arg(nota.Tag()),
+        QStringLiteral("    SET SITUACAO = 'I', "),
+        QStringLiteral("        SERIE    = :serie  "),
+        QStringLiteral("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "),
+        QStringLiteral(" UPDATE %1 TARVO_VEN.PEDIDO ").arg(nota.Tag()),
+        QStringLiteral("    SET DATA_IMPRESSAO_NOTA = SYSDATE "),
+        QStringLiteral("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; "),
+        QStringLiteral(" COMMIT; "),
+        QStringLiteral(" END; "),
+    });
+    Define(marca, "serie", valor.AsString());
+    Define(marca, "sequencial_nota_saida", nota.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
+    Define(marca, "sequencial_pedido", nota.Campo(QStringLiteral("sequencial_pedido")).AsFloat());
+    marca.ExecSQL();
+}
+
+void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
+    Pagina(tela.RDprint(), layout.pagina);
+    U_Impressao_Nota_Saida::RestringeNotas(tela, tela.BaseNotaFiscal);
+    while (!tela.Q_Imprime_Nota().Eof()) ImprimeNota(tela, layout);
+    tela.Q_Imprime_Nota().Close();
+}
+
+}  // namespace U_Corrida_Nota_Saida

@@ -1,7 +1,0 @@
--- Production-planning contracts: the export contract an order belongs to, read by
--- TARVO_PCP.NUMERO_CONTRATO for the invoice of the order.
-CREATE TABLE "TARVO_PCP.CONTRATO_PEDIDO" (
-  SEQUENCIAL_PEDIDO NUMBER NOT NULL,
-  NUMERO_CONTRATO VARCHAR2(30) NOT NULL,
-  CONSTRAINT CONTRATO_PEDIDO_PK PRIMARY KEY (SEQUENCIAL_PEDIDO)
-);
