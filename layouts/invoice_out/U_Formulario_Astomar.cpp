@@ -91,13 +91,6 @@ void Proxima(db::Query& itens, bool pulaLacre) {
     if (pulaLacre && !itens.Eof() && Lacre(itens)) itens.Next();
 }
 
-void AbreItens(Composicao& c) {
-    c.itens.Close();
-    c.itens.SQL().Clear();
-    c.itens.SQL().Assign(c.n.tela.Q_Item_Nota_Astomar().SQL().ToStringList());
-    Define(c.itens, "sequencial_nota_saida", c.Numero("sequencial_nota_saida"));
-    c.itens.Open();
-}
 
 // The rows the invoice counts (seal-number rows are not counted where they are
 // passed over), and the running total before each row it prints, in order.
@@ -148,7 +141,7 @@ U_Transporte::Regras Transporte(const Itens& f) {
 
 // Returns the freight type of the last row, which the freight look-up takes.
 QString ImprimeItens(Composicao& c) {
-    AbreItens(c);
+    U_Impressao_Nota_Saida::AbreItens(c.n.tela, c.Numero("sequencial_nota_saida"));
     std::vector<double> totais;
     const int linhas = ContaLinhas(c, totais);
     const U_Transporte::Regras regras = Transporte(c.f.itens);
@@ -307,35 +300,16 @@ void ImprimeImpostos(Composicao& c) {
 
 // --- Export sale ----------------------------------------------------------------------------
 
-db::Value Primeiro(db::Query& query, const char* campo) {
-    query.Open();
-    return query.IsEmpty() ? db::Value() : query.FieldByName(Nome(campo)).Value();
-}
-
 void ImprimeSeHouver(Composicao& c, const Ponto& p, const QString& texto) {
     if (!texto.isEmpty()) c.n.rd.Imp(p.linha, p.coluna, texto);
 }
 
 void ImprimeExportacao(Composicao& c) {
     const Exportacao& f = c.f.exportacao;
-    db::Query contrato(Data_Base());
-    contrato.SQL().Assign({
-        QStringLiteral("SELECT %1 TARVO_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ").arg(c.n.Tag()),
-        QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA N"),
-        QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida"),
-    });
-    Define(contrato, "seq_nota_saida", c.Numero("sequencial_nota_saida"));
-    ImprimeSeHouver(c, f.contrato, Primeiro(contrato, "NUMERO_CONTRATO").AsString());
-
-    db::Query observacao(Data_Base());
-    observacao.SQL().Assign({
-        QStringLiteral(" select %1 REPLACE(observacao_nota,CHR(13),'') observacao from tarvo_ven.pedido ").arg(c.n.Tag()),
-        QStringLiteral("  where sequencial_pedido = :sequencial "),
-    });
-    Define(observacao, "sequencial", c.Numero("sequencial_pedido"));
-    const QString texto = Primeiro(observacao, "observacao").AsString();
-    for (int i = 0; i < f.fatias && texto.size() > i * kFatiaExportacao; ++i)
-        c.n.rd.Imp(f.linhaObservacao + i, 2, texto.mid(i * kFatiaExportacao, kFatiaExportacao));
+    ImprimeSeHouver(c, f.contrato, U_Impressao_Nota_Saida::NumeroContrato(c.n.programa, c.Numero("sequencial_nota_saida")));
+    U_Posicoes::ImprimePedacos(c.n.rd, f.linhaObservacao, 2,
+                               U_Impressao_Nota_Saida::ObservacaoPedido(c.n.programa, c.Numero("sequencial_pedido")),
+                               kFatiaExportacao, f.fatias);
 
     db::Query cotacao(Data_Base());
     cotacao.SQL().Assign({

@@ -283,11 +283,16 @@ void ValoresDestinatario(const db::DataSet& nota, QHash<QString, db::Value>& val
     valores[QStringLiteral("@NATUREZA")] = CodigoNatureza(nota.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
 }
 
-db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, const QString& tipoFrete) {
+void AbreParametros(hostabi::TF_Nota_Faturada& tela) {
     db::Query& parametros = tela.Q_Parametros();
     parametros.Close();
     Define(parametros, "CODIGO_EMPRESA", U_TARVO::EmpresaAtual());
     parametros.Open();
+}
+
+db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, const QString& tipoFrete) {
+    AbreParametros(tela);
+    const db::Query& parametros = tela.Q_Parametros();
     db::Query& frete = tela.Q_Frete();
     frete.Close();
     Define(frete, "sequencial_nota_saida", nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
@@ -296,6 +301,77 @@ db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, 
     const bool semFrete = parametros.FieldByName(QStringLiteral("imprime_frete_nota")).AsFloat() == 0 &&
                           frete.FieldByName(QStringLiteral("tipo_frete")).AsFloat() != 1;
     return semFrete ? db::Value(0.0) : nota.FieldByName(QStringLiteral("frete")).Value();
+}
+
+db::Query& AbreItens(hostabi::TF_Nota_Faturada& tela, double notaSaida) {
+    db::Query& itens = tela.Q_Item_Nota();
+    itens.Close();
+    itens.SQL().Assign(tela.Q_Item_Nota_Astomar().SQL().ToStringList());
+    Define(itens, "sequencial_nota_saida", notaSaida);
+    itens.Open();
+    return itens;
+}
+
+namespace {
+
+// The first column of the first row of a statement, as text; empty without a row.
+QString Primeiro(db::Query& query) {
+    query.Open();
+    return query.IsEmpty() ? QString() : query.Fields(0).AsString();
+}
+
+}  // namespace
+
+QString NumeroContrato(const QString& programa, double notaSaida) {
+    db::Query contrato(Data_Base());
+    contrato.SQL().Assign({
+        QStringLiteral("SELECT /*%1*/ TARVO_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ").arg(programa),
+        QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA N"),
+        QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida"),
+    });
+    Define(contrato, "seq_nota_saida", notaSaida);
+    return Primeiro(contrato);
+}
+
+QString ObservacaoPedido(const QString& programa, double pedido) {
+    db::Query observacao(Data_Base());
+    observacao.SQL().Assign({
+        QStringLiteral(" select /*%1*/ REPLACE(observacao_nota,CHR(13),'') observacao from tarvo_ven.pedido ").arg(programa),
+        QStringLiteral("  where sequencial_pedido = :sequencial "),
+    });
+    Define(observacao, "sequencial", pedido);
+    return Primeiro(observacao);
+}
+
+Serie SerieDaEmpresa(const QString& programa, double empresa) {
+    db::Query parametros(Data_Base());
+    parametros.SQL().Add(QStringLiteral("select /*%1*/ controla_numeracao_nota, serie from tarvo_ven.parametros ").arg(programa));
+    parametros.SQL().Add(QStringLiteral(" where codigo_empresa = :empresa "));
+    Define(parametros, "empresa", empresa);
+    parametros.Open();
+    if (parametros.IsEmpty()) return {};
+    return {parametros.FieldByName(QStringLiteral("controla_numeracao_nota")).AsFloat() != 0,
+            parametros.FieldByName(QStringLiteral("serie")).Value()};
+}
+
+void MarcaComSerie(const QString& programa, const QString& serie, double notaSaida, double pedido) {
+    db::Query marca(Data_Base());
+    marca.SQL().Assign({
+        QStringLiteral(" BEGIN "),
+        QStringLiteral(" UPDATE /*%1*/ TARVO_MAT.NOTA_SAIDA ").arg(programa),
+        QStringLiteral("    SET SITUACAO = 'I', "),
+        QStringLiteral("        SERIE    = :serie  "),
+        QStringLiteral("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "),
+        QStringLiteral(" UPDATE /*%1*/ TARVO_VEN.PEDIDO ").arg(programa),
+        QStringLiteral("    SET DATA_IMPRESSAO_NOTA = SYSDATE "),
+        QStringLiteral("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; "),
+        QStringLiteral(" COMMIT; "),
+        QStringLiteral(" END; "),
+    });
+    Define(marca, "serie", serie);
+    Define(marca, "sequencial_nota_saida", notaSaida);
+    Define(marca, "sequencial_pedido", pedido);
+    marca.ExecSQL();
 }
 
 db::Value TabelaPauta(const QString& programa) {

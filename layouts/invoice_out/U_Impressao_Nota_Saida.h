@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "U_Posicoes.h"
+#include "platform/db/Value.h"
 #include "platform/print/FontSet.h"
 
 namespace hostabi {
@@ -147,11 +148,35 @@ QString Digitos(double numero);
 // @INSCRICAO ("ISENTO" for an exempt recipient) and @NATUREZA.
 void ValoresDestinatario(const db::DataSet& nota, QHash<QString, db::Value>& valores);
 
+// Reopens the screen's sales parameters for the session's company; they stay open.
+void AbreParametros(hostabi::TF_Nota_Faturada& tela);
 // The freight of the totals block: 0 unless the sales parameters of the session's
 // company print it or the invoice's freight for the item freight type is of type
 // 1, else the invoice's `frete`. Reopens the screen's sales parameters (left open
 // for that company) and its freight query.
 db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, const QString& tipoFrete);
+
+// Opens the screen's item query on an invoice with the statement of its item query
+// of the product and text rows (Q_Item_Nota_Astomar) and returns it.
+db::Query& AbreItens(hostabi::TF_Nota_Faturada& tela, double notaSaida);
+
+// The export contract of an invoice (the host's TARVO_PCP.NUMERO_CONTRATO), and
+// the invoice observation of an order without its carriage returns: empty without
+// one.
+QString NumeroContrato(const QString& programa, double notaSaida);
+QString ObservacaoPedido(const QString& programa, double pedido);
+
+// The sales parameters of a company as the printed mark reads them: whether it
+// numbers its invoices by series (controla_numeracao_nota not 0) and its series
+// (NULL without parameters).
+struct Serie {
+    bool controla = false;
+    db::Value serie;
+};
+Serie SerieDaEmpresa(const QString& programa, double empresa);
+// The printed mark: SITUACAO 'I' with the series, the order's print date, and a
+// commit.
+void MarcaComSerie(const QString& programa, const QString& serie, double notaSaida, double pedido);
 
 // The fiscal list-price table of the configuration.
 db::Value TabelaPauta(const QString& programa);

@@ -38,10 +38,6 @@ const U_Transporte::Regras kRegras{.limite = 17, .linhaAntes = 18, .colunaATrans
 
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
 
-void Adiciona(db::Query& query, std::initializer_list<const char*> linhas) {
-    for (const char* linha : linhas) query.SQL().Add(QString::fromUtf8(linha));
-}
-
 // --- Tables -------------------------------------------------------------------------------
 
 // The header of every page; the issue date moves two columns on continuation pages.
@@ -162,6 +158,7 @@ const Tabela& Resumo() {
 
 // --- Values of an invoice -------------------------------------------------------------------
 
+// Unlike the shared recipient tax id, an empty one keeps its mask's separators.
 QString CnpjCliente(const Corrida& c) {
     const QString tipo = c.Campo(Nome("tipo_pessoa")).AsString();
     const QString cgc = c.Campo(Nome("CGC_CLIENTE")).AsString();
@@ -182,11 +179,8 @@ QString CnpjTransportadora(const Corrida& c) {
 void ValoresDaNota(Corrida& c) {
     auto& v = c.valores;
     v[Nome("@NUMERO")] = c.tela.NumeroAtual;
-    v[Nome("@NATUREZA")] =
-        U_Impressao_Nota_Saida::CodigoNatureza(c.Campo(Nome("CODIGO_NATUREZA_OPERACAO")).AsString());
+    U_Impressao_Nota_Saida::ValoresDestinatario(c.nota, v);
     v[Nome("@CNPJ")] = CnpjCliente(c);
-    v[Nome("@INSCRICAO")] = c.Campo(Nome("tipo_pessoa")).AsString() == u"E" ? db::Value(QStringLiteral("ISENTO"))
-                                                                           : c.Campo(Nome("INSCRICAO_ESTADUAL_CLIENTE"));
     v[Nome("@CNPJ_TRANSPORTADORA")] = CnpjTransportadora(c);
     v[Nome("@CLIENTE")] = (QStringLiteral("Cliente: ") + c.Campo(Nome("NOME_CLIENTE")).AsString()).left(60);
 }
@@ -286,61 +280,25 @@ void ImprimeObservacoes(Corrida& c) {
     Define(observacao, "sequencial_nota_saida", c.Campo(Nome("sequencial_nota_saida")).AsFloat());
     observacao.Open();
     if (c.Campo(Nome("BASE_ICMS")).AsFloat() == c.Campo(Nome("total_produtos")).AsFloat()) return;
-    for (observacao.First(); !observacao.Eof(); observacao.Next()) {
-        const QString texto = U_TARVO::JuntaLinhas(observacao.FieldByName(Nome("OBSERVACAO")).AsString());
-        for (int inicio = 0; inicio < 3 * kPecaObservacao; inicio += kPecaObservacao) {
-            const QString peca = texto.mid(inicio, kPecaObservacao);
-            if (peca.isEmpty()) continue;
-            c.rd.Imp(c.linha, 1, peca);
-            ++c.linha;
-        }
-    }
-}
-
-void AbreParametros(hostabi::TF_Nota_Faturada& tela) {
-    db::Query& parametros = tela.Q_Parametros();
-    parametros.Close();
-    Define(parametros, "CODIGO_EMPRESA", U_TARVO::EmpresaAtual());
-    parametros.Open();
+    for (observacao.First(); !observacao.Eof(); observacao.Next())
+        c.linha += U_Posicoes::ImprimeFatias(c.rd, c.linha, observacao.FieldByName(Nome("OBSERVACAO")).AsString(),
+                                             {kPecaObservacao, kPecaObservacao, kPecaObservacao}, {1, 1, 1});
 }
 
 void ImprimeTotais(Corrida& c, const QString& tipoFrete) {
-    AbreParametros(c.tela);
-    db::Query& frete = c.tela.Q_Frete();
-    frete.Close();
-    Define(frete, "sequencial_nota_saida", c.Campo(Nome("sequencial_nota_saida")).AsFloat());
-    Define(frete, "TIPO_FRETE", tipoFrete);
-    frete.Open();
-    const bool semFrete = c.tela.Q_Parametros().FieldByName(Nome("imprime_frete_nota")).AsFloat() == 0 &&
-                          frete.FieldByName(Nome("tipo_frete")).AsFloat() != 1;
-    c.valores[Nome("@FRETE")] = semFrete ? QStringLiteral("0,00")
-                                         : text::FormatFloat(Nome(kValor), c.Campo(Nome("frete")).AsFloat());
+    c.valores[Nome("@FRETE")] =
+        text::FormatFloat(Nome(kValor), U_Impressao_Nota_Saida::FreteTotais(c.tela, c.nota, tipoFrete).AsFloat());
     c.Imprime(Totais());
 }
 
 // A client abroad: the contract number and the order's observation in up to five
 // lines of 79 characters.
 void ImprimeExportacao(Corrida& c) {
-    c.linha = 54;
-    db::Query contrato(Data_Base());
-    Adiciona(contrato, {"SELECT /*PRG#7592*/ TARVO_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ",
-                        "  FROM TARVO_MAT.NOTA_SAIDA N", " WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida"});
-    Define(contrato, "seq_nota_saida", c.Campo(Nome("sequencial_nota_saida")).AsFloat());
-    contrato.Open();
-    c.rd.Imp(52, 60, contrato.FieldByName(Nome("NUMERO_CONTRATO")).AsString());
-    db::Query pedido(Data_Base());
-    Adiciona(pedido, {" select /*PRG#7592*/ REPLACE(observacao_nota,CHR(13),'') observacao from tarvo_ven.pedido ",
-                      "  where sequencial_pedido = :sequencial "});
-    Define(pedido, "sequencial", c.Campo(Nome("sequencial_pedido")).AsFloat());
-    pedido.Open();
-    if (!pedido.Eof()) {
-        const QString texto =
-            U_TARVO::JuntaLinhas(Rotinas::RetiraCaracteresEspeciais(pedido.FieldByName(Nome("observacao")).AsString()));
-        for (int i = 0; i < kLinhasExportacao; ++i) {
-            const QString peca = texto.mid(i * kPecaExportacao, kPecaExportacao);
-            if (!peca.isEmpty()) c.rd.Imp(54 + i, 1, peca);
-        }
-    }
+    c.rd.Imp(52, 60, U_Impressao_Nota_Saida::NumeroContrato(kPrograma, c.Campo(Nome("sequencial_nota_saida")).AsFloat()));
+    const QString observacao =
+        U_Impressao_Nota_Saida::ObservacaoPedido(kPrograma, c.Campo(Nome("sequencial_pedido")).AsFloat());
+    U_Posicoes::ImprimePedacos(c.rd, 54, 1, U_TARVO::JuntaLinhas(Rotinas::RetiraCaracteresEspeciais(observacao)),
+                               kPecaExportacao, kLinhasExportacao);
     c.linha = 58;
 }
 
@@ -370,15 +328,7 @@ void ImprimeClassificacoes(Corrida& c) {
     static const int colunas[] = {1, 18, 34, 50};
     ++c.linha;
     db::Query classificacoes(Data_Base());
-    Adiciona(classificacoes, {" SELECT /*PRG#7592*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
-                              "        CF.CODIGO_NCM Classificacao_Fiscal ",
-                              "   FROM Tarvo_Fis.Classificacao_Fiscal CF, ", "        TARVO_VEN.PRODUTO P, ",
-                              "        TARVO_VEN.ITEM_SAIDA_PRODUTO NS ",
-                              "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
-                              "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
-                              "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "});
-    Define(classificacoes, "SEQ_NOTA", c.Campo(Nome("sequencial_nota_saida")).AsFloat());
-    classificacoes.Open();
+    U_Impressao_Nota_Saida::AbreClassificacoes(classificacoes, kPrograma, c.Campo(Nome("sequencial_nota_saida")).AsFloat());
     int n = 0;
     for (classificacoes.First(); !classificacoes.Eof() && n < kMaximoClassificacoes; classificacoes.Next(), ++n) {
         if (n == 4) ++c.linha;
@@ -392,21 +342,11 @@ void ImprimeClassificacoes(Corrida& c) {
 // its mark and order date, and a previewed one is not marked at all.
 void MarcaImpressa(const Corrida& c) {
     if (c.rd.OpcoesPreview.Preview || c.JaImpressa()) return;
-    db::Query parametros(Data_Base());
-    Adiciona(parametros, {"select /*PRG#7592*/ controla_numeracao_nota, serie from tarvo_ven.parametros ",
-                          " where codigo_empresa = :empresa "});
-    Define(parametros, "empresa", c.Campo(Nome("codigo_empresa")).AsFloat());
-    parametros.Open();
-    const bool controla = !parametros.Eof() && parametros.FieldByName(Nome("controla_numeracao_nota")).AsFloat() != 0;
-    db::Query marca(Data_Base());
-    Adiciona(marca, {" BEGIN ", " UPDATE /*PRG#7592*/ TARVO_MAT.NOTA_SAIDA ", "    SET SITUACAO = 'I', ",
-                     "        SERIE    = :serie  ", "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ",
-                     " UPDATE /*PRG#7592*/ TARVO_VEN.PEDIDO ", "    SET DATA_IMPRESSAO_NOTA = SYSDATE ",
-                     "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " COMMIT; ", " END; "});
-    Define(marca, "serie", controla ? parametros.FieldByName(Nome("serie")).AsString() : QStringLiteral("1"));
-    Define(marca, "sequencial_nota_saida", c.Campo(Nome("sequencial_nota_saida")).AsFloat());
-    Define(marca, "sequencial_pedido", c.Campo(Nome("sequencial_pedido")).AsFloat());
-    marca.ExecSQL();
+    const U_Impressao_Nota_Saida::Serie serie =
+        U_Impressao_Nota_Saida::SerieDaEmpresa(kPrograma, c.Campo(Nome("codigo_empresa")).AsFloat());
+    U_Impressao_Nota_Saida::MarcaComSerie(kPrograma, serie.controla ? serie.serie.AsString() : QStringLiteral("1"),
+                                          c.Campo(Nome("sequencial_nota_saida")).AsFloat(),
+                                          c.Campo(Nome("sequencial_pedido")).AsFloat());
 }
 
 // --- One invoice -----------------------------------------------------------------------------
@@ -415,7 +355,7 @@ void MarcaImpressa(const Corrida& c) {
 // invoice) left them; a screen that has not opened them yet gets them for the
 // current company.
 bool UsaSeloFiscal(hostabi::TF_Nota_Faturada& tela) {
-    if (!tela.Q_Parametros().Active()) AbreParametros(tela);
+    if (!tela.Q_Parametros().Active()) U_Impressao_Nota_Saida::AbreParametros(tela);
     return tela.Q_Parametros().FieldByName(Nome("utiliza_selo_fiscal")).AsFloat() == 1;
 }
 
@@ -434,14 +374,6 @@ void Continua(const Corrida& c, const U_Transporte::Paginas& p, int paginas) {
     ImprimeCabecalho(c, false);
 }
 
-void AbreItens(const Corrida& c) {
-    db::Query& itens = c.tela.Q_Item_Nota();
-    itens.Close();
-    itens.SQL().Assign(c.tela.Q_Item_Nota_Astomar().SQL().ToStringList());
-    Define(itens, "sequencial_nota_saida", c.Campo(Nome("sequencial_nota_saida")).AsFloat());
-    itens.Open();
-}
-
 void ImprimeNota(Corrida& c) {
     c.tela.NumeroAtual = c.Campo(Nome("nota_saida")).AsFloat();
     ValoresDaNota(c);
@@ -449,8 +381,8 @@ void ImprimeNota(Corrida& c) {
     if (UsaSeloFiscal(c.tela))
         c.rd.Imp(16, 10, QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. ") + c.Campo(Nome("SELO_FISCAL")).AsString());
 
-    AbreItens(c);
-    const std::vector<double> totais = TotaisPorLinha(c.tela.Q_Item_Nota());
+    const std::vector<double> totais =
+        TotaisPorLinha(U_Impressao_Nota_Saida::AbreItens(c.tela, c.Campo(Nome("sequencial_nota_saida")).AsFloat()));
     const int linhas = int(totais.size());
     const int folhas = U_Transporte::ContaPaginas(kRegras, totais, linhas);
     U_Transporte::Paginas paginas(c.rd, kRegras, linhas, c.linha);
