@@ -16,14 +16,13 @@
 namespace U_Formulario_Astomar {
 
 using U_Impressao_Nota_Saida::Data_Base;
+using U_Impressao_Nota_Saida::kAutorizacao;
+using U_Impressao_Nota_Saida::kCabecalhoResumo;
 using U_Impressao_Nota_Saida::Define;
 
 namespace {
 
 const QString kLacre = QStringLiteral("NUMERO DO LACRE..........:  .");
-const QString kAutorizacao = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
-const QString kCabecalhoResumo =
-    QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
 const QString kCabecalhoPauta = QStringLiteral("Pauta Fiscal:   Produto   Base Calculo   ICMS");
 constexpr int kFatiaExportacao = 73;
 constexpr int kClassificacoes = 8;
@@ -31,7 +30,6 @@ constexpr int kClassificacoes = 8;
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
 
 QString Valor(const QString& mascara, double valor) { return text::FormatFloat(mascara, valor); }
-QString Folha(int n) { return Valor(QStringLiteral("00"), n); }
 
 // Everything one invoice's blocks share.
 struct Composicao {
@@ -125,7 +123,7 @@ void ImprimeItem(Composicao& c) {
 void Continua(Composicao& c, int pagina) {
     U_Posicoes::Imprime(c.n.rd, c.f.continuacao, c.DaNota());
     c.n.rd.Imp(c.f.folhaContinua.linha, c.f.folhaContinua.coluna,
-               QStringLiteral("Folha %1 / %2 - Continua...").arg(Folha(pagina), Folha(c.e.paginas)));
+               U_Transporte::FolhaContinua(pagina, c.e.paginas));
     Rodape(c, false);
     c.n.rd.NovaPagina();
     Cabecalho(c, false);
@@ -173,17 +171,10 @@ void ImprimeNcm(Composicao& c) {
 void ImprimeObservacoesFiscais(Composicao& c) {
     c.e.linha = c.f.linhaObservacoes;
     hostabi::TF_Nota_Faturada& tela = c.n.tela;
-    const bool rorovade = tela.Q_VerificaRorovade().FieldByName(Nome("quantidade")).AsFloat() > 0 ||
-                          tela.Q_VerificaDistribuicao().FieldByName(Nome("Quantidade")).AsFloat() > 0;
-    db::Query& observacao = tela.Q_Observacao();
-    observacao.Close();
-    observacao.SQL().Clear();
-    if (c.f.observacoes)
-        observacao.SQL().Assign(c.f.observacoes(rorovade));
-    else
-        observacao.SQL().Assign((rorovade ? tela.Q_ObservacaoRorovade() : tela.Q_Observacao_MetodoC()).SQL().ToStringList());
-    Define(observacao, "sequencial_nota_saida", c.Numero("sequencial_nota_saida"));
-    observacao.Open();
+    const bool rorovade = U_Impressao_Nota_Saida::Rorovade(tela);
+    db::Query& observacao = U_Impressao_Nota_Saida::AbreObservacoes(
+        tela, c.f.observacoes ? c.f.observacoes(rorovade) : U_Impressao_Nota_Saida::ObservacoesDaTela(tela, rorovade),
+        c.Numero("sequencial_nota_saida"));
     if (c.f.observacoesComBase && c.Numero("total_produtos") == c.Numero("BASE_ICMS")) return;
     for (observacao.First(); !observacao.Eof(); observacao.Next())
         ImprimeLinhasObservacao(c.n, c.e, c.f.fatias, observacao.FieldByName(Nome("OBSERVACAO")).AsString());
@@ -229,10 +220,7 @@ void ImprimeResumo(Composicao& c) {
     };
     c.n.rd.Imp(c.f.cabecalhoResumo.linha, c.f.cabecalhoResumo.coluna, kCabecalhoResumo);
     c.e.linha = c.f.cabecalhoResumo.linha;
-    db::Query& resumo = c.n.tela.Q_Resumo();
-    resumo.Close();
-    Define(resumo, "Sequencial_nota_saida", c.Numero("sequencial_nota_saida"));
-    resumo.Open();
+    db::Query& resumo = U_Impressao_Nota_Saida::AbreResumo(c.n.tela, c.Numero("sequencial_nota_saida"));
     const auto texto = [&](const char* campo) { return resumo.FieldByName(Nome(campo)).AsString(); };
     const auto valor = [&](const char* campo) {
         return Rotinas::PreencheEsquerda(Valor(Nome("#,###,##0.00"), resumo.FieldByName(Nome(campo)).AsFloat()), 12);
@@ -355,7 +343,7 @@ void ImprimeUltimaPagina(Composicao& c, const QString& tipoFrete) {
     else ImprimeExportacao(c);
     if (c.e.paginas > 1) {
         const Ponto folha = c.f.folhaFinal.value_or(Ponto{c.e.linha, 2});
-        c.n.rd.Imp(folha.linha, folha.coluna, QStringLiteral("Folha %1 / %1").arg(Folha(c.e.paginas)));
+        c.n.rd.Imp(folha.linha, folha.coluna, U_Transporte::Folha(c.e.paginas, c.e.paginas));
     }
     ImprimeClassificacoes(c);
     Rodape(c, true);

@@ -303,6 +303,32 @@ db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, 
     return semFrete ? db::Value(0.0) : nota.FieldByName(QStringLiteral("frete")).Value();
 }
 
+db::Query& AbreResumo(hostabi::TF_Nota_Faturada& tela, double notaSaida) {
+    db::Query& resumo = tela.Q_Resumo();
+    resumo.Close();
+    Define(resumo, "Sequencial_nota_saida", notaSaida);
+    resumo.Open();
+    return resumo;
+}
+
+db::Query& AbreObservacoes(hostabi::TF_Nota_Faturada& tela, const QStringList& sql, double notaSaida) {
+    db::Query& observacao = tela.Q_Observacao();
+    observacao.Close();
+    observacao.SQL().Assign(sql);
+    Define(observacao, "sequencial_nota_saida", notaSaida);
+    observacao.Open();
+    return observacao;
+}
+
+bool Rorovade(hostabi::TF_Nota_Faturada& tela) {
+    return tela.Q_VerificaRorovade().FieldByName(QStringLiteral("quantidade")).AsFloat() > 0 ||
+           tela.Q_VerificaDistribuicao().FieldByName(QStringLiteral("Quantidade")).AsFloat() > 0;
+}
+
+QStringList ObservacoesDaTela(hostabi::TF_Nota_Faturada& tela, bool rorovade) {
+    return (rorovade ? tela.Q_ObservacaoRorovade() : tela.Q_Observacao_MetodoC()).SQL().ToStringList();
+}
+
 db::Query& AbreItens(hostabi::TF_Nota_Faturada& tela, double notaSaida) {
     db::Query& itens = tela.Q_Item_Nota();
     itens.Close();

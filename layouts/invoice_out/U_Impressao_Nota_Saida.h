@@ -6,6 +6,7 @@
 // geometry and the composition of one invoice; everything else is here.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -38,6 +39,11 @@ void Define(db::Query& query, const char* parametro, const db::Value& valor);
 
 // The text of the item limit.
 inline const QString kMaisItens = QStringLiteral("A nota possui mais itens que o permitido!");
+// The authorization line of the forms whose invoices run over several pages, and
+// the heading of the ICMS summary.
+inline const QString kAutorizacao = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+inline const QString kCabecalhoResumo =
+    QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
 
 // An invoice whose number another invoice of its company already carries: it is
 // neither marked nor handed to the printer, and the run stops.
@@ -155,6 +161,16 @@ void AbreParametros(hostabi::TF_Nota_Faturada& tela);
 // 1, else the invoice's `frete`. Reopens the screen's sales parameters (left open
 // for that company) and its freight query.
 db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, const QString& tipoFrete);
+
+// Open the screen's ICMS summary query, and its observation query with the
+// statement `sql` (one of the screen's observation statements or the layout's
+// own), on an invoice, and return them.
+db::Query& AbreResumo(hostabi::TF_Nota_Faturada& tela, double notaSaida);
+db::Query& AbreObservacoes(hostabi::TF_Nota_Faturada& tela, const QStringList& sql, double notaSaida);
+// Whether the screen's Rorovade or distribution count is above 0, and the
+// screen's observation statement it chooses: Rorovade's, else method C's.
+bool Rorovade(hostabi::TF_Nota_Faturada& tela);
+QStringList ObservacoesDaTela(hostabi::TF_Nota_Faturada& tela, bool rorovade);
 
 // Opens the screen's item query on an invoice with the statement of its item query
 // of the product and text rows (Q_Item_Nota_Astomar) and returns it.

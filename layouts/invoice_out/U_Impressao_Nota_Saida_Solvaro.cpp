@@ -24,7 +24,6 @@ using U_Posicoes::Tabela;
 
 const QString kPrograma = QStringLiteral("PRG#7592");
 const char* const kValor = "###,###,##0.00";
-const QString kPortaria = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
 constexpr int kPecaExportacao = 79;
 constexpr int kLinhasExportacao = 5;
 constexpr int kPecaObservacao = 152;
@@ -267,18 +266,10 @@ void ImprimeItens(Corrida& c, U_Transporte::Paginas& p, QString& tipoFrete) {
 
 // --- Blocks after the items ---------------------------------------------------------------------
 
-QString Folha(int pagina, int paginas) {
-    return QStringLiteral("Folha ") + text::FormatFloat(Nome("00"), pagina) + QStringLiteral(" / ") +
-           text::FormatFloat(Nome("00"), paginas);
-}
-
 // The ICMS observations, in up to three pieces of 152 characters on lines of their own.
 void ImprimeObservacoes(Corrida& c) {
-    db::Query& observacao = c.tela.Q_Observacao();
-    observacao.Close();
-    observacao.SQL().Assign(c.tela.Q_Observacao_MetodoC().SQL().ToStringList());
-    Define(observacao, "sequencial_nota_saida", c.Campo(Nome("sequencial_nota_saida")).AsFloat());
-    observacao.Open();
+    db::Query& observacao = U_Impressao_Nota_Saida::AbreObservacoes(
+        c.tela, c.tela.Q_Observacao_MetodoC().SQL().ToStringList(), c.Campo(Nome("sequencial_nota_saida")).AsFloat());
     if (c.Campo(Nome("BASE_ICMS")).AsFloat() == c.Campo(Nome("total_produtos")).AsFloat()) return;
     for (observacao.First(); !observacao.Eof(); observacao.Next())
         c.linha += U_Posicoes::ImprimeFatias(c.rd, c.linha, observacao.FieldByName(Nome("OBSERVACAO")).AsString(),
@@ -303,12 +294,9 @@ void ImprimeExportacao(Corrida& c) {
 }
 
 void ImprimeResumo(Corrida& c) {
-    c.rd.Imp(54, 1, QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
+    c.rd.Imp(54, 1, U_Impressao_Nota_Saida::kCabecalhoResumo);
     c.linha = 54;
-    db::Query& resumo = c.tela.Q_Resumo();
-    resumo.Close();
-    Define(resumo, "Sequencial_nota_saida", c.Campo(Nome("sequencial_nota_saida")).AsFloat());
-    resumo.Open();
+    db::Query& resumo = U_Impressao_Nota_Saida::AbreResumo(c.tela, c.Campo(Nome("sequencial_nota_saida")).AsFloat());
     for (resumo.First(); !resumo.Eof(); resumo.Next()) {
         ++c.linha;
         c.valores[Nome("@OBSERVACAO")] = Rotinas::PreencheDireita(resumo.FieldByName(Nome("OBSERVACAO")).AsString(), 22);
@@ -366,9 +354,9 @@ void ImprimeCabecalho(const Corrida& c, bool primeira) {
 
 // The foot of a page the invoice goes on from, then the next page's header.
 void Continua(const Corrida& c, const U_Transporte::Paginas& p, int paginas) {
-    c.rd.Imp(39, 12, kPortaria);
+    c.rd.Imp(39, 12, U_Impressao_Nota_Saida::kAutorizacao);
     c.Imprime(Mascaras());
-    c.rd.Imp(59, 2, Folha(p.pagina, paginas) + QStringLiteral(" - Continua..."));
+    c.rd.Imp(59, 2, U_Transporte::FolhaContinua(p.pagina, paginas));
     c.Imprime(Rodape());
     c.rd.NovaPagina();
     ImprimeCabecalho(c, false);
@@ -392,10 +380,10 @@ void ImprimeNota(Corrida& c) {
 
     c.linha = 37;
     ImprimeObservacoes(c);
-    if (folhas > 1) c.rd.Imp(39, 12, kPortaria);
+    if (folhas > 1) c.rd.Imp(39, 12, U_Impressao_Nota_Saida::kAutorizacao);
     ImprimeTotais(c, tipoFrete);
     ImprimeExportacaoOuResumo(c);
-    if (folhas > 1) c.rd.Imp(c.linha, 2, Folha(folhas, folhas));
+    if (folhas > 1) c.rd.Imp(c.linha, 2, U_Transporte::Folha(folhas, folhas));
     ImprimeClassificacoes(c);
     c.Imprime(Rodape());
     MarcaImpressa(c);

@@ -13,6 +13,13 @@ QString DeTransporte(double total) {
     return QStringLiteral("DE TRANSPORTE .....  ") + text::FormatFloat(QStringLiteral("###,###,##0.00"), total);
 }
 
+QString Folha(int pagina, int paginas) {
+    return QStringLiteral("Folha %1 / %2")
+        .arg(text::FormatFloat(QStringLiteral("00"), pagina), text::FormatFloat(QStringLiteral("00"), paginas));
+}
+
+QString FolhaContinua(int pagina, int paginas) { return Folha(pagina, paginas) + QStringLiteral(" - Continua..."); }
+
 // --- Counting ----------------------------------------------------------------------
 
 Contagem::Contagem(const Regras& regras, int linhas) : regras_(regras), linhas_(linhas) {}

@@ -37,6 +37,10 @@ struct Regras {
 
 QString ATransportar(double total);
 QString DeTransporte(double total);
+// "Folha 01 / 02", the sheet text of a page of an invoice of several pages, and
+// that of a page the invoice goes on from ("... - Continua...").
+QString Folha(int pagina, int paginas);
+QString FolhaContinua(int pagina, int paginas);
 
 // The counting of the rule, without printing: it decides where pages end, for
 // the printed pages (Paginas) and for the page count beforehand (ContaPaginas)
