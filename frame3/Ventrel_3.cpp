@@ -5,6 +5,10 @@
 #include <stdexcept>
 
 #include "framework/C_Erro.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/UDeDadosParaJSON.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -19,11 +23,12 @@ std::unique_ptr<TEstadoBiblioteca> gEstado;
 // Why the start-up failed, raised by DBSync: a library cannot raise from its load.
 QString gFalhaInicializacao;
 
-// A search dialog until its own form exists: a named, empty form.
-ui::Form* DialogoPesquisa(const char* classe, const char* nome) {
-    auto* form = new ui::Form(&Application(), classe);
-    form->setObjectName(QLatin1String(nome));
-    return form;
+// The shared dialogs' unit variables point at this library's instances while
+// they live.
+void EsqueceDialogos() {
+    C_PesquisaGlobal::F_PesquisaGlobal = nullptr;
+    C_PesquisaGlobal2::F_PesquisaGlobal2 = nullptr;
+    C_PesquisaGlobal5::F_PesquisaGlobal5 = nullptr;
 }
 
 void Libera(QPointer<ui::Form>& global) {
@@ -42,6 +47,7 @@ ui::Application& Application() {
 TEstadoBiblioteca* Estado() { return gEstado.get(); }
 
 TEstadoBiblioteca::~TEstadoBiblioteca() {
+    EsqueceDialogos();
     if (U_DataModule_Library::DataModule_Library == DataModule_Library.get()) U_DataModule_Library::DataModule_Library = nullptr;
     if (C_Erro::F_Erro == F_Erro.data()) C_Erro::F_Erro = nullptr;
 }
@@ -50,10 +56,14 @@ void InicializaBiblioteca() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throw std::runtime_error("Ventrel_3 needs the host's widget application to exist before it is loaded");
     auto estado = std::make_unique<TEstadoBiblioteca>();
-    estado->F_PesquisaGlobal = DialogoPesquisa("TF_PesquisaGlobal", "F_PesquisaGlobal");
-    estado->F_PesquisaGlobal2 = DialogoPesquisa("TF_PesquisaGlobal2", "F_PesquisaGlobal2");
-    estado->F_PesquisaGlobal5 = DialogoPesquisa("TF_PesquisaGlobal5", "F_PesquisaGlobal5");
-    estado->F_PesquisaGlobal5Report = DialogoPesquisa("TF_PesquisaGlobal5Report", "F_PesquisaGlobal5Report");
+    estado->F_PesquisaGlobal = C_PesquisaGlobal::F_PesquisaGlobal = new C_PesquisaGlobal::TF_PesquisaGlobal(&Application());
+    estado->F_PesquisaGlobal2 = C_PesquisaGlobal2::F_PesquisaGlobal2 =
+        new C_PesquisaGlobal2::TF_PesquisaGlobal2(&Application());
+    estado->F_PesquisaGlobal5 = C_PesquisaGlobal5::F_PesquisaGlobal5 =
+        new C_PesquisaGlobal5::TF_PesquisaGlobal5(&Application());
+    // The application object frees this one at unload, not LibExit.
+    estado->F_PesquisaGlobal5Report = C_PesquisaGlobal5Report::F_PesquisaGlobal5Report =
+        new C_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(&Application());
     estado->F_Erro = new C_Erro::TF_Erro(&Application());
     C_Erro::F_Erro = estado->F_Erro;
     gEstado = std::move(estado);
@@ -88,6 +98,7 @@ void DBSync(db::Connection* handle) {
 
 void LibExit() {
     if (!gEstado) return;
+    EsqueceDialogos();
     Libera(gEstado->F_PesquisaGlobal);
     Libera(gEstado->F_PesquisaGlobal2);
     Libera(gEstado->F_PesquisaGlobal5);
@@ -111,6 +122,7 @@ void CarregaBiblioteca() {
 }
 
 void DescarregaBiblioteca() {
+    C_PesquisaGlobal5Report::F_PesquisaGlobal5Report = nullptr;
     // Forms can only be freed while the host's application still exists; at
     // process exit after it is gone they go with the process.
     gEstado.reset();

@@ -37,8 +37,15 @@ HostDatabase::HostDatabase(const QString& path) {
             throw;
         }
     }
-    dbpackages::RegisterAll(connection_);
-    connection_.SetDialect(std::make_shared<oracle::OracleDialect>());
+    PrepareSession(connection_);
+    // A connection a library opens on its own (the re-login's proof) reaches the
+    // same server objects as the host's.
+    db::Connection::SetServerSetup(&HostDatabase::PrepareSession);
+}
+
+void HostDatabase::PrepareSession(db::Connection& connection) {
+    dbpackages::RegisterAll(connection);
+    connection.SetDialect(std::make_shared<oracle::OracleDialect>());
 }
 
 // The role the libraries enable when they open a connection of their own, with the

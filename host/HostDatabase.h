@@ -31,6 +31,10 @@ public:
     // Setting Database/Schema: the folder of the DDL (its demo/ folder holds the
     // demo data); by default the schema folder of the source tree.
     static QString SchemaFolder();
+    // What every session on the host's database offers: the host's packages and
+    // log-in, then the Oracle dialect. Set as the process's server set-up, so
+    // connections that libraries open get it too.
+    static void PrepareSession(db::Connection& connection);
 
 private:
     void CreateLibraryRole();

@@ -1,5 +1,6 @@
 #include "host/dbpackages/DbPackages.h"
 
+#include "host/dbpackages/FormataRgInscricao.h"
 #include "host/dbpackages/FiscalEntrada.h"
 #include "host/dbpackages/Logon.h"
 #include "host/dbpackages/PKG_ERRO.h"
@@ -18,6 +19,7 @@ void RegisterAll(db::Connection& connection) {
     Roles::Register(connection);
     Logon::Register(connection);
     PKG_ERRO::Register(connection); PKG_INCONSISTENCIA_CONTABIL::Register(connection);
+    FormataRgInscricao::Register(connection);
     TARVO_PCP::Register(connection);
     FiscalEntrada::Register(connection);
     NotaSaidaFuncoes::Register(connection);

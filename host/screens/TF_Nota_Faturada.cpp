@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Params.h"
-#include "platform/print/Dialogs.h"
+#include "host/screens/DialogoImpressao.h"
 
 namespace host {
 
@@ -35,6 +35,7 @@ const QStringList kBaseNotaFiscal{
     QStringLiteral("       ROM.PLACA_VEICULO, PED.NUMERO_PEDIDO,"),
     QStringLiteral("       NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,"),
     QStringLiteral("       NOTA_SAIDA.SELO_FISCAL, NOTA_SAIDA.OBSERVACOES, LE.RAZAO_SOCIAL FILIAL_LOCAL_ENTREGA,"),
+    QStringLiteral("       CLI.RAZAO_SOCIAL NOME_ENTIDADE_CLIENTE, NOTA_SAIDA.OBSERVACOES_CORPO,"),
     QStringLiteral("       ENT_TR.TIPO_ENTIDADE TIPO_PESSOA_TRANSP"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA, TARVO_FIN.CLIENTE CLI, TARVO_VEN.CATEGORIA_PEDIDO CAT,"),
     QStringLiteral("       TARVO_FIS.NATUREZA_OPERACAO NAT, TARVO_VEN.TRANSPORTADORA TR, TARVO_VEN.ROMANEIO ROM,"),
@@ -90,6 +91,24 @@ const QStringList kItemNotaVarnique{
     QStringLiteral("       T.OBSERVACAO_CORPO, NULL, NULL, T.ORDEM"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T WHERE T.SEQUENCIAL_NOTA_SAIDA = :seq_nota"),
     QStringLiteral(" ORDER BY 15"),
+};
+
+// The product rows alone, by the items' order.
+const QStringList kItemNotaMetodoC{
+    QStringLiteral("SELECT P.CODIGO_PRODUTO, I.SEQUENCIAL_PRODUTO, P.DESCRICAO, I.QUANTIDADE,"),
+    QStringLiteral("       CF.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
+    QStringLiteral("       I.CODIGO_UNIDADE_MEDIDA_FATURAM, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM,"),
+    QStringLiteral("       I.ALIQUOTA_ICMS, NULL OBSERVACAO_CORPO, I.DESCONTO_SUFRAMA, I.TIPO_FRETE, I.ORDEM"),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF"),
+    QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+    QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"),
+    QStringLiteral(" ORDER BY I.ORDEM"),
+};
+
+const QStringList kPesoNota{
+    QStringLiteral("SELECT SUM(PESO_LIQUIDO) peso_liquido, SUM(PESO_BRUTO) peso_bruto"),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
 };
 
 const QStringList kFatura{
@@ -227,34 +246,21 @@ QStringList Marca(bool comEspecie) {
     return Bloco(corpo);
 }
 
-// The print dialog asks the printer set-up dialog of the platform.
-// The screen's print dialog: the printer, port and preview chosen apply to the
-// whole screen.
-class DialogoImpressao : public hostabi::PrintDialog {
-public:
-    explicit DialogoImpressao(TF_Nota_Faturada& tela) : tela_(tela) {}
-    bool Execute() override {
-        print::SetupChoices escolha = tela_.EscolhaAtual();
-        if (!print::Dialogs::Current().Setup(escolha)) return false;
-        tela_.AplicaEscolha(escolha);
-        return true;
-    }
-
-private:
-    TF_Nota_Faturada& tela_;
-};
-
 }  // namespace
 
 const QString TF_Nota_Faturada::kCaption = QStringLiteral("Notas Faturadas");
 
 TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
-    : database(QStringLiteral("TF_Nota_Faturada")), printDialog1(std::make_unique<DialogoImpressao>(*this)) {
+    : database(QStringLiteral("TF_Nota_Faturada")), printDialog1(std::make_unique<DialogoImpressao>([this] { return EscolhaAtual(); },
+                                                      [this](const print::SetupChoices& escolha) { AplicaEscolha(escolha); })) {
     database.Attach(connection);
     BaseNotaFiscal = kBaseNotaFiscal.join(u'\n');
     q_Nota_Fiscal.SQL().Assign(kNotaFiscal);
+    q_Item_Nota.SQL().Assign(kItemNotaAstomar);
     q_Item_Nota_Astomar.SQL().Assign(kItemNotaAstomar);
     q_Item_Nota_Varnique.SQL().Assign(kItemNotaVarnique);
+    q_Item_Nota_MetodoC.SQL().Assign(kItemNotaMetodoC);
+    q_PesoNota.SQL().Assign(kPesoNota);
     q_Fatura.SQL().Assign(kFatura);
     q_Observacao_MetodoC.SQL().Assign(kObservacaoMetodoC);
     q_ObservacaoRorovade.SQL().Assign(kObservacaoRorovade);

@@ -63,6 +63,8 @@ public:
     print::TextPrinter& RDprint4() override { return rdPrint4; }
     hostabi::PrintDialog& PrintDialog1() override { return *printDialog1; }
     db::Query& Q_Item_Nota_Varnique() override { return q_Item_Nota_Varnique; }
+    db::Query& Q_Item_Nota_MetodoC() override { return q_Item_Nota_MetodoC; }
+    db::Query& Q_PesoNota() override { return q_PesoNota; }
     db::Query& Q_VerificaReducao() override { return q_VerificaReducao; }
     db::Query& Q_Item_Pedido() override { return q_Item_Pedido; }
     db::Query& Q_TituloNota() override { return q_TituloNota; }
@@ -86,6 +88,8 @@ private:
     db::Query q_Atualiza_Titulo{database, QStringLiteral("Q_Atualiza_Titulo")};
     db::Query q_Atualiza_NotaC{database, QStringLiteral("Q_Atualiza_NotaC")};
     db::Query q_Atualiza_Nota{database, QStringLiteral("Q_Atualiza_Nota")};
+    db::Query q_Item_Nota_MetodoC{database, QStringLiteral("Q_Item_Nota_MetodoC")};
+    db::Query q_PesoNota{database, QStringLiteral("Q_PesoNota")};
     text::TExtenso extenso1;
     print::TextPrinter rdPrint;
     print::TextPrinter rdPrint1;

@@ -418,7 +418,7 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Formulario& formulario) {
     // The document is closed whatever ends the run, so the next run can open one.
     try {
         while (!notas.Eof()) {
-            Corrida corrida(tela, kPrograma, rd);
+            Corrida corrida(tela, kPrograma, &rd);
             ImprimeNota(corrida, formulario);
             notas.Next();
             if (!notas.Eof()) rd.NovaPagina();

@@ -46,11 +46,8 @@ db::Database& Data_Base() {
 
 // --- The state of one invoice ----------------------------------------------------
 
-Corrida::Corrida(hostabi::TF_Nota_Faturada& tela_, const QString& programa_)
-    : Corrida(tela_, programa_, tela_.RDprint()) {}
-
-Corrida::Corrida(hostabi::TF_Nota_Faturada& tela_, const QString& programa_, print::TextPrinter& rd_)
-    : tela(tela_), nota(tela_.Q_Imprime_Nota()), rd(rd_), programa(programa_) {}
+Corrida::Corrida(hostabi::TF_Nota_Faturada& tela_, const QString& programa_, print::TextPrinter* impressora)
+    : tela(tela_), nota(tela_.Q_Imprime_Nota()), rd(impressora ? *impressora : tela_.RDprint()), programa(programa_) {}
 
 db::Value Corrida::Campo(const QString& campo) const { return nota.FieldByName(campo).Value(); }
 
@@ -112,6 +109,15 @@ bool NumeroJaUtilizado(double empresa, double numero, double sequencial) {
 
 }  // namespace
 
+void VerificaNumeroLivre(double empresa, double numero, double sequencial) {
+    if (!NumeroJaUtilizado(empresa, numero, sequencial)) return;
+    throw NumeroUtilizado(QStringLiteral("O número %1 já foi dado a outra nota impressa da empresa %2. Esta nota não foi "
+                                         "marcada nem enviada à impressora; imprima-a de novo com outro número.")
+                              .arg(numero, 0, 'f', 0)
+                              .arg(empresa, 0, 'f', 0)
+                              .toStdString());
+}
+
 void EmTransacao(const std::function<void()>& passo) {
     db::Connection& conexao = Data_Base().GetConnection();
     const bool propria = !conexao.InTransaction();
@@ -130,29 +136,23 @@ void EmTransacao(const std::function<void()>& passo) {
 void MarcaSemDuplicar(double empresa, double numero, double sequencial, const std::function<void()>& marca) {
     EmTransacao([&] {
         TravaSequencia(QString());
-        if (NumeroJaUtilizado(empresa, numero, sequencial))
-            throw NumeroUtilizado(
-                QStringLiteral("O número %1 já foi dado a outra nota impressa da empresa %2. Esta nota não foi "
-                               "marcada nem enviada à impressora; imprima-a de novo com outro número.")
-                    .arg(numero, 0, 'f', 0)
-                    .arg(empresa, 0, 'f', 0)
-                    .toStdString());
+        VerificaNumeroLivre(empresa, numero, sequencial);
         marca();
     });
 }
 
-namespace {
-
-// The current number of an invoice: its own when already printed, the next one
-// of the number table, or (given number) the screen's as it stands.
-void Numera(Corrida& corrida, const QString& tagTrava) {
+void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double)) {
     hostabi::TF_Nota_Faturada& tela = corrida.tela;
     if (tela.NumeroInformado > 0) return;
-    if (corrida.JaImpressa())
+    if (corrida.JaImpressa()) {
         tela.NumeroAtual = corrida.Campo(QStringLiteral("NOTA_SAIDA")).AsFloat();
-    else
-        tela.NumeroAtual = ProximaNota(corrida.Campo(QStringLiteral("Codigo_Empresa")).AsFloat(), tagTrava);
+        return;
+    }
+    const double proxima = ProximaNota(corrida.Campo(QStringLiteral("Codigo_Empresa")).AsFloat(), tagTrava);
+    tela.NumeroAtual = ajuste ? ajuste(proxima) : proxima;
 }
+
+namespace {
 
 void ExecutaMarca(const Corrida& corrida) {
     db::Query& marca = corrida.tela.Q_Atualiza_NotaC();
@@ -255,6 +255,10 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
 
 QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc) {
     if (tipoPessoa == u"E") return QStringLiteral("00.000.000/0000-00");
+    return CnpjCliente(tipoPessoa, cgc);
+}
+
+QString CnpjCliente(const QString& tipoPessoa, const QString& cgc) {
     if (cgc.isEmpty()) return QString();
     return tipoPessoa == u"J" ? MascaraCnpj(cgc) : MascaraCpf(cgc);
 }

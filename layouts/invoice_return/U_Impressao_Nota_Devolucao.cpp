@@ -146,13 +146,69 @@ bool Situacao(const Corrida& corrida, const char* campo, std::initializer_list<c
     return false;
 }
 
+// The numbers of the company's series 6 "NF" taken so far, the numbers that
+// printed returns of that series recorded among them: two returns of one run, or
+// of two workstations under the lock, never get the same one.
+const QStringList kSerieNF{
+    QStringLiteral("SELECT MAX(nota_entrada)+1 numero_nota"),
+    QStringLiteral("FROM ("),
+    QStringLiteral("SELECT MAX(nota_entrada) nota_entrada"),
+    QStringLiteral("FROM tarvo_mat.nota_entrada"),
+    QStringLiteral("WHERE codigo_empresa = :codigo_empresa"),
+    QStringLiteral("AND serie = '6'"),
+    QStringLiteral("AND especie = 'NF'"),
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT MAX(nota_saida) nota_entrada"),
+    QStringLiteral("FROM tarvo_mat.nota_saida"),
+    QStringLiteral("WHERE codigo_empresa = :codigo_empresa"),
+    QStringLiteral("AND serie = '6'"),
+    QStringLiteral("AND especie = 'NF'"),
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT MAX(D.NUMERO_NOTA_ENTRADA) nota_entrada"),
+    QStringLiteral("FROM TARVO_VEN.DEVOLUCAO_CLIENTE D, TARVO_MAT.NOTA_ENTRADA NE"),
+    QStringLiteral("WHERE NE.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA"),
+    QStringLiteral("AND NE.CODIGO_EMPRESA = :codigo_empresa"),
+    QStringLiteral("AND NE.SERIE = '6'"),
+    QStringLiteral("AND NE.ESPECIE = 'NF'"),
+    QStringLiteral("AND D.SITUACAO = 'I' )"),
+};
+
+// The next series 6 number of a company under the lock; 1 for its first.
+double ProximaSerieNF(double empresa, TravaNumero& trava) {
+    trava.Trava();
+    db::Query proxima(Data_Base());
+    proxima.SQL().Assign(kSerieNF);
+    Define(proxima, QStringLiteral("codigo_empresa"), empresa);
+    proxima.Open();
+    const db::Value numero = proxima.FieldByName(QStringLiteral("numero_nota")).Value();
+    return numero.IsNull() ? 1 : numero.AsFloat();
+}
+
+bool ControlaFormulario() {
+    const db::Value controla = U_TARVO::LeConfiguracao(QStringLiteral("controla_formulario"));
+    return !controla.IsNull() && controla.AsFloat() == 0;
+}
+
 void Numera(Corrida& corrida, Numeracao numeracao, TravaNumero& trava) {
     const double entrada = corrida.Campo(QStringLiteral("NOTA_ENTRADA")).AsFloat();
+    const double empresa = corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
     corrida.numero = entrada;
-    if (numeracao != Numeracao::ControlaFormulario) return;
-    const db::Value controla = U_TARVO::LeConfiguracao(QStringLiteral("controla_formulario"));
-    if (controla.IsNull() || controla.AsFloat() != 0 || Situacao(corrida, "SITUACAO", {"I"})) return;
-    corrida.numero = ProximaNota(corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), trava);
+    switch (numeracao) {
+    case Numeracao::Entrada: return;
+    case Numeracao::ControlaFormulario:
+        if (ControlaFormulario() && !Situacao(corrida, "SITUACAO", {"I"})) corrida.numero = ProximaNota(empresa, trava);
+        return;
+    case Numeracao::SerieNF:
+        if (!ControlaFormulario()) return;
+        if (!Situacao(corrida, "SITUACAO_DEVOLUCAO", {"I"})) {
+            corrida.numero = ProximaSerieNF(empresa, trava);
+            return;
+        }
+        // A reprint shows the number its first print recorded.
+        const db::Value gravado = corrida.Campo(QStringLiteral("NUMERO_NOTA_ENTRADA"));
+        if (!gravado.IsNull() && gravado.AsFloat() != 0) corrida.numero = gravado.AsFloat();
+        return;
+    }
 }
 
 bool Marcada(const Corrida& corrida, Marca marca) {
@@ -160,6 +216,8 @@ bool Marcada(const Corrida& corrida, Marca marca) {
     case Marca::DevolucaoIouC: return !Situacao(corrida, "SITUACAO_DEVOLUCAO", {"I", "C"});
     case Marca::EntradaIouC: return !Situacao(corrida, "SITUACAO", {"I", "C"});
     case Marca::EntradaI: return !Situacao(corrida, "SITUACAO", {"I"});
+    case Marca::EntradaOuDevolucaoIouC:
+        return !Situacao(corrida, "SITUACAO", {"I", "C"}) && !Situacao(corrida, "SITUACAO_DEVOLUCAO", {"I", "C"});
     }
     return false;
 }
@@ -440,6 +498,106 @@ const QStringList kItens{
     QStringLiteral("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO "),
     QStringLiteral(" ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO "),
 };
+
+const QString kSomaQuantidades =
+    QStringLiteral("(SELECT SUM(DCI.QUANTIDADE) QTDE "
+                   "FROM TARVO_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN "
+                   "WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA "
+                   "AND DCN.ID_DEVOLUCAO_CLIENTE      = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE )");
+
+namespace {
+
+// A row without product: zeros and NULLs in the item columns (the IPI pair too
+// where asked), its description, observation and discount.
+QStringList LinhaSemProduto(const VarianteItens& v, const QString& descricao, const QString& observacao,
+                            const QString& desconto) {
+    return {
+        QStringLiteral("SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"),
+        QStringLiteral("       NULL CODIGO_PRODUTO,"),
+        QStringLiteral("       %1 DESCRICAO_PRODUTO,").arg(descricao),
+        QStringLiteral("       NULL, NULL, NULL,"),
+        QStringLiteral("       %1 OBSERVACAO,").arg(observacao),
+        QStringLiteral("       NULL, 0, 0,%1 0,").arg(v.ipi ? QStringLiteral(" 0, 0,") : QString()),
+        QStringLiteral("       %1 VALOR_DESCONTO").arg(desconto),
+    };
+}
+
+QStringList ObservacaoNota(const VarianteItens& v, int inicio) {
+    QStringList sql = LinhaSemProduto(v, QStringLiteral("NULL"),
+                                      QStringLiteral("SUBSTR(N.OBSERVACOES_CORPO,%1,130)").arg(inicio), QStringLiteral("0"));
+    sql << QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA N,")
+        << QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN")
+        << QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA")
+        << QStringLiteral("   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE")
+        << QStringLiteral("   AND N.OBSERVACOES_CORPO IS NOT NULL");
+    if (inicio > 1) sql << QStringLiteral("   AND LENGTH(N.OBSERVACOES_CORPO) > %1").arg(inicio - 1);
+    return sql;
+}
+
+}  // namespace
+
+QStringList ItensComDescontos(const VarianteItens& v) {
+        QStringList sql{
+        ComTag(QStringLiteral("SELECT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ID_DEVOLUCAO_CLIENTE_ITEM,"), v.programa),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA ID_DEVOLUCAO_CLIENTE_NOTA,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO SEQUENCIAL_PRODUTO,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE QUANTIDADE,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_UNITARIO,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO CODIGO_ALMOXARIFADO,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE SEQUENCIAL_CONTA_CORRENTE,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.PESO PESO,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC SEQUENCIAL_CONTA_CORRENTE_CANC,"),
+        QStringLiteral("       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,"
+                       " DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,"),
+        QStringLiteral("       PRODUTO.CODIGO_PRODUTO CODIGO_PRODUTO,"),
+        QStringLiteral("       PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO,"),
+        QStringLiteral("       PRODUTO.CODIGO_UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA,"),
+        QStringLiteral("       PRODUTO.CLASSIFICACAO_FISCAL CLASSIFICACAO_FISCAL,"),
+        QStringLiteral("       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA CODIGO_SITUACAO_TRIBUTARIA,"),
+        QStringLiteral("       %1 OBSERVACAO,").arg(v.observacao),
+        QStringLiteral("       PRODUTO.EMBALAGEM EMBALAGEM,"),
+        QStringLiteral("       ITEM_SAIDA_PRODUTO.DESCONTO DESCONTO,"),
+        QStringLiteral("       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,"),
+    };
+    if (v.ipi) sql << QStringLiteral("       ITEM_SAIDA_PRODUTO.VALOR_IPI,") << QStringLiteral("       PRODUTO.ALIQUOTA_IPI,");
+    sql << QStringLiteral("       NOTA_SAIDA.NOTA_SAIDA NOTA_SAIDA,")
+        << QStringLiteral("       0 VALOR_DESCONTO")
+        << QStringLiteral("  FROM TARVO_VEN.DEVOLUCAO_CLIENTE_ITEM,")
+        << QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA,")
+        << QStringLiteral("       TARVO_VEN.ITEM_SAIDA_PRODUTO,")
+        << QStringLiteral("       TARVO_VEN.PRODUTO,")
+        << QStringLiteral("       TARVO_FIN.CLIENTE,")
+        << QStringLiteral("       TARVO_VEN.ITEM_GRUPO_ICMS,")
+        << QStringLiteral("       TARVO_VEN.GRUPO_ICMS,")
+        << QStringLiteral("       TARVO_MAT.ESTADO,")
+        << QStringLiteral("       TARVO_MAT.NOTA_SAIDA")
+        << QStringLiteral(" WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA")
+        << QStringLiteral("   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE")
+        << QStringLiteral("   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO = PRODUTO.SEQUENCIAL_PRODUTO")
+        << QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA")
+        << QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO")
+        << QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA")
+        << QStringLiteral("   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE")
+        << QStringLiteral("   AND ESTADO.UF = CLIENTE.UF")
+        << QStringLiteral("   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS")
+        << QStringLiteral("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS")
+        << QStringLiteral("   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF")
+        << QStringLiteral("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO")
+        << QStringLiteral("UNION ALL")
+        << LinhaSemProduto(v,
+                           QStringLiteral("DECODE(NSD.TIPO,'PR', 'DESCONTO PROMOCIONAL.....:  ','CO', 'DESCONTO CONCEDIDO.......:  ')"
+                                          "||TRIM(TO_CHAR(NSD.PERCENTUAL,'990.00'))||'%'"),
+                           QStringLiteral("NULL"), QStringLiteral("NSD.VALOR"))
+        << QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_DESCONTO NSD,")
+        << QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN")
+        << QStringLiteral(" WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA")
+        << QStringLiteral("   AND NSD.TIPO                  <> 'ES'")
+        << QStringLiteral("   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE");
+    if (v.observacoesNota)
+        for (int inicio : {1, 131, 261}) sql << QStringLiteral("UNION ALL") << ObservacaoNota(v, inicio);
+    if (v.ordena) sql << QStringLiteral("ORDER BY 11, 1");
+    return sql;
+}
 
 const QStringList kResumoTributacao{
     QStringLiteral("SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, "),

@@ -57,6 +57,10 @@ struct Pagina {
 enum class Numeracao {
     Entrada,             // the entry invoice's own number
     ControlaFormulario,  // drawn from the company's sequence when controla_formulario is 0
+    // Drawn after the company's highest series 6 "NF" number (entry and sold
+    // invoices, and the numbers printed returns carry) when controla_formulario is
+    // 0 and the return is not printed yet; a reprint keeps the number it carries.
+    SerieNF,
 };
 
 // Which situation keeps a return from being marked printed again.
@@ -64,6 +68,9 @@ enum class Marca {
     DevolucaoIouC,  // the return's own situation is 'I' or 'C'
     EntradaIouC,    // the entry invoice's situation is 'I' or 'C'
     EntradaI,       // the entry invoice's situation is 'I'
+    // The entry invoice's or the return's situation is 'I' or 'C': the mark sets
+    // the return's alone, so a reprint must not mark (and renumber) it again.
+    EntradaOuDevolucaoIouC,
 };
 
 // One return of a run, shared by the blocks that compose its page.
@@ -121,6 +128,22 @@ struct VarianteDocumento {
 QStringList Documento(const VarianteDocumento& variante = {});
 // The returned items of a return (parameter ID_DEVOLUCAO_CLIENTE).
 extern const QStringList kItens;
+// QUANTIDADE_VOLUMES of the layouts that count the quantities returned.
+extern const QString kSomaQuantidades;
+
+// What a layout's item statement of products and discounts changes.
+struct VarianteItens {
+    QString programa;  // the program tag of the statement
+    QString observacao = QStringLiteral("ITEM_GRUPO_ICMS.OBSERVACAO");  // of the product rows
+    bool ipi = false;              // VALOR_IPI and ALIQUOTA_IPI after ALIQUOTA_ICMS
+    bool observacoesNota = false;  // the sold invoices' body observation, 130 characters a row
+    bool ordena = true;            // ORDER BY 11, 1
+};
+// The returned products (one row per item), then the discounts of the sold
+// invoices the return refers to ('ES' left out) and, where asked, the pieces of
+// their body observation: the rows without product code sort after every product.
+// Parameter ID_DEVOLUCAO_CLIENTE; column 11 is CODIGO_PRODUTO, column 1 the item.
+QStringList ItensComDescontos(const VarianteItens& variante = {});
 // The entry invoice's own ICMS taxation (parameter SEQUENCIAL_NOTA_ENTRADA).
 extern const QStringList kResumoTributacao;
 

@@ -11,6 +11,11 @@ namespace {
 // is finalized instead (generated texts must not grow the cache without bound).
 constexpr int MaxCachedStatements = 256;
 
+Connection::ServerSetup& ServerSetupHook() {
+    static Connection::ServerSetup setup;
+    return setup;
+}
+
 }  // namespace
 
 Connection::Connection() = default;
@@ -34,7 +39,17 @@ void Connection::Open(const QString& path) {
     ExecPlain("PRAGMA foreign_keys = ON");
     if (path != u":memory:" && !path.isEmpty()) ExecPlain("PRAGMA journal_mode = WAL");
     if (dialect_) dialect_->Attach(*this);
+    if (const ServerSetup setup = ServerSetupHook()) {
+        try {
+            setup(*this);
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
 }
+
+void Connection::SetServerSetup(ServerSetup setup) { ServerSetupHook() = std::move(setup); }
 
 void Connection::Close() {
     if (!db_) return;

@@ -11,6 +11,7 @@
 // the dialect itself and for the platform's own statements.
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -38,8 +39,14 @@ public:
 
     // Opens a database file (":memory:" for a private in-memory one). Foreign keys
     // are enforced, as the server does.
+    // Every connection opened after the process's server set-up was given runs it
+    // at the end of Open: the host registers there what its server offers every
+    // session (its log-in, packages and dialect), so a connection a library opens
+    // itself behaves as the host's own. Empty: nothing runs.
     void Open(const QString& path);
     void Close();
+    using ServerSetup = std::function<void(Connection&)>;
+    static void SetServerSetup(ServerSetup setup);
     bool IsOpen() const { return db_ != nullptr; }
     const QString& Path() const { return path_; }
     sqlite3* Handle() const { return db_; }

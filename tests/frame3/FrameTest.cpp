@@ -4,6 +4,10 @@
 
 #include "frame3/Ventrel_3.h"
 #include "framework/C_Erro.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/U_DataModule_Library.h"
 #include "host/HandOver.h"
 #include "host/HostDatabase.h"
@@ -27,7 +31,12 @@ void AddRow(db::Connection& c, const QString& name, const QString& value, int or
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override { Ventrel_3::InicializaBiblioteca(); }
-    void TearDown() override { Ventrel_3::LibExit(); }
+    // What LibExit leaves to the application object (the multiple-selection
+    // search) goes as the library's unload would take it, while Qt still runs.
+    void TearDown() override {
+        Ventrel_3::LibExit();
+        Ventrel_3::Application().FreeForms();
+    }
     U_DataModule_Library::TDataModule_Library& DataModule() { return *Ventrel_3::Estado()->DataModule_Library; }
     int Language() { return DataModule().siLangDispatcher_Main.ActiveLanguage(); }
 
@@ -51,6 +60,11 @@ TEST_F(Frame, StartUpCreatesTheSharedObjectsUnboundAndSetsTheDateFormat) {
         EXPECT_EQ(&form->GetApplication(), &Ventrel_3::Application()) << name;
     }
     EXPECT_EQ(C_Erro::F_Erro, estado->F_Erro.data());
+    // The screens reach the search dialogs through their units' variables.
+    EXPECT_EQ(C_PesquisaGlobal::F_PesquisaGlobal, estado->F_PesquisaGlobal.data());
+    EXPECT_EQ(C_PesquisaGlobal2::F_PesquisaGlobal2, estado->F_PesquisaGlobal2.data());
+    EXPECT_EQ(C_PesquisaGlobal5::F_PesquisaGlobal5, estado->F_PesquisaGlobal5.data());
+    EXPECT_EQ(C_PesquisaGlobal5Report::F_PesquisaGlobal5Report, estado->F_PesquisaGlobal5Report.data());
     EXPECT_EQ(U_DataModule_Library::DataModule_Library, estado->DataModule_Library.get());
     EXPECT_FALSE(DataModule().Database1.Connected());
     EXPECT_EQ(DataModule().Database1.DatabaseName(), "Data_Base");
@@ -105,6 +119,20 @@ TEST_F(Frame, AfterBindingAScreensErrorsGoToTheErrorDialog) {
     screen->Free();
 }
 
+TEST_F(Frame, TheSharedSearchRunsOnTheBoundConnection) {
+    Ventrel_3::DBSync(&database.Connection());
+    database.Connection().ExecuteNative(R"(INSERT INTO "TARVO.DEMO_PESQUISA" (CODIGO, NOME) VALUES (7, 'ÚNICO'))");
+    dialogs.ExpectModal("F_PesquisaGlobal5", [](ui::Form& f) {
+        ui::FormDriver d(f);
+        d.Type("Word_Search", "NICO");
+        d.Press(Qt::Key_Return);
+    });
+    EXPECT_EQ(C_PesquisaGlobal5::F_PesquisaGlobal5
+                  ->Open("SELECT CODIGO, NOME FROM TARVO.DEMO_PESQUISA", 1, 2, 3, C_PesquisaGlobal5::pgWordSearch, "")
+                  .AsInteger(),
+              7);
+}
+
 TEST_F(Frame, LibExitFreesTheSharedObjectsButTheReportSearchAndLeavesTheHostConnection) {
     Ventrel_3::DBSync(&database.Connection());
     QPointer<ui::Form> erro = Ventrel_3::Estado()->F_Erro.data();
@@ -116,6 +144,7 @@ TEST_F(Frame, LibExitFreesTheSharedObjectsButTheReportSearchAndLeavesTheHostConn
     EXPECT_EQ(U_DataModule_Library::DataModule_Library, nullptr);
     EXPECT_TRUE(erro.isNull());
     EXPECT_TRUE(pesquisa.isNull());
+    EXPECT_EQ(C_PesquisaGlobal::F_PesquisaGlobal, nullptr);
     EXPECT_FALSE(relatorio.isNull()) << "the application object frees it at unload";
     EXPECT_TRUE(database.Connection().IsOpen());
     EXPECT_EQ(database.Connection().Execute("UPDATE TARVO.CONFIG_TARVO SET CONTROLA_FORMULARIO = 0"), 1);

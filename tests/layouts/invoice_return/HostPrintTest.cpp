@@ -1,6 +1,7 @@
 // tarvo-host print with the return exports on a fresh demo database: the demo
 // returns through LorventoNorte, the rural property chosen on the command line,
-// and Nevalto printing them again without marking them twice.
+// Nevalto printing them again without marking them twice, and the Cumbrel and
+// Astomar forms.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -65,6 +66,34 @@ TEST_F(HostPrintDevolucao, RuralPropertyAndAReprintOnTheNevaltoForm) {
     ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
     EXPECT_EQ(Em("outra.txt", 1, 4, 128, 6), u"000301");
     EXPECT_EQ(Em("outra.txt", 1, 14, 1, 26), u"Avenida das Palmeiras 1500");
+}
+
+// The Cumbrel demo returns on the firm's form and, with the screen on the Monsaro
+// plant's return, on the plant's; the Astomar demo return over two pages.
+TEST_F(HostPrintDevolucao, DemoReturnsOfTheCumbrelAndAstomarForms) {
+    Execucao e = Roda({u"ex_impressao_nota_devolucao_cumbrel"_qs, u"1801"_qs, u"--text"_qs, Arquivo("cumbrel.txt")});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    EXPECT_TRUE(e.saida.contains(u"1 page(s)")) << e.saida.toStdString();
+    EXPECT_EQ(Em("cumbrel.txt", 1, 4, 117, 6), u"000801");
+    EXPECT_EQ(Em("cumbrel.txt", 1, 16, 1, 32), u"1801 - Atacadão Vale do Rio Ltda");
+    EXPECT_EQ(Em("cumbrel.txt", 1, 33, 1, 36), u"   1801   LINGUICA TOSCANA CONGELADA");
+    EXPECT_EQ(Em("cumbrel.txt", 1, 35, 11, 33), u"DESCONTO PROMOCIONAL.....:  3.00%");
+    EXPECT_EQ(Em("cumbrel.txt", 1, 56, 85, 6), u"200,00");  // the ICMS by substitution
+    EXPECT_EQ(Em("cumbrel.txt", 1, 73, 2, 45), u"NOTA FISCAL Nro. 18001 EMITIDA EM: 20/11/2026");
+
+    e = Roda({u"ex_impressao_nota_devolucao_cumbrel"_qs, u"1802"_qs, u"--text"_qs, Arquivo("monsaro.txt")});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    EXPECT_EQ(Em("monsaro.txt", 1, 3, 120, 6), u"000802");
+    EXPECT_EQ(Em("monsaro.txt", 1, 66, 118, 6), u"000802");
+
+    e = Roda({u"ex_impressao_nota_devolucao_astomar"_qs, u"1901"_qs, u"--text"_qs, Arquivo("astomar.txt")});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    EXPECT_TRUE(e.saida.contains(u"2 page(s)")) << e.saida.toStdString();
+    EXPECT_EQ(Em("astomar.txt", 1, 34, 28, 29), u"A TRANSPORTAR....    1.680,00");
+    EXPECT_EQ(Em("astomar.txt", 1, 56, 2, 27), u"Folha 01 / 02 - Continua...");
+    EXPECT_EQ(Em("astomar.txt", 2, 21, 10, 29), u"DE TRANSPORTE .....  1.680,00");
+    EXPECT_EQ(Em("astomar.txt", 2, 56, 2, 13), u"Folha 02 / 02");
+    EXPECT_EQ(Em("astomar.txt", 2, 62, 144, 6), u"000901");
 }
 
 TEST_F(HostPrintDevolucao, UnknownReturnExportIsNamed) {

@@ -1,0 +1,1 @@
+target_link_libraries(bench_search_dialog PRIVATE tarvo_framework)

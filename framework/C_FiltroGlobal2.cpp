@@ -1,0 +1,269 @@
+#include "framework/C_FiltroGlobal2.h"
+
+#include "framework/U_ClausulaPesquisa.h"
+#include "framework/U_CriterioSeguro.h"
+#include "framework/U_DataModule_Library.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screen.h"
+
+namespace C_FiltroGlobal2 {
+
+namespace {
+
+struct Operador {
+    const char* nome;
+    const char* sql;
+};
+constexpr Operador kOperadores[] = {
+    {"IGUAL", "="},        {"MAIOR", ">"},         {"MAIOR IGUAL", ">="},     {"MENOR", "<"},
+    {"MENOR IGUAL", "<="}, {"DIFERENTE", "<>"},    {"ENTRE", "BETWEEN"},      {"INICIADO", "LIKE"},
+    {"FINALIZADO", "LIKE"}, {"CONTENDO", "LIKE"},  {"NULO", "IS NULL"},       {"DENTRO", "IN"},
+};
+
+QString SqlDoOperador(const QString& nome) {
+    for (const Operador& o : kOperadores)
+        if (nome == QLatin1String(o.nome)) return QString::fromLatin1(o.sql);
+    throw std::runtime_error("Operador desconhecido: " + nome.toStdString());
+}
+
+}  // namespace
+
+TF_FiltroGlobal2::TF_FiltroGlobal2(QObject* owner)
+    : TF_Global_Form5(owner, "TF_FiltroGlobal2"),
+      DBCtrlGrid1(new ui::DBGrid(this, QStringLiteral("DBCtrlGrid1"))),
+      DBComboBox3(new ui::DBComboBox(this, QStringLiteral("DBComboBox3"), ui::ComboStyle::DropDownList)),
+      DBComboBox1(new ui::DBComboBox(this, QStringLiteral("DBComboBox1"), ui::ComboStyle::DropDownList)),
+      DBComboBox2(new ui::DBComboBox(this, QStringLiteral("DBComboBox2"), ui::ComboStyle::DropDownList)),
+      DBEdit1(new ui::DBEdit(this, QStringLiteral("DBEdit1"))),
+      DBEdit2(new ui::DBEdit(this, QStringLiteral("DBEdit2"))),
+      B_Insere(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Insere"), QStringLiteral("+"))),
+      B_Exclui(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Exclui"), QStringLiteral("-"))),
+      B_OK(new ui::SpeedButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"))),
+      B_Cancela(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"))) {
+    setObjectName(QStringLiteral("F_FiltroGlobal2"));
+    SetCaption(QStringLiteral("Filtro"));
+    Q_Criterio.SetName(QStringLiteral("Q_Criterio"));
+    QryTeste.SetName(QStringLiteral("QryTeste"));
+    const struct {
+        const char* nome;
+        int tamanho;
+    } colunas[] = {{"CONECTOR", 2}, {"CAMPO", 30}, {"OPERADOR", 15}, {"VALOR1", 40}, {"VALOR2", 40}};
+    for (const auto& c : colunas) Q_Criterio.AddField(QString::fromLatin1(c.nome), db::FieldType::Text).SetSize(c.tamanho);
+    Q_Criterio.SQL().Assign({QStringLiteral("select rpad(' ',2) conector, rpad(' ',30) campo, rpad(' ',15) operador,"),
+                             QStringLiteral("       rpad(' ',40) valor1, rpad(' ',40) valor2"),
+                             QStringLiteral("  from dual where 1 = 0")});
+    Upd_Criterio.ModifySQL().SetText(QStringLiteral("/* inserido para permitir alterar */"));
+    Upd_Criterio.InsertSQL().SetText(QStringLiteral("/* inserido para permitir inserir */"));
+    Upd_Criterio.DeleteSQL().SetText(QStringLiteral("/* inserido para permitir excluir */"));
+    Q_Criterio.SetUpdateObject(&Upd_Criterio);
+    Q_Criterio.SetCachedUpdates(true);
+    AbreCriterio();
+    Q_Criterio.AfterInsert = [this](db::DataSet& d) { Q_CriterioAfterInsert(d); };
+
+    DBCtrlGrid1->SetDataSource(&DS_Criterio);
+    DBCtrlGrid1->SetReadOnly(true);
+    DBCtrlGrid1->SetBounds(8, 52, 560, 200);
+    const std::vector<std::pair<ui::DBComboBox*, const char*>> combos{
+        {DBComboBox3, "CONECTOR"}, {DBComboBox1, "CAMPO"}, {DBComboBox2, "OPERADOR"}};
+    for (const auto& [combo, campo] : combos) {
+        combo->SetDataSource(&DS_Criterio);
+        combo->SetDataField(QString::fromLatin1(campo));
+    }
+    DBComboBox3->SetItems({"E", "OU"});
+    QStringList operadores;
+    for (const Operador& o : kOperadores) operadores << QString::fromLatin1(o.nome);
+    operadores.sort();
+    DBComboBox2->SetItems(operadores);
+    DBEdit1->SetDataSource(&DS_Criterio);
+    DBEdit1->SetDataField(QStringLiteral("VALOR1"));
+    DBEdit2->SetDataSource(&DS_Criterio);
+    DBEdit2->SetDataField(QStringLiteral("VALOR2"));
+    DBComboBox3->SetBounds(8, 260, 50, 22);
+    DBComboBox1->SetBounds(62, 260, 150, 22);
+    DBComboBox2->SetBounds(216, 260, 110, 22);
+    DBEdit1->SetBounds(330, 260, 118, 22);
+    DBEdit2->SetBounds(452, 260, 116, 22);
+    resize(580, 300);
+
+    B_Insere->OnClick = [this](QObject*) { Q_Criterio.Append(); };
+    B_Exclui->OnClick = [this](QObject*) {
+        if (!Q_Criterio.IsEmpty()) Q_Criterio.Delete();
+    };
+    B_OK->OnClick = [this](QObject*) {
+        Q_Criterio.CheckBrowseMode();
+        SetModalResult(ui::mrOk);
+    };
+    B_Cancela->OnClick = [this](QObject*) { SetModalResult(ui::mrCancel); };
+    DBEdit1->OnClick = [this](QObject* s) { DBEdit1Click(s); };
+    DBEdit2->OnClick = [this](QObject* s) { DBEdit2Click(s); };
+    DBEdit2->OnDblClick = [this](QObject* s) { DBEdit2Click(s); };
+    DBEdit2->OnEnter = [this](QObject* s) { DBEdit2Click(s); };
+    DBComboBox2->OnChange = [this](QObject* s) { DBComboBox2Change(s); };
+    Created();
+}
+
+// The controls let go of the data source before the members they read go.
+TF_FiltroGlobal2::~TF_FiltroGlobal2() {
+    DBCtrlGrid1->SetDataSource(nullptr);
+    for (ui::DataAware* c : std::initializer_list<ui::DataAware*>{DBComboBox3, DBComboBox1, DBComboBox2, DBEdit1, DBEdit2})
+        c->SetDataSource(nullptr);
+}
+
+void TF_FiltroGlobal2::AbreCriterio() {
+    if (Q_Criterio.Active() || !U_DataModule_Library::DataModule_Library ||
+        !U_DataModule_Library::DataModule_Library->Database1.Connected())
+        return;
+    Q_Criterio.SetDatabaseName(U_DataModule_Library::DataModule_Library->Sessao, QStringLiteral("Data_base"));
+    Q_Criterio.Open();
+}
+
+void TF_FiltroGlobal2::Q_CriterioAfterInsert(db::DataSet& d) {
+    d.FieldByName(QStringLiteral("CONECTOR")).SetAsString(QStringLiteral("E"));
+    d.FieldByName(QStringLiteral("OPERADOR")).SetAsString(QStringLiteral("IGUAL"));
+    if (DBComboBox1->ItemIndex() < 0) d.FieldByName(QStringLiteral("CAMPO")).SetAsString(CampoDefault);
+}
+
+void TF_FiltroGlobal2::DBEdit1Click(QObject*) {
+    const bool nulo = Q_Criterio.Active() && Q_Criterio.FieldByName(QStringLiteral("OPERADOR")).AsString() == u"NULO";
+    DBEdit1->SetReadOnly(nulo);
+    DBEdit1->setCursor(nulo ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+}
+
+void TF_FiltroGlobal2::DBEdit2Click(QObject*) {
+    const bool entre = Q_Criterio.Active() && Q_Criterio.FieldByName(QStringLiteral("OPERADOR")).AsString() == u"ENTRE";
+    DBEdit2->SetReadOnly(!entre);
+    DBEdit2->setCursor(entre ? Qt::IBeamCursor : Qt::ForbiddenCursor);
+}
+
+void TF_FiltroGlobal2::DBComboBox2Change(QObject*) {
+    if (!Q_Criterio.Active() || Q_Criterio.IsEmpty()) return;
+    const QString op = DBComboBox2->Text();
+    if (Q_Criterio.State() == db::DataSetState::Browse) Q_Criterio.Edit();
+    if (op == u"NULO") Q_Criterio.FieldByName(QStringLiteral("VALOR1")).Clear();
+    if (op != u"ENTRE") Q_Criterio.FieldByName(QStringLiteral("VALOR2")).Clear();
+}
+
+QString TF_FiltroGlobal2::ParteValor(const db::Field& campo, const QString& operador, std::vector<Parametro>& parametros,
+                                     QStringList& usados) {
+    auto novo = [&](const db::Value& valor, db::ValueKind tipo) {
+        const QString nome = U_CriterioSeguro::NomeLivre(usados);
+        usados << nome;
+        parametros.push_back({nome, valor, tipo});
+        return u':' + nome;
+    };
+    // A number is converted when bound: a text that is none fails the trial.
+    auto tipado = [&](const QString& texto) {
+        const db::ValueKind tipo = U_CriterioSeguro::TipoDoCampo(campo);
+        if (tipo != db::ValueKind::DateTime) return novo(texto, tipo);
+        return novo(U_CriterioSeguro::ValorParaCampo(campo, texto, QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")),
+                    tipo);
+    };
+    const QString valor1 = Q_Criterio.FieldByName(QStringLiteral("VALOR1")).AsString().trimmed();
+    const QString valor2 = Q_Criterio.FieldByName(QStringLiteral("VALOR2")).AsString().trimmed();
+    if (operador == u"INICIADO") return novo(valor1 + u'%', db::ValueKind::Text);
+    if (operador == u"FINALIZADO") return novo(u'%' + valor1, db::ValueKind::Text);
+    if (operador == u"CONTENDO") return novo(u'%' + valor1 + u'%', db::ValueKind::Text);
+    if (operador == u"ENTRE") return tipado(valor1) + QStringLiteral(" AND ") + tipado(valor2);
+    if (operador == u"NULO") return {};
+    if (operador == u"DENTRO") {
+        QStringList itens;
+        for (const QString& v : valor1.split(u',')) itens << tipado(v.trimmed());
+        return u'(' + itens.join(u',') + u')';
+    }
+    return tipado(valor1);
+}
+
+QStringList TF_FiltroGlobal2::LinhasCriterio(db::Query& MTable, std::vector<Parametro>& parametros) {
+    QStringList usados = MTable.Params().Names();
+    QStringList linhas;
+    bool primeira = true;
+    for (Q_Criterio.First(); !Q_Criterio.Eof(); Q_Criterio.Next()) {
+        if (primeira) linhas << U_ClausulaPesquisa::MarcaWhere << QStringLiteral("WHERE ");
+        const QString conector = primeira ? QString()
+                                 : Q_Criterio.FieldByName(QStringLiteral("CONECTOR")).AsString() == u"OU" ? QStringLiteral("OR")
+                                                                                                         : QStringLiteral("AND");
+        const QString nome = Q_Criterio.FieldByName(QStringLiteral("CAMPO")).AsString().trimmed();
+        // The column must be one of the list's own: its name comes from that list.
+        const db::Field& campo = MTable.FieldByName(nome);
+        const QString operador = Q_Criterio.FieldByName(QStringLiteral("OPERADOR")).AsString();
+        linhas << conector + QStringLiteral("  ") + U_ClausulaPesquisa::Citado(campo.FieldName()) + u' ' +
+                      SqlDoOperador(operador) + u' ' + ParteValor(campo, operador, parametros, usados);
+        primeira = false;
+    }
+    return linhas;
+}
+
+void TF_FiltroGlobal2::Atribui(db::Query& alvo, db::Query& MTable, const std::vector<Parametro>& parametros) {
+    for (std::size_t i = 0; i < std::size_t(nomesProprios_.size()) && i < ParametersValues.size(); ++i)
+        if (db::Param* p = alvo.Params().FindParam(nomesProprios_[qsizetype(i)])) {
+            if (const db::Param* original = MTable.Params().FindParam(p->Name())) p->SetDataType(original->DataType());
+            p->SetValue(ParametersValues[i]);
+        }
+    for (const Parametro& p : parametros)
+        if (db::Param* destino = alvo.Params().FindParam(p.nome)) {
+            destino->SetDataType(p.tipo);
+            destino->SetValue(p.valor);
+        }
+}
+
+bool TF_FiltroGlobal2::TestaCriterio(const QStringList& linhas, db::Query& MTable, const std::vector<Parametro>& parametros) {
+    QryTeste.Close();
+    QryTeste.SetDatabase(&MTable.GetDatabase());
+    QryTeste.SQL().Assign(linhas + QStringList{Q_Criterio.IsEmpty() ? QStringLiteral("WHERE 1 = 0") : QStringLiteral("AND 1 = 0")});
+    try {
+        Atribui(QryTeste, MTable, parametros);
+        QryTeste.Open();
+    } catch (const Abort&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+    const bool passou = QryTeste.Active();
+    QryTeste.Close();
+    return passou;
+}
+
+void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
+    DBComboBox1->SetItems(MTable.FieldNames());
+    CampoDefault = MTable.FieldCount() > 0 ? MTable.Fields(0).FieldName() : QString();
+    // The list query's own parameters stand outside the criterion lines.
+    const db::Lines& sql = MTable.SQL();
+    const int where = U_ClausulaPesquisa::UltimaLinha(sql, U_ClausulaPesquisa::MarcaWhere);
+    const int orderBy = U_ClausulaPesquisa::UltimaLinha(sql, U_ClausulaPesquisa::MarcaOrderBy);
+    QString fora;
+    for (int i = 0; i < sql.Count(); ++i)
+        if (where <= 0 || i < where || (orderBy > 0 && i >= orderBy)) fora += sql[i] + u'\n';
+    nomesProprios_ = U_CriterioSeguro::ParametrosUsados(fora);
+    ParametersValues.clear();
+    for (const QString& nome : nomesProprios_) {
+        const db::Param* p = MTable.Params().FindParam(nome);
+        ParametersValues.push_back(p ? p->Value() : db::Value());
+    }
+    QStringList trabalho = sql.ToStringList();
+    AbreCriterio();
+    if (Q_Criterio.Active()) Q_Criterio.First();
+    OK = false;
+    if (ShowModal() != ui::mrOk) return;
+
+    QStringList ordem;
+    const int w = where > 0 ? where : -1;
+    const int o = orderBy > 0 ? orderBy : -1;
+    if (o >= 0) {
+        ordem = trabalho.mid(o);
+        trabalho = trabalho.mid(0, o);
+    }
+    if (w >= 0 && w < trabalho.size()) trabalho = trabalho.mid(0, w);
+    std::vector<Parametro> parametros;
+    trabalho += LinhasCriterio(MTable, parametros);
+    if (TestaCriterio(trabalho, MTable, parametros)) {
+        MTable.Close();
+        MTable.SQL().Assign(trabalho + ordem);
+        Atribui(MTable, MTable, parametros);
+        MTable.Open();
+        OK = true;
+    } else {
+        ui::MessageDlg(QStringLiteral("Erro no Critério de Seleção!"), ui::MsgDlgType::Error, ui::mbOK);
+    }
+    ParametersValues.clear();
+}
+
+}  // namespace C_FiltroGlobal2
