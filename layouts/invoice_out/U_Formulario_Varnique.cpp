@@ -279,10 +279,9 @@ void NumeraEMarca(Corrida& c) {
         tela.NumeroAtual = c.Campo(Nome("NOTA_SAIDA")).AsFloat();
         return;
     }
-    const double empresa = c.Campo(Nome("Codigo_Empresa")).AsFloat();
     U_Impressao_Nota_Saida::EmTransacao([&] {
-        tela.NumeroAtual = PulaMilhar(U_Impressao_Nota_Saida::ProximaNota(empresa, {}));
-        U_Impressao_Nota_Saida::MarcaSemDuplicar(empresa, tela.NumeroAtual,
+        U_Impressao_Nota_Saida::Numera(c, {}, U_Impressao_Nota_Saida::PulaMilhao);
+        U_Impressao_Nota_Saida::MarcaSemDuplicar(c.Campo(Nome("Codigo_Empresa")).AsFloat(), tela.NumeroAtual,
                                                  c.Campo(Nome("sequencial_nota_saida")).AsFloat(),
                                                  [&] { ExecutaMarca(c); });
     });
@@ -391,11 +390,6 @@ QString Instrucao(bool cnpjDaPropriedade) {
     if (cnpjDaPropriedade) linhas << QStringLiteral("       PROPRIEDADE_RURAL.CNPJ CNPJ_PR,");
     linhas << kSelectDepoisDoCnpj;
     return linhas.join(u'\n');
-}
-
-double PulaMilhar(double numero) {
-    const QString digitos = U_Impressao_Nota_Saida::Digitos(numero);
-    return digitos.size() > 6 && digitos.right(6).toInt() == 0 ? numero + 1 : numero;
 }
 
 QString NumeroNoFormulario(double numero) { return U_Impressao_Nota_Saida::Digitos(numero).right(6); }

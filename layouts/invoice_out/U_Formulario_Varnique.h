@@ -28,8 +28,6 @@ inline const QString kPostoFiscal = QStringLiteral("30470-9");
 // The family's invoice statement, without the selection and the order.
 QString Instrucao(bool cnpjDaPropriedade);
 
-// A number of seven or more digits ending in six zeros is never used: the next one is.
-double PulaMilhar(double numero);
 // The number as the form prints it: plain digits, the last six when longer.
 QString NumeroNoFormulario(double numero);
 

@@ -152,6 +152,11 @@ void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double))
     tela.NumeroAtual = ajuste ? ajuste(proxima) : proxima;
 }
 
+double PulaMilhao(double numero) {
+    const QString digitos = Digitos(numero);
+    return digitos.size() > 6 && digitos.endsWith(QStringLiteral("000000")) ? numero + 1 : numero;
+}
+
 namespace {
 
 void ExecutaMarca(const Corrida& corrida) {

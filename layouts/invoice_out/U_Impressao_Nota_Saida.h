@@ -144,6 +144,9 @@ double ProximaNota(double empresa, const QString& programa);
 // the number table (passed through `ajuste`, when given) or, with a given number,
 // the screen's as it stands.
 void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double) = nullptr);
+// The `ajuste` of the forms that print six digits: a number of seven or more
+// digits ending in six zeros is never used, the next one is.
+double PulaMilhao(double numero);
 
 // The recipient's tax id as the outgoing-invoice forms print it, from the person
 // type ('E' exempt, 'J' company, else individual) and the digits as stored.

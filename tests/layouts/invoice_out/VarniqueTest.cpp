@@ -3,6 +3,7 @@
 // carry-over lines and masks, and the positions of both forms.
 #include "NotaFixture.h"
 #include "U_Formulario_Varnique.h"
+#include "U_Impressao_Nota_Saida.h"
 #include "U_ImpressaoNotaSaidaVarniqueNovo.h"
 #include "U_Impressao_Nota_Saida_Varnique.h"
 #include "platform/db/Connection.h"
@@ -226,10 +227,10 @@ TEST_F(Varnique, GivenNumberPrintsTheScreensNumberOnEveryInvoiceUnmarked) {
 }
 
 TEST_F(Varnique, NumberEndingInSixZerosIsSkippedAndPrintsItsLastSixDigits) {
-    EXPECT_EQ(U_Formulario_Varnique::PulaMilhar(2000000), 2000001);
-    EXPECT_EQ(U_Formulario_Varnique::PulaMilhar(1000000), 1000001);
-    EXPECT_EQ(U_Formulario_Varnique::PulaMilhar(2000001), 2000001);
-    EXPECT_EQ(U_Formulario_Varnique::PulaMilhar(0), 0);
+    EXPECT_EQ(U_Impressao_Nota_Saida::PulaMilhao(2000000), 2000001);
+    EXPECT_EQ(U_Impressao_Nota_Saida::PulaMilhao(1000000), 1000001);
+    EXPECT_EQ(U_Impressao_Nota_Saida::PulaMilhao(2000001), 2000001);
+    EXPECT_EQ(U_Impressao_Nota_Saida::PulaMilhao(0), 0);
     EXPECT_EQ(U_Formulario_Varnique::NumeroNoFormulario(2000001), u"000001");
     EXPECT_EQ(U_Formulario_Varnique::NumeroNoFormulario(123), u"123");
 
