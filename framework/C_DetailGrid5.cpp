@@ -54,15 +54,6 @@ void TF_DetailGrid5::NovoRegistro(db::Query& MTable) {
     MostraECancelaPendente();
 }
 
-void TF_DetailGrid5::AlteraRegistro(db::Query& MTable) {
-    MainTable = &MTable;
-    LeDireitos();
-    RestauraOnShow();
-    SaveObjectsNow = NO_Update;
-    Altera();
-    MostraECancelaPendente();
-}
-
 void TF_DetailGrid5::ConsultaRegistro(db::Query& MTable) {
     MainTable = &MTable;
     // Each command gets back the state it had, also when showing fails.
