@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "host/screens/ListaChaves.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Params.h"
@@ -281,15 +282,9 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
 TF_Nota_Faturada::~TF_Nota_Faturada() { database.Close(); }
 
 void TF_Nota_Faturada::Seleciona(const QList<double>& chaves) {
-    db::Connection& conexao = database.GetConnection();
-    conexao.Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN WHERE CHAVE = 0"));
+    GravaListaChaves(database.GetConnection(), 0, chaves);
     QStringList lista;
-    for (double chave : chaves) {
-        db::Params p;
-        p.Add(QStringLiteral("NUMERO"), chave);
-        conexao.Execute(QStringLiteral("INSERT INTO TARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :NUMERO)"), p);
-        lista << QString::number(chave, 'f', 0);
-    }
+    for (double chave : chaves) lista << QString::number(chave, 'f', 0);
     Selecao = lista.join(u',');
 }
 
