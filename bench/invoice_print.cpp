@@ -5,9 +5,9 @@
 // items_per_second counts invoices.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QStringList>
 
+#include "bench/WidgetBench.h"
 #include "framework/U_DataModule_Library.h"
 #include "host/dbpackages/DbPackages.h"
 #include "host/screens/TF_Nota_Faturada.h"
@@ -114,11 +114,4 @@ BENCHMARK(BM_ImprimeNotasCumbrel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

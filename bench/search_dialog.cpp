@@ -5,8 +5,7 @@
 // dialog holds after the search.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
+#include "bench/WidgetBench.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_DataModule_Library.h"
 #include "host/HostDatabase.h"
@@ -69,12 +68,4 @@ BENCHMARK(BM_SearchReadingEveryMatch)->Unit(benchmark::kMillisecond)->Iterations
 
 }  // namespace
 
-// The dialog is a form: it needs the widget application; no window is shown.
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

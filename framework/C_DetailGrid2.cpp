@@ -42,15 +42,6 @@ void TF_DetailGrid2::NovoRegistro(db::Query& MTable) {
     MostraECancelaPendente();
 }
 
-void TF_DetailGrid2::AlteraRegistro(db::Query& MTable) {
-    MainTable = &MTable;
-    LeDireitos();
-    RestauraOnShow();
-    SaveObjectsNow = NO_Update;
-    Altera();
-    MostraECancelaPendente();
-}
-
 void TF_DetailGrid2::ConsultaRegistro(db::Query& MTable) {
     MainTable = &MTable;
     const auto habilita = [this](bool on) {

@@ -18,7 +18,6 @@ public:
     QPointer<QWidget> CurrentComponent;
 
     void NovoRegistro(db::Query& MTable);
-    void AlteraRegistro(db::Query& MTable);
     void ConsultaRegistro(db::Query& MTable);
     // Asks "Deseja excluir registro?" and deletes the current row on Yes.
     void ExcluiRegistro(db::Query& MTable);

@@ -3,7 +3,6 @@
 #include "framework/C_ClausulaSQL.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Screen.h"
 
 namespace C_DetailGrid5 {
 
@@ -51,15 +50,6 @@ void TF_DetailGrid5::NovoRegistro(db::Query& MTable) {
     LiberaBloqueio();
     SaveObjectsNow = false;
     TF_DetailGrid5::Novo();
-    MostraECancelaPendente();
-}
-
-void TF_DetailGrid5::AlteraRegistro(db::Query& MTable) {
-    MainTable = &MTable;
-    LeDireitos();
-    RestauraOnShow();
-    SaveObjectsNow = NO_Update;
-    Altera();
     MostraECancelaPendente();
 }
 
@@ -121,12 +111,9 @@ void TF_DetailGrid5::ExecutaOnExit() {
 }
 
 void TF_DetailGrid5::CliqueTitulo(ui::GridColumn& Column) {
-    ui::HourGlass ampulheta;
-    auto* consulta = dynamic_cast<db::Query*>(Column.Grid().DataSet());
-    if (!consulta) return;
-    consulta->Close();
-    C_ClausulaSQL::OrdenaPorCampo(consulta->SQL(), Column.FieldName(), {}, C_ClausulaSQL::MarcaWhere::SemOrderBy);
-    consulta->Open();
+    C_ProtocoloRegistro::ReordenaPelaColuna(Column, [&](db::Lines& sql) {
+        C_ClausulaSQL::OrdenaPorCampo(sql, Column.FieldName(), {}, C_ClausulaSQL::MarcaWhere::SemOrderBy);
+    });
 }
 
 void TF_DetailGrid5::B_NovoClick(QObject*) {

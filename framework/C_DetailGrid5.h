@@ -27,7 +27,6 @@ public:
     ui::ToolSeparator* Template_Separator2;
 
     void NovoRegistro(db::Query& MTable);
-    void AlteraRegistro(db::Query& MTable);
     void ConsultaRegistro(db::Query& MTable);
     // Asks when Pergunta, else takes Retorno as the answer; deletes on Yes (6).
     void ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorno);

@@ -72,6 +72,17 @@ void TF_DetailGridBase::MostraECancelaPendente() {
     if (EmEdicao()) MainTable->Cancel();
 }
 
+// Both bases change a record alike: a user without the update right gets the
+// read-only lock, armed here and applied when the form first activates.
+void TF_DetailGridBase::AlteraRegistro(db::Query& MTable) {
+    MainTable = &MTable;
+    LeDireitos();
+    RestauraOnShow();
+    SaveObjectsNow = NO_Update;
+    Altera();
+    MostraECancelaPendente();
+}
+
 void TF_DetailGridBase::Altera() { Tabela().Edit(); }
 
 void TF_DetailGridBase::Cancela() { Tabela().CancelUpdates(); }

@@ -57,6 +57,8 @@ public:
     std::function<void(int)> OnCommit;
     std::function<void()> OnCancel;
 
+    // Binds MTable and shows the form modally on its current row in edit state.
+    void AlteraRegistro(db::Query& MTable);
     void Altera();
     // Discards every cached change of MainTable.
     void Cancela();

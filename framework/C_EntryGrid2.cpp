@@ -135,13 +135,10 @@ void TF_EntryGrid2::B_FiltroClick(QObject*) { Filtra(ULTIMA_CONDICAO_EXTRA, fals
 void TF_EntryGrid2::AplicaFiltro(const QString& Condicao) { Filtra(Condicao, true); }
 
 void TF_EntryGrid2::OnCliqueTitulo(ui::GridColumn& Column) {
-    ui::HourGlass ampulheta;
-    auto* consulta = dynamic_cast<db::Query*>(Column.Grid().DataSet());
-    if (!consulta) return;
-    consulta->Close();
-    C_ClausulaSQL::OrdenaAlternando(consulta->SQL(), Column.FieldName());
-    consulta->Open();
-    if (consulta == MainTableFiltro) ULTIMO_ORDER_BY_Filtro = QStringLiteral("\"%1\"").arg(Column.FieldName());
+    const db::Query* consulta = C_ProtocoloRegistro::ReordenaPelaColuna(
+        Column, [&](db::Lines& sql) { C_ClausulaSQL::OrdenaAlternando(sql, Column.FieldName()); });
+    if (consulta && consulta == MainTableFiltro)
+        ULTIMO_ORDER_BY_Filtro = QStringLiteral("\"%1\"").arg(Column.FieldName());
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {

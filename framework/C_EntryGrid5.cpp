@@ -207,25 +207,16 @@ void TF_EntryGrid5::B_FiltroClick(QObject*) {
     if (F_FiltroGlobal2->OK) CopiaCriterios(*Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
 }
 
-namespace {
-
-db::Query* ConsultaDaGrade(ui::DBGrid& grade) { return dynamic_cast<db::Query*>(grade.DataSet()); }
-
-}  // namespace
-
 void TF_EntryGrid5::CliqueTitulo(ui::GridColumn& Column) {
-    ui::HourGlass ampulheta;
-    db::Query* consulta = ConsultaDaGrade(Column.Grid());
-    if (!consulta) return;
-    consulta->Close();
-    C_ClausulaSQL::OrdenaPorCampo(consulta->SQL(), Column.FieldName(), {}, C_ClausulaSQL::MarcaWhere::SemWhere);
-    consulta->Open();
+    C_ProtocoloRegistro::ReordenaPelaColuna(Column, [&](db::Lines& sql) {
+        C_ClausulaSQL::OrdenaPorCampo(sql, Column.FieldName(), {}, C_ClausulaSQL::MarcaWhere::SemWhere);
+    });
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(ui::GridTableView& pGrid, ui::GridColumn& Column) {
     ui::HourGlass ampulheta;
     auto* vista = Find<ui::GridTableView>(pGrid.Name());
-    db::Query* consulta = vista ? ConsultaDaGrade(*vista) : nullptr;
+    auto* consulta = vista ? dynamic_cast<db::Query*>(vista->DataSet()) : nullptr;
     if (!consulta) return;
     // The clicked column decides, not the one that happens to have the focus.
     const bool descendente = Column.Sort() == ui::SortOrder::Ascending;

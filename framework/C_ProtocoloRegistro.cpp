@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Screen.h"
 
 namespace C_ProtocoloRegistro {
 
@@ -135,6 +136,16 @@ void ExcluiEmTransacao(db::Query& tabela, const std::function<void(int)>& onComm
 bool DadosAlterados(db::Query* tabela, bool NO_Update) {
     if (!tabela || NO_Update || !tabela->CachedUpdates()) return false;
     return tabela->UpdatesPending() || U_TARVO::RegistroAlterado(tabela);
+}
+
+db::Query* ReordenaPelaColuna(ui::GridColumn& coluna, const std::function<void(db::Lines& sql)>& ordena) {
+    ui::HourGlass ampulheta;
+    auto* consulta = dynamic_cast<db::Query*>(coluna.Grid().DataSet());
+    if (!consulta) return nullptr;
+    consulta->Close();
+    ordena(consulta->SQL());
+    consulta->Open();
+    return consulta;
 }
 
 ui::SpeedButton* Botao(QWidget* barra, const QString& nome, const QString& legenda, const QString& dica) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the record forms and the list forms share: the user's rights on a screen,
 // the read-only lock of a record form for a user without update rights, the save
-// and delete transactions of the record protocol, and the bold navy tool-bar
-// buttons of the framework.
+// and delete transactions of the record protocol, the reopening of a grid's query
+// on a title click, and the bold navy tool-bar buttons of the framework.
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -12,6 +12,10 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Form.h"
+
+namespace ui {
+class GridColumn;
+}
 
 namespace C_ProtocoloRegistro {
 
@@ -66,6 +70,11 @@ void ExcluiEmTransacao(db::Query& tabela, const std::function<void(int)>& onComm
 // Whether closing must ask before losing changes: a bound table in cached-updates
 // mode, a user allowed to change, and pending updates or a changed record.
 bool DadosAlterados(db::Query* tabela, bool NO_Update);
+
+// A title click of a form's data grid: under the hour glass, reopens the query
+// behind the column's grid with its statement rewritten by `ordena`. A grid over
+// anything but a query is left alone (nullptr); else the query is returned.
+db::Query* ReordenaPelaColuna(ui::GridColumn& coluna, const std::function<void(db::Lines& sql)>& ordena);
 
 // A tool-bar button of the framework: bold navy caption.
 ui::SpeedButton* Botao(QWidget* barra, const QString& nome, const QString& legenda, const QString& dica);

@@ -216,44 +216,59 @@ void Resumo(const Pedido& pedido, const ArquivosDaCorrida& arquivos, QTextStream
         if (!f.isEmpty()) out << ' ' << f;
 }
 
+// Layouts that show no set-up dialog print where the command line says too.
+void DestinoDaLinha(TF_Nota_Faturada& tela) {
+    print::SetupChoices escolha = tela.EscolhaAtual();
+    print::Dialogs::Current().Setup(escolha);
+    tela.AplicaEscolha(escolha);
+}
+
+// The screen stands on the record the command line names, or on the first one
+// selected; false when the named record is not among them.
+template <typename Tela>
+bool Posiciona(Tela& tela, const Pedido& pedido, const char* registro, QTextStream& err) {
+    tela.Seleciona(pedido.chaves);
+    const double atual = pedido.atual.value_or(pedido.chaves.first());
+    if (tela.PosicionaEm(atual) || !pedido.atual) return true;
+    err << "tarvo-host: there is no " << registro << ' ' << atual << '\n';
+    return false;
+}
+
 int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     Ambiente ambiente;
     const auto imprime = ambiente.biblioteca.Function<PrintFunction>(pedido.exportacao);
     TF_Nota_Faturada tela(ambiente.conexao);
-    tela.Seleciona(pedido.chaves);
-    const double atual = pedido.atual.value_or(pedido.chaves.first());
-    if (pedido.atual && !tela.PosicionaEm(atual)) {
-        err << "tarvo-host: there is no invoice " << atual << '\n';
-        return 1;
-    }
-    if (!pedido.atual) tela.PosicionaEm(atual);
+    if (!Posiciona(tela, pedido, "invoice", err)) return 1;
     tela.NumeroInformado = pedido.numeroInformado;
     tela.NumeroAtual = pedido.numeroInformado;
     const auto arquivos = Arquivos(pedido, {&tela.RDprint(), &tela.RDprint1(), &tela.RDprint4()});
-    const int resultado = Executa(pedido, ambiente, [&] { imprime(&tela); }, err);
+    const int resultado = Executa(pedido, ambiente, [&] { DestinoDaLinha(tela); imprime(&tela); }, err);
     Resumo(pedido, *arquivos, out);
     out << ", last number " << QString::number(tela.NumeroAtual, 'f', 0) << '\n';
     return resultado;
 }
 
-// The return screen with the returns selected and the rural property chosen;
-// the export prints them through the screen's printer component.
-int ImprimeDevolucoes(const Pedido& pedido, QTextStream& out, QTextStream& err) {
-    Ambiente ambiente;
-    const auto imprime = ambiente.biblioteca.Function<ReturnPrintFunction>(pedido.exportacao);
-    TF_Devolucao_Nota_Saida tela(ambiente.conexao);
-    tela.Seleciona(pedido.chaves);
-    const double atual = pedido.atual.value_or(pedido.chaves.first());
-    if (!tela.PosicionaEm(atual) && pedido.atual) {
-        err << "tarvo-host: there is no return " << atual << '\n';
-        return 1;
-    }
+// The screens with a single printer component take the rural property chosen and
+// hand the export both the screen and that component.
+template <typename Tela, typename Funcao>
+int ImprimePelaTela(const Pedido& pedido, Ambiente& ambiente, Tela& tela, Funcao imprime, QTextStream& out,
+                    QTextStream& err) {
     tela.PropriedadeRural = pedido.propriedade;
     const auto arquivos = Arquivos(pedido, {&tela.RDprint()});
     const int resultado = Executa(pedido, ambiente, [&] { imprime(&tela, &tela.RDprint()); }, err);
     Resumo(pedido, *arquivos, out);
     out << '\n';
     return resultado;
+}
+
+// The return screen with the returns selected; the export prints them through
+// the screen's printer component.
+int ImprimeDevolucoes(const Pedido& pedido, QTextStream& out, QTextStream& err) {
+    Ambiente ambiente;
+    const auto imprime = ambiente.biblioteca.Function<ReturnPrintFunction>(pedido.exportacao);
+    TF_Devolucao_Nota_Saida tela(ambiente.conexao);
+    if (!Posiciona(tela, pedido, "return", err)) return 1;
+    return ImprimePelaTela(pedido, ambiente, tela, imprime, out, err);
 }
 
 // The stand-alone invoice screen with the invoices selected; the export prints
@@ -263,12 +278,7 @@ int ImprimeAvulsas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     const auto imprime = ambiente.biblioteca.Function<StandAlonePrintFunction>(pedido.exportacao);
     TF_Nota_Avulsa tela(ambiente.conexao);
     tela.Seleciona(pedido.chaves);
-    tela.PropriedadeRural = pedido.propriedade;
-    const auto arquivos = Arquivos(pedido, {&tela.RDprint()});
-    const int resultado = Executa(pedido, ambiente, [&] { imprime(&tela, &tela.RDprint()); }, err);
-    Resumo(pedido, *arquivos, out);
-    out << '\n';
-    return resultado;
+    return ImprimePelaTela(pedido, ambiente, tela, imprime, out, err);
 }
 
 int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
+#include "host/screens/ListaChaves.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
-#include "platform/db/Params.h"
 #include "platform/print/Dialogs.h"
 
 namespace host {
@@ -46,13 +46,7 @@ TF_Devolucao_Nota_Saida::TF_Devolucao_Nota_Saida(db::Connection& connection)
 TF_Devolucao_Nota_Saida::~TF_Devolucao_Nota_Saida() { database.Close(); }
 
 void TF_Devolucao_Nota_Saida::Seleciona(const QList<double>& chaves) {
-    db::Connection& conexao = database.GetConnection();
-    conexao.Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN WHERE CHAVE = 0"));
-    for (double chave : chaves) {
-        db::Params p;
-        p.Add(QStringLiteral("NUMERO"), chave);
-        conexao.Execute(QStringLiteral("INSERT INTO TARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :NUMERO)"), p);
-    }
+    GravaListaChaves(database.GetConnection(), 0, chaves);
 }
 
 bool TF_Devolucao_Nota_Saida::PosicionaEm(double chave) {

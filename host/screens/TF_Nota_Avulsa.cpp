@@ -3,8 +3,8 @@
 #include <QStringList>
 
 #include "host/screens/DialogoImpressao.h"
+#include "host/screens/ListaChaves.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Params.h"
 
 namespace host {
 
@@ -65,18 +65,7 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(db::Connection& connection)
 TF_Nota_Avulsa::~TF_Nota_Avulsa() { database.Close(); }
 
 void TF_Nota_Avulsa::Seleciona(const QList<double>& chaves) {
-    db::Connection& conexao = database.GetConnection();
-    for (int chave : kChaves) {
-        db::Params p;
-        p.Add(QStringLiteral("CHAVE"), chave);
-        conexao.Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN WHERE CHAVE = :CHAVE"), p);
-        for (double numero : chaves) {
-            db::Params linha;
-            linha.Add(QStringLiteral("CHAVE"), chave);
-            linha.Add(QStringLiteral("NUMERO"), numero);
-            conexao.Execute(QStringLiteral("INSERT INTO TARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:CHAVE, :NUMERO)"), linha);
-        }
-    }
+    for (int chave : kChaves) GravaListaChaves(database.GetConnection(), chave, chaves);
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "host/screens/ListaChaves.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Params.h"
@@ -36,14 +37,15 @@ const QStringList kBaseNotaFiscal{
     QStringLiteral("       NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,"),
     QStringLiteral("       NOTA_SAIDA.SELO_FISCAL, NOTA_SAIDA.OBSERVACOES, LE.RAZAO_SOCIAL FILIAL_LOCAL_ENTREGA,"),
     QStringLiteral("       CLI.RAZAO_SOCIAL NOME_ENTIDADE_CLIENTE, NOTA_SAIDA.OBSERVACOES_CORPO,"),
-    QStringLiteral("       CAT.VENDA_ORGAO_PUBLICO, TR.TIPO_PESSOA TIPO_PESSOA_TRANSP, PED.ORDEM_CARREGAMENTO,"),
+    QStringLiteral("       CAT.VENDA_ORGAO_PUBLICO, ENT_TR.TIPO_ENTIDADE TIPO_PESSOA_TRANSP, PED.ORDEM_CARREGAMENTO,"),
     QStringLiteral("       (SELECT MIN(P2.ORDEM_CARREGAMENTO) FROM TARVO_VEN.PEDIDO P2"),
     QStringLiteral("         WHERE P2.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO) MENOR_ORDEM_CARREGAMENTO,"),
     QStringLiteral("       PED.CODIGO_REPRESENTANTE, REP.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE,"),
     QStringLiteral("       REP.NOME_FANTASIA NOME_FANTAZIA, REP.FONE FONE_REPRESENTANTE"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA, TARVO_FIN.CLIENTE CLI, TARVO_VEN.CATEGORIA_PEDIDO CAT,"),
     QStringLiteral("       TARVO_FIS.NATUREZA_OPERACAO NAT, TARVO_VEN.TRANSPORTADORA TR, TARVO_VEN.ROMANEIO ROM,"),
-    QStringLiteral("       TARVO_VEN.PEDIDO PED, TARVO_FIN.LOCAL_ENTREGA LE, TARVO_FIN.REPRESENTANTE REP"),
+    QStringLiteral("       TARVO_VEN.PEDIDO PED, TARVO_FIN.LOCAL_ENTREGA LE, TARVO_VEN.ENTIDADE ENT_TR,"),
+    QStringLiteral("       TARVO_FIN.REPRESENTANTE REP"),
     QStringLiteral(" WHERE CLI.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE"),
     QStringLiteral("   AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO"),
     QStringLiteral("   AND NAT.CODIGO_NATUREZA_OPERACAO(+) = NOTA_SAIDA.CODIGO_NATUREZA_OPERACAO"),
@@ -51,6 +53,7 @@ const QStringList kBaseNotaFiscal{
     QStringLiteral("   AND ROM.SEQUENCIAL_ROMANEIO(+) = NOTA_SAIDA.SEQUENCIAL_ROMANEIO"),
     QStringLiteral("   AND PED.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO"),
     QStringLiteral("   AND LE.SEQUENCIAL_LOCAL_ENTREGA(+) = PED.SEQUENCIAL_LOCAL_ENTREGA"),
+    QStringLiteral("   AND ENT_TR.ID_ENTIDADE(+) = TR.ID_ENTIDADE"),
     QStringLiteral("   AND REP.CODIGO_REPRESENTANTE(+) = PED.CODIGO_REPRESENTANTE"),
 };
 
@@ -101,6 +104,22 @@ const QStringList kItemNotaGeral{
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T"),
     QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
     QStringLiteral(" ORDER BY 17, 1"),
+};
+
+// Product rows, then the invoice's discount rows (text rows without a body
+// observation) and its observation rows, in the invoice's order.
+const QStringList kItemNotaVarnique{
+    QStringLiteral("SELECT I.ID_ITEM_SAIDA_PRODUTO Id_Item_Saida_Produto, NULL CODIGO_GRUPO, P.CODIGO_PRODUTO,"),
+    QStringLiteral("       P.DESCRICAO NOME_PRODUTO, I.QUANTIDADE, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
+    QStringLiteral("       I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM VALOR_TOTAL_PRODUTO, I.ALIQUOTA_ICMS,"),
+    QStringLiteral("       NULL Observacao, I.ALIQUOTA_IPI, I.VALOR_IPI, I.ORDEM"),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P"),
+    QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT 0, NULL, NULL, T.DESCRICAO, NULL, NULL, NULL, NULL, NULL, T.TOTAL_ITEM, NULL,"),
+    QStringLiteral("       T.OBSERVACAO_CORPO, NULL, NULL, T.ORDEM"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T WHERE T.SEQUENCIAL_NOTA_SAIDA = :seq_nota"),
+    QStringLiteral(" ORDER BY 15"),
 };
 
 // The product rows alone, by the items' order.
@@ -261,12 +280,14 @@ QStringList Marca(bool comEspecie) {
 const QString TF_Nota_Faturada::kCaption = QStringLiteral("Notas Faturadas");
 
 TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
-    : database(QStringLiteral("TF_Nota_Faturada")), printDialog1(std::make_unique<DialogoImpressao>()) {
+    : database(QStringLiteral("TF_Nota_Faturada")), printDialog1(std::make_unique<DialogoImpressao>([this] { return EscolhaAtual(); },
+                                                      [this](const print::SetupChoices& escolha) { AplicaEscolha(escolha); })) {
     database.Attach(connection);
     BaseNotaFiscal = kBaseNotaFiscal.join(u'\n');
     q_Nota_Fiscal.SQL().Assign(kNotaFiscal);
     q_Item_Nota.SQL().Assign(kItemNotaAstomar);
     q_Item_Nota_Astomar.SQL().Assign(kItemNotaAstomar);
+    q_Item_Nota_Varnique.SQL().Assign(kItemNotaVarnique);
     q_Item_Nota_MetodoC.SQL().Assign(kItemNotaMetodoC);
     q_PesoNota.SQL().Assign(kPesoNota);
     q_Fatura.SQL().Assign(kFatura);
@@ -291,16 +312,23 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
 TF_Nota_Faturada::~TF_Nota_Faturada() { database.Close(); }
 
 void TF_Nota_Faturada::Seleciona(const QList<double>& chaves) {
-    db::Connection& conexao = database.GetConnection();
-    conexao.Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN WHERE CHAVE = 0"));
+    GravaListaChaves(database.GetConnection(), 0, chaves);
     QStringList lista;
-    for (double chave : chaves) {
-        db::Params p;
-        p.Add(QStringLiteral("NUMERO"), chave);
-        conexao.Execute(QStringLiteral("INSERT INTO TARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :NUMERO)"), p);
-        lista << QString::number(chave, 'f', 0);
-    }
+    for (double chave : chaves) lista << QString::number(chave, 'f', 0);
     Selecao = lista.join(u',');
+}
+
+print::SetupChoices TF_Nota_Faturada::EscolhaAtual() const {
+    return {rdPrint.Impressora, rdPrint.PortaComunicacao, rdPrint.UsaGerenciadorImpr, 1, {}, rdPrint.OpcoesPreview.Preview};
+}
+
+void TF_Nota_Faturada::AplicaEscolha(const print::SetupChoices& escolha) {
+    for (print::TextPrinter* rd : {&rdPrint, &rdPrint1, &rdPrint4}) {
+        rd->Impressora = escolha.impressora;
+        rd->PortaComunicacao = escolha.porta;
+        rd->UsaGerenciadorImpr = escolha.usaGerenciador;
+        rd->OpcoesPreview.Preview = escolha.preview;
+    }
 }
 
 bool TF_Nota_Faturada::PosicionaEm(double chave) {

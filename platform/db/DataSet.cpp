@@ -479,16 +479,19 @@ int DataSet::NewRecord(int beforeVisible) {
     return id;
 }
 
-void DataSet::Insert() {
+// Insert and Append differ only in where the new record goes: before the current
+// one, or after the last one with the cursor at the end.
+void DataSet::StartInsert(bool append) {
     CheckActive();
     if (!CanModify()) Fail(QStringLiteral("Cannot modify a read-only dataset"));
     CheckBrowseMode();
     if (BeforeInsert) BeforeInsert(*this);
     if (BeforeScroll) BeforeScroll(*this);
-    const int at = std::max(cursor_, 0);
+    const int at = append ? int(visible_.size()) : std::max(cursor_, 0);
     NewRecord(at);
     PositionAt(at);
-    bof_ = eof_ = false;
+    bof_ = false;
+    eof_ = append;
     StartEdit(DataSetState::Insert, readRecord_);
     if (OnNewRecord) OnNewRecord(*this);
     modified_ = false;
@@ -497,23 +500,9 @@ void DataSet::Insert() {
     if (AfterScroll) AfterScroll(*this);
 }
 
-void DataSet::Append() {
-    CheckActive();
-    if (!CanModify()) Fail(QStringLiteral("Cannot modify a read-only dataset"));
-    CheckBrowseMode();
-    if (BeforeInsert) BeforeInsert(*this);
-    if (BeforeScroll) BeforeScroll(*this);
-    NewRecord(int(visible_.size()));
-    PositionAt(int(visible_.size()) - 1);
-    bof_ = false;
-    eof_ = true;
-    StartEdit(DataSetState::Insert, readRecord_);
-    if (OnNewRecord) OnNewRecord(*this);
-    modified_ = false;
-    Notify(DataEvent::DataSetChanged);
-    if (AfterInsert) AfterInsert(*this);
-    if (AfterScroll) AfterScroll(*this);
-}
+void DataSet::Insert() { StartInsert(false); }
+
+void DataSet::Append() { StartInsert(true); }
 
 void DataSet::Edit() {
     CheckActive();

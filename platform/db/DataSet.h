@@ -199,6 +199,7 @@ private:
     void PositionAt(int cursor);
     void RebuildVisible();
     int NewRecord(int beforeVisible);
+    void StartInsert(bool append);
     void StartEdit(DataSetState s, int id);
     void EndEdit();
     void AddPending(int id);

@@ -32,6 +32,15 @@ bool ChangesText(const QKeyEvent* e) {
 }
 
 QStringList Accepted(const QString& values) { return values.split(QLatin1Char(';')); }
+
+// A choice control writes its field as soon as the user picks. False when the
+// dataset cannot be edited: the control must show the field again.
+bool WritesAtOnce(FieldDataLink& link) {
+    if (!link.Edit()) return false;
+    link.Modified();
+    link.UpdateRecord();
+    return true;
+}
 }  // namespace
 
 DataAware::~DataAware() = default;
@@ -188,13 +197,10 @@ void DBCheckBox::nextCheckState() {
 // the box back.
 void DBCheckBox::StateChanged() {
     if (showing_) return;
-    if (!link_.Edit()) {
+    if (WritesAtOnce(link_))
+        FireClick();
+    else
         ShowField();
-        return;
-    }
-    link_.Modified();
-    link_.UpdateRecord();
-    FireClick();
 }
 
 DBRadioGroup::DBRadioGroup(QWidget* parent, const QString& name, const QString& caption)
@@ -224,13 +230,10 @@ void DBRadioGroup::ShowField() {
 
 void DBRadioGroup::IndexChanged() {
     if (showing_) return;
-    if (!link_.Edit()) {
+    if (WritesAtOnce(link_))
+        FireClick();
+    else
         ShowField();
-        return;
-    }
-    link_.Modified();
-    link_.UpdateRecord();
-    FireClick();
 }
 
 DBComboBox::DBComboBox(QWidget* parent, const QString& name, ComboStyle style)
@@ -248,13 +251,10 @@ void DBComboBox::ShowField() {
 
 void DBComboBox::UserChanged() {
     if (showing_) return;
-    if (!link_.Edit()) {
+    if (WritesAtOnce(link_))
+        FireChange();
+    else
         ShowField();
-        return;
-    }
-    link_.Modified();
-    link_.UpdateRecord();
-    FireChange();
 }
 
 DBLookupComboBox::DBLookupComboBox(QWidget* parent, const QString& name)
@@ -317,13 +317,10 @@ void DBLookupComboBox::ShowField() {
 
 void DBLookupComboBox::UserChanged() {
     if (showing_) return;
-    if (!link_.Edit()) {
+    if (WritesAtOnce(link_))
+        FireChange();
+    else
         ShowField();
-        return;
-    }
-    link_.Modified();
-    link_.UpdateRecord();
-    FireChange();
 }
 
 DBText::DBText(QWidget* parent, const QString& name) : Label(parent, name) {

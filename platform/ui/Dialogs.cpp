@@ -66,12 +66,7 @@ int MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, int)
 }
 
 int MessageDlgCaption(const QString& caption, const QString& text, MsgDlgType type, MsgDlgButtons buttons) {
-    DialogRequest r;
-    r.text = text;
-    r.caption = caption;
-    r.type = type;
-    r.buttons = buttons;
-    return Dialogs::Current().Message(r);
+    return MessageDlgButtons(text, type, buttons, {}, caption);
 }
 
 int MessageDlgButtons(const QString& text, MsgDlgType type, MsgDlgButtons buttons, const QStringList& captions,

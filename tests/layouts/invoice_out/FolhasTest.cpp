@@ -21,9 +21,10 @@ protected:
             return true;
         };
         db.Insert(QStringLiteral("TARVO_VEN.TIPO_FATURAMENTO"), {{"ID_TIPO_FATURAMENTO", 3}, {"PORTA_IMPRESSORA", u"/dev/lp3"}});
+        db.Insert(QStringLiteral("TARVO_VEN.ENTIDADE"), {{"ID_ENTIDADE", 1}, {"TIPO_ENTIDADE", u"J"}});
         db.Insert(QStringLiteral("TARVO_VEN.TRANSPORTADORA"),
                   {{"SEQUENCIAL_TRANSPORTADORA", 1}, {"RAZAO_SOCIAL", u"TRANSPORTES RAPIDO"}, {"CGC", u"99888777000166"},
-                   {"TIPO_PESSOA", u"J"}, {"INSCRICAO_ESTADUAL", u"0"}});
+                   {"ID_ENTIDADE", 1}, {"INSCRICAO_ESTADUAL", u"0"}});
     }
     // The text at a line and column of a page of the last document.
     QString Em(int pagina, int linha, int coluna) const {
