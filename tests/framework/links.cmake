@@ -1,1 +1,5 @@
 target_link_libraries(${name} PRIVATE tarvo_framework)
+# Saving a JPEG loads Qt's image plugin, whose thread-local storage the leak checker
+# crashes on at exit with this toolchain (a dynamic TLS block it misreads); these
+# tests' leaks are checked without scanning thread-local storage.
+set(test_env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0:use_tls=0")
