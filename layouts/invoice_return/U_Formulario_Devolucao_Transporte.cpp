@@ -145,11 +145,6 @@ void ValoresPorPessoa(U_Impressao_Nota_Devolucao::Corrida& corrida) {
         U_Impressao_Nota_Devolucao::CgcTransportadora(campo("CGC_TRANSPORTADORA").AsString(), U_TARVO::FormataCNPJ);
 }
 
-QString PaginaDe(int pagina, int paginas) {
-    const auto dois = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    return dois(pagina) + QStringLiteral(" / ") + dois(paginas);
-}
-
 void AbreItens(db::Query& itens, const U_Impressao_Nota_Devolucao::Corrida& corrida, bool ordenado) {
     itens.SQL().Assign(Itens(ordenado));
     itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());

@@ -39,9 +39,6 @@ struct Transporte {
 // "ISENTO"), "@PESO_BRUTO" (the exempt client's only) and "@CGC_TRANSPORTADORA".
 void ValoresPorPessoa(U_Impressao_Nota_Devolucao::Corrida& corrida);
 
-// "pp / nn", both of two digits.
-QString PaginaDe(int pagina, int paginas);
-
 // Pages a return of `itens` rows takes: a page ends after every `porPagina`-th row
 // of a return that has more, the last row included, so a multiple of `porPagina`
 // ends with a page that holds only the closing blocks.

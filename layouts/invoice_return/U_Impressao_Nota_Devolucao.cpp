@@ -637,6 +637,13 @@ QString CgcCliente(const QString& tipoPessoa, const QString& cgc) {
     return cgc.mid(0, 3) + u'.' + cgc.mid(3, 3) + u'.' + cgc.mid(6, 3) + u'-' + cgc.mid(9, 2);
 }
 
+QString PaginaDe(int pagina, int paginas) {
+    const auto dois = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    return dois(pagina) + QStringLiteral(" / ") + dois(paginas);
+}
+
+QString Folha(int pagina, int paginas) { return QStringLiteral("Folha ") + PaginaDe(pagina, paginas); }
+
 void ImprimeObservacao(const QString& texto, int& linha, print::TextPrinter& rd, int coluna) {
     QString limpo = Rotinas::RetiraCaracteresEspeciais(texto);
     if (!limpo.contains(u'\r')) {

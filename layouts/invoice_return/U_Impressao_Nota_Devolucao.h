@@ -157,6 +157,11 @@ extern const QStringList kResumoTributacao;
 // value, the separators alone for an empty one).
 QString CgcCliente(const QString& tipoPessoa, const QString& cgc);
 
+// The page line of a return that takes several pages: "pp / nn", both of two
+// digits, and the same after "Folha ".
+QString PaginaDe(int pagina, int paginas);
+QString Folha(int pagina, int paginas);
+
 // The company of the sold invoices that the screen's current return refers to
 // (0 without any). With `avisa`, a failing look-up shows the warning "Nota Fiscal
 // não encontrada para impressão." and counts as 0; otherwise its error goes on.

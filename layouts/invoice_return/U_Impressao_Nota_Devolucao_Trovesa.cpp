@@ -120,14 +120,14 @@ void Compoe(Corrida& corrida) {
         .continua =
             [&corrida](int pagina, int paginas) {
                 corrida.Imprime(kAsteriscos);
-                corrida.rd.Imp(89, 153, U_Formulario_Devolucao_Transporte::PaginaDe(pagina, paginas));
+                corrida.rd.Imp(89, 153, PaginaDe(pagina, paginas));
                 Numero(corrida);
             },
         .cabecalho = [&corrida] { corrida.Imprime(kCabecalho); },
     };
     const int paginas = U_Formulario_Devolucao_Transporte::ImprimeItens(corrida, itens, transporte);
     corrida.Imprime(kRodape);
-    if (paginas > 1) corrida.rd.Imp(89, 153, U_Formulario_Devolucao_Transporte::PaginaDe(paginas, paginas));
+    if (paginas > 1) corrida.rd.Imp(89, 153, PaginaDe(paginas, paginas));
     corrida.ImprimeReferencias(50, 56, 2);
     Numero(corrida);
 }
