@@ -131,6 +131,10 @@ struct VarianteDocumento {
 };
 // The document statement of the family: one row per return under key 0.
 QStringList Documento(const VarianteDocumento& variante = {});
+// The conditions that tie a returned item to its line on the sold invoice and to
+// that invoice's client, state and ICMS group: "AND ..." lines, after a statement's
+// own conditions on DEVOLUCAO_CLIENTE_ITEM, DEVOLUCAO_CLIENTE_NOTA and PRODUTO.
+const QStringList& JuncaoItemVendido();
 // The returned items of a return (parameter ID_DEVOLUCAO_CLIENTE).
 extern const QStringList kItens;
 // QUANTIDADE_VOLUMES of the layouts that count the quantities returned.
