@@ -137,6 +137,13 @@ void ValoresPorPessoa(U_Impressao_Nota_Devolucao::Corrida& corrida) {
         U_Impressao_Nota_Devolucao::CgcTransportadora(campo("CGC_TRANSPORTADORA").AsString(), U_TARVO::FormataCNPJ);
 }
 
+QStringList Documento() {
+    return U_Impressao_Nota_Devolucao::Documento({
+        .volumes = U_Impressao_Nota_Devolucao::kSomaQuantidades,
+        .depoisIpi = {QStringLiteral("CLIENTE.DATA_VALIDADE_SUFRAMA")},
+    });
+}
+
 void AbreItens(db::Query& itens, const U_Impressao_Nota_Devolucao::Corrida& corrida, bool ordenado) {
     itens.SQL().Assign(Itens(ordenado));
     itens.ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetValue(corrida.Id());

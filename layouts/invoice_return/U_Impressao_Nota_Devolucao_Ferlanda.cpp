@@ -206,10 +206,7 @@ void impressao_nota_devolucao_ferlanda(hostabi::TF_Devolucao_Nota_Saida& tela, p
         .dialogoSetup = true,
         .numeracao = Numeracao::Entrada,
         .marca = Marca::EntradaOuDevolucaoIouC,
-        .documento = Documento({
-            .volumes = kSomaQuantidades,
-            .depoisIpi = {QStringLiteral("CLIENTE.DATA_VALIDADE_SUFRAMA")},
-        }),
+        .documento = U_Formulario_Devolucao_Transporte::Documento(),
         .compoe = Compoe,
     };
     Executa(tela, rd, layout);

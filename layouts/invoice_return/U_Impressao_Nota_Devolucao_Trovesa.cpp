@@ -140,10 +140,7 @@ void impressao_nota_devolucao_trovesa(hostabi::TF_Devolucao_Nota_Saida& tela, pr
         .dialogoSetup = true,
         .numeracao = Numeracao::Entrada,
         .marca = Marca::EntradaOuDevolucaoIouC,
-        .documento = Documento({
-            .volumes = kSomaQuantidades,
-            .depoisIpi = {QStringLiteral("CLIENTE.DATA_VALIDADE_SUFRAMA")},
-        }),
+        .documento = U_Formulario_Devolucao_Transporte::Documento(),
         .compoe = Compoe,
     };
     Executa(tela, rd, layout);
