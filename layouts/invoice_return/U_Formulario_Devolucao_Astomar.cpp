@@ -52,16 +52,9 @@ public:
 
 private:
     void Linha(const db::Query& itens) {
-        const U_Posicoes::Fonte fonte{&itens, &c_.valores};
-        const db::Value observacao = itens.FieldByName(QStringLiteral("OBSERVACAO")).Value();
-        if (!itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) {
-            U_Posicoes::Imprime(c_.rd, f_.produto, fonte, c_.linha);
-            total_ += itens.FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsFloat();
-        } else if (observacao.IsNull()) {
-            U_Posicoes::Imprime(c_.rd, f_.desconto, fonte, c_.linha);
-        } else {
-            ImprimeObservacao(observacao.AsString(), c_.linha, c_.rd, kColunaObservacao);
-        }
+        total_ += ImprimeLinhaItem(c_, itens, f_.produto, f_.desconto, [this](const QString& texto) {
+            ImprimeObservacao(texto, c_.linha, c_.rd, kColunaObservacao);
+        });
     }
 
     void Transporta() {

@@ -643,6 +643,21 @@ QString PaginaDe(int pagina, int paginas) {
 
 QString Folha(int pagina, int paginas) { return QStringLiteral("Folha ") + PaginaDe(pagina, paginas); }
 
+double ImprimeLinhaItem(Corrida& corrida, const db::Query& itens, const U_Posicoes::Tabela& produto,
+                        const U_Posicoes::Tabela& desconto, const std::function<void(const QString&)>& observacao) {
+    const U_Posicoes::Fonte fonte{&itens, &corrida.valores};
+    if (!itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) {
+        U_Posicoes::Imprime(corrida.rd, produto, fonte, corrida.linha);
+        return itens.FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsFloat();
+    }
+    const db::Value texto = itens.FieldByName(QStringLiteral("OBSERVACAO")).Value();
+    if (texto.IsNull())
+        U_Posicoes::Imprime(corrida.rd, desconto, fonte, corrida.linha);
+    else
+        observacao(texto.AsString());
+    return 0;
+}
+
 void ImprimeObservacao(const QString& texto, int& linha, print::TextPrinter& rd, int coluna) {
     QString limpo = Rotinas::RetiraCaracteresEspeciais(texto);
     if (!limpo.contains(u'\r')) {

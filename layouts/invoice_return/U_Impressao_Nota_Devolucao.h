@@ -153,6 +153,13 @@ struct VarianteItens {
 // their body observation: the rows without product code sort after every product.
 // Parameter ID_DEVOLUCAO_CLIENTE; column 11 is CODIGO_PRODUTO, column 1 the item.
 QStringList ItensComDescontos(const VarianteItens& variante = {});
+
+// One row of an item statement with discounts at corrida.linha: a product (it has
+// a product code) or a discount (neither code nor observation) by its table, or
+// an item's observation (no code, an OBSERVACAO) laid out by the form. Returns the
+// product's VALOR_TOTAL_PRODUTO, 0 for the other rows.
+double ImprimeLinhaItem(Corrida& corrida, const db::Query& itens, const U_Posicoes::Tabela& produto,
+                        const U_Posicoes::Tabela& desconto, const std::function<void(const QString&)>& observacao);
 // The entry invoice's own ICMS taxation (parameter SEQUENCIAL_NOTA_ENTRADA).
 extern const QStringList kResumoTributacao;
 
