@@ -17,8 +17,6 @@ const U_Posicoes::Tabela kATransportar{
     {"@TOTAL", 0, 28, 0, "##,###,##0.00", 0, 0, "A TRANSPORTAR....    "},
 };
 
-QString DoisDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
-
 // The pages of one return. Pages are counted from the item rows (13 a page);
 // a break follows the row that goes over the page's rows, the last one too, and
 // the first amount brought forward takes a row of every later page.
@@ -49,22 +47,14 @@ public:
     // The last page's page line, when the return took more than one.
     void Folha() const {
         if (paginas_ > 1)
-            c_.rd.Imp(f_.linhaFolha, f_.colunaFolha,
-                      QStringLiteral("Folha ") + DoisDigitos(paginas_) + QStringLiteral(" / ") + DoisDigitos(paginas_));
+            c_.rd.Imp(f_.linhaFolha, f_.colunaFolha, U_Impressao_Nota_Devolucao::Folha(paginas_, paginas_));
     }
 
 private:
     void Linha(const db::Query& itens) {
-        const U_Posicoes::Fonte fonte{&itens, &c_.valores};
-        const db::Value observacao = itens.FieldByName(QStringLiteral("OBSERVACAO")).Value();
-        if (!itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) {
-            U_Posicoes::Imprime(c_.rd, f_.produto, fonte, c_.linha);
-            total_ += itens.FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsFloat();
-        } else if (observacao.IsNull()) {
-            U_Posicoes::Imprime(c_.rd, f_.desconto, fonte, c_.linha);
-        } else {
-            ImprimeObservacao(observacao.AsString(), c_.linha, c_.rd, kColunaObservacao);
-        }
+        total_ += ImprimeLinhaItem(c_, itens, f_.produto, f_.desconto, [this](const QString& texto) {
+            ImprimeObservacao(texto, c_.linha, c_.rd, kColunaObservacao);
+        });
     }
 
     void Transporta() {
@@ -74,10 +64,10 @@ private:
         c_.Imprime(kATransportar);
         if (quebras_ <= 0) return;
         ++pagina_;
+        c_.Imprime(f_.totaisContinua);
         c_.Imprime(f_.transporte);
         c_.rd.Imp(f_.linhaFolha, f_.colunaFolha,
-                  QStringLiteral("Folha ") + DoisDigitos(pagina_) + QStringLiteral(" / ") + DoisDigitos(paginas_) +
-                      QStringLiteral(" - Continua..."));
+                  U_Impressao_Nota_Devolucao::Folha(pagina_, paginas_) + QStringLiteral(" - Continua..."));
         c_.rd.NovaPagina();
         c_.Imprime(f_.cabecalho);
         c_.linha = f_.linhaQuebra;
@@ -107,6 +97,7 @@ void Compoe(Corrida& corrida, const Formulario& f) {
     itens.Open();
     Paginas paginas(corrida, f);
     paginas.Itens(itens);
+    corrida.Imprime(f.totais);
     corrida.Imprime(f.rodape);
     paginas.Folha();
     corrida.ImprimeReferencias(kLinhaReferencias, kLinhaReferencias + 4, kColunaReferencias);
@@ -119,6 +110,39 @@ QStringList Documento(const QString& programa, const QStringList& depoisIpi) {
 }
 
 }  // namespace
+
+const U_Posicoes::Tabela& Totais() {
+    static const char* const kValor = "###,###,##0.00";
+    // campo                        linha col larg mascara            corte fonte prefixo
+    static const U_Posicoes::Tabela totais{
+        {"BASE_ICMS",                   39,  12, 0, kValor},
+        {"IMPOSTO_ICMS",                39,  44, 0, kValor},
+        {"",                            39,  80, 0, "", 0, 0, "0,00"},
+        {"TOTAL_PRODUTOS",              39, 138, 0, kValor},
+        {"FRETE",                       41,  12, 0, kValor},
+        {"",                            41,  44, 0, "", 0, 0, "0,00"},
+        {"DESPESAS_ACESSORIAS",         41,  80, 0, kValor},
+        {"VALOR_TOTAL_IPI",             41, 110, 0, kValor},
+        {"VALOR_TOTAL",                 41, 138, 0, kValor},
+    };
+    return totais;
+}
+
+const U_Posicoes::Tabela& TotaisContinua() {
+    static const U_Posicoes::Tabela asteriscos{
+        {"",  39,  12, 0, "", 0, 0, "******"},
+        {"",  39,  44, 0, "", 0, 0, "******"},
+        {"",  39,  80, 0, "", 0, 0, "******"},
+        {"",  39, 110, 0, "", 0, 0, "******"},
+        {"",  39, 138, 0, "", 0, 0, "******"},
+        {"",  41,  12, 0, "", 0, 0, "******"},
+        {"",  41,  44, 0, "", 0, 0, "******"},
+        {"",  41,  80, 0, "", 0, 0, "******"},
+        {"",  41, 110, 0, "", 0, 0, "******"},
+        {"",  41, 138, 0, "", 0, 0, "******"},
+    };
+    return asteriscos;
+}
 
 void Imprime(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, const Formulario& formulario) {
     // A reprint shows the number its first print recorded, so the statement reads it.

@@ -19,8 +19,10 @@ struct Formulario {
     int linhaQuebra;             // the line above the first item row after a page break
     U_Posicoes::Tabela produto;  // line 0: the item's line
     U_Posicoes::Tabela desconto;
-    U_Posicoes::Tabela transporte;  // the foot of a page that continues
-    U_Posicoes::Tabela rodape;      // totals, carrier and number of a return's last page
+    U_Posicoes::Tabela totais;          // the totals boxes of a return's last page
+    U_Posicoes::Tabela totaisContinua;  // the same boxes filled with '*' on a page that continues
+    U_Posicoes::Tabela transporte;  // the rest of the foot of a page that continues
+    U_Posicoes::Tabela rodape;      // carrier and number of a return's last page
     int linhaFolha;              // the page line ("Folha 01 / 02")
     int colunaFolha;
 };
@@ -29,6 +31,11 @@ inline constexpr int kLinhasPorPagina = 13;
 inline constexpr int kColunaObservacao = 2;
 inline constexpr int kLinhaReferencias = 53;  // heading; the invoices on 54 to 57
 inline constexpr int kColunaReferencias = 23;
+
+// The totals boxes of the firm's own form, which company 6's form has at the same
+// places: the values, and the '*' that fill the boxes on a page that continues.
+const U_Posicoes::Tabela& Totais();
+const U_Posicoes::Tabela& TotaisContinua();
 
 void Imprime(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, const Formulario& formulario);
 

@@ -78,16 +78,8 @@ private:
     }
 
     void Linha(const db::Query& itens) {
-        const U_Posicoes::Fonte fonte{&itens, &c_.valores};
-        const db::Value observacao = itens.FieldByName(QStringLiteral("OBSERVACAO")).Value();
-        if (!itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) {
-            U_Posicoes::Imprime(c_.rd, f_.produto, fonte, c_.linha);
-            total_ += itens.FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsFloat();
-        } else if (observacao.IsNull()) {
-            U_Posicoes::Imprime(c_.rd, f_.desconto, fonte, c_.linha);
-        } else {
-            ObservacaoItem(observacao.AsString());
-        }
+        total_ += ImprimeLinhaItem(c_, itens, f_.produto, f_.desconto,
+                                   [this](const QString& texto) { ObservacaoItem(texto); });
     }
 
     // An item's text of several lines: each further line is a row of the page

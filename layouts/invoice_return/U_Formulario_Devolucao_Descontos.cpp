@@ -13,15 +13,9 @@ void ImprimeItens(Corrida& corrida, db::Query& itens, const U_Posicoes::Tabela& 
     for (itens.First(); !itens.Eof(); itens.Next()) {
         ++corrida.linha;
         ++corrida.linhasItens;
-        const U_Posicoes::Fonte fonte{&itens, &corrida.valores};
-        const db::Value observacao = itens.FieldByName(QStringLiteral("OBSERVACAO")).Value();
-        if (!itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull())
-            U_Posicoes::Imprime(corrida.rd, produto, fonte, corrida.linha);
-        else if (observacao.IsNull())
-            U_Posicoes::Imprime(corrida.rd, desconto, fonte, corrida.linha);
-        else
-            U_Impressao_Nota_Devolucao::ImprimeObservacao(observacao.AsString(), corrida.linha, corrida.rd,
-                                                          colunaObservacaoItem);
+        U_Impressao_Nota_Devolucao::ImprimeLinhaItem(corrida, itens, produto, desconto, [&](const QString& texto) {
+            U_Impressao_Nota_Devolucao::ImprimeObservacao(texto, corrida.linha, corrida.rd, colunaObservacaoItem);
+        });
     }
 }
 

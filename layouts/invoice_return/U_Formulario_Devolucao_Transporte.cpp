@@ -12,7 +12,7 @@ namespace U_Formulario_Devolucao_Transporte {
 
 namespace {
 
-const QStringList kProdutos{
+const QStringList kProdutos = QStringList{
     QStringLiteral("SELECT DISTINCT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ID_DEVOLUCAO_CLIENTE_ITEM, "),
     QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA ID_DEVOLUCAO_CLIENTE_NOTA, "),
     QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO SEQUENCIAL_PRODUTO, "),
@@ -60,15 +60,7 @@ const QStringList kProdutos{
     QStringLiteral(" WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA "),
     QStringLiteral("   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE "),
     QStringLiteral("   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO        = PRODUTO.SEQUENCIAL_PRODUTO "),
-    QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA "),
-    QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO "),
-    QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA "),
-    QStringLiteral("   AND CLIENTE.CODIGO_CLIENTE                           = NOTA_SAIDA.CODIGO_CLIENTE "),
-    QStringLiteral("   AND ESTADO.UF                                        = CLIENTE.UF "),
-    QStringLiteral("   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS                 = PRODUTO.SEQUENCIAL_GRUPO_ICMS "),
-    QStringLiteral("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS            = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS "),
-    QStringLiteral("   AND ITEM_GRUPO_ICMS.DESTINO                          = ESTADO.CODIGO_REGIAO_UF "),
-    QStringLiteral("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO      = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO "),
+} + U_Impressao_Nota_Devolucao::JuncaoItemVendido() + QStringList{
     QStringLiteral("   AND ITEM_PEDIDO.SEQUENCIAL_PEDIDO                    = NOTA_SAIDA.SEQUENCIAL_PEDIDO "),
     QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = "
                    "NVL(ITEM_PEDIDO.SEQUENCIAL_PRODUTO_FATURAMENTO,ITEM_PEDIDO.SEQUENCIAL_PRODUTO) "),
@@ -145,9 +137,11 @@ void ValoresPorPessoa(U_Impressao_Nota_Devolucao::Corrida& corrida) {
         U_Impressao_Nota_Devolucao::CgcTransportadora(campo("CGC_TRANSPORTADORA").AsString(), U_TARVO::FormataCNPJ);
 }
 
-QString PaginaDe(int pagina, int paginas) {
-    const auto dois = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    return dois(pagina) + QStringLiteral(" / ") + dois(paginas);
+QStringList Documento() {
+    return U_Impressao_Nota_Devolucao::Documento({
+        .volumes = U_Impressao_Nota_Devolucao::kSomaQuantidades,
+        .depoisIpi = {QStringLiteral("CLIENTE.DATA_VALIDADE_SUFRAMA")},
+    });
 }
 
 void AbreItens(db::Query& itens, const U_Impressao_Nota_Devolucao::Corrida& corrida, bool ordenado) {

@@ -20,6 +20,9 @@ namespace U_Formulario_Devolucao_Transporte {
 // category validates the client's code, still valid on its issue date; parameter
 // ID_DEVOLUCAO_CLIENTE. `ordenado`: products by code, the rest after them.
 QStringList Itens(bool ordenado);
+// The document statement of these forms: volumes summed from the items, and the
+// client's free-trade-zone validity.
+QStringList Documento();
 // Opens `itens` on that statement for the return.
 void AbreItens(db::Query& itens, const U_Impressao_Nota_Devolucao::Corrida& corrida, bool ordenado);
 
@@ -38,9 +41,6 @@ struct Transporte {
 // "@CGC" and "@INSCRICAO" (an exempt client, "E", has the zero tax number and
 // "ISENTO"), "@PESO_BRUTO" (the exempt client's only) and "@CGC_TRANSPORTADORA".
 void ValoresPorPessoa(U_Impressao_Nota_Devolucao::Corrida& corrida);
-
-// "pp / nn", both of two digits.
-QString PaginaDe(int pagina, int paginas);
 
 // Pages a return of `itens` rows takes: a page ends after every `porPagina`-th row
 // of a return that has more, the last row included, so a multiple of `porPagina`

@@ -131,6 +131,10 @@ struct VarianteDocumento {
 };
 // The document statement of the family: one row per return under key 0.
 QStringList Documento(const VarianteDocumento& variante = {});
+// The conditions that tie a returned item to its line on the sold invoice and to
+// that invoice's client, state and ICMS group: "AND ..." lines, after a statement's
+// own conditions on DEVOLUCAO_CLIENTE_ITEM, DEVOLUCAO_CLIENTE_NOTA and PRODUTO.
+const QStringList& JuncaoItemVendido();
 // The returned items of a return (parameter ID_DEVOLUCAO_CLIENTE).
 extern const QStringList kItens;
 // QUANTIDADE_VOLUMES of the layouts that count the quantities returned.
@@ -149,6 +153,13 @@ struct VarianteItens {
 // their body observation: the rows without product code sort after every product.
 // Parameter ID_DEVOLUCAO_CLIENTE; column 11 is CODIGO_PRODUTO, column 1 the item.
 QStringList ItensComDescontos(const VarianteItens& variante = {});
+
+// One row of an item statement with discounts at corrida.linha: a product (it has
+// a product code) or a discount (neither code nor observation) by its table, or
+// an item's observation (no code, an OBSERVACAO) laid out by the form. Returns the
+// product's VALOR_TOTAL_PRODUTO, 0 for the other rows.
+double ImprimeLinhaItem(Corrida& corrida, const db::Query& itens, const U_Posicoes::Tabela& produto,
+                        const U_Posicoes::Tabela& desconto, const std::function<void(const QString&)>& observacao);
 // The entry invoice's own ICMS taxation (parameter SEQUENCIAL_NOTA_ENTRADA).
 extern const QStringList kResumoTributacao;
 
@@ -156,6 +167,11 @@ extern const QStringList kResumoTributacao;
 // 999.999.999-99, from the characters as stored (shorter pieces for a shorter
 // value, the separators alone for an empty one).
 QString CgcCliente(const QString& tipoPessoa, const QString& cgc);
+
+// The page line of a return that takes several pages: "pp / nn", both of two
+// digits, and the same after "Folha ".
+QString PaginaDe(int pagina, int paginas);
+QString Folha(int pagina, int paginas);
 
 // The company of the sold invoices that the screen's current return refers to
 // (0 without any). With `avisa`, a failing look-up shows the warning "Nota Fiscal

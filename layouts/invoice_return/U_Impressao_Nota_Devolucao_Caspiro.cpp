@@ -123,7 +123,7 @@ const QStringList kTabelasItens{
     QStringLiteral("       TARVO_MAT.ESTADO, TARVO_MAT.NOTA_SAIDA"),
 };
 
-const QStringList kCondicoesItens{
+const QStringList kCondicoesItens = QStringList{
     QStringLiteral(" WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA   = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA "),
     QStringLiteral("   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE "),
     QStringLiteral("   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO        = PRODUTO.SEQUENCIAL_PRODUTO "),
@@ -134,16 +134,7 @@ const QStringList kCondicoesItens{
     QStringLiteral("   AND GRUPO.CODIGO_FAMILIA                             = MATERIAL.CODIGO_FAMILIA "),
     QStringLiteral("   AND GRUPO.CODIGO_GRUPO                               = MATERIAL.CODIGO_GRUPO "),
     QStringLiteral("   AND CLASSIFICACAO_FISCAL.ID_CLASSIFICACAO_FISCAL (+) = PRODUTO.ID_CLASSIFICACAO_FISCAL "),
-    QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA "),
-    QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO            = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO "),
-    QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA         = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA "),
-    QStringLiteral("   AND CLIENTE.CODIGO_CLIENTE                           = NOTA_SAIDA.CODIGO_CLIENTE "),
-    QStringLiteral("   AND ESTADO.UF                                        = CLIENTE.UF "),
-    QStringLiteral("   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS                 = PRODUTO.SEQUENCIAL_GRUPO_ICMS "),
-    QStringLiteral("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS            = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS "),
-    QStringLiteral("   AND ITEM_GRUPO_ICMS.DESTINO                          = ESTADO.CODIGO_REGIAO_UF "),
-    QStringLiteral("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO      = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO "),
-};
+} + U_Impressao_Nota_Devolucao::JuncaoItemVendido();
 
 // Rows that are no product: the item columns empty, the text in OBSERVACAO.
 const QString kSemProduto = QStringLiteral(

@@ -124,10 +124,6 @@ const QStringList kObservacoes{
     QStringLiteral("AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)           IS NOT NULL"),
 };
 
-QString Folha(int pagina, int paginas) {
-    return QStringLiteral("Folha ") + U_Formulario_Devolucao_Transporte::PaginaDe(pagina, paginas);
-}
-
 // A product sold by the kilogram shows its quantity after a shorter description
 // and its weight in the quantity column.
 void ImprimeItem(Corrida& corrida, bool suframa, const db::Query& item, int linha) {
@@ -210,10 +206,7 @@ void impressao_nota_devolucao_ferlanda(hostabi::TF_Devolucao_Nota_Saida& tela, p
         .dialogoSetup = true,
         .numeracao = Numeracao::Entrada,
         .marca = Marca::EntradaOuDevolucaoIouC,
-        .documento = Documento({
-            .volumes = kSomaQuantidades,
-            .depoisIpi = {QStringLiteral("CLIENTE.DATA_VALIDADE_SUFRAMA")},
-        }),
+        .documento = U_Formulario_Devolucao_Transporte::Documento(),
         .compoe = Compoe,
     };
     Executa(tela, rd, layout);

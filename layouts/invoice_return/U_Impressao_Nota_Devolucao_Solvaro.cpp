@@ -161,8 +161,6 @@ int Paginas(db::Query& itens) {
 
 QString Campo(const Corrida& corrida, const char* campo) { return corrida.Campo(QLatin1String(campo)).AsString(); }
 
-QString Dois(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 QString CgcTransportadora(const Corrida& corrida) {
     const QString cgc = Campo(corrida, "CGC_TRANSPORTADORA");
     const QString tipo = Campo(corrida, "TIPO_PESSOA_TRANSP");
@@ -197,8 +195,7 @@ void ImprimeItem(Corrida& corrida, const db::Query& item) {
 // The bottom of a page that continues, then the next page's header.
 void Continua(Corrida& corrida, int pagina, int paginas) {
     corrida.Imprime(kContinua);
-    corrida.rd.Imp(59, 2, QStringLiteral("Folha ") + Dois(pagina) + QStringLiteral(" / ") + Dois(paginas) +
-                              QStringLiteral(" - Continua..."));
+    corrida.rd.Imp(59, 2, Folha(pagina, paginas) + QStringLiteral(" - Continua..."));
     corrida.Imprime(kPe);
     corrida.rd.NovaPagina();
     Cabecalho(corrida, true);
@@ -243,7 +240,7 @@ void Compoe(Corrida& corrida) {
     for (int i = 0; i < observacao.size() && i < 3; ++i) corrida.rd.Imp(37 + i, 1, observacao[i]);
     corrida.Imprime(kRodape);
     corrida.ImprimeReferencias(54, 58, 23);
-    if (paginas > 1) corrida.rd.Imp(59, 2, QStringLiteral("Folha ") + Dois(paginas) + QStringLiteral(" / ") + Dois(paginas));
+    if (paginas > 1) corrida.rd.Imp(59, 2, Folha(paginas, paginas));
     corrida.Imprime(kPe);
 }
 

@@ -120,14 +120,14 @@ void Compoe(Corrida& corrida) {
         .continua =
             [&corrida](int pagina, int paginas) {
                 corrida.Imprime(kAsteriscos);
-                corrida.rd.Imp(89, 153, U_Formulario_Devolucao_Transporte::PaginaDe(pagina, paginas));
+                corrida.rd.Imp(89, 153, PaginaDe(pagina, paginas));
                 Numero(corrida);
             },
         .cabecalho = [&corrida] { corrida.Imprime(kCabecalho); },
     };
     const int paginas = U_Formulario_Devolucao_Transporte::ImprimeItens(corrida, itens, transporte);
     corrida.Imprime(kRodape);
-    if (paginas > 1) corrida.rd.Imp(89, 153, U_Formulario_Devolucao_Transporte::PaginaDe(paginas, paginas));
+    if (paginas > 1) corrida.rd.Imp(89, 153, PaginaDe(paginas, paginas));
     corrida.ImprimeReferencias(50, 56, 2);
     Numero(corrida);
 }
@@ -140,10 +140,7 @@ void impressao_nota_devolucao_trovesa(hostabi::TF_Devolucao_Nota_Saida& tela, pr
         .dialogoSetup = true,
         .numeracao = Numeracao::Entrada,
         .marca = Marca::EntradaOuDevolucaoIouC,
-        .documento = Documento({
-            .volumes = kSomaQuantidades,
-            .depoisIpi = {QStringLiteral("CLIENTE.DATA_VALIDADE_SUFRAMA")},
-        }),
+        .documento = U_Formulario_Devolucao_Transporte::Documento(),
         .compoe = Compoe,
     };
     Executa(tela, rd, layout);
