@@ -5,6 +5,10 @@
 #include "host/abi/TF_Nota_Faturada.h"
 #include "U_Impressao_Nota_Saida_Astomar.h"
 #include "U_Impressao_Nota_Saida_AstomarCP.h"
+#include "U_Impressao_Nota_Saida_Caspiro.h"
+#include "U_Impressao_Nota_Saida_Jalvira.h"
+#include "U_Impressao_Nota_Saida_Obrelin.h"
+#include "U_Impressao_Nota_Saida_Selvono.h"
 #include "U_Impressao_Nota_Saida_Cumbrel.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Calveno.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Continuo.h"
@@ -31,6 +35,10 @@ TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_monsaro(hostabi::TF_Nota_Fatur
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_calveno(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Calveno::impressao_nota_saida_cumbrel_calveno(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_astomar(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Astomar::impressao_nota_saida_astomar(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_astomarcp(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_AstomarCP::impressao_nota_saida_astomarcp(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_selvono(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Selvono::impressao_nota_saida_selvono(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_obrelin(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Obrelin::impressao_nota_saida_obrelin(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_jalvira(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Jalvira::impressao_nota_saida_jalvira(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_caspiro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Caspiro::impressao_nota_saida_caspiro(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_continuo(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Continuo::impressao_nota_saida_cumbrel_continuo(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_perudal(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Perudal::impressao_nota_saida_perudal(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_rosteiro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Rosteiro::impressao_nota_saida_cumbrel_rosteiro(*tela); }

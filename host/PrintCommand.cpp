@@ -275,6 +275,8 @@ const QStringList& ExportsNotaFaturada() {
         QStringLiteral("ex_impressao_nota_saida_cumbrel_monsaro"), QStringLiteral("ex_impressao_nota_saida_perudal"),
         QStringLiteral("ex_impressao_nota_saida_cumbrel_calveno"), QStringLiteral("ex_impressao_nota_saida_cumbrel_rosteiro"),
         QStringLiteral("ex_impressao_nota_saida_astomar"), QStringLiteral("ex_impressao_nota_saida_astomarcp"),
+        QStringLiteral("ex_impressao_nota_saida_selvono"), QStringLiteral("ex_impressao_nota_saida_obrelin"),
+        QStringLiteral("ex_impressao_nota_saida_jalvira"), QStringLiteral("ex_impressao_nota_saida_caspiro"),
     };
     return exports;
 }

@@ -85,6 +85,19 @@ public:
     // The instalments of an invoice (parameter Sequencial_Nota_Saida):
     // numero_titulo, vencimento as text, valor_parcela.
     virtual db::Query& Q_TituloNota() = 0;
+    // The billing-method item statement (template, parameter
+    // sequencial_nota_saida): the items with the billing description.
+    virtual db::Query& Q_Item_Nota_Metodo() = 0;
+    // The net weight of an invoice's items (peso_liquido; sequencial_nota_saida).
+    virtual db::Query& Q_Peso() = 0;
+    // The states of the issuing company and of the invoice's client (uf_empresa,
+    // uf_nota; codigo_empresa, sequencial_nota_saida).
+    virtual db::Query& Q_PesquisaEmpresa() = 0;
+    // The observation rows of the Caspiro form (Observacao; seq_nota).
+    virtual db::Query& Q_Observacao_Caspiro() = 0;
+    // Printer components that only one firm's form prints on.
+    virtual print::TextPrinter& RDprintObrelin() = 0;
+    virtual print::TextPrinter& RDprintCaspiro() = 0;
 
     // The screen's SELECT of the invoices, ending in a WHERE clause, without key
     // restriction or order.

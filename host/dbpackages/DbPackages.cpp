@@ -1,6 +1,7 @@
 #include "host/dbpackages/DbPackages.h"
 
 #include "host/dbpackages/FiscalEntrada.h"
+#include "host/dbpackages/FiscalSaida.h"
 #include "host/dbpackages/Logon.h"
 #include "host/dbpackages/PKG_ERRO.h"
 #include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
@@ -19,6 +20,7 @@ void RegisterAll(db::Connection& connection) {
     PKG_ERRO::Register(connection); PKG_INCONSISTENCIA_CONTABIL::Register(connection);
     TARVO_PCP::Register(connection);
     FiscalEntrada::Register(connection);
+    FiscalSaida::Register(connection);
 }
 
 }  // namespace host::dbpackages

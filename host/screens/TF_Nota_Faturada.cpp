@@ -16,6 +16,12 @@ namespace {
 // an invoice whose client, carrier or load list is missing.
 const QStringList kBaseNotaFiscal{
     QStringLiteral("SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.CODIGO_EMPRESA,"),
+    QStringLiteral("       CAT.DESTACA_ICMS, CAT.CATEGORIA_SEROSA, CAT.CALCULA_ICMS_SOBRE_FRETE,"),
+    QStringLiteral("       PED.OBSERVACAO_CORPO_NOTA OBSERVACOES_CORPO, PED.DATA_EMISSAO DATA_PEDIDO, CLI.SEQUENCIAL_REGIAO_VENDA,"),
+    QStringLiteral("       (SELECT NVL(MAX(ENT.NOME), CLI.RAZAO_SOCIAL) FROM TARVO_VEN.ENTIDADE ENT"),
+    QStringLiteral("         WHERE ENT.ID_ENTIDADE = CLI.ID_ENTIDADE) NOME_ENTIDADE_CLIENTE,"),
+    QStringLiteral("       (SELECT MAX(D.PERCENTUAL) FROM TARVO_MAT.NOTA_SAIDA_DESCONTO D"),
+    QStringLiteral("         WHERE D.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'PR') DESCONTO_PROMOCIONAL,"),
     QStringLiteral("       NOTA_SAIDA.SITUACAO, NOTA_SAIDA.SEQUENCIAL_PEDIDO, NOTA_SAIDA.SEQUENCIAL_ROMANEIO,"),
     QStringLiteral("       NAT.DESCRICAO DESCRICAO_NATUREZA_OPERACAO, NOTA_SAIDA.CODIGO_NATUREZA_OPERACAO,"),
     QStringLiteral("       CLI.RAZAO_SOCIAL NOME_CLIENTE, CLI.TIPO_PESSOA, CLI.CGC CGC_CLIENTE,"),
@@ -74,6 +80,41 @@ const QStringList kItemNotaAstomar{
     QStringLiteral(" ORDER BY 16"),
 };
 
+// The items of an invoice with their classification and the products' total,
+// every row a product.
+QStringList ItemNota(const char* descricao) {
+    return {
+        QStringLiteral("SELECT P.CODIGO_PRODUTO, I.SEQUENCIAL_PRODUTO, %1 DESCRICAO, CF.CODIGO_NCM,").arg(QLatin1String(descricao)),
+        QStringLiteral("       I.PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE,"),
+        QStringLiteral("       I.VALOR_UNITARIO, I.TOTAL_ITEM, I.ALIQUOTA_ICMS, I.ALIQUOTA_IPI, I.VALOR_IPI, I.TIPO_FRETE,"),
+        QStringLiteral("       (SELECT SUM(T.TOTAL_ITEM) FROM TARVO_VEN.ITEM_SAIDA_PRODUTO T"),
+        QStringLiteral("         WHERE T.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA) TOTAL_PRODUTOS"),
+        QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF"),
+        QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+        QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"),
+        QStringLiteral(" ORDER BY I.ORDEM"),
+    };
+}
+
+const QStringList kPeso{
+    QStringLiteral("SELECT SUM(PESO_LIQUIDO) peso_liquido FROM TARVO_VEN.ITEM_SAIDA_PRODUTO"),
+    QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+};
+
+const QStringList kPesquisaEmpresa{
+    QStringLiteral("SELECT E.UF uf_empresa, C.UF uf_nota"),
+    QStringLiteral("  FROM TARVO_FIS.EMPRESA E, TARVO_MAT.NOTA_SAIDA N, TARVO_FIN.CLIENTE C"),
+    QStringLiteral(" WHERE E.CODIGO_EMPRESA = :codigo_empresa AND N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+    QStringLiteral("   AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE"),
+};
+
+// The invoice's own observations (all states), in their order.
+const QStringList kObservacaoCaspiro{
+    QStringLiteral("SELECT OBSERVACAO Observacao FROM TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
+    QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :seq_nota ORDER BY ORDEM"),
+};
+
 const QStringList kFatura{
     QStringLiteral("SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR"),
     QStringLiteral("  FROM TARVO_FIN.TITULO_RECEBER T, TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
@@ -130,7 +171,7 @@ const QStringList kFrete{
 };
 
 const QStringList kParametros{
-    QStringLiteral("SELECT IMPRIME_FRETE_NOTA, UTILIZA_SELO_FISCAL, PERCENTUAL_BASE, SERIE"),
+    QStringLiteral("SELECT IMPRIME_FRETE_NOTA, UTILIZA_SELO_FISCAL, PERCENTUAL_BASE, SERIE, IMPRIME_TIPO_NOTA, IMPRIME_IPI_NOTA"),
     QStringLiteral("  FROM TARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
 };
 
@@ -243,6 +284,11 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
     q_VerificaReducao.SQL().Assign(kVerificaReducao);
     q_Item_Pedido.SQL().Assign(kItemPedido);
     q_TituloNota.SQL().Assign(kTituloNota);
+    q_Item_Nota.SQL().Assign(ItemNota("P.DESCRICAO"));
+    q_Item_Nota_Metodo.SQL().Assign(ItemNota("NVL(P.DESCRICAO_FATURAMENTO, P.DESCRICAO)"));
+    q_Peso.SQL().Assign(kPeso);
+    q_PesquisaEmpresa.SQL().Assign(kPesquisaEmpresa);
+    q_Observacao_Caspiro.SQL().Assign(kObservacaoCaspiro);
 }
 
 TF_Nota_Faturada::~TF_Nota_Faturada() { database.Close(); }
@@ -272,6 +318,12 @@ bool TF_Nota_Faturada::PosicionaEm(double chave) {
         contagem->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetValue(romaneio);
         contagem->Open();
     }
+    // The sales parameters of the invoice's company stay open, as the layouts that
+    // read them before opening them expect.
+    q_Parametros.Close();
+    q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .SetValue(achou ? q_Nota_Fiscal.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value() : db::Value());
+    q_Parametros.Open();
     return achou;
 }
 

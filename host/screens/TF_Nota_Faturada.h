@@ -60,6 +60,12 @@ public:
     db::Query& Q_VerificaReducao() override { return q_VerificaReducao; }
     db::Query& Q_Item_Pedido() override { return q_Item_Pedido; }
     db::Query& Q_TituloNota() override { return q_TituloNota; }
+    db::Query& Q_Item_Nota_Metodo() override { return q_Item_Nota_Metodo; }
+    db::Query& Q_Peso() override { return q_Peso; }
+    db::Query& Q_PesquisaEmpresa() override { return q_PesquisaEmpresa; }
+    db::Query& Q_Observacao_Caspiro() override { return q_Observacao_Caspiro; }
+    print::TextPrinter& RDprintObrelin() override { return rdPrintObrelin; }
+    print::TextPrinter& RDprintCaspiro() override { return rdPrintCaspiro; }
 
 private:
     db::Database database;
@@ -88,6 +94,12 @@ private:
     db::Query q_VerificaReducao{database, QStringLiteral("Q_VerificaReducao")};
     db::Query q_Item_Pedido{database, QStringLiteral("Q_Item_Pedido")};
     db::Query q_TituloNota{database, QStringLiteral("Q_TituloNota")};
+    db::Query q_Item_Nota_Metodo{database, QStringLiteral("Q_Item_Nota_Metodo")};
+    db::Query q_Peso{database, QStringLiteral("Q_Peso")};
+    db::Query q_PesquisaEmpresa{database, QStringLiteral("Q_PesquisaEmpresa")};
+    db::Query q_Observacao_Caspiro{database, QStringLiteral("Q_Observacao_Caspiro")};
+    print::TextPrinter rdPrintObrelin;
+    print::TextPrinter rdPrintCaspiro;
 };
 
 }  // namespace host

@@ -31,6 +31,10 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_devolucao_selvono",
             "ex_impressao_nota_saida_astomar",
             "ex_impressao_nota_saida_astomarcp",
+            "ex_impressao_nota_saida_selvono",
+            "ex_impressao_nota_saida_obrelin",
+            "ex_impressao_nota_saida_jalvira",
+            "ex_impressao_nota_saida_caspiro",
         }},
         {"libVentrel_2.so", {
         }},

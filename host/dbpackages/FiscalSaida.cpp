@@ -1,0 +1,83 @@
+#include "host/dbpackages/FiscalSaida.h"
+
+#include <QRegularExpression>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Params.h"
+
+namespace host::dbpackages::FiscalSaida {
+namespace {
+
+void Aridade(const std::vector<db::Value>& args, std::size_t quantos, const QString& funcao) {
+    if (args.size() != quantos)
+        throw db::DatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'").arg(funcao));
+}
+
+// The first column of the first row of a fixed statement whose parameters are
+// :A1, :A2, ... in the order of the call's arguments.
+db::Value Consulta(db::Connection& connection, const QString& sql, const std::vector<db::Value>& args) {
+    db::Params params;
+    for (std::size_t i = 0; i < args.size(); ++i) params.Add(QStringLiteral("A%1").arg(i + 1), args[i]);
+    db::NativeStatement st(connection, sql);
+    st.Bind(params);
+    return st.Step() ? st.ColumnValue(0) : db::Value();
+}
+
+const QString kCodigo = QStringLiteral(
+    R"(SELECT CODIGO_NATUREZA_OPERACAO FROM "TARVO_MAT.NOTA_SAIDA" WHERE SEQUENCIAL_NOTA_SAIDA = :A1)");
+const QString kDescricao = QStringLiteral(
+    R"(SELECT NAT.DESCRICAO FROM "TARVO_MAT.NOTA_SAIDA" N JOIN "TARVO_FIS.NATUREZA_OPERACAO" NAT )"
+    "ON NAT.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO WHERE N.SEQUENCIAL_NOTA_SAIDA = :A1");
+QString Resumo(const char* expressao) {
+    return QStringLiteral(R"(SELECT COALESCE(%1, 0) FROM "TARVO_MAT.NOTA_SAIDA_ICMS" WHERE SEQUENCIAL_NOTA_SAIDA = :A1)")
+        .arg(QLatin1String(expressao));
+}
+const QString kIpi = QStringLiteral(
+    R"(SELECT COALESCE(SUM(VALOR_IPI), 0) FROM "TARVO_VEN.ITEM_SAIDA_PRODUTO" WHERE SEQUENCIAL_NOTA_SAIDA = :A1)");
+const QString kIndice = QStringLiteral(
+    R"(SELECT VALOR FROM "TARVO_FIN.INDICE_VALOR" WHERE CODIGO_INDICE = :A1 AND DATA <= :A2 ORDER BY DATA DESC LIMIT 1)");
+
+db::Value FormataInscricao(const std::vector<db::Value>& args) {
+    const QString inscricao = args[0].IsNull() ? QString() : args[0].AsString().trimmed();
+    if (inscricao.isEmpty()) return QStringLiteral("ISENTO");
+    const QString digitos = QString(inscricao).remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    const QString uf = args[2].IsNull() ? QString() : args[2].AsString();
+    if (uf == u"SP" && digitos.size() == 12)
+        return digitos.mid(0, 3) + u'.' + digitos.mid(3, 3) + u'.' + digitos.mid(6, 3) + u'.' + digitos.mid(9, 3);
+    return inscricao;
+}
+
+}  // namespace
+
+void Register(db::Connection& connection) {
+    const struct {
+        const char* nome;
+        std::size_t argumentos;
+        QString sql;
+    } funcoes[] = {
+        {"TARVO_VEN.CODIGO_NATUREZA", 1, kCodigo},
+        {"TARVO_VEN.DESCRICAO_NATUREZA", 1, kDescricao},
+        {"TARVO_FIS.ALIQUOTA_ICMS", 1, Resumo("MAX(ALIQUOTA)")},
+        {"TARVO_FIS.BASE_ICMS", 1, Resumo("SUM(BASE_CALCULO)")},
+        {"TARVO_FIS.VALOR_ICMS", 1, Resumo("SUM(IMPOSTO_DEBITADO)")},
+        {"TARVO_FIS.VALOR_IPI", 1, kIpi},
+        {"TARVO_FIN.VALOR_INDICE", 2, kIndice},
+    };
+    db::Routines& routines = connection.Routines();
+    for (const auto& funcao : funcoes) {
+        const QString nome = QString::fromLatin1(funcao.nome);
+        routines.AddFunction(nome, [nome, sql = funcao.sql, n = funcao.argumentos](db::Connection& c,
+                                                                                   const std::vector<db::Value>& args) {
+            Aridade(args, n, nome);
+            return Consulta(c, sql, args);
+        });
+    }
+    const QString formata = QStringLiteral("TARVO.FORMATA_RG_INSCRICAO");
+    routines.AddFunction(formata, [formata](db::Connection&, const std::vector<db::Value>& args) {
+        Aridade(args, 3, formata);
+        return FormataInscricao(args);
+    });
+}
+
+}  // namespace host::dbpackages::FiscalSaida

@@ -1,0 +1,8 @@
+#pragma once
+namespace hostabi {
+class TF_Nota_Faturada;
+}
+
+namespace U_Impressao_Nota_Saida_Selvono {
+void impressao_nota_saida_selvono(hostabi::TF_Nota_Faturada& tela);
+}
