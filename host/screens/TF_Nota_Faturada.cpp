@@ -55,7 +55,7 @@ const QStringList kBaseNotaFiscal{
 
 const QStringList kNotaFiscal{
     QStringLiteral("SELECT N.SEQUENCIAL_NOTA_SAIDA, N.CODIGO_EMPRESA, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF,"),
-    QStringLiteral("       N.SEQUENCIAL_ROMANEIO, N.NOTA_SAIDA, N.SITUACAO"),
+    QStringLiteral("       N.SEQUENCIAL_ROMANEIO, N.NOTA_SAIDA, N.SITUACAO, N.TIPO_FRETE"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA N, TARVO_FIS.EMPRESA E"),
     QStringLiteral(" WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"),
     QStringLiteral(" ORDER BY N.SEQUENCIAL_NOTA_SAIDA"),
@@ -266,6 +266,10 @@ const QString TF_Nota_Faturada::kCaption = QStringLiteral("Notas Faturadas");
 TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
     : database(QStringLiteral("TF_Nota_Faturada")), printDialog1(std::make_unique<DialogoImpressao>()) {
     database.Attach(connection);
+    // The form the screen's printer is loaded with holds the widest of the forms
+    // that print with the component's own page settings.
+    rdPrint.TamanhoQteLinhas = 72;
+    rdPrint.TamanhoQteColunas = 170;
     BaseNotaFiscal = kBaseNotaFiscal.join(u'\n');
     q_Nota_Fiscal.SQL().Assign(kNotaFiscal);
     q_Item_Nota_Astomar.SQL().Assign(kItemNotaAstomar);
