@@ -98,6 +98,27 @@ QString Documento(bool juridica, const QString& t) {
     return t.mid(0, 3) + u'.' + t.mid(3, 3) + u'.' + t.mid(6, 3) + u'-' + t.mid(9, 2);
 }
 
+QString DocumentoTransportadora(const Nota& nota, const QString& tag) {
+    QString texto;
+    const db::Value transportadora = nota.Campo(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"));
+    if (!transportadora.IsNull()) {
+        db::Query registro(U_Impressao_Nota_Saida::Data_Base());
+        registro.SQL().Assign({
+            QStringLiteral(" SELECT %1E.TIPO_ENTIDADE, E.CPF_CNPJ ").arg(tag.isEmpty() ? QString() : tag + u' '),
+            QStringLiteral(" FROM TARVO_VEN.ENTIDADE E, "),
+            QStringLiteral(" TARVO_VEN.TRANSPORTADORA T "),
+            QStringLiteral(" WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP "),
+            QStringLiteral(" AND E.ID_ENTIDADE = T.ID_ENTIDADE "),
+        });
+        Reabre(registro, {{"SEQUENCIAL_TRANSP", transportadora.AsFloat()}});
+        if (!registro.IsEmpty())
+            texto = Documento(registro.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == u"J",
+                              registro.FieldByName(QStringLiteral("CPF_CNPJ")).AsString());
+    }
+    if (texto.isEmpty()) texto = Documento(true, nota.Campo(QStringLiteral("CGC_TRANSPORTADORA")).AsString());
+    return texto;
+}
+
 namespace {
 
 // The words of a text: runs between blanks and tabs, a quoted passage kept whole.

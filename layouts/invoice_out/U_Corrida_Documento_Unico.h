@@ -65,6 +65,11 @@ void Reabre(db::Query& query, std::initializer_list<std::pair<const char*, db::V
 // A tax id cut by the company pattern 99.999.999/9999-99 or the person pattern
 // 999.999.999-99 from the characters as stored (missing pieces empty).
 QString Documento(bool juridica, const QString& texto);
+// The carrier's tax id: its registry entity's (by the entity's type) when the
+// invoice names a carrier and the registry has it, else the carrier's own CGC in
+// the company pattern. `tag` is the layout's program tag ("" for none).
+QString DocumentoTransportadora(const Nota& nota, const QString& tag);
+
 // The text in lines of at most `largura` characters, broken at blanks and tabs; a
 // word longer than that, or a quoted passage, is never cut.
 QStringList QuebraLinhas(const QString& texto, int largura);

@@ -1,0 +1,14 @@
+-- Rural properties of the agricultural clients: an invoice delivered to one of them
+-- prints the property's address and registration in place of the client's.
+CREATE TABLE "TARVO_AGR.PROPRIEDADE_RURAL" (
+  ID_PROPRIEDADE_RURAL NUMBER NOT NULL,
+  NOME VARCHAR2(100),
+  ENDERECO VARCHAR2(100),
+  BAIRRO VARCHAR2(60),
+  CIDADE VARCHAR2(60),
+  CEP VARCHAR2(8),
+  UF VARCHAR2(2),
+  FONE VARCHAR2(20),
+  INSCRICAO_ESTADUAL VARCHAR2(20),
+  CONSTRAINT AGR_PROPRIEDADE_RURAL_PK PRIMARY KEY (ID_PROPRIEDADE_RURAL)
+);
