@@ -225,6 +225,9 @@ int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     tela.NumeroInformado = pedido.numeroInformado;
     tela.NumeroAtual = pedido.numeroInformado;
     const auto arquivos = Arquivos(pedido, tela.RDprint());
+    // The forms printed on a component of their own reach the same files.
+    for (print::TextPrinter* propria : {&tela.RDprintObrelin(), &tela.RDprintCaspiro()})
+        if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty()) propria->SetSaida(arquivos);
     const int resultado = Executa(pedido, ambiente, [&] { imprime(&tela); }, err);
     Resumo(pedido, *arquivos, out);
     out << ", last number " << QString::number(tela.NumeroAtual, 'f', 0) << '\n';

@@ -206,7 +206,7 @@ void ImprimeNota(Nota& n, const QString& calculo) {
     Reabre(tela.Q_Peso(), {{"sequencial_nota_saida", sequencial}});
     const double frete = n.Campo(QStringLiteral("frete")).AsFloat();
     const bool imprimeFrete = tela.Q_Parametros().FieldByName(QStringLiteral("imprime_frete_nota")).AsFloat() != 0 ||
-                              (!tela.Q_Frete().IsEmpty() && tela.Q_Frete().FieldByName(QStringLiteral("tipo_frete")).AsFloat() == 1);
+                              (!tela.Q_Frete().IsEmpty() && tela.Q_Frete().FieldByName(QStringLiteral("tipo_frete")).AsString() == u"1");
     valores[QStringLiteral("@FRETE")] = imprimeFrete ? frete : 0.0;
     const bool diversos = !itens.IsEmpty() && itens.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 1;
     valores[QStringLiteral("@ESPECIE")] = diversos ? db::Value(QStringLiteral("DIVERSOS")) : n.Campo(QStringLiteral("especie_volumes"));

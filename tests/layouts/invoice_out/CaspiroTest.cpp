@@ -127,17 +127,22 @@ TEST_F(Caspiro, ContinuedPagesAndProductObservations) {
     EXPECT_EQ(Paginas(), 3);
 }
 
-TEST_F(Caspiro, LongProductObservationTakesTwoLines) {
+// An observation of up to 55 characters takes one line under its product, a longer
+// one two; text rows (identifier 0) print nothing but count a line.
+TEST_F(Caspiro, ProductObservationsTakeOneOrTwoLines) {
     const double a = Carregada();
-    Produtos(a, 2);
-    const QString obs = QString(55, u'A') + u"BCD"_qs;
-    Executa(QStringLiteral("UPDATE \"TARVO_MAT.NOTA_SAIDA_TEXTO\" SET OBSERVACAO_CORPO = 'x'"));
-    Texto(a, {{"DESCRICAO", u"OBS"}, {"OBSERVACAO_CORPO", obs}});
+    Produto(a, 1, {{"OBSERVACAO", QString(55, u'A')}});
+    Produto(a, 2, {{"OBSERVACAO", QString(55, u'B') + u"CD"_qs}});
+    Texto(a, {{"DESCRICAO", u"DESCONTO"}});
+    Produto(a, 3);
     Seleciona({a});
     ASSERT_FALSE(Imprime(impressao_nota_saida_caspiro, a));
-    // Text rows (identifier 0) print nothing: their observation is a product's only.
-    EXPECT_EQ(Em(1, 23, 7), u"");
-    EXPECT_EQ(Em(1, 22, 2), u"101");
+    EXPECT_EQ(Em(1, 22, 7), QString(55, u'A'));
+    EXPECT_EQ(FonteEm(22, 7), 64);
+    EXPECT_EQ(Em(1, 23, 2), u"2");
+    EXPECT_EQ(Em(1, 24, 7), QString(55, u'B'));
+    EXPECT_EQ(Em(1, 25, 7), u"CD");
+    EXPECT_EQ(Em(1, 26, 2), u"3");
 }
 
 TEST_F(Caspiro, SkipsANumberEndingInSixZeros) {
