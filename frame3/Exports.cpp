@@ -2,7 +2,11 @@
 // defined here and nowhere else, each a one-line forwarder.
 #include "frame3/Ventrel_3.h"
 #include "host/abi/Abi.h"
+#include "host/abi/TF_Nota_Avulsa.h"
 #include "host/abi/TF_Nota_Faturada.h"
+#include "platform/print/TextPrinter.h"
+#include "U_ImpressaoNotaSaidaAvulsaServicoTesmundo.h"
+#include "U_ImpressaoNotaSaidaNevalto.h"
 #include "U_Impressao_Nota_Saida_Astomar.h"
 #include "U_Impressao_Nota_Saida_AstomarCP.h"
 #include "U_Impressao_Nota_Saida_Caspiro.h"
@@ -13,12 +17,31 @@
 #include "U_Impressao_Nota_Saida_Cumbrel_Calveno.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Continuo.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Monsaro.h"
+#include "U_Impressao_Nota_Saida_Lorvento.h"
+#include "U_Impressao_Nota_Saida_LorventoNorte.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Perudal.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Rosteiro.h"
 #include "host/abi/TF_Devolucao_Nota_Saida.h"
 #include "U_ImpressaoNotaDevolucaoNevalto.h"
 #include "U_Impressao_Nota_Devolucao_LorventoNorte.h"
 #include "U_Impressao_Nota_Devolucao_Selvono.h"
+#include "U_Impressao_Nota_Devolucao_Solvaro.h"
+#include "U_Impressao_Nota_Devolucao_Zenquil.h"
+#include "U_ImpressaoNotaDevolucaoPelumbo.h"
+#include "U_Impressao_Nota_Devolucao_Trovesa.h"
+#include "U_Impressao_Nota_Devolucao_Ferlanda.h"
+#include "U_Impressao_Nota_Devolucao_Varnique.h"
+#include "U_ImpressaoNotaDevolucaoVarniqueNovo.h"
+#include "U_Impressao_Nota_Devolucao_Obrelin.h"
+#include "U_Impressao_Nota_Devolucao_Caspiro.h"
+#include "U_Impressao_Nota_Devolucao_Cumbrel.h"
+#include "U_Impressao_Nota_Devolucao_Cumbrel_Continuo.h"
+#include "U_Impressao_Nota_Devolucao_Cumbrel_Monsaro.h"
+#include "U_Impressao_Nota_Devolucao_Cumbrel_Calveno.h"
+#include "U_Impressao_Nota_Devolucao_Cumbrel_Perudal.h"
+#include "U_Impressao_Nota_Devolucao_Cumbrel_Rosteiro.h"
+#include "U_Impressao_Nota_Devolucao_Astomar.h"
+#include "U_Impressao_Nota_Devolucao_AstomarCP.h"
 
 // The library's load and unload: the units' initialisation, the start-up block,
 // and the units' finalisation.
@@ -33,6 +56,12 @@ TARVO_EXPORT void LibExit() { Ventrel_3::LibExit(); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel::impressao_nota_saida_cumbrel(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_monsaro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Monsaro::impressao_nota_saida_cumbrel_monsaro(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_calveno(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Calveno::impressao_nota_saida_cumbrel_calveno(*tela); }
+TARVO_EXPORT void ex_ImpressaoNotaSaidaNevalto(hostabi::TF_Nota_Faturada* tela) { U_ImpressaoNotaSaidaNevalto::ImpressaoNotaSaidaNevalto(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_lorvento(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Lorvento::impressao_nota_saida_lorvento(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_lorventonorte(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_LorventoNorte::impressao_nota_saida_lorventonorte(*tela); }
+
+// Outgoing invoices: the host's stand-alone invoice screen and its printer component.
+TARVO_EXPORT void ex_impressao_nota_saida_avulsa_servico_Tesmundo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaSaidaAvulsaServicoTesmundo::impressao_nota_saida_avulsa_servico_Tesmundo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_saida_astomar(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Astomar::impressao_nota_saida_astomar(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_astomarcp(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_AstomarCP::impressao_nota_saida_astomarcp(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_selvono(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Selvono::impressao_nota_saida_selvono(*tela); }
@@ -47,3 +76,20 @@ TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_rosteiro(hostabi::TF_Nota_Fatu
 TARVO_EXPORT void ex_impressao_nota_devolucao_lorventonorte(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_LorventoNorte::impressao_nota_devolucao_lorventonorte(*tela, *rd); }
 TARVO_EXPORT void ex_ImpressaoNotaDevolucaoNevalto(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_ImpressaoNotaDevolucaoNevalto::ImpressaoNotaDevolucaoNevalto(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_selvono(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Selvono::impressao_nota_devolucao_selvono(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_solvaro(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Solvaro::impressao_nota_devolucao_solvaro(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_zenquil(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Zenquil::impressao_nota_devolucao_zenquil(*tela, *rd); }
+TARVO_EXPORT void ex_ImpressaoNotaDevolucaoPelumbo(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_ImpressaoNotaDevolucaoPelumbo::ImpressaoNotaDevolucaoPelumbo(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_trovesa(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Trovesa::impressao_nota_devolucao_trovesa(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_ferlanda(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Ferlanda::impressao_nota_devolucao_ferlanda(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_varnique(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Varnique::impressao_nota_devolucao_varnique(*tela, *rd); }
+TARVO_EXPORT void ex_ImpressaoNotaDevolucaoVarniqueNovo(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_ImpressaoNotaDevolucaoVarniqueNovo::ImpressaoNotaDevolucaoVarniqueNovo(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_obrelin(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Obrelin::impressao_nota_devolucao_obrelin(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_caspiro(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Caspiro::impressao_nota_devolucao_caspiro(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel::impressao_nota_devolucao_cumbrel(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_continuo(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Continuo::impressao_nota_devolucao_cumbrel_continuo(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_monsaro(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Monsaro::impressao_nota_devolucao_cumbrel_monsaro(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_calveno(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Calveno::impressao_nota_devolucao_cumbrel_calveno(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_perudal(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Perudal::impressao_nota_devolucao_cumbrel_perudal(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_rosteiro(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Rosteiro::impressao_nota_devolucao_cumbrel_rosteiro(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_astomar(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Astomar::impressao_nota_devolucao_astomar(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_devolucao_astomarcp(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_AstomarCP::impressao_nota_devolucao_astomarcp(*tela, *rd); }

@@ -16,12 +16,12 @@ public:
     ui::PopupMenu* PopupMenu3;
     ui::MenuItem* Sair1;
 
-    void B_SairClick(QObject* sender);
-    void Sair1Click(QObject* sender);
-    void FormCreate(QObject* sender);
+    virtual void B_SairClick(QObject* sender);
+    virtual void Sair1Click(QObject* sender);
+    virtual void FormCreate(QObject* sender);
     // Records the form's name as the active form's name.
-    void FormShow(QObject* sender);
-    void FormKeyPress(QObject* sender, QChar& key);
+    virtual void FormShow(QObject* sender);
+    virtual void FormKeyPress(QObject* sender, QChar& key);
 
 protected:
     TF_Single_Form5(QObject* owner, const char* className);

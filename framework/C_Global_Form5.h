@@ -7,7 +7,19 @@
 
 namespace C_Global_Form5 {
 
+// The white tool-bar panel of the framework's forms and dialogs: Panel_ToolBar
+// across the top with its bottom line Bevel_Panel, Panel_TopToolBar and ToolBar1.
+struct TPainelBarra {
+    ui::Panel* Panel_ToolBar;
+    ui::Bevel* Bevel_Panel;
+    ui::Panel* Panel_TopToolBar;
+    ui::ToolBar* ToolBar1;
+};
+TPainelBarra CriaPainelBarra(QWidget* dono);
+
 class TF_Global_Form5 : public ui::Form {
+    TPainelBarra FBarra;  // built first: the members below point into it
+
 public:
     explicit TF_Global_Form5(QObject* owner = nullptr);
 

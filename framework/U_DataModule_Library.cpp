@@ -15,20 +15,13 @@ namespace U_DataModule_Library {
 
 TDataModule_Library* DataModule_Library = nullptr;
 
+ui::LangDispatcher* DespachanteIdioma() {
+    return DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr;
+}
+
 db::Session& Sessao() {
     if (!DataModule_Library) throw db::DatabaseError(QStringLiteral("Database 'Data_Base' not found: the library is not started"));
     return DataModule_Library->Sessao;
-}
-
-// ---------------------------------------------------------------------------
-// Translation dispatcher
-// ---------------------------------------------------------------------------
-
-TsiLangDispatcher::TsiLangDispatcher()
-    : FLanguages{QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")} {}
-
-void TsiLangDispatcher::SetActiveLanguage(int language) {
-    FActiveLanguage = (language >= 1 && language <= FLanguages.size()) ? language : 1;
 }
 
 // ---------------------------------------------------------------------------

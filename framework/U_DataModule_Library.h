@@ -13,24 +13,13 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Session.h"
+#include "platform/ui/Translation.h"
 
 namespace U_DataModule_Library {
 
-// The active interface language of the library: 1 Portuguese, 2 Spanish,
-// 3 English (the order of its language list). Forms that translate their texts
-// read it when they are created.
-class TsiLangDispatcher {
-public:
-    TsiLangDispatcher();
-    const QStringList& Languages() const { return FLanguages; }
-    int ActiveLanguage() const { return FActiveLanguage; }
-    // A number outside the list leaves Portuguese active.
-    void SetActiveLanguage(int language);
-
-private:
-    QStringList FLanguages;
-    int FActiveLanguage = 1;
-};
+// The active interface language of the library (1 Portuguese, 2 Spanish,
+// 3 English): the forms' translation components follow it.
+using TsiLangDispatcher = ui::LangDispatcher;
 
 // The translations of the grid library's built-in texts: a file of languages,
 // one [section] per language in file order, each with NAME=TEXT lines.
@@ -89,5 +78,9 @@ extern TDataModule_Library* DataModule_Library;
 // The session of the library's databases; raises when the data module does not
 // exist (the library was not started, or was already released).
 db::Session& Sessao();
+
+// The data module's translation dispatcher, or null while the data module does not
+// exist (a form's translation component then keeps Portuguese).
+ui::LangDispatcher* DespachanteIdioma();
 
 }  // namespace U_DataModule_Library

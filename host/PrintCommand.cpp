@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "host/abi/Abi.h"
 #include "host/dbpackages/Logon.h"
 #include "host/screens/TF_Devolucao_Nota_Saida.h"
+#include "host/screens/TF_Nota_Avulsa.h"
 #include "host/screens/TF_Nota_Faturada.h"
 #include "platform/db/Params.h"
 #include "platform/print/Dialogs.h"
@@ -27,6 +29,7 @@ using DBSyncFunction = void (*)(void*, hostabi::DatabaseHandle, void*);
 using LibExitFunction = void (*)();
 using PrintFunction = void (*)(hostabi::TF_Nota_Faturada*);
 using ReturnPrintFunction = void (*)(hostabi::TF_Devolucao_Nota_Saida*, print::TextPrinter*);
+using StandAlonePrintFunction = void (*)(hostabi::TF_Nota_Avulsa*, print::TextPrinter*);
 
 struct Pedido {
     QString exportacao;
@@ -199,9 +202,11 @@ int Executa(const Pedido& pedido, Ambiente& ambiente, const std::function<void()
     return resultado;
 }
 
-std::shared_ptr<ArquivosDaCorrida> Arquivos(const Pedido& pedido, print::TextPrinter& impressora) {
+// The files take the pages of every printer component of the screen.
+std::shared_ptr<ArquivosDaCorrida> Arquivos(const Pedido& pedido, std::initializer_list<print::TextPrinter*> impressoras) {
     auto arquivos = std::make_shared<ArquivosDaCorrida>(pedido.texto, pedido.pdf);
-    if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty()) impressora.SetSaida(arquivos);
+    if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty())
+        for (print::TextPrinter* impressora : impressoras) impressora->SetSaida(arquivos);
     return arquivos;
 }
 
@@ -224,10 +229,8 @@ int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     if (!pedido.atual) tela.PosicionaEm(atual);
     tela.NumeroInformado = pedido.numeroInformado;
     tela.NumeroAtual = pedido.numeroInformado;
-    const auto arquivos = Arquivos(pedido, tela.RDprint());
-    // The forms printed on a component of their own reach the same files.
-    for (print::TextPrinter* propria : {&tela.RDprintObrelin(), &tela.RDprintCaspiro()})
-        if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty()) propria->SetSaida(arquivos);
+    const auto arquivos = Arquivos(pedido, {&tela.RDprint(), &tela.RDprint1(), &tela.RDprint4(),
+                                            &tela.RDprintObrelin(), &tela.RDprintCaspiro()});
     const int resultado = Executa(pedido, ambiente, [&] { imprime(&tela); }, err);
     Resumo(pedido, *arquivos, out);
     out << ", last number " << QString::number(tela.NumeroAtual, 'f', 0) << '\n';
@@ -247,7 +250,22 @@ int ImprimeDevolucoes(const Pedido& pedido, QTextStream& out, QTextStream& err) 
         return 1;
     }
     tela.PropriedadeRural = pedido.propriedade;
-    const auto arquivos = Arquivos(pedido, tela.RDprint());
+    const auto arquivos = Arquivos(pedido, {&tela.RDprint()});
+    const int resultado = Executa(pedido, ambiente, [&] { imprime(&tela, &tela.RDprint()); }, err);
+    Resumo(pedido, *arquivos, out);
+    out << '\n';
+    return resultado;
+}
+
+// The stand-alone invoice screen with the invoices selected; the export prints
+// them through the screen's printer component.
+int ImprimeAvulsas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
+    Ambiente ambiente;
+    const auto imprime = ambiente.biblioteca.Function<StandAlonePrintFunction>(pedido.exportacao);
+    TF_Nota_Avulsa tela(ambiente.conexao);
+    tela.Seleciona(pedido.chaves);
+    tela.PropriedadeRural = pedido.propriedade;
+    const auto arquivos = Arquivos(pedido, {&tela.RDprint()});
     const int resultado = Executa(pedido, ambiente, [&] { imprime(&tela, &tela.RDprint()); }, err);
     Resumo(pedido, *arquivos, out);
     out << '\n';
@@ -256,7 +274,8 @@ int ImprimeDevolucoes(const Pedido& pedido, QTextStream& out, QTextStream& err) 
 
 int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     const bool devolucao = ExportDevolucao(pedido.exportacao);
-    if (!devolucao && !ExportsNotaFaturada().contains(pedido.exportacao)) {
+    const bool avulsa = ExportsNotaAvulsa().contains(pedido.exportacao);
+    if (!devolucao && !avulsa && !ExportsNotaFaturada().contains(pedido.exportacao)) {
         err << "tarvo-host: " << pedido.exportacao << " is not an export that prints invoices or returns\n";
         return 2;
     }
@@ -264,6 +283,7 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
         out << "no " << (devolucao ? "return" : "invoice") << " selected: nothing printed\n";
         return 0;
     }
+    if (avulsa) return ImprimeAvulsas(pedido, out, err);
     return devolucao ? ImprimeDevolucoes(pedido, out, err) : ImprimeNotas(pedido, out, err);
 }
 
@@ -281,6 +301,11 @@ const QStringList& ExportsNotaFaturada() {
         QStringLiteral("ex_impressao_nota_saida_selvono"), QStringLiteral("ex_impressao_nota_saida_obrelin"),
         QStringLiteral("ex_impressao_nota_saida_jalvira"), QStringLiteral("ex_impressao_nota_saida_caspiro"),
     };
+    return exports;
+}
+
+const QStringList& ExportsNotaAvulsa() {
+    static const QStringList exports{QStringLiteral("ex_impressao_nota_saida_avulsa_servico_Tesmundo")};
     return exports;
 }
 

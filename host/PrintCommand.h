@@ -11,6 +11,10 @@ namespace host {
 // The exports that print from the invoiced-notes screen.
 const QStringList& ExportsNotaFaturada();
 
+// The exports that print from the stand-alone invoice screen (its selection goes
+// under keys 0 and 3; --property is the rural property it stands on).
+const QStringList& ExportsNotaAvulsa();
+
 // The exports that print from the return screen (every return export is named so).
 bool ExportDevolucao(const QString& exportacao);
 

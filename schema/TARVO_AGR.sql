@@ -1,5 +1,5 @@
--- Rural properties of the agricultural clients: an invoice delivered to one of them
--- prints the property's address and registration in place of the client's.
+-- Rural properties of the agricultural module: the farms sold invoices are
+-- delivered to.
 CREATE TABLE "TARVO_AGR.PROPRIEDADE_RURAL" (
   ID_PROPRIEDADE_RURAL NUMBER NOT NULL,
   NOME VARCHAR2(100),

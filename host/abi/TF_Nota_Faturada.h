@@ -14,6 +14,8 @@
 // libraries include it; the platform classes it names live in libtarvo_platform.so.
 #include <QString>
 
+#include "host/abi/PrintDialog.h"
+
 namespace db {
 class DataSet;
 class Query;
@@ -27,14 +29,6 @@ class TExtenso;
 
 // Not "abi": the compiler's own headers declare a namespace alias of that name.
 namespace hostabi {
-
-// The screen's print dialog: the layouts that ask for a confirmation print only
-// when Execute answers true.
-class PrintDialog {
-public:
-    virtual ~PrintDialog() = default;
-    virtual bool Execute() = 0;
-};
 
 class TF_Nota_Faturada {
 public:
@@ -76,6 +70,12 @@ public:
     virtual print::TextPrinter& RDprint4() = 0;
     virtual PrintDialog& PrintDialog1() = 0;
 
+    // Items with the same columns as Q_Item_Nota (parameter SEQUENCIAL_NOTA_SAIDA),
+    // for billing by method E.
+    virtual db::Query& Q_Item_Nota_MetodoC() = 0;  // template
+    // Net and gross weight of an invoice's items (parameter sequencial_nota_saida):
+    // peso_liquido, peso_bruto.
+    virtual db::Query& Q_PesoNota() = 0;
     // The ICMS base reduction and rate of a product of an order (reducao,
     // aliquota; parameters Sequencial_Produto, Sequencial_Pedido).
     virtual db::Query& Q_VerificaReducao() = 0;
@@ -85,11 +85,6 @@ public:
     // The instalments of an invoice (parameter Sequencial_Nota_Saida):
     // numero_titulo, vencimento as text, valor_parcela.
     virtual db::Query& Q_TituloNota() = 0;
-    // The billing-method item statement (template, parameter
-    // sequencial_nota_saida): the items with the billing description.
-    virtual db::Query& Q_Item_Nota_Metodo() = 0;
-    // The net weight of an invoice's items (peso_liquido; sequencial_nota_saida).
-    virtual db::Query& Q_Peso() = 0;
     // The states of the issuing company and of the invoice's client (uf_empresa,
     // uf_nota; codigo_empresa, sequencial_nota_saida).
     virtual db::Query& Q_PesquisaEmpresa() = 0;

@@ -1,8 +1,10 @@
 #include "host/dbpackages/DbPackages.h"
 
+#include "host/dbpackages/FormataRgInscricao.h"
 #include "host/dbpackages/FiscalEntrada.h"
 #include "host/dbpackages/FiscalSaida.h"
 #include "host/dbpackages/Logon.h"
+#include "host/dbpackages/PKG_DEVOLUCAO_CLIENTE_ITEM.h"
 #include "host/dbpackages/PKG_ERRO.h"
 #include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
 #include "host/dbpackages/NlsParameters.h"
@@ -18,9 +20,11 @@ void RegisterAll(db::Connection& connection) {
     Roles::Register(connection);
     Logon::Register(connection);
     PKG_ERRO::Register(connection); PKG_INCONSISTENCIA_CONTABIL::Register(connection);
+    FormataRgInscricao::Register(connection);
     TARVO_PCP::Register(connection);
     FiscalEntrada::Register(connection);
     FiscalSaida::Register(connection);
+    PKG_DEVOLUCAO_CLIENTE_ITEM::Register(connection);
 }
 
 }  // namespace host::dbpackages

@@ -1,7 +1,5 @@
 #include "host/dbpackages/FiscalSaida.h"
 
-#include <QRegularExpression>
-
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Params.h"
@@ -38,16 +36,6 @@ const QString kIpi = QStringLiteral(
 const QString kIndice = QStringLiteral(
     R"(SELECT VALOR FROM "TARVO_FIN.INDICE_VALOR" WHERE CODIGO_INDICE = :A1 AND DATA <= :A2 ORDER BY DATA DESC LIMIT 1)");
 
-db::Value FormataInscricao(const std::vector<db::Value>& args) {
-    const QString inscricao = args[0].IsNull() ? QString() : args[0].AsString().trimmed();
-    if (inscricao.isEmpty()) return QStringLiteral("ISENTO");
-    const QString digitos = QString(inscricao).remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    const QString uf = args[2].IsNull() ? QString() : args[2].AsString();
-    if (uf == u"SP" && digitos.size() == 12)
-        return digitos.mid(0, 3) + u'.' + digitos.mid(3, 3) + u'.' + digitos.mid(6, 3) + u'.' + digitos.mid(9, 3);
-    return inscricao;
-}
-
 }  // namespace
 
 void Register(db::Connection& connection) {
@@ -73,11 +61,6 @@ void Register(db::Connection& connection) {
             return Consulta(c, sql, args);
         });
     }
-    const QString formata = QStringLiteral("TARVO.FORMATA_RG_INSCRICAO");
-    routines.AddFunction(formata, [formata](db::Connection&, const std::vector<db::Value>& args) {
-        Aridade(args, 3, formata);
-        return FormataInscricao(args);
-    });
 }
 
 }  // namespace host::dbpackages::FiscalSaida

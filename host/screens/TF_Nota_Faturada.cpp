@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Params.h"
-#include "platform/print/Dialogs.h"
+#include "host/screens/DialogoImpressao.h"
 
 namespace host {
 
@@ -17,9 +17,7 @@ namespace {
 const QStringList kBaseNotaFiscal{
     QStringLiteral("SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.CODIGO_EMPRESA,"),
     QStringLiteral("       CAT.DESTACA_ICMS, CAT.CATEGORIA_SEROSA, CAT.CALCULA_ICMS_SOBRE_FRETE,"),
-    QStringLiteral("       PED.OBSERVACAO_CORPO_NOTA OBSERVACOES_CORPO, PED.DATA_EMISSAO DATA_PEDIDO, CLI.SEQUENCIAL_REGIAO_VENDA,"),
-    QStringLiteral("       (SELECT NVL(MAX(ENT.NOME), CLI.RAZAO_SOCIAL) FROM TARVO_VEN.ENTIDADE ENT"),
-    QStringLiteral("         WHERE ENT.ID_ENTIDADE = CLI.ID_ENTIDADE) NOME_ENTIDADE_CLIENTE,"),
+    QStringLiteral("       PED.DATA_EMISSAO DATA_PEDIDO, CLI.SEQUENCIAL_REGIAO_VENDA,"),
     QStringLiteral("       (SELECT MAX(D.PERCENTUAL) FROM TARVO_MAT.NOTA_SAIDA_DESCONTO D"),
     QStringLiteral("         WHERE D.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'PR') DESCONTO_PROMOCIONAL,"),
     QStringLiteral("       NOTA_SAIDA.SITUACAO, NOTA_SAIDA.SEQUENCIAL_PEDIDO, NOTA_SAIDA.SEQUENCIAL_ROMANEIO,"),
@@ -40,7 +38,8 @@ const QStringList kBaseNotaFiscal{
     QStringLiteral("       TR.UF UF_TRANSPORTADORA, TR.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,"),
     QStringLiteral("       ROM.PLACA_VEICULO, PED.NUMERO_PEDIDO,"),
     QStringLiteral("       NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,"),
-    QStringLiteral("       NOTA_SAIDA.SELO_FISCAL, NOTA_SAIDA.OBSERVACOES, LE.RAZAO_SOCIAL FILIAL_LOCAL_ENTREGA"),
+    QStringLiteral("       NOTA_SAIDA.SELO_FISCAL, NOTA_SAIDA.OBSERVACOES, LE.RAZAO_SOCIAL FILIAL_LOCAL_ENTREGA,"),
+    QStringLiteral("       CLI.RAZAO_SOCIAL NOME_ENTIDADE_CLIENTE, NOTA_SAIDA.OBSERVACOES_CORPO"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA, TARVO_FIN.CLIENTE CLI, TARVO_VEN.CATEGORIA_PEDIDO CAT,"),
     QStringLiteral("       TARVO_FIS.NATUREZA_OPERACAO NAT, TARVO_VEN.TRANSPORTADORA TR, TARVO_VEN.ROMANEIO ROM,"),
     QStringLiteral("       TARVO_VEN.PEDIDO PED, TARVO_FIN.LOCAL_ENTREGA LE"),
@@ -62,44 +61,45 @@ const QStringList kNotaFiscal{
 };
 
 // Product rows, then description and body-observation rows, in the invoice's order.
+// The products' total of the invoice an item row belongs to.
+const QString kTotalProdutos = QStringLiteral(
+    "(SELECT SUM(TP.TOTAL_ITEM) FROM TARVO_VEN.ITEM_SAIDA_PRODUTO TP WHERE TP.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA)");
+
 const QStringList kItemNotaAstomar{
     QStringLiteral("SELECT P.CODIGO_PRODUTO, I.SEQUENCIAL_PRODUTO, P.DESCRICAO, I.QUANTIDADE,"),
     QStringLiteral("       CF.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
     QStringLiteral("       I.CODIGO_UNIDADE_MEDIDA_FATURAM, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM,"),
     QStringLiteral("       I.ALIQUOTA_ICMS, NULL OBSERVACAO_CORPO, I.DESCONTO_SUFRAMA, I.TIPO_FRETE, I.ORDEM,"),
-    QStringLiteral("       I.ALIQUOTA_IPI, I.VALOR_IPI"),
+    QStringLiteral("       I.ALIQUOTA_IPI, I.VALOR_IPI, CF.CODIGO_NCM, %1 TOTAL_PRODUTOS").arg(kTotalProdutos),
     QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF"),
     QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
     QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
     QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"),
     QStringLiteral("UNION ALL"),
     QStringLiteral("SELECT NULL, NULL, T.DESCRICAO, NULL, NULL, NULL, NULL, NULL, NULL, NULL, T.TOTAL_ITEM,"),
-    QStringLiteral("       NULL, T.OBSERVACAO_CORPO, T.DESCONTO_SUFRAMA, NULL, T.ORDEM, NULL, NULL"),
+    QStringLiteral("       NULL, T.OBSERVACAO_CORPO, T.DESCONTO_SUFRAMA, NULL, T.ORDEM, NULL, NULL, NULL, NULL"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T"),
     QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
     QStringLiteral(" ORDER BY 16"),
 };
 
-// The items of an invoice with their classification and the products' total,
-// every row a product.
-QStringList ItemNota(const char* descricao) {
-    return {
-        QStringLiteral("SELECT P.CODIGO_PRODUTO, I.SEQUENCIAL_PRODUTO, %1 DESCRICAO, CF.CODIGO_NCM,").arg(QLatin1String(descricao)),
-        QStringLiteral("       I.PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE,"),
-        QStringLiteral("       I.VALOR_UNITARIO, I.TOTAL_ITEM, I.ALIQUOTA_ICMS, I.ALIQUOTA_IPI, I.VALOR_IPI, I.TIPO_FRETE,"),
-        QStringLiteral("       (SELECT SUM(T.TOTAL_ITEM) FROM TARVO_VEN.ITEM_SAIDA_PRODUTO T"),
-        QStringLiteral("         WHERE T.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA) TOTAL_PRODUTOS"),
-        QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF"),
-        QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
-        QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
-        QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"),
-        QStringLiteral(" ORDER BY I.ORDEM"),
-    };
-}
+// The product rows alone, by the items' order.
+const QStringList kItemNotaMetodoC{
+    QStringLiteral("SELECT P.CODIGO_PRODUTO, I.SEQUENCIAL_PRODUTO, P.DESCRICAO, I.QUANTIDADE,"),
+    QStringLiteral("       CF.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
+    QStringLiteral("       I.CODIGO_UNIDADE_MEDIDA_FATURAM, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM,"),
+    QStringLiteral("       I.ALIQUOTA_ICMS, NULL OBSERVACAO_CORPO, I.DESCONTO_SUFRAMA, I.TIPO_FRETE, I.ORDEM,"),
+    QStringLiteral("       I.ALIQUOTA_IPI, I.VALOR_IPI, CF.CODIGO_NCM, %1 TOTAL_PRODUTOS").arg(kTotalProdutos),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF"),
+    QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+    QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"),
+    QStringLiteral(" ORDER BY I.ORDEM"),
+};
 
-const QStringList kPeso{
-    QStringLiteral("SELECT SUM(PESO_LIQUIDO) peso_liquido FROM TARVO_VEN.ITEM_SAIDA_PRODUTO"),
-    QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+const QStringList kPesoNota{
+    QStringLiteral("SELECT SUM(PESO_LIQUIDO) peso_liquido, SUM(PESO_BRUTO) peso_bruto"),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
 };
 
 const QStringList kPesquisaEmpresa{
@@ -195,13 +195,14 @@ const QStringList kItemPedido{
     QStringLiteral("SELECT I.ID_ITEM_SAIDA_PRODUTO Id_Item_Saida_Produto, P.CODIGO_PRODUTO, P.DESCRICAO NOME_PRODUTO,"),
     QStringLiteral("       CF.CODIGO_NCM classificacao_fiscal, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
     QStringLiteral("       I.QUANTIDADE, I.VALOR_UNITARIO, I.TOTAL_ITEM VALOR_TOTAL_PRODUTO, I.ALIQUOTA_ICMS,"),
-    QStringLiteral("       NULL Observacao, I.OBSERVACAO OBSERVACAO_PRODUTO, I.ORDEM, LP.NOME NOME_LINHA"),
-    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF,"),
-    QStringLiteral("       TARVO_VEN.LINHA_PRODUTO LP"),
+    QStringLiteral("       NULL Observacao, I.OBSERVACAO OBSERVACAO_PRODUTO, I.ORDEM,"),
+    QStringLiteral("       (SELECT L.DESCRICAO FROM TARVO_MAT.MATERIAL M, TARVO_MAT.GRUPO G, TARVO_VEN.LINHA L"),
+    QStringLiteral("         WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA"),
+    QStringLiteral("           AND G.CODIGO_GRUPO = M.CODIGO_GRUPO AND L.SEQUENCIAL_LINHA = G.SEQUENCIAL_LINHA) NOME_LINHA"),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF"),
     QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota"),
     QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
     QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"),
-    QStringLiteral("   AND LP.ID_LINHA_PRODUTO(+) = P.ID_LINHA_PRODUTO"),
     QStringLiteral("UNION ALL"),
     QStringLiteral("SELECT 0, NULL, T.DESCRICAO, NULL, NULL, NULL, NULL, NULL, T.TOTAL_ITEM, NULL,"),
     QStringLiteral("       NVL(T.OBSERVACAO_CORPO, T.DESCRICAO), T.OBSERVACAO_CORPO, T.ORDEM, NULL"),
@@ -252,15 +253,6 @@ QStringList Marca(bool comEspecie) {
     return Bloco(corpo);
 }
 
-// The print dialog asks the printer set-up dialog of the platform.
-class DialogoImpressao : public hostabi::PrintDialog {
-public:
-    bool Execute() override {
-        print::SetupChoices choices;
-        return print::Dialogs::Current().Setup(choices);
-    }
-};
-
 }  // namespace
 
 const QString TF_Nota_Faturada::kCaption = QStringLiteral("Notas Faturadas");
@@ -274,7 +266,10 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
     rdPrint.TamanhoQteColunas = 170;
     BaseNotaFiscal = kBaseNotaFiscal.join(u'\n');
     q_Nota_Fiscal.SQL().Assign(kNotaFiscal);
+    q_Item_Nota.SQL().Assign(kItemNotaAstomar);
     q_Item_Nota_Astomar.SQL().Assign(kItemNotaAstomar);
+    q_Item_Nota_MetodoC.SQL().Assign(kItemNotaMetodoC);
+    q_PesoNota.SQL().Assign(kPesoNota);
     q_Fatura.SQL().Assign(kFatura);
     q_Observacao_MetodoC.SQL().Assign(kObservacaoMetodoC);
     q_ObservacaoRorovade.SQL().Assign(kObservacaoRorovade);
@@ -290,9 +285,6 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
     q_VerificaReducao.SQL().Assign(kVerificaReducao);
     q_Item_Pedido.SQL().Assign(kItemPedido);
     q_TituloNota.SQL().Assign(kTituloNota);
-    q_Item_Nota.SQL().Assign(ItemNota("P.DESCRICAO"));
-    q_Item_Nota_Metodo.SQL().Assign(ItemNota("NVL(P.DESCRICAO_FATURAMENTO, P.DESCRICAO)"));
-    q_Peso.SQL().Assign(kPeso);
     q_PesquisaEmpresa.SQL().Assign(kPesquisaEmpresa);
     q_Observacao_Caspiro.SQL().Assign(kObservacaoCaspiro);
 }

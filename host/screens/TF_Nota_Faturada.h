@@ -57,11 +57,11 @@ public:
     print::TextPrinter& RDprint1() override { return rdPrint1; }
     print::TextPrinter& RDprint4() override { return rdPrint4; }
     hostabi::PrintDialog& PrintDialog1() override { return *printDialog1; }
+    db::Query& Q_Item_Nota_MetodoC() override { return q_Item_Nota_MetodoC; }
+    db::Query& Q_PesoNota() override { return q_PesoNota; }
     db::Query& Q_VerificaReducao() override { return q_VerificaReducao; }
     db::Query& Q_Item_Pedido() override { return q_Item_Pedido; }
     db::Query& Q_TituloNota() override { return q_TituloNota; }
-    db::Query& Q_Item_Nota_Metodo() override { return q_Item_Nota_Metodo; }
-    db::Query& Q_Peso() override { return q_Peso; }
     db::Query& Q_PesquisaEmpresa() override { return q_PesquisaEmpresa; }
     db::Query& Q_Observacao_Caspiro() override { return q_Observacao_Caspiro; }
     print::TextPrinter& RDprintObrelin() override { return rdPrintObrelin; }
@@ -86,6 +86,8 @@ private:
     db::Query q_Atualiza_Titulo{database, QStringLiteral("Q_Atualiza_Titulo")};
     db::Query q_Atualiza_NotaC{database, QStringLiteral("Q_Atualiza_NotaC")};
     db::Query q_Atualiza_Nota{database, QStringLiteral("Q_Atualiza_Nota")};
+    db::Query q_Item_Nota_MetodoC{database, QStringLiteral("Q_Item_Nota_MetodoC")};
+    db::Query q_PesoNota{database, QStringLiteral("Q_PesoNota")};
     text::TExtenso extenso1;
     print::TextPrinter rdPrint;
     print::TextPrinter rdPrint1;
@@ -94,8 +96,6 @@ private:
     db::Query q_VerificaReducao{database, QStringLiteral("Q_VerificaReducao")};
     db::Query q_Item_Pedido{database, QStringLiteral("Q_Item_Pedido")};
     db::Query q_TituloNota{database, QStringLiteral("Q_TituloNota")};
-    db::Query q_Item_Nota_Metodo{database, QStringLiteral("Q_Item_Nota_Metodo")};
-    db::Query q_Peso{database, QStringLiteral("Q_Peso")};
     db::Query q_PesquisaEmpresa{database, QStringLiteral("Q_PesquisaEmpresa")};
     db::Query q_Observacao_Caspiro{database, QStringLiteral("Q_Observacao_Caspiro")};
     print::TextPrinter rdPrintObrelin;

@@ -116,21 +116,20 @@ db::Query& AbreFrete(Corrida& c, const QString& tipoFrete) {
 
 namespace {
 
-void ImprimeObservacoes(Corrida& c, const Formulario& f) {
+void ImprimeObservacoes(Corrida& c, const Itens& f) {
     ++c.linha;
     db::Query& observacao = AbreObservacoes(c);
     for (observacao.First(); !observacao.Eof(); observacao.Next())
-        ImprimeObservacao(c, f.itens.colunaTexto, f.itens.pecaObservacao,
-                          observacao.FieldByName(Nome("OBSERVACAO")).AsString());
+        ImprimeObservacao(c, f.colunaTexto, f.pecaObservacao, observacao.FieldByName(Nome("OBSERVACAO")).AsString());
 }
 
 // The blank line before the freight line is left out once the area is nearly full.
-void ImprimeFrete(Corrida& c, const Formulario& f) {
-    if (c.linhasItens < kLimiteItens - 1) ++c.linha;
+void ImprimeFrete(Corrida& c, const Itens& f, int limite) {
+    if (c.linhasItens < limite - 1) ++c.linha;
     const db::Value frete = c.Campo(Nome("FRETE"));
     if (frete.AsFloat() > 0) {
         ++c.linhasItens;
-        c.rd.Imp(c.linha, f.itens.colunaTexto, kFreteCif + text::FormatFloat(Nome("#,###,##0.00"), frete.AsFloat()));
+        c.rd.Imp(c.linha, f.colunaTexto, kFreteCif + text::FormatFloat(Nome("#,###,##0.00"), frete.AsFloat()));
     }
 }
 
@@ -246,6 +245,15 @@ void ImprimeObservacao(Corrida& c, int coluna, int peca, const QString& texto) {
     c.linhasItens += usadas;
 }
 
+QString ImprimeAreaItens(Corrida& c, const Itens& itens, int limite) {
+    c.linha = itens.linhaAntes;
+    const QString tipoFrete = ImprimeItens(c, itens);
+    ImprimeObservacoes(c, itens);
+    ImprimeFrete(c, itens, limite);
+    c.VerificaLimiteItens(limite);
+    return tipoFrete;
+}
+
 void PreparaNota(Corrida& c) {
     ValoresDaNota(c);
     c.suframa = IsencaoSuframa(c);
@@ -258,11 +266,7 @@ void Compoe(Corrida& c, const Formulario& f) {
     c.linha = f.antesDasParcelas ? f.antesDasParcelas(c) : f.linhaParcelas;
     ImprimeParcelas(c, f);
 
-    c.linha = f.itens.linhaAntes;
-    const QString tipoFrete = ImprimeItens(c, f.itens);
-    ImprimeObservacoes(c, f);
-    ImprimeFrete(c, f);
-    c.VerificaLimiteItens(kLimiteItens);
+    const QString tipoFrete = ImprimeAreaItens(c, f.itens, kLimiteItens);
     ImprimeUltimaPagina(c, f, tipoFrete);
 }
 

@@ -119,6 +119,10 @@ QString ImprimeItens(Corrida& corrida, const Itens& itens);
 db::Query& AbreObservacoes(Corrida& corrida);
 // AbreFrete: the freight ICMS of the invoice for a freight type.
 db::Query& AbreFrete(Corrida& corrida, const QString& tipoFrete);
+// ImprimeAreaItens: the single-page item area from its first line: item rows,
+// observation rows and the freight line, all counted; more counted lines than
+// `limite` end the run (message, silent abort). Returns the last row's freight type.
+QString ImprimeAreaItens(Corrida& corrida, const Itens& itens, int limite);
 // ImprimeUltimaPagina: totals, carrier, order, producer, SUFRAMA or tax summary
 // and guideline prices, classifications, driver, receipt stub.
 void ImprimeUltimaPagina(Corrida& corrida, const Formulario& formulario, const QString& tipoFrete);

@@ -46,8 +46,8 @@ db::Database& Data_Base() {
 
 // --- The state of one invoice ----------------------------------------------------
 
-Corrida::Corrida(hostabi::TF_Nota_Faturada& tela_, const QString& programa_)
-    : tela(tela_), nota(tela_.Q_Imprime_Nota()), rd(tela_.RDprint()), programa(programa_) {}
+Corrida::Corrida(hostabi::TF_Nota_Faturada& tela_, const QString& programa_, print::TextPrinter* impressora)
+    : tela(tela_), nota(tela_.Q_Imprime_Nota()), rd(impressora ? *impressora : tela_.RDprint()), programa(programa_) {}
 
 db::Value Corrida::Campo(const QString& campo) const { return nota.FieldByName(campo).Value(); }
 
@@ -109,6 +109,15 @@ bool NumeroJaUtilizado(double empresa, double numero, double sequencial) {
 
 }  // namespace
 
+void VerificaNumeroLivre(double empresa, double numero, double sequencial) {
+    if (!NumeroJaUtilizado(empresa, numero, sequencial)) return;
+    throw NumeroUtilizado(QStringLiteral("O número %1 já foi dado a outra nota impressa da empresa %2. Esta nota não foi "
+                                         "marcada nem enviada à impressora; imprima-a de novo com outro número.")
+                              .arg(numero, 0, 'f', 0)
+                              .arg(empresa, 0, 'f', 0)
+                              .toStdString());
+}
+
 // The check and the mark run in one transaction under the lock, which the marking
 // statement's commit ends.
 void MarcaSemDuplicar(double empresa, double numero, double sequencial, const std::function<void()>& marca) {
@@ -117,13 +126,7 @@ void MarcaSemDuplicar(double empresa, double numero, double sequencial, const st
     if (propria) conexao.StartTransaction();
     try {
         TravaSequencia(QString());
-        if (NumeroJaUtilizado(empresa, numero, sequencial))
-            throw NumeroUtilizado(
-                QStringLiteral("O número %1 já foi dado a outra nota impressa da empresa %2. Esta nota não foi "
-                               "marcada nem enviada à impressora; imprima-a de novo com outro número.")
-                    .arg(numero, 0, 'f', 0)
-                    .arg(empresa, 0, 'f', 0)
-                    .toStdString());
+        VerificaNumeroLivre(empresa, numero, sequencial);
         marca();
         if (propria && conexao.InTransaction()) conexao.Commit();
     } catch (...) {
@@ -132,18 +135,18 @@ void MarcaSemDuplicar(double empresa, double numero, double sequencial, const st
     }
 }
 
-namespace {
-
-// The current number of an invoice: its own when already printed, the next one
-// of the number table, or (given number) the screen's as it stands.
-void Numera(Corrida& corrida, const QString& tagTrava) {
+void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double)) {
     hostabi::TF_Nota_Faturada& tela = corrida.tela;
     if (tela.NumeroInformado > 0) return;
-    if (corrida.JaImpressa())
+    if (corrida.JaImpressa()) {
         tela.NumeroAtual = corrida.Campo(QStringLiteral("NOTA_SAIDA")).AsFloat();
-    else
-        tela.NumeroAtual = ProximaNota(corrida.Campo(QStringLiteral("Codigo_Empresa")).AsFloat(), tagTrava);
+        return;
+    }
+    const double proxima = ProximaNota(corrida.Campo(QStringLiteral("Codigo_Empresa")).AsFloat(), tagTrava);
+    tela.NumeroAtual = ajuste ? ajuste(proxima) : proxima;
 }
+
+namespace {
 
 void ExecutaMarca(const Corrida& corrida) {
     db::Query& marca = corrida.tela.Q_Atualiza_NotaC();
@@ -246,6 +249,10 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
 
 QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc) {
     if (tipoPessoa == u"E") return QStringLiteral("00.000.000/0000-00");
+    return CnpjCliente(tipoPessoa, cgc);
+}
+
+QString CnpjCliente(const QString& tipoPessoa, const QString& cgc) {
     if (cgc.isEmpty()) return QString();
     if (tipoPessoa == u"J")
         return cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2);
@@ -266,11 +273,16 @@ void ValoresDestinatario(const db::DataSet& nota, QHash<QString, db::Value>& val
     valores[QStringLiteral("@NATUREZA")] = CodigoNatureza(nota.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
 }
 
-db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, const QString& tipoFrete) {
+void AbreParametros(hostabi::TF_Nota_Faturada& tela) {
     db::Query& parametros = tela.Q_Parametros();
     parametros.Close();
     Define(parametros, "CODIGO_EMPRESA", U_TARVO::EmpresaAtual());
     parametros.Open();
+}
+
+db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, const QString& tipoFrete) {
+    AbreParametros(tela);
+    db::Query& parametros = tela.Q_Parametros();
     db::Query& frete = tela.Q_Frete();
     frete.Close();
     Define(frete, "sequencial_nota_saida", nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());

@@ -56,11 +56,12 @@ struct Pagina {
 // The state of one invoice of a run, shared by the blocks that compose it.
 class Corrida {
 public:
-    Corrida(hostabi::TF_Nota_Faturada& tela, const QString& programa);
+    // `impressora` is the component the layout prints through (RDprint unless said).
+    Corrida(hostabi::TF_Nota_Faturada& tela, const QString& programa, print::TextPrinter* impressora = nullptr);
 
     hostabi::TF_Nota_Faturada& tela;
     db::Query& nota;          // Q_Imprime_Nota, on the invoice being printed
-    print::TextPrinter& rd;   // RDprint
+    print::TextPrinter& rd;   // RDprint, or the layout's own component
     const QString programa;   // the layout's program tag, e.g. "PRG#7780"
     int linha = 0;            // line of the next print position
     int linhasItens = 0;      // lines used in the item area of this invoice (or page)
@@ -119,12 +120,23 @@ void RestringeNotas(hostabi::TF_Nota_Faturada& tela);
 // comes second gets NumeroUtilizado before anything of its invoice is marked.
 void MarcaSemDuplicar(double empresa, double numero, double sequencial, const std::function<void()>& marca);
 
+// Raises NumeroUtilizado when another printed invoice of the company carries the number.
+void VerificaNumeroLivre(double empresa, double numero, double sequencial);
+
 // The next invoice number of a company from the number table, under its lock.
 double ProximaNota(double empresa, const QString& programa);
+
+// The current number of an invoice: its own when already printed, the next one of
+// the number table (passed through `ajuste`, when given) or, with a given number,
+// the screen's as it stands.
+void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double) = nullptr);
 
 // The recipient's tax id as the outgoing-invoice forms print it, from the person
 // type ('E' exempt, 'J' company, else individual) and the digits as stored.
 QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc);
+// The client's tax id without a foreign case: 99.999.999/9999-99 for a company
+// ('J'), else 999.999.999-99; empty without digits.
+QString CnpjCliente(const QString& tipoPessoa, const QString& cgc);
 // The operation code as printed: its first character, ".", characters 2 to 16.
 QString CodigoNatureza(const QString& codigo);
 // The "@" values of the header every form prints from the invoice row: @CNPJ,
@@ -136,6 +148,8 @@ void ValoresDestinatario(const db::DataSet& nota, QHash<QString, db::Value>& val
 // 1, else the invoice's `frete`. Reopens the screen's sales parameters (left open
 // for that company) and its freight query.
 db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, const QString& tipoFrete);
+// The screen's sales parameters (Q_Parametros) open on the session's company.
+void AbreParametros(hostabi::TF_Nota_Faturada& tela);
 
 // The fiscal list-price table of the configuration.
 db::Value TabelaPauta(const QString& programa);

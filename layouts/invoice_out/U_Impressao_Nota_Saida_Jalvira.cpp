@@ -191,7 +191,7 @@ void ImprimeNota(Nota& n, const QString& calculo) {
     itens.Close();
     if (calculo == u"METODO_J") {
         itens.SQL().Clear();
-        itens.SQL().Assign(tela.Q_Item_Nota_Metodo().SQL().ToStringList());
+        itens.SQL().Assign(tela.Q_Item_Nota_MetodoC().SQL().ToStringList());
     }
     const db::Value sequencial = n.Campo(QStringLiteral("sequencial_nota_saida"));
     Reabre(itens, {{"sequencial_nota_saida", sequencial}});
@@ -203,14 +203,14 @@ void ImprimeNota(Nota& n, const QString& calculo) {
     Reabre(tela.Q_Parametros(), {{"CODIGO_EMPRESA", U_TARVO::EmpresaAtual()}});
     Reabre(tela.Q_Frete(), {{"sequencial_nota_saida", sequencial.AsFloat()},
                             {"TIPO_FRETE", itens.IsEmpty() ? QString() : itens.FieldByName(QStringLiteral("tipo_frete")).AsString()}});
-    Reabre(tela.Q_Peso(), {{"sequencial_nota_saida", sequencial}});
+    Reabre(tela.Q_PesoNota(), {{"sequencial_nota_saida", sequencial}});
     const double frete = n.Campo(QStringLiteral("frete")).AsFloat();
     const bool imprimeFrete = tela.Q_Parametros().FieldByName(QStringLiteral("imprime_frete_nota")).AsFloat() != 0 ||
                               (!tela.Q_Frete().IsEmpty() && tela.Q_Frete().FieldByName(QStringLiteral("tipo_frete")).AsString() == u"1");
     valores[QStringLiteral("@FRETE")] = imprimeFrete ? frete : 0.0;
     const bool diversos = !itens.IsEmpty() && itens.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 1;
     valores[QStringLiteral("@ESPECIE")] = diversos ? db::Value(QStringLiteral("DIVERSOS")) : n.Campo(QStringLiteral("especie_volumes"));
-    valores[QStringLiteral("@PESO")] = tela.Q_Peso().FieldByName(QStringLiteral("peso_liquido")).Value();
+    valores[QStringLiteral("@PESO")] = tela.Q_PesoNota().FieldByName(QStringLiteral("peso_liquido")).Value();
     U_Posicoes::Imprime(n.rd, kTotais, fonte);
     LinhasFiscais(n, frete);
 

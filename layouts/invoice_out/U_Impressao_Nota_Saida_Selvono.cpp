@@ -134,7 +134,7 @@ void Itens(Estado& e, const QString& calculo) {
     itens.Close();
     if (calculo == u"METODO_C" || calculo == u"METODO_F") {
         itens.SQL().Clear();
-        itens.SQL().Assign(tela.Q_Item_Nota_Metodo().SQL().ToStringList());
+        itens.SQL().Assign(tela.Q_Item_Nota_MetodoC().SQL().ToStringList());
     }
     Reabre(itens, {{"sequencial_nota_saida", e.n.Campo(QStringLiteral("sequencial_nota_saida"))}});
     Escreve(e.n.rd, 26, 65, QStringLiteral("NCM"));
@@ -193,7 +193,7 @@ void ReabreConsultas(Estado& e) {
     Reabre(tela.Q_Parametros(), {{"CODIGO_EMPRESA", U_TARVO::EmpresaAtual()}});
     Reabre(tela.Q_Frete(), {{"sequencial_nota_saida", sequencial.AsFloat()},
                             {"TIPO_FRETE", itens.IsEmpty() ? QString() : itens.FieldByName(QStringLiteral("tipo_frete")).AsString()}});
-    Reabre(tela.Q_Peso(), {{"sequencial_nota_saida", sequencial}});
+    Reabre(tela.Q_PesoNota(), {{"sequencial_nota_saida", sequencial}});
     Reabre(tela.Q_PesquisaEmpresa(), {{"codigo_empresa", e.n.Campo(QStringLiteral("Codigo_Empresa"))},
                                       {"sequencial_nota_saida", sequencial}});
 }
@@ -208,7 +208,7 @@ void Totais(Estado& e, bool soap) {
         n.Campo(QStringLiteral("categoria_serosa")).AsFloat() == 1 ? n.Campo(QStringLiteral("frete")) : db::Value(0.0);
     const QString especie = n.Campo(QStringLiteral("especie_volumes")).AsString();
     e.valores[QStringLiteral("@ESPECIE")] = especie.trimmed().isEmpty() ? QStringLiteral("DIVERSOS") : especie;
-    const double peso = Numero(n.tela.Q_Peso(), "peso_liquido");
+    const double peso = Numero(n.tela.Q_PesoNota(), "peso_liquido");
     e.valores[QStringLiteral("@PESO")] = peso > 0 ? db::Value(peso) : n.Campo(QStringLiteral("peso_liquido"));
     U_Posicoes::Imprime(n.rd, Totais(e.ipi), {&n.notas, &e.valores});
 }

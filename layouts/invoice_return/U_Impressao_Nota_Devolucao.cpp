@@ -1,5 +1,7 @@
 #include "U_Impressao_Nota_Devolucao.h"
 
+#include <algorithm>
+
 #include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Devolucao_Nota_Saida.h"
@@ -9,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/print/TextPrinter.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/text/NumberFormat.h"
 
 namespace U_Impressao_Nota_Devolucao {
 
@@ -139,20 +142,69 @@ double ProximaNota(double empresa, TravaNumero& trava) {
     return numero.IsNull() ? 1 : numero.AsFloat();
 }
 
-bool Situacao(const Corrida& corrida, const char* campo, std::initializer_list<const char*> situacoes) {
-    const QString situacao = corrida.Campo(QString::fromLatin1(campo)).AsString();
-    for (const char* s : situacoes)
-        if (situacao == QLatin1String(s)) return true;
-    return false;
+// The numbers of the company's series 6 "NF" taken so far, the numbers that
+// printed returns of that series recorded among them: two returns of one run, or
+// of two workstations under the lock, never get the same one.
+const QStringList kSerieNF{
+    QStringLiteral("SELECT MAX(nota_entrada)+1 numero_nota"),
+    QStringLiteral("FROM ("),
+    QStringLiteral("SELECT MAX(nota_entrada) nota_entrada"),
+    QStringLiteral("FROM tarvo_mat.nota_entrada"),
+    QStringLiteral("WHERE codigo_empresa = :codigo_empresa"),
+    QStringLiteral("AND serie = '6'"),
+    QStringLiteral("AND especie = 'NF'"),
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT MAX(nota_saida) nota_entrada"),
+    QStringLiteral("FROM tarvo_mat.nota_saida"),
+    QStringLiteral("WHERE codigo_empresa = :codigo_empresa"),
+    QStringLiteral("AND serie = '6'"),
+    QStringLiteral("AND especie = 'NF'"),
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT MAX(D.NUMERO_NOTA_ENTRADA) nota_entrada"),
+    QStringLiteral("FROM TARVO_VEN.DEVOLUCAO_CLIENTE D, TARVO_MAT.NOTA_ENTRADA NE"),
+    QStringLiteral("WHERE NE.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA"),
+    QStringLiteral("AND NE.CODIGO_EMPRESA = :codigo_empresa"),
+    QStringLiteral("AND NE.SERIE = '6'"),
+    QStringLiteral("AND NE.ESPECIE = 'NF'"),
+    QStringLiteral("AND D.SITUACAO = 'I' )"),
+};
+
+// The next series 6 number of a company under the lock; 1 for its first.
+double ProximaSerieNF(double empresa, TravaNumero& trava) {
+    trava.Trava();
+    db::Query proxima(Data_Base());
+    proxima.SQL().Assign(kSerieNF);
+    Define(proxima, QStringLiteral("codigo_empresa"), empresa);
+    proxima.Open();
+    const db::Value numero = proxima.FieldByName(QStringLiteral("numero_nota")).Value();
+    return numero.IsNull() ? 1 : numero.AsFloat();
+}
+
+bool ControlaFormulario() {
+    const db::Value controla = U_TARVO::LeConfiguracao(QStringLiteral("controla_formulario"));
+    return !controla.IsNull() && controla.AsFloat() == 0;
 }
 
 void Numera(Corrida& corrida, Numeracao numeracao, TravaNumero& trava) {
     const double entrada = corrida.Campo(QStringLiteral("NOTA_ENTRADA")).AsFloat();
+    const double empresa = corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
     corrida.numero = entrada;
-    if (numeracao != Numeracao::ControlaFormulario) return;
-    const db::Value controla = U_TARVO::LeConfiguracao(QStringLiteral("controla_formulario"));
-    if (controla.IsNull() || controla.AsFloat() != 0 || Situacao(corrida, "SITUACAO", {"I"})) return;
-    corrida.numero = ProximaNota(corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), trava);
+    switch (numeracao) {
+    case Numeracao::Entrada: return;
+    case Numeracao::ControlaFormulario:
+        if (ControlaFormulario() && !Situacao(corrida, "SITUACAO", {"I"})) corrida.numero = ProximaNota(empresa, trava);
+        return;
+    case Numeracao::SerieNF:
+        if (!ControlaFormulario()) return;
+        if (!Situacao(corrida, "SITUACAO_DEVOLUCAO", {"I"})) {
+            corrida.numero = ProximaSerieNF(empresa, trava);
+            return;
+        }
+        // A reprint shows the number its first print recorded.
+        const db::Value gravado = corrida.Campo(QStringLiteral("NUMERO_NOTA_ENTRADA"));
+        if (!gravado.IsNull() && gravado.AsFloat() != 0) corrida.numero = gravado.AsFloat();
+        return;
+    }
 }
 
 bool Marcada(const Corrida& corrida, Marca marca) {
@@ -160,6 +212,9 @@ bool Marcada(const Corrida& corrida, Marca marca) {
     case Marca::DevolucaoIouC: return !Situacao(corrida, "SITUACAO_DEVOLUCAO", {"I", "C"});
     case Marca::EntradaIouC: return !Situacao(corrida, "SITUACAO", {"I", "C"});
     case Marca::EntradaI: return !Situacao(corrida, "SITUACAO", {"I"});
+    case Marca::EntradaOuDevolucaoIouC:
+        return !Situacao(corrida, "SITUACAO", {"I", "C"}) && !Situacao(corrida, "SITUACAO_DEVOLUCAO", {"I", "C"});
+    case Marca::Propria: return false;
     }
     return false;
 }
@@ -211,7 +266,8 @@ QStringList Enderecos(hostabi::TF_Devolucao_Nota_Saida& tela, const QString& pro
 
 void AbreDocumento(hostabi::TF_Devolucao_Nota_Saida& tela, const Layout& layout, db::Query& documento) {
     QList<std::pair<QString, db::Value>> valores;
-    const QStringList enderecos = Enderecos(tela, layout.programa, valores);
+    const QStringList enderecos =
+        layout.propriedadeTela ? Enderecos(tela, layout.programa, valores) : kEnderecoCliente;
     QStringList sql;
     for (const QString& linha : layout.documento) {
         if (linha == kEnderecos) sql << enderecos;
@@ -280,20 +336,22 @@ void Corrida::VerificaLimiteItens(int limite) const {
     SilentAbort();
 }
 
-void Corrida::ImprimeReferencias(int primeira, int ultima, int coluna) const {
+int Corrida::ImprimeReferencias(int primeira, int ultima, int coluna) const {
     db::Query referencias(Data_Base());
     referencias.SQL().Assign(ComTag(kReferencias, programa));
     Define(referencias, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), Id());
     referencias.Open();
     referencias.First();
-    if (referencias.Eof()) return;
+    if (referencias.Eof()) return 0;
     rd.Imp(primeira, coluna, QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
-    for (int linhaReferencia = primeira + 1; linhaReferencia <= ultima && !referencias.Eof(); ++linhaReferencia) {
+    int linhaReferencia = primeira;
+    for (; linhaReferencia < ultima && !referencias.Eof(); referencias.Next()) {
+        ++linhaReferencia;
         rd.Imp(linhaReferencia, coluna,
                QStringLiteral("NOTA FISCAL Nro. ") + referencias.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
                    QStringLiteral(" EMITIDA EM: ") + referencias.FieldByName(QStringLiteral("DATA_EMISSAO")).AsString());
-        referencias.Next();
     }
+    return linhaReferencia;
 }
 
 // --- The run ---------------------------------------------------------------------------
@@ -403,8 +461,10 @@ QStringList Documento(const VarianteDocumento& variante) {
         << QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE,")
         << QStringLiteral("       TARVO.CONFIG_TARVO,")
         << QStringLiteral("       TARVO_VEN.ENTIDADE,")
-        << QStringLiteral("       TARVO_MAT.NATUREZA_OPERACAO")
-        << QStringLiteral(" WHERE CLIENTE.CODIGO_CLIENTE =  NOTA_ENTRADA.CODIGO_CLIENTE")
+        << QStringLiteral("       TARVO_MAT.NATUREZA_OPERACAO") + (variante.tabelas.isEmpty() ? QString() : QStringLiteral(","));
+    for (int i = 0; i < variante.tabelas.size(); ++i)
+        sql << QStringLiteral("       ") + variante.tabelas[i] + (i + 1 < variante.tabelas.size() ? QStringLiteral(",") : QString());
+    sql << QStringLiteral(" WHERE CLIENTE.CODIGO_CLIENTE =  NOTA_ENTRADA.CODIGO_CLIENTE")
         << QStringLiteral("   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA")
         << QStringLiteral("   AND CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+)")
         << QStringLiteral("   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA")
@@ -412,6 +472,7 @@ QStringList Documento(const VarianteDocumento& variante) {
                           "TARVO_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)")
         << QStringLiteral("   AND ENTIDADE.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE")
         << QStringLiteral("   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from tarvo.clausula_in where chave = 0)");
+    sql << variante.condicoes;
     return sql;
 }
 
@@ -441,6 +502,106 @@ const QStringList kItens{
     QStringLiteral(" ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO "),
 };
 
+const QString kSomaQuantidades =
+    QStringLiteral("(SELECT SUM(DCI.QUANTIDADE) QTDE "
+                   "FROM TARVO_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN "
+                   "WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA "
+                   "AND DCN.ID_DEVOLUCAO_CLIENTE      = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE )");
+
+namespace {
+
+// A row without product: zeros and NULLs in the item columns (the IPI pair too
+// where asked), its description, observation and discount.
+QStringList LinhaSemProduto(const VarianteItens& v, const QString& descricao, const QString& observacao,
+                            const QString& desconto) {
+    return {
+        QStringLiteral("SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"),
+        QStringLiteral("       NULL CODIGO_PRODUTO,"),
+        QStringLiteral("       %1 DESCRICAO_PRODUTO,").arg(descricao),
+        QStringLiteral("       NULL, NULL, NULL,"),
+        QStringLiteral("       %1 OBSERVACAO,").arg(observacao),
+        QStringLiteral("       NULL, 0, 0,%1 0,").arg(v.ipi ? QStringLiteral(" 0, 0,") : QString()),
+        QStringLiteral("       %1 VALOR_DESCONTO").arg(desconto),
+    };
+}
+
+QStringList ObservacaoNota(const VarianteItens& v, int inicio) {
+    QStringList sql = LinhaSemProduto(v, QStringLiteral("NULL"),
+                                      QStringLiteral("SUBSTR(N.OBSERVACOES_CORPO,%1,130)").arg(inicio), QStringLiteral("0"));
+    sql << QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA N,")
+        << QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN")
+        << QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA")
+        << QStringLiteral("   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE")
+        << QStringLiteral("   AND N.OBSERVACOES_CORPO IS NOT NULL");
+    if (inicio > 1) sql << QStringLiteral("   AND LENGTH(N.OBSERVACOES_CORPO) > %1").arg(inicio - 1);
+    return sql;
+}
+
+}  // namespace
+
+QStringList ItensComDescontos(const VarianteItens& v) {
+        QStringList sql{
+        ComTag(QStringLiteral("SELECT DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ID_DEVOLUCAO_CLIENTE_ITEM,"), v.programa),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA ID_DEVOLUCAO_CLIENTE_NOTA,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO SEQUENCIAL_PRODUTO,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE QUANTIDADE,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_UNITARIO,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO CODIGO_ALMOXARIFADO,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE SEQUENCIAL_CONTA_CORRENTE,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.PESO PESO,"),
+        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC SEQUENCIAL_CONTA_CORRENTE_CANC,"),
+        QStringLiteral("       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,"
+                       " DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,"),
+        QStringLiteral("       PRODUTO.CODIGO_PRODUTO CODIGO_PRODUTO,"),
+        QStringLiteral("       PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO,"),
+        QStringLiteral("       PRODUTO.CODIGO_UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA,"),
+        QStringLiteral("       PRODUTO.CLASSIFICACAO_FISCAL CLASSIFICACAO_FISCAL,"),
+        QStringLiteral("       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA CODIGO_SITUACAO_TRIBUTARIA,"),
+        QStringLiteral("       %1 OBSERVACAO,").arg(v.observacao),
+        QStringLiteral("       PRODUTO.EMBALAGEM EMBALAGEM,"),
+        QStringLiteral("       ITEM_SAIDA_PRODUTO.DESCONTO DESCONTO,"),
+        QStringLiteral("       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,"),
+    };
+    if (v.ipi) sql << QStringLiteral("       ITEM_SAIDA_PRODUTO.VALOR_IPI,") << QStringLiteral("       PRODUTO.ALIQUOTA_IPI,");
+    sql << QStringLiteral("       NOTA_SAIDA.NOTA_SAIDA NOTA_SAIDA,")
+        << QStringLiteral("       0 VALOR_DESCONTO")
+        << QStringLiteral("  FROM TARVO_VEN.DEVOLUCAO_CLIENTE_ITEM,")
+        << QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA,")
+        << QStringLiteral("       TARVO_VEN.ITEM_SAIDA_PRODUTO,")
+        << QStringLiteral("       TARVO_VEN.PRODUTO,")
+        << QStringLiteral("       TARVO_FIN.CLIENTE,")
+        << QStringLiteral("       TARVO_VEN.ITEM_GRUPO_ICMS,")
+        << QStringLiteral("       TARVO_VEN.GRUPO_ICMS,")
+        << QStringLiteral("       TARVO_MAT.ESTADO,")
+        << QStringLiteral("       TARVO_MAT.NOTA_SAIDA")
+        << QStringLiteral(" WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA")
+        << QStringLiteral("   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE      = :ID_DEVOLUCAO_CLIENTE")
+        << QStringLiteral("   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO = PRODUTO.SEQUENCIAL_PRODUTO")
+        << QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA")
+        << QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO")
+        << QStringLiteral("   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA")
+        << QStringLiteral("   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE")
+        << QStringLiteral("   AND ESTADO.UF = CLIENTE.UF")
+        << QStringLiteral("   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS")
+        << QStringLiteral("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS")
+        << QStringLiteral("   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF")
+        << QStringLiteral("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO")
+        << QStringLiteral("UNION ALL")
+        << LinhaSemProduto(v,
+                           QStringLiteral("DECODE(NSD.TIPO,'PR', 'DESCONTO PROMOCIONAL.....:  ','CO', 'DESCONTO CONCEDIDO.......:  ')"
+                                          "||TRIM(TO_CHAR(NSD.PERCENTUAL,'990.00'))||'%'"),
+                           QStringLiteral("NULL"), QStringLiteral("NSD.VALOR"))
+        << QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_DESCONTO NSD,")
+        << QStringLiteral("       TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN")
+        << QStringLiteral(" WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA")
+        << QStringLiteral("   AND NSD.TIPO                  <> 'ES'")
+        << QStringLiteral("   AND DCN.ID_DEVOLUCAO_CLIENTE  = :ID_DEVOLUCAO_CLIENTE");
+    if (v.observacoesNota)
+        for (int inicio : {1, 131, 261}) sql << QStringLiteral("UNION ALL") << ObservacaoNota(v, inicio);
+    if (v.ordena) sql << QStringLiteral("ORDER BY 11, 1");
+    return sql;
+}
+
 const QStringList kResumoTributacao{
     QStringLiteral("SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, "),
     QStringLiteral("BASE_CALCULO, "),
@@ -452,6 +613,23 @@ const QStringList kResumoTributacao{
     QStringLiteral("   AND CODIGO_TIPO_IMPOSTO = 1 "),
     QStringLiteral("   AND CODIGO_TIPO_TRIBUTACAO = 3"),
 };
+
+QStringList PartesObservacao(const QString& texto, int largura) {
+    QString resto = U_TARVO::JuntaLinhas(texto).trimmed();
+    QStringList partes;
+    while (!resto.isEmpty()) {
+        partes << resto.left(largura);
+        resto.remove(0, largura);
+    }
+    return partes;
+}
+
+QString CgcTransportadora(const QString& cgc, QString (*formata)(QString&)) {
+    if (cgc == u".") return cgc;
+    if (!std::any_of(cgc.begin(), cgc.end(), [](QChar c) { return c.isDigit(); })) return QString();
+    QString valor = cgc;
+    return formata(valor);
+}
 
 QString CgcCliente(const QString& tipoPessoa, const QString& cgc) {
     if (tipoPessoa == u"J")
@@ -483,5 +661,69 @@ QString ComTag(const QString& linha, const QString& programa) {
 }
 
 QString TextoNumero(double numero) { return QString::number(numero, 'g', 15); }
+
+bool Situacao(const Corrida& corrida, const char* campo, std::initializer_list<const char*> situacoes) {
+    const QString situacao = corrida.Campo(QString::fromLatin1(campo)).AsString();
+    for (const char* s : situacoes)
+        if (situacao == QLatin1String(s)) return true;
+    return false;
+}
+
+const QStringList kVolumes{
+    QStringLiteral(" SELECT SUM(ns.quantidade_volumes) volumes "),
+    QStringLiteral(" FROM tarvo_mat.nota_saida ns, "),
+    QStringLiteral("      tarvo_ven.devolucao_cliente_nota dcn "),
+    QStringLiteral(" WHERE dcn.id_devolucao_cliente = :id_devolucao_cliente "),
+    QStringLiteral(" AND ns.sequencial_nota_saida =  dcn.sequencial_nota_saida "),
+};
+
+db::Value VolumesReferidos(const Corrida& corrida) {
+    db::Query volumes(Data_Base());
+    volumes.SQL().Assign(ComTag(kVolumes, corrida.programa));
+    Define(volumes, QStringLiteral("id_devolucao_cliente"), corrida.Id());
+    volumes.Open();
+    return volumes.IsEmpty() ? db::Value() : volumes.FieldByName(QStringLiteral("volumes")).Value();
+}
+
+QString CepPartido(const QString& cep) { return cep.mid(0, 5) + u'-' + cep.mid(5, 3); }
+
+void ImprimeFatias(print::TextPrinter& rd, const QString& texto, int linha, int coluna, int largura, int fatias,
+                   int fonte) {
+    for (int i = 0; i < fatias && i * largura < texto.size(); ++i)
+        U_Posicoes::Escreve(rd, linha + i, coluna, texto.mid(largura * i, largura), fonte);
+}
+
+QString Aliquota(const db::Value& aliquota) {
+    return aliquota.IsNull() ? text::FormatFloat(QStringLiteral("###%"), 0)
+                             : text::FormatFloat(QStringLiteral("0%"), aliquota.AsFloat());
+}
+
+QString SeisUltimos(double numero) {
+    const QString texto = TextoNumero(numero);
+    return texto.size() > 6 ? texto.right(6) : texto;
+}
+
+double NumeroRegistrado(const Corrida& corrida, bool marca) {
+    db::Connection& conexao = Data_Base().GetConnection();
+    try {
+        TravaNumero trava;
+        const double empresa = corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+        double numero = ProximaNota(empresa, trava);
+        const QString texto = TextoNumero(numero);
+        if (texto.size() > 6 && texto.endsWith(QStringLiteral("000000"))) numero += 1;
+        db::Query bloco(Data_Base());
+        // Without the mark, the sequence row alone: the block less its update of the return.
+        bloco.SQL().Assign(marca ? ComTag(kMarca, corrida.programa) : kMarca.mid(0, 1) + kMarca.mid(5));
+        Define(bloco, QStringLiteral("nota"), numero);
+        Define(bloco, QStringLiteral("empresa"), empresa);
+        if (marca) Define(bloco, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), corrida.Id());
+        bloco.ExecSQL();
+        if (conexao.InTransaction()) conexao.Commit();
+        return numero;
+    } catch (...) {
+        if (conexao.InTransaction()) conexao.Rollback();
+        throw;
+    }
+}
 
 }  // namespace U_Impressao_Nota_Devolucao

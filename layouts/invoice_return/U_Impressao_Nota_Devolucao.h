@@ -57,6 +57,10 @@ struct Pagina {
 enum class Numeracao {
     Entrada,             // the entry invoice's own number
     ControlaFormulario,  // drawn from the company's sequence when controla_formulario is 0
+    // Drawn after the company's highest series 6 "NF" number (entry and sold
+    // invoices, and the numbers printed returns carry) when controla_formulario is
+    // 0 and the return is not printed yet; a reprint keeps the number it carries.
+    SerieNF,
 };
 
 // Which situation keeps a return from being marked printed again.
@@ -64,6 +68,10 @@ enum class Marca {
     DevolucaoIouC,  // the return's own situation is 'I' or 'C'
     EntradaIouC,    // the entry invoice's situation is 'I' or 'C'
     EntradaI,       // the entry invoice's situation is 'I'
+    // The entry invoice's or the return's situation is 'I' or 'C': the mark sets
+    // the return's alone, so a reprint must not mark (and renumber) it again.
+    EntradaOuDevolucaoIouC,
+    Propria,        // the layout numbers and marks each return itself
 };
 
 // One return of a run, shared by the blocks that compose its page.
@@ -92,8 +100,9 @@ public:
     void VerificaLimiteItens(int limite) const;
     // The sold invoices the return refers to: the heading on `primeira` and one
     // per line after it up to `ultima`, at `coluna`; those beyond are not listed,
-    // and a return that refers to none gets no heading.
-    void ImprimeReferencias(int primeira, int ultima, int coluna) const;
+    // and a return that refers to none gets no heading. The last line printed,
+    // 0 for a return that refers to none.
+    int ImprimeReferencias(int primeira, int ultima, int coluna) const;
     QString programa;  // the layout's program tag
 };
 
@@ -102,6 +111,7 @@ struct Layout {
     QString programa = QString();   // tag of the run's own statements ("PRG#7920"), if any
     bool dialogoImpressao = false;  // PrintDialog1 must answer OK first
     bool dialogoSetup = false;      // the printer set-up dialog after opening
+    bool propriedadeTela = true;    // the property chosen on the screen replaces the addresses
     Numeracao numeracao = Numeracao::Entrada;
     Marca marca = Marca::DevolucaoIouC;
     QStringList documento;          // one row per return under key 0, with kEnderecos
@@ -115,12 +125,30 @@ void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, con
 struct VarianteDocumento {
     QString observacao = QStringLiteral("DEVOLUCAO_CLIENTE.OBSERVACAO");  // the third column
     QString volumes = QStringLiteral("0");  // the expression selected as QUANTIDADE_VOLUMES
-    QStringList depoisIpi;                  // columns after VALOR_TOTAL_IPI
+    QStringList depoisIpi{};                // columns after VALOR_TOTAL_IPI
+    QStringList tabelas{};                  // tables after the family's
+    QStringList condicoes{};                // conditions after the family's ("AND ...")
 };
 // The document statement of the family: one row per return under key 0.
 QStringList Documento(const VarianteDocumento& variante = {});
 // The returned items of a return (parameter ID_DEVOLUCAO_CLIENTE).
 extern const QStringList kItens;
+// QUANTIDADE_VOLUMES of the layouts that count the quantities returned.
+extern const QString kSomaQuantidades;
+
+// What a layout's item statement of products and discounts changes.
+struct VarianteItens {
+    QString programa;  // the program tag of the statement
+    QString observacao = QStringLiteral("ITEM_GRUPO_ICMS.OBSERVACAO");  // of the product rows
+    bool ipi = false;              // VALOR_IPI and ALIQUOTA_IPI after ALIQUOTA_ICMS
+    bool observacoesNota = false;  // the sold invoices' body observation, 130 characters a row
+    bool ordena = true;            // ORDER BY 11, 1
+};
+// The returned products (one row per item), then the discounts of the sold
+// invoices the return refers to ('ES' left out) and, where asked, the pieces of
+// their body observation: the rows without product code sort after every product.
+// Parameter ID_DEVOLUCAO_CLIENTE; column 11 is CODIGO_PRODUTO, column 1 the item.
+QStringList ItensComDescontos(const VarianteItens& variante = {});
 // The entry invoice's own ICMS taxation (parameter SEQUENCIAL_NOTA_ENTRADA).
 extern const QStringList kResumoTributacao;
 
@@ -141,7 +169,38 @@ QString ComTag(const QString& linha, const QString& programa);
 // return, and leaves `linha` on the text's last line.
 void ImprimeObservacao(const QString& texto, int& linha, print::TextPrinter& rd, int coluna);
 
+// The lines the observation text takes in pieces of `largura` characters,
+// joined into one line and trimmed.
+QStringList PartesObservacao(const QString& texto, int largura);
+
+// A carrier's tax number formatted by `formata` (U_TARVO.FormataCNPJ or
+// FormataCPF); "." as stored, and blank for a value without a digit (a return
+// without carrier), which the formatting cannot take.
+QString CgcTransportadora(const QString& cgc, QString (*formata)(QString&));
+
 // The number as the plain text of the value ("0" for zero).
 QString TextoNumero(double numero);
+// Whether the return's field (a situation) holds one of the values.
+bool Situacao(const Corrida& corrida, const char* campo, std::initializer_list<const char*> situacoes);
+// The volumes of the sold invoices the return refers to (NULL without any).
+db::Value VolumesReferidos(const Corrida& corrida);
+// A postal code split as five characters, "-" and three.
+QString CepPartido(const QString& cep);
+// A text in up to `fatias` slices of `largura` characters, one a line from `linha`
+// at `coluna` (type set `fonte`, 0 the default); what is beyond is not printed.
+void ImprimeFatias(print::TextPrinter& rd, const QString& texto, int linha, int coluna, int largura, int fatias,
+                   int fonte = 0);
+// A rate with its percent sign ("12%"); a missing rate prints the sign alone.
+QString Aliquota(const db::Value& aliquota);
+// The number as the forms print it: its last six characters when longer.
+QString SeisUltimos(double numero);
+
+// The company's next number, drawn under the lock of the number table in a
+// transaction of the layout's own (or the host's, when one is open), and never one
+// whose last six digits are zeros. It is recorded before it reaches a page: with the
+// printed-mark block when `marca`, otherwise in the company's sequence row alone,
+// so a number once printed is never drawn again. Ends with a commit; a failure
+// rolls the transaction back and goes on to the caller.
+double NumeroRegistrado(const Corrida& corrida, bool marca);
 
 }  // namespace U_Impressao_Nota_Devolucao

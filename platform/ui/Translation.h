@@ -58,7 +58,7 @@ public:
     Translation(QObject* owner, const QString& name, LangDispatcher* dispatcher);
     ~Translation() override;
 
-    LangDispatcher* Dispatcher() const { return dispatcher_; }
+    LangDispatcher* Dispatcher() const { return dispatcher_.data(); }
     // Reads a file of the dispatcher's folder (or an absolute path) and applies the
     // active language; throws naming the file when it cannot be read.
     void Load(const QString& fileName);
@@ -72,7 +72,7 @@ public:
     void Apply();
 
 private:
-    LangDispatcher* dispatcher_;
+    QPointer<LangDispatcher> dispatcher_;  // a form may outlive the data module that owns it
     QHash<QString, QStringList> texts_;
 };
 

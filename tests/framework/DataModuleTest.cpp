@@ -50,14 +50,16 @@ TEST(TcxLocalizer, TheSecondLanguageOfTheFileOrTheLastThereIs) {
     EXPECT_THROW(inactive.LoadFromFile(dir.filePath("none.ini")), std::runtime_error);
 }
 
-TEST(TsiLangDispatcher, LanguagesInTheirOrderAndPortugueseForAnUnknownNumber) {
-    U_DataModule_Library::TsiLangDispatcher dispatcher;
-    EXPECT_EQ(dispatcher.Languages(), (QStringList{"Portuguese", "Spanish", "English"}));
+TEST(TsiLangDispatcher, TheDataModulesDispatcherStartsInPortugueseAndKeepsItsLanguagesOrder) {
+    U_DataModule_Library::TDataModule_Library dataModule;
+    ui::LangDispatcher& dispatcher = dataModule.siLangDispatcher_Main;
+    EXPECT_EQ(dispatcher.Name(), "siLangDispatcher_Main");
+    EXPECT_EQ(dispatcher.LanguageNames(), (QStringList{"Portuguese", "Spanish", "English"}));
     EXPECT_EQ(dispatcher.ActiveLanguage(), 1);
     dispatcher.SetActiveLanguage(3);
     EXPECT_EQ(dispatcher.ActiveLanguage(), 3);
-    dispatcher.SetActiveLanguage(7);
-    EXPECT_EQ(dispatcher.ActiveLanguage(), 1);
+    EXPECT_FALSE(dispatcher.SetActiveLanguage(7));
+    EXPECT_EQ(dispatcher.ActiveLanguage(), 3);
 }
 
 // A connection of its own, set up as the host's, with the user DEMO who holds

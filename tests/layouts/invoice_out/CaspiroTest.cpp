@@ -23,7 +23,7 @@ protected:
     // A lot of an order item with its ledger entry; returns the entry.
     double Lote(double nota) {
         const double id = ++sequencia_;
-        db.Insert(u"TARVO_VEN.ITEM_PEDIDO"_qs, {{"SEQUENCIAL_ITEM_PEDIDO", id}, {"SEQUENCIAL_PEDIDO", nota}});
+        db.Insert(u"TARVO_VEN.ITEM_PEDIDO"_qs, {{"SEQUENCIAL_ITEM_PEDIDO", id}, {"SEQUENCIAL_PEDIDO", nota}, {"SEQUENCIAL_PRODUTO", 1}});
         db.Insert(u"TARVO_VEN.ITEM_PEDIDO_LOTE"_qs, {{"SEQUENCIAL_ITEM_PEDIDO_LOTE", id}, {"SEQUENCIAL_ITEM_PEDIDO", id},
                                                    {"SEQUENCIAL_CONTA_CORRENTE", id}});
         db.Insert(u"TARVO_VEN.CONTA_CORRENTE_PRODUTO"_qs, {{"SEQUENCIAL_CONTA_CORRENTE", id}});
@@ -49,8 +49,10 @@ TEST_F(Caspiro, OneInvoiceNumberedPrintedAndStampedOnce) {
     qputenv("TARVO_CASPIRO_DEVOLUCAOEMBALAGEM", "POSTO DE RECEBIMENTO DE EMBALAGENS");
     const double a = Carregada({{"PESO_LIQUIDO", 10.0}});
     ItemRomaneio(a);
-    db.Insert(u"TARVO_VEN.LINHA_PRODUTO"_qs, {{"ID_LINHA_PRODUTO", 1}, {"NOME", u"HERBICIDAS"}});
-    Produto(a, 7, {{"VALOR_UNITARIO", 1.5}, {"TOTAL_ITEM", 3.0}}, {{"ID_LINHA_PRODUTO", 1}});
+    db.Insert(u"TARVO_VEN.LINHA"_qs, {{"SEQUENCIAL_LINHA", 1}, {"DESCRICAO", u"HERBICIDAS"}});
+    db.Insert(u"TARVO_MAT.GRUPO"_qs, {{"CODIGO_FAMILIA", 1}, {"CODIGO_GRUPO", 1}, {"SEQUENCIAL_LINHA", 1}});
+    db.Insert(u"TARVO_MAT.MATERIAL"_qs, {{"CODIGO_MATERIAL", 1}, {"CODIGO_FAMILIA", 1}, {"CODIGO_GRUPO", 1}});
+    Produto(a, 7, {{"VALOR_UNITARIO", 1.5}, {"TOTAL_ITEM", 3.0}}, {{"CODIGO_MATERIAL", 1}});
     for (int i = 1; i <= 5; ++i) Titulo(a, QStringLiteral("T-%1").arg(i), 10 * i, i);
     const double lote = Lote(a);
     Seleciona({a});

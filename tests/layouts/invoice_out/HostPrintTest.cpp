@@ -15,8 +15,9 @@ struct Execucao {
 
 class HostPrint : public ::testing::Test {
 protected:
-    Execucao Roda(const QStringList& argumentos) {
+    Execucao Roda(const QStringList& argumentos, const QList<QPair<QString, QString>>& ajustes = {}) {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const auto& [variavel, valor] : ajustes) ambiente.insert(variavel, valor);
         ambiente.insert(QStringLiteral("TARVO_DATABASE_PATH"), Caminho(u"tarvo.db"_qs));
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess processo;
@@ -93,6 +94,34 @@ TEST_F(HostPrint, ScreenOnAPlantInvoiceAndAGivenNumber) {
     EXPECT_EQ(Em(texto, 1, 3, 87, 2), u"XX");
     EXPECT_EQ(Em(texto, 1, 3, 120, 6), u"000500");
     EXPECT_EQ(Em(texto, 2, 3, 120, 6), u"000501");
+}
+
+TEST_F(HostPrint, LorventoPrintsTheDemoRunOnOneDocumentWithThePlantLines) {
+    const Execucao e = Roda({u"ex_impressao_nota_saida_lorvento"_qs, u"1"_qs, u"2"_qs, u"--text"_qs, Caminho(u"notas.txt"_qs)},
+                            {{u"TARVO_LORVENTO_REGISTROPLANTA1"_qs, u"CUIABA - MT - IE 13.123.456-7"_qs}});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    const QString texto = Le(u"notas.txt"_qs);
+    EXPECT_EQ(texto.count(u'\f'), 1);
+    EXPECT_EQ(Em(texto, 1, 3, 86, 6), u"001001");
+    EXPECT_EQ(Em(texto, 2, 3, 86, 6), u"001002");
+    EXPECT_EQ(Em(texto, 1, 62, 86, 6), u"001001");
+    EXPECT_EQ(Em(texto, 1, 57, 1, 40), u"GADO ABATIDO NO FRIGOIFICO LORVENTO LTDA");
+    EXPECT_EQ(Em(texto, 1, 58, 1, 29), u"CUIABA - MT - IE 13.123.456-7");
+    EXPECT_TRUE(e.saida.contains(u"last number 1002")) << e.saida.toStdString();
+}
+
+TEST_F(HostPrint, TesmundoPrintsTheDemoServiceInvoicesFromTheStandAloneScreen) {
+    const Execucao e = Roda({u"ex_impressao_nota_saida_avulsa_servico_Tesmundo"_qs, u"31"_qs, u"32"_qs, u"--text"_qs,
+                             Caminho(u"servicos.txt"_qs)});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    const QString texto = Le(u"servicos.txt"_qs);
+    EXPECT_EQ(texto.count(u'\f'), 1);
+    EXPECT_EQ(Em(texto, 1, 13, 140, 3), u"701");
+    EXPECT_EQ(Em(texto, 1, 22, 1, 7), u"   9001");
+    EXPECT_EQ(Em(texto, 1, 54, 150, 10), u"  1.850,00");
+    EXPECT_EQ(Em(texto, 2, 13, 140, 3), u"702");
+    EXPECT_EQ(Em(texto, 2, 22, 20, 7), u"       ");  // no quantity
+    EXPECT_EQ(Em(texto, 2, 54, 150, 10), u"    420,00");
 }
 
 TEST_F(HostPrint, BadInputIsRefusedClearly) {

@@ -13,9 +13,8 @@ class Jalvira : public documentounico::DocumentoUnico {};
 
 TEST_F(Jalvira, PrintsTheRunAsOneDocumentNumberedFromTheTable) {
     const double a = Nota(1, {{"OBSERVACOES", u"CONFERIDO"}, {"SELO_FISCAL", u"S-77"}},
-                          {{"TIPO_PESSOA", u"F"}, {"CGC", u"12345678909"}, {"UF", u"SP"},
-                           {"INSCRICAO_ESTADUAL", u"110042490114"}});
-    const double b = Nota(1);
+                          {{"UF", u"SP"}, {"INSCRICAO_ESTADUAL", u"110042490114"}});
+    const double b = Nota(1, {}, {{"TIPO_PESSOA", u"F"}, {"CGC", u"12345678909"}});
     Produto(a, 7, {{"QUANTIDADE", 1.5}, {"VALOR_UNITARIO", 1234.5}, {"TOTAL_ITEM", 1851.75}});
     Produto(b, 8);
     Executa(u"UPDATE \"TARVO_VEN.PARAMETROS\" SET UTILIZA_SELO_FISCAL = 1"_qs);
@@ -28,8 +27,8 @@ TEST_F(Jalvira, PrintsTheRunAsOneDocumentNumberedFromTheTable) {
     EXPECT_EQ(Em(1, 2, 88), u"000101");
     EXPECT_EQ(Em(2, 2, 88), u"000102");
     EXPECT_EQ(Em(1, 7, 2), u"VENDA DE PRODUCAO DO ESTABEL");
-    EXPECT_EQ(Em(1, 10, 62), u"123.456.789-09");
-    EXPECT_EQ(Em(2, 10, 62), u"11.222.333/0001-81");
+    EXPECT_EQ(Em(1, 10, 62), u"11.222.333/0001-81");
+    EXPECT_EQ(Em(2, 10, 62), u"123.456.789-09");
     EXPECT_EQ(Em(1, 14, 62), u"110.042.490.114");
     EXPECT_EQ(Em(1, 15, 10), u"ESTA NF ACOMPANHA SELO FISCAL N. S-77");
     EXPECT_EQ(Em(1, 23, 1), u"    7");
@@ -96,7 +95,7 @@ TEST_F(Jalvira, ObservationsStartByTheNumberOfItems) {
         SCOPED_TRACE(itens);
         const double a = Nota(1);
         Produtos(a, itens);
-        Executa(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET OBSERVACAO_CORPO_NOTA = 'ENTREGA' WHERE SEQUENCIAL_PEDIDO = %1")
+        Executa(QStringLiteral("UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET OBSERVACOES_CORPO = 'ENTREGA' WHERE SEQUENCIAL_NOTA_SAIDA = %1")
                     .arg(a));
         Seleciona({a});
         NovaSaida();
@@ -108,7 +107,7 @@ TEST_F(Jalvira, ObservationsStartByTheNumberOfItems) {
 TEST_F(Jalvira, LongBodyObservationWrapsAtBlanksIntoLinesOf61) {
     const QString texto = u"PRODUTO PERECIVEL MANTER REFRIGERADO ENTRE DOIS E OITO GRAUS DURANTE TODO O TRANSPORTE"_qs;
     const double a = Nota(1);
-    Executa(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET OBSERVACAO_CORPO_NOTA = '%1' WHERE SEQUENCIAL_PEDIDO = %2")
+    Executa(QStringLiteral("UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET OBSERVACOES_CORPO = '%1' WHERE SEQUENCIAL_NOTA_SAIDA = %2")
                 .arg(texto)
                 .arg(a));
     Seleciona({a});
@@ -139,15 +138,18 @@ TEST_F(Jalvira, FreightServiceLinesWhenABasePercentageIsSet) {
     EXPECT_EQ(Em(1, 55, 5), u"ICMS A SER RETIDO  R$               24,00");
 }
 
-TEST_F(Jalvira, IcmsSummaryWithoutFreightAndBillingMethodDescription) {
+// The billing-method statement lists the products alone: the text row the
+// screen's own item statement shows is gone.
+TEST_F(Jalvira, IcmsSummaryWithoutFreightAndBillingMethodItems) {
     Configura("CALCULO_FATURAMENTO", u"METODO_J"_qs);
     const double a = Nota(1);
-    Produto(a, 1, {}, {{"DESCRICAO_FATURAMENTO", u"DESCRICAO DE FATURAMENTO"}});
+    Texto(a, {{"DESCRICAO", u"TEXTO DA NOTA"}});
+    Produto(a, 1);
     db.Insert(u"TARVO_MAT.NOTA_SAIDA_ICMS"_qs, {{"SEQUENCIAL_NOTA_SAIDA", a}, {"CODIGO_NATUREZA_OPERACAO", u"5101"},
                                               {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0}});
     Seleciona({a});
     ASSERT_FALSE(Imprime(impressao_nota_saida_jalvira, a));
-    EXPECT_EQ(Em(1, 23, 7), u"DESCRICAO DE FATURAMENTO");
+    EXPECT_EQ(Em(1, 23, 7), u"PRODUTO 1");
     EXPECT_EQ(Em(1, 42, 14), u"0,00");
     EXPECT_EQ(Em(1, 52, 2), u"Nat Op Base Calc ICMS  Valor do ICMS Aliq");
     EXPECT_EQ(Em(1, 53, 2), u"   5101");

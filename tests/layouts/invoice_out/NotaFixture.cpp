@@ -132,6 +132,16 @@ int NotaFixture::FonteEm(int linha, int coluna) const {
     return texto ? texto->fontSet : -1;
 }
 
+QString NotaFixture::NaPagina(int pagina, int linha, int coluna) const {
+    const auto texto = sessao->saida->At(pagina, linha, coluna);
+    return texto ? texto->text : QString();
+}
+
+int NotaFixture::FonteNaPagina(int pagina, int linha, int coluna) const {
+    const auto texto = sessao->saida->At(pagina, linha, coluna);
+    return texto ? texto->fontSet : -1;
+}
+
 db::Value NotaFixture::Coluna(const QString& sql, double chave) {
     db::Params params;
     params.Add(QStringLiteral("chave"), chave);

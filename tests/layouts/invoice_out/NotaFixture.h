@@ -53,6 +53,10 @@ protected:
     // last one unless said).
     QString At(int linha, int coluna, int documento = -1) const;
     int FonteEm(int linha, int coluna) const;
+    // The text and type set (-1 when nothing) at a line and column of any page of
+    // the last document.
+    QString NaPagina(int pagina, int linha, int coluna) const;
+    int FonteNaPagina(int pagina, int linha, int coluna) const;
     int Documentos() const { return sessao->saida->Count(); }
     db::Value Coluna(const QString& sql, double chave);
 

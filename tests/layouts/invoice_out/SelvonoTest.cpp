@@ -16,7 +16,7 @@ protected:
                   {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"TIPO", u"PR"}, {"PERCENTUAL", percentual}});
     }
     void CorpoDoPedido(double nota, const QString& texto) {
-        Executa(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET OBSERVACAO_CORPO_NOTA = '%1' WHERE SEQUENCIAL_PEDIDO = %2")
+        Executa(QStringLiteral("UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET OBSERVACOES_CORPO = '%1' WHERE SEQUENCIAL_NOTA_SAIDA = %2")
                     .arg(texto)
                     .arg(nota));
     }

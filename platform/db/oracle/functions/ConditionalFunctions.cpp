@@ -65,17 +65,17 @@ void Greatest(FunctionCall& call) { Extreme(call, 1); }
 void Least(FunctionCall& call) { Extreme(call, -1); }
 
 constexpr std::array kSpecs{
-    FunctionSpec{"ORA_DECODE", 3, -1, false, true, Decode},
-    FunctionSpec{"ORA_NVL", 2, 2, false, true, Nvl},
-    FunctionSpec{"ORA_NVL2", 3, 3, false, true, Nvl2},
-    FunctionSpec{"ORA_NULLIF", 2, 2, false, true, Nullif},
-    FunctionSpec{"ORA_COALESCE", 1, -1, false, true, Coalesce},
-    FunctionSpec{"ORA_GREATEST", 1, -1, true, true, Greatest},
-    FunctionSpec{"ORA_LEAST", 1, -1, true, true, Least},
+    FunctionDef{"ORA_DECODE", 3, -1, false, true, Decode},
+    FunctionDef{"ORA_NVL", 2, 2, false, true, Nvl},
+    FunctionDef{"ORA_NVL2", 3, 3, false, true, Nvl2},
+    FunctionDef{"ORA_NULLIF", 2, 2, false, true, Nullif},
+    FunctionDef{"ORA_COALESCE", 1, -1, false, true, Coalesce},
+    FunctionDef{"ORA_GREATEST", 1, -1, true, true, Greatest},
+    FunctionDef{"ORA_LEAST", 1, -1, true, true, Least},
 };
 
 }  // namespace
 
-std::span<const FunctionSpec> Specs() { return kSpecs; }
+std::span<const FunctionDef> Specs() { return kSpecs; }
 
 }  // namespace oracle::ConditionalFunctions

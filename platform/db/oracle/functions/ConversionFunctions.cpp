@@ -55,14 +55,14 @@ void ToDate(FunctionCall& call) {
 }
 
 constexpr std::array kSpecs{
-    FunctionSpec{"ORA_TO_CHAR", 1, 3, true, true, ToChar},
-    FunctionSpec{"ORA_TO_CHAR_DATE", 1, 3, true, true, ToCharDate},
-    FunctionSpec{"ORA_TO_NUMBER", 1, 3, true, true, ToNumber},
-    FunctionSpec{"ORA_TO_DATE", 1, 3, true, true, ToDate},
+    FunctionDef{"ORA_TO_CHAR", 1, 3, true, true, ToChar},
+    FunctionDef{"ORA_TO_CHAR_DATE", 1, 3, true, true, ToCharDate},
+    FunctionDef{"ORA_TO_NUMBER", 1, 3, true, true, ToNumber},
+    FunctionDef{"ORA_TO_DATE", 1, 3, true, true, ToDate},
 };
 
 }  // namespace
 
-std::span<const FunctionSpec> Specs() { return kSpecs; }
+std::span<const FunctionDef> Specs() { return kSpecs; }
 
 }  // namespace oracle::ConversionFunctions

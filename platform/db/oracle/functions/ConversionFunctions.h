@@ -6,6 +6,6 @@
 
 namespace oracle::ConversionFunctions {
 
-std::span<const FunctionSpec> Specs();
+std::span<const FunctionDef> Specs();
 
 }  // namespace oracle::ConversionFunctions

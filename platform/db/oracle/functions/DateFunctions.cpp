@@ -33,14 +33,14 @@ void NextDay(FunctionCall& call) {
 }
 
 constexpr std::array kSpecs{
-    FunctionSpec{"ORA_ADD_MONTHS", 2, 2, true, true, AddMonths},
-    FunctionSpec{"ORA_LAST_DAY", 1, 1, true, true, LastDay},
-    FunctionSpec{"ORA_MONTHS_BETWEEN", 2, 2, true, true, MonthsBetween},
-    FunctionSpec{"ORA_NEXT_DAY", 2, 2, true, true, NextDay},
+    FunctionDef{"ORA_ADD_MONTHS", 2, 2, true, true, AddMonths},
+    FunctionDef{"ORA_LAST_DAY", 1, 1, true, true, LastDay},
+    FunctionDef{"ORA_MONTHS_BETWEEN", 2, 2, true, true, MonthsBetween},
+    FunctionDef{"ORA_NEXT_DAY", 2, 2, true, true, NextDay},
 };
 
 }  // namespace
 
-std::span<const FunctionSpec> Specs() { return kSpecs; }
+std::span<const FunctionDef> Specs() { return kSpecs; }
 
 }  // namespace oracle::DateFunctions

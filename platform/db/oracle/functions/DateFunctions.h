@@ -6,6 +6,6 @@
 
 namespace oracle::DateFunctions {
 
-std::span<const FunctionSpec> Specs();
+std::span<const FunctionDef> Specs();
 
 }  // namespace oracle::DateFunctions

@@ -11,7 +11,7 @@ namespace oracle {
 namespace {
 
 struct Registered {
-    FunctionSpec spec;
+    FunctionDef def;
     SessionSettings* settings;
 };
 
@@ -19,9 +19,9 @@ void Dispatch(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     auto* reg = static_cast<Registered*>(sqlite3_user_data(ctx));
     FunctionCall call(ctx, argc, argv, *reg->settings);
     try {
-        if (argc < reg->spec.minArgs) throw std::runtime_error("ORA-00938: not enough arguments for function");
-        if (reg->spec.nullIfAnyNull && call.AnyNull()) return call.ReturnNull();
-        reg->spec.body(call);
+        if (argc < reg->def.minArgs) throw std::runtime_error("ORA-00938: not enough arguments for function");
+        if (reg->def.nullIfAnyNull && call.AnyNull()) return call.ReturnNull();
+        reg->def.body(call);
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }
@@ -134,17 +134,17 @@ void FunctionCall::ReturnValue(int i) {
     sqlite3_result_value(ctx_, argv_[i]);
 }
 
-void RegisterSpecs(sqlite3* handle, SessionSettings* settings, std::span<const FunctionSpec> specs) {
-    for (const FunctionSpec& spec : specs) {
-        const int flags = SQLITE_UTF8 | (spec.deterministic ? SQLITE_DETERMINISTIC : 0);
-        const bool variadic = spec.maxArgs < 0;
-        const int first = variadic ? -1 : spec.minArgs;
-        const int last = variadic ? -1 : spec.maxArgs;
+void RegisterSpecs(sqlite3* handle, SessionSettings* settings, std::span<const FunctionDef> defs) {
+    for (const FunctionDef& def : defs) {
+        const int flags = SQLITE_UTF8 | (def.deterministic ? SQLITE_DETERMINISTIC : 0);
+        const bool variadic = def.maxArgs < 0;
+        const int first = variadic ? -1 : def.minArgs;
+        const int last = variadic ? -1 : def.maxArgs;
         for (int n = first; n <= last; ++n) {
-            auto* reg = new Registered{spec, settings};
-            const int rc = sqlite3_create_function_v2(handle, spec.name, n, flags, reg, Dispatch, nullptr, nullptr, Destroy);
+            auto* reg = new Registered{def, settings};
+            const int rc = sqlite3_create_function_v2(handle, def.name, n, flags, reg, Dispatch, nullptr, nullptr, Destroy);
             if (rc != SQLITE_OK)
-                throw std::runtime_error(std::string("cannot register function ") + spec.name + ": " + sqlite3_errmsg(handle));
+                throw std::runtime_error(std::string("cannot register function ") + def.name + ": " + sqlite3_errmsg(handle));
         }
     }
 }

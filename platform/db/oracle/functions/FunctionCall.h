@@ -64,7 +64,7 @@ private:
 
 using FunctionBody = void (*)(FunctionCall&);
 
-struct FunctionSpec {
+struct FunctionDef {
     const char* name;
     int minArgs;
     int maxArgs;             // -1: any number from minArgs on
@@ -73,9 +73,9 @@ struct FunctionSpec {
     FunctionBody body;
 };
 
-// Registers each spec for every argument count it takes, so that a wrong count
+// Registers each def for every argument count it takes, so that a wrong count
 // fails when the statement is prepared.
-void RegisterSpecs(sqlite3* handle, SessionSettings* settings, std::span<const FunctionSpec> specs);
+void RegisterSpecs(sqlite3* handle, SessionSettings* settings, std::span<const FunctionDef> defs);
 
 // The Oracle error for a text that is not a number.
 [[noreturn]] void ThrowInvalidNumber();

@@ -12,10 +12,10 @@
 namespace oracle {
 
 void RegisterFunctions(sqlite3* handle, SessionSettings* settings) {
-    for (auto specs : {ConditionalFunctions::Specs(), ConversionFunctions::Specs(), DateFunctions::Specs(),
+    for (auto defs : {ConditionalFunctions::Specs(), ConversionFunctions::Specs(), DateFunctions::Specs(),
                        NumberFunctions::Specs(), RegexpFunctions::Specs(), SessionFunctions::Specs(),
                        TextFunctions::Specs()})
-        RegisterSpecs(handle, settings, specs);
+        RegisterSpecs(handle, settings, defs);
     Listagg::Register(handle);
     SessionSettings::Bind(handle, settings);
 }

@@ -122,25 +122,25 @@ void Div(FunctionCall& call) {
 }
 
 constexpr std::array kSpecs{
-    FunctionSpec{"ORA_TRUNC", 1, 2, true, true, Trunc},
-    FunctionSpec{"ORA_ROUND", 1, 2, true, true, Round},
-    FunctionSpec{"ORA_TRUNC_DATE", 1, 2, true, true, TruncDate},
-    FunctionSpec{"ORA_ROUND_DATE", 1, 2, true, true, RoundDate},
-    FunctionSpec{"ORA_MOD", 2, 2, true, true, Mod},
-    FunctionSpec{"ORA_ABS", 1, 1, true, true, Abs},
-    FunctionSpec{"ORA_SIGN", 1, 1, true, true, Sign},
-    FunctionSpec{"ORA_FLOOR", 1, 1, true, true, Floor},
-    FunctionSpec{"ORA_CEIL", 1, 1, true, true, Ceil},
-    FunctionSpec{"ORA_POWER", 2, 2, true, true, Power},
-    FunctionSpec{"ORA_DIV", 2, 2, true, true, Div},
-    FunctionSpec{"ORA_SQRT", 1, 1, true, true, Sqrt},
-    FunctionSpec{"ORA_EXP", 1, 1, true, true, Exp},
-    FunctionSpec{"ORA_LN", 1, 1, true, true, Ln},
-    FunctionSpec{"ORA_LOG", 2, 2, true, true, Log},
+    FunctionDef{"ORA_TRUNC", 1, 2, true, true, Trunc},
+    FunctionDef{"ORA_ROUND", 1, 2, true, true, Round},
+    FunctionDef{"ORA_TRUNC_DATE", 1, 2, true, true, TruncDate},
+    FunctionDef{"ORA_ROUND_DATE", 1, 2, true, true, RoundDate},
+    FunctionDef{"ORA_MOD", 2, 2, true, true, Mod},
+    FunctionDef{"ORA_ABS", 1, 1, true, true, Abs},
+    FunctionDef{"ORA_SIGN", 1, 1, true, true, Sign},
+    FunctionDef{"ORA_FLOOR", 1, 1, true, true, Floor},
+    FunctionDef{"ORA_CEIL", 1, 1, true, true, Ceil},
+    FunctionDef{"ORA_POWER", 2, 2, true, true, Power},
+    FunctionDef{"ORA_DIV", 2, 2, true, true, Div},
+    FunctionDef{"ORA_SQRT", 1, 1, true, true, Sqrt},
+    FunctionDef{"ORA_EXP", 1, 1, true, true, Exp},
+    FunctionDef{"ORA_LN", 1, 1, true, true, Ln},
+    FunctionDef{"ORA_LOG", 2, 2, true, true, Log},
 };
 
 }  // namespace
 
-std::span<const FunctionSpec> Specs() { return kSpecs; }
+std::span<const FunctionDef> Specs() { return kSpecs; }
 
 }  // namespace oracle::NumberFunctions

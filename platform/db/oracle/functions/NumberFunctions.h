@@ -8,6 +8,6 @@
 
 namespace oracle::NumberFunctions {
 
-std::span<const FunctionSpec> Specs();
+std::span<const FunctionDef> Specs();
 
 }  // namespace oracle::NumberFunctions

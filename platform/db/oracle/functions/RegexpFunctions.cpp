@@ -134,14 +134,14 @@ void Instr(FunctionCall& call) {
 }
 
 constexpr std::array kSpecs{
-    FunctionSpec{"ORA_REGEXP_LIKE", 2, 3, true, true, Like},
-    FunctionSpec{"ORA_REGEXP_REPLACE", 2, 6, false, true, Replace},
-    FunctionSpec{"ORA_REGEXP_SUBSTR", 2, 6, false, true, Substr},
-    FunctionSpec{"ORA_REGEXP_INSTR", 2, 7, false, true, Instr},
+    FunctionDef{"ORA_REGEXP_LIKE", 2, 3, true, true, Like},
+    FunctionDef{"ORA_REGEXP_REPLACE", 2, 6, false, true, Replace},
+    FunctionDef{"ORA_REGEXP_SUBSTR", 2, 6, false, true, Substr},
+    FunctionDef{"ORA_REGEXP_INSTR", 2, 7, false, true, Instr},
 };
 
 }  // namespace
 
-std::span<const FunctionSpec> Specs() { return kSpecs; }
+std::span<const FunctionDef> Specs() { return kSpecs; }
 
 }  // namespace oracle::RegexpFunctions

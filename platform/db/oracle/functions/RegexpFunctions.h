@@ -9,6 +9,6 @@
 
 namespace oracle::RegexpFunctions {
 
-std::span<const FunctionSpec> Specs();
+std::span<const FunctionDef> Specs();
 
 }  // namespace oracle::RegexpFunctions

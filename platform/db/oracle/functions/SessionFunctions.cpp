@@ -42,15 +42,15 @@ void SysContext(FunctionCall& call) {
 }
 
 constexpr std::array kSpecs{
-    FunctionSpec{"ORA_SYSDATE", 0, 0, false, false, Sysdate},
-    FunctionSpec{"ORA_USER", 0, 0, false, false, User},
-    FunctionSpec{"ORA_SYS_CONTEXT", 2, 2, true, false, SysContext},
+    FunctionDef{"ORA_SYSDATE", 0, 0, false, false, Sysdate},
+    FunctionDef{"ORA_USER", 0, 0, false, false, User},
+    FunctionDef{"ORA_SYS_CONTEXT", 2, 2, true, false, SysContext},
     // Also under its own name, for a dialect that passes it through as a stored function.
-    FunctionSpec{"SYS_CONTEXT", 2, 2, true, false, SysContext},
+    FunctionDef{"SYS_CONTEXT", 2, 2, true, false, SysContext},
 };
 
 }  // namespace
 
-std::span<const FunctionSpec> Specs() { return kSpecs; }
+std::span<const FunctionDef> Specs() { return kSpecs; }
 
 }  // namespace oracle::SessionFunctions

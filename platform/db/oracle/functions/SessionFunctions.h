@@ -7,6 +7,6 @@
 
 namespace oracle::SessionFunctions {
 
-std::span<const FunctionSpec> Specs();
+std::span<const FunctionDef> Specs();
 
 }  // namespace oracle::SessionFunctions

@@ -148,26 +148,26 @@ void Concat(FunctionCall& call) {
 }
 
 constexpr std::array kSpecs{
-    FunctionSpec{"ORA_SUBSTR", 2, 3, true, true, Substr},
-    FunctionSpec{"ORA_INSTR", 2, 4, true, true, Instr},
-    FunctionSpec{"ORA_LENGTH", 1, 1, true, true, Length},
-    FunctionSpec{"ORA_LPAD", 2, 3, true, true, Lpad},
-    FunctionSpec{"ORA_RPAD", 2, 3, true, true, Rpad},
-    FunctionSpec{"ORA_TRANSLATE", 3, 3, true, true, Translate},
-    FunctionSpec{"ORA_REPLACE", 2, 3, false, true, Replace},
-    FunctionSpec{"ORA_CHR", 1, 1, true, true, Chr},
-    FunctionSpec{"ORA_ASCII", 1, 1, true, true, Ascii},
-    FunctionSpec{"ORA_UPPER", 1, 1, true, true, Upper},
-    FunctionSpec{"ORA_LOWER", 1, 1, true, true, Lower},
-    FunctionSpec{"ORA_INITCAP", 1, 1, true, true, Initcap},
-    FunctionSpec{"ORA_LTRIM", 1, 2, true, true, Ltrim},
-    FunctionSpec{"ORA_RTRIM", 1, 2, true, true, Rtrim},
-    FunctionSpec{"ORA_TRIM", 1, 3, true, true, Trim},
-    FunctionSpec{"ORA_CONCAT", 1, -1, false, true, Concat},
+    FunctionDef{"ORA_SUBSTR", 2, 3, true, true, Substr},
+    FunctionDef{"ORA_INSTR", 2, 4, true, true, Instr},
+    FunctionDef{"ORA_LENGTH", 1, 1, true, true, Length},
+    FunctionDef{"ORA_LPAD", 2, 3, true, true, Lpad},
+    FunctionDef{"ORA_RPAD", 2, 3, true, true, Rpad},
+    FunctionDef{"ORA_TRANSLATE", 3, 3, true, true, Translate},
+    FunctionDef{"ORA_REPLACE", 2, 3, false, true, Replace},
+    FunctionDef{"ORA_CHR", 1, 1, true, true, Chr},
+    FunctionDef{"ORA_ASCII", 1, 1, true, true, Ascii},
+    FunctionDef{"ORA_UPPER", 1, 1, true, true, Upper},
+    FunctionDef{"ORA_LOWER", 1, 1, true, true, Lower},
+    FunctionDef{"ORA_INITCAP", 1, 1, true, true, Initcap},
+    FunctionDef{"ORA_LTRIM", 1, 2, true, true, Ltrim},
+    FunctionDef{"ORA_RTRIM", 1, 2, true, true, Rtrim},
+    FunctionDef{"ORA_TRIM", 1, 3, true, true, Trim},
+    FunctionDef{"ORA_CONCAT", 1, -1, false, true, Concat},
 };
 
 }  // namespace
 
-std::span<const FunctionSpec> Specs() { return kSpecs; }
+std::span<const FunctionDef> Specs() { return kSpecs; }
 
 }  // namespace oracle::TextFunctions

@@ -7,6 +7,6 @@
 
 namespace oracle::TextFunctions {
 
-std::span<const FunctionSpec> Specs();
+std::span<const FunctionDef> Specs();
 
 }  // namespace oracle::TextFunctions

@@ -1,0 +1,47 @@
+#include "framework/C_Filter5.h"
+
+#include "framework/C_ProtocoloRegistro.h"
+#include "platform/ui/Dialogs.h"
+
+namespace C_Filter5 {
+
+TFilter5::TFilter5(QObject* owner) : TFilter5(owner, "TFilter5") { Created(); }
+
+TFilter5::TFilter5(QObject* owner, const char* className)
+    : ui::Form(owner, className),
+      FBarra(C_Global_Form5::CriaPainelBarra(this)),
+      Panel_ToolBar(FBarra.Panel_ToolBar),
+      Bevel_Panel(FBarra.Bevel_Panel),
+      Panel_TopToolBar(FBarra.Panel_TopToolBar),
+      ToolBar1(FBarra.ToolBar1),
+      SpeedButton2(C_ProtocoloRegistro::Botao(ToolBar1, QStringLiteral("SpeedButton2"), QStringLiteral("&OK"), {})),
+      SpeedButton1(C_ProtocoloRegistro::Botao(ToolBar1, QStringLiteral("SpeedButton1"), QStringLiteral("&Cancela"), {})) {
+    setObjectName(QStringLiteral("Filter5"));
+    SetCaption(QStringLiteral("Filter5"));
+    KeyPreview = true;
+    SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
+    SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
+    OnKeyPress = [this](QObject* s, QChar& key) { FormKeyPress(s, key); };
+    resize(420, 300);
+}
+
+void TFilter5::SpeedButton2Click(QObject*) {
+    SetActiveControl(nullptr);
+    SetModalResult(ui::mrOk);
+}
+
+void TFilter5::SpeedButton1Click(QObject*) {
+    SetActiveControl(nullptr);
+    SetModalResult(ui::mrCancel);
+}
+
+void TFilter5::FormKeyPress(QObject*, QChar& key) {
+    ui::EnterRules regras;
+    regras.memoKeepsEnter = false;
+    regras.tableViewKeepsEnter = false;
+    regras.needsFocusedControl = true;
+    regras.ignoreFocusErrors = true;
+    EnterToNextControl(key, regras);
+}
+
+}  // namespace C_Filter5

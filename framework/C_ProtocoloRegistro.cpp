@@ -1,0 +1,149 @@
+#include "framework/C_ProtocoloRegistro.h"
+
+#include <memory>
+
+#include "framework/U_DataModule_Library.h"
+#include "framework/U_TARVO.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
+
+namespace C_ProtocoloRegistro {
+
+const QString SQL_DIREITOS = QStringLiteral(
+    "SELECT NVL(tarvo.pkg_tarvo.get_NO_INSERT,0) NO_INSERT, NVL(tarvo.pkg_tarvo.get_NO_UPDATE,0) NO_UPDATE, "
+    "NVL(tarvo.pkg_tarvo.get_NO_DELETE,0) NO_DELETE from DUAL");
+
+TDireitos LeDireitos() {
+    auto q = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    q->SQL().Add(SQL_DIREITOS);
+    q->Open();
+    TDireitos d;
+    d.NO_Insert = q->FieldByName(QStringLiteral("NO_INSERT")).AsInteger() == 1;
+    d.NO_Update = q->FieldByName(QStringLiteral("NO_UPDATE")).AsInteger() == 1;
+    d.NO_Delete = q->FieldByName(QStringLiteral("NO_DELETE")).AsInteger() == 1;
+    return d;
+}
+
+namespace {
+
+void Trava(ui::Component& c, const QString& classe) {
+    if (classe == QLatin1String("TDBGrid"))
+        static_cast<ui::DBGrid&>(c).SetReadOnly(true);
+    else if (classe == QLatin1String("TSpeedButton"))
+        static_cast<ui::SpeedButton&>(c).SetEnabled(false);
+    else
+        static_cast<ui::MenuItem&>(c).SetEnabled(false);
+}
+
+TSavedObject Estado(ui::Component& c, const QString& classe) {
+    TSavedObject e;
+    e.SavedObject = c.Object();
+    e.SavedClass = classe;
+    if (classe == QLatin1String("TDBGrid"))
+        e.ReadOnly = static_cast<ui::DBGrid&>(c).ReadOnly();
+    else if (classe == QLatin1String("TSpeedButton"))
+        e.Enabled = static_cast<ui::SpeedButton&>(c).Enabled();
+    else
+        e.Enabled = static_cast<ui::MenuItem&>(c).Enabled();
+    return e;
+}
+
+}  // namespace
+
+void AplicaBloqueio(ui::Form& form, TSavedObjects& saved, int& count, const QString& exceptButton,
+                    const QString& exceptItem) {
+    const bool jaTravado = count > 0;
+    if (saved.size() < std::size_t(SavedObjectsInicial)) saved.resize(SavedObjectsInicial);
+    if (form.OnShow || !jaTravado) saved[0].OnShow = std::move(form.OnShow);
+    form.OnShow = nullptr;
+    if (!jaTravado) count = 1;
+    for (ui::Component* c : form.Components()) {
+        const QString classe = c->ClassName();
+        const bool alvo = (classe == QLatin1String("TSpeedButton") && c->Name() != exceptButton) ||
+                          (classe == QLatin1String("TMenuItem") && c->Name() != exceptItem) ||
+                          classe == QLatin1String("TDBGrid");
+        if (!alvo) continue;
+        if (!jaTravado) {
+            if (std::size_t(count) >= saved.size()) saved.resize(saved.size() * 2);
+            saved[std::size_t(count++)] = Estado(*c, classe);
+        }
+        Trava(*c, classe);
+    }
+}
+
+void LiberaBloqueio(ui::Form& form, TSavedObjects& saved, int& count) {
+    for (int i = 0; i < count; ++i) {
+        TSavedObject& e = saved[std::size_t(i)];
+        if (i == 0) {
+            form.OnShow = e.OnShow;
+            continue;
+        }
+        auto* c = ui::AsComponent(e.SavedObject.data());
+        if (!c) continue;
+        if (e.SavedClass == QLatin1String("TSpeedButton"))
+            static_cast<ui::SpeedButton*>(c)->SetEnabled(e.Enabled);
+        else if (e.SavedClass == QLatin1String("TMenuItem"))
+            static_cast<ui::MenuItem*>(c)->SetEnabled(e.Enabled);
+        else if (e.SavedClass == QLatin1String("TDBGrid"))
+            static_cast<ui::DBGrid*>(c)->SetReadOnly(e.ReadOnly);
+    }
+    count = 0;
+}
+
+namespace {
+
+void EmTransacao(db::Query& tabela, const std::function<void()>& passos, const std::function<void()>& aoFalhar) {
+    db::Connection& conexao = tabela.GetConnection();
+    if (!conexao.InTransaction()) conexao.StartTransaction();
+    try {
+        passos();
+        if (conexao.InTransaction()) conexao.Commit();
+    } catch (...) {
+        if (conexao.InTransaction()) conexao.Rollback();
+        aoFalhar();
+        throw;
+    }
+    tabela.CommitUpdates();
+}
+
+}  // namespace
+
+void GravaEmTransacao(db::Query& tabela, const std::function<void(int)>& onCommit,
+                      const std::function<void()>& voltaEdicao) {
+    EmTransacao(
+        tabela,
+        [&] {
+            tabela.Post();
+            tabela.ApplyUpdates();
+            if (onCommit) onCommit(0);
+        },
+        voltaEdicao);
+}
+
+void ExcluiEmTransacao(db::Query& tabela, const std::function<void(int)>& onCommit) {
+    EmTransacao(
+        tabela,
+        [&] {
+            tabela.Delete();
+            tabela.ApplyUpdates();
+            if (onCommit) onCommit(1);
+        },
+        [&] { tabela.CancelUpdates(); });
+}
+
+bool DadosAlterados(db::Query* tabela, bool NO_Update) {
+    if (!tabela || NO_Update || !tabela->CachedUpdates()) return false;
+    return tabela->UpdatesPending() || U_TARVO::RegistroAlterado(tabela);
+}
+
+ui::SpeedButton* Botao(QWidget* barra, const QString& nome, const QString& legenda, const QString& dica) {
+    auto* b = new ui::SpeedButton(barra, nome, legenda);
+    b->SetHint(dica);
+    b->SetFontBold(true);
+    b->SetFontColor(QColor(0, 0, 128));
+    b->SetFlat(true);
+    return b;
+}
+
+}  // namespace C_ProtocoloRegistro
