@@ -330,7 +330,7 @@ void Observacoes(const Nota& n) {
 }
 
 void Declaracao(const Nota& n) {
-    const QString texto = kDeclaracao + sys::Settings::Text(QStringLiteral("Caspiro/DevolucaoEmbalagem"));
+    const QString texto = kDeclaracao + sys::Settings::Text(QStringLiteral("Caspiro/LocalDevolucaoEmbalagem"));
     for (int i = 0; i < 6; ++i) n.rd.ImpF(53 + i, 2, Rotinas::RetiraCaracteresEspeciais(texto.mid(i * 60, 60)), 64);
     n.rd.ImpF(59, 2, Rotinas::RetiraCaracteresEspeciais(texto.mid(360, 40)), 64);
 }

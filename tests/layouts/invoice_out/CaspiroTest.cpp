@@ -46,7 +46,7 @@ protected:
 
 TEST_F(Caspiro, OneInvoiceNumberedPrintedAndStampedOnce) {
     qputenv("TARVO_CASPIRO_INSCRICAOPLANTA", "INSC. PLANTA 123");
-    qputenv("TARVO_CASPIRO_DEVOLUCAOEMBALAGEM", "POSTO DE RECEBIMENTO DE EMBALAGENS");
+    qputenv("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM", "POSTO DE RECEBIMENTO DE EMBALAGENS");
     const double a = Carregada({{"PESO_LIQUIDO", 10.0}});
     ItemRomaneio(a);
     db.Insert(u"TARVO_VEN.LINHA"_qs, {{"SEQUENCIAL_LINHA", 1}, {"DESCRICAO", u"HERBICIDAS"}});
@@ -58,7 +58,7 @@ TEST_F(Caspiro, OneInvoiceNumberedPrintedAndStampedOnce) {
     Seleciona({a});
     ASSERT_FALSE(Imprime(impressao_nota_saida_caspiro, a));
     qunsetenv("TARVO_CASPIRO_INSCRICAOPLANTA");
-    qunsetenv("TARVO_CASPIRO_DEVOLUCAOEMBALAGEM");
+    qunsetenv("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM");
     ASSERT_EQ(Documentos(), 1);
     EXPECT_EQ(Paginas(), 1);
     EXPECT_EQ(Em(1, 2, 63), u"XX");
@@ -153,6 +153,23 @@ TEST_F(Caspiro, SkipsANumberEndingInSixZeros) {
     Seleciona({a});
     ASSERT_FALSE(Imprime(impressao_nota_saida_caspiro, a));
     EXPECT_EQ(Numero(a).AsFloat(), 2000001);
+}
+
+// A drawn number another printed invoice of the company already carries rolls the
+// numbering back: the invoice is neither numbered nor marked.
+TEST_F(Caspiro, ADrawnNumberAnotherPrintedInvoiceCarriesRollsBack) {
+    Nota(1, {{"NOTA_SAIDA", 101}, {"SITUACAO", u"I"}});
+    const double a = Carregada();
+    const double lote = Lote(a);
+    Seleciona({a});
+    const auto erro = Imprime(impressao_nota_saida_caspiro, a);
+    ASSERT_TRUE(erro);
+    EXPECT_TRUE(erro->contains(u"101"));
+    EXPECT_EQ(Situacao(a), u"F");
+    EXPECT_TRUE(Numero(a).IsNull());
+    EXPECT_EQ(Sequencia(1), 100);
+    EXPECT_TRUE(Documento(lote).IsNull());
+    EXPECT_EQ(Documentos(), 0);
 }
 
 TEST_F(Caspiro, GivenNumberStampsTheLedgerAndFormControlDoublesTheStep) {
