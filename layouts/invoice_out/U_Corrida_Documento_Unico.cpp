@@ -33,7 +33,7 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
         if (!impressas.contains(chave)) {
             if (!impressas.isEmpty()) rd.NovaPagina();
             impressas.insert(chave);
-            Nota nota(tela, rd, layout.programa);
+            Nota nota(tela, rd, QString());
             layout.imprime(nota);
         }
         notas.Next();

@@ -34,7 +34,6 @@ enum class Confirmacao {
 struct Layout {
     print::TextPrinter& (hostabi::TF_Nota_Faturada::*impressora)();
     Confirmacao confirmacao;
-    QString programa;
     // The page settings the layout sets (none: the component keeps its own).
     std::function<void(print::TextPrinter&)> pagina;
     // Opens the screen's invoice query on the selection (the key list unless given).

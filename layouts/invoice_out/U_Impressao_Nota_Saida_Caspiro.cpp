@@ -390,7 +390,6 @@ void impressao_nota_saida_caspiro(hostabi::TF_Nota_Faturada& tela) {
     U_Corrida_Documento_Unico::Executa(
         tela, {.impressora = &hostabi::TF_Nota_Faturada::RDprintCaspiro,
                .confirmacao = U_Corrida_Documento_Unico::Confirmacao::DialogoConfiguracao,
-               .programa = {},
                .pagina = [](print::TextPrinter& rd) {
                    rd.TamanhoQteLinhas = 66;
                    rd.TamanhoQteColunas = 100;

@@ -224,7 +224,6 @@ void impressao_nota_saida_jalvira(hostabi::TF_Nota_Faturada& tela) {
     U_Corrida_Documento_Unico::Executa(
         tela, {.impressora = &hostabi::TF_Nota_Faturada::RDprint,
                .confirmacao = U_Corrida_Documento_Unico::Confirmacao::DialogoImpressao,
-               .programa = {},
                .pagina = [](print::TextPrinter& rd) {
                    rd.TamanhoQteLinhas = 66;
                    rd.TamanhoQteColunas = 166;

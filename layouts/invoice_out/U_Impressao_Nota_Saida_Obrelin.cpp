@@ -297,7 +297,6 @@ void impressao_nota_saida_obrelin(hostabi::TF_Nota_Faturada& tela) {
     U_Corrida_Documento_Unico::Executa(
         tela, {.impressora = &hostabi::TF_Nota_Faturada::RDprintObrelin,
                .confirmacao = U_Corrida_Documento_Unico::Confirmacao::DialogoConfiguracao,
-               .programa = {},
                .pagina = [](print::TextPrinter& rd) {
                    rd.TamanhoQteLinhas = 66;
                    rd.TamanhoQteColunas = 140;

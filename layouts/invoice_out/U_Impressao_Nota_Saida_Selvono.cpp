@@ -344,7 +344,6 @@ void impressao_nota_saida_selvono(hostabi::TF_Nota_Faturada& tela) {
     const QString calculo = U_TARVO::LeConfiguracao(QStringLiteral("calculo_faturamento")).AsString();
     U_Corrida_Documento_Unico::Executa(tela, {.impressora = &hostabi::TF_Nota_Faturada::RDprint,
                                               .confirmacao = U_Corrida_Documento_Unico::Confirmacao::DialogoImpressao,
-                                              .programa = {},
                                               .pagina = {},
                                               .notas = {},
                                               .imprime = [&](Nota& n) { ImprimeNota(n, calculo); }});
