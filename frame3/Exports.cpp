@@ -34,6 +34,9 @@
 #include "U_ImpressaoNotaDevolucaoVarniqueNovo.h"
 #include "U_Impressao_Nota_Devolucao_Obrelin.h"
 #include "U_Impressao_Nota_Devolucao_Caspiro.h"
+#include "U_Impressao_Nota_Saida_Solvaro.h"
+#include "U_Impressao_Nota_Saida_Varnique.h"
+#include "U_ImpressaoNotaSaidaVarniqueNovo.h"
 #include "U_Impressao_Nota_Devolucao_Cumbrel.h"
 #include "U_Impressao_Nota_Devolucao_Cumbrel_Continuo.h"
 #include "U_Impressao_Nota_Devolucao_Cumbrel_Monsaro.h"
@@ -85,6 +88,9 @@ TARVO_EXPORT void ex_impressao_nota_devolucao_varnique(hostabi::TF_Devolucao_Not
 TARVO_EXPORT void ex_ImpressaoNotaDevolucaoVarniqueNovo(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_ImpressaoNotaDevolucaoVarniqueNovo::ImpressaoNotaDevolucaoVarniqueNovo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_obrelin(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Obrelin::impressao_nota_devolucao_obrelin(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_caspiro(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Caspiro::impressao_nota_devolucao_caspiro(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_saida_varnique(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Varnique::impressao_nota_saida_varnique(*tela); }
+TARVO_EXPORT void ex_ImpressaoNotaSaidaVarniqueNovo(hostabi::TF_Nota_Faturada* tela) { U_ImpressaoNotaSaidaVarniqueNovo::ImpressaoNotaSaidaVarniqueNovo(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_solvaro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Solvaro::impressao_nota_saida_solvaro(*tela); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel::impressao_nota_devolucao_cumbrel(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_continuo(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Continuo::impressao_nota_devolucao_cumbrel_continuo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_monsaro(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Monsaro::impressao_nota_devolucao_cumbrel_monsaro(*tela, *rd); }

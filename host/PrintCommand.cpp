@@ -216,6 +216,13 @@ void Resumo(const Pedido& pedido, const ArquivosDaCorrida& arquivos, QTextStream
         if (!f.isEmpty()) out << ' ' << f;
 }
 
+// Layouts that show no set-up dialog print where the command line says too.
+void DestinoDaLinha(TF_Nota_Faturada& tela) {
+    print::SetupChoices escolha = tela.EscolhaAtual();
+    print::Dialogs::Current().Setup(escolha);
+    tela.AplicaEscolha(escolha);
+}
+
 int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     Ambiente ambiente;
     const auto imprime = ambiente.biblioteca.Function<PrintFunction>(pedido.exportacao);
@@ -231,7 +238,7 @@ int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     tela.NumeroAtual = pedido.numeroInformado;
     const auto arquivos = Arquivos(pedido, {&tela.RDprint(), &tela.RDprint1(), &tela.RDprint4(),
                                             &tela.RDprintObrelin(), &tela.RDprintCaspiro()});
-    const int resultado = Executa(pedido, ambiente, [&] { imprime(&tela); }, err);
+    const int resultado = Executa(pedido, ambiente, [&] { DestinoDaLinha(tela); imprime(&tela); }, err);
     Resumo(pedido, *arquivos, out);
     out << ", last number " << QString::number(tela.NumeroAtual, 'f', 0) << '\n';
     return resultado;

@@ -69,6 +69,10 @@ public:
     virtual print::TextPrinter& RDprint1() = 0;
     virtual print::TextPrinter& RDprint4() = 0;
     virtual PrintDialog& PrintDialog1() = 0;
+    // Items of one invoice with the screen's own statement (parameter seq_nota):
+    // product rows (Id_Item_Saida_Produto not 0), discount rows (Observacao
+    // NULL) and ICMS-group observation rows.
+    virtual db::Query& Q_Item_Nota_Varnique() = 0;
 
     // Items with the same columns as Q_Item_Nota (parameter SEQUENCIAL_NOTA_SAIDA),
     // for billing by method E.

@@ -8,6 +8,7 @@
 #include "host/dbpackages/PKG_ERRO.h"
 #include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
 #include "host/dbpackages/NlsParameters.h"
+#include "host/dbpackages/NotaSaidaFuncoes.h"
 #include "host/dbpackages/PKG_TARVO.h"
 #include "host/dbpackages/Roles.h"
 #include "host/dbpackages/TARVO_PCP.h"
@@ -25,6 +26,7 @@ void RegisterAll(db::Connection& connection) {
     FiscalEntrada::Register(connection);
     FiscalSaida::Register(connection);
     PKG_DEVOLUCAO_CLIENTE_ITEM::Register(connection);
+    NotaSaidaFuncoes::Register(connection);
 }
 
 }  // namespace host::dbpackages

@@ -22,17 +22,8 @@ db::Value Consulta(db::Connection& connection, const QString& sql, const std::ve
     return st.Step() ? st.ColumnValue(0) : db::Value();
 }
 
-const QString kCodigo = QStringLiteral(
-    R"(SELECT CODIGO_NATUREZA_OPERACAO FROM "TARVO_MAT.NOTA_SAIDA" WHERE SEQUENCIAL_NOTA_SAIDA = :A1)");
-const QString kDescricao = QStringLiteral(
-    R"(SELECT NAT.DESCRICAO FROM "TARVO_MAT.NOTA_SAIDA" N JOIN "TARVO_FIS.NATUREZA_OPERACAO" NAT )"
-    "ON NAT.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO WHERE N.SEQUENCIAL_NOTA_SAIDA = :A1");
-QString Resumo(const char* expressao) {
-    return QStringLiteral(R"(SELECT COALESCE(%1, 0) FROM "TARVO_MAT.NOTA_SAIDA_ICMS" WHERE SEQUENCIAL_NOTA_SAIDA = :A1)")
-        .arg(QLatin1String(expressao));
-}
-const QString kIpi = QStringLiteral(
-    R"(SELECT COALESCE(SUM(VALOR_IPI), 0) FROM "TARVO_VEN.ITEM_SAIDA_PRODUTO" WHERE SEQUENCIAL_NOTA_SAIDA = :A1)");
+const QString kAliquota = QStringLiteral(
+    R"(SELECT COALESCE(MAX(ALIQUOTA), 0) FROM "TARVO_MAT.NOTA_SAIDA_ICMS" WHERE SEQUENCIAL_NOTA_SAIDA = :A1)");
 const QString kIndice = QStringLiteral(
     R"(SELECT VALOR FROM "TARVO_FIN.INDICE_VALOR" WHERE CODIGO_INDICE = :A1 AND DATA <= :A2 ORDER BY DATA DESC LIMIT 1)");
 
@@ -44,12 +35,7 @@ void Register(db::Connection& connection) {
         std::size_t argumentos;
         QString sql;
     } funcoes[] = {
-        {"TARVO_VEN.CODIGO_NATUREZA", 1, kCodigo},
-        {"TARVO_VEN.DESCRICAO_NATUREZA", 1, kDescricao},
-        {"TARVO_FIS.ALIQUOTA_ICMS", 1, Resumo("MAX(ALIQUOTA)")},
-        {"TARVO_FIS.BASE_ICMS", 1, Resumo("SUM(BASE_CALCULO)")},
-        {"TARVO_FIS.VALOR_ICMS", 1, Resumo("SUM(IMPOSTO_DEBITADO)")},
-        {"TARVO_FIS.VALOR_IPI", 1, kIpi},
+        {"TARVO_FIS.ALIQUOTA_ICMS", 1, kAliquota},
         {"TARVO_FIN.VALOR_INDICE", 2, kIndice},
     };
     db::Routines& routines = connection.Routines();

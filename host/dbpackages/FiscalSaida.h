@@ -1,15 +1,11 @@
 #pragma once
-// The host database's functions of an outgoing invoice and the index value its
-// forms call:
-//   TARVO_VEN.CODIGO_NATUREZA, TARVO_VEN.DESCRICAO_NATUREZA (invoice key)
-//                                   its operation code and that code's description
-//   TARVO_FIS.ALIQUOTA_ICMS, TARVO_FIS.BASE_ICMS, TARVO_FIS.VALOR_ICMS (invoice key)
-//                                   highest rate, base and tax of its ICMS summary
-//   TARVO_FIS.VALOR_IPI (invoice key)  the IPI of its items
+// The host database's functions the load-list forms call besides those of
+// NotaSaidaFuncoes (the invoice's codes and its tax totals as stored with it):
+//   TARVO_FIS.ALIQUOTA_ICMS (invoice key)  the highest rate of its ICMS summary
+//                                   (0 without summary rows)
 //   TARVO_FIN.VALOR_INDICE (index, date)  the index's value on the latest date not
 //                                   after the date (NULL without one)
-// Amounts of an invoice without summary or items are 0; an unknown invoice gives
-// NULL codes. A call with the wrong number of arguments raises PLS-00306.
+// A call with the wrong number of arguments raises PLS-00306.
 namespace db {
 class Connection;
 }

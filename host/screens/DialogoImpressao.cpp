@@ -1,12 +1,12 @@
 #include "host/screens/DialogoImpressao.h"
 
-#include "platform/print/Dialogs.h"
-
 namespace host {
 
 bool DialogoImpressao::Execute() {
-    print::SetupChoices choices;
-    return print::Dialogs::Current().Setup(choices);
+    print::SetupChoices escolha = atual_ ? atual_() : print::SetupChoices{};
+    if (!print::Dialogs::Current().Setup(escolha)) return false;
+    if (aplica_) aplica_(escolha);
+    return true;
 }
 
 }  // namespace host

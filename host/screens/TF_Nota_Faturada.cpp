@@ -39,10 +39,11 @@ const QStringList kBaseNotaFiscal{
     QStringLiteral("       ROM.PLACA_VEICULO, PED.NUMERO_PEDIDO,"),
     QStringLiteral("       NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,"),
     QStringLiteral("       NOTA_SAIDA.SELO_FISCAL, NOTA_SAIDA.OBSERVACOES, LE.RAZAO_SOCIAL FILIAL_LOCAL_ENTREGA,"),
-    QStringLiteral("       CLI.RAZAO_SOCIAL NOME_ENTIDADE_CLIENTE, NOTA_SAIDA.OBSERVACOES_CORPO"),
+    QStringLiteral("       CLI.RAZAO_SOCIAL NOME_ENTIDADE_CLIENTE, NOTA_SAIDA.OBSERVACOES_CORPO,"),
+    QStringLiteral("       ENT_TR.TIPO_ENTIDADE TIPO_PESSOA_TRANSP"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA, TARVO_FIN.CLIENTE CLI, TARVO_VEN.CATEGORIA_PEDIDO CAT,"),
     QStringLiteral("       TARVO_FIS.NATUREZA_OPERACAO NAT, TARVO_VEN.TRANSPORTADORA TR, TARVO_VEN.ROMANEIO ROM,"),
-    QStringLiteral("       TARVO_VEN.PEDIDO PED, TARVO_FIN.LOCAL_ENTREGA LE"),
+    QStringLiteral("       TARVO_VEN.PEDIDO PED, TARVO_FIN.LOCAL_ENTREGA LE, TARVO_VEN.ENTIDADE ENT_TR"),
     QStringLiteral(" WHERE CLI.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE"),
     QStringLiteral("   AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO"),
     QStringLiteral("   AND NAT.CODIGO_NATUREZA_OPERACAO(+) = NOTA_SAIDA.CODIGO_NATUREZA_OPERACAO"),
@@ -50,6 +51,7 @@ const QStringList kBaseNotaFiscal{
     QStringLiteral("   AND ROM.SEQUENCIAL_ROMANEIO(+) = NOTA_SAIDA.SEQUENCIAL_ROMANEIO"),
     QStringLiteral("   AND PED.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO"),
     QStringLiteral("   AND LE.SEQUENCIAL_LOCAL_ENTREGA(+) = PED.SEQUENCIAL_LOCAL_ENTREGA"),
+    QStringLiteral("   AND ENT_TR.ID_ENTIDADE(+) = TR.ID_ENTIDADE"),
 };
 
 const QStringList kNotaFiscal{
@@ -81,6 +83,22 @@ const QStringList kItemNotaAstomar{
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T"),
     QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
     QStringLiteral(" ORDER BY 16"),
+};
+
+// Product rows, then the invoice's discount rows (text rows without a body
+// observation) and its observation rows, in the invoice's order.
+const QStringList kItemNotaVarnique{
+    QStringLiteral("SELECT I.ID_ITEM_SAIDA_PRODUTO Id_Item_Saida_Produto, NULL CODIGO_GRUPO, P.CODIGO_PRODUTO,"),
+    QStringLiteral("       P.DESCRICAO NOME_PRODUTO, I.QUANTIDADE, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
+    QStringLiteral("       I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM VALOR_TOTAL_PRODUTO, I.ALIQUOTA_ICMS,"),
+    QStringLiteral("       NULL Observacao, I.ALIQUOTA_IPI, I.VALOR_IPI, I.ORDEM"),
+    QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P"),
+    QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT 0, NULL, NULL, T.DESCRICAO, NULL, NULL, NULL, NULL, NULL, T.TOTAL_ITEM, NULL,"),
+    QStringLiteral("       T.OBSERVACAO_CORPO, NULL, NULL, T.ORDEM"),
+    QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T WHERE T.SEQUENCIAL_NOTA_SAIDA = :seq_nota"),
+    QStringLiteral(" ORDER BY 15"),
 };
 
 // The product rows alone, by the items' order.
@@ -258,7 +276,8 @@ QStringList Marca(bool comEspecie) {
 const QString TF_Nota_Faturada::kCaption = QStringLiteral("Notas Faturadas");
 
 TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
-    : database(QStringLiteral("TF_Nota_Faturada")), printDialog1(std::make_unique<DialogoImpressao>()) {
+    : database(QStringLiteral("TF_Nota_Faturada")), printDialog1(std::make_unique<DialogoImpressao>([this] { return EscolhaAtual(); },
+                                                      [this](const print::SetupChoices& escolha) { AplicaEscolha(escolha); })) {
     database.Attach(connection);
     // The form the screen's printer is loaded with holds the widest of the forms
     // that print with the component's own page settings.
@@ -268,6 +287,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
     q_Nota_Fiscal.SQL().Assign(kNotaFiscal);
     q_Item_Nota.SQL().Assign(kItemNotaAstomar);
     q_Item_Nota_Astomar.SQL().Assign(kItemNotaAstomar);
+    q_Item_Nota_Varnique.SQL().Assign(kItemNotaVarnique);
     q_Item_Nota_MetodoC.SQL().Assign(kItemNotaMetodoC);
     q_PesoNota.SQL().Assign(kPesoNota);
     q_Fatura.SQL().Assign(kFatura);
@@ -302,6 +322,19 @@ void TF_Nota_Faturada::Seleciona(const QList<double>& chaves) {
         lista << QString::number(chave, 'f', 0);
     }
     Selecao = lista.join(u',');
+}
+
+print::SetupChoices TF_Nota_Faturada::EscolhaAtual() const {
+    return {rdPrint.Impressora, rdPrint.PortaComunicacao, rdPrint.UsaGerenciadorImpr, 1, {}, rdPrint.OpcoesPreview.Preview};
+}
+
+void TF_Nota_Faturada::AplicaEscolha(const print::SetupChoices& escolha) {
+    for (print::TextPrinter* rd : {&rdPrint, &rdPrint1, &rdPrint4, &rdPrintObrelin, &rdPrintCaspiro}) {
+        rd->Impressora = escolha.impressora;
+        rd->PortaComunicacao = escolha.porta;
+        rd->UsaGerenciadorImpr = escolha.usaGerenciador;
+        rd->OpcoesPreview.Preview = escolha.preview;
+    }
 }
 
 bool TF_Nota_Faturada::PosicionaEm(double chave) {

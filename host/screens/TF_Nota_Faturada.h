@@ -35,6 +35,11 @@ public:
     // invoice does not exist (the screen then stands on no invoice).
     bool PosicionaEm(double chave);
 
+    // The printer, port and preview of the screen's printer components (those of
+    // RDprint), and the same choice applied to all of them.
+    print::SetupChoices EscolhaAtual() const;
+    void AplicaEscolha(const print::SetupChoices& escolha);
+
     db::DataSet& Q_Nota_Fiscal() override { return q_Nota_Fiscal; }
     db::Query& Q_Imprime_Nota() override { return q_Imprime_Nota; }
     db::Query& Q_Item_Nota() override { return q_Item_Nota; }
@@ -57,6 +62,7 @@ public:
     print::TextPrinter& RDprint1() override { return rdPrint1; }
     print::TextPrinter& RDprint4() override { return rdPrint4; }
     hostabi::PrintDialog& PrintDialog1() override { return *printDialog1; }
+    db::Query& Q_Item_Nota_Varnique() override { return q_Item_Nota_Varnique; }
     db::Query& Q_Item_Nota_MetodoC() override { return q_Item_Nota_MetodoC; }
     db::Query& Q_PesoNota() override { return q_PesoNota; }
     db::Query& Q_VerificaReducao() override { return q_VerificaReducao; }
@@ -93,6 +99,7 @@ private:
     print::TextPrinter rdPrint1;
     print::TextPrinter rdPrint4;
     std::unique_ptr<hostabi::PrintDialog> printDialog1;
+    db::Query q_Item_Nota_Varnique{database, QStringLiteral("Q_Item_Nota_Varnique")};
     db::Query q_VerificaReducao{database, QStringLiteral("Q_VerificaReducao")};
     db::Query q_Item_Pedido{database, QStringLiteral("Q_Item_Pedido")};
     db::Query q_TituloNota{database, QStringLiteral("Q_TituloNota")};

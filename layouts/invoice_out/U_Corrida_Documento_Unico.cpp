@@ -16,10 +16,8 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
     print::TextPrinter& rd = (tela.*layout.impressora)();
     if (layout.confirmacao == Confirmacao::DialogoImpressao && !tela.PrintDialog1().Execute()) return;
     if (layout.pagina) layout.pagina(rd);
-    if (layout.notas)
-        layout.notas(tela);
-    else
-        U_Impressao_Nota_Saida::RestringeNotas(tela);
+    U_Impressao_Nota_Saida::RestringeNotas(
+        tela, layout.instrucao.isEmpty() ? tela.BaseNotaFiscal : layout.instrucao.join(u'\n'));
     // The document belongs to a component of this call, so a run that fails
     // leaves no document open behind it.
     print::TextPrinter abertura;
@@ -40,20 +38,6 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
     }
     notas.Close();
     rd.Fechar();
-}
-
-void AbreNotas(hostabi::TF_Nota_Faturada& tela, const QStringList& instrucao, const QString& chave,
-               const QString& ordem) {
-    db::Query& notas = tela.Q_Imprime_Nota();
-    notas.Close();
-    notas.SQL().BeginUpdate();
-    notas.SQL().Clear();
-    for (const QString& linha : instrucao) notas.SQL().Add(linha);
-    notas.SQL().Add(QStringLiteral(" AND %1 IN (SELECT NUMERO FROM TARVO.CLAUSULA_IN WHERE CHAVE = 0)").arg(chave));
-    notas.SQL().Add(ordem);
-    notas.SQL().EndUpdate();
-    notas.Open();
-    notas.First();
 }
 
 bool Numera(Nota& nota, double& numero) {
@@ -93,9 +77,17 @@ void Reabre(db::Query& query, std::initializer_list<std::pair<const char*, db::V
     query.First();
 }
 
-QString Documento(bool juridica, const QString& t) {
-    if (juridica) return t.mid(0, 2) + u'.' + t.mid(2, 3) + u'.' + t.mid(5, 3) + u'/' + t.mid(8, 4) + u'-' + t.mid(12, 2);
-    return t.mid(0, 3) + u'.' + t.mid(3, 3) + u'.' + t.mid(6, 3) + u'-' + t.mid(9, 2);
+namespace {
+
+QString Mascara(bool juridica, const QString& texto) {
+    return juridica ? U_Impressao_Nota_Saida::MascaraCnpj(texto) : U_Impressao_Nota_Saida::MascaraCpf(texto);
+}
+
+}  // namespace
+
+QString DocumentoCliente(const Nota& nota) {
+    return Mascara(nota.Campo(QStringLiteral("tipo_pessoa")).AsString() == u"J",
+                   nota.Campo(QStringLiteral("CGC_CLIENTE")).AsString());
 }
 
 QString DocumentoTransportadora(const Nota& nota, const QString& tag) {
@@ -112,10 +104,10 @@ QString DocumentoTransportadora(const Nota& nota, const QString& tag) {
         });
         Reabre(registro, {{"SEQUENCIAL_TRANSP", transportadora.AsFloat()}});
         if (!registro.IsEmpty())
-            texto = Documento(registro.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == u"J",
-                              registro.FieldByName(QStringLiteral("CPF_CNPJ")).AsString());
+            texto = Mascara(registro.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == u"J",
+                            registro.FieldByName(QStringLiteral("CPF_CNPJ")).AsString());
     }
-    if (texto.isEmpty()) texto = Documento(true, nota.Campo(QStringLiteral("CGC_TRANSPORTADORA")).AsString());
+    if (texto.isEmpty()) texto = U_Impressao_Nota_Saida::MascaraCnpj(nota.Campo(QStringLiteral("CGC_TRANSPORTADORA")).AsString());
     return texto;
 }
 

@@ -10,6 +10,7 @@
 // the per-invoice run does: an error never hands half a run to the printer, and
 // every invoice marked before it stays marked.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -36,17 +37,13 @@ struct Layout {
     Confirmacao confirmacao;
     // The page settings the layout sets (none: the component keeps its own).
     std::function<void(print::TextPrinter&)> pagina;
-    // Opens the screen's invoice query on the selection (the key list unless given).
-    std::function<void(hostabi::TF_Nota_Faturada&)> notas;
+    // The layout's own invoice statement, ending in its WHERE clause and naming the
+    // invoice table NOTA_SAIDA (none: the screen's base statement).
+    QStringList instrucao;
     std::function<void(Nota&)> imprime;
 };
 
 void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout);
-
-// Rebuilds the screen's invoice query with a layout's own statement, restricted to
-// the host's key list (never to a text pasted into the statement) and ordered.
-void AbreNotas(hostabi::TF_Nota_Faturada& tela, const QStringList& instrucao, const QString& chave,
-               const QString& ordem);
 
 // The number an invoice prints. One printed before keeps its own number and is
 // neither numbered nor marked again (false); otherwise the next number of the
@@ -61,9 +58,9 @@ void MarcaNumerada(Nota& nota, db::Query& marca, double numero, bool comSerie);
 // Closes a query, sets its parameters, opens it and stands on its first row.
 void Reabre(db::Query& query, std::initializer_list<std::pair<const char*, db::Value>> parametros);
 
-// A tax id cut by the company pattern 99.999.999/9999-99 or the person pattern
-// 999.999.999-99 from the characters as stored (missing pieces empty).
-QString Documento(bool juridica, const QString& texto);
+// The client's tax id in the company pattern for a company ('J'), else in the
+// person pattern, from the characters as stored (missing pieces empty).
+QString DocumentoCliente(const Nota& nota);
 // The carrier's tax id: its registry entity's (by the entity's type) when the
 // invoice names a carrier and the registry has it, else the carrier's own CGC in
 // the company pattern. `tag` is the layout's program tag ("" for none).

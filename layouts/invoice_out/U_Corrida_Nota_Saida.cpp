@@ -97,37 +97,17 @@ int TipoFaturamento(const QString& especie, const QString& categoria) {
 }
 
 void MarcaComSerie(Nota& nota) {
-    const db::Value empresa = nota.Campo(QStringLiteral("codigo_empresa"));
-    db::Query serie(Data_Base());
-    serie.SQL().Add(QStringLiteral("select %1 controla_numeracao_nota, serie from tarvo_ven.parametros ").arg(nota.Tag()));
-    serie.SQL().Add(QStringLiteral(" where codigo_empresa = :empresa "));
-    Define(serie, "empresa", empresa.AsFloat());
-    serie.Open();
-    const db::Value valor = serie.IsEmpty() ? db::Value() : serie.FieldByName(QStringLiteral("serie")).Value();
-    if (valor.IsNull()) Aviso(kSemSerie + QString::number(empresa.AsFloat(), 'g', 15) + u'.');
-
-    db::Query marca(Data_Base());
-    marca.SQL().Assign({
-        QStringLiteral(" BEGIN "),
-        QStringLiteral(" UPDATE %1 TARVO_MAT.NOTA_SAIDA ").arg(nota.Tag()),
-        QStringLiteral("    SET SITUACAO = 'I', "),
-        QStringLiteral("        SERIE    = :serie  "),
-        QStringLiteral("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "),
-        QStringLiteral(" UPDATE %1 TARVO_VEN.PEDIDO ").arg(nota.Tag()),
-        QStringLiteral("    SET DATA_IMPRESSAO_NOTA = SYSDATE "),
-        QStringLiteral("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; "),
-        QStringLiteral(" COMMIT; "),
-        QStringLiteral(" END; "),
-    });
-    Define(marca, "serie", valor.AsString());
-    Define(marca, "sequencial_nota_saida", nota.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
-    Define(marca, "sequencial_pedido", nota.Campo(QStringLiteral("sequencial_pedido")).AsFloat());
-    marca.ExecSQL();
+    const double empresa = nota.Campo(QStringLiteral("codigo_empresa")).AsFloat();
+    const db::Value serie = U_Impressao_Nota_Saida::SerieDaEmpresa(nota.programa, empresa).serie;
+    if (serie.IsNull()) Aviso(kSemSerie + QString::number(empresa, 'g', 15) + u'.');
+    U_Impressao_Nota_Saida::MarcaComSerie(nota.programa, serie.AsString(),
+                                          nota.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat(),
+                                          nota.Campo(QStringLiteral("sequencial_pedido")).AsFloat());
 }
 
 void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
     Pagina(tela.RDprint(), layout.pagina);
-    U_Impressao_Nota_Saida::RestringeNotas(tela);
+    U_Impressao_Nota_Saida::RestringeNotas(tela, tela.BaseNotaFiscal);
     while (!tela.Q_Imprime_Nota().Eof()) ImprimeNota(tela, layout);
     tela.Q_Imprime_Nota().Close();
 }

@@ -16,14 +16,13 @@
 namespace U_Formulario_Astomar {
 
 using U_Impressao_Nota_Saida::Data_Base;
+using U_Impressao_Nota_Saida::kAutorizacao;
+using U_Impressao_Nota_Saida::kCabecalhoResumo;
 using U_Impressao_Nota_Saida::Define;
 
 namespace {
 
 const QString kLacre = QStringLiteral("NUMERO DO LACRE..........:  .");
-const QString kAutorizacao = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
-const QString kCabecalhoResumo =
-    QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
 const QString kCabecalhoPauta = QStringLiteral("Pauta Fiscal:   Produto   Base Calculo   ICMS");
 constexpr int kFatiaExportacao = 73;
 constexpr int kClassificacoes = 8;
@@ -31,7 +30,6 @@ constexpr int kClassificacoes = 8;
 QString Nome(const char* campo) { return QString::fromLatin1(campo); }
 
 QString Valor(const QString& mascara, double valor) { return text::FormatFloat(mascara, valor); }
-QString Folha(int n) { return Valor(QStringLiteral("00"), n); }
 
 // Everything one invoice's blocks share.
 struct Composicao {
@@ -91,22 +89,18 @@ void Proxima(db::Query& itens, bool pulaLacre) {
     if (pulaLacre && !itens.Eof() && Lacre(itens)) itens.Next();
 }
 
-void AbreItens(Composicao& c) {
-    c.itens.Close();
-    c.itens.SQL().Clear();
-    c.itens.SQL().Assign(c.n.tela.Q_Item_Nota_Astomar().SQL().ToStringList());
-    Define(c.itens, "sequencial_nota_saida", c.Numero("sequencial_nota_saida"));
-    c.itens.Open();
-}
 
 // The rows the invoice counts (seal-number rows are not counted where they are
-// passed over) and the item totals of the rows it prints, in order.
+// passed over), and the running total before each row it prints, in order.
 int ContaLinhas(Composicao& c, std::vector<double>& totais) {
     int linhas = 0;
     for (c.itens.First(); !c.itens.Eof(); c.itens.Next())
         if (!c.f.itens.pulaLacre || !Lacre(c.itens)) ++linhas;
-    for (c.itens.First(); !c.itens.Eof(); Proxima(c.itens, c.f.itens.pulaLacre))
-        totais.push_back(c.itens.FieldByName(Nome("TOTAL_ITEM")).AsFloat());
+    double total = 0;
+    for (c.itens.First(); !c.itens.Eof(); Proxima(c.itens, c.f.itens.pulaLacre)) {
+        totais.push_back(total);
+        total += c.itens.FieldByName(Nome("TOTAL_ITEM")).AsFloat();
+    }
     c.itens.First();
     return linhas;
 }
@@ -124,36 +118,42 @@ void ImprimeItem(Composicao& c) {
         ImprimeObservacao(c.n, c.e, f.colunaObservacao, observacao.AsString());
 }
 
-// A page after which the invoice goes on: the amount carried, '*' in the boxes,
-// the sheet text and the page footer; then the next page with its header.
-void Continua(Composicao& c, double total, int pagina) {
-    c.n.rd.Imp(++c.e.linha, 28, QStringLiteral("A TRANSPORTAR....    ") + Valor(Nome("##,###,##0.00"), total));
+// A page after which the invoice goes on, below its amount carried: '*' in the
+// boxes, the sheet text and the page footer; then the next page with its header.
+void Continua(Composicao& c, int pagina) {
     U_Posicoes::Imprime(c.n.rd, c.f.continuacao, c.DaNota());
     c.n.rd.Imp(c.f.folhaContinua.linha, c.f.folhaContinua.coluna,
-               QStringLiteral("Folha %1 / %2 - Continua...").arg(Folha(pagina), Folha(c.e.paginas)));
+               U_Transporte::FolhaContinua(pagina, c.e.paginas));
     Rodape(c, false);
     c.n.rd.NovaPagina();
     Cabecalho(c, false);
-    c.e.linha = c.f.itens.linhaAntes;
+}
+
+// A running total of 0 brings nothing forward; the amount waits for the first
+// later row at which the total is above 0. A last row that fills its page still
+// ends it, leaving a page for the totals.
+U_Transporte::Regras Transporte(const Itens& f) {
+    return {.limite = f.capacidade, .linhaAntes = f.linhaAntes, .colunaATransportar = 28, .colunaDeTransporte = 10,
+            .soTotalPositivo = true, .esperaTotal = true, .quebraNaUltima = true};
 }
 
 // Returns the freight type of the last row, which the freight look-up takes.
 QString ImprimeItens(Composicao& c) {
-    AbreItens(c);
+    U_Impressao_Nota_Saida::AbreItens(c.n.tela, c.Numero("sequencial_nota_saida"));
     std::vector<double> totais;
     const int linhas = ContaLinhas(c, totais);
-    c.e.paginas = U_Transporte::ContaPaginas(totais, c.f.itens.capacidade, linhas);
-    U_Transporte::Paginacao paginacao(c.f.itens.capacidade, linhas);
-    c.e.linha = c.f.itens.linhaAntes;
-    int pagina = 0;
+    const U_Transporte::Regras regras = Transporte(c.f.itens);
+    c.e.paginas = U_Transporte::ContaPaginas(regras, totais, linhas);
+    U_Transporte::Paginas paginas(c.n.rd, regras, linhas, c.e.linha);
+    paginas.continua = [&c, &paginas] { Continua(c, paginas.pagina); };
     for (c.itens.First(); !c.itens.Eof(); Proxima(c.itens, c.f.itens.pulaLacre)) {
-        ++c.e.linha;
-        if (paginacao.TrazAntes())
-            c.n.rd.Imp(c.e.linha++, 10, QStringLiteral("DE TRANSPORTE .....  ") + Valor(Nome("###,###,##0.00"), paginacao.Total()));
+        if (paginas.Cheia()) paginas.Quebra();
+        paginas.ProximaLinha();
         ImprimeItem(c);
-        paginacao.Conta(c.itens.FieldByName(Nome("TOTAL_ITEM")).AsFloat());
-        if (paginacao.Quebra()) Continua(c, paginacao.Total(), ++pagina);
+        ++paginas.contagem;
+        paginas.total += c.itens.FieldByName(Nome("TOTAL_ITEM")).AsFloat();
     }
+    paginas.Termina();
     if (c.itens.IsEmpty()) return QString();
     c.itens.Last();
     return c.itens.FieldByName(Nome("tipo_frete")).AsString();
@@ -171,17 +171,10 @@ void ImprimeNcm(Composicao& c) {
 void ImprimeObservacoesFiscais(Composicao& c) {
     c.e.linha = c.f.linhaObservacoes;
     hostabi::TF_Nota_Faturada& tela = c.n.tela;
-    const bool rorovade = tela.Q_VerificaRorovade().FieldByName(Nome("quantidade")).AsFloat() > 0 ||
-                          tela.Q_VerificaDistribuicao().FieldByName(Nome("Quantidade")).AsFloat() > 0;
-    db::Query& observacao = tela.Q_Observacao();
-    observacao.Close();
-    observacao.SQL().Clear();
-    if (c.f.observacoes)
-        observacao.SQL().Assign(c.f.observacoes(rorovade));
-    else
-        observacao.SQL().Assign((rorovade ? tela.Q_ObservacaoRorovade() : tela.Q_Observacao_MetodoC()).SQL().ToStringList());
-    Define(observacao, "sequencial_nota_saida", c.Numero("sequencial_nota_saida"));
-    observacao.Open();
+    const bool rorovade = U_Impressao_Nota_Saida::Rorovade(tela);
+    db::Query& observacao = U_Impressao_Nota_Saida::AbreObservacoes(
+        tela, c.f.observacoes ? c.f.observacoes(rorovade) : U_Impressao_Nota_Saida::ObservacoesDaTela(tela, rorovade),
+        c.Numero("sequencial_nota_saida"));
     if (c.f.observacoesComBase && c.Numero("total_produtos") == c.Numero("BASE_ICMS")) return;
     for (observacao.First(); !observacao.Eof(); observacao.Next())
         ImprimeLinhasObservacao(c.n, c.e, c.f.fatias, observacao.FieldByName(Nome("OBSERVACAO")).AsString());
@@ -227,10 +220,7 @@ void ImprimeResumo(Composicao& c) {
     };
     c.n.rd.Imp(c.f.cabecalhoResumo.linha, c.f.cabecalhoResumo.coluna, kCabecalhoResumo);
     c.e.linha = c.f.cabecalhoResumo.linha;
-    db::Query& resumo = c.n.tela.Q_Resumo();
-    resumo.Close();
-    Define(resumo, "Sequencial_nota_saida", c.Numero("sequencial_nota_saida"));
-    resumo.Open();
+    db::Query& resumo = U_Impressao_Nota_Saida::AbreResumo(c.n.tela, c.Numero("sequencial_nota_saida"));
     const auto texto = [&](const char* campo) { return resumo.FieldByName(Nome(campo)).AsString(); };
     const auto valor = [&](const char* campo) {
         return Rotinas::PreencheEsquerda(Valor(Nome("#,###,##0.00"), resumo.FieldByName(Nome(campo)).AsFloat()), 12);
@@ -298,35 +288,16 @@ void ImprimeImpostos(Composicao& c) {
 
 // --- Export sale ----------------------------------------------------------------------------
 
-db::Value Primeiro(db::Query& query, const char* campo) {
-    query.Open();
-    return query.IsEmpty() ? db::Value() : query.FieldByName(Nome(campo)).Value();
-}
-
 void ImprimeSeHouver(Composicao& c, const Ponto& p, const QString& texto) {
     if (!texto.isEmpty()) c.n.rd.Imp(p.linha, p.coluna, texto);
 }
 
 void ImprimeExportacao(Composicao& c) {
     const Exportacao& f = c.f.exportacao;
-    db::Query contrato(Data_Base());
-    contrato.SQL().Assign({
-        QStringLiteral("SELECT %1 TARVO_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ").arg(c.n.Tag()),
-        QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA N"),
-        QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida"),
-    });
-    Define(contrato, "seq_nota_saida", c.Numero("sequencial_nota_saida"));
-    ImprimeSeHouver(c, f.contrato, Primeiro(contrato, "NUMERO_CONTRATO").AsString());
-
-    db::Query observacao(Data_Base());
-    observacao.SQL().Assign({
-        QStringLiteral(" select %1 REPLACE(observacao_nota,CHR(13),'') observacao from tarvo_ven.pedido ").arg(c.n.Tag()),
-        QStringLiteral("  where sequencial_pedido = :sequencial "),
-    });
-    Define(observacao, "sequencial", c.Numero("sequencial_pedido"));
-    const QString texto = Primeiro(observacao, "observacao").AsString();
-    for (int i = 0; i < f.fatias && texto.size() > i * kFatiaExportacao; ++i)
-        c.n.rd.Imp(f.linhaObservacao + i, 2, texto.mid(i * kFatiaExportacao, kFatiaExportacao));
+    ImprimeSeHouver(c, f.contrato, U_Impressao_Nota_Saida::NumeroContrato(c.n.programa, c.Numero("sequencial_nota_saida")));
+    U_Posicoes::ImprimePedacos(c.n.rd, f.linhaObservacao, 2,
+                               U_Impressao_Nota_Saida::ObservacaoPedido(c.n.programa, c.Numero("sequencial_pedido")),
+                               kFatiaExportacao, f.fatias);
 
     db::Query cotacao(Data_Base());
     cotacao.SQL().Assign({
@@ -372,7 +343,7 @@ void ImprimeUltimaPagina(Composicao& c, const QString& tipoFrete) {
     else ImprimeExportacao(c);
     if (c.e.paginas > 1) {
         const Ponto folha = c.f.folhaFinal.value_or(Ponto{c.e.linha, 2});
-        c.n.rd.Imp(folha.linha, folha.coluna, QStringLiteral("Folha %1 / %1").arg(Folha(c.e.paginas)));
+        c.n.rd.Imp(folha.linha, folha.coluna, U_Transporte::Folha(c.e.paginas, c.e.paginas));
     }
     ImprimeClassificacoes(c);
     Rodape(c, true);

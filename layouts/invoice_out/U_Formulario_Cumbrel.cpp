@@ -93,16 +93,9 @@ QString ImprimeItens(Corrida& c, const Itens& f) {
 
 db::Query& AbreObservacoes(Corrida& c) {
     hostabi::TF_Nota_Faturada& tela = c.tela;
-    const bool rorovade = tela.Q_VerificaRorovade().FieldByName(Nome("quantidade")).AsFloat() > 0 ||
-                          tela.Q_VerificaDistribuicao().FieldByName(Nome("Quantidade")).AsFloat() > 0;
-    db::Query& observacao = tela.Q_Observacao();
-    observacao.Close();
-    observacao.SQL().Clear();
-    observacao.SQL().Assign(
-        (rorovade ? tela.Q_ObservacaoRorovade() : tela.Q_Observacao_MetodoC()).SQL().ToStringList());
-    Define(observacao, "sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
-    observacao.Open();
-    return observacao;
+    return U_Impressao_Nota_Saida::AbreObservacoes(
+        tela, U_Impressao_Nota_Saida::ObservacoesDaTela(tela, U_Impressao_Nota_Saida::Rorovade(tela)),
+        c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
 }
 
 db::Query& AbreFrete(Corrida& c, const QString& tipoFrete) {
@@ -154,10 +147,7 @@ void ImprimeProdutor(Corrida& c, const Formulario& f) {
 }
 
 void ImprimeResumo(Corrida& c, const Formulario& f) {
-    db::Query& resumo = c.tela.Q_Resumo();
-    resumo.Close();
-    Define(resumo, "Sequencial_nota_saida", c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
-    resumo.Open();
+    db::Query& resumo = U_Impressao_Nota_Saida::AbreResumo(c.tela, c.Campo(Nome("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
     c.linha = f.resumo.linhaAntes;
     for (resumo.First(); !resumo.Eof(); resumo.Next())
         U_Posicoes::Imprime(c.rd, f.resumo.colunas, {&resumo, &c.valores, c.suframa}, ++c.linha);

@@ -3,7 +3,6 @@
 #include "U_Formulario_Cumbrel.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Faturada.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -27,11 +26,6 @@ QString Nome(const char* campo) { return QString::fromLatin1(campo); }
 double Empresa(const Corrida& c) { return c.Campo(Nome("codigo_empresa")).AsFloat(); }
 double Sequencial(const Corrida& c) { return c.Campo(Nome("sequencial_nota_saida")).AsFloat(); }
 
-// A number drawn past six digits that ends in six zeros takes the next one.
-double PulaMilhao(double numero) {
-    const QString texto = QString::number(numero, 'f', 0);
-    return texto.size() > 6 && texto.endsWith(QStringLiteral("000000")) ? numero + 1 : numero;
-}
 
 // The state registration as the host database formats it for the person type and state.
 db::Value InscricaoEstadual(const Corrida& c) {
@@ -204,20 +198,13 @@ void MarcaImpressa(Corrida& c) {
 // company already carries stops the run before anything of this invoice is
 // placed. A preview is numbered but never marked.
 void ImprimeNota(Corrida& c, const Formulario& f, const QString& calculo) {
-    db::Connection& conexao = Data_Base().GetConnection();
-    const bool propria = !conexao.InTransaction();
-    if (propria) conexao.StartTransaction();
-    try {
-        U_Impressao_Nota_Saida::Numera(c, QString(), f.seisDigitos ? PulaMilhao : nullptr);
+    U_Impressao_Nota_Saida::EmTransacao([&] {
+        U_Impressao_Nota_Saida::Numera(c, QString(), f.seisDigitos ? U_Impressao_Nota_Saida::PulaMilhao : nullptr);
         if (!c.rd.OpcoesPreview.Preview && !c.JaImpressa())
             U_Impressao_Nota_Saida::VerificaNumeroLivre(Empresa(c), c.tela.NumeroAtual, Sequencial(c));
         Compoe(c, f, calculo);
         MarcaImpressa(c);
-        if (propria && conexao.InTransaction()) conexao.Commit();
-    } catch (...) {
-        if (propria && conexao.InTransaction()) conexao.Rollback();
-        throw;
-    }
+    });
 }
 
 }  // namespace
@@ -233,7 +220,7 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Formulario& f) {
     // Cancel discards the document: nothing is numbered, printed or marked.
     if (!f.dialogoImpressao && !rd.Setup()) SilentAbort();
     try {
-        U_Impressao_Nota_Saida::RestringeNotas(tela);
+        U_Impressao_Nota_Saida::RestringeNotas(tela, tela.BaseNotaFiscal);
         // The fiscal seal of the header is the current company's from the first invoice on.
         U_Impressao_Nota_Saida::AbreParametros(tela);
         db::Query& notas = tela.Q_Imprime_Nota();

@@ -118,21 +118,27 @@ void VerificaNumeroLivre(double empresa, double numero, double sequencial) {
                               .toStdString());
 }
 
-// The check and the mark run in one transaction under the lock, which the marking
-// statement's commit ends.
-void MarcaSemDuplicar(double empresa, double numero, double sequencial, const std::function<void()>& marca) {
+void EmTransacao(const std::function<void()>& passo) {
     db::Connection& conexao = Data_Base().GetConnection();
     const bool propria = !conexao.InTransaction();
     if (propria) conexao.StartTransaction();
     try {
-        TravaSequencia(QString());
-        VerificaNumeroLivre(empresa, numero, sequencial);
-        marca();
+        passo();
         if (propria && conexao.InTransaction()) conexao.Commit();
     } catch (...) {
         if (propria && conexao.InTransaction()) conexao.Rollback();
         throw;
     }
+}
+
+// The check and the mark run in one transaction under the lock, which the marking
+// statement's commit ends.
+void MarcaSemDuplicar(double empresa, double numero, double sequencial, const std::function<void()>& marca) {
+    EmTransacao([&] {
+        TravaSequencia(QString());
+        VerificaNumeroLivre(empresa, numero, sequencial);
+        marca();
+    });
 }
 
 void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double)) {
@@ -144,6 +150,11 @@ void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double))
     }
     const double proxima = ProximaNota(corrida.Campo(QStringLiteral("Codigo_Empresa")).AsFloat(), tagTrava);
     tela.NumeroAtual = ajuste ? ajuste(proxima) : proxima;
+}
+
+double PulaMilhao(double numero) {
+    const QString digitos = Digitos(numero);
+    return digitos.size() > 6 && digitos.endsWith(QStringLiteral("000000")) ? numero + 1 : numero;
 }
 
 namespace {
@@ -198,12 +209,12 @@ void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
 
 // --- The run -------------------------------------------------------------------------
 
-void RestringeNotas(hostabi::TF_Nota_Faturada& tela) {
+void RestringeNotas(hostabi::TF_Nota_Faturada& tela, const QString& select) {
     db::Query& notas = tela.Q_Imprime_Nota();
     notas.Close();
     notas.SQL().BeginUpdate();
     notas.SQL().Clear();
-    notas.SQL().Add(tela.BaseNotaFiscal);
+    notas.SQL().Add(select);
     notas.SQL().Add(QStringLiteral(
         " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TARVO.CLAUSULA_IN WHERE CHAVE = 0)"));
     notas.SQL().Add(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
@@ -242,7 +253,7 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
     rd.TamanhoQteLPP = layout.pagina.lpp;
     rd.FonteTamanhoPadrao = layout.pagina.fonte;
     rd.UsaGerenciadorImpr = layout.pagina.spooler;
-    RestringeNotas(tela);
+    RestringeNotas(tela, tela.BaseNotaFiscal);
     while (!tela.Q_Imprime_Nota().Eof()) ImprimeNota(tela, layout);
     tela.Q_Imprime_Nota().Close();
 }
@@ -254,8 +265,14 @@ QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc) {
 
 QString CnpjCliente(const QString& tipoPessoa, const QString& cgc) {
     if (cgc.isEmpty()) return QString();
-    if (tipoPessoa == u"J")
-        return cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2);
+    return tipoPessoa == u"J" ? MascaraCnpj(cgc) : MascaraCpf(cgc);
+}
+
+QString MascaraCnpj(const QString& cgc) {
+    return cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2);
+}
+
+QString MascaraCpf(const QString& cgc) {
     return cgc.mid(0, 3) + u'.' + cgc.mid(3, 3) + u'.' + cgc.mid(6, 3) + u'-' + cgc.mid(9, 2);
 }
 
@@ -264,6 +281,8 @@ QString CodigoNatureza(const QString& codigo) {
     if (aparado.isEmpty()) return QString();
     return aparado.left(1) + u'.' + aparado.mid(1, 15);
 }
+
+QString Digitos(double numero) { return QString::number(numero, 'f', 0); }
 
 void ValoresDestinatario(const db::DataSet& nota, QHash<QString, db::Value>& valores) {
     const QString tipo = nota.FieldByName(QStringLiteral("tipo_pessoa")).AsString();
@@ -282,7 +301,7 @@ void AbreParametros(hostabi::TF_Nota_Faturada& tela) {
 
 db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, const QString& tipoFrete) {
     AbreParametros(tela);
-    db::Query& parametros = tela.Q_Parametros();
+    const db::Query& parametros = tela.Q_Parametros();
     db::Query& frete = tela.Q_Frete();
     frete.Close();
     Define(frete, "sequencial_nota_saida", nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
@@ -291,6 +310,103 @@ db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, 
     const bool semFrete = parametros.FieldByName(QStringLiteral("imprime_frete_nota")).AsFloat() == 0 &&
                           frete.FieldByName(QStringLiteral("tipo_frete")).AsFloat() != 1;
     return semFrete ? db::Value(0.0) : nota.FieldByName(QStringLiteral("frete")).Value();
+}
+
+db::Query& AbreResumo(hostabi::TF_Nota_Faturada& tela, double notaSaida) {
+    db::Query& resumo = tela.Q_Resumo();
+    resumo.Close();
+    Define(resumo, "Sequencial_nota_saida", notaSaida);
+    resumo.Open();
+    return resumo;
+}
+
+db::Query& AbreObservacoes(hostabi::TF_Nota_Faturada& tela, const QStringList& sql, double notaSaida) {
+    db::Query& observacao = tela.Q_Observacao();
+    observacao.Close();
+    observacao.SQL().Assign(sql);
+    Define(observacao, "sequencial_nota_saida", notaSaida);
+    observacao.Open();
+    return observacao;
+}
+
+bool Rorovade(hostabi::TF_Nota_Faturada& tela) {
+    return tela.Q_VerificaRorovade().FieldByName(QStringLiteral("quantidade")).AsFloat() > 0 ||
+           tela.Q_VerificaDistribuicao().FieldByName(QStringLiteral("Quantidade")).AsFloat() > 0;
+}
+
+QStringList ObservacoesDaTela(hostabi::TF_Nota_Faturada& tela, bool rorovade) {
+    return (rorovade ? tela.Q_ObservacaoRorovade() : tela.Q_Observacao_MetodoC()).SQL().ToStringList();
+}
+
+db::Query& AbreItens(hostabi::TF_Nota_Faturada& tela, double notaSaida) {
+    db::Query& itens = tela.Q_Item_Nota();
+    itens.Close();
+    itens.SQL().Assign(tela.Q_Item_Nota_Astomar().SQL().ToStringList());
+    Define(itens, "sequencial_nota_saida", notaSaida);
+    itens.Open();
+    return itens;
+}
+
+namespace {
+
+// The first column of the first row of a statement, as text; empty without a row.
+QString Primeiro(db::Query& query) {
+    query.Open();
+    return query.IsEmpty() ? QString() : query.Fields(0).AsString();
+}
+
+}  // namespace
+
+QString NumeroContrato(const QString& programa, double notaSaida) {
+    db::Query contrato(Data_Base());
+    contrato.SQL().Assign({
+        QStringLiteral("SELECT /*%1*/ TARVO_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO ").arg(programa),
+        QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA N"),
+        QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida"),
+    });
+    Define(contrato, "seq_nota_saida", notaSaida);
+    return Primeiro(contrato);
+}
+
+QString ObservacaoPedido(const QString& programa, double pedido) {
+    db::Query observacao(Data_Base());
+    observacao.SQL().Assign({
+        QStringLiteral(" select /*%1*/ REPLACE(observacao_nota,CHR(13),'') observacao from tarvo_ven.pedido ").arg(programa),
+        QStringLiteral("  where sequencial_pedido = :sequencial "),
+    });
+    Define(observacao, "sequencial", pedido);
+    return Primeiro(observacao);
+}
+
+Serie SerieDaEmpresa(const QString& programa, double empresa) {
+    db::Query parametros(Data_Base());
+    parametros.SQL().Add(QStringLiteral("select /*%1*/ controla_numeracao_nota, serie from tarvo_ven.parametros ").arg(programa));
+    parametros.SQL().Add(QStringLiteral(" where codigo_empresa = :empresa "));
+    Define(parametros, "empresa", empresa);
+    parametros.Open();
+    if (parametros.IsEmpty()) return {};
+    return {parametros.FieldByName(QStringLiteral("controla_numeracao_nota")).AsFloat() != 0,
+            parametros.FieldByName(QStringLiteral("serie")).Value()};
+}
+
+void MarcaComSerie(const QString& programa, const QString& serie, double notaSaida, double pedido) {
+    db::Query marca(Data_Base());
+    marca.SQL().Assign({
+        QStringLiteral(" BEGIN "),
+        QStringLiteral(" UPDATE /*%1*/ TARVO_MAT.NOTA_SAIDA ").arg(programa),
+        QStringLiteral("    SET SITUACAO = 'I', "),
+        QStringLiteral("        SERIE    = :serie  "),
+        QStringLiteral("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "),
+        QStringLiteral(" UPDATE /*%1*/ TARVO_VEN.PEDIDO ").arg(programa),
+        QStringLiteral("    SET DATA_IMPRESSAO_NOTA = SYSDATE "),
+        QStringLiteral("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; "),
+        QStringLiteral(" COMMIT; "),
+        QStringLiteral(" END; "),
+    });
+    Define(marca, "serie", serie);
+    Define(marca, "sequencial_nota_saida", notaSaida);
+    Define(marca, "sequencial_pedido", pedido);
+    marca.ExecSQL();
 }
 
 db::Value TabelaPauta(const QString& programa) {

@@ -6,11 +6,13 @@
 // geometry and the composition of one invoice; everything else is here.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
 
 #include "U_Posicoes.h"
+#include "platform/db/Value.h"
 #include "platform/print/FontSet.h"
 
 namespace hostabi {
@@ -37,6 +39,11 @@ void Define(db::Query& query, const char* parametro, const db::Value& valor);
 
 // The text of the item limit.
 inline const QString kMaisItens = QStringLiteral("A nota possui mais itens que o permitido!");
+// The authorization line of the forms whose invoices run over several pages, and
+// the heading of the ICMS summary.
+inline const QString kAutorizacao = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+inline const QString kCabecalhoResumo =
+    QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
 
 // An invoice whose number another invoice of its company already carries: it is
 // neither marked nor handed to the printer, and the run stops.
@@ -108,10 +115,17 @@ void DespachaEmpresa(hostabi::TF_Nota_Faturada& tela, double empresa, std::initi
 // The run: geometry, statement restriction, then one invoice per row.
 void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout);
 
-// Rebuilds the screen's invoice query from its base statement, restricted to the
-// host's key list and ordered by invoice number, opens it and stands on its first
-// row: every outgoing-invoice run walks the selection in this order.
-void RestringeNotas(hostabi::TF_Nota_Faturada& tela);
+// Rebuilds the screen's invoice query from `select` (the screen's base statement,
+// or a layout's own ending in its WHERE clause), restricted to the host's key list
+// (key 0 of TARVO.CLAUSULA_IN) and ordered by stored invoice number, opens it and
+// stands on its first row: every outgoing-invoice run walks the selection in this
+// order.
+void RestringeNotas(hostabi::TF_Nota_Faturada& tela, const QString& select);
+
+// Runs `passo` in a transaction of the library's connection: its own, committed
+// when `passo` ends (unless a statement of it already did) and rolled back when it
+// fails, or the one already open, which its owner ends.
+void EmTransacao(const std::function<void()>& passo);
 
 // Runs `marca` (a marking statement that stores `numero` for the invoice
 // `sequencial` of `empresa` and commits) under the number table's lock, after
@@ -130,6 +144,9 @@ double ProximaNota(double empresa, const QString& programa);
 // the number table (passed through `ajuste`, when given) or, with a given number,
 // the screen's as it stands.
 void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double) = nullptr);
+// The `ajuste` of the forms that print six digits: a number of seven or more
+// digits ending in six zeros is never used, the next one is.
+double PulaMilhao(double numero);
 
 // The recipient's tax id as the outgoing-invoice forms print it, from the person
 // type ('E' exempt, 'J' company, else individual) and the digits as stored.
@@ -137,8 +154,15 @@ QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc);
 // The client's tax id without a foreign case: 99.999.999/9999-99 for a company
 // ('J'), else 999.999.999-99; empty without digits.
 QString CnpjCliente(const QString& tipoPessoa, const QString& cgc);
-// The operation code as printed: its first character, ".", characters 2 to 16.
+// The digits as stored laid out as 99.999.999/9999-99 or 999.999.999-99; missing
+// digits leave their places empty, so an empty text keeps only the separators.
+QString MascaraCnpj(const QString& cgc);
+QString MascaraCpf(const QString& cgc);
+// The operation code as printed: the first character of the trimmed code, ".",
+// then its characters 2 to 16.
 QString CodigoNatureza(const QString& codigo);
+// A number in plain digits ("1234567"), as the forms print and compare it.
+QString Digitos(double numero);
 // The "@" values of the header every form prints from the invoice row: @CNPJ,
 // @INSCRICAO ("ISENTO" for an exempt recipient) and @NATUREZA.
 void ValoresDestinatario(const db::DataSet& nota, QHash<QString, db::Value>& valores);
@@ -150,6 +174,38 @@ void ValoresDestinatario(const db::DataSet& nota, QHash<QString, db::Value>& val
 db::Value FreteTotais(hostabi::TF_Nota_Faturada& tela, const db::DataSet& nota, const QString& tipoFrete);
 // The screen's sales parameters (Q_Parametros) open on the session's company.
 void AbreParametros(hostabi::TF_Nota_Faturada& tela);
+
+// Open the screen's ICMS summary query, and its observation query with the
+// statement `sql` (one of the screen's observation statements or the layout's
+// own), on an invoice, and return them.
+db::Query& AbreResumo(hostabi::TF_Nota_Faturada& tela, double notaSaida);
+db::Query& AbreObservacoes(hostabi::TF_Nota_Faturada& tela, const QStringList& sql, double notaSaida);
+// Whether the screen's Rorovade or distribution count is above 0, and the
+// screen's observation statement it chooses: Rorovade's, else method C's.
+bool Rorovade(hostabi::TF_Nota_Faturada& tela);
+QStringList ObservacoesDaTela(hostabi::TF_Nota_Faturada& tela, bool rorovade);
+
+// Opens the screen's item query on an invoice with the statement of its item query
+// of the product and text rows (Q_Item_Nota_Astomar) and returns it.
+db::Query& AbreItens(hostabi::TF_Nota_Faturada& tela, double notaSaida);
+
+// The export contract of an invoice (the host's TARVO_PCP.NUMERO_CONTRATO), and
+// the invoice observation of an order without its carriage returns: empty without
+// one.
+QString NumeroContrato(const QString& programa, double notaSaida);
+QString ObservacaoPedido(const QString& programa, double pedido);
+
+// The sales parameters of a company as the printed mark reads them: whether it
+// numbers its invoices by series (controla_numeracao_nota not 0) and its series
+// (NULL without parameters).
+struct Serie {
+    bool controla = false;
+    db::Value serie;
+};
+Serie SerieDaEmpresa(const QString& programa, double empresa);
+// The printed mark: SITUACAO 'I' with the series, the order's print date, and a
+// commit.
+void MarcaComSerie(const QString& programa, const QString& serie, double notaSaida, double pedido);
 
 // The fiscal list-price table of the configuration.
 db::Value TabelaPauta(const QString& programa);

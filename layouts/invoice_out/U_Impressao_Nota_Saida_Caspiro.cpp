@@ -1,6 +1,7 @@
 #include "U_Impressao_Nota_Saida_Caspiro.h"
 
 #include "U_Corrida_Documento_Unico.h"
+#include "U_Transporte.h"
 #include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Faturada.h"
@@ -29,27 +30,27 @@ const QString kTag = QStringLiteral("/*PRG #6467*/");
 // order and load, reached through the load items; restricted to the selection by
 // the run.
 const QStringList kNotas{
-    QStringLiteral("SELECT /*PRG #6467*/ N.SEQUENCIAL_NOTA_SAIDA,"),
-    QStringLiteral("N.NOTA_SAIDA,"),
-    QStringLiteral("N.SITUACAO,"),
+    QStringLiteral("SELECT /*PRG #6467*/ NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA,"),
+    QStringLiteral("NOTA_SAIDA.NOTA_SAIDA,"),
+    QStringLiteral("NOTA_SAIDA.SITUACAO,"),
     QStringLiteral("P.CODIGO_EMPRESA,"),
     QStringLiteral("P.SEQUENCIAL_PEDIDO,"),
-    QStringLiteral("N.DATA_SAIDA,"),
-    QStringLiteral("N.DATA_EMISSAO,"),
-    QStringLiteral("N.TOTAL_PRODUTOS,"),
-    QStringLiteral("N.VALOR_TOTAL,"),
-    QStringLiteral("N.OBSERVACOES,"),
-    QStringLiteral("N.DESCONTO,"),
-    QStringLiteral("N.FRETE,"),
-    QStringLiteral("N.DESPESAS_ACESSORIAS,"),
-    QStringLiteral("N.OBSERVACOES_CORPO,"),
-    QStringLiteral("N.OBSERVACOES_ADICIONAIS,"),
-    QStringLiteral("N.QUANTIDADE_VOLUMES,"),
-    QStringLiteral("N.ESPECIE_VOLUMES,"),
-    QStringLiteral("N.MARCA,"),
-    QStringLiteral("DECODE(N.TIPO_FRETE, 'C','1','2') TIPO_FRETE,"),
-    QStringLiteral("N.PESO_BRUTO,"),
-    QStringLiteral("N.PESO_LIQUIDO,"),
+    QStringLiteral("NOTA_SAIDA.DATA_SAIDA,"),
+    QStringLiteral("NOTA_SAIDA.DATA_EMISSAO,"),
+    QStringLiteral("NOTA_SAIDA.TOTAL_PRODUTOS,"),
+    QStringLiteral("NOTA_SAIDA.VALOR_TOTAL,"),
+    QStringLiteral("NOTA_SAIDA.OBSERVACOES,"),
+    QStringLiteral("NOTA_SAIDA.DESCONTO,"),
+    QStringLiteral("NOTA_SAIDA.FRETE,"),
+    QStringLiteral("NOTA_SAIDA.DESPESAS_ACESSORIAS,"),
+    QStringLiteral("NOTA_SAIDA.OBSERVACOES_CORPO,"),
+    QStringLiteral("NOTA_SAIDA.OBSERVACOES_ADICIONAIS,"),
+    QStringLiteral("NOTA_SAIDA.QUANTIDADE_VOLUMES,"),
+    QStringLiteral("NOTA_SAIDA.ESPECIE_VOLUMES,"),
+    QStringLiteral("NOTA_SAIDA.MARCA,"),
+    QStringLiteral("DECODE(NOTA_SAIDA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,"),
+    QStringLiteral("NOTA_SAIDA.PESO_BRUTO,"),
+    QStringLiteral("NOTA_SAIDA.PESO_LIQUIDO,"),
     QStringLiteral("C.RAZAO_SOCIAL  RAZAO_SOCIAL_CLIENTE,"),
     QStringLiteral("DECODE(PR.ID_PROPRIEDADE_RURAL,NULL,C.ENDERECO ||' '|| C.NUMERO,PR.NOME||'-'||PR.ENDERECO) ENDERECO_CLIENTE,"),
     QStringLiteral("DECODE(PR.ID_PROPRIEDADE_RURAL,NULL,C.BAIRRO,' ') BAIRRO_CLIENTE,"),
@@ -77,13 +78,13 @@ const QStringList kNotas{
     QStringLiteral("P.DESCONTO_ESPECIAL,"),
     QStringLiteral("P.NUMERO_PEDIDO,"),
     QStringLiteral("R.PLACA_VEICULO,"),
-    QStringLiteral("TARVO_VEN.CODIGO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,"),
-    QStringLiteral("TARVO_VEN.DESCRICAO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,"),
-    QStringLiteral("TARVO_FIS.ALIQUOTA_ICMS(N.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,"),
-    QStringLiteral("TARVO_FIS.BASE_ICMS(N.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,"),
-    QStringLiteral("TARVO_FIS.VALOR_ICMS(N.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,"),
-    QStringLiteral("TARVO_FIS.VALOR_IPI(N.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI"),
-    QStringLiteral("FROM TARVO_MAT.NOTA_SAIDA N,"),
+    QStringLiteral("TARVO_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,"),
+    QStringLiteral("TARVO_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,"),
+    QStringLiteral("TARVO_FIS.ALIQUOTA_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,"),
+    QStringLiteral("TARVO_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,"),
+    QStringLiteral("TARVO_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,"),
+    QStringLiteral("TARVO_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI"),
+    QStringLiteral("FROM TARVO_MAT.NOTA_SAIDA,"),
     QStringLiteral("TARVO_FIN.CLIENTE C,"),
     QStringLiteral("TARVO_AGR.PROPRIEDADE_RURAL PR,"),
     QStringLiteral("TARVO_VEN.TRANSPORTADORA T,"),
@@ -91,13 +92,13 @@ const QStringList kNotas{
     QStringLiteral("TARVO_VEN.ROMANEIO R,"),
     QStringLiteral("TARVO_VEN.ITEM_ROMANEIO I,"),
     QStringLiteral("TARVO_RH.FUNCIONARIO F"),
-    QStringLiteral("WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"),
+    QStringLiteral("WHERE C.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE"),
     QStringLiteral("  AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
-    QStringLiteral("  AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
+    QStringLiteral("  AND I.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA"),
     QStringLiteral("  AND I.TIPO_ITEM IN ('GE','EX') "),
-    QStringLiteral("  AND T.SEQUENCIAL_TRANSPORTADORA (+) = N.SEQUENCIAL_TRANSPORTADORA"),
+    QStringLiteral("  AND T.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA"),
     QStringLiteral("  AND R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"),
-    QStringLiteral("  AND PR.ID_PROPRIEDADE_RURAL (+) = N.ID_PROPRIEDADE_RURAL"),
+    QStringLiteral("  AND PR.ID_PROPRIEDADE_RURAL (+) = NOTA_SAIDA.ID_PROPRIEDADE_RURAL"),
     QStringLiteral("  AND F.CODIGO_FUNCIONARIO(+) = R.CODIGO_MOTORISTA"),
 };
 
@@ -185,13 +186,6 @@ const QString kDeclaracao = QStringLiteral(
 
 double Campo(const db::DataSet& d, const char* campo) { return d.FieldByName(QString::fromLatin1(campo)).AsFloat(); }
 
-// A number of seven digits or more whose last six are zeros is passed over: the
-// form's number box holds six digits and would show 000000.
-double PulaZeros(double numero) {
-    const QString texto = QString::number(numero, 'f', 0);
-    return texto.size() > 6 && texto.right(6).toDouble() == 0 ? numero + 1 : numero;
-}
-
 // A new number for an invoice not printed before, drawn and recorded in one
 // transaction under the number table's lock; an invoice printed before keeps its own.
 void Numera(Nota& n) {
@@ -201,11 +195,10 @@ void Numera(Nota& n) {
         tela.NumeroAtual = n.Campo(QStringLiteral("nota_saida")).AsFloat();
         return;
     }
-    db::Connection& conexao = Data_Base().GetConnection();
-    if (!conexao.InTransaction()) conexao.StartTransaction();
-    try {
+    U_Impressao_Nota_Saida::EmTransacao([&] {
         const double empresa = n.Campo(QStringLiteral("Codigo_Empresa")).AsFloat();
-        tela.NumeroAtual = PulaZeros(U_Impressao_Nota_Saida::ProximaNota(empresa, QStringLiteral("PRG #6467")));
+        // The form's number box holds six digits.
+        tela.NumeroAtual = U_Impressao_Nota_Saida::PulaMilhao(U_Impressao_Nota_Saida::ProximaNota(empresa, QStringLiteral("PRG #6467")));
         U_Impressao_Nota_Saida::MarcaSemDuplicar(empresa, tela.NumeroAtual, n.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat(), [&] {
             db::Query& numeracao = tela.Q_Atualiza_Nota();
             numeracao.Close();
@@ -215,11 +208,7 @@ void Numera(Nota& n) {
             Define(numeracao, "sequencial_nota_saida", n.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
             numeracao.ExecSQL();
         });
-        if (conexao.InTransaction()) conexao.Commit();
-    } catch (...) {
-        if (conexao.InTransaction()) conexao.Rollback();
-        throw;
-    }
+    });
 }
 
 // The factor of the instalments' index on the issue date: 1 for the currency
@@ -283,7 +272,7 @@ void Itens(Estado& e, int linhas) {
     double total = 0;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         if (transportar && total > 0) {
-            Escreve(rd, linha, 1, QStringLiteral("DE TRANSPORTE .....  ") + text::FormatFloat(QString::fromLatin1(kValor), total));
+            Escreve(rd, linha, 1, U_Transporte::DeTransporte(total));
             folga = 1;
             transportar = false;
             ++linha;
@@ -312,7 +301,7 @@ void Itens(Estado& e, int linhas) {
         if (usadas > 15 - folga && linhas > 15 && usadas < linhas) {
             transportar = true;
             ++linha;
-            Escreve(rd, linha, 28, QStringLiteral("A TRANSPORTAR....    ") + text::FormatFloat(QStringLiteral("##,###,##0.00"), total));
+            Escreve(rd, linha, 28, U_Transporte::ATransportar(total));
             U_Posicoes::Imprime(rd, kContinua, {&e.n.notas, &e.valores});
             rd.NovaPagina();
             e.Cabecalho();
@@ -361,8 +350,7 @@ void ImprimeNota(Nota& n) {
     hostabi::TF_Nota_Faturada& tela = n.tela;
     Numera(n);
     Estado e{n, {}};
-    e.valores[QStringLiteral("@CNPJ")] = U_Corrida_Documento_Unico::Documento(
-        n.Campo(QStringLiteral("tipo_pessoa")).AsString() == u"J", n.Campo(QStringLiteral("CGC_CLIENTE")).AsString());
+    e.valores[QStringLiteral("@CNPJ")] = U_Corrida_Documento_Unico::DocumentoCliente(n);
     e.valores[QStringLiteral("@PLANTA")] = sys::Settings::Text(QStringLiteral("Caspiro/InscricaoPlanta"));
 
     db::Query& itens = tela.Q_Item_Pedido();
@@ -395,10 +383,7 @@ void impressao_nota_saida_caspiro(hostabi::TF_Nota_Faturada& tela) {
                    rd.TamanhoQteColunas = 100;
                    rd.FonteTamanhoPadrao = print::FonteTamanho::S12cpp;
                },
-               .notas = [](hostabi::TF_Nota_Faturada& t) {
-                   U_Corrida_Documento_Unico::AbreNotas(t, kNotas, QStringLiteral("N.SEQUENCIAL_NOTA_SAIDA"),
-                                                        QStringLiteral(" ORDER BY N.NOTA_SAIDA"));
-               },
+               .instrucao = kNotas,
                .imprime = ImprimeNota});
 }
 

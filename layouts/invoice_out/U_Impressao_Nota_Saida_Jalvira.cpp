@@ -114,13 +114,9 @@ int ImprimeObservacao(print::TextPrinter& rd, int linha, const db::Value& texto)
 
 void Observacoes(Nota& n, int linha) {
     hostabi::TF_Nota_Faturada& tela = n.tela;
-    db::Query& obs = tela.Q_Observacao();
-    obs.Close();
-    obs.SQL().Clear();
-    const bool rorovade = tela.Q_VerificaRorovade().FieldByName(QStringLiteral("quantidade")).AsFloat() > 0 ||
-                          tela.Q_VerificaDistribuicao().FieldByName(QStringLiteral("Quantidade")).AsFloat() > 0;
-    obs.SQL().Assign((rorovade ? tela.Q_ObservacaoRorovade() : tela.Q_Observacao_MetodoC()).SQL().ToStringList());
-    Reabre(obs, {{"sequencial_nota_saida", n.Campo(QStringLiteral("sequencial_nota_saida"))}});
+    db::Query& obs = U_Impressao_Nota_Saida::AbreObservacoes(
+        tela, U_Impressao_Nota_Saida::ObservacoesDaTela(tela, U_Impressao_Nota_Saida::Rorovade(tela)),
+        n.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
     linha = ImprimeObservacao(n.rd, linha, n.Campo(QStringLiteral("Observacoes_Corpo")));
     for (; !obs.Eof(); obs.Next()) linha = ImprimeObservacao(n.rd, linha, obs.FieldByName(QStringLiteral("observacao")).Value());
 }
@@ -133,8 +129,7 @@ void LinhasFiscais(Nota& n, double frete) {
     const double aliquotaFrete = tela.Q_Frete().FieldByName(QStringLiteral("ALIQUOTA_ICMS")).AsFloat();
     if (base == 0) {
         Escreve(n.rd, 52, 2, QStringLiteral("Nat Op Base Calc ICMS  Valor do ICMS Aliq"));
-        db::Query& resumo = tela.Q_Resumo();
-        Reabre(resumo, {{"Sequencial_nota_saida", n.Campo(QStringLiteral("sequencial_nota_saida"))}});
+        db::Query& resumo = U_Impressao_Nota_Saida::AbreResumo(tela, n.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
         int linha = 52;
         for (; !resumo.Eof(); resumo.Next()) {
             ++linha;
@@ -178,8 +173,7 @@ void ImprimeNota(Nota& n, const QString& calculo) {
     const bool marcar = U_Corrida_Documento_Unico::Numera(n, numero);
     QHash<QString, db::Value> valores;
     valores[QStringLiteral("@NUMERO")] = numero;
-    valores[QStringLiteral("@CNPJ")] = U_Corrida_Documento_Unico::Documento(
-        n.Campo(QStringLiteral("tipo_pessoa")).AsString() == u"J", n.Campo(QStringLiteral("CGC_CLIENTE")).AsString());
+    valores[QStringLiteral("@CNPJ")] = U_Corrida_Documento_Unico::DocumentoCliente(n);
     valores[QStringLiteral("@INSCRICAO")] = Inscricao(n);
     const U_Posicoes::Fonte fonte{&n.notas, &valores};
     U_Posicoes::Imprime(n.rd, kCabecalho, fonte);
@@ -229,7 +223,7 @@ void impressao_nota_saida_jalvira(hostabi::TF_Nota_Faturada& tela) {
                    rd.TamanhoQteColunas = 166;
                    rd.FonteTamanhoPadrao = print::FonteTamanho::S12cpp;
                },
-               .notas = {},
+               .instrucao = {},
                .imprime = [&](Nota& n) { ImprimeNota(n, calculo); }});
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "U_Corrida_Documento_Unico.h"
+#include "U_Transporte.h"
 #include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Faturada.h"
@@ -166,10 +167,7 @@ const U_Posicoes::Tabela kFinal{
 };
 
 // The number as the form prints it: its last six digits.
-QString TextoNumero(double numero) {
-    const QString texto = QString::number(numero, 'f', 0);
-    return texto.size() > 6 ? texto.right(6) : texto;
-}
+QString TextoNumero(double numero) { return U_Impressao_Nota_Saida::Digitos(numero).right(6); }
 
 struct Estado {
     Nota& n;
@@ -209,7 +207,7 @@ void Itens(Estado& e, int linhas) {
     for (itens.First(); !itens.Eof(); itens.Next()) {
         ++linha;
         if (transportar && total > 0) {
-            Escreve(rd, linha, 10, QStringLiteral("DE TRANSPORTE .....  ") + text::FormatFloat(QString::fromLatin1(kValor), total));
+            Escreve(rd, linha, 10, U_Transporte::DeTransporte(total));
             folga = 1;
             transportar = false;
             ++linha;
@@ -229,7 +227,7 @@ void Itens(Estado& e, int linhas) {
         if (usadas > 17 - folga && linhas > 17) {
             transportar = true;
             ++linha;
-            Escreve(rd, linha, 28, QStringLiteral("A TRANSPORTAR....    ") + text::FormatFloat(QStringLiteral("##,###,##0.00"), total));
+            Escreve(rd, linha, 28, U_Transporte::ATransportar(total));
             if (restantes != 0) {
                 U_Posicoes::Imprime(rd, kContinua, {&e.n.notas, &e.valores});
                 rd.NovaPagina();
@@ -269,8 +267,7 @@ void ImprimeNota(Nota& n) {
     if (tela.NumeroInformado == 0) tela.NumeroAtual = numero = n.Campo(QStringLiteral("Nota_Saida")).AsFloat();
     else if (impressa) numero = n.Campo(QStringLiteral("Nota_Saida")).AsFloat();
     e.valores[QStringLiteral("@NUMERO")] = TextoNumero(numero);
-    e.valores[QStringLiteral("@CNPJ")] = U_Corrida_Documento_Unico::Documento(
-        n.Campo(QStringLiteral("tipo_pessoa")).AsString() == u"J", n.Campo(QStringLiteral("CGC_CLIENTE")).AsString());
+    e.valores[QStringLiteral("@CNPJ")] = U_Corrida_Documento_Unico::DocumentoCliente(n);
 
     db::Query& itens = tela.Q_Item_Pedido();
     Reabre(itens, {{"seq_nota", n.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat()}});
@@ -302,10 +299,7 @@ void impressao_nota_saida_obrelin(hostabi::TF_Nota_Faturada& tela) {
                    rd.TamanhoQteColunas = 140;
                    rd.FonteTamanhoPadrao = print::FonteTamanho::S17cpp;
                },
-               .notas = [](hostabi::TF_Nota_Faturada& t) {
-                   U_Corrida_Documento_Unico::AbreNotas(t, kNotas, QStringLiteral("NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA"),
-                                                        QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
-               },
+               .instrucao = kNotas,
                .imprime = ImprimeNota});
 }
 

@@ -117,8 +117,7 @@ void Cabecalho(Estado& e) {
     const double tipoNota = Numero(parametros, "imprime_tipo_nota");
     if (tipoNota == 1 || tipoNota == 3) Escreve(e.n.rd, 8, 105, QStringLiteral("XX"));
     const bool juridica = e.n.Campo(QStringLiteral("tipo_pessoa")).AsString() == u"J";
-    e.valores[QStringLiteral("@CNPJ")] =
-        U_Corrida_Documento_Unico::Documento(juridica, e.n.Campo(QStringLiteral("CGC_CLIENTE")).AsString());
+    e.valores[QStringLiteral("@CNPJ")] = U_Corrida_Documento_Unico::DocumentoCliente(e.n);
     e.valores[QStringLiteral("@INSCRICAO")] =
         juridica ? e.n.Campo(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")) : db::Value(QStringLiteral("ISENTO"));
     U_Posicoes::Imprime(e.n.rd, kCabecalho, {&e.n.notas, &e.valores});
@@ -171,13 +170,9 @@ void Observacoes(Estado& e) {
     if (e.itens < 10 || e.itens == 11 || e.itens == 12) e.linha = 39;
     else if (e.itens > 12) e.linha = 41;
     hostabi::TF_Nota_Faturada& tela = e.n.tela;
-    db::Query& obs = tela.Q_Observacao();
-    obs.Close();
-    obs.SQL().Clear();
-    const bool rorovade = Numero(tela.Q_VerificaRorovade(), "quantidade") > 0 ||
-                          Numero(tela.Q_VerificaDistribuicao(), "Quantidade") > 0;
-    obs.SQL().Assign((rorovade ? tela.Q_ObservacaoRorovade() : tela.Q_Observacao_MetodoC()).SQL().ToStringList());
-    Reabre(obs, {{"sequencial_nota_saida", e.n.Campo(QStringLiteral("sequencial_nota_saida"))}});
+    db::Query& obs = U_Impressao_Nota_Saida::AbreObservacoes(
+        tela, U_Impressao_Nota_Saida::ObservacoesDaTela(tela, U_Impressao_Nota_Saida::Rorovade(tela)),
+        e.n.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
     const db::Value corpo = e.n.Campo(QStringLiteral("OBSERVACOES_CORPO"));
     if (!corpo.IsNull()) e.linha += U_Posicoes::ImprimeFatias(e.n.rd, e.linha, corpo.AsString(), {150, 150, 150}, {9, 9, 9});
     for (; !obs.Eof(); obs.Next())
@@ -245,8 +240,7 @@ void ResumoIcms(Estado& e, double frete, double aliquota) {
     const bool semFrete = !imprimeFrete && !serosa;
     const bool inteiro = semFrete || (serosa && !icmsFrete);
     Escreve(rd, 57, 10, QStringLiteral("Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota"));
-    db::Query& resumo = tela.Q_Resumo();
-    Reabre(resumo, {{"Sequencial_nota_saida", e.n.Campo(QStringLiteral("sequencial_nota_saida"))}});
+    db::Query& resumo = U_Impressao_Nota_Saida::AbreResumo(tela, e.n.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
     e.linha = 57;
     for (; !resumo.Eof(); resumo.Next()) {
         ++e.linha;
@@ -345,7 +339,7 @@ void impressao_nota_saida_selvono(hostabi::TF_Nota_Faturada& tela) {
     U_Corrida_Documento_Unico::Executa(tela, {.impressora = &hostabi::TF_Nota_Faturada::RDprint,
                                               .confirmacao = U_Corrida_Documento_Unico::Confirmacao::DialogoImpressao,
                                               .pagina = {},
-                                              .notas = {},
+                                              .instrucao = {},
                                               .imprime = [&](Nota& n) { ImprimeNota(n, calculo); }});
 }
 

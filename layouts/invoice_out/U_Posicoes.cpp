@@ -86,4 +86,9 @@ int ImprimeFatias(print::TextPrinter& rd, int linha, const QString& texto, const
     return usadas;
 }
 
+void ImprimePedacos(print::TextPrinter& rd, int linha, int coluna, const QString& texto, int tamanho, int maximo) {
+    for (int i = 0; i < maximo && texto.size() > i * tamanho; ++i)
+        rd.Imp(linha + i, coluna, texto.mid(i * tamanho, tamanho));
+}
+
 }  // namespace U_Posicoes

@@ -76,5 +76,8 @@ int ImprimePorRetorno(print::TextPrinter& rd, int linha, int coluna, const QStri
 // its column. Returns the lines used.
 int ImprimeFatias(print::TextPrinter& rd, int linha, const QString& texto, const int (&tamanhos)[3],
                   const int (&colunas)[3]);
+// A text as it stands cut into up to `maximo` slices of `tamanho` characters, each
+// on a line of its own from `linha` at `coluna`; the rest is not printed.
+void ImprimePedacos(print::TextPrinter& rd, int linha, int coluna, const QString& texto, int tamanho, int maximo);
 
 }  // namespace U_Posicoes

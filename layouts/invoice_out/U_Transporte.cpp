@@ -1,36 +1,83 @@
 #include "U_Transporte.h"
 
+#include "platform/print/TextPrinter.h"
+#include "platform/text/NumberFormat.h"
+
 namespace U_Transporte {
 
-bool Paginacao::TrazAntes() {
-    if (!transportar_ || total_ <= 0) return false;
-    transportar_ = false;
-    trouxe_ = true;
-    return true;
+QString ATransportar(double total) {
+    return QStringLiteral("A TRANSPORTAR....    ") + text::FormatFloat(QStringLiteral("##,###,##0.00"), total);
 }
 
-void Paginacao::Conta(double totalItem) {
-    ++naPagina_;
-    total_ += totalItem;
+QString DeTransporte(double total) {
+    return QStringLiteral("DE TRANSPORTE .....  ") + text::FormatFloat(QStringLiteral("###,###,##0.00"), total);
 }
 
-bool Paginacao::Quebra() {
-    const int cabem = trouxe_ ? capacidade_ - 1 : capacidade_;
-    if (naPagina_ < cabem || linhas_ <= capacidade_) return false;
+QString Folha(int pagina, int paginas) {
+    return QStringLiteral("Folha %1 / %2")
+        .arg(text::FormatFloat(QStringLiteral("00"), pagina), text::FormatFloat(QStringLiteral("00"), paginas));
+}
+
+QString FolhaContinua(int pagina, int paginas) { return Folha(pagina, paginas) + QStringLiteral(" - Continua..."); }
+
+// --- Counting ----------------------------------------------------------------------
+
+Contagem::Contagem(const Regras& regras, int linhas) : regras_(regras), linhas_(linhas) {}
+
+bool Contagem::Cheia() const { return linhas_ > regras_.limite && contagem >= regras_.limite - w; }
+
+void Contagem::FechaPagina() {
     transportar_ = true;
-    naPagina_ = 0;
+    contagem = 0;
+    ++pagina;
+}
+
+bool Contagem::TrazAgora() {
+    if (!transportar_) return false;
+    if (regras_.soTotalPositivo ? total <= 0 : total == 0) {
+        transportar_ = regras_.esperaTotal;
+        return false;
+    }
+    transportar_ = false;
+    w = 1;
     return true;
 }
 
-int ContaPaginas(const std::vector<double>& totais, int capacidade, int linhas) {
-    Paginacao paginacao(capacidade, linhas);
-    int paginas = 1;
+int ContaPaginas(const Regras& regras, const std::vector<double>& totais, int linhas) {
+    Contagem contagem(regras, linhas);
     for (double total : totais) {
-        paginacao.TrazAntes();
-        paginacao.Conta(total);
-        if (paginacao.Quebra()) ++paginas;
+        if (contagem.Cheia()) contagem.FechaPagina();
+        contagem.total = total;
+        contagem.TrazAgora();
+        ++contagem.contagem;
     }
-    return paginas;
+    if (contagem.FechaNoFim()) contagem.FechaPagina();
+    return contagem.pagina;
+}
+
+// --- Printing ----------------------------------------------------------------------
+
+Paginas::Paginas(print::TextPrinter& rd, const Regras& regras, int linhas, int& linha_)
+    : Contagem(regras, linhas), linha(linha_), rd_(rd) {
+    linha = regras.linhaAntes;
+}
+
+void Paginas::Quebra() {
+    rd_.Imp(++linha, regras_.colunaATransportar, ATransportar(total));
+    if (continua) continua();
+    FechaPagina();
+    linha = regras_.linhaAntes;
+}
+
+void Paginas::ProximaLinha() {
+    ++linha;
+    if (!TrazAgora()) return;
+    rd_.Imp(linha, regras_.colunaDeTransporte, DeTransporte(total));
+    ++linha;
+}
+
+void Paginas::Termina() {
+    if (FechaNoFim()) Quebra();
 }
 
 }  // namespace U_Transporte

@@ -1,44 +1,108 @@
 #pragma once
-// The carry-over rule of the paginating outgoing-invoice forms. A page holds
-// `capacidade` item rows; once an amount brought forward has been printed in the
-// invoice it holds one row less (the brought-forward line takes its place). A full
-// page of an invoice with more rows than the capacity ends with the amount
-// carried and goes on on a new page; the brought-forward amount opens the first
-// later row at which the running total is above 0. The rule looks at a page after
-// every row, the last one too, so a last row that fills its page still leaves an
-// empty page behind for the totals.
+// The carry-over pages of the paginating outgoing-invoice forms. A page's item
+// area holds a fixed number of counted lines; when a page is full and the invoice
+// goes on, the page ends with the carried-forward line ("A TRANSPORTAR....")
+// holding the invoice's running total, the layout's continuation footer and
+// header follow, and the next page opens with the brought-forward line ("DE
+// TRANSPORTE .....") under the header. Once a brought-forward line was printed,
+// every later page of the invoice holds one counted line less (the switch W).
+//
+// Only an invoice with more counted lines than a page holds ever breaks. What
+// differs between the families is data (Regras): which running total a
+// brought-forward line needs, whether it waits for one, and whether a last line
+// that fills its page still ends it.
+#include <QString>
+#include <functional>
 #include <vector>
+
+namespace print {
+class TextPrinter;
+}
 
 namespace U_Transporte {
 
-class Paginacao {
-public:
-    // `linhas`: the rows the invoice counts (those that may break a page only when
-    // there are more of them than the capacity).
-    Paginacao(int capacidade, int linhas) : capacidade_(capacidade), linhas_(linhas) {}
-
-    // Before a row: whether the amount brought forward prints first.
-    bool TrazAntes();
-    // The row is printed and its total added.
-    void Conta(double totalItem);
-    // After a row: whether its page is full; the amount carried then prints and a
-    // new page starts.
-    bool Quebra();
-
-    double Total() const { return total_; }
-
-private:
-    int capacidade_;
-    int linhas_;
-    int naPagina_ = 0;
-    double total_ = 0;
-    bool transportar_ = false;  // an amount is waiting to be brought forward
-    bool trouxe_ = false;       // an amount has been brought forward in this invoice
+struct Regras {
+    int limite;              // counted lines of a page's item area
+    int linhaAntes;          // the line before a page's first item line
+    int colunaATransportar;  // column of the carried-forward line
+    int colunaDeTransporte;  // column of the brought-forward line
+    bool soTotalPositivo;    // the brought-forward line needs a total above 0 (else: not 0)
+    // A brought-forward line the total does not allow at the top of a page waits
+    // for the first later line at which it does (else it is dropped).
+    bool esperaTotal;
+    // A last line that fills its page still ends it, so the totals get a page of
+    // their own (else a page ends only when a further line follows).
+    bool quebraNaUltima;
 };
 
-// The pages an invoice really takes, from the item totals of its printed rows in
-// order: page numbers and "pages" texts count these, so a run that needs one
-// page more than its rows divided by the capacity still numbers its pages right.
-int ContaPaginas(const std::vector<double>& totais, int capacidade, int linhas);
+QString ATransportar(double total);
+QString DeTransporte(double total);
+// "Folha 01 / 02", the sheet text of a page of an invoice of several pages, and
+// that of a page the invoice goes on from ("... - Continua...").
+QString Folha(int pagina, int paginas);
+QString FolhaContinua(int pagina, int paginas);
+
+// The counting of the rule, without printing: it decides where pages end, for
+// the printed pages (Paginas) and for the page count beforehand (ContaPaginas)
+// alike, so the two always agree.
+class Contagem {
+public:
+    // `linhas`: the counted lines of the invoice.
+    Contagem(const Regras& regras, int linhas);
+
+    int contagem = 0;   // lines counted on this page
+    double total = 0;   // running total of the invoice's items
+    int w = 0;          // 1 once a brought-forward line was printed
+    int pagina = 1;     // the page of the invoice being composed
+
+    // The invoice has more lines than a page holds and this page holds no
+    // further counted line.
+    bool Cheia() const;
+    // The page ends: a brought-forward line is due and the count restarts on the
+    // next page.
+    void FechaPagina();
+    // Before a line: whether the brought-forward line prints now (it then counts
+    // for W).
+    bool TrazAgora();
+    // After the last line: whether the page still ends (Regras::quebraNaUltima).
+    bool FechaNoFim() const { return regras_.quebraNaUltima && Cheia(); }
+
+protected:
+    Regras regras_;
+
+private:
+    int linhas_;
+    bool transportar_ = false;  // a brought-forward line is due
+};
+
+// The item area of one invoice on the printer.
+class Paginas : public Contagem {
+public:
+    // `linha`: the layout's current line, which the item area moves on.
+    Paginas(print::TextPrinter& rd, const Regras& regras, int linhas, int& linha);
+
+    // The layout's end of a page (footer and masks), NovaPagina and the header
+    // of the next page; called by Quebra between the two carry-over lines.
+    std::function<void()> continua;
+
+    int& linha;
+
+    // Ends the page: the carried-forward line on the next line, the
+    // continuation, and the item area starts again on the new page.
+    void Quebra();
+    // The next line of the item area; the brought-forward line, when it prints
+    // now, takes it first.
+    void ProximaLinha();
+    // After the last line: ends the page when the rules have it end.
+    void Termina();
+
+private:
+    print::TextPrinter& rd_;
+};
+
+// The pages an invoice's item area takes under the rules, for an invoice of
+// `linhas` counted lines: `totais` holds, for each counted line in order, the
+// running total before it (a page break before that line carries this total).
+int ContaPaginas(const Regras& regras, const std::vector<double>& totais, int linhas);
 
 }  // namespace U_Transporte

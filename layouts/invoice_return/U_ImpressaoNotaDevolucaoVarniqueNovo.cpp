@@ -1,6 +1,6 @@
 #include "U_ImpressaoNotaDevolucaoVarniqueNovo.h"
 
-#include "U_Formulario_Varnique.h"
+#include "U_Formulario_Devolucao_Varnique.h"
 
 namespace U_ImpressaoNotaDevolucaoVarniqueNovo {
 
@@ -10,14 +10,14 @@ const char* const kValor = "###,###,##0.00";
 
 // The family's items with the sold item's IPI rate and value.
 QStringList Itens() {
-    QStringList sql = U_Formulario_Varnique::ItensQuantidade();
+    QStringList sql = U_Formulario_Devolucao_Varnique::ItensQuantidade();
     const int notaSaida = int(sql.indexOf(QStringLiteral("NOTA_SAIDA.NOTA_SAIDA ")));
     sql.insert(notaSaida, QStringLiteral("ITEM_SAIDA_PRODUTO.ALIQUOTA_IPI, ITEM_SAIDA_PRODUTO.VALOR_IPI, "));
     return sql;
 }
 
-const U_Formulario_Varnique::Formulario& Formulario() {
-    static const U_Formulario_Varnique::Formulario formulario{
+const U_Formulario_Devolucao_Varnique::Formulario& Formulario() {
+    static const U_Formulario_Devolucao_Varnique::Formulario formulario{
         .itens = Itens(),
         // campo                        linha col larg mascara
         .item = {
@@ -39,7 +39,7 @@ const U_Formulario_Varnique::Formulario& Formulario() {
 }  // namespace
 
 void ImpressaoNotaDevolucaoVarniqueNovo(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd) {
-    U_Formulario_Varnique::Imprime(tela, rd, Formulario());
+    U_Formulario_Devolucao_Varnique::Imprime(tela, rd, Formulario());
 }
 
 }  // namespace U_ImpressaoNotaDevolucaoVarniqueNovo

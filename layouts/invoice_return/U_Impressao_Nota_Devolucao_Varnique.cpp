@@ -1,6 +1,6 @@
 #include "U_Impressao_Nota_Devolucao_Varnique.h"
 
-#include "U_Formulario_Varnique.h"
+#include "U_Formulario_Devolucao_Varnique.h"
 
 namespace U_Impressao_Nota_Devolucao_Varnique {
 
@@ -8,9 +8,9 @@ namespace {
 
 const char* const kValor = "###,###,##0.00";
 
-const U_Formulario_Varnique::Formulario& Formulario() {
-    static const U_Formulario_Varnique::Formulario formulario{
-        .itens = U_Formulario_Varnique::ItensQuantidade(),
+const U_Formulario_Devolucao_Varnique::Formulario& Formulario() {
+    static const U_Formulario_Devolucao_Varnique::Formulario formulario{
+        .itens = U_Formulario_Devolucao_Varnique::ItensQuantidade(),
         // campo                        linha col larg mascara
         .item = {
             {"CODIGO_PRODUTO",               0,  24,  7, "######"},
@@ -29,7 +29,7 @@ const U_Formulario_Varnique::Formulario& Formulario() {
 }  // namespace
 
 void impressao_nota_devolucao_varnique(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd) {
-    U_Formulario_Varnique::Imprime(tela, rd, Formulario());
+    U_Formulario_Devolucao_Varnique::Imprime(tela, rd, Formulario());
 }
 
 }  // namespace U_Impressao_Nota_Devolucao_Varnique

@@ -1,5 +1,5 @@
-// The host database's functions the load-list forms select: an invoice's codes and
-// ICMS summary amounts, its IPI, and an index's value on a date.
+// The host database's functions the load-list forms select: an invoice's codes, its
+// tax totals as stored with it, its ICMS summary's rate, and an index's value on a date.
 #include "NotaFixture.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -19,9 +19,7 @@ protected:
 };
 
 TEST_F(FuncoesFiscais, InvoiceCodesAndAmounts) {
-    const double a = Nota(1);
-    Produto(a, 1, {{"VALOR_IPI", 2.5}});
-    Produto(a, 2, {{"VALOR_IPI", 1.5}});
+    const double a = Nota(1, {{"BASE_ICMS", 150.0}, {"IMPOSTO_ICMS", 30.0}, {"VALOR_TOTAL_IPI", 4.0}});
     for (double base : {100.0, 50.0})
         db.Insert(u"TARVO_MAT.NOTA_SAIDA_ICMS"_qs, {{"SEQUENCIAL_NOTA_SAIDA", a}, {"CODIGO_NATUREZA_OPERACAO", u"5101"},
                                                   {"BASE_CALCULO", base}, {"ALIQUOTA", base / 10}, {"IMPOSTO_DEBITADO", base / 5}});
@@ -31,8 +29,8 @@ TEST_F(FuncoesFiscais, InvoiceCodesAndAmounts) {
     EXPECT_EQ(Valor(u"TARVO_FIS.BASE_ICMS(:chave)"_qs, a).AsFloat(), 150);
     EXPECT_EQ(Valor(u"TARVO_FIS.VALOR_ICMS(:chave)"_qs, a).AsFloat(), 30);
     EXPECT_EQ(Valor(u"TARVO_FIS.VALOR_IPI(:chave)"_qs, a).AsFloat(), 4);
-    // Without summary rows the amounts are 0; an unknown invoice has no codes.
-    const double b = Nota(1);
+    // An invoice without ICMS stores a base of 0; an unknown invoice has no codes.
+    const double b = Nota(1, {{"BASE_ICMS", 0.0}});
     EXPECT_EQ(Valor(u"TARVO_FIS.BASE_ICMS(:chave)"_qs, b).AsFloat(), 0);
     EXPECT_TRUE(Valor(u"TARVO_VEN.CODIGO_NATUREZA(:chave)"_qs, 999999).IsNull());
     EXPECT_THROW(Valor(u"TARVO_FIS.BASE_ICMS(:chave, 1)"_qs, a), std::exception);

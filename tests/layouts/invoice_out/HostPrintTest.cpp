@@ -140,6 +140,31 @@ TEST_F(HostPrint, BadInputIsRefusedClearly) {
     EXPECT_TRUE(e.erro.contains(u"usage")) << e.erro.toStdString();
 }
 
+// The Varnique run numbers and prints its demo invoices on one document, the
+// second one over two pages; Solvaro prints its own with page numbers and the
+// export contract.
+TEST_F(HostPrint, VarniqueAndSolvaroDemoRuns) {
+    Execucao e = Roda({u"ex_impressao_nota_saida_varnique"_qs, u"14"_qs, u"13"_qs, u"--text"_qs, Caminho(u"v.txt"_qs)});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    EXPECT_TRUE(e.saida.contains(u"3 page(s)")) << e.saida.toStdString();
+    const QString varnique = Le(u"v.txt"_qs);
+    EXPECT_EQ(Em(varnique, 1, 3, 130, 4), u"1001");
+    EXPECT_EQ(Em(varnique, 1, 16, 45, 16), u"Titulo : 1001-1 ");
+    EXPECT_EQ(Em(varnique, 2, 3, 130, 4), u"1002");
+    EXPECT_EQ(Em(varnique, 2, 39, 32, 29), u"A TRANSPORTAR....    7.800,00");
+    EXPECT_EQ(Em(varnique, 3, 3, 130, 4), u"1002");
+    EXPECT_EQ(Em(varnique, 3, 19, 32, 29), u"DE TRANSPORTE .....  7.800,00");
+
+    e = Roda({u"ex_impressao_nota_saida_solvaro"_qs, u"16"_qs, u"17"_qs, u"--text"_qs, Caminho(u"s.txt"_qs)});
+    ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+    const QString solvaro = Le(u"s.txt"_qs);
+    EXPECT_EQ(Em(solvaro, 1, 3, 144, 6), u"001516");
+    EXPECT_EQ(Em(solvaro, 1, 59, 2, 27), u"Folha 01 / 02 - Continua...");
+    EXPECT_EQ(Em(solvaro, 2, 19, 10, 13), u"DE TRANSPORTE");
+    EXPECT_EQ(Em(solvaro, 3, 3, 144, 6), u"001517");
+    EXPECT_EQ(Em(solvaro, 3, 52, 60, 12), u"EXP-2026/015");
+}
+
 // The Astomar demo invoice takes two pages; the screen on the plant-6 invoice hands
 // the whole run to the plant's form. Both print their own numbers and are marked.
 TEST_F(HostPrint, AstomarDemoRunPrintsItsPagesAndThePlantInvoice) {

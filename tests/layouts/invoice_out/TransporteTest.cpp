@@ -9,7 +9,16 @@
 
 namespace {
 
-std::vector<double> Linhas(int quantas, double total = 10) { return std::vector<double>(std::size_t(quantas), total); }
+// The Astomar form's rule: 14 rows a page.
+const U_Transporte::Regras kAstomar{.limite = 14, .linhaAntes = 19, .colunaATransportar = 28, .colunaDeTransporte = 10,
+                                    .soTotalPositivo = true, .esperaTotal = true, .quebraNaUltima = true};
+
+// The running total before each of `quantas` rows of `total` each.
+std::vector<double> Linhas(int quantas, double total = 10) {
+    std::vector<double> totais;
+    for (int i = 0; i < quantas; ++i) totais.push_back(i * total);
+    return totais;
+}
 
 TEST(Transporte, PagesCountTheRowsEachPageReallyHolds) {
     struct Caso {
@@ -28,31 +37,34 @@ TEST(Transporte, PagesCountTheRowsEachPageReallyHolds) {
         {28, 0, 3},  {42, 0, 4},  {43, 0, 4},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(U_Transporte::ContaPaginas(Linhas(c.linhas, c.total), 14, c.linhas), c.paginas)
+        EXPECT_EQ(U_Transporte::ContaPaginas(kAstomar, Linhas(c.linhas, c.total), c.linhas), c.paginas)
             << c.linhas << " rows of " << c.total;
 }
 
 TEST(Transporte, BroughtForwardWaitsForARunningTotalAboveZero) {
     // Rows 1-14 total 0: the break carries 0, and nothing is brought forward until
     // the first row after which the total is above 0 has been reached.
-    U_Transporte::Paginacao p(14, 20);
+    U_Transporte::Contagem p(kAstomar, 20);
     for (int i = 0; i < 14; ++i) {
-        EXPECT_FALSE(p.TrazAntes());
-        p.Conta(0);
+        EXPECT_FALSE(p.TrazAgora());
+        ++p.contagem;
     }
-    EXPECT_TRUE(p.Quebra());
-    EXPECT_FALSE(p.TrazAntes());  // row 15: total still 0
-    p.Conta(5);
-    EXPECT_FALSE(p.Quebra());
-    EXPECT_TRUE(p.TrazAntes());  // row 16: 5 brought forward
-    EXPECT_FALSE(p.TrazAntes());
-    EXPECT_DOUBLE_EQ(p.Total(), 5);
+    EXPECT_TRUE(p.Cheia());
+    p.FechaPagina();
+    EXPECT_FALSE(p.TrazAgora());  // row 15: total still 0
+    ++p.contagem;
+    p.total += 5;
+    EXPECT_FALSE(p.Cheia());
+    EXPECT_TRUE(p.TrazAgora());  // row 16: 5 brought forward
+    EXPECT_FALSE(p.TrazAgora());
+    EXPECT_DOUBLE_EQ(p.total, 5);
 }
 
 TEST(Transporte, InvoicesWithinTheCapacityNeverBreak) {
-    U_Transporte::Paginacao p(14, 14);
-    for (int i = 0; i < 14; ++i) p.Conta(10);
-    EXPECT_FALSE(p.Quebra());
+    U_Transporte::Contagem p(kAstomar, 14);
+    p.contagem = 14;
+    EXPECT_FALSE(p.Cheia());
+    EXPECT_FALSE(p.FechaNoFim());
 }
 
 TEST(TipoFaturamento, SpeciesAndCategoryChooseTheBillingType) {

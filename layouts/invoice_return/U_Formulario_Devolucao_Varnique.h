@@ -16,7 +16,7 @@ namespace print {
 class TextPrinter;
 }
 
-namespace U_Formulario_Varnique {
+namespace U_Formulario_Devolucao_Varnique {
 
 struct Formulario {
     QStringList itens;                  // the returned items (parameter ID_DEVOLUCAO_CLIENTE)
@@ -29,4 +29,4 @@ QStringList ItensQuantidade();
 
 void Imprime(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, const Formulario& formulario);
 
-}  // namespace U_Formulario_Varnique
+}  // namespace U_Formulario_Devolucao_Varnique

@@ -1,4 +1,4 @@
-#include "U_Formulario_Varnique.h"
+#include "U_Formulario_Devolucao_Varnique.h"
 
 #include "U_Documento_Devolucao_Cliente.h"
 #include "U_Impressao_Nota_Devolucao.h"
@@ -9,7 +9,7 @@
 #include "platform/print/TextPrinter.h"
 #include "platform/sys/Settings.h"
 
-namespace U_Formulario_Varnique {
+namespace U_Formulario_Devolucao_Varnique {
 
 namespace {
 
@@ -200,4 +200,4 @@ void Imprime(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, con
     Executa(tela, rd, layout);
 }
 
-}  // namespace U_Formulario_Varnique
+}  // namespace U_Formulario_Devolucao_Varnique
