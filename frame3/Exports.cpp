@@ -9,6 +9,10 @@
 #include "U_ImpressaoNotaSaidaNevalto.h"
 #include "U_Impressao_Nota_Saida_Astomar.h"
 #include "U_Impressao_Nota_Saida_AstomarCP.h"
+#include "U_Impressao_Nota_Saida_Caspiro.h"
+#include "U_Impressao_Nota_Saida_Jalvira.h"
+#include "U_Impressao_Nota_Saida_Obrelin.h"
+#include "U_Impressao_Nota_Saida_Selvono.h"
 #include "U_Impressao_Nota_Saida_Cumbrel.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Calveno.h"
 #include "U_Impressao_Nota_Saida_Cumbrel_Continuo.h"
@@ -68,6 +72,10 @@ TARVO_EXPORT void ex_impressao_nota_saida_lorventonorte(hostabi::TF_Nota_Faturad
 TARVO_EXPORT void ex_impressao_nota_saida_avulsa_servico_Tesmundo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaSaidaAvulsaServicoTesmundo::impressao_nota_saida_avulsa_servico_Tesmundo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_saida_astomar(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Astomar::impressao_nota_saida_astomar(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_astomarcp(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_AstomarCP::impressao_nota_saida_astomarcp(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_selvono(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Selvono::impressao_nota_saida_selvono(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_obrelin(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Obrelin::impressao_nota_saida_obrelin(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_jalvira(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Jalvira::impressao_nota_saida_jalvira(*tela); }
+TARVO_EXPORT void ex_impressao_nota_saida_caspiro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Caspiro::impressao_nota_saida_caspiro(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_continuo(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Continuo::impressao_nota_saida_cumbrel_continuo(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_perudal(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Perudal::impressao_nota_saida_perudal(*tela); }
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel_rosteiro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel_Rosteiro::impressao_nota_saida_cumbrel_rosteiro(*tela); }

@@ -241,7 +241,8 @@ int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     if (!Posiciona(tela, pedido, "invoice", err)) return 1;
     tela.NumeroInformado = pedido.numeroInformado;
     tela.NumeroAtual = pedido.numeroInformado;
-    const auto arquivos = Arquivos(pedido, {&tela.RDprint(), &tela.RDprint1(), &tela.RDprint4()});
+    const auto arquivos = Arquivos(pedido, {&tela.RDprint(), &tela.RDprint1(), &tela.RDprint4(),
+                                            &tela.RDprintObrelin(), &tela.RDprintCaspiro()});
     const int resultado = Executa(pedido, ambiente, [&] { DestinoDaLinha(tela); imprime(&tela); }, err);
     Resumo(pedido, *arquivos, out);
     out << ", last number " << QString::number(tela.NumeroAtual, 'f', 0) << '\n';
@@ -310,6 +311,8 @@ const QStringList& ExportsNotaFaturada() {
         QStringLiteral("ex_impressao_nota_saida_zenquil"), QStringLiteral("ex_ImpressaoNotaSaidaPelumbo"),
         QStringLiteral("ex_impressao_nota_saida_murivel"), QStringLiteral("ex_impressao_nota_saida_trovesa"),
         QStringLiteral("ex_impressao_nota_saida_ferlanda"),
+        QStringLiteral("ex_impressao_nota_saida_selvono"), QStringLiteral("ex_impressao_nota_saida_obrelin"),
+        QStringLiteral("ex_impressao_nota_saida_jalvira"), QStringLiteral("ex_impressao_nota_saida_caspiro"),
     };
     return exports;
 }

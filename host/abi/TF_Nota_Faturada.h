@@ -93,6 +93,14 @@ public:
     // TIPO 1 a product, 2 a description, 3 the load's seal numbers): templates.
     virtual db::Query& Q_Item_Nota_Geral() = 0;
     virtual db::Query& Q_Item_Nota_Ferlanda() = 0;
+    // The states of the issuing company and of the invoice's client (uf_empresa,
+    // uf_nota; codigo_empresa, sequencial_nota_saida).
+    virtual db::Query& Q_PesquisaEmpresa() = 0;
+    // The observation rows of the Caspiro form (Observacao; seq_nota).
+    virtual db::Query& Q_Observacao_Caspiro() = 0;
+    // Printer components that only one firm's form prints on.
+    virtual print::TextPrinter& RDprintObrelin() = 0;
+    virtual print::TextPrinter& RDprintCaspiro() = 0;
 
     // The screen's SELECT of the invoices, ending in a WHERE clause, without key
     // restriction or order.

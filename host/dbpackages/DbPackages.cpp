@@ -2,6 +2,7 @@
 
 #include "host/dbpackages/FormataRgInscricao.h"
 #include "host/dbpackages/FiscalEntrada.h"
+#include "host/dbpackages/FiscalSaida.h"
 #include "host/dbpackages/Logon.h"
 #include "host/dbpackages/PKG_DEVOLUCAO_CLIENTE_ITEM.h"
 #include "host/dbpackages/PKG_ERRO.h"
@@ -23,6 +24,7 @@ void RegisterAll(db::Connection& connection) {
     FormataRgInscricao::Register(connection);
     TARVO_PCP::Register(connection);
     FiscalEntrada::Register(connection);
+    FiscalSaida::Register(connection);
     PKG_DEVOLUCAO_CLIENTE_ITEM::Register(connection);
     NotaSaidaFuncoes::Register(connection);
 }

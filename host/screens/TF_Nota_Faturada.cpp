@@ -17,6 +17,10 @@ namespace {
 // an invoice whose client, carrier or load list is missing.
 const QStringList kBaseNotaFiscal{
     QStringLiteral("SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.CODIGO_EMPRESA,"),
+    QStringLiteral("       CAT.DESTACA_ICMS, CAT.CATEGORIA_SEROSA, CAT.CALCULA_ICMS_SOBRE_FRETE,"),
+    QStringLiteral("       PED.DATA_EMISSAO DATA_PEDIDO, CLI.SEQUENCIAL_REGIAO_VENDA,"),
+    QStringLiteral("       (SELECT MAX(D.PERCENTUAL) FROM TARVO_MAT.NOTA_SAIDA_DESCONTO D"),
+    QStringLiteral("         WHERE D.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'PR') DESCONTO_PROMOCIONAL,"),
     QStringLiteral("       NOTA_SAIDA.SITUACAO, NOTA_SAIDA.SEQUENCIAL_PEDIDO, NOTA_SAIDA.SEQUENCIAL_ROMANEIO,"),
     QStringLiteral("       NAT.DESCRICAO DESCRICAO_NATUREZA_OPERACAO, NOTA_SAIDA.CODIGO_NATUREZA_OPERACAO,"),
     QStringLiteral("       CLI.RAZAO_SOCIAL NOME_CLIENTE, CLI.TIPO_PESSOA, CLI.CGC CGC_CLIENTE,"),
@@ -59,26 +63,30 @@ const QStringList kBaseNotaFiscal{
 
 const QStringList kNotaFiscal{
     QStringLiteral("SELECT N.SEQUENCIAL_NOTA_SAIDA, N.CODIGO_EMPRESA, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF,"),
-    QStringLiteral("       N.SEQUENCIAL_ROMANEIO, N.NOTA_SAIDA, N.SITUACAO"),
+    QStringLiteral("       N.SEQUENCIAL_ROMANEIO, N.NOTA_SAIDA, N.SITUACAO, N.TIPO_FRETE"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA N, TARVO_FIS.EMPRESA E"),
     QStringLiteral(" WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"),
     QStringLiteral(" ORDER BY N.SEQUENCIAL_NOTA_SAIDA"),
 };
 
 // Product rows, then description and body-observation rows, in the invoice's order.
+// The products' total of the invoice an item row belongs to.
+const QString kTotalProdutos = QStringLiteral(
+    "(SELECT SUM(TP.TOTAL_ITEM) FROM TARVO_VEN.ITEM_SAIDA_PRODUTO TP WHERE TP.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA)");
+
 const QStringList kItemNotaAstomar{
     QStringLiteral("SELECT P.CODIGO_PRODUTO, I.SEQUENCIAL_PRODUTO, P.DESCRICAO, I.QUANTIDADE,"),
     QStringLiteral("       CF.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
     QStringLiteral("       I.CODIGO_UNIDADE_MEDIDA_FATURAM, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM,"),
     QStringLiteral("       I.ALIQUOTA_ICMS, NULL OBSERVACAO_CORPO, I.DESCONTO_SUFRAMA, I.TIPO_FRETE, I.ORDEM,"),
-    QStringLiteral("       I.ALIQUOTA_IPI, I.VALOR_IPI"),
+    QStringLiteral("       I.ALIQUOTA_IPI, I.VALOR_IPI, CF.CODIGO_NCM, %1 TOTAL_PRODUTOS").arg(kTotalProdutos),
     QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF"),
     QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
     QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
     QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"),
     QStringLiteral("UNION ALL"),
     QStringLiteral("SELECT NULL, NULL, T.DESCRICAO, NULL, NULL, NULL, NULL, NULL, NULL, NULL, T.TOTAL_ITEM,"),
-    QStringLiteral("       NULL, T.OBSERVACAO_CORPO, T.DESCONTO_SUFRAMA, NULL, T.ORDEM, NULL, NULL"),
+    QStringLiteral("       NULL, T.OBSERVACAO_CORPO, T.DESCONTO_SUFRAMA, NULL, T.ORDEM, NULL, NULL, NULL, NULL"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T"),
     QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
     QStringLiteral(" ORDER BY 16"),
@@ -127,7 +135,8 @@ const QStringList kItemNotaMetodoC{
     QStringLiteral("SELECT P.CODIGO_PRODUTO, I.SEQUENCIAL_PRODUTO, P.DESCRICAO, I.QUANTIDADE,"),
     QStringLiteral("       CF.CODIGO_CLASSIFICACAO, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
     QStringLiteral("       I.CODIGO_UNIDADE_MEDIDA_FATURAM, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM,"),
-    QStringLiteral("       I.ALIQUOTA_ICMS, NULL OBSERVACAO_CORPO, I.DESCONTO_SUFRAMA, I.TIPO_FRETE, I.ORDEM"),
+    QStringLiteral("       I.ALIQUOTA_ICMS, NULL OBSERVACAO_CORPO, I.DESCONTO_SUFRAMA, I.TIPO_FRETE, I.ORDEM,"),
+    QStringLiteral("       I.ALIQUOTA_IPI, I.VALOR_IPI, CF.CODIGO_NCM, %1 TOTAL_PRODUTOS").arg(kTotalProdutos),
     QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF"),
     QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
     QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
@@ -138,6 +147,19 @@ const QStringList kItemNotaMetodoC{
 const QStringList kPesoNota{
     QStringLiteral("SELECT SUM(PESO_LIQUIDO) peso_liquido, SUM(PESO_BRUTO) peso_bruto"),
     QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+};
+
+const QStringList kPesquisaEmpresa{
+    QStringLiteral("SELECT E.UF uf_empresa, C.UF uf_nota"),
+    QStringLiteral("  FROM TARVO_FIS.EMPRESA E, TARVO_MAT.NOTA_SAIDA N, TARVO_FIN.CLIENTE C"),
+    QStringLiteral(" WHERE E.CODIGO_EMPRESA = :codigo_empresa AND N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+    QStringLiteral("   AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE"),
+};
+
+// The invoice's own observations (all states), in their order.
+const QStringList kObservacaoCaspiro{
+    QStringLiteral("SELECT OBSERVACAO Observacao FROM TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
+    QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :seq_nota ORDER BY ORDEM"),
 };
 
 const QStringList kFatura{
@@ -196,7 +218,7 @@ const QStringList kFrete{
 };
 
 const QStringList kParametros{
-    QStringLiteral("SELECT IMPRIME_FRETE_NOTA, UTILIZA_SELO_FISCAL, PERCENTUAL_BASE, SERIE"),
+    QStringLiteral("SELECT IMPRIME_FRETE_NOTA, UTILIZA_SELO_FISCAL, PERCENTUAL_BASE, SERIE, IMPRIME_TIPO_NOTA, IMPRIME_IPI_NOTA"),
     QStringLiteral("  FROM TARVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
 };
 
@@ -220,14 +242,17 @@ const QStringList kItemPedido{
     QStringLiteral("SELECT I.ID_ITEM_SAIDA_PRODUTO Id_Item_Saida_Produto, P.CODIGO_PRODUTO, P.DESCRICAO NOME_PRODUTO,"),
     QStringLiteral("       CF.CODIGO_NCM classificacao_fiscal, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA,"),
     QStringLiteral("       I.QUANTIDADE, I.VALOR_UNITARIO, I.TOTAL_ITEM VALOR_TOTAL_PRODUTO, I.ALIQUOTA_ICMS,"),
-    QStringLiteral("       NULL Observacao, NULL OBSERVACAO_PRODUTO, I.ORDEM"),
+    QStringLiteral("       NULL Observacao, I.OBSERVACAO OBSERVACAO_PRODUTO, I.ORDEM,"),
+    QStringLiteral("       (SELECT L.DESCRICAO FROM TARVO_MAT.MATERIAL M, TARVO_MAT.GRUPO G, TARVO_VEN.LINHA L"),
+    QStringLiteral("         WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA"),
+    QStringLiteral("           AND G.CODIGO_GRUPO = M.CODIGO_GRUPO AND L.SEQUENCIAL_LINHA = G.SEQUENCIAL_LINHA) NOME_LINHA"),
     QStringLiteral("  FROM TARVO_VEN.ITEM_SAIDA_PRODUTO I, TARVO_VEN.PRODUTO P, TARVO_FIS.CLASSIFICACAO_FISCAL CF"),
     QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota"),
     QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
     QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL"),
     QStringLiteral("UNION ALL"),
     QStringLiteral("SELECT 0, NULL, T.DESCRICAO, NULL, NULL, NULL, NULL, NULL, T.TOTAL_ITEM, NULL,"),
-    QStringLiteral("       NVL(T.OBSERVACAO_CORPO, T.DESCRICAO), T.OBSERVACAO_CORPO, T.ORDEM"),
+    QStringLiteral("       NVL(T.OBSERVACAO_CORPO, T.DESCRICAO), T.OBSERVACAO_CORPO, T.ORDEM, NULL"),
     QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA_TEXTO T"),
     QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :seq_nota"),
     QStringLiteral(" ORDER BY 13"),
@@ -283,6 +308,10 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
     : database(QStringLiteral("TF_Nota_Faturada")), printDialog1(std::make_unique<DialogoImpressao>([this] { return EscolhaAtual(); },
                                                       [this](const print::SetupChoices& escolha) { AplicaEscolha(escolha); })) {
     database.Attach(connection);
+    // The form the screen's printer is loaded with holds the widest of the forms
+    // that print with the component's own page settings.
+    rdPrint.TamanhoQteLinhas = 72;
+    rdPrint.TamanhoQteColunas = 170;
     BaseNotaFiscal = kBaseNotaFiscal.join(u'\n');
     q_Nota_Fiscal.SQL().Assign(kNotaFiscal);
     q_Item_Nota.SQL().Assign(kItemNotaAstomar);
@@ -307,6 +336,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
     q_TituloNota.SQL().Assign(kTituloNota);
     q_Item_Nota_Geral.SQL().Assign(kItemNotaGeral);
     q_Item_Nota_Ferlanda.SQL().Assign(kItemNotaGeral);
+    q_PesquisaEmpresa.SQL().Assign(kPesquisaEmpresa);
+    q_Observacao_Caspiro.SQL().Assign(kObservacaoCaspiro);
 }
 
 TF_Nota_Faturada::~TF_Nota_Faturada() { database.Close(); }
@@ -323,7 +354,7 @@ print::SetupChoices TF_Nota_Faturada::EscolhaAtual() const {
 }
 
 void TF_Nota_Faturada::AplicaEscolha(const print::SetupChoices& escolha) {
-    for (print::TextPrinter* rd : {&rdPrint, &rdPrint1, &rdPrint4}) {
+    for (print::TextPrinter* rd : {&rdPrint, &rdPrint1, &rdPrint4, &rdPrintObrelin, &rdPrintCaspiro}) {
         rd->Impressora = escolha.impressora;
         rd->PortaComunicacao = escolha.porta;
         rd->UsaGerenciadorImpr = escolha.usaGerenciador;
@@ -343,6 +374,12 @@ bool TF_Nota_Faturada::PosicionaEm(double chave) {
         contagem->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetValue(romaneio);
         contagem->Open();
     }
+    // The sales parameters of the invoice's company stay open, as the layouts that
+    // read them before opening them expect.
+    q_Parametros.Close();
+    q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .SetValue(achou ? q_Nota_Fiscal.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value() : db::Value());
+    q_Parametros.Open();
     return achou;
 }
 

@@ -70,6 +70,10 @@ public:
     db::Query& Q_TituloNota() override { return q_TituloNota; }
     db::Query& Q_Item_Nota_Geral() override { return q_Item_Nota_Geral; }
     db::Query& Q_Item_Nota_Ferlanda() override { return q_Item_Nota_Ferlanda; }
+    db::Query& Q_PesquisaEmpresa() override { return q_PesquisaEmpresa; }
+    db::Query& Q_Observacao_Caspiro() override { return q_Observacao_Caspiro; }
+    print::TextPrinter& RDprintObrelin() override { return rdPrintObrelin; }
+    print::TextPrinter& RDprintCaspiro() override { return rdPrintCaspiro; }
 
 private:
     db::Database database;
@@ -103,6 +107,10 @@ private:
     db::Query q_TituloNota{database, QStringLiteral("Q_TituloNota")};
     db::Query q_Item_Nota_Geral{database, QStringLiteral("Q_Item_Nota_Geral")};
     db::Query q_Item_Nota_Ferlanda{database, QStringLiteral("Q_Item_Nota_Ferlanda")};
+    db::Query q_PesquisaEmpresa{database, QStringLiteral("Q_PesquisaEmpresa")};
+    db::Query q_Observacao_Caspiro{database, QStringLiteral("Q_Observacao_Caspiro")};
+    print::TextPrinter rdPrintObrelin;
+    print::TextPrinter rdPrintCaspiro;
 };
 
 }  // namespace host

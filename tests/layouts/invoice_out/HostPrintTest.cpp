@@ -188,4 +188,31 @@ TEST_F(HostPrint, AstomarDemoRunPrintsItsPagesAndThePlantInvoice) {
     EXPECT_EQ(Em(texto, 2, 4, 108, 2), u"XX");  // company 1's invoice on the plant's form
 }
 
+// The one-document forms print their demo invoices through tarvo-host: numbered
+// ones take the next numbers of company 1 in turn, the forms on a component of
+// their own reach the same text file, and the long ones run over two pages.
+TEST_F(HostPrint, OneDocumentFormsPrintTheirDemoInvoices) {
+    struct Forma {
+        const char* exportacao;
+        const char* chave;
+        int paginas, linha, coluna;
+        const char* texto;
+    };
+    for (const Forma& f : {Forma{"ex_impressao_nota_saida_selvono", "1601", 1, 7, 148, "001001"},
+                           Forma{"ex_impressao_nota_saida_jalvira", "1602", 1, 2, 88, "001002"},
+                           Forma{"ex_impressao_nota_saida_obrelin", "1603", 2, 3, 124, "16030"},
+                           Forma{"ex_impressao_nota_saida_caspiro", "1604", 2, 17, 2, "1003-1"}}) {
+        SCOPED_TRACE(f.exportacao);
+        const QString arquivo = QString::fromLatin1(f.exportacao) + u".txt"_qs;
+        const Execucao e = Roda({QString::fromLatin1(f.exportacao), QString::fromLatin1(f.chave), u"--text"_qs, Caminho(arquivo)});
+        ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+        const QString texto = Le(arquivo);
+        EXPECT_EQ(texto.count(u'\f'), f.paginas - 1);
+        const QString esperado = QString::fromLatin1(f.texto);
+        EXPECT_EQ(Em(texto, 1, f.linha, f.coluna, int(esperado.size())), esperado);
+    }
+    EXPECT_EQ(Em(Le(u"ex_impressao_nota_saida_obrelin.txt"_qs), 1, 39, 28, 29), u"A TRANSPORTAR....    3.870,00");
+    EXPECT_EQ(Em(Le(u"ex_impressao_nota_saida_caspiro.txt"_qs), 2, 22, 1, 21), u"DE TRANSPORTE .....  ");
+}
+
 }  // namespace
