@@ -351,6 +351,18 @@ void ImprimeUltimaPagina(Composicao& c, const QString& tipoFrete) {
 
 }  // namespace
 
+Tabela ComMascarasDosTotais(Tabela proprias) {
+    Tabela caixas{
+        {"", 39,  12, 0, "", 0, 0, "******"}, {"", 39,  44, 0, "", 0, 0, "******"},
+        {"", 39,  80, 0, "", 0, 0, "******"}, {"", 39, 110, 0, "", 0, 0, "******"},
+        {"", 39, 138, 0, "", 0, 0, "******"}, {"", 41,  12, 0, "", 0, 0, "******"},
+        {"", 41,  44, 0, "", 0, 0, "******"}, {"", 41,  80, 0, "", 0, 0, "******"},
+        {"", 41, 110, 0, "", 0, 0, "******"}, {"", 41, 138, 0, "", 0, 0, "******"},
+    };
+    caixas.insert(caixas.end(), proprias.begin(), proprias.end());
+    return caixas;
+}
+
 void ImprimeObservacao(Nota& nota, Estado& estado, int coluna, const QString& texto) {
     estado.linha += U_Posicoes::ImprimePorRetorno(nota.rd, estado.linha, coluna, texto);
 }

@@ -59,6 +59,10 @@ struct Estado {
     int paginas = 1;
 };
 
+// The boxes of a page after which the invoice goes on: the masks over the ICMS
+// and freight totals, at the same places on every form of the firm, then `proprias`.
+Tabela ComMascarasDosTotais(Tabela proprias);
+
 struct Formulario {
     Tabela cabecalho;                 // every page
     std::optional<Posicao> selo;      // first page, with the sales parameters' fiscal seal

@@ -1,5 +1,7 @@
 #include "U_Formulario_Cumbrel.h"
 
+#include <utility>
+
 #include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Faturada.h"
@@ -252,6 +254,40 @@ void PreparaNota(Corrida& c) {
     ValoresDaNota(c);
     c.suframa = IsencaoSuframa(c);
 }
+
+Itens ItensDaPlanta(int linhaAntes, Tabela produto) {
+    using U_Posicoes::Quando;
+    const char* const valor = "###,###,##0.00";
+    return {
+        .linhaAntes = linhaAntes,
+        .produto = std::move(produto),
+        .descricao = {
+            // campo                    linha col larg mascara     corte fonte prefixo condicao
+            {"DESCRICAO",                  0,  16,  0, "",        50},
+            {"TOTAL_ITEM",                 0, 122, 10, valor,      0, 0, "", Quando::Positivo},
+        },
+        .colunaTexto = 16,
+        .descontoObservacao = {
+            {"DESCONTO_SUFRAMA",           0, 122, 10, valor,      0, 0, "", Quando::NaoZero},
+        },
+        .pecaObservacao = 122,
+    };
+}
+
+Resumo ResumoDaPlanta(int linhaAntes) {
+    return {
+        .linhaAntes = linhaAntes,
+        .colunas = {
+            {"CODIGO_NATUREZA_OPERACAO", 0,  54,  7},
+            {"BASE_CALCULO",             0,  63, 12, "#,###,##0.00"},
+            {"OBSERVACAO",               0,  76},
+            {"IMPOSTO_DEBITADO",         0,  95, 12, "#,###,##0.00"},
+            {"Aliquota",                 0, 111,  0, "##0.00"},
+        },
+    };
+}
+
+Classificacoes ClassificacoesDaPlanta(int linha) { return {linha, {54, 70, 86, 102}}; }
 
 void Compoe(Corrida& c, const Formulario& f) {
     PreparaNota(c);

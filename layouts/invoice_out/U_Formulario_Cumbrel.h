@@ -102,6 +102,13 @@ struct Formulario {
     std::function<void(Corrida&)> rodape;  // a block of the layout's own, last
 };
 
+// The plants' forms print description rows, observation rows, the ICMS summary
+// and the classifications at the same columns; each plant keeps its own lines
+// and product columns.
+Itens ItensDaPlanta(int linhaAntes, Tabela produto);
+Resumo ResumoDaPlanta(int linhaAntes);
+Classificacoes ClassificacoesDaPlanta(int linha);
+
 // Composes one invoice of a Cumbrel-family layout.
 void Compoe(Corrida& corrida, const Formulario& formulario);
 

@@ -219,23 +219,17 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Formulario& f) {
     rd.Abrir();
     // Cancel discards the document: nothing is numbered, printed or marked.
     if (!f.dialogoImpressao && !rd.Setup()) SilentAbort();
-    try {
-        U_Impressao_Nota_Saida::RestringeNotas(tela, tela.BaseNotaFiscal);
-        // The fiscal seal of the header is the current company's from the first invoice on.
-        U_Impressao_Nota_Saida::AbreParametros(tela);
-        db::Query& notas = tela.Q_Imprime_Nota();
-        while (!notas.Eof()) {
+    U_Impressao_Nota_Saida::ImprimeCadaNota(
+        rd, tela.Q_Imprime_Nota(),
+        [&] {
             Corrida corrida(tela, QString(), &rd);
             ImprimeNota(corrida, f, calculo);
-            notas.Next();
-            if (!notas.Eof()) rd.NovaPagina();
-        }
-        notas.Close();
-    } catch (...) {
-        rd.Fechar();
-        throw;
-    }
-    rd.Fechar();
+        },
+        [&] {
+            U_Impressao_Nota_Saida::RestringeNotas(tela, tela.BaseNotaFiscal);
+            // The fiscal seal of the header is the current company's from the first invoice on.
+            U_Impressao_Nota_Saida::AbreParametros(tela);
+        });
 }
 
 QStringList QuebraTexto(const QString& texto, int largura) {

@@ -409,20 +409,10 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Formulario& formulario) {
         return;
     }
     rd.Abrir();
-    // The document is closed whatever ends the run, so the next run can open one.
-    try {
-        while (!notas.Eof()) {
-            Corrida corrida(tela, kPrograma, &rd);
-            ImprimeNota(corrida, formulario);
-            notas.Next();
-            if (!notas.Eof()) rd.NovaPagina();
-        }
-        notas.Close();
-    } catch (...) {
-        rd.Fechar();
-        throw;
-    }
-    rd.Fechar();
+    U_Impressao_Nota_Saida::ImprimeCadaNota(rd, notas, [&] {
+        Corrida corrida(tela, kPrograma, &rd);
+        ImprimeNota(corrida, formulario);
+    });
 }
 
 }  // namespace U_Formulario_Varnique

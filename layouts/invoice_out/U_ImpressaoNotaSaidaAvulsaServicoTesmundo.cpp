@@ -198,21 +198,13 @@ void impressao_nota_saida_avulsa_servico_Tesmundo(hostabi::TF_Nota_Avulsa& tela,
     if (!rd.Setup()) SilentAbort();
     Corrida corrida(tela, rd);
     db::Query& notas = tela.Q_NotaSaida();
-    try {
-        notas.Close();
-        notas.Open();
-        notas.First();
-        while (!notas.Eof()) {
-            ImprimeNota(corrida);
-            notas.Next();
-            if (!notas.Eof()) rd.NovaPagina();
-        }
-        notas.Close();
-    } catch (...) {
-        rd.Fechar();
-        throw;
-    }
-    rd.Fechar();
+    U_Impressao_Nota_Saida::ImprimeCadaNota(
+        rd, notas, [&] { ImprimeNota(corrida); },
+        [&] {
+            notas.Close();
+            notas.Open();
+            notas.First();
+        });
 }
 
 }  // namespace U_ImpressaoNotaSaidaAvulsaServicoTesmundo

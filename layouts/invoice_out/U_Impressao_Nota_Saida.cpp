@@ -118,6 +118,23 @@ void VerificaNumeroLivre(double empresa, double numero, double sequencial) {
                               .toStdString());
 }
 
+void ImprimeCadaNota(print::TextPrinter& rd, db::Query& notas, const std::function<void()>& imprime,
+                     const std::function<void()>& antes) {
+    try {
+        if (antes) antes();
+        while (!notas.Eof()) {
+            imprime();
+            notas.Next();
+            if (!notas.Eof()) rd.NovaPagina();
+        }
+        notas.Close();
+    } catch (...) {
+        rd.Fechar();
+        throw;
+    }
+    rd.Fechar();
+}
+
 void EmTransacao(const std::function<void()>& passo) {
     db::Connection& conexao = Data_Base().GetConnection();
     const bool propria = !conexao.InTransaction();

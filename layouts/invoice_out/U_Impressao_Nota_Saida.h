@@ -122,6 +122,12 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout);
 // order.
 void RestringeNotas(hostabi::TF_Nota_Faturada& tela, const QString& select);
 
+// Prints each invoice of `notas` from its current row with `imprime`, a new page
+// between two, then closes `notas`. The document `rd` is closed whatever ends the
+// walk (after `antes`, the steps that prepare it), so the next run can open one.
+void ImprimeCadaNota(print::TextPrinter& rd, db::Query& notas, const std::function<void()>& imprime,
+                     const std::function<void()>& antes = {});
+
 // Runs `passo` in a transaction of the library's connection: its own, committed
 // when `passo` ends (unless a statement of it already did) and rolled back when it
 // fails, or the one already open, which its owner ends.

@@ -66,30 +66,18 @@ const U_Formulario_Cumbrel::Formulario& Formulario() {
         .linhaParcelas = 17,
         //            linhas abaixo  numero vencimento valor
         .parcelas = {{0, 12, 38, 57}, {0, 79, 104, 123}, {1, 12, 38, 57}, {1, 79, 104, 123}, {2, 79, 104, 123}},
-        .itens = {
-            .linhaAntes = 21,
-            .produto = {
-                {"CODIGO_PRODUTO",             0,   6,  7, "#######"},
-                {"DESCRICAO",                  0,  16,  0, "",        40},
-                {"QUANTIDADE",                 0,  68,  7, "00#.###",  0, 0, "", Quando::NaoZero},
-                {"CODIGO_SITUACAO_TRIBUTARIA", 0,  78},
-                {"CODIGO_UNIDADE_MEDIDA",      0,  82,  0, "",         3},
-                {"PESO_LIQUIDO",               0,  91,  7, "#####.00", 0, 0, "", Quando::SemUnidadeFaturamento},
-                {"QUANTIDADE",                 0,  91,  7, "00#.###",  0, 0, "", Quando::ComUnidadeFaturamento},
-                {"VALOR_UNITARIO",             0, 104, 10, kValor},
-                {"TOTAL_ITEM",                 0, 122, 10, kValor},
-                {"ALIQUOTA_ICMS",              0, 134,  0, "#0.0",     0, 0, "", Quando::SemSuframa},
-            },
-            .descricao = {
-                {"DESCRICAO",                  0,  16,  0, "",        50},
-                {"TOTAL_ITEM",                 0, 122, 10, kValor,     0, 0, "", Quando::Positivo},
-            },
-            .colunaTexto = 16,
-            .descontoObservacao = {
-                {"DESCONTO_SUFRAMA",           0, 122, 10, kValor,     0, 0, "", Quando::NaoZero},
-            },
-            .pecaObservacao = 122,
-        },
+        .itens = U_Formulario_Cumbrel::ItensDaPlanta(21, {
+            {"CODIGO_PRODUTO",             0,   6,  7, "#######"},
+            {"DESCRICAO",                  0,  16,  0, "",        40},
+            {"QUANTIDADE",                 0,  68,  7, "00#.###",  0, 0, "", Quando::NaoZero},
+            {"CODIGO_SITUACAO_TRIBUTARIA", 0,  78},
+            {"CODIGO_UNIDADE_MEDIDA",      0,  82,  0, "",         3},
+            {"PESO_LIQUIDO",               0,  91,  7, "#####.00", 0, 0, "", Quando::SemUnidadeFaturamento},
+            {"QUANTIDADE",                 0,  91,  7, "00#.###",  0, 0, "", Quando::ComUnidadeFaturamento},
+            {"VALOR_UNITARIO",             0, 104, 10, kValor},
+            {"TOTAL_ITEM",                 0, 122, 10, kValor},
+            {"ALIQUOTA_ICMS",              0, 134,  0, "#0.0",     0, 0, "", Quando::SemSuframa},
+        }),
         .totais = {
             {"BASE_ICMS",                  43,  21, 0, kValor},
             {"IMPOSTO_ICMS",               43,  46, 0, kValor},
@@ -118,19 +106,10 @@ const U_Formulario_Cumbrel::Formulario& Formulario() {
         },
         .produtor = {55, 5, 48},
         .suframa = {"SUFRAMA",             55,   5, 0, "",       0,  0, "CADASTRO SUFRAMA Nº "},
-        .resumo = {
-            .linhaAntes = 54,
-            .colunas = {
-                {"CODIGO_NATUREZA_OPERACAO", 0,  54,  7},
-                {"BASE_CALCULO",             0,  63, 12, "#,###,##0.00"},
-                {"OBSERVACAO",               0,  76},
-                {"IMPOSTO_DEBITADO",         0,  95, 12, "#,###,##0.00"},
-                {"Aliquota",                 0, 111,  0, "##0.00"},
-            },
-        },
+        .resumo = U_Formulario_Cumbrel::ResumoDaPlanta(54),
         //         titulo   inicial retorno final  produto preco deslocamento
         .pauta = {56, 5,    57,     57,     61,    5,      14,   27},
-        .classificacoes = {62, {54, 70, 86, 102}},
+        .classificacoes = U_Formulario_Cumbrel::ClassificacoesDaPlanta(62),
         .motorista = {"@MOTORISTA",        63,   5, 0, "",     100,  0, "Motorista: "},
         .canhoto = {
             {"DATA_EMISSAO",               66,  20},
