@@ -813,7 +813,7 @@ QString Emitter::FunctionCall(const Expr& e, Scope* scope) {
     QString text;
     if (builtin && (NativeFunctions().contains(name) || WindowFunctions().contains(name))) {
         if (WindowFunctions().contains(name) && !e.over)
-            throw OracleError(30484, QStringLiteral("missing window specification for %1").arg(name));
+            throw OracleError(30484, QStringLiteral("missing OVER clause for %1").arg(name));
         text = name + QLatin1Char('(') + (e.distinct ? QStringLiteral("DISTINCT ") : QString()) +
                (e.starArgument ? QStringLiteral("*") : Arguments(e.args, scope)) + QLatin1Char(')');
     } else {
