@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Faturada.h"
 #include "platform/db/Connection.h"
@@ -39,10 +38,6 @@ void Define(db::Query& query, const char* parametro, const db::Value& valor) {
     query.ParamByName(QString::fromLatin1(parametro)).SetValue(valor);
 }
 
-db::Database& Data_Base() {
-    if (!U_DataModule_Library::DataModule_Library) throw std::runtime_error("A biblioteca não foi iniciada.");
-    return U_DataModule_Library::DataModule_Library->Database1;
-}
 
 // --- The state of one invoice ----------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "U_Layouts.h"
 #include "U_Posicoes.h"
 #include "platform/db/Value.h"
 #include "platform/print/FontSet.h"
@@ -29,16 +30,12 @@ class TextPrinter;
 
 namespace U_Impressao_Nota_Saida {
 
-// The library's connection "Data_Base" (the data module's Database1), on which
-// the layouts create their own queries; it is the host's session, so a commit
-// there commits the host's work too.
-db::Database& Data_Base();
+using U_Layouts::Data_Base;
+using U_Layouts::kMaisItens;
 
 // Sets a parameter of a query by name (the query raises naming a missing one).
 void Define(db::Query& query, const char* parametro, const db::Value& valor);
 
-// The text of the item limit.
-inline const QString kMaisItens = QStringLiteral("A nota possui mais itens que o permitido!");
 // The authorization line of the forms whose invoices run over several pages, and
 // the heading of the ICMS summary.
 inline const QString kAutorizacao = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");

@@ -11,7 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "U_Impressao_Nota_Saida.h"
+#include "U_Layouts.h"
 #include "U_Posicoes.h"
 #include "platform/print/FontSet.h"
 
@@ -30,8 +30,8 @@ namespace U_Impressao_Nota_Devolucao {
 
 // The library's connection "Data_Base" (the host's session) and the text of the
 // item limit, as the outgoing invoices have them.
-using U_Impressao_Nota_Saida::Data_Base;
-using U_Impressao_Nota_Saida::kMaisItens;
+using U_Layouts::Data_Base;
+using U_Layouts::kMaisItens;
 
 inline const QString kNaoEncontrada = QStringLiteral("Nota Fiscal não encontrada para impressão.");
 
