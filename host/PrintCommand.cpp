@@ -25,8 +25,8 @@ namespace host {
 
 namespace {
 
-using DBSyncFunction = void (*)(void*, hostabi::DatabaseHandle, void*);
-using LibExitFunction = void (*)();
+using hostabi::DBSyncFunction;
+using hostabi::LibExitFunction;
 using PrintFunction = void (*)(hostabi::TF_Nota_Faturada*);
 using ReturnPrintFunction = void (*)(hostabi::TF_Devolucao_Nota_Saida*, print::TextPrinter*);
 using StandAlonePrintFunction = void (*)(hostabi::TF_Nota_Avulsa*, print::TextPrinter*);

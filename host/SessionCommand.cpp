@@ -7,8 +7,8 @@
 namespace host {
 namespace {
 
-using DBSyncFunction = void (*)(void*, hostabi::DatabaseHandle, void*);
-using LibExitFunction = void (*)();
+using hostabi::DBSyncFunction;
+using hostabi::LibExitFunction;
 
 }  // namespace
 

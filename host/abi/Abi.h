@@ -16,4 +16,8 @@ namespace hostabi {
 // The handle of the host's open database connection, as DBSync receives it.
 using DatabaseHandle = db::Connection*;
 
+// The signatures of the session exports every library binds by name.
+using DBSyncFunction = void (*)(void*, DatabaseHandle, void*);
+using LibExitFunction = void (*)();
+
 }  // namespace hostabi

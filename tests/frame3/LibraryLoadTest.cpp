@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "host/abi/Abi.h"
 #include "host/HandOver.h"
 #include "host/HostDatabase.h"
 #include "host/LibraryLoader.h"
@@ -12,8 +13,8 @@
 namespace {
 
 // The export's signature; the handle is the host's db::Connection*.
-using DBSyncFunction = void (*)(void*, db::Connection*, void*);
-using LibExitFunction = void (*)();
+using hostabi::DBSyncFunction;
+using hostabi::LibExitFunction;
 
 struct LoadedLibrary {
     host::Library library{TARVO_BINARY_DIR "/bin", "libVentrel_3.so"};
