@@ -51,7 +51,7 @@ db::Value EditorValue(const QVariant& value) {
 }
 
 // Default widths leave long texts (descriptions, notes) to the user's dragging.
-constexpr int MaxDefaultChars = 40;
+constexpr int MaxDefaultChars = 50;
 // Rows read to size a column: enough to see typical values, few enough that a
 // large dataset opens at once.
 constexpr int SampleRows = 50;
@@ -536,11 +536,15 @@ int DBGrid::CharsWidth(int chars) const {
     return chars * fontMetrics().averageCharWidth() + cellMargin + 4;
 }
 
-// What the header needs to show the whole title (and the sort indicator when one shows).
+// What the header needs to show the whole title (and the sort indicator when one
+// shows), in bold as the header measures its own sections.
 int DBGrid::TitleWidth(const GridColumn& column) const {
     const QHeaderView* header = horizontalHeader();
     QStyleOptionHeader opt;
     opt.initFrom(header);
+    QFont bold = header->font();
+    bold.setBold(true);
+    opt.fontMetrics = QFontMetrics(bold);
     opt.text = column.Title();
     opt.section = std::max(0, column.Index());
     opt.orientation = Qt::Horizontal;
