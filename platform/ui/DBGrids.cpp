@@ -104,14 +104,14 @@ int GridColumn::DefaultWidth() const {
 
 void GridColumn::SetEditor(ColumnEditor editor) {
     editor_ = editor;
-    measured_ = 0;
+    Remeasure();
     Changed();
 }
 
 void GridColumn::SetItems(const QStringList& items, const QStringList& values) {
     items_ = items;
     values_ = values;
-    measured_ = 0;
+    Remeasure();
     Changed();
 }
 
@@ -119,13 +119,13 @@ void GridColumn::SetLookup(db::DataSet* dataSet, const QString& keyField, const 
     lookupDataSet_ = dataSet;
     keyField_ = keyField;
     listField_ = listField;
-    measured_ = 0;
+    Remeasure();
     Changed();
 }
 
 void GridColumn::SetDisplayFormat(const QString& format) {
     displayFormat_ = format;
-    measured_ = 0;
+    Remeasure();
     Changed();
 }
 
@@ -524,17 +524,22 @@ QString DBGrid::CellText(int row, const GridColumn& column) const {
         }
         case ColumnEditor::Lookup: {
             db::DataSet* list = column.LookupDataSet();
-            if (v.IsNull() || !list || !list->Active()) return v.AsString();
+            // Painting must not raise: a list without the named fields shows the key.
+            if (v.IsNull() || !list || !list->Active() || !list->FindField(column.KeyField()) ||
+                !list->FindField(column.ListField()))
+                return v.AsString();
             return list->Lookup(column.KeyField(), {v}, column.ListField()).AsString();
         }
         default: return DisplayTextOf(v, *f, column.DisplayFormat());
     }
 }
 
-int DBGrid::CharsWidth(int chars) const {
-    const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    return chars * fontMetrics().averageCharWidth() + cellMargin + 4;
+// The room around a cell's text: the style's text margins, the grid line and a little air.
+int DBGrid::CellPadding() const {
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
 }
+
+int DBGrid::CharsWidth(int chars) const { return chars * fontMetrics().averageCharWidth() + CellPadding(); }
 
 // What the header needs to show the whole title (and the sort indicator when one
 // shows), in bold as the header measures its own sections.
@@ -554,18 +559,17 @@ int DBGrid::TitleWidth(const GridColumn& column) const {
 
 int DBGrid::MeasureValues(const GridColumn& column) const {
     const QFontMetrics fm = fontMetrics();
-    const int cellMargin = CharsWidth(0);
-    if (column.CheckBox()) return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + cellMargin;
+    const int padding = CellPadding();
+    if (column.CheckBox()) return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + padding;
     const int limit = CharsWidth(MaxDefaultChars);
     int widest = CharsWidth(FieldChars(column.Field()));
     if (column.Field()) {
         const int rows = std::min(model_->Fetched(), SampleRows);
         for (int row = 0; row < rows && widest < limit; ++row)
-            widest = std::max(widest, fm.horizontalAdvance(CellText(row, column)) + cellMargin);
+            widest = std::max(widest, fm.horizontalAdvance(CellText(row, column)) + padding);
     }
     return std::min(widest, limit);
 }
-
 
 void DBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
     QTableView::mouseDoubleClickEvent(e);

@@ -94,6 +94,7 @@ public:
     void SetDisplayFormat(const QString& format);
     // The button of a button edit, and F3 on the column.
     ColumnEvent OnButtonClick;
+
     ui::SortOrder Sort() const { return sort_; }
     void SetSort(ui::SortOrder order);
     // Banded views: the band the column sits under (-1: none).
@@ -261,6 +262,7 @@ private:
     void UserResized(int section, int size);
     void UserMoved();
     void HeaderMenu(const QPoint& at);
+    int CellPadding() const;
 
     db::DataSource* source_ = nullptr;
     int listener_ = 0;

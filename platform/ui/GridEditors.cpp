@@ -115,12 +115,12 @@ QString CurrencyFormat(const GridColumn& column) {
 std::pair<QStringList, QStringList> LookupRows(const GridColumn& column) {
     QStringList texts, keys;
     db::DataSet* list = column.LookupDataSet();
-    if (!list || !list->Active()) return {};
-    const db::Field& key = list->FieldByName(column.KeyField());
-    const db::Field& shown = list->FieldByName(column.ListField());
+    const db::Field* key = list && list->Active() ? list->FindField(column.KeyField()) : nullptr;
+    const db::Field* shown = list && list->Active() ? list->FindField(column.ListField()) : nullptr;
+    if (!key || !shown) return {};
     for (int row = 0; row < list->RecordCount(); ++row) {
-        keys << list->ValueAt(row, key).AsString();
-        texts << list->ValueAt(row, shown).AsString();
+        keys << list->ValueAt(row, *key).AsString();
+        texts << list->ValueAt(row, *shown).AsString();
     }
     return {texts, keys};
 }
