@@ -1,7 +1,10 @@
 // Grid column widths: whole titles and values by default, widths in characters,
 // and the widths and order a user drags kept per user, form and grid.
+#include <QApplication>
+#include <QMenu>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/ui/FormDriver.h"
 #include "tests/platform/ui/GridFixture.h"
@@ -127,7 +130,16 @@ TEST_F(GridLayouts, WidthsAndOrderTheUserDraggedComeBackPerUserAndResetGivesTheD
     settings.user = "JOAO";
     {
         auto f = Open();
-        f.grid->ResetColumns();
+        QStringList offered;
+        QTimer::singleShot(0, [&offered] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* a : menu->actions()) offered << a->text();
+            menu->actions().first()->trigger();
+            menu->close();
+        });
+        emit f.grid->horizontalHeader()->customContextMenuRequested(QPoint(5, 5));
+        EXPECT_EQ(offered, QStringList({"Restaurar colunas padrão"}));
         EXPECT_EQ(Shown(*f.grid), QStringList({"ID", "NOME", "UF"}));
         EXPECT_EQ(WidthOf(*f.grid, "NOME"), 150);
         f.form->Free();
