@@ -1,5 +1,7 @@
 #include "platform/db/oracle/functions/Arithmetic.h"
 
+#include <sqlite3.h>
+
 #include <array>
 
 #include "platform/db/oracle/functions/FixedPoint.h"
@@ -36,19 +38,28 @@ double BinaryResult(Op op, double a, double b) {
     return 0;
 }
 
-bool IsReal(const FunctionCall& call, int i) { return call.IsNumber(i) && !call.IsInteger(i); }
-
-std::optional<FixedPoint> Operand(const FunctionCall& call, int i) {
-    if (call.IsInteger(i)) return FixedPoint::FromInteger(call.Integer(i));
-    return FixedPoint::FromDouble(call.Number(i));
+// An operand as its decimal digits; `real` set when it is a REAL (a text read as a
+// number counts as neither).
+std::optional<FixedPoint> Operand(const FunctionCall& call, int i, int type, bool* real) {
+    sqlite3_value* v = call.Raw(i);
+    if (type == SQLITE_INTEGER) return FixedPoint::FromInteger(sqlite3_value_int64(v));
+    if (type != SQLITE_FLOAT) return FixedPoint::FromDouble(call.Number(i));
+    *real = true;
+    return FixedPoint::FromDouble(sqlite3_value_double(v));
 }
 
+// The engine calls these for every row: each operand's type is read once.
 void Apply(FunctionCall& call, Op op) {
+    const int typeA = sqlite3_value_type(call.Raw(0)), typeB = sqlite3_value_type(call.Raw(1));
+    // NULL, or '' which is NULL.
+    const auto absent = [&call](int i, int type) { return type == SQLITE_NULL || (type == SQLITE_TEXT && call.IsNull(i)); };
+    if (absent(0, typeA) || absent(1, typeB)) return call.ReturnNull();
     std::int64_t whole;
-    if (call.IsInteger(0) && call.IsInteger(1) && IntegerResult(op, call.Integer(0), call.Integer(1), &whole))
+    if (typeA == SQLITE_INTEGER && typeB == SQLITE_INTEGER &&
+        IntegerResult(op, sqlite3_value_int64(call.Raw(0)), sqlite3_value_int64(call.Raw(1)), &whole))
         return call.ReturnInteger(whole);
-    const bool real = IsReal(call, 0) || IsReal(call, 1);
-    const auto a = Operand(call, 0), b = Operand(call, 1);
+    bool real = false;
+    const auto a = Operand(call, 0, typeA, &real), b = Operand(call, 1, typeB, &real);
     if (const auto exact = a && b ? ExactResult(op, *a, *b) : std::nullopt) {
         if (!real)
             if (const auto integer = exact->ToInteger()) return call.ReturnInteger(*integer);
@@ -63,9 +74,9 @@ void Subtract(FunctionCall& call) { Apply(call, Op::Subtract); }
 void Multiply(FunctionCall& call) { Apply(call, Op::Multiply); }
 
 constexpr std::array kSpecs{
-    FunctionDef{"ORA_ADD", 2, 2, true, true, Add},
-    FunctionDef{"ORA_SUB", 2, 2, true, true, Subtract},
-    FunctionDef{"ORA_MUL", 2, 2, true, true, Multiply},
+    FunctionDef{"ORA_ADD", 2, 2, false, true, Add},
+    FunctionDef{"ORA_SUB", 2, 2, false, true, Subtract},
+    FunctionDef{"ORA_MUL", 2, 2, false, true, Multiply},
 };
 
 }  // namespace

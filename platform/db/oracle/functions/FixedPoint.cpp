@@ -1,10 +1,10 @@
 #include "platform/db/oracle/functions/FixedPoint.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace oracle {
 namespace {
@@ -30,13 +30,60 @@ constexpr double kFifteenDigits = 1e15;
 
 Int128 Abs(Int128 v) { return v < 0 ? -v : v; }
 
-std::string Digits(Int128 v) {
-    std::string s;
+// units x 10^-scale through its text: strtod rounds correctly where one division
+// could not.
+double ViaText(Int128 units, int scale) {
+    char buf[64];
+    char* const digitsEnd = buf + 40;  // 39 digits and a sign at most
+    char* p = digitsEnd;
+    Int128 rest = Abs(units);
     do {
-        s.insert(s.begin(), char('0' + int(v % 10)));
-        v /= 10;
-    } while (v != 0);
-    return s;
+        *--p = char('0' + int(rest % 10));
+        rest /= 10;
+    } while (rest != 0);
+    if (units < 0) *--p = '-';
+    std::snprintf(digitsEnd, sizeof buf - 40, "e-%d", scale);
+    return std::strtod(p, nullptr);
+}
+
+// The 15 significant digits of `magnitude` as digits x 10^-scale, by scaling it to
+// 15 integer digits in one correctly rounded step. The step errs by at most a
+// sixteenth (half the spacing of doubles below 10^15), so it is trusted only when
+// the fraction is farther than that from a half; false otherwise.
+bool FifteenDigits(double magnitude, std::int64_t* digits, int* scale) {
+    constexpr double kDoubt = 0.0625 + 1e-9;
+    // The decimal exponent from the binary one, give or take one.
+    const int binaryExponent = int((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+    int exponent = int(std::floor(binaryExponent * 0.30102999566398120));
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int shift = 14 - exponent;
+        if (shift > 22 || shift < -22) return false;
+        const double scaled = shift >= 0 ? magnitude * kPow10Double[std::size_t(shift)] : magnitude / kPow10Double[std::size_t(-shift)];
+        if (scaled >= kFifteenDigits) {
+            ++exponent;
+        } else if (scaled < kFifteenDigits / 10) {
+            --exponent;
+        } else {
+            const double whole = std::floor(scaled);
+            const double fraction = scaled - whole;
+            if (std::fabs(fraction - 0.5) <= kDoubt) return false;
+            *digits = std::int64_t(whole) + (fraction > 0.5 ? 1 : 0);
+            *scale = shift;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The same, as printf rounds the exact binary value.
+void PrintedDigits(double magnitude, std::int64_t* digits, int* scale) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", magnitude);  // d.dddddddddddddde[+-]xx
+    *digits = 0;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p != '.') *digits = *digits * 10 + (*p - '0');
+    *scale = 14 - std::atoi(p + 1);
 }
 
 }  // namespace
@@ -46,22 +93,9 @@ std::optional<FixedPoint> FixedPoint::FromDouble(double v) {
     if (v == 0.0) return FixedPoint();
     const double magnitude = std::fabs(v);
     const Int128 sign = v < 0 ? -1 : 1;
-    // Most values are short decimals (amounts with two places): find the fewest places
-    // at which a whole count of units of at most 15 digits gives back this very double.
-    for (int places = 0; places <= 15; ++places) {
-        const double scaled = magnitude * kPow10Double[std::size_t(places)];
-        if (scaled >= kFifteenDigits) break;
-        const double units = std::nearbyint(scaled);
-        if (units / kPow10Double[std::size_t(places)] == magnitude) return FixedPoint(sign * Int128(units), places);
-    }
-    // Otherwise its 15 significant digits, as printed.
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", magnitude);  // d.dddddddddddddde[+-]xx
     std::int64_t digits = 0;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p != '.') digits = digits * 10 + (*p - '0');
-    const int scale = 14 - std::atoi(p + 1);
+    int scale = 0;
+    if (!FifteenDigits(magnitude, &digits, &scale)) PrintedDigits(magnitude, &digits, &scale);
     if (scale >= 0) return Normalized(sign * Int128(digits), scale);
     if (-scale > kMaxPower - 15) return std::nullopt;
     return FixedPoint(sign * Int128(digits) * kPow10[std::size_t(-scale)], 0);
@@ -80,6 +114,21 @@ FixedPoint FixedPoint::Normalized(Int128 units, int scale) {
             if (rest >= unit - rest) units += negative ? -1 : 1;
         }
         scale = MaxScale;
+    }
+    // On 64 bits when the units fit: 128-bit division is a library call.
+    if (units >= Int128(INT64_MIN) && units <= Int128(INT64_MAX)) {
+        std::int64_t narrow = std::int64_t(units);
+        if (narrow == 0) return FixedPoint();
+        // Up to fourteen zeros follow the digits of a short decimal: drop them by
+        // eights, fours, twos and ones.
+        for (const int step : {8, 4, 2, 1}) {
+            const auto unit = std::int64_t(kPow10[std::size_t(step)]);
+            while (scale >= step && narrow % unit == 0) {
+                narrow /= unit;
+                scale -= step;
+            }
+        }
+        return FixedPoint(narrow, scale);
     }
     while (scale > 0 && units % 10 == 0) {
         units /= 10;
@@ -125,8 +174,7 @@ double FixedPoint::ToDouble() const {
     constexpr Int128 kExactLimit = Int128(1) << 53;
     if (Abs(units_) <= kExactLimit && scale_ < int(kPow10Double.size()))
         return double(units_) / kPow10Double[std::size_t(scale_)];
-    const std::string text = (units_ < 0 ? "-" : "") + Digits(Abs(units_)) + "e-" + std::to_string(scale_);
-    return std::strtod(text.c_str(), nullptr);
+    return ViaText(units_, scale_);
 }
 
 }  // namespace oracle
