@@ -112,6 +112,29 @@ TEST(ToolTest, RunBindsNumbersDatesAndTexts) {
     EXPECT_EQ(r.out, QStringLiteral("block done\nnota = 7\nnumero = 0042\n"));
 }
 
+// The search dialog's statement, as the framework builds it from a user's filter.
+TEST(ToolTest, RunsTheSearchDialogsStatementWithItsBinds) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("busca.db"));
+    for (const QStringList& company : {QStringList{QStringLiteral("c=1"), QStringLiteral("r=FRIGORIFICO DEMO"), QStringLiteral("a=FRIGORIFICO")},
+                                       QStringList{QStringLiteral("c=2"), QStringLiteral("r=DEMO TRANSPORTES"), QStringLiteral("a=TRANSPORTE")},
+                                       QStringList{QStringLiteral("c=9"), QStringLiteral("r=OUTRA"), QStringLiteral("a='007'")}}) {
+        const Result r = Tool(RunArgs(file, company),
+                              QStringLiteral("INSERT INTO TARVO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (:c, :r, :a)"));
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    }
+    const Result r = Tool(RunArgs(file, {QStringLiteral("P0=%DEMO%"), QStringLiteral("P1=1"), QStringLiteral("P2=5"), QStringLiteral("P3='007'")}),
+                          QStringLiteral("SELECT * FROM ( SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE FROM TARVO_FIS.EMPRESA) X "
+                                         "where  \"RAZAO_SOCIAL\" like :P0 AND \"CODIGO_EMPRESA\" BETWEEN :P1 AND :P2 OR "
+                                         "( \"RAMO_ATIVIDADE\" = :P3 )/* Clausula ORDER BY */ order by \"RAZAO_SOCIAL\" desc,\"CODIGO_EMPRESA\""));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("CODIGO_EMPRESA | RAZAO_SOCIAL | RAMO_ATIVIDADE\n"
+                                    "9 | OUTRA | 007\n"
+                                    "1 | FRIGORIFICO DEMO | FRIGORIFICO\n"
+                                    "2 | DEMO TRANSPORTES | TRANSPORTE\n"
+                                    "(3 rows)\n"));
+}
+
 TEST(ToolTest, MalformedOrMissingBindsAreRefused) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("x.db"));
