@@ -14,7 +14,8 @@
 namespace oracle::Sums {
 namespace {
 
-// The engine zero-fills the aggregate context on the first call: an empty sum. Beyond 38 digits (never an amount) the sum goes on in binary.
+// The engine zero-fills the aggregate context on the first call: an empty sum.
+// Beyond 38 digits (never an amount) the sum goes on in binary.
 struct State {
     std::int64_t count;  // values in the sum (a window frame also takes them out)
     std::int64_t reals;  // of them not stored as integers
