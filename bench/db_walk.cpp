@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/oracle/functions/Functions.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ db::Connection& Source() {
             " INSERT INTO ITEM SELECT I, I * 1.25, I * 2.5, I % 97, I * 0.01, I + 0.5, I * 3.75, I % 13, I * 1.5, I / 7.0,"
             " 'Produto ' || I, 'Cliente número ' || (I % 500), 'SC', 'Observação ' || I, 'Lote ' || (I % 50), 'UN',"
             " 45000 + I % 365, 45000.5 + I % 30, 45100, 45200.25 FROM N"));
+        static oracle::SessionSettings settings;
+        oracle::RegisterFunctions(c->Handle(), &settings);
         return c;
     }();
     return *connection;
@@ -106,9 +109,44 @@ void QueryOpen(benchmark::State& state) {
     }
 }
 
+// Amounts worked out over every row, with the engine's binary operators and SUM
+// against the exact decimal ones the dialect emits for the same Oracle text: the
+// cost of exact amounts on a walk. The amounts columns hold short decimals (1.25 x
+// I) and binary noise (0.01 x I), which takes the longer way to its digits.
+void StepAmounts(benchmark::State& state, const char* sql, int rows) {
+    db::Connection& c = Source();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(c.Handle(), sql, -1, &stmt, nullptr);
+    for (auto _ : state) {
+        double sink = 0;
+        int seen = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int col = 0; col < sqlite3_column_count(stmt); ++col) sink += sqlite3_column_double(stmt, col);
+            ++seen;
+        }
+        sqlite3_reset(stmt);
+        if (seen != rows) state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(sink);
+    }
+    sqlite3_finalize(stmt);
+}
+
+void AmountsWalkBinary(benchmark::State& state) {
+    StepAmounts(state, "SELECT VALOR1 * VALOR3 + VALOR2, VALOR5 - VALOR4 FROM ITEM ORDER BY ID", Rows);
+}
+void AmountsWalkExact(benchmark::State& state) {
+    StepAmounts(state, "SELECT ORA_ADD(ORA_MUL(VALOR1, VALOR3), VALOR2), ORA_SUB(VALOR5, VALOR4) FROM ITEM ORDER BY ID", Rows);
+}
+void AmountsTotalBinary(benchmark::State& state) { StepAmounts(state, "SELECT SUM(VALOR1), SUM(VALOR4) FROM ITEM", 1); }
+void AmountsTotalExact(benchmark::State& state) { StepAmounts(state, "SELECT ORA_SUM(VALOR1), ORA_SUM(VALOR4) FROM ITEM", 1); }
+
 }  // namespace
 
 BENCHMARK(RawStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(QueryWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(QueryOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(AmountsWalkBinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(AmountsWalkExact)->Unit(benchmark::kMillisecond);
+BENCHMARK(AmountsTotalBinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(AmountsTotalExact)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,8 +1,9 @@
 // What the dialect adds to a statement once its translation is cached: a one-row
 // SELECT by primary key run on the engine's text directly, against the same
 // statement given in Oracle SQL through the connection (translation cache hit,
-// then the same engine statement). The difference over the direct run is the
-// overhead; the goal is under 5%.
+// then the same engine statement). Both sides give the statement object the same
+// parameter order and column kinds, so the difference over the direct run is the
+// cache look-up alone; the goal is under 5%.
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -18,7 +19,7 @@ const QString kOracle = QStringLiteral("SELECT RAZAO_SOCIAL FROM TARVO_FIS.EMPRE
 struct Database {
     db::Connection connection;
     std::shared_ptr<oracle::OracleDialect> dialect = std::make_shared<oracle::OracleDialect>();
-    QString native;
+    db::Translation translation;
     Database() {
         connection.Open(QStringLiteral(":memory:"));
         connection.ExecuteNative(QStringLiteral(
@@ -33,7 +34,7 @@ struct Database {
         }
         connection.Commit();
         connection.SetDialect(dialect);
-        native = dialect->Translate(kOracle).sql;
+        translation = dialect->Translate(kOracle);
     }
 };
 
@@ -46,12 +47,14 @@ void Run(benchmark::State& state, bool throughDialect) {
     Database& db = Shared();
     db::Params params;
     db::Param& code = params.Add(QStringLiteral("CODIGO"), 1);
-    const QStringList order{QStringLiteral("CODIGO")};
     int key = 0;
     for (auto _ : state) {
         code.SetValue(1 + (key++ % 10000));
-        db::NativeStatement st = throughDialect ? db.connection.Prepare(kOracle) : db::NativeStatement(db.connection, db.native);
-        if (!throughDialect) st.SetParameterOrder(order);
+        db::NativeStatement st = throughDialect ? db.connection.Prepare(kOracle) : db::NativeStatement(db.connection, db.translation.sql);
+        if (!throughDialect) {
+            st.SetColumnKinds(db.translation.columnKinds);
+            st.SetParameterOrder(db.translation.parameters);
+        }
         st.Bind(params);
         st.Step();
         benchmark::DoNotOptimize(st.ColumnValue(0));

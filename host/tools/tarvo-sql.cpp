@@ -1,49 +1,152 @@
-// tarvo-sql: the developer's check of the system's Oracle statements.
-//   tarvo-sql translate [--schema DIR]   reads a statement or block on standard input
-//                                        and prints the SQLite text (a block: each of
-//                                        its statements, in order)
-//   tarvo-sql run DBFILE [--schema DIR]  runs it on the database file (a new file gets
-//                                        the schema first) and prints the rows
-// The catalogue comes from the schema/ folder that ships with the tool (found beside
-// the program or above it, or given with --schema). Failures print the error text
-// and exit with status 1. The host database's own packages (PKG_TARVO, ...) are
-// registered, so statements that call them translate and run.
+// tarvo-sql: the check of the system's Oracle statements for developers and the
+// plants' IT staff: it translates a statement, or runs it on a database file with the
+// bind values the system would give, as the host's session runs it. `--help` tells
+// how (kUsage below).
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
-#include "host/dbpackages/DbPackages.h"
+#include "host/HostDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/oracle/Catalogue.h"
 #include "platform/db/oracle/OracleDialect.h"
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: tarvo-sql translate [--schema DIR] < statement.sql\n"
-                 "       tarvo-sql run DBFILE [--schema DIR] < statement.sql\n";
-    return 2;
+const char* const kUsage =
+    "usage: tarvo-sql translate [--schema DIR] < statement.sql\n"
+    "       tarvo-sql run DBFILE [--schema DIR] [--bind NAME=VALUE]... < statement.sql\n"
+    "       tarvo-sql --help\n"
+    "\n"
+    "Reads one Oracle statement or PL/SQL block of the system on standard input.\n"
+    "  translate  prints the SQLite text it becomes (a block: each of its statements).\n"
+    "  run        runs it on the database file DBFILE with the host's database packages,\n"
+    "             as the host's session does: a query prints its rows, another statement\n"
+    "             the rows it changed, a block \"block done\" and then each bind value as\n"
+    "             NAME = VALUE (OUT values included). A file without tables first gets\n"
+    "             the schema.\n"
+    "\n"
+    "--bind NAME=VALUE gives the parameter :NAME (repeat it for each one). VALUE is\n"
+    "  a number   when it reads as one: 42, -7, 1234.56 or 1234,56 (no group marks);\n"
+    "  a date     when written dd/mm/yyyy, with hh:mm or hh:mm:ss after a blank;\n"
+    "  NULL       when empty (NAME=);\n"
+    "  text       otherwise, and always when put between single quotes: CEP='01310100'\n"
+    "             keeps its leading zero, CODIGO='42' is the text 42 (quote the whole\n"
+    "             argument in the shell: --bind \"CEP='01310100'\").\n"
+    "\n"
+    "The schema folder (the tables the statements are checked against) is, in order:\n"
+    "  --schema DIR; the host's, that is the setting Database/Schema (tarvo.ini beside\n"
+    "  the program, or the file named by TARVO_INI, or the environment variable\n"
+    "  TARVO_DATABASE_SCHEMA), by default the schema folder of the build the program\n"
+    "  comes from; a folder \"schema\" beside the program or above it. A database file\n"
+    "  that has tables needs none.\n"
+    "\n"
+    "Exit status: 0 done, 1 the statement failed (the error text on standard error),\n"
+    "2 a malformed command line.\n";
+
+struct Options {
+    QString command, database, schema;
+    db::Params binds;
+};
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool HasDdl(const QString& folder) {
+    return !folder.isEmpty() && !QDir(folder).entryList({QStringLiteral("*.sql")}, QDir::Files).isEmpty();
 }
 
-// The schema folder: --schema, else "schema" beside the program or in a folder above it.
+// The folder the host creates a database from, else one that ships with the tool.
 QString FindSchema(const QString& given) {
     if (!given.isEmpty()) return given;
+    QStringList tried;
+    const QString configured = host::HostDatabase::SchemaFolder();
+    if (HasDdl(configured)) return configured;
+    tried << configured;
     QDir dir(QCoreApplication::applicationDirPath());
     for (int up = 0; up < 6; ++up) {
-        if (dir.exists(QStringLiteral("schema")) && !QDir(dir.filePath(QStringLiteral("schema"))).entryList({QStringLiteral("*.sql")}).isEmpty())
-            return dir.filePath(QStringLiteral("schema"));
+        const QString beside = dir.filePath(QStringLiteral("schema"));
+        if (HasDdl(beside)) return beside;
         if (!dir.cdUp()) break;
     }
-    throw std::runtime_error("schema folder not found (use --schema DIR)");
+    tried << QStringLiteral("schema beside or above %1").arg(QCoreApplication::applicationDirPath());
+    throw std::runtime_error(QStringLiteral("schema folder not found (tried %1; use --schema DIR or the setting Database/Schema)")
+                                 .arg(tried.join(QStringLiteral(", ")))
+                                 .toStdString());
+}
+
+std::optional<db::Value> NumberValue(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    if (!number.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qlonglong whole = text.toLongLong(&ok);
+    if (ok) return db::Value(std::int64_t(whole));
+    const double real = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? std::optional<db::Value>(db::Value(real)) : std::nullopt;
+}
+
+std::optional<db::Value> DateValue(const QString& text) {
+    static const QRegularExpression date(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}( \\d{2}:\\d{2}(:\\d{2})?)?$"));
+    if (!date.match(text).hasMatch()) return std::nullopt;
+    for (const QString& format : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("dd/MM/yyyy HH:mm"), QStringLiteral("dd/MM/yyyy HH:mm:ss")}) {
+        const QDateTime value = QDateTime::fromString(text, format);
+        if (value.isValid()) return db::Value(value);
+    }
+    throw UsageError(QStringLiteral("not a date: %1").arg(text).toStdString());
+}
+
+// NAME=VALUE typed as the help says.
+void AddBind(db::Params& params, const QString& argument) {
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const QString name = argument.left(equals).trimmed().remove(0, argument.startsWith(QLatin1Char(':')) ? 1 : 0);
+    if (equals <= 0 || name.isEmpty()) throw UsageError("--bind takes NAME=VALUE");
+    const QString text = argument.mid(equals + 1);
+    db::Value value;
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('\'')) && text.endsWith(QLatin1Char('\''))) {
+        value = text.mid(1, text.size() - 2);
+    } else if (!text.isEmpty()) {
+        if (auto number = NumberValue(text)) value = *number;
+        else if (auto date = DateValue(text)) value = *date;
+        else value = text;
+    }
+    params.Add(name, value, db::ParamDirection::InOut);
+}
+
+Options Parse(QStringList args) {
+    Options o;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--schema") || a == QLatin1String("--bind")) {
+            if (i + 1 >= args.size()) throw UsageError((a + QStringLiteral(" takes a value")).toStdString());
+            if (a == QLatin1String("--schema")) o.schema = args[i + 1];
+            else AddBind(o.binds, args[i + 1]);
+            ++i;
+        } else if (o.command.isEmpty()) {
+            o.command = a;
+        } else if (o.command == QLatin1String("run") && o.database.isEmpty()) {
+            o.database = a;
+        } else {
+            throw UsageError(("unexpected argument: " + a).toStdString());
+        }
+    }
+    if (o.command == QLatin1String("translate") && !o.binds.IsEmpty()) throw UsageError("--bind goes with run");
+    if (o.command == QLatin1String("run") && o.database.isEmpty()) throw UsageError("run takes the database file");
+    if (o.command != QLatin1String("translate") && o.command != QLatin1String("run")) throw UsageError("no command");
+    return o;
 }
 
 QString ReadInput() {
     QTextStream in(stdin);
     return in.readAll().trimmed();
 }
+
+QString Shown(const db::Value& v) { return v.IsNull() ? QStringLiteral("NULL") : v.AsString(); }
 
 bool HasTables(db::Connection& connection) {
     db::NativeStatement st(connection, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table'"));
@@ -54,9 +157,9 @@ int Translate(const QString& schema) {
     db::Connection connection;
     connection.Open(QStringLiteral(":memory:"));
     oracle::LoadSchemaFolder(connection.Handle(), schema);
-    host::dbpackages::RegisterAll(connection);
-    auto dialect = std::make_shared<oracle::OracleDialect>();
-    connection.SetDialect(dialect);
+    host::HostDatabase::PrepareSession(connection);
+    auto* dialect = dynamic_cast<oracle::OracleDialect*>(connection.GetDialect());
+    if (!dialect) throw std::runtime_error("the host's session has no Oracle dialect");
     QTextStream out(stdout);
     for (const QString& sql : dialect->Describe(ReadInput())) out << sql << ";\n";
     return 0;
@@ -70,32 +173,37 @@ void PrintRows(db::NativeStatement& st) {
     int rows = 0;
     while (st.Step()) {
         QStringList line;
-        for (int i = 0; i < st.ColumnCount(); ++i) {
-            const db::Value v = st.ColumnValue(i);
-            line << (v.IsNull() ? QStringLiteral("NULL") : v.AsString());
-        }
+        for (int i = 0; i < st.ColumnCount(); ++i) line << Shown(st.ColumnValue(i));
         out << line.join(QStringLiteral(" | ")) << "\n";
         ++rows;
     }
     out << "(" << rows << (rows == 1 ? " row)\n" : " rows)\n");
 }
 
-int Run(const QString& file, const QString& schema) {
+int Run(const Options& o) {
     db::Connection connection;
-    connection.Open(file);
-    if (!HasTables(connection)) oracle::LoadSchemaFolder(connection.Handle(), schema);
-    host::dbpackages::RegisterAll(connection);
-    connection.SetDialect(std::make_shared<oracle::OracleDialect>());
+    connection.Open(o.database);
+    if (!HasTables(connection)) oracle::LoadSchemaFolder(connection.Handle(), FindSchema(o.schema));
+    host::HostDatabase::PrepareSession(connection);
     const QString sql = ReadInput();
-    const db::Translation t = connection.Translate(sql);
-    if (!t.isBlock && sql.section(QLatin1Char(' '), 0, 0).trimmed().compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0) {
+    db::Params params = o.binds;
+    QTextStream out(stdout);
+    if (!connection.Translate(sql).isBlock) {
         db::NativeStatement st = connection.Prepare(sql);
-        st.Bind({});
-        PrintRows(st);
+        if (st.ColumnCount() > 0) {
+            st.Bind(params);
+            PrintRows(st);
+            return 0;
+        }
+    }
+    bool block = false;
+    const int changed = connection.Execute(sql, params, &block);
+    if (!block) {
+        out << QStringLiteral("%1 row(s) changed\n").arg(changed);
         return 0;
     }
-    const int changed = connection.Execute(sql);
-    QTextStream(stdout) << (t.isBlock ? QStringLiteral("block done\n") : QStringLiteral("%1 row(s) changed\n").arg(changed));
+    out << "block done\n";
+    for (int i = 0; i < params.Count(); ++i) out << params[i].Name() << " = " << Shown(params[i].Value()) << "\n";
     return 0;
 }
 
@@ -103,18 +211,18 @@ int Run(const QString& file, const QString& schema) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    QString schema;
-    const int at = int(args.indexOf(QStringLiteral("--schema")));
-    if (at >= 0) {
-        if (at + 1 >= args.size()) return Usage();
-        schema = args[at + 1];
-        args.remove(at, 2);
+    const QStringList args = app.arguments().mid(1);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::cout << kUsage;
+        return 0;
     }
     try {
-        if (args.size() == 1 && args[0] == QLatin1String("translate")) return Translate(FindSchema(schema));
-        if (args.size() == 2 && args[0] == QLatin1String("run")) return Run(args[1], FindSchema(schema));
-        return Usage();
+        const Options o = Parse(args);
+        if (o.command == QLatin1String("translate")) return Translate(FindSchema(o.schema));
+        return Run(o);
+    } catch (const UsageError& e) {
+        std::cerr << e.what() << "\n\n" << kUsage;
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;

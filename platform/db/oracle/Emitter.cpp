@@ -645,7 +645,7 @@ QString Emitter::Expression(const Expr& e, Scope* scope) {
         const QString l = Expression(*e.args[0], scope);
         const QString r = Expression(*e.args[1], scope);
         if (e.text == QLatin1String("||")) return QStringLiteral("ORA_CONCAT(%1, %2)").arg(l, r);
-        if (e.text == QLatin1String("/")) return QStringLiteral("ORA_DIV(%1, %2)").arg(l, r);
+        if (const QString op = ArithmeticFunction(e, scope); !op.isEmpty()) return QStringLiteral("%1(%2, %3)").arg(op, l, r);
         // A date compared with a text literal: Oracle reads the text as a date in the
         // session's format; as stored (a number against a text) it would never match.
         if (IsComparison(e.text)) {
@@ -814,7 +814,9 @@ QString Emitter::FunctionCall(const Expr& e, Scope* scope) {
     if (builtin && (NativeFunctions().contains(name) || WindowFunctions().contains(name))) {
         if (WindowFunctions().contains(name) && !e.over)
             throw OracleError(30484, QStringLiteral("missing OVER clause for %1").arg(name));
-        text = name + QLatin1Char('(') + (e.distinct ? QStringLiteral("DISTINCT ") : QString()) +
+        // Sums of amounts add decimal digits, not binary fractions.
+        const bool exact = name == QLatin1String("SUM") || name == QLatin1String("AVG");
+        text = (exact ? QStringLiteral("ORA_") + name : name) + QLatin1Char('(') + (e.distinct ? QStringLiteral("DISTINCT ") : QString()) +
                (e.starArgument ? QStringLiteral("*") : Arguments(e.args, scope)) + QLatin1Char(')');
     } else {
         if (e.starArgument || e.distinct) throw OracleError(ora::Syntax, QStringLiteral("%1 takes no * or DISTINCT").arg(name));
@@ -823,6 +825,17 @@ QString Emitter::FunctionCall(const Expr& e, Scope* scope) {
     }
     if (e.over) text += QStringLiteral(" OVER (") + Window(*e.over, scope) + QLatin1Char(')');
     return text;
+}
+
+// + - * / on numbers run as exact decimals (ORA_ADD, ...); date arithmetic stays the
+// engine's, as a date is a count of days whose time of day is a binary fraction.
+QString Emitter::ArithmeticFunction(const Expr& e, Scope* scope) const {
+    if (e.text == QLatin1String("/")) return QStringLiteral("ORA_DIV");
+    const bool add = e.text == QLatin1String("+"), subtract = e.text == QLatin1String("-");
+    if (!add && !subtract && e.text != QLatin1String("*")) return {};
+    if ((add || subtract) && (KindOf(*e.args[0], scope) == ValueKind::DateTime || KindOf(*e.args[1], scope) == ValueKind::DateTime))
+        return {};
+    return add ? QStringLiteral("ORA_ADD") : subtract ? QStringLiteral("ORA_SUB") : QStringLiteral("ORA_MUL");
 }
 
 QString Emitter::Window(const WindowSpec& w, Scope* scope) {

@@ -3,9 +3,10 @@
 // schema-qualified tables become the SQLite tables "SCHEMA.TABLE" (a table keeps its
 // bare name as alias), old-style (+) joins become LEFT JOINs placed after the
 // tables they depend on, ROWNUM becomes LIMIT or a row number, Oracle functions
-// become the ORA_* engine functions, '' is NULL, || skips NULL, / divides exactly,
-// NULLs sort last ascending and first descending. Parameters become ?N in order of
-// first use, so the caller binds them by position.
+// become the ORA_* engine functions, '' is NULL, || skips NULL, arithmetic on
+// numbers and SUM/AVG are exact on decimal digits, / divides exactly, NULLs sort
+// last ascending and first descending. Parameters become ?N in order of first use,
+// so the caller binds them by position.
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -80,6 +81,7 @@ private:
     QString Expression(const Expr& e, Scope* scope);
     QString NameExpression(const Expr& e, Scope* scope);
     QString FunctionCall(const Expr& e, Scope* scope);
+    QString ArithmeticFunction(const Expr& binary, Scope* scope) const;
     QString Window(const WindowSpec& w, Scope* scope);
     QString Arguments(const std::vector<ExprPtr>& args, Scope* scope);
     QString Parameter(const BoundName& bound);

@@ -124,6 +124,66 @@ TEST_F(OracleFunctions, DivisionIsExactAndRefusesZero) {
     });
 }
 
+// + - * on the decimal digits of the operands: equal to the literal of the decimal
+// result, integers while both operands are, REAL as soon as one is.
+TEST_F(OracleFunctions, ArithmeticIsExactOnDecimalDigits) {
+    Check({
+        {"ORA_ADD(0.1, 0.2) = 0.3", "1"},
+        {"ORA_SUB(1.1, 1) = 0.1", "1"},
+        {"ORA_SUB(123456789.12, 123456789.11) = 0.01", "1"},
+        {"ORA_MUL(3, 0.1) = 0.3", "1"},
+        {"ORA_MUL(1.1, 1.1) = 1.21", "1"},
+        {"ORA_MUL(0.000001, 0.000001) = 1e-12", "1"},
+        {"ORA_ADD(0.30000000000000004, 0) = 0.3", "1"},
+        {"ORA_ADD(2, 3)", "5"},
+        {"ORA_SUB(2, 3)", "-1"},
+        {"ORA_ADD(0.5, 0.5)", "1r"},
+        {"ORA_MUL(2, 1.5)", "3r"},
+        {"ORA_ADD('1,5', 1)", "2.5r"},
+        {"ORA_MUL('4', '5')", "20"},
+        {"ORA_ADD(9223372036854775807, 1)", "9.22337203685478e+18r"},
+        {"ORA_MUL(-9223372036854775807, 10)", "-9.22337203685478e+19r"},
+        {"ORA_ADD(1e30, 1e-30)", "1e+30r"},
+        {"ORA_ADD(NULL, 1)", "NULL"},
+        {"ORA_MUL('', 1)", "NULL"},
+        {"ORA_ADD('x', 1)", "ERROR: ORA-01722: invalid number"},
+        {"ORA_MUL(1e200, 1e200)", "ERROR: ORA-01426: numeric overflow"},
+    });
+}
+
+// SUM and AVG add the values' decimal digits, as aggregates and over a window frame
+// (which takes values out again).
+TEST_F(OracleFunctions, SumsAreExactOnDecimalDigits) {
+    Exec("CREATE TABLE t (id INTEGER, g INTEGER, v);"
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10) INSERT INTO t SELECT i, 1, 0.1 FROM n;"
+         "INSERT INTO t VALUES (11, 1, NULL), (12, 1, ''),"
+         " (20, 2, 1000000.01), (21, 2, -1000000), (22, 2, -0.01),"
+         " (30, 3, 1), (31, 3, 2), (32, 3, NULL),"
+         " (40, 4, 9223372036854775807), (41, 4, 1),"
+         " (50, 5, 1), (51, 5, 0.1), (52, 5, '0,2'),"
+         " (60, 6, NULL), (70, 7, 'x');");
+    const Case cases[] = {
+        {"SELECT ORA_SUM(v) = 1 FROM t WHERE g = 1", "1"},
+        {"SELECT ORA_AVG(v) = 0.1 FROM t WHERE g = 1", "1"},
+        {"SELECT ORA_SUM(DISTINCT v) FROM t WHERE g = 1", "0.1r"},
+        {"SELECT ORA_SUM(v) FROM t WHERE g = 2", "0r"},
+        {"SELECT ORA_SUM(v) FROM t WHERE g = 3", "3"},
+        {"SELECT ORA_AVG(v) FROM t WHERE g = 3", "1.5r"},
+        {"SELECT ORA_SUM(v) FROM t WHERE g = 4", "9.22337203685478e+18r"},
+        {"SELECT ORA_SUM(v) = 1.3 FROM t WHERE g = 5", "1"},
+        {"SELECT ORA_SUM(v) FROM t WHERE g = 6", "NULL"},
+        {"SELECT ORA_AVG(v) FROM t WHERE g = 9", "NULL"},
+        {"SELECT ORA_SUM(v) FROM t WHERE g = 7", "ERROR: ORA-01722: invalid number"},
+        {"SELECT group_concat(s, ' ') FROM (SELECT ORA_SUM(v) OVER (ORDER BY id) = ORA_MUL(id, 0.1) s FROM t WHERE g = 1 AND id <= 10)",
+         "'1 1 1 1 1 1 1 1 1 1'"},
+        {"SELECT group_concat(s, ' ') FROM (SELECT ORA_SUM(v) OVER (ORDER BY id ROWS 2 PRECEDING) s FROM t WHERE g = 2)",
+         "'1000000.01 0.01 0.0'"},
+        {"SELECT group_concat(g || ':' || s, ' ') FROM (SELECT g, ORA_SUM(v) s FROM t WHERE g IN (1, 3) GROUP BY g ORDER BY g)",
+         "'1:1.0 3:3'"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Eval(c.expr), c.expected) << c.expr;
+}
+
 TEST_F(OracleFunctions, RoundAndTruncWorkOnDecimals) {
     Check({
         {"ORA_ROUND(2.675, 2)", "2.68r"},

@@ -155,7 +155,7 @@ TEST_F(TranslationTest, BlockDescribesEachStatementInOrder) {
     ASSERT_EQ(parts.size(), 5) << parts.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(parts[0], QStringLiteral("SELECT 0"));
     EXPECT_TRUE(parts[1].startsWith(QStringLiteral("SELECT \"EMPRESA\".\"CODIGO_EMPRESA\"")));
-    EXPECT_EQ(parts[2], QStringLiteral("SELECT (?1 + ?2)"));
+    EXPECT_EQ(parts[2], QStringLiteral("SELECT ORA_ADD(?1, ?2)"));
     EXPECT_EQ(parts[3], QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" AS \"CONFIG_TARVO\" SET \"TABELA_PAUTA\" = ?1"));
     EXPECT_EQ(parts[4], QStringLiteral("COMMIT"));
 }

@@ -116,8 +116,12 @@ void FunctionCall::ReturnText(const QString& text) {
 void FunctionCall::ReturnInteger(std::int64_t v) { sqlite3_result_int64(ctx_, v); }
 
 void FunctionCall::ReturnNumber(double v) {
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9007199254740992.0) return ReturnInteger(std::int64_t(v));
+    ReturnReal(v);
+}
+
+void FunctionCall::ReturnReal(double v) {
     if (!std::isfinite(v)) throw std::runtime_error("ORA-01426: numeric overflow");
-    if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0) return ReturnInteger(std::int64_t(v));
     sqlite3_result_double(ctx_, v);
 }
 

@@ -52,6 +52,9 @@ public:
     // that the engine compares and prints them as it would a literal.
     void ReturnNumber(double v);
     void ReturnDecimal(const Decimal& v);
+    // A REAL even when whole, as the engine's own arithmetic gives when an operand
+    // is one.
+    void ReturnReal(double v);
     void ReturnDate(const OracleDate& d);
     void ReturnValue(int i);
 
