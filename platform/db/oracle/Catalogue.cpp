@@ -4,14 +4,13 @@
 #include <QFile>
 #include <sqlite3.h>
 
+#include "platform/db/oracle/Emitter.h"
 #include "platform/db/oracle/Lexer.h"
 #include "platform/db/oracle/OracleError.h"
 
 namespace oracle {
 
 namespace {
-
-QString Quote(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
 
 QString ColumnText(sqlite3_stmt* st, int i) {
     const auto* p = reinterpret_cast<const char16_t*>(sqlite3_column_text16(st, i));
@@ -73,7 +72,7 @@ void Catalogue::Load(sqlite3* db) {
     for (const auto& [name, sql] : found) {
         TableInfo info;
         info.name = name.toUpper();
-        ForEachRow(db, QStringLiteral("PRAGMA table_info(%1)").arg(Quote(name)), [&](sqlite3_stmt* st) {
+        ForEachRow(db, QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(name)), [&](sqlite3_stmt* st) {
             const QString column = ColumnText(st, 1).toUpper();
             info.columns << column;
             info.types.insert(column, ColumnText(st, 2).toUpper());
@@ -151,7 +150,7 @@ void Catalogue::ReadConstraints(const QString& table, const QString& createSql) 
 // A unique index made by CREATE UNIQUE INDEX is a unique constraint by the index's name.
 void Catalogue::ReadUniqueIndexes(sqlite3* db, const QString& table) {
     std::vector<QString> names;
-    ForEachRow(db, QStringLiteral("PRAGMA index_list(%1)").arg(Quote(table)), [&](sqlite3_stmt* st) {
+    ForEachRow(db, QStringLiteral("PRAGMA index_list(%1)").arg(QuoteIdentifier(table)), [&](sqlite3_stmt* st) {
         if (sqlite3_column_int(st, 2) == 1 && ColumnText(st, 3) == QLatin1String("c")) names.push_back(ColumnText(st, 1));
     });
     for (const QString& index : names) {
@@ -160,7 +159,7 @@ void Catalogue::ReadUniqueIndexes(sqlite3* db, const QString& table) {
         c.table = table.toUpper();
         const int dot = int(index.lastIndexOf(QLatin1Char('.')));
         c.name = (dot < 0 ? index : index.mid(dot + 1)).toUpper();
-        ForEachRow(db, QStringLiteral("PRAGMA index_info(%1)").arg(Quote(index)),
+        ForEachRow(db, QStringLiteral("PRAGMA index_info(%1)").arg(QuoteIdentifier(index)),
                    [&](sqlite3_stmt* st) { c.columns << ColumnText(st, 2).toUpper(); });
         constraints_.push_back(c);
     }

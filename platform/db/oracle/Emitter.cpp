@@ -146,6 +146,16 @@ QString StringLiteral(const QString& s) { return QLatin1Char('\'') + QString(s).
 
 QString Upper(const Name& n, int part) { return n.quoted[size_t(part)] ? n.parts[part] : n.parts[part].toUpper(); }
 
+// SQLite counts a flat chain of n conditions as n levels of its expression tree
+// (at most 1000); a long list is grouped in balanced parentheses instead.
+QString JoinBalanced(const QStringList& terms, qsizetype first, qsizetype count, const QString& op) {
+    constexpr qsizetype kFlat = 8;
+    if (count <= kFlat) return terms.mid(first, count).join(op);
+    const qsizetype left = (count + 1) / 2;
+    return QLatin1Char('(') + JoinBalanced(terms, first, left, op) + QStringLiteral(")") + op + QLatin1Char('(') +
+           JoinBalanced(terms, first + left, count - left, op) + QLatin1Char(')');
+}
+
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // ROWNUM <= n, ROWNUM < n, ROWNUM = 1 (and mirrored): the row limit they set.
@@ -290,7 +300,7 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
     tail += OrderBy(q.orderBy, &scope, outputNames);
 
     const QString head = QStringLiteral("SELECT ") + (q.distinct ? QStringLiteral("DISTINCT ") : QString()) + items;
-    const QString whereText = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    const QString whereText = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + JoinBalanced(where, 0, where.size(), QStringLiteral(" AND "));
     const QString limitText = limit.isEmpty() ? QString() : QStringLiteral(" LIMIT ") + limit;
     if (!scope.remap) return head + QStringLiteral(" FROM ") + from + whereText + tail + limitText;
 

@@ -66,6 +66,10 @@ QString EngineErrorText(const Catalogue& catalogue, int engineCode, const QStrin
     }
     if (message.startsWith(QLatin1String("wrong number of arguments to function ")))
         return OracleError::Format(909, QStringLiteral("invalid number of arguments (%1)").arg(message));
+    // The engine's own parser nests less deeply than ours; past its depth the
+    // statement fails as ours does past MaxNesting.
+    if (message.contains(QLatin1String("parser stack overflow")) || message.contains(QLatin1String("Expression tree is too large")))
+        return OracleError::Format(ora::Syntax, QStringLiteral("statement nested too deeply (%1)").arg(message));
     if (engineCode == SQLITE_BUSY || engineCode == SQLITE_LOCKED)
         return OracleError::Format(ora::ResourceBusy, QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired (%1)").arg(message));
     return message;

@@ -157,13 +157,11 @@ void CallRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
 }
 
-QString Quoted(const QString& name) { return QuoteIdentifier(name); }
-
 QString Conditions(const QStringList& left, const QString& leftRow, const QStringList& right, const QString& rightRow, const QString& joiner) {
     QStringList parts;
     for (int i = 0; i < left.size() && i < right.size(); ++i)
-        parts << (leftRow.isEmpty() ? Quoted(left[i]) : leftRow + QLatin1Char('.') + Quoted(left[i])) + QStringLiteral(" = ") +
-                     rightRow + QLatin1Char('.') + Quoted(right[i]);
+        parts << (leftRow.isEmpty() ? QuoteIdentifier(left[i]) : leftRow + QLatin1Char('.') + QuoteIdentifier(left[i])) + QStringLiteral(" = ") +
+                     rightRow + QLatin1Char('.') + QuoteIdentifier(right[i]);
     return parts.join(joiner);
 }
 
@@ -260,7 +258,7 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
     if (sqlite3_prepare_v2(db, "SELECT name FROM temp.sqlite_master WHERE type = 'trigger' AND name LIKE 'ORA_FK_%'", -1, &st, nullptr) == SQLITE_OK)
         while (sqlite3_step(st) == SQLITE_ROW) old << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
-    for (const QString& name : old) Exec(db, QStringLiteral("DROP TRIGGER temp.%1").arg(Quoted(name)));
+    for (const QString& name : old) Exec(db, QStringLiteral("DROP TRIGGER temp.%1").arg(QuoteIdentifier(name)));
 
     int n = 0;
     for (const ConstraintInfo& fk : catalogue.Constraints()) {
@@ -272,7 +270,7 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
             for (const ConstraintInfo& c : catalogue.Constraints())
                 if (c.kind == ConstraintInfo::Kind::PrimaryKey && c.table == parent->name) parentColumns = c.columns;
         if (parentColumns.size() != fk.columns.size()) continue;
-        const QString child = Quoted(fk.table), parentTable = Quoted(parent->name);
+        const QString child = QuoteIdentifier(fk.table), parentTable = QuoteIdentifier(parent->name);
         const QString missing = QString(OracleError::Format(ora::ParentMissing, QStringLiteral("integrity constraint (%1) violated - parent key not found")
                                                                                     .arg(fk.QualifiedName())))
                                     .replace(QLatin1Char('\''), QLatin1String("''"));
@@ -281,12 +279,12 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
                                   .replace(QLatin1Char('\''), QLatin1String("''"));
         QStringList notNull, changed, childCols, parentCols;
         for (const QString& c : fk.columns) {
-            notNull << QStringLiteral("NEW.%1 IS NOT NULL").arg(Quoted(c));
-            childCols << Quoted(c);
+            notNull << QStringLiteral("NEW.%1 IS NOT NULL").arg(QuoteIdentifier(c));
+            childCols << QuoteIdentifier(c);
         }
         for (const QString& c : parentColumns) {
-            changed << QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(Quoted(c));
-            parentCols << Quoted(c);
+            changed << QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(QuoteIdentifier(c));
+            parentCols << QuoteIdentifier(c);
         }
         const QString parentExists = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2)")
                                          .arg(parentTable, Conditions(parentColumns, QString(), fk.columns, QStringLiteral("NEW"), QStringLiteral(" AND ")));
@@ -294,15 +292,15 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
                                         .arg(child, Conditions(fk.columns, QString(), parentColumns, QStringLiteral("OLD"), QStringLiteral(" AND ")));
         const QString base = QStringLiteral("ORA_FK_%1_").arg(++n);
         Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE INSERT ON %2 WHEN %3 AND NOT %4 BEGIN SELECT RAISE(ABORT, '%5'); END")
-                     .arg(Quoted(base + QLatin1Char('I')), child, notNull.join(QStringLiteral(" AND ")), parentExists, missing));
+                     .arg(QuoteIdentifier(base + QLatin1Char('I')), child, notNull.join(QStringLiteral(" AND ")), parentExists, missing));
         Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE UPDATE OF %2 ON %3 WHEN %4 AND NOT %5 BEGIN SELECT RAISE(ABORT, '%6'); END")
-                     .arg(Quoted(base + QLatin1Char('U')), childCols.join(QStringLiteral(", ")), child, notNull.join(QStringLiteral(" AND ")),
+                     .arg(QuoteIdentifier(base + QLatin1Char('U')), childCols.join(QStringLiteral(", ")), child, notNull.join(QStringLiteral(" AND ")),
                           parentExists, missing));
         if (fk.onDelete.isEmpty())
             Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE DELETE ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
-                         .arg(Quoted(base + QLatin1Char('D')), parentTable, childExists, found));
+                         .arg(QuoteIdentifier(base + QLatin1Char('D')), parentTable, childExists, found));
         Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE UPDATE OF %2 ON %3 WHEN (%4) AND %5 BEGIN SELECT RAISE(ABORT, '%6'); END")
-                     .arg(Quoted(base + QLatin1Char('P')), parentCols.join(QStringLiteral(", ")), parentTable, changed.join(QStringLiteral(" OR ")),
+                     .arg(QuoteIdentifier(base + QLatin1Char('P')), parentCols.join(QStringLiteral(", ")), parentTable, changed.join(QStringLiteral(" OR ")),
                           childExists, found));
     }
 }

@@ -35,6 +35,7 @@ constexpr int ParentMissing = 2291;
 constexpr int CannotInsertNull = 1400;
 constexpr int Unsupported = 3001;  // "unimplemented feature"
 constexpr int Syntax = 900;
+constexpr int InvalidCharacter = 911;
 }  // namespace ora
 
 }  // namespace oracle
