@@ -172,6 +172,7 @@ struct PlStatement {
 struct Declaration {
     QString name;
     QString type;  // as written, upper case: NUMBER, VARCHAR2, DATE, ...
+    int length = 0;  // VARCHAR2(n), CHAR(n): the most characters it holds; 0 when unbounded
     ExprPtr initial;
 };
 

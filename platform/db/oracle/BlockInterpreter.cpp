@@ -61,6 +61,15 @@ Value Converted(const Value& v, ValueKind kind) {
     }
 }
 
+// A value as a variable of that kind and length holds it; a text longer than the
+// variable is refused, never cut.
+Value Stored(const Value& v, ValueKind kind, int length) {
+    Value stored = Converted(v, kind);
+    if (kind == ValueKind::Text && length > 0 && !stored.IsNull() && stored.AsString().size() > length)
+        throw OracleError(6502, QStringLiteral("PL/SQL: numeric or value error: character string buffer too small"));
+    return stored;
+}
+
 bool IsBindTarget(const Name& n) { return n.Size() == 1 && n.parts[0].startsWith(QLatin1Char(':')); }
 
 // The names a block declares, for describing a block without running it.
@@ -206,7 +215,8 @@ void BlockInterpreter::RunBlock(const Block& block) {
     for (const Declaration& d : block.declarations) {
         Variable_ v;
         v.kind = KindOfType(d.type);
-        if (d.initial) v.value = Converted(Evaluate(*d.initial), v.kind);
+        v.length = d.length;
+        if (d.initial) v.value = Stored(Evaluate(*d.initial), v.kind, v.length);
         frames_.back().variables.insert(d.name.toUpper(), v);
     }
     try {
@@ -406,7 +416,7 @@ void BlockInterpreter::Assign(const Expr& target, const Value& value) {
         for (auto f = frames_.rbegin(); f != frames_.rend(); ++f) {
             auto it = f->variables.find(key);
             if (it != f->variables.end()) {
-                it->value = Converted(value, it->kind);
+                it->value = Stored(value, it->kind, it->length);
                 return;
             }
         }

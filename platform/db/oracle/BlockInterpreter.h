@@ -37,6 +37,7 @@ private:
     struct Variable_ {
         db::Value value;
         db::ValueKind kind = db::ValueKind::Null;
+        int length = 0;  // most characters of a bounded text variable
     };
     struct Frame {
         QHash<QString, Variable_> variables;

@@ -156,6 +156,23 @@ QString JoinBalanced(const QStringList& terms, qsizetype first, qsizetype count,
            JoinBalanced(terms, first + left, count - left, op) + QLatin1Char(')');
 }
 
+// Two text literals compare as the server compares CHAR values: the shorter is
+// padded with blanks first, so 'a' = 'a  ' holds. Both are known here, so the
+// comparison is decided now.
+QString BlankPaddedComparison(const QString& op, QString l, QString r) {
+    const qsizetype width = std::max(l.size(), r.size());
+    l = l.leftJustified(width, QLatin1Char(' '));
+    r = r.leftJustified(width, QLatin1Char(' '));
+    const int c = QString::compare(l, r, Qt::CaseSensitive);
+    const bool holds = op == QLatin1String("=")    ? c == 0
+                       : op == QLatin1String("<>") ? c != 0
+                       : op == QLatin1String("<")  ? c < 0
+                       : op == QLatin1String("<=") ? c <= 0
+                       : op == QLatin1String(">")  ? c > 0
+                                                    : c >= 0;
+    return holds ? QStringLiteral("(1 = 1)") : QStringLiteral("(1 = 0)");
+}
+
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // ROWNUM <= n, ROWNUM < n, ROWNUM = 1 (and mirrored): the row limit they set.
@@ -180,6 +197,11 @@ std::optional<QString> RownumLimit(const Expr& e, const std::function<QString(co
     // ROWNUM = n keeps one row for n = 1 and none otherwise: the second row would
     // have to pass with ROWNUM 1 first.
     if (op == QLatin1String("=")) return QStringLiteral("CASE WHEN %1 = 1 THEN 1 ELSE 0 END").arg(v);
+    // ROWNUM > n for n >= 1 (and ROWNUM >= n for n > 1) keeps no row: the first row
+    // fails with ROWNUM 1, so no row ever reaches 2. Below that it keeps them all.
+    const QString all = QStringLiteral("9223372036854775807");
+    if (op == QLatin1String(">")) return QStringLiteral("CASE WHEN %1 < 1 THEN %2 ELSE 0 END").arg(v, all);
+    if (op == QLatin1String(">=")) return QStringLiteral("CASE WHEN %1 <= 1 THEN %2 ELSE 0 END").arg(v, all);
     return std::nullopt;
 }
 
@@ -652,6 +674,8 @@ QString Emitter::Expression(const Expr& e, Scope* scope) {
         if (e.text == QLatin1String("NOT")) return QStringLiteral("(NOT ") + Expression(*e.args[0], scope) + QLatin1Char(')');
         return QStringLiteral("(") + e.text + Expression(*e.args[0], scope) + QLatin1Char(')');
     case ExprKind::Binary: {
+        if (IsComparison(e.text) && e.args[0]->kind == ExprKind::String && e.args[1]->kind == ExprKind::String)
+            return BlankPaddedComparison(e.text, e.args[0]->text, e.args[1]->text);
         const QString l = Expression(*e.args[0], scope);
         const QString r = Expression(*e.args[1], scope);
         if (e.text == QLatin1String("||")) return QStringLiteral("ORA_CONCAT(%1, %2)").arg(l, r);

@@ -200,6 +200,7 @@ StatementPtr Parser::ParseStatement() {
         s = std::make_shared<Statement>();
         s->kind = StatementKind::Block;
         s->block = ParseBlock();
+        ExpectSymbol(";");  // the server refuses a block whose END has no ';'
     } else {
         s = ParseSql();
     }
@@ -882,7 +883,8 @@ Declaration Parser::ParseDeclaration() {
     const Name type = ParseName();
     d.type = type.Joined();
     if (AtSymbol("%")) Unsupported(QStringLiteral("%TYPE / %ROWTYPE declarations"));
-    if (AcceptSymbol("(")) {  // VARCHAR2(100), NUMBER(15,2)
+    if (AcceptSymbol("(")) {  // VARCHAR2(100), VARCHAR2(100 CHAR), NUMBER(15,2)
+        if (d.type.contains(QLatin1String("CHAR")) && Peek().kind == TokenKind::Number) d.length = Next().text.toInt();
         while (!AtSymbol(")") && Peek().kind != TokenKind::End) Next();
         ExpectSymbol(")");
     }

@@ -23,7 +23,7 @@ public:
     explicit Parser(const QString& sql);
 
     // One SQL statement or one anonymous block (BEGIN ... END; / DECLARE ...). A
-    // trailing ';' (and a lone '/' line) is accepted.
+    // block ends with ';' as on the server; a statement may; a lone '/' line may follow.
     StatementPtr ParseStatement();
 
 private:
