@@ -4,6 +4,7 @@
 
 #include "platform/db/Routines.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/oracle/functions/Functions.h"
 
 namespace oracle {
 
@@ -86,6 +87,19 @@ const QSet<QString>& WindowFunctions() {
                                         QStringLiteral("LAST_VALUE"),  QStringLiteral("NTILE"),      QStringLiteral("CUME_DIST"),
                                         QStringLiteral("PERCENT_RANK")};
     return names;
+}
+
+// Argument counts of the aggregates and window functions the engine has itself.
+std::optional<Arity> NativeArity(const QString& name) {
+    static const QHash<QString, Arity> arities = {
+        {QStringLiteral("COUNT"), {1, 1}},       {QStringLiteral("SUM"), {1, 1}},         {QStringLiteral("AVG"), {1, 1}},
+        {QStringLiteral("MIN"), {1, 1}},         {QStringLiteral("MAX"), {1, 1}},         {QStringLiteral("ROW_NUMBER"), {0, 0}},
+        {QStringLiteral("RANK"), {0, 0}},        {QStringLiteral("DENSE_RANK"), {0, 0}},  {QStringLiteral("CUME_DIST"), {0, 0}},
+        {QStringLiteral("PERCENT_RANK"), {0, 0}}, {QStringLiteral("NTILE"), {1, 1}},      {QStringLiteral("FIRST_VALUE"), {1, 1}},
+        {QStringLiteral("LAST_VALUE"), {1, 1}},  {QStringLiteral("LAG"), {1, 3}},         {QStringLiteral("LEAD"), {1, 3}},
+    };
+    const auto it = arities.constFind(name);
+    return it == arities.constEnd() ? std::nullopt : std::optional<Arity>(*it);
 }
 
 bool IsAggregate(const Expr& e) {
@@ -173,6 +187,13 @@ QString BlankPaddedComparison(const QString& op, QString l, QString r) {
     return holds ? QStringLiteral("(1 = 1)") : QStringLiteral("(1 = 0)");
 }
 
+// A column an INSERT or UPDATE names, which its table must have.
+QString TargetColumn(const TableInfo& table, const Name& column) {
+    const QString name = Upper(column, column.Size() - 1);
+    if (!table.HasColumn(name)) throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage({name}));
+    return name;
+}
+
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // ROWNUM <= n, ROWNUM < n, ROWNUM = 1 (and mirrored): the row limit they set.
@@ -222,7 +243,8 @@ QString OracleColumnName(const QString& text) {
     return out.left(30);
 }
 
-Emitter::Emitter(const Catalogue& catalogue, const NameResolver* variables) : catalogue_(catalogue), variables_(variables) {}
+Emitter::Emitter(const Catalogue& catalogue, const NameResolver* variables, const db::Routines* routines)
+    : catalogue_(catalogue), variables_(variables), routines_(routines) {}
 
 Emitter::~Emitter() = default;
 
@@ -391,7 +413,7 @@ QString Emitter::SelectList(const Select& q, Scope& scope, QStringList& names, Q
             Scope* owner = nullptr;
             const Source* s = FindAlias(&scope, item.expr->name.Last().toUpper(), &owner);
             if (!s || owner != &scope)
-                throw OracleError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(item.expr->name.Joined()));
+                throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage(item.expr->name.parts));
             items << QuoteIdentifier(s->alias) + QStringLiteral(".*");
             expand(*s);
             continue;
@@ -435,7 +457,7 @@ QString Emitter::OuterJoinedFrom(const Select& q, Scope& scope, std::vector<Expr
             if (e.name.Size() == 1) s = FindColumn(&scope, e.name.parts[0].toUpper(), &owner);
             else if (e.name.Size() >= 2) s = FindAlias(&scope, Upper(e.name, e.name.Size() - 2), &owner);
             if (!s || owner != &scope) {
-                if (e.outerJoin) throw OracleError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(e.name.Joined()));
+                if (e.outerJoin) throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage(e.name.parts));
                 return false;
             }
             (e.outerJoin ? marked : referenced).insert(s->alias);
@@ -564,7 +586,7 @@ QString Emitter::Insert(const Statement& s) {
     QString sql = QStringLiteral("INSERT INTO ") + QuoteIdentifier(table.name);
     if (!s.columns.empty()) {
         QStringList cols;
-        for (const Name& c : s.columns) cols << QuoteIdentifier(Upper(c, c.Size() - 1));
+        for (const Name& c : s.columns) cols << QuoteIdentifier(TargetColumn(table, c));
         sql += QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     Scope scope;
@@ -615,7 +637,8 @@ QString Emitter::Update(const Statement& s) {
     QStringList sets;
     for (const Assignment& a : s.assignments) {
         QStringList cols;
-        for (const Name& c : a.columns) cols << QuoteIdentifier(Upper(c, c.Size() - 1));
+        for (const Name& c : a.columns)
+            cols << QuoteIdentifier(scope.sources.front().table ? TargetColumn(*scope.sources.front().table, c) : Upper(c, c.Size() - 1));
         const QString left = cols.size() == 1 ? cols.front() : QLatin1Char('(') + cols.join(QStringLiteral(", ")) + QLatin1Char(')');
         QString value = Expression(*a.value, &scope);
         if (a.columns.size() == 1 && a.value->kind == ExprKind::String && scope.sources.front().table &&
@@ -778,7 +801,10 @@ QString Emitter::NameExpression(const Expr& e, Scope* scope) {
         if (variables_ && variables_->Variable(n)) return Parameter({BoundName::Kind::Variable, column});
         if (!n.quoted[0] && (column == QLatin1String("TRUE") || column == QLatin1String("FALSE")))
             return column == QLatin1String("TRUE") ? QStringLiteral("1") : QStringLiteral("0");
-        // Unknown here (a column of a SELECT * sub-query, or a mistake SQLite will name).
+        // Every source's columns are known and none has it: the server names it.
+        if (scope && !scope->sources.empty() && AllColumnsKnown(scope))
+            throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage({column}));
+        // Unknown here (a column of a SELECT * sub-query).
         for (Scope* s = scope; s; s = s->parent)
             if (s->remap) return ColumnOf(s, Source{}, column, n.quoted[0]);
         return QuoteIdentifier(column);
@@ -796,6 +822,8 @@ QString Emitter::NameExpression(const Expr& e, Scope* scope) {
         if (s && size == 3 && !(s->table && SameName(s->table->name, Upper(n, 0) + QLatin1Char('.') + alias))) s = nullptr;
         if (s) {
             if (last == QLatin1String("ROWID") && s->table) return QuoteIdentifier(s->alias) + QStringLiteral(".rowid");
+            if ((s->table || s->dual || s->columnsKnown) && !s->HasColumn(last))
+                throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage({alias, last}));
             return ColumnOf(owner, *s, last, n.quoted[size_t(size - 1)]);
         }
         if (size == 2 && variables_ && variables_->Variable(n)) return Parameter({BoundName::Kind::Variable, alias + QLatin1Char('.') + last});
@@ -844,6 +872,7 @@ QString Emitter::FunctionCall(const Expr& e, Scope* scope) {
     if (builtin && name == QLatin1String("LISTAGG") && !e.withinGroup.empty())
         throw OracleError(ora::Unsupported, QStringLiteral("LISTAGG ... WITHIN GROUP (ORDER BY) is not supported"));
     if (!e.withinGroup.empty()) throw OracleError(ora::Unsupported, QStringLiteral("%1 ... WITHIN GROUP is not supported").arg(name));
+    CheckArity(builtin ? name : QString(), e);
     QString text;
     if (builtin && (NativeFunctions().contains(name) || WindowFunctions().contains(name))) {
         if (WindowFunctions().contains(name) && !e.over)
@@ -852,7 +881,10 @@ QString Emitter::FunctionCall(const Expr& e, Scope* scope) {
                (e.starArgument ? QStringLiteral("*") : Arguments(e.args, scope)) + QLatin1Char(')');
     } else {
         if (e.starArgument || e.distinct) throw OracleError(ora::Syntax, QStringLiteral("%1 takes no * or DISTINCT").arg(name));
-        const QString engine = builtin && OracleFunctions().contains(name) ? QStringLiteral("ORA_") + name : db::Routines::EngineName(name);
+        const bool library = builtin && OracleFunctions().contains(name);
+        if (!library && routines_ && !routines_->FindFunction(name))
+            throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage(parts));
+        const QString engine = library ? QStringLiteral("ORA_") + name : db::Routines::EngineName(name);
         text = engine + QLatin1Char('(') + Arguments(e.args, scope) + QLatin1Char(')');
     }
     if (e.over) text += QStringLiteral(" OVER (") + Window(*e.over, scope) + QLatin1Char(')');
@@ -869,6 +901,24 @@ QString Emitter::Window(const WindowSpec& w, Scope* scope) {
 }
 
 // ---------------------------------------------------------------- look-ups
+
+bool Emitter::AllColumnsKnown(const Scope* scope) {
+    for (const Scope* s = scope; s; s = s->parent)
+        for (const Source& src : s->sources)
+            if (!src.table && !src.dual && !src.columnsKnown) return false;
+    return true;
+}
+
+// A wrong argument count of a function the dialect knows fails now, as the server
+// fails it when it parses the statement. `name` is empty for a stored routine.
+void Emitter::CheckArity(const QString& name, const Expr& call) const {
+    if (name.isEmpty()) return;
+    std::optional<Arity> arity = NativeArity(name);
+    if (!arity && OracleFunctions().contains(name)) arity = ArityOf(QStringLiteral("ORA_") + name);
+    const int count = call.starArgument ? 1 : int(call.args.size());
+    if (arity && !arity->Takes(count))
+        throw OracleError(909, QStringLiteral("invalid number of arguments: %1 with %2").arg(name).arg(count));
+}
 
 const Emitter::Source* Emitter::FindAlias(Scope* scope, const QString& alias, Scope** owner) const {
     for (Scope* s = scope; s; s = s->parent)

@@ -60,9 +60,8 @@ QString EngineErrorText(const Catalogue& catalogue, int engineCode, const QStrin
         return OracleError::Format(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(After(message, QStringLiteral("no such column: "))));
     if (message.startsWith(QLatin1String("no such function: "))) {
         QString name = After(message, QStringLiteral("no such function: "));
-        name.replace(QLatin1String("__"), QLatin1String("."));
         if (name.startsWith(QLatin1String("ORA_"))) name = name.mid(4);
-        return OracleError::Format(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(name));
+        return OracleError::Format(ora::InvalidIdentifier, InvalidIdentifierMessage(name.split(QStringLiteral("__"))));
     }
     if (message.startsWith(QLatin1String("wrong number of arguments to function ")))
         return OracleError::Format(909, QStringLiteral("invalid number of arguments (%1)").arg(message));

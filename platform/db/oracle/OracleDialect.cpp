@@ -322,7 +322,7 @@ db::Translation OracleDialect::Translate(const QString& sql) {
     if (plain) {
         if (statement->kind == StatementKind::Select && !statement->select->into.empty())
             throw OracleError(ora::Unsupported, QStringLiteral("SELECT ... INTO outside a PL/SQL block is not supported"));
-        Emitter emitter(*catalogue);
+        Emitter emitter(*catalogue, nullptr, KnownRoutines());
         const Emitted e = emitter.EmitStatement(*statement);
         t.sql = e.sql;
         for (const BoundName& p : e.parameters) t.parameters << p.name;
@@ -330,6 +330,9 @@ db::Translation OracleDialect::Translate(const QString& sql) {
     } else {
         t.isBlock = true;
         t.sql = sql;
+        // Every statement and call of the block is checked now, as the server
+        // compiles a block before it runs any of it.
+        BlockInterpreter::Describe(*catalogue, *statement, KnownRoutines());
         auto compiled = std::make_shared<CompiledBlock>();
         compiled->statement = statement;
         blocks_.insert(sql, compiled);
@@ -363,7 +366,13 @@ QStringList OracleDialect::Describe(const QString& sql) {
     const db::Translation t = Translate(sql);
     if (!t.isBlock) return {t.sql};
     const StatementPtr statement = Parser(sql).ParseStatement();
-    return BlockInterpreter::Describe(*Current(), *statement);
+    return BlockInterpreter::Describe(*Current(), *statement, KnownRoutines());
+}
+
+const db::Routines* OracleDialect::KnownRoutines() const {
+    // A connection without any has not been told what the server holds (a tool,
+    // a test of the tables alone): names are then left to the run.
+    return connection_ && connection_->IsOpen() && !connection_->Routines().IsEmpty() ? &connection_->Routines() : nullptr;
 }
 
 }  // namespace oracle

@@ -3,6 +3,7 @@
 // with the Oracle error code ("ORA-00001: unique constraint (S.N) violated") so that
 // code matching on texts keeps working; `Code` is the number (1 for ORA-00001).
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 #include "platform/sys/Abort.h"
@@ -19,6 +20,9 @@ public:
 private:
     int code_;
 };
+
+// The message of ORA-00904 for a name of these parts: "A"."B": invalid identifier.
+TARVO_PLATFORM_API QString InvalidIdentifierMessage(const QStringList& parts);
 
 // Codes the block interpreter and callers test for.
 namespace ora {

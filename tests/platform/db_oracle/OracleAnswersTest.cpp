@@ -68,4 +68,59 @@ TEST_F(OracleAnswersTest, StatementsGiveTheServersRowsOrErrors) {
     }
 }
 
+// Translation checks what the server checks when it parses: argument counts,
+// columns, and the stored routines the connection's server holds.
+TEST_F(OracleAnswersTest, TranslationChecksNamesAndArgumentCounts) {
+    connection.Routines().AddFunction("TARVO.PKG_TARVO.GET_EMPRESA", [](db::Connection&, const std::vector<db::Value>&) { return db::Value(1); });
+    connection.Routines().AddProcedure("TARVO.PKG_TARVO.SET_EMPRESA", [](db::Connection&, std::vector<db::Value>&) {});
+    const struct {
+        const char* sql;
+        int error;
+    } cases[] = {
+        {"SELECT NVL(1) FROM DUAL", 909},
+        {"SELECT SUBSTR() FROM DUAL", 909},
+        {"SELECT DECODE(1, 2) FROM DUAL", 909},
+        {"SELECT COUNT(1, 2) FROM DUAL", 909},
+        {"SELECT ROW_NUMBER(1) OVER (ORDER BY 1) FROM DUAL", 909},
+        {"SELECT NVL(1, 2), SUBSTR('abc', 2), COUNT(*), GREATEST(1, 2, 3) FROM DUAL", 0},
+        {"SELECT NAO_EXISTE FROM TARVO_FIS.EMPRESA", 904},
+        {"SELECT E.NAO_EXISTE FROM TARVO_FIS.EMPRESA E", 904},
+        {"SELECT X FROM (SELECT 1 X FROM DUAL) WHERE Y = 1", 904},
+        {"SELECT UF FROM TARVO_FIS.EMPRESA E WHERE EXISTS (SELECT 1 FROM DUAL WHERE DUMMY = E.UF)", 0},
+        {"SELECT X FROM (SELECT * FROM TARVO_FIS.EMPRESA)", 904},
+        {"SELECT UF FROM (SELECT * FROM TARVO_FIS.EMPRESA)", 0},
+        {"INSERT INTO TARVO.CLAUSULA_IN (CHAVE, NAO_EXISTE) VALUES (1, 2)", 904},
+        {"UPDATE TARVO.CLAUSULA_IN SET NAO_EXISTE = 1", 904},
+        {"SELECT NAO_EXISTE(1) FROM DUAL", 904},
+        {"SELECT TARVO.PKG_TARVO.NAO_EXISTE FROM DUAL", 904},
+        {"SELECT TARVO.PKG_TARVO.GET_EMPRESA FROM DUAL", 0},
+        {"BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;", 0},
+        {"BEGIN TARVO.PKG_NAO_EXISTE.SET_EMPRESA(1); END;", 6550},
+        {"BEGIN IF 1 = 1 THEN TARVO.PKG_TARVO.NAO_EXISTE; END IF; END;", 6550},
+        {"BEGIN UPDATE TARVO.CLAUSULA_IN SET NUMERO = NVL(1); END;", 909},
+        {"DECLARE V NUMBER; BEGIN V := TARVO.PKG_TARVO.NAO_EXISTE(1); END;", 904},
+        {"BEGIN RAISE_APPLICATION_ERROR(-20001, 'x'); END;", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            dialect->Translate(QString::fromUtf8(c.sql));
+            EXPECT_EQ(c.error, 0) << "translated";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(oracle::OracleCodeOf(e), c.error) << e.what();
+            if (c.error == 6550) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains("PLS-00201")) << e.what();
+            }
+        }
+    }
+}
+
+// A connection told nothing of the server's routines translates calls of them;
+// only running one finds out.
+TEST_F(OracleAnswersTest, WithoutRegisteredRoutinesCallsAreLeftToTheRun) {
+    EXPECT_NO_THROW(dialect->Translate("SELECT TARVO.PKG_TARVO.GET_EMPRESA FROM DUAL"));
+    EXPECT_NO_THROW(dialect->Translate("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
+    EXPECT_THROW(dialect->Translate("SELECT NVL(1) FROM DUAL"), std::exception);
+}
+
 }  // namespace
