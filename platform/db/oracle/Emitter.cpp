@@ -194,6 +194,13 @@ QString TargetColumn(const TableInfo& table, const Name& column) {
     return name;
 }
 
+// DUAL by its public name or its owners' (SYS.DUAL, and TARVO.DUAL as some of
+// the system's statements write it). `parts` are upper case.
+bool IsDual(const QStringList& parts) {
+    if (parts.isEmpty() || parts.last() != QLatin1String("DUAL")) return false;
+    return parts.size() == 1 || (parts.size() == 2 && (parts.front() == QLatin1String("SYS") || parts.front() == QLatin1String("TARVO")));
+}
+
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // ROWNUM <= n, ROWNUM < n, ROWNUM = 1 (and mirrored): the row limit they set.
@@ -513,16 +520,14 @@ QString Emitter::FromItem(const TableRef& ref, Scope& scope) {
     case TableRef::Kind::Table: {
         Source s;
         const QString last = ref.table.Last().toUpper();
-        const bool isDual = (ref.table.Size() == 1 && last == QLatin1String("DUAL")) ||
-                            (ref.table.Size() == 2 && last == QLatin1String("DUAL") && ref.table.parts[0].toUpper() == QLatin1String("SYS"));
+        QStringList parts;
+        for (int i = 0; i < ref.table.Size(); ++i) parts << Upper(ref.table, i);
         s.alias = ref.alias.isEmpty() ? last : ref.alias;
         QString text;
-        if (isDual) {
+        if (IsDual(parts)) {
             s.dual = true;
             text = QStringLiteral("temp.\"DUAL\"");
         } else {
-            QStringList parts;
-            for (int i = 0; i < ref.table.Size(); ++i) parts << Upper(ref.table, i);
             s.table = &catalogue_.Resolve(parts);
             text = QuoteIdentifier(s.table->name);
         }
@@ -617,7 +622,7 @@ QString Emitter::Target(const Statement& s, Scope& scope) {
     QString name;
     // UPDATE DUAL SET DUMMY = DUMMY: the no-op statement of cached updates that
     // must report its one row.
-    if (parts.last() == QLatin1String("DUAL") && (parts.size() == 1 || parts.front() == QLatin1String("SYS"))) {
+    if (IsDual(parts)) {
         target.dual = true;
         target.alias = QStringLiteral("DUAL");
         name = QStringLiteral("temp.\"DUAL\"");

@@ -43,6 +43,14 @@ QString NotNullText(const QString& message) {
     return OracleError::Format(ora::CannotInsertNull, QStringLiteral("cannot insert NULL into (%1)").arg(parts.join(QLatin1Char('.'))));
 }
 
+// "CHECK constraint failed: VEN_CK_1" -> ORA-02290 naming the constraint with its schema.
+QString CheckText(const Catalogue& catalogue, const QString& message) {
+    const QString name = message.section(QStringLiteral("failed: "), 1).trimmed();
+    const ConstraintInfo* c = catalogue.FindConstraint(name);
+    return OracleError::Format(ora::CheckViolated,
+                               QStringLiteral("check constraint (%1) violated").arg(c ? c->QualifiedName() : name.toUpper()));
+}
+
 }  // namespace
 
 QString EngineErrorText(const Catalogue& catalogue, int engineCode, const QString& message) {
@@ -52,6 +60,9 @@ QString EngineErrorText(const Catalogue& catalogue, int engineCode, const QStrin
     if (message.contains(QLatin1String("UNIQUE constraint failed")) || message.contains(QLatin1String("PRIMARY KEY constraint failed")))
         return UniqueText(catalogue, message);
     if (message.contains(QLatin1String("NOT NULL constraint failed"))) return NotNullText(message);
+    if (message.contains(QLatin1String("CHECK constraint failed"))) return CheckText(catalogue, message);
+    if (message.startsWith(QLatin1String("cannot modify ")) && message.endsWith(QLatin1String("because it is a view")))
+        return OracleError::Format(1732, QStringLiteral("data manipulation operation not legal on this view (%1)").arg(message.section(QLatin1Char(' '), 2, 2)));
     if (message.contains(QLatin1String("FOREIGN KEY constraint failed")))
         return OracleError::Format(ora::ChildFound, QStringLiteral("integrity constraint violated (%1)").arg(message));
     if (message.startsWith(QLatin1String("no such table: ")))

@@ -36,6 +36,7 @@ constexpr int CurrvalUndefined = 8002;
 constexpr int ResourceBusy = 54;
 constexpr int ChildFound = 2292;
 constexpr int ParentMissing = 2291;
+constexpr int CheckViolated = 2290;
 constexpr int CannotInsertNull = 1400;
 constexpr int Unsupported = 3001;  // "unimplemented feature"
 constexpr int Syntax = 900;

@@ -1,5 +1,7 @@
 // What the server answers, case by case, where a plain translation would differ:
 // each statement with the rows it gives or the Oracle error it fails with.
+#include <sqlite3.h>
+
 #include "OracleFixture.h"
 #include "platform/db/oracle/ErrorTexts.h"
 
@@ -111,6 +113,73 @@ TEST_F(OracleAnswersTest, TranslationChecksNamesAndArgumentCounts) {
             if (c.error == 6550) {
                 EXPECT_TRUE(QString::fromUtf8(e.what()).contains("PLS-00201")) << e.what();
             }
+        }
+    }
+}
+
+// The host's views read like tables, with their columns; DUAL answers under
+// the owner some statements give it.
+TEST_F(OracleAnswersTest, ViewsResolveWithTheirColumnsAndTarvoDualIsDual) {
+    connection.Execute("INSERT INTO TARVO_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL) VALUES (7, 70, 'Cliente')");
+    connection.Execute("INSERT INTO TARVO_FIN.MOTIVO_OCORRENCIA_SCPC_BV (CODIGO_MOTIVO_OCORRENCIA, DESCRICAO_MOTIVO_OCORRENCIA) VALUES (3, 'Motivo')");
+    connection.Execute("INSERT INTO TARVO_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, TIPO_CONSULTA, HISTORICO, "
+                       "BV_MOTIVO_OCORRENCIA) VALUES (1, 7, 'B', RPAD('h', 300, 'x'), 3)");
+    const Answer answers[] = {
+        {"SELECT V.CODIGO, V.DESCRICAO FROM TARVO_VEN.V_TIPO_EMAIL V ORDER BY V.CODIGO", {"CP|Compras", "FA|Faturamento"}},
+        {"SELECT DESCRICAO FROM V_TIPO_EMAIL WHERE CODIGO = 'FA'", {"Faturamento"}},
+        {"SELECT V.NAO_EXISTE FROM TARVO_VEN.V_TIPO_EMAIL V", {}, 904},
+        {"SELECT RAZAO_SOCIAL FROM TARVO_FIN.V_CLIENTE WHERE ID_ENTIDADE = 70 ORDER BY RAZAO_SOCIAL", {"Cliente"}},
+        {"SELECT LENGTH(O.HISTORICO_REDUZIDO), O.DESC_TIPO_CONSULTA, M.DESCRICAO_MOTIVO_OCORRENCIA "
+         "FROM TARVO_FIN.V_OCORRENCIA_CLIENTE O, TARVO_FIN.V_MOTIVO_OCORRENCIA_SCPC_BV M "
+         "WHERE M.CODIGO_MOTIVO_OCORRENCIA(+) = O.BV_MOTIVO_OCORRENCIA AND O.CODIGO_CLIENTE = 7 ORDER BY O.DATA DESC",
+         {"250|SCPC Boa Vista|Motivo"}},
+        {"SELECT DUMMY FROM TARVO.DUAL", {"X"}},
+        {"SELECT SYSDATE - SYSDATE FROM TARVO.DUAL D", {"0"}},
+        {"DELETE FROM TARVO_VEN.V_TIPO_EMAIL", {}, 1732},
+    };
+    for (const Answer& a : answers) {
+        SCOPED_TRACE(a.sql.toStdString());
+        try {
+            if (a.sql.startsWith("SELECT")) EXPECT_EQ(Rows(a.sql), a.rows);
+            else connection.Execute(a.sql);
+            EXPECT_EQ(a.error, 0) << "succeeded";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(oracle::OracleCodeOf(e), a.error) << e.what();
+        }
+    }
+}
+
+// Every constraint failure is worded as the server words it, naming the
+// constraint with its schema.
+TEST_F(OracleAnswersTest, ConstraintFailuresGiveTheServersTexts) {
+    ASSERT_EQ(sqlite3_exec(connection.Handle(),
+                           "CREATE TABLE \"TARVO.FAIXA\" (CODIGO NUMBER NOT NULL, LIMITE NUMBER, "
+                           "CONSTRAINT FAIXA_PK PRIMARY KEY (CODIGO), CONSTRAINT FAIXA_CK_LIMITE CHECK (LIMITE >= 0))",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    connection.Execute("INSERT INTO TARVO.FAIXA (CODIGO, LIMITE) VALUES (1, 5)");
+    connection.Execute("INSERT INTO TARVO_FIN.CLIENTE (CODIGO_CLIENTE) VALUES (7)");
+    connection.Execute("INSERT INTO TARVO_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE) VALUES (1, 7)");
+    const struct {
+        const char* sql;
+        const char* text;
+    } cases[] = {
+        {"INSERT INTO TARVO.FAIXA (CODIGO, LIMITE) VALUES (2, -1)", "ORA-02290: check constraint (TARVO.FAIXA_CK_LIMITE) violated"},
+        {"UPDATE TARVO.FAIXA SET LIMITE = -5", "ORA-02290: check constraint (TARVO.FAIXA_CK_LIMITE) violated"},
+        {"INSERT INTO TARVO.FAIXA (CODIGO, LIMITE) VALUES (1, 0)", "ORA-00001: unique constraint (TARVO.FAIXA_PK) violated"},
+        {"INSERT INTO TARVO.FAIXA (LIMITE) VALUES (0)", "ORA-01400: cannot insert NULL into (\"TARVO\".\"FAIXA\".\"CODIGO\")"},
+        {"INSERT INTO TARVO_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE) VALUES (2, 8)",
+         "ORA-02291: integrity constraint (TARVO_FIN.OCORRENCIA_CLIENTE_FK_CLIENTE) violated - parent key not found"},
+        {"DELETE FROM TARVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 7",
+         "ORA-02292: integrity constraint (TARVO_FIN.OCORRENCIA_CLIENTE_FK_CLIENTE) violated - child record found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            connection.Execute(QString::fromUtf8(c.sql));
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), c.text);
         }
     }
 }
