@@ -332,3 +332,6 @@ ALTER TABLE "TARVO_VEN.PEDIDO" ADD COLUMN SEQUENCIAL_REGIAO_VENDA NUMBER;
 -- The e-mail types of an entity's addresses: billing and purchase orders.
 CREATE VIEW "TARVO_VEN.V_TIPO_EMAIL" (CODIGO, DESCRICAO) AS
   SELECT 'FA', 'Faturamento' UNION ALL SELECT 'CP', 'Compras';
+
+-- An entity with its name under the column the screens read it by.
+CREATE VIEW "TARVO_VEN.V_ENTIDADE" AS SELECT E.*, E.NOME AS RAZAO_SOCIAL FROM "TARVO_VEN.ENTIDADE" E;

@@ -120,6 +120,7 @@ TEST_F(OracleAnswersTest, TranslationChecksNamesAndArgumentCounts) {
 // The host's views read like tables, with their columns; DUAL answers under
 // the owner some statements give it.
 TEST_F(OracleAnswersTest, ViewsResolveWithTheirColumnsAndTarvoDualIsDual) {
+    connection.Execute("INSERT INTO TARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (70, 'Entidade')");
     connection.Execute("INSERT INTO TARVO_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL) VALUES (7, 70, 'Cliente')");
     connection.Execute("INSERT INTO TARVO_FIN.MOTIVO_OCORRENCIA_SCPC_BV (CODIGO_MOTIVO_OCORRENCIA, DESCRICAO_MOTIVO_OCORRENCIA) VALUES (3, 'Motivo')");
     connection.Execute("INSERT INTO TARVO_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, TIPO_CONSULTA, HISTORICO, "
@@ -133,6 +134,8 @@ TEST_F(OracleAnswersTest, ViewsResolveWithTheirColumnsAndTarvoDualIsDual) {
          "FROM TARVO_FIN.V_OCORRENCIA_CLIENTE O, TARVO_FIN.V_MOTIVO_OCORRENCIA_SCPC_BV M "
          "WHERE M.CODIGO_MOTIVO_OCORRENCIA(+) = O.BV_MOTIVO_OCORRENCIA AND O.CODIGO_CLIENTE = 7 ORDER BY O.DATA DESC",
          {"250|SCPC Boa Vista|Motivo"}},
+        {"SELECT E.RAZAO_SOCIAL FROM TARVO_VEN.V_ENTIDADE E WHERE E.ID_ENTIDADE = 70", {"Entidade"}},
+        {"SELECT U.DESCRICAO FROM TARVO_FIS.V_CTE_UNIDADE_MEDIDA U WHERE U.CODIGO_UNIDADE_MEDIDA = '01'", {"KG"}},
         {"SELECT DUMMY FROM TARVO.DUAL", {"X"}},
         {"SELECT SYSDATE - SYSDATE FROM TARVO.DUAL D", {"0"}},
         {"DELETE FROM TARVO_VEN.V_TIPO_EMAIL", {}, 1732},
