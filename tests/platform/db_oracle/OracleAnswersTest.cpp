@@ -7,21 +7,32 @@
 
 namespace {
 
+struct Answer {
+    QString sql;
+    QStringList rows;  // for a query: its rows ("|" between columns); otherwise empty
+    int error = 0;     // the Oracle error number, 0 when it succeeds
+};
+
 class OracleAnswersTest : public OracleFixture {
 protected:
     void SetUp() override {
         OracleFixture::SetUp();
         Attach();
     }
+    void Expect(const Answer& a) {
+        SCOPED_TRACE(a.sql.toStdString());
+        try {
+            const bool query = !dialect->Translate(a.sql).isBlock && a.sql.startsWith(QLatin1String("SELECT"));
+            if (query) EXPECT_EQ(Rows(a.sql), a.rows);
+            else connection.Execute(a.sql);
+            EXPECT_EQ(a.error, 0) << "succeeded";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(oracle::OracleCodeOf(e), a.error) << e.what();
+        }
+    }
 };
 
 const char* const kThreeRows = "(SELECT 1 X FROM DUAL UNION ALL SELECT 2 FROM DUAL UNION ALL SELECT 3 FROM DUAL)";
-
-struct Answer {
-    QString sql;
-    QStringList rows;  // for a query: its rows ("|" between columns); for a block: empty
-    int error = 0;     // the Oracle error number, 0 when it succeeds
-};
 
 QString Over(const char* where) { return QStringLiteral("SELECT X FROM %1 WHERE %2 ORDER BY X").arg(QLatin1String(kThreeRows), QLatin1String(where)); }
 
@@ -57,17 +68,7 @@ TEST_F(OracleAnswersTest, StatementsGiveTheServersRowsOrErrors) {
         {nul, {}, 911},
         {control, {QStringLiteral("a") + QChar(1) + QStringLiteral("b")}},
     };
-    for (const Answer& a : answers) {
-        SCOPED_TRACE(a.sql.toStdString());
-        try {
-            const bool block = dialect->Translate(a.sql).isBlock;
-            if (block) connection.Execute(a.sql);
-            else EXPECT_EQ(Rows(a.sql), a.rows);
-            EXPECT_EQ(a.error, 0) << "succeeded";
-        } catch (const std::exception& e) {
-            EXPECT_EQ(oracle::OracleCodeOf(e), a.error) << e.what();
-        }
-    }
+    for (const Answer& a : answers) Expect(a);
 }
 
 // Translation checks what the server checks when it parses: argument counts,
@@ -140,16 +141,7 @@ TEST_F(OracleAnswersTest, ViewsResolveWithTheirColumnsAndTarvoDualIsDual) {
         {"SELECT SYSDATE - SYSDATE FROM TARVO.DUAL D", {"0"}},
         {"DELETE FROM TARVO_VEN.V_TIPO_EMAIL", {}, 1732},
     };
-    for (const Answer& a : answers) {
-        SCOPED_TRACE(a.sql.toStdString());
-        try {
-            if (a.sql.startsWith("SELECT")) EXPECT_EQ(Rows(a.sql), a.rows);
-            else connection.Execute(a.sql);
-            EXPECT_EQ(a.error, 0) << "succeeded";
-        } catch (const std::exception& e) {
-            EXPECT_EQ(oracle::OracleCodeOf(e), a.error) << e.what();
-        }
-    }
+    for (const Answer& a : answers) Expect(a);
 }
 
 // Every constraint failure is worded as the server words it, naming the
