@@ -46,6 +46,11 @@ const QSet<QString>& ReservedWords() {
 // Up to this many operands an AND, OR chain keeps the left-deep shape of its text.
 constexpr size_t kLeftDeepChain = 8;
 
+// Raises `h` to the height of `e`, when there is one.
+void Reach(int& h, const ExprPtr& e) {
+    if (e) h = std::max(h, e->height);
+}
+
 bool IsComparison(const Token& t) {
     static const char* const ops[] = {"=", "<>", "!=", "^=", "<", "<=", ">", ">="};
     for (const char* op : ops)
@@ -74,16 +79,13 @@ int Parser::Checked(int height, int offset) const {
 
 ExprPtr Parser::Measured(ExprPtr e) const {
     int h = 0;
-    auto take = [&h](const ExprPtr& x) {
-        if (x) h = std::max(h, x->height);
-    };
-    for (const ExprPtr& a : e->args) take(a);
+    for (const ExprPtr& a : e->args) Reach(h, a);
     if (e->select) h = std::max(h, e->select->height);
     if (e->over) {
-        for (const ExprPtr& p : e->over->partitionBy) take(p);
-        for (const OrderItem& o : e->over->orderBy) take(o.expr);
+        for (const ExprPtr& p : e->over->partitionBy) Reach(h, p);
+        for (const OrderItem& o : e->over->orderBy) Reach(h, o.expr);
     }
-    for (const OrderItem& o : e->withinGroup) take(o.expr);
+    for (const OrderItem& o : e->withinGroup) Reach(h, o.expr);
     e->height = Checked(h + 1, e->offset);
     return e;
 }
@@ -106,25 +108,21 @@ ExprPtr Parser::Chain(const QString& op, std::vector<ExprPtr>& operands, size_t 
 
 void Parser::Measure(Select& s, int offset) const {
     int h = 0;
-    auto take = [&h](const ExprPtr& x) {
-        if (x) h = std::max(h, x->height);
-    };
-    for (const SelectItem& item : s.items) take(item.expr);
+    for (const SelectItem& item : s.items) Reach(h, item.expr);
     for (const TableRefPtr& t : s.from) h = std::max(h, t->height);
-    take(s.where);
-    for (const ExprPtr& g : s.groupBy) take(g);
-    take(s.having);
+    Reach(h, s.where);
+    for (const ExprPtr& g : s.groupBy) Reach(h, g);
+    Reach(h, s.having);
     for (const SelectPtr& m : s.members) h = std::max(h, m->height);
-    for (const OrderItem& o : s.orderBy) take(o.expr);
+    for (const OrderItem& o : s.orderBy) Reach(h, o.expr);
     s.height = Checked(h + 1, offset);
 }
 
 void Parser::Measure(TableRef& t, int offset) const {
-    int h = 0;
-    if (t.subquery) h = t.subquery->height;
+    int h = t.subquery ? t.subquery->height : 0;
     if (t.left) h = std::max(h, t.left->height);
     if (t.right) h = std::max(h, t.right->height);
-    if (t.on) h = std::max(h, t.on->height);
+    Reach(h, t.on);
     t.height = Checked(h + 1, offset);
 }
 
