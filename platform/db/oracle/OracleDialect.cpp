@@ -35,7 +35,11 @@ Value FromEngine(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER: return Value(std::int64_t(sqlite3_value_int64(v)));
     case SQLITE_FLOAT: return Value(sqlite3_value_double(v));
-    case SQLITE_TEXT: return Value(QString::fromUtf16(static_cast<const char16_t*>(sqlite3_value_text16(v))));
+    case SQLITE_TEXT: {
+        // By its length: a NUL inside the text is part of the value.
+        const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(v));
+        return Value(QString::fromUtf16(text, sqlite3_value_bytes16(v) / 2));
+    }
     case SQLITE_BLOB:
         return Value::Blob(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
     default: return Value();

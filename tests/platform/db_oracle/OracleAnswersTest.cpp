@@ -71,6 +71,16 @@ TEST_F(OracleAnswersTest, StatementsGiveTheServersRowsOrErrors) {
     for (const Answer& a : answers) Expect(a);
 }
 
+// A NUL inside a bound text is part of the value, through the engine and through
+// a stored function alike.
+TEST_F(OracleAnswersTest, ABoundTextKeepsItsNul) {
+    connection.Routines().AddFunction("TARVO.ECO", [](db::Connection&, const std::vector<db::Value>& args) { return args.at(0); });
+    const QString text = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    db::Params params;
+    params.Add("T", db::Value(text));
+    EXPECT_EQ(Rows("SELECT :T, TARVO.ECO(:T) FROM DUAL", params), QStringList{text + "|" + text});
+}
+
 // Translation checks what the server checks when it parses: argument counts,
 // columns, and the stored routines the connection's server holds.
 TEST_F(OracleAnswersTest, TranslationChecksNamesAndArgumentCounts) {
