@@ -56,6 +56,17 @@ TEST(ToolTest, TranslateChecksRoutinesAgainstTheHosts) {
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
 }
 
+TEST(ToolTest, ADeeplyNestedStatementEndsWithAnOracleError) {
+    const QString deep = QStringLiteral("SELECT ") + QString(100000, u'(') + u'1' + QString(100000, u')') + QStringLiteral(" FROM DUAL");
+    QTemporaryDir dir;
+    for (const QStringList& args : {QStringList{QStringLiteral("translate")} + kSchema,
+                                    QStringList{QStringLiteral("run"), dir.filePath(QStringLiteral("fundo.db"))} + kSchema}) {
+        const Result r = Tool(args, deep);
+        EXPECT_EQ(r.exitCode, 1) << args.first().toStdString();
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("ORA-00900: statement nested deeper than"))) << r.err.toStdString();
+    }
+}
+
 TEST(ToolTest, RunCreatesTheSchemaInANewFileAndPrintsRows) {
     QTemporaryDir dir;
     const QStringList run = QStringList{QStringLiteral("run"), dir.filePath(QStringLiteral("novo.db"))} + kSchema;
