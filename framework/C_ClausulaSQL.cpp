@@ -1,5 +1,7 @@
 #include "framework/C_ClausulaSQL.h"
 
+#include "framework/U_ClausulaPesquisa.h"
+
 namespace C_ClausulaSQL {
 
 const QString MARCA_WHERE = QStringLiteral("/* Clausula WHERE */");
@@ -7,7 +9,7 @@ const QString MARCA_ORDER_BY = QStringLiteral("/* Clausula ORDER BY */");
 
 namespace {
 
-QString OrderBy(const QString& campo) { return QStringLiteral("ORDER BY \"%1\"").arg(campo); }
+QString OrderBy(const QString& campo) { return QStringLiteral("ORDER BY ") + U_ClausulaPesquisa::Citado(campo); }
 
 int UltimaLinhaCom(const db::Lines& sql, const QString& marca) {
     for (int i = sql.Count() - 1; i >= 0; --i)

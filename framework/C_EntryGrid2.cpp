@@ -5,6 +5,7 @@
 #include "framework/C_ClausulaSQL.h"
 #include "framework/C_FiltroGlobal.h"
 #include "framework/C_ProtocoloRegistro.h"
+#include "framework/U_ClausulaPesquisa.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
@@ -138,7 +139,7 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::GridColumn& Column) {
     const db::Query* consulta = C_ProtocoloRegistro::ReordenaPelaColuna(
         Column, [&](db::Lines& sql) { C_ClausulaSQL::OrdenaAlternando(sql, Column.FieldName()); });
     if (consulta && consulta == MainTableFiltro)
-        ULTIMO_ORDER_BY_Filtro = QStringLiteral("\"%1\"").arg(Column.FieldName());
+        ULTIMO_ORDER_BY_Filtro = U_ClausulaPesquisa::Citado(Column.FieldName());
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {

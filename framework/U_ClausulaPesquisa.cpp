@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/db/Query.h"
+#include "platform/db/oracle/Emitter.h"
 
 namespace U_ClausulaPesquisa {
 
@@ -29,7 +30,7 @@ int UltimaLinha(const db::Lines& linhas, const QString& marca) {
 }
 
 QString Citado(const QString& coluna) {
-    return QLatin1Char('"') + QString(coluna).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    return oracle::QuoteIdentifier(coluna);
 }
 
 QString MaiusculasAZ(const QString& texto) { return MudaAZ(texto, 'a', 'z', 'A' - 'a'); }

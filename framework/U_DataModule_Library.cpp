@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "framework/Rotinas.h"
+#include "framework/U_ClausulaPesquisa.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/sys/Settings.h"
@@ -126,7 +127,7 @@ void ExecutaSetEmpresa(db::Database& database, double empresa) {
 }  // namespace
 
 void TDataModule_Library::Database1AfterConnect(db::Database& database) {
-    Executa(database, QStringLiteral("SET ROLE TARVO_USER IDENTIFIED BY \"%1\"").arg(SenhaDoPapel()));
+    Executa(database, QStringLiteral("SET ROLE TARVO_USER IDENTIFIED BY ") + U_ClausulaPesquisa::Citado(SenhaDoPapel()));
     Executa(database, QStringLiteral("BEGIN TARVO.SET_NLS_PARAMETERS; END;"));
     ExecutaSetEmpresa(database, Rotinas::TextoParaFloat(database.ParamValue(QStringLiteral("DEFAULT COMPANY")), 1));
 }

@@ -99,7 +99,17 @@ Value Connection::SessionValue(const QString& name) const { return session_.valu
 void Connection::SetSessionValue(const QString& name, const Value& value) { session_.insert(name.toUpper(), value); }
 
 Translation Connection::Translate(const QString& sql) {
-    if (dialect_) return dialect_->Translate(sql);
+    // A statement the dialect refuses (syntax, an unknown name, a wrong argument
+    // count) fails for the caller as one the engine refuses: a database error.
+    if (dialect_) {
+        try {
+            return dialect_->Translate(sql);
+        } catch (const DatabaseError&) {
+            throw;
+        } catch (const std::runtime_error& e) {
+            throw DatabaseError(QString::fromUtf8(e.what()));
+        }
+    }
     Translation t;
     t.sql = sql;
     return t;

@@ -29,6 +29,8 @@ public:
     const Function* FindFunction(const QString& name) const;
     const Procedure* FindProcedure(const QString& name) const;
     QStringList FunctionNames() const;
+    // Nothing registered: whoever plays the server has not said what it holds.
+    bool IsEmpty() const { return functions_.isEmpty() && procedures_.isEmpty(); }
 
     // The name under which a function is callable in the engine's SQL:
     // "TARVO.PKG_TARVO.GET_EMPRESA" -> "TARVO__PKG_TARVO__GET_EMPRESA".

@@ -35,4 +35,15 @@ TEST(C_ClausulaSQL, OrderByReplacesTheTailAndTheWhereMarkerFollowsTheFamilysRule
     }
 }
 
+// A field name reaches the text only as a quoted name: a double quote in it is
+// doubled, so the name can't end the quotes and add SQL of its own.
+TEST(C_ClausulaSQL, AFieldNameWithAQuoteStaysOneQuotedName) {
+    db::Lines sql;
+    sql.Assign({"SELECT * FROM T"});
+    C_ClausulaSQL::OrdenaPorCampo(sql, "B\" DESC, (SELECT 1 FROM DUAL) \"", " ASC", MarcaWhere::SemOrderBy);
+    EXPECT_EQ(sql.ToStringList().last(), "ORDER BY \"B\"\" DESC, (SELECT 1 FROM DUAL) \"\"\" ASC");
+    C_ClausulaSQL::OrdenaAlternando(sql, "B\"");
+    EXPECT_TRUE(sql.Text().contains("ORDER BY \"B\"\"\"")) << sql.Text().toStdString();
+}
+
 }  // namespace

@@ -78,6 +78,7 @@ struct Expr {
     std::shared_ptr<WindowSpec> over;
     std::vector<OrderItem> withinGroup;
     int offset = 0;
+    int height = 1;  // nodes on the longest path down from here, sub-queries included
 };
 
 struct SelectItem {
@@ -101,6 +102,7 @@ struct TableRef {
     TableRefPtr left, right;
     ExprPtr on;
     QStringList usingColumns;
+    int height = 1;
 };
 
 // One SELECT ... FROM ... WHERE ... GROUP BY ... HAVING, or a compound of them.
@@ -118,6 +120,7 @@ struct Select {
     QStringList operators;
     std::vector<OrderItem> orderBy;
     bool forUpdate = false;
+    int height = 1;
     bool IsCompound() const { return !members.empty(); }
 };
 
@@ -169,6 +172,7 @@ struct PlStatement {
 struct Declaration {
     QString name;
     QString type;  // as written, upper case: NUMBER, VARCHAR2, DATE, ...
+    int length = 0;  // VARCHAR2(n), CHAR(n): the most characters it holds; 0 when unbounded
     ExprPtr initial;
 };
 

@@ -61,6 +61,15 @@ Value Converted(const Value& v, ValueKind kind) {
     }
 }
 
+// A value as a variable of that kind and length holds it; a text longer than the
+// variable is refused, never cut.
+Value Stored(const Value& v, ValueKind kind, int length) {
+    Value stored = Converted(v, kind);
+    if (kind == ValueKind::Text && length > 0 && !stored.IsNull() && stored.AsString().size() > length)
+        throw OracleError(6502, QStringLiteral("PL/SQL: numeric or value error: character string buffer too small"));
+    return stored;
+}
+
 bool IsBindTarget(const Name& n) { return n.Size() == 1 && n.parts[0].startsWith(QLatin1Char(':')); }
 
 // The names a block declares, for describing a block without running it.
@@ -79,10 +88,19 @@ public:
     }
 };
 
-void DescribeList(const Catalogue& catalogue, StaticNames& names, const std::vector<PlStatementPtr>& list, QStringList& out);
+// What describing a block reads: the tables, the stored routines calls must find
+// (none: calls are not checked) and the names declared so far.
+struct Describing {
+    const Catalogue& catalogue;
+    const db::Routines* routines;
+    StaticNames names;
+    Emitter Emit() const { return Emitter(catalogue, &names, routines); }
+};
 
-void DescribeSql(const Catalogue& catalogue, StaticNames& names, const Statement& s, QStringList& out) {
-    Emitter emitter(catalogue, &names);
+void DescribeList(Describing& d, const std::vector<PlStatementPtr>& list, QStringList& out);
+
+void DescribeSql(Describing& d, const Statement& s, QStringList& out) {
+    Emitter emitter = d.Emit();
     switch (s.kind) {
     case StatementKind::Select: out << emitter.EmitQuery(*s.select).sql; break;
     case StatementKind::Insert:
@@ -90,45 +108,48 @@ void DescribeSql(const Catalogue& catalogue, StaticNames& names, const Statement
     case StatementKind::Delete: out << emitter.EmitStatement(s).sql; break;
     case StatementKind::LockTable:
         out << QStringLiteral("-- LOCK TABLE %1: the database's write lock until the transaction ends")
-                   .arg(QuoteIdentifier(catalogue.Resolve(s.table.parts).name));
+                   .arg(QuoteIdentifier(d.catalogue.Resolve(s.table.parts).name));
         break;
     case StatementKind::SetRole: out << QStringLiteral("-- SET ROLE %1: procedure SYS.SET_ROLE").arg(s.role); break;
     case StatementKind::Commit: out << QStringLiteral("COMMIT"); break;
     case StatementKind::Rollback: out << QStringLiteral("ROLLBACK"); break;
     case StatementKind::Block: {
-        names.frames.emplace_back();
-        for (const Declaration& d : s.block->declarations) {
-            names.frames.back().insert(d.name.toUpper(), KindOfType(d.type));
-            if (d.initial) out << Emitter(catalogue, &names).EmitScalar(*d.initial).sql;
+        d.names.frames.emplace_back();
+        for (const Declaration& v : s.block->declarations) {
+            d.names.frames.back().insert(v.name.toUpper(), KindOfType(v.type));
+            if (v.initial) out << d.Emit().EmitScalar(*v.initial).sql;
         }
-        DescribeList(catalogue, names, s.block->body, out);
-        for (const Handler& h : s.block->handlers) DescribeList(catalogue, names, h.body, out);
-        names.frames.pop_back();
+        DescribeList(d, s.block->body, out);
+        for (const Handler& h : s.block->handlers) DescribeList(d, h.body, out);
+        d.names.frames.pop_back();
         break;
     }
     }
 }
 
-void DescribeList(const Catalogue& catalogue, StaticNames& names, const std::vector<PlStatementPtr>& list, QStringList& out) {
+void DescribeList(Describing& d, const std::vector<PlStatementPtr>& list, QStringList& out) {
     for (const PlStatementPtr& p : list) {
         switch (p->kind) {
-        case PlKind::Sql: DescribeSql(catalogue, names, *p->sql, out); break;
-        case PlKind::Assign: out << Emitter(catalogue, &names).EmitScalar(*p->value).sql; break;
+        case PlKind::Sql: DescribeSql(d, *p->sql, out); break;
+        case PlKind::Assign: out << d.Emit().EmitScalar(*p->value).sql; break;
         case PlKind::If:
             for (size_t i = 0; i < p->branches.size(); ++i) {
-                if (i < p->conditions.size()) out << Emitter(catalogue, &names).EmitCondition(*p->conditions[i]).sql;
-                DescribeList(catalogue, names, p->branches[i], out);
+                if (i < p->conditions.size()) out << d.Emit().EmitCondition(*p->conditions[i]).sql;
+                DescribeList(d, p->branches[i], out);
             }
             break;
         case PlKind::ForLoop:
-            out << Emitter(catalogue, &names).EmitQuery(*p->loopQuery).sql;
-            names.records << p->loopVariable.toUpper();
-            DescribeList(catalogue, names, p->body, out);
-            names.records.removeLast();
+            out << d.Emit().EmitQuery(*p->loopQuery).sql;
+            d.names.records << p->loopVariable.toUpper();
+            DescribeList(d, p->body, out);
+            d.names.records.removeLast();
             break;
         case PlKind::Call: {
+            const QString routine = p->routine.Joined().toUpper();
+            if (d.routines && routine != QLatin1String("RAISE_APPLICATION_ERROR") && !d.routines->FindProcedure(routine))
+                throw OracleError(PlSqlError, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(routine));
             QStringList args;
-            for (const ExprPtr& a : p->arguments) args << Emitter(catalogue, &names).EmitScalar(*a).sql.mid(7);
+            for (const ExprPtr& a : p->arguments) args << d.Emit().EmitScalar(*a).sql.mid(7);
             out << QStringLiteral("-- CALL %1(%2)").arg(p->routine.Joined(), args.join(QStringLiteral(", ")));
             break;
         }
@@ -136,7 +157,7 @@ void DescribeList(const Catalogue& catalogue, StaticNames& names, const std::vec
             Statement inner;
             inner.kind = StatementKind::Block;
             inner.block = p->block;
-            DescribeSql(catalogue, names, inner, out);
+            DescribeSql(d, inner, out);
             break;
         }
         case PlKind::Null:
@@ -150,10 +171,10 @@ void DescribeList(const Catalogue& catalogue, StaticNames& names, const std::vec
 BlockInterpreter::BlockInterpreter(db::Connection& connection, const Catalogue& catalogue, CompiledBlock& compiled, db::Params& params)
     : connection_(connection), catalogue_(catalogue), compiled_(compiled), params_(params) {}
 
-QStringList BlockInterpreter::Describe(const Catalogue& catalogue, const Statement& statement) {
-    StaticNames names;
+QStringList BlockInterpreter::Describe(const Catalogue& catalogue, const Statement& statement, const db::Routines* routines) {
+    Describing d{catalogue, routines, {}};
     QStringList out;
-    DescribeSql(catalogue, names, statement, out);
+    DescribeSql(d, statement, out);
     return out;
 }
 
@@ -206,7 +227,8 @@ void BlockInterpreter::RunBlock(const Block& block) {
     for (const Declaration& d : block.declarations) {
         Variable_ v;
         v.kind = KindOfType(d.type);
-        if (d.initial) v.value = Converted(Evaluate(*d.initial), v.kind);
+        v.length = d.length;
+        if (d.initial) v.value = Stored(Evaluate(*d.initial), v.kind, v.length);
         frames_.back().variables.insert(d.name.toUpper(), v);
     }
     try {
@@ -406,7 +428,7 @@ void BlockInterpreter::Assign(const Expr& target, const Value& value) {
         for (auto f = frames_.rbegin(); f != frames_.rend(); ++f) {
             auto it = f->variables.find(key);
             if (it != f->variables.end()) {
-                it->value = Converted(value, it->kind);
+                it->value = Stored(value, it->kind, it->length);
                 return;
             }
         }

@@ -30,13 +30,16 @@ public:
 
     std::optional<db::ValueKind> Variable(const Name& name) const override;
 
-    // The SQLite text of each statement of a block, in order of appearance.
-    static QStringList Describe(const Catalogue& catalogue, const Statement& statement);
+    // The SQLite text of each statement of a block, in order of appearance. With
+    // `routines`, a call of a procedure or function not among them fails
+    // (PLS-00201, ORA-00904) as the server fails it when it compiles the block.
+    static QStringList Describe(const Catalogue& catalogue, const Statement& statement, const db::Routines* routines = nullptr);
 
 private:
     struct Variable_ {
         db::Value value;
         db::ValueKind kind = db::ValueKind::Null;
+        int length = 0;  // most characters of a bounded text variable
     };
     struct Frame {
         QHash<QString, Variable_> variables;

@@ -4,14 +4,13 @@
 #include <QFile>
 #include <sqlite3.h>
 
+#include "platform/db/oracle/Emitter.h"
 #include "platform/db/oracle/Lexer.h"
 #include "platform/db/oracle/OracleError.h"
 
 namespace oracle {
 
 namespace {
-
-QString Quote(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
 
 QString ColumnText(sqlite3_stmt* st, int i) {
     const auto* p = reinterpret_cast<const char16_t*>(sqlite3_column_text16(st, i));
@@ -67,19 +66,25 @@ void Catalogue::Load(sqlite3* db) {
     byBareName_.clear();
     constraints_.clear();
     schemaVersion_ = CurrentSchemaVersion(db);
-    std::vector<std::pair<QString, QString>> found;
-    ForEachRow(db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"),
-               [&](sqlite3_stmt* st) { found.emplace_back(ColumnText(st, 0), ColumnText(st, 1)); });
-    for (const auto& [name, sql] : found) {
+    struct Found {
+        QString name, sql;
+        bool view;
+    };
+    std::vector<Found> found;
+    ForEachRow(db, QStringLiteral("SELECT name, sql, type = 'view' FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite_%'"),
+               [&](sqlite3_stmt* st) { found.push_back({ColumnText(st, 0), ColumnText(st, 1), sqlite3_column_int(st, 2) != 0}); });
+    for (const auto& [name, sql, view] : found) {
         TableInfo info;
         info.name = name.toUpper();
-        ForEachRow(db, QStringLiteral("PRAGMA table_info(%1)").arg(Quote(name)), [&](sqlite3_stmt* st) {
+        info.view = view;
+        ForEachRow(db, QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(name)), [&](sqlite3_stmt* st) {
             const QString column = ColumnText(st, 1).toUpper();
             info.columns << column;
             info.types.insert(column, ColumnText(st, 2).toUpper());
         });
         byBareName_[info.BareName()] << info.name;
         tables_.insert(info.name, info);
+        if (view) continue;
         ReadConstraints(info.name, sql);
         ReadUniqueIndexes(db, name);
     }
@@ -140,8 +145,14 @@ void Catalogue::ReadConstraints(const QString& table, const QString& createSql) 
                     c.onDelete = t[k + 1].IsWord("CASCADE") ? QStringLiteral("CASCADE") : t[k + 1].IsWord("SET") ? QStringLiteral("SET NULL") : QString();
                 if (t[k].IsWord("DEFERRED")) c.deferred = true;
             }
+        } else if (t[j].IsWord("CHECK")) {
+            // SQLite names a failed check by its constraint name; the table gives
+            // it the schema Oracle's text shows.
+            c.kind = ConstraintInfo::Kind::Check;
+            constraints_.push_back(c);
+            continue;
         } else {
-            continue;  // CHECK and others: SQLite names them in its own message
+            continue;
         }
         if (!c.columns.isEmpty() && !c.columns.front().isEmpty()) constraints_.push_back(c);
         i = j - 1;
@@ -151,7 +162,7 @@ void Catalogue::ReadConstraints(const QString& table, const QString& createSql) 
 // A unique index made by CREATE UNIQUE INDEX is a unique constraint by the index's name.
 void Catalogue::ReadUniqueIndexes(sqlite3* db, const QString& table) {
     std::vector<QString> names;
-    ForEachRow(db, QStringLiteral("PRAGMA index_list(%1)").arg(Quote(table)), [&](sqlite3_stmt* st) {
+    ForEachRow(db, QStringLiteral("PRAGMA index_list(%1)").arg(QuoteIdentifier(table)), [&](sqlite3_stmt* st) {
         if (sqlite3_column_int(st, 2) == 1 && ColumnText(st, 3) == QLatin1String("c")) names.push_back(ColumnText(st, 1));
     });
     for (const QString& index : names) {
@@ -160,7 +171,7 @@ void Catalogue::ReadUniqueIndexes(sqlite3* db, const QString& table) {
         c.table = table.toUpper();
         const int dot = int(index.lastIndexOf(QLatin1Char('.')));
         c.name = (dot < 0 ? index : index.mid(dot + 1)).toUpper();
-        ForEachRow(db, QStringLiteral("PRAGMA index_info(%1)").arg(Quote(index)),
+        ForEachRow(db, QStringLiteral("PRAGMA index_info(%1)").arg(QuoteIdentifier(index)),
                    [&](sqlite3_stmt* st) { c.columns << ColumnText(st, 2).toUpper(); });
         constraints_.push_back(c);
     }
@@ -188,7 +199,8 @@ const ConstraintInfo* Catalogue::UniqueOn(const QString& table, const QStringLis
     QStringList wanted = columns;
     wanted.sort();
     for (const ConstraintInfo& c : constraints_) {
-        if (c.kind == ConstraintInfo::Kind::ForeignKey || c.table.compare(table, Qt::CaseInsensitive) != 0) continue;
+        if (c.kind == ConstraintInfo::Kind::ForeignKey || c.kind == ConstraintInfo::Kind::Check || c.table.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
         QStringList have = c.columns;
         have.sort();
         if (have == wanted) return &c;

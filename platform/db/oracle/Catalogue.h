@@ -1,7 +1,7 @@
 #pragma once
-// What the dialect knows of the database's tables: names (one SQLite table per
-// Oracle table, named "SCHEMA.TABLE"), columns with their declared types, the named
-// constraints of the DDL and the unique indexes. Read from a connection's
+// What the dialect knows of the database's tables and views: names (one SQLite
+// table or view per Oracle one, named "SCHEMA.TABLE"), columns with their declared
+// types, the named constraints of the DDL and the unique indexes. Read from a connection's
 // sqlite_master, or from DDL files by loading them into a private in-memory database.
 #include <QHash>
 #include <QString>
@@ -16,7 +16,7 @@ struct sqlite3;
 namespace oracle {
 
 struct ConstraintInfo {
-    enum class Kind { PrimaryKey, Unique, ForeignKey } kind = Kind::Unique;
+    enum class Kind { PrimaryKey, Unique, ForeignKey, Check } kind = Kind::Unique;
     QString name;        // as declared, upper case
     QString table;       // "SCHEMA.TABLE"
     QStringList columns; // upper case
@@ -32,6 +32,7 @@ struct TableInfo {
     QString name;                    // "SCHEMA.TABLE" (or a bare name for a table without schema)
     QStringList columns;             // upper case, in order
     QHash<QString, QString> types;   // column -> declared type, upper case
+    bool view = false;               // a view: read like a table, no constraints of its own
     QString Schema() const;          // "" for a bare name
     QString BareName() const;
     bool HasColumn(const QString& column) const { return types.contains(column); }
@@ -39,13 +40,13 @@ struct TableInfo {
 
 class TARVO_PLATFORM_API Catalogue {
 public:
-    // Reads the tables, columns and constraints of `db` (its main schema).
+    // Reads the tables, views, columns and constraints of `db` (its main schema).
     void Load(sqlite3* db);
     // The PRAGMA schema_version the catalogue was read at (-1 before loading).
     int SchemaVersion() const { return schemaVersion_; }
     static int CurrentSchemaVersion(sqlite3* db, const char* schema = "main");
 
-    // Table by name as the SQL writes it (one part: unique bare name; two parts:
+    // Table or view by name as the SQL writes it (one part: unique bare name; two parts:
     // schema and table). Throws OracleError ORA-00942 naming it when unknown or
     // ambiguous.
     const TableInfo& Resolve(const QStringList& nameParts) const;

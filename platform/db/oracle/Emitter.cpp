@@ -4,6 +4,7 @@
 
 #include "platform/db/Routines.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/oracle/functions/Functions.h"
 
 namespace oracle {
 
@@ -88,6 +89,19 @@ const QSet<QString>& WindowFunctions() {
     return names;
 }
 
+// Argument counts of the aggregates and window functions the engine has itself.
+std::optional<Arity> NativeArity(const QString& name) {
+    static const QHash<QString, Arity> arities = {
+        {QStringLiteral("COUNT"), {1, 1}},       {QStringLiteral("SUM"), {1, 1}},         {QStringLiteral("AVG"), {1, 1}},
+        {QStringLiteral("MIN"), {1, 1}},         {QStringLiteral("MAX"), {1, 1}},         {QStringLiteral("ROW_NUMBER"), {0, 0}},
+        {QStringLiteral("RANK"), {0, 0}},        {QStringLiteral("DENSE_RANK"), {0, 0}},  {QStringLiteral("CUME_DIST"), {0, 0}},
+        {QStringLiteral("PERCENT_RANK"), {0, 0}}, {QStringLiteral("NTILE"), {1, 1}},      {QStringLiteral("FIRST_VALUE"), {1, 1}},
+        {QStringLiteral("LAST_VALUE"), {1, 1}},  {QStringLiteral("LAG"), {1, 3}},         {QStringLiteral("LEAD"), {1, 3}},
+    };
+    const auto it = arities.constFind(name);
+    return it == arities.constEnd() ? std::nullopt : std::optional<Arity>(*it);
+}
+
 bool IsAggregate(const Expr& e) {
     if (e.kind != ExprKind::Function || e.over || e.name.Size() != 1) return false;
     const QString& n = e.name.parts[0];
@@ -146,6 +160,47 @@ QString StringLiteral(const QString& s) { return QLatin1Char('\'') + QString(s).
 
 QString Upper(const Name& n, int part) { return n.quoted[size_t(part)] ? n.parts[part] : n.parts[part].toUpper(); }
 
+// SQLite counts a flat chain of n conditions as n levels of its expression tree
+// (at most 1000); a long list is grouped in balanced parentheses instead.
+QString JoinBalanced(const QStringList& terms, qsizetype first, qsizetype count, const QString& op) {
+    constexpr qsizetype kFlat = 8;
+    if (count <= kFlat) return terms.mid(first, count).join(op);
+    const qsizetype left = (count + 1) / 2;
+    return QLatin1Char('(') + JoinBalanced(terms, first, left, op) + QStringLiteral(")") + op + QLatin1Char('(') +
+           JoinBalanced(terms, first + left, count - left, op) + QLatin1Char(')');
+}
+
+// Two text literals compare as the server compares CHAR values: the shorter is
+// padded with blanks first, so 'a' = 'a  ' holds. Both are known here, so the
+// comparison is decided now.
+QString BlankPaddedComparison(const QString& op, QString l, QString r) {
+    const qsizetype width = std::max(l.size(), r.size());
+    l = l.leftJustified(width, QLatin1Char(' '));
+    r = r.leftJustified(width, QLatin1Char(' '));
+    const int c = QString::compare(l, r, Qt::CaseSensitive);
+    const bool holds = op == QLatin1String("=")    ? c == 0
+                       : op == QLatin1String("<>") ? c != 0
+                       : op == QLatin1String("<")  ? c < 0
+                       : op == QLatin1String("<=") ? c <= 0
+                       : op == QLatin1String(">")  ? c > 0
+                                                    : c >= 0;
+    return holds ? QStringLiteral("(1 = 1)") : QStringLiteral("(1 = 0)");
+}
+
+// A column an INSERT or UPDATE names, which its table must have.
+QString TargetColumn(const TableInfo& table, const Name& column) {
+    const QString name = Upper(column, column.Size() - 1);
+    if (!table.HasColumn(name)) throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage({name}));
+    return name;
+}
+
+// DUAL by its public name or its owners' (SYS.DUAL, and TARVO.DUAL as some of
+// the system's statements write it). `parts` are upper case.
+bool IsDual(const QStringList& parts) {
+    if (parts.isEmpty() || parts.last() != QLatin1String("DUAL")) return false;
+    return parts.size() == 1 || (parts.size() == 2 && (parts.front() == QLatin1String("SYS") || parts.front() == QLatin1String("TARVO")));
+}
+
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // ROWNUM <= n, ROWNUM < n, ROWNUM = 1 (and mirrored): the row limit they set.
@@ -170,6 +225,11 @@ std::optional<QString> RownumLimit(const Expr& e, const std::function<QString(co
     // ROWNUM = n keeps one row for n = 1 and none otherwise: the second row would
     // have to pass with ROWNUM 1 first.
     if (op == QLatin1String("=")) return QStringLiteral("CASE WHEN %1 = 1 THEN 1 ELSE 0 END").arg(v);
+    // ROWNUM > n for n >= 1 (and ROWNUM >= n for n > 1) keeps no row: the first row
+    // fails with ROWNUM 1, so no row ever reaches 2. Below that it keeps them all.
+    const QString all = QStringLiteral("9223372036854775807");
+    if (op == QLatin1String(">")) return QStringLiteral("CASE WHEN %1 < 1 THEN %2 ELSE 0 END").arg(v, all);
+    if (op == QLatin1String(">=")) return QStringLiteral("CASE WHEN %1 <= 1 THEN %2 ELSE 0 END").arg(v, all);
     return std::nullopt;
 }
 
@@ -190,7 +250,8 @@ QString OracleColumnName(const QString& text) {
     return out.left(30);
 }
 
-Emitter::Emitter(const Catalogue& catalogue, const NameResolver* variables) : catalogue_(catalogue), variables_(variables) {}
+Emitter::Emitter(const Catalogue& catalogue, const NameResolver* variables, const db::Routines* routines)
+    : catalogue_(catalogue), variables_(variables), routines_(routines) {}
 
 Emitter::~Emitter() = default;
 
@@ -290,7 +351,7 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
     tail += OrderBy(q.orderBy, &scope, outputNames);
 
     const QString head = QStringLiteral("SELECT ") + (q.distinct ? QStringLiteral("DISTINCT ") : QString()) + items;
-    const QString whereText = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    const QString whereText = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + JoinBalanced(where, 0, where.size(), QStringLiteral(" AND "));
     const QString limitText = limit.isEmpty() ? QString() : QStringLiteral(" LIMIT ") + limit;
     if (!scope.remap) return head + QStringLiteral(" FROM ") + from + whereText + tail + limitText;
 
@@ -359,7 +420,7 @@ QString Emitter::SelectList(const Select& q, Scope& scope, QStringList& names, Q
             Scope* owner = nullptr;
             const Source* s = FindAlias(&scope, item.expr->name.Last().toUpper(), &owner);
             if (!s || owner != &scope)
-                throw OracleError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(item.expr->name.Joined()));
+                throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage(item.expr->name.parts));
             items << QuoteIdentifier(s->alias) + QStringLiteral(".*");
             expand(*s);
             continue;
@@ -403,7 +464,7 @@ QString Emitter::OuterJoinedFrom(const Select& q, Scope& scope, std::vector<Expr
             if (e.name.Size() == 1) s = FindColumn(&scope, e.name.parts[0].toUpper(), &owner);
             else if (e.name.Size() >= 2) s = FindAlias(&scope, Upper(e.name, e.name.Size() - 2), &owner);
             if (!s || owner != &scope) {
-                if (e.outerJoin) throw OracleError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(e.name.Joined()));
+                if (e.outerJoin) throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage(e.name.parts));
                 return false;
             }
             (e.outerJoin ? marked : referenced).insert(s->alias);
@@ -459,16 +520,14 @@ QString Emitter::FromItem(const TableRef& ref, Scope& scope) {
     case TableRef::Kind::Table: {
         Source s;
         const QString last = ref.table.Last().toUpper();
-        const bool isDual = (ref.table.Size() == 1 && last == QLatin1String("DUAL")) ||
-                            (ref.table.Size() == 2 && last == QLatin1String("DUAL") && ref.table.parts[0].toUpper() == QLatin1String("SYS"));
+        QStringList parts;
+        for (int i = 0; i < ref.table.Size(); ++i) parts << Upper(ref.table, i);
         s.alias = ref.alias.isEmpty() ? last : ref.alias;
         QString text;
-        if (isDual) {
+        if (IsDual(parts)) {
             s.dual = true;
             text = QStringLiteral("temp.\"DUAL\"");
         } else {
-            QStringList parts;
-            for (int i = 0; i < ref.table.Size(); ++i) parts << Upper(ref.table, i);
             s.table = &catalogue_.Resolve(parts);
             text = QuoteIdentifier(s.table->name);
         }
@@ -532,7 +591,7 @@ QString Emitter::Insert(const Statement& s) {
     QString sql = QStringLiteral("INSERT INTO ") + QuoteIdentifier(table.name);
     if (!s.columns.empty()) {
         QStringList cols;
-        for (const Name& c : s.columns) cols << QuoteIdentifier(Upper(c, c.Size() - 1));
+        for (const Name& c : s.columns) cols << QuoteIdentifier(TargetColumn(table, c));
         sql += QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     Scope scope;
@@ -563,7 +622,7 @@ QString Emitter::Target(const Statement& s, Scope& scope) {
     QString name;
     // UPDATE DUAL SET DUMMY = DUMMY: the no-op statement of cached updates that
     // must report its one row.
-    if (parts.last() == QLatin1String("DUAL") && (parts.size() == 1 || parts.front() == QLatin1String("SYS"))) {
+    if (IsDual(parts)) {
         target.dual = true;
         target.alias = QStringLiteral("DUAL");
         name = QStringLiteral("temp.\"DUAL\"");
@@ -583,7 +642,8 @@ QString Emitter::Update(const Statement& s) {
     QStringList sets;
     for (const Assignment& a : s.assignments) {
         QStringList cols;
-        for (const Name& c : a.columns) cols << QuoteIdentifier(Upper(c, c.Size() - 1));
+        for (const Name& c : a.columns)
+            cols << QuoteIdentifier(scope.sources.front().table ? TargetColumn(*scope.sources.front().table, c) : Upper(c, c.Size() - 1));
         const QString left = cols.size() == 1 ? cols.front() : QLatin1Char('(') + cols.join(QStringLiteral(", ")) + QLatin1Char(')');
         QString value = Expression(*a.value, &scope);
         if (a.columns.size() == 1 && a.value->kind == ExprKind::String && scope.sources.front().table &&
@@ -642,6 +702,8 @@ QString Emitter::Expression(const Expr& e, Scope* scope) {
         if (e.text == QLatin1String("NOT")) return QStringLiteral("(NOT ") + Expression(*e.args[0], scope) + QLatin1Char(')');
         return QStringLiteral("(") + e.text + Expression(*e.args[0], scope) + QLatin1Char(')');
     case ExprKind::Binary: {
+        if (IsComparison(e.text) && e.args[0]->kind == ExprKind::String && e.args[1]->kind == ExprKind::String)
+            return BlankPaddedComparison(e.text, e.args[0]->text, e.args[1]->text);
         const QString l = Expression(*e.args[0], scope);
         const QString r = Expression(*e.args[1], scope);
         if (e.text == QLatin1String("||")) return QStringLiteral("ORA_CONCAT(%1, %2)").arg(l, r);
@@ -744,7 +806,10 @@ QString Emitter::NameExpression(const Expr& e, Scope* scope) {
         if (variables_ && variables_->Variable(n)) return Parameter({BoundName::Kind::Variable, column});
         if (!n.quoted[0] && (column == QLatin1String("TRUE") || column == QLatin1String("FALSE")))
             return column == QLatin1String("TRUE") ? QStringLiteral("1") : QStringLiteral("0");
-        // Unknown here (a column of a SELECT * sub-query, or a mistake SQLite will name).
+        // Every source's columns are known and none has it: the server names it.
+        if (scope && !scope->sources.empty() && AllColumnsKnown(scope))
+            throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage({column}));
+        // Unknown here (a column of a SELECT * sub-query).
         for (Scope* s = scope; s; s = s->parent)
             if (s->remap) return ColumnOf(s, Source{}, column, n.quoted[0]);
         return QuoteIdentifier(column);
@@ -762,6 +827,8 @@ QString Emitter::NameExpression(const Expr& e, Scope* scope) {
         if (s && size == 3 && !(s->table && SameName(s->table->name, Upper(n, 0) + QLatin1Char('.') + alias))) s = nullptr;
         if (s) {
             if (last == QLatin1String("ROWID") && s->table) return QuoteIdentifier(s->alias) + QStringLiteral(".rowid");
+            if ((s->table || s->dual || s->columnsKnown) && !s->HasColumn(last))
+                throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage({alias, last}));
             return ColumnOf(owner, *s, last, n.quoted[size_t(size - 1)]);
         }
         if (size == 2 && variables_ && variables_->Variable(n)) return Parameter({BoundName::Kind::Variable, alias + QLatin1Char('.') + last});
@@ -810,6 +877,7 @@ QString Emitter::FunctionCall(const Expr& e, Scope* scope) {
     if (builtin && name == QLatin1String("LISTAGG") && !e.withinGroup.empty())
         throw OracleError(ora::Unsupported, QStringLiteral("LISTAGG ... WITHIN GROUP (ORDER BY) is not supported"));
     if (!e.withinGroup.empty()) throw OracleError(ora::Unsupported, QStringLiteral("%1 ... WITHIN GROUP is not supported").arg(name));
+    CheckArity(builtin ? name : QString(), e);
     QString text;
     if (builtin && (NativeFunctions().contains(name) || WindowFunctions().contains(name))) {
         if (WindowFunctions().contains(name) && !e.over)
@@ -820,7 +888,10 @@ QString Emitter::FunctionCall(const Expr& e, Scope* scope) {
                (e.starArgument ? QStringLiteral("*") : Arguments(e.args, scope)) + QLatin1Char(')');
     } else {
         if (e.starArgument || e.distinct) throw OracleError(ora::Syntax, QStringLiteral("%1 takes no * or DISTINCT").arg(name));
-        const QString engine = builtin && OracleFunctions().contains(name) ? QStringLiteral("ORA_") + name : db::Routines::EngineName(name);
+        const bool library = builtin && OracleFunctions().contains(name);
+        if (!library && routines_ && !routines_->FindFunction(name))
+            throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage(parts));
+        const QString engine = library ? QStringLiteral("ORA_") + name : db::Routines::EngineName(name);
         text = engine + QLatin1Char('(') + Arguments(e.args, scope) + QLatin1Char(')');
     }
     if (e.over) text += QStringLiteral(" OVER (") + Window(*e.over, scope) + QLatin1Char(')');
@@ -848,6 +919,24 @@ QString Emitter::Window(const WindowSpec& w, Scope* scope) {
 }
 
 // ---------------------------------------------------------------- look-ups
+
+bool Emitter::AllColumnsKnown(const Scope* scope) {
+    for (const Scope* s = scope; s; s = s->parent)
+        for (const Source& src : s->sources)
+            if (!src.table && !src.dual && !src.columnsKnown) return false;
+    return true;
+}
+
+// A wrong argument count of a function the dialect knows fails now, as the server
+// fails it when it parses the statement. `name` is empty for a stored routine.
+void Emitter::CheckArity(const QString& name, const Expr& call) const {
+    if (name.isEmpty()) return;
+    std::optional<Arity> arity = NativeArity(name);
+    if (!arity && OracleFunctions().contains(name)) arity = ArityOf(QStringLiteral("ORA_") + name);
+    const int count = call.starArgument ? 1 : int(call.args.size());
+    if (arity && !arity->Takes(count))
+        throw OracleError(909, QStringLiteral("invalid number of arguments: %1 with %2").arg(name).arg(count));
+}
 
 const Emitter::Source* Emitter::FindAlias(Scope* scope, const QString& alias, Scope** owner) const {
     for (Scope* s = scope; s; s = s->parent)

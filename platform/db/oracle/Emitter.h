@@ -18,6 +18,10 @@
 #include "platform/db/oracle/Ast.h"
 #include "platform/db/oracle/Catalogue.h"
 
+namespace db {
+class Routines;
+}
+
 namespace oracle {
 
 // What a ?N of the emitted SQL stands for.
@@ -47,7 +51,9 @@ struct Emitted {
 
 class TARVO_PLATFORM_API Emitter {
 public:
-    explicit Emitter(const Catalogue& catalogue, const NameResolver* variables = nullptr);
+    // With `routines`, a call of a stored function that is not among them fails
+    // here (ORA-00904) rather than when the statement runs.
+    explicit Emitter(const Catalogue& catalogue, const NameResolver* variables = nullptr, const db::Routines* routines = nullptr);
     ~Emitter();
 
     // SELECT, INSERT, UPDATE, DELETE. RETURNING becomes SQLite's RETURNING clause;
@@ -91,10 +97,13 @@ private:
     const Source* FindAlias(Scope* scope, const QString& alias, Scope** owner) const;
     const Source* FindColumn(Scope* scope, const QString& column, Scope** owner) const;
     const Source* OwnerOfMarkedName(const Expr& e, Scope* scope) const;
+    static bool AllColumnsKnown(const Scope* scope);
+    void CheckArity(const QString& name, const Expr& call) const;
     db::ValueKind KindOf(const Expr& e, Scope* scope) const;
 
     const Catalogue& catalogue_;
     const NameResolver* variables_;
+    const db::Routines* routines_;
     std::vector<BoundName> parameters_;
 };
 

@@ -43,6 +43,14 @@ QString NotNullText(const QString& message) {
     return OracleError::Format(ora::CannotInsertNull, QStringLiteral("cannot insert NULL into (%1)").arg(parts.join(QLatin1Char('.'))));
 }
 
+// "CHECK constraint failed: VEN_CK_1" -> ORA-02290 naming the constraint with its schema.
+QString CheckText(const Catalogue& catalogue, const QString& message) {
+    const QString name = message.section(QStringLiteral("failed: "), 1).trimmed();
+    const ConstraintInfo* c = catalogue.FindConstraint(name);
+    return OracleError::Format(ora::CheckViolated,
+                               QStringLiteral("check constraint (%1) violated").arg(c ? c->QualifiedName() : name.toUpper()));
+}
+
 }  // namespace
 
 QString EngineErrorText(const Catalogue& catalogue, int engineCode, const QString& message) {
@@ -52,6 +60,9 @@ QString EngineErrorText(const Catalogue& catalogue, int engineCode, const QStrin
     if (message.contains(QLatin1String("UNIQUE constraint failed")) || message.contains(QLatin1String("PRIMARY KEY constraint failed")))
         return UniqueText(catalogue, message);
     if (message.contains(QLatin1String("NOT NULL constraint failed"))) return NotNullText(message);
+    if (message.contains(QLatin1String("CHECK constraint failed"))) return CheckText(catalogue, message);
+    if (message.startsWith(QLatin1String("cannot modify ")) && message.endsWith(QLatin1String("because it is a view")))
+        return OracleError::Format(1732, QStringLiteral("data manipulation operation not legal on this view (%1)").arg(message.section(QLatin1Char(' '), 2, 2)));
     if (message.contains(QLatin1String("FOREIGN KEY constraint failed")))
         return OracleError::Format(ora::ChildFound, QStringLiteral("integrity constraint violated (%1)").arg(message));
     if (message.startsWith(QLatin1String("no such table: ")))
@@ -60,12 +71,15 @@ QString EngineErrorText(const Catalogue& catalogue, int engineCode, const QStrin
         return OracleError::Format(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(After(message, QStringLiteral("no such column: "))));
     if (message.startsWith(QLatin1String("no such function: "))) {
         QString name = After(message, QStringLiteral("no such function: "));
-        name.replace(QLatin1String("__"), QLatin1String("."));
         if (name.startsWith(QLatin1String("ORA_"))) name = name.mid(4);
-        return OracleError::Format(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(name));
+        return OracleError::Format(ora::InvalidIdentifier, InvalidIdentifierMessage(name.split(QStringLiteral("__"))));
     }
     if (message.startsWith(QLatin1String("wrong number of arguments to function ")))
         return OracleError::Format(909, QStringLiteral("invalid number of arguments (%1)").arg(message));
+    // The engine's own parser nests less deeply than ours; past its depth the
+    // statement fails as ours does past MaxNesting.
+    if (message.contains(QLatin1String("parser stack overflow")) || message.contains(QLatin1String("Expression tree is too large")))
+        return OracleError::Format(ora::Syntax, QStringLiteral("statement nested too deeply (%1)").arg(message));
     if (engineCode == SQLITE_BUSY || engineCode == SQLITE_LOCKED)
         return OracleError::Format(ora::ResourceBusy, QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired (%1)").arg(message));
     return message;

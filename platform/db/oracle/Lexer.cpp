@@ -69,12 +69,22 @@ int ReadNumber(const QString& s, int i, QString& out) {
     return i;
 }
 
+// A character as a message can show it: control characters by their code.
+QString Shown(QChar c) {
+    return c.category() == QChar::Other_Control ? QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper()
+                                                : QStringLiteral("'%1'").arg(c);
+}
+
 const char* const kSymbols[] = {"||", "<>", "!=", "^=", "<=", ">=", ":=", "=>", "..", "(", ")", ",", ".", ";",
                                 "+",  "-",  "*",  "/",  "=",  "<",  ">",  "%",  "@"};
 
 }  // namespace
 
 std::vector<Token> Tokenize(const QString& s) {
+    // The engine ends a statement's text at a NUL, so a literal holding one would
+    // lose what follows it: refused wherever it stands.
+    const int nul = int(s.indexOf(QChar(0)));
+    if (nul >= 0) throw OracleError(ora::InvalidCharacter, QStringLiteral("invalid character (NUL) at position %1").arg(nul + 1));
     std::vector<Token> tokens;
     const int n = int(s.size());
     int i = SkipSpace(s, 0);
@@ -116,7 +126,7 @@ std::vector<Token> Tokenize(const QString& s) {
                     break;
                 }
             }
-            if (t.text.isEmpty()) Fail(QStringLiteral("unexpected character '%1'").arg(c), i);
+            if (t.text.isEmpty()) Fail(QStringLiteral("unexpected character %1").arg(Shown(c)), i);
             i += int(t.text.size());
         }
         tokens.push_back(std::move(t));

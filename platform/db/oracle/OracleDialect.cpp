@@ -35,7 +35,11 @@ Value FromEngine(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER: return Value(std::int64_t(sqlite3_value_int64(v)));
     case SQLITE_FLOAT: return Value(sqlite3_value_double(v));
-    case SQLITE_TEXT: return Value(QString::fromUtf16(static_cast<const char16_t*>(sqlite3_value_text16(v))));
+    case SQLITE_TEXT: {
+        // By its length: a NUL inside the text is part of the value.
+        const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(v));
+        return Value(QString::fromUtf16(text, sqlite3_value_bytes16(v) / 2));
+    }
     case SQLITE_BLOB:
         return Value::Blob(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
     default: return Value();
@@ -157,13 +161,11 @@ void CallRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
 }
 
-QString Quoted(const QString& name) { return QuoteIdentifier(name); }
-
 QString Conditions(const QStringList& left, const QString& leftRow, const QStringList& right, const QString& rightRow, const QString& joiner) {
     QStringList parts;
     for (int i = 0; i < left.size() && i < right.size(); ++i)
-        parts << (leftRow.isEmpty() ? Quoted(left[i]) : leftRow + QLatin1Char('.') + Quoted(left[i])) + QStringLiteral(" = ") +
-                     rightRow + QLatin1Char('.') + Quoted(right[i]);
+        parts << (leftRow.isEmpty() ? QuoteIdentifier(left[i]) : leftRow + QLatin1Char('.') + QuoteIdentifier(left[i])) + QStringLiteral(" = ") +
+                     rightRow + QLatin1Char('.') + QuoteIdentifier(right[i]);
     return parts.join(joiner);
 }
 
@@ -260,7 +262,7 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
     if (sqlite3_prepare_v2(db, "SELECT name FROM temp.sqlite_master WHERE type = 'trigger' AND name LIKE 'ORA_FK_%'", -1, &st, nullptr) == SQLITE_OK)
         while (sqlite3_step(st) == SQLITE_ROW) old << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
-    for (const QString& name : old) Exec(db, QStringLiteral("DROP TRIGGER temp.%1").arg(Quoted(name)));
+    for (const QString& name : old) Exec(db, QStringLiteral("DROP TRIGGER temp.%1").arg(QuoteIdentifier(name)));
 
     int n = 0;
     for (const ConstraintInfo& fk : catalogue.Constraints()) {
@@ -272,7 +274,7 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
             for (const ConstraintInfo& c : catalogue.Constraints())
                 if (c.kind == ConstraintInfo::Kind::PrimaryKey && c.table == parent->name) parentColumns = c.columns;
         if (parentColumns.size() != fk.columns.size()) continue;
-        const QString child = Quoted(fk.table), parentTable = Quoted(parent->name);
+        const QString child = QuoteIdentifier(fk.table), parentTable = QuoteIdentifier(parent->name);
         const QString missing = QString(OracleError::Format(ora::ParentMissing, QStringLiteral("integrity constraint (%1) violated - parent key not found")
                                                                                     .arg(fk.QualifiedName())))
                                     .replace(QLatin1Char('\''), QLatin1String("''"));
@@ -281,12 +283,12 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
                                   .replace(QLatin1Char('\''), QLatin1String("''"));
         QStringList notNull, changed, childCols, parentCols;
         for (const QString& c : fk.columns) {
-            notNull << QStringLiteral("NEW.%1 IS NOT NULL").arg(Quoted(c));
-            childCols << Quoted(c);
+            notNull << QStringLiteral("NEW.%1 IS NOT NULL").arg(QuoteIdentifier(c));
+            childCols << QuoteIdentifier(c);
         }
         for (const QString& c : parentColumns) {
-            changed << QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(Quoted(c));
-            parentCols << Quoted(c);
+            changed << QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(QuoteIdentifier(c));
+            parentCols << QuoteIdentifier(c);
         }
         const QString parentExists = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2)")
                                          .arg(parentTable, Conditions(parentColumns, QString(), fk.columns, QStringLiteral("NEW"), QStringLiteral(" AND ")));
@@ -294,15 +296,15 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
                                         .arg(child, Conditions(fk.columns, QString(), parentColumns, QStringLiteral("OLD"), QStringLiteral(" AND ")));
         const QString base = QStringLiteral("ORA_FK_%1_").arg(++n);
         Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE INSERT ON %2 WHEN %3 AND NOT %4 BEGIN SELECT RAISE(ABORT, '%5'); END")
-                     .arg(Quoted(base + QLatin1Char('I')), child, notNull.join(QStringLiteral(" AND ")), parentExists, missing));
+                     .arg(QuoteIdentifier(base + QLatin1Char('I')), child, notNull.join(QStringLiteral(" AND ")), parentExists, missing));
         Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE UPDATE OF %2 ON %3 WHEN %4 AND NOT %5 BEGIN SELECT RAISE(ABORT, '%6'); END")
-                     .arg(Quoted(base + QLatin1Char('U')), childCols.join(QStringLiteral(", ")), child, notNull.join(QStringLiteral(" AND ")),
+                     .arg(QuoteIdentifier(base + QLatin1Char('U')), childCols.join(QStringLiteral(", ")), child, notNull.join(QStringLiteral(" AND ")),
                           parentExists, missing));
         if (fk.onDelete.isEmpty())
             Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE DELETE ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
-                         .arg(Quoted(base + QLatin1Char('D')), parentTable, childExists, found));
+                         .arg(QuoteIdentifier(base + QLatin1Char('D')), parentTable, childExists, found));
         Exec(db, QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE UPDATE OF %2 ON %3 WHEN (%4) AND %5 BEGIN SELECT RAISE(ABORT, '%6'); END")
-                     .arg(Quoted(base + QLatin1Char('P')), parentCols.join(QStringLiteral(", ")), parentTable, changed.join(QStringLiteral(" OR ")),
+                     .arg(QuoteIdentifier(base + QLatin1Char('P')), parentCols.join(QStringLiteral(", ")), parentTable, changed.join(QStringLiteral(" OR ")),
                           childExists, found));
     }
 }
@@ -324,7 +326,7 @@ db::Translation OracleDialect::Translate(const QString& sql) {
     if (plain) {
         if (statement->kind == StatementKind::Select && !statement->select->into.empty())
             throw OracleError(ora::Unsupported, QStringLiteral("SELECT ... INTO outside a PL/SQL block is not supported"));
-        Emitter emitter(*catalogue);
+        Emitter emitter(*catalogue, nullptr, KnownRoutines());
         const Emitted e = emitter.EmitStatement(*statement);
         t.sql = e.sql;
         for (const BoundName& p : e.parameters) t.parameters << p.name;
@@ -332,6 +334,9 @@ db::Translation OracleDialect::Translate(const QString& sql) {
     } else {
         t.isBlock = true;
         t.sql = sql;
+        // Every statement and call of the block is checked now, as the server
+        // compiles a block before it runs any of it.
+        BlockInterpreter::Describe(*catalogue, *statement, KnownRoutines());
         auto compiled = std::make_shared<CompiledBlock>();
         compiled->statement = statement;
         blocks_.insert(sql, compiled);
@@ -365,7 +370,13 @@ QStringList OracleDialect::Describe(const QString& sql) {
     const db::Translation t = Translate(sql);
     if (!t.isBlock) return {t.sql};
     const StatementPtr statement = Parser(sql).ParseStatement();
-    return BlockInterpreter::Describe(*Current(), *statement);
+    return BlockInterpreter::Describe(*Current(), *statement, KnownRoutines());
+}
+
+const db::Routines* OracleDialect::KnownRoutines() const {
+    // A connection without any has not been told what the server holds (a tool,
+    // a test of the tables alone): names are then left to the run.
+    return connection_ && connection_->IsOpen() && !connection_->Routines().IsEmpty() ? &connection_->Routines() : nullptr;
 }
 
 }  // namespace oracle

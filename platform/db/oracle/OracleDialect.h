@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/db/Dialect.h"
+#include "platform/db/Routines.h"
 #include "platform/db/oracle/Catalogue.h"
 
 namespace oracle {
@@ -38,6 +39,8 @@ public:
 
 private:
     std::shared_ptr<const Catalogue> Current();
+    // The stored routines of the connection, which names are checked against.
+    const db::Routines* KnownRoutines() const;
     void InstallForeignKeyTriggers(const Catalogue& catalogue);
     void RegisterEngineFunctions(db::Connection& connection);
     void RegisterNewRoutines();

@@ -11,4 +11,10 @@ QString OracleError::Format(int code, const QString& message) {
     return QStringLiteral("ORA-%1: %2").arg(qAbs(code), 5, 10, QLatin1Char('0')).arg(message);
 }
 
+QString InvalidIdentifierMessage(const QStringList& parts) {
+    QStringList quoted;
+    for (const QString& p : parts) quoted << QLatin1Char('"') + p + QLatin1Char('"');
+    return QStringLiteral("%1: invalid identifier").arg(quoted.join(QLatin1Char('.')));
+}
+
 }  // namespace oracle

@@ -43,6 +43,14 @@ const QSet<QString>& ReservedWords() {
     return words;
 }
 
+// Up to this many operands an AND, OR chain keeps the left-deep shape of its text.
+constexpr size_t kLeftDeepChain = 8;
+
+// Raises `h` to the height of `e`, when there is one.
+void Reach(int& h, const ExprPtr& e) {
+    if (e) h = std::max(h, e->height);
+}
+
 bool IsComparison(const Token& t) {
     static const char* const ops[] = {"=", "<>", "!=", "^=", "<", "<=", ">", ">="};
     for (const char* op : ops)
@@ -53,6 +61,70 @@ bool IsComparison(const Token& t) {
 }  // namespace
 
 Parser::Parser(const QString& sql) : sql_(sql), tokens_(Tokenize(sql)) {}
+
+Parser::Nesting::Nesting(Parser& parser) : parser_(parser) {
+    if (++parser_.depth_ <= MaxNesting) return;
+    --parser_.depth_;
+    parser_.TooDeep(parser_.Peek().offset);
+}
+
+void Parser::TooDeep(int offset) const {
+    throw OracleError(ora::Syntax, QStringLiteral("statement nested deeper than %1 levels at position %2").arg(MaxNesting).arg(offset + 1));
+}
+
+int Parser::Checked(int height, int offset) const {
+    if (height > MaxNesting) TooDeep(offset);
+    return height;
+}
+
+ExprPtr Parser::Measured(ExprPtr e) const {
+    int h = 0;
+    for (const ExprPtr& a : e->args) Reach(h, a);
+    if (e->select) h = std::max(h, e->select->height);
+    if (e->over) {
+        for (const ExprPtr& p : e->over->partitionBy) Reach(h, p);
+        for (const OrderItem& o : e->over->orderBy) Reach(h, o.expr);
+    }
+    for (const OrderItem& o : e->withinGroup) Reach(h, o.expr);
+    e->height = Checked(h + 1, e->offset);
+    return e;
+}
+
+ExprPtr Parser::Binary(const QString& op, ExprPtr l, ExprPtr r) const { return Measured(MakeBinary(op, std::move(l), std::move(r))); }
+
+// Generated filters join hundreds of conditions; built balanced, their depth grows
+// with the logarithm of their length. AND and OR are associative, so the meaning
+// is the same.
+ExprPtr Parser::Chain(const QString& op, std::vector<ExprPtr>& operands, size_t first, size_t count) const {
+    if (count <= kLeftDeepChain) {
+        ExprPtr e = operands[first];
+        for (size_t i = 1; i < count; ++i) e = Binary(op, e, operands[first + i]);
+        return e;
+    }
+    const size_t left = (count + 1) / 2;
+    ExprPtr l = Chain(op, operands, first, left);
+    return Binary(op, l, Chain(op, operands, first + left, count - left));
+}
+
+void Parser::Measure(Select& s, int offset) const {
+    int h = 0;
+    for (const SelectItem& item : s.items) Reach(h, item.expr);
+    for (const TableRefPtr& t : s.from) h = std::max(h, t->height);
+    Reach(h, s.where);
+    for (const ExprPtr& g : s.groupBy) Reach(h, g);
+    Reach(h, s.having);
+    for (const SelectPtr& m : s.members) h = std::max(h, m->height);
+    for (const OrderItem& o : s.orderBy) Reach(h, o.expr);
+    s.height = Checked(h + 1, offset);
+}
+
+void Parser::Measure(TableRef& t, int offset) const {
+    int h = t.subquery ? t.subquery->height : 0;
+    if (t.left) h = std::max(h, t.left->height);
+    if (t.right) h = std::max(h, t.right->height);
+    Reach(h, t.on);
+    t.height = Checked(h + 1, offset);
+}
 
 const Token& Parser::Peek(int ahead) const {
     const size_t i = std::min(pos_ + size_t(ahead), tokens_.size() - 1);
@@ -126,6 +198,7 @@ StatementPtr Parser::ParseStatement() {
         s = std::make_shared<Statement>();
         s->kind = StatementKind::Block;
         s->block = ParseBlock();
+        ExpectSymbol(";");  // the server refuses a block whose END has no ';'
     } else {
         s = ParseSql();
     }
@@ -275,6 +348,8 @@ StatementPtr Parser::ParseSetRole() {
 // ---------------------------------------------------------------- queries
 
 SelectPtr Parser::ParseSelect() {
+    Nesting nesting(*this);
+    const int offset = Peek().offset;
     SelectPtr first = ParseSelectTerm();
     SelectPtr result = first;
     while (AtWord("UNION") || AtWord("MINUS") || AtWord("INTERSECT") || AtWord("EXCEPT")) {
@@ -302,6 +377,7 @@ SelectPtr Parser::ParseSelect() {
         }
         if (AtWord("NOWAIT") || AtWord("WAIT") || AtWord("SKIP")) Unsupported(QStringLiteral("FOR UPDATE %1").arg(Peek().text));
     }
+    Measure(*result, offset);
     return result;
 }
 
@@ -315,6 +391,7 @@ SelectPtr Parser::ParseSelectTerm() {
 }
 
 SelectPtr Parser::ParseQueryBlock() {
+    const int offset = Peek().offset;
     ExpectWord("SELECT");
     auto q = std::make_shared<Select>();
     if (AcceptWord("DISTINCT") || AcceptWord("UNIQUE")) q->distinct = true;
@@ -354,6 +431,7 @@ SelectPtr Parser::ParseQueryBlock() {
     }
     if (AcceptWord("HAVING")) q->having = ParseExpr();
     if (AtWord("MODEL")) Unsupported(QStringLiteral("MODEL"));
+    Measure(*q, offset);
     return q;
 }
 
@@ -378,6 +456,7 @@ std::vector<TableRefPtr> Parser::ParseFromList() {
 }
 
 TableRefPtr Parser::ParseTableRef() {
+    Nesting nesting(*this);
     TableRefPtr left = ParseTablePrimary();
     for (;;) {
         QString type;
@@ -410,6 +489,7 @@ TableRefPtr Parser::ParseTableRef() {
                 ExpectSymbol(")");
             }
         }
+        Measure(*join, Peek().offset);
         left = join;
     }
 }
@@ -421,6 +501,7 @@ TableRefPtr Parser::ParseTablePrimary() {
             t->kind = TableRef::Kind::Subquery;
             t->subquery = ParseSelect();
             ExpectSymbol(")");
+            Measure(*t, Peek().offset);
         } else {
             TableRefPtr inner = ParseTableRef();
             ExpectSymbol(")");
@@ -467,23 +548,25 @@ std::vector<ExprPtr> Parser::ParseExprList() {
 }
 
 ExprPtr Parser::ParseExpr() {
-    ExprPtr e = ParseAnd();
-    while (AcceptWord("OR")) e = MakeBinary(QStringLiteral("OR"), e, ParseAnd());
-    return e;
+    Nesting nesting(*this);
+    std::vector<ExprPtr> operands{ParseAnd()};
+    while (AcceptWord("OR")) operands.push_back(ParseAnd());
+    return Chain(QStringLiteral("OR"), operands, 0, operands.size());
 }
 
 ExprPtr Parser::ParseAnd() {
-    ExprPtr e = ParseNot();
-    while (AcceptWord("AND")) e = MakeBinary(QStringLiteral("AND"), e, ParseNot());
-    return e;
+    std::vector<ExprPtr> operands{ParseNot()};
+    while (AcceptWord("AND")) operands.push_back(ParseNot());
+    return Chain(QStringLiteral("AND"), operands, 0, operands.size());
 }
 
 ExprPtr Parser::ParseNot() {
     if (AtWord("NOT")) {
+        Nesting nesting(*this);
         const int offset = Next().offset;
         auto e = MakeExpr(ExprKind::Unary, offset, QStringLiteral("NOT"));
         e->args = {ParseNot()};
-        return e;
+        return Measured(e);
     }
     return ParseComparison();
 }
@@ -495,7 +578,7 @@ ExprPtr Parser::ParseComparison() {
             QString op = Next().text;
             if (op == QLatin1String("!=") || op == QLatin1String("^=")) op = QStringLiteral("<>");
             if (AtWord("ANY") || AtWord("SOME") || AtWord("ALL")) Unsupported(QStringLiteral("A comparison with %1").arg(Peek().text));
-            left = MakeBinary(op, left, ParseAdditive());
+            left = Binary(op, left, ParseAdditive());
             continue;
         }
         if (AtWord("IS")) {
@@ -504,7 +587,7 @@ ExprPtr Parser::ParseComparison() {
             e->negated = AcceptWord("NOT");
             ExpectWord("NULL");
             e->args = {left};
-            left = e;
+            left = Measured(e);
             continue;
         }
         bool negated = false;
@@ -526,7 +609,7 @@ ExprPtr Parser::ParseComparison() {
             }
             ExpectSymbol(")");
             e->negated = negated;
-            left = e;
+            left = Measured(e);
             continue;
         }
         if (AcceptWord("BETWEEN")) {
@@ -535,7 +618,7 @@ ExprPtr Parser::ParseComparison() {
             ExpectWord("AND");
             e->args = {left, low, ParseAdditive()};
             e->negated = negated;
-            left = e;
+            left = Measured(e);
             continue;
         }
         if (AcceptWord("LIKE")) {
@@ -543,7 +626,7 @@ ExprPtr Parser::ParseComparison() {
             e->args = {left, ParseAdditive()};
             if (AcceptWord("ESCAPE")) e->args.push_back(ParseAdditive());
             e->negated = negated;
-            left = e;
+            left = Measured(e);
             continue;
         }
         if (AtWord("LIKEC") || AtWord("LIKE2") || AtWord("LIKE4")) Unsupported(Peek().text);
@@ -556,7 +639,7 @@ ExprPtr Parser::ParseAdditive() {
     for (;;) {
         if (AtSymbol("+") || AtSymbol("-") || AtSymbol("||")) {
             const QString op = Next().text;
-            e = MakeBinary(op, e, ParseMultiplicative());
+            e = Binary(op, e, ParseMultiplicative());
         } else {
             return e;
         }
@@ -567,17 +650,18 @@ ExprPtr Parser::ParseMultiplicative() {
     ExprPtr e = ParseUnary();
     while (AtSymbol("*") || AtSymbol("/")) {
         const QString op = Next().text;
-        e = MakeBinary(op, e, ParseUnary());
+        e = Binary(op, e, ParseUnary());
     }
     return e;
 }
 
 ExprPtr Parser::ParseUnary() {
     if (AtSymbol("-") || AtSymbol("+")) {
+        Nesting nesting(*this);
         const Token t = Next();
         auto e = MakeExpr(ExprKind::Unary, t.offset, t.text);
         e->args = {ParseUnary()};
-        return e;
+        return Measured(e);
     }
     if (AtWord("PRIOR")) Unsupported(QStringLiteral("CONNECT BY (PRIOR)"));
     return ParsePrimary();
@@ -600,14 +684,14 @@ ExprPtr Parser::ParsePrimary() {
                 auto e = MakeExpr(ExprKind::Subquery, offset);
                 e->select = ParseSelect();
                 ExpectSymbol(")");
-                return e;
+                return Measured(e);
             }
             std::vector<ExprPtr> list = ParseExprList();
             ExpectSymbol(")");
             if (list.size() == 1) return list.front();
             auto e = MakeExpr(ExprKind::Tuple, offset);
             e->args = std::move(list);
-            return e;
+            return Measured(e);
         }
         Unexpected();
     case TokenKind::Identifier:
@@ -619,7 +703,7 @@ ExprPtr Parser::ParsePrimary() {
             auto e = MakeExpr(ExprKind::Exists, offset);
             e->select = ParseSelect();
             ExpectSymbol(")");
-            return e;
+            return Measured(e);
         }
         if (t.IsWord("DATE") && Peek(1).kind == TokenKind::String) {
             const int offset = Next().offset;
@@ -683,7 +767,7 @@ ExprPtr Parser::ParseNameOrCall() {
             e->args = {first};
         }
         ExpectSymbol(")");
-        return e;
+        return Measured(e);
     }
     if (name.Size() == 1 && name.parts[0] == QLatin1String("CAST")) Unsupported(QStringLiteral("CAST"));
     if (name.Size() == 1 && name.parts[0] == QLatin1String("EXTRACT")) Unsupported(QStringLiteral("EXTRACT"));
@@ -713,7 +797,7 @@ ExprPtr Parser::ParseFunctionTail(ExprPtr call) {
         ExpectSymbol(")");
     }
     if (AcceptWord("OVER")) call->over = ParseWindow();
-    return call;
+    return Measured(call);
 }
 
 std::shared_ptr<WindowSpec> Parser::ParseWindow() {
@@ -756,12 +840,13 @@ ExprPtr Parser::ParseCase() {
     if (AcceptWord("ELSE")) e->args.push_back(ParseExpr());
     else e->args.push_back(MakeExpr(ExprKind::Null, Peek().offset));
     ExpectWord("END");
-    return e;
+    return Measured(e);
 }
 
 // ---------------------------------------------------------------- PL/SQL
 
 BlockPtr Parser::ParseBlock() {
+    Nesting nesting(*this);
     auto b = std::make_shared<Block>();
     if (AcceptWord("DECLARE")) {
         while (!AtWord("BEGIN")) {
@@ -796,7 +881,8 @@ Declaration Parser::ParseDeclaration() {
     const Name type = ParseName();
     d.type = type.Joined();
     if (AtSymbol("%")) Unsupported(QStringLiteral("%TYPE / %ROWTYPE declarations"));
-    if (AcceptSymbol("(")) {  // VARCHAR2(100), NUMBER(15,2)
+    if (AcceptSymbol("(")) {  // VARCHAR2(100), VARCHAR2(100 CHAR), NUMBER(15,2)
+        if (d.type.contains(QLatin1String("CHAR")) && Peek().kind == TokenKind::Number) d.length = Next().text.toInt();
         while (!AtSymbol(")") && Peek().kind != TokenKind::End) Next();
         ExpectSymbol(")");
     }
@@ -817,6 +903,7 @@ std::vector<PlStatementPtr> Parser::ParsePlStatements() {
 }
 
 PlStatementPtr Parser::ParsePlStatement() {
+    Nesting nesting(*this);
     auto s = std::make_shared<PlStatement>();
     s->offset = Peek().offset;
     const Token& t = Peek();

@@ -12,10 +12,18 @@ namespace oracle {
 
 class TARVO_PLATFORM_API Parser {
 public:
+    // How deep a statement may nest: parentheses, sub-queries, function calls, CASE,
+    // NOT and signs, joins, blocks and IF within each other, and operator chains
+    // (each operand of an arithmetic or comparison chain is one level deeper; long
+    // AND, OR and || chains are built balanced). Deeper input fails with ORA-00900
+    // before anything recurses further, so the parser, the emitter, the block
+    // interpreter and the freeing of the parsed tree all stay within a thread's stack.
+    static constexpr int MaxNesting = 128;
+
     explicit Parser(const QString& sql);
 
     // One SQL statement or one anonymous block (BEGIN ... END; / DECLARE ...). A
-    // trailing ';' (and a lone '/' line) is accepted.
+    // block ends with ';' as on the server; a statement may; a lone '/' line may follow.
     StatementPtr ParseStatement();
 
 private:
@@ -61,6 +69,25 @@ private:
     PlStatementPtr ParseFor();
     Declaration ParseDeclaration();
 
+    // One level of nesting for as long as it lives; throws past MaxNesting.
+    class Nesting {
+    public:
+        explicit Nesting(Parser& parser);
+        ~Nesting() { --parser_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+    [[noreturn]] void TooDeep(int offset) const;
+    int Checked(int height, int offset) const;
+    ExprPtr Measured(ExprPtr e) const;
+    ExprPtr Binary(const QString& op, ExprPtr l, ExprPtr r) const;
+    ExprPtr Chain(const QString& op, std::vector<ExprPtr>& operands, size_t first, size_t count) const;
+    void Measure(Select& s, int offset) const;
+    void Measure(TableRef& t, int offset) const;
+
     Name ParseName();
     QString ParseIdentifier();
     const Token& Peek(int ahead = 0) const;
@@ -78,6 +105,7 @@ private:
     QString sql_;
     std::vector<Token> tokens_;
     size_t pos_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace oracle

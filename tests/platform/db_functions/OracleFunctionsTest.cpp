@@ -314,7 +314,7 @@ TEST_F(OracleFunctions, ToDateReadsFormatModelsLeniently) {
         {q("ORA_TO_DATE('2024', 'YYYY')"), "'01/03/2024 00:00:00'"},
         {q("ORA_TO_DATE('15-MAR-2024 02:05 PM', 'DD-MON-YYYY HH:MI AM', 'NLS_DATE_LANGUAGE=AMERICAN')"), "'15/03/2024 14:05:00'"},
         {q("ORA_TO_DATE('15 de dezembro de 2024', 'DD \"de\" MONTH \"de\" YYYY')"), "'15/12/2024 00:00:00'"},
-        {"ORA_TO_DATE('31/02/2024', 'DD/MM/YYYY')", "ERROR: ORA-01847: day of month must be between 1 and last day of month"},
+        {"ORA_TO_DATE('31/02/2024', 'DD/MM/YYYY')", "ERROR: ORA-01839: date not valid for month specified"},
         {"ORA_TO_DATE('15/13/2024', 'DD/MM/YYYY')", "ERROR: ORA-01843: not a valid month"},
         {"ORA_TO_DATE('15/03/2024 x', 'DD/MM/YYYY')", "ERROR: ORA-01830: date format picture ends before converting entire input string"},
         {"ORA_TO_DATE('aa/03/2024', 'DD/MM/YYYY')", "ERROR: ORA-01858: a non-numeric character was found where a numeric was expected"},

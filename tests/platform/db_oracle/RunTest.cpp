@@ -167,7 +167,7 @@ TEST_F(RunTest, EngineErrorsNameWhatFailedAsOracleDoes) {
          "ORA-02291: integrity constraint (TARVO_FIN.REL_TITULO_RECEBER_FK) violated - parent key not found"},
         {"INSERT INTO TARVO_FIS.EMPRESA (RAZAO_SOCIAL) VALUES ('x')", "ORA-01400: cannot insert NULL into (\"TARVO_FIS\".\"EMPRESA\".\"CODIGO_EMPRESA\")"},
         {"SELECT NAO_EXISTE FROM TARVO_FIS.EMPRESA", "ORA-00904: \"NAO_EXISTE\": invalid identifier"},
-        {"SELECT TARVO.NAO_EXISTE(1) FROM DUAL", "ORA-00904: \"TARVO.NAO_EXISTE\": invalid identifier"},
+        {"SELECT TARVO.NAO_EXISTE(1) FROM DUAL", "ORA-00904: \"TARVO\".\"NAO_EXISTE\": invalid identifier"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.oracle);

@@ -62,6 +62,27 @@ TEST(ToolTest, FailureExitsNonZeroWithTheErrorText) {
     EXPECT_TRUE(r.out.isEmpty());
 }
 
+// The tool's connection holds the host's routines, so a call of one it lacks is
+// refused when translating, and the host's own calls pass.
+TEST(ToolTest, TranslateChecksRoutinesAgainstTheHosts) {
+    Result r = Tool(QStringList{QStringLiteral("translate")} + kSchema, QStringLiteral("BEGIN TARVO.PKG_TARVO.NAO_EXISTE(1); END;"));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("PLS-00201: identifier 'TARVO.PKG_TARVO.NAO_EXISTE' must be declared"))) << r.err.toStdString();
+    r = Tool(QStringList{QStringLiteral("translate")} + kSchema, QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+}
+
+TEST(ToolTest, ADeeplyNestedStatementEndsWithAnOracleError) {
+    const QString deep = QStringLiteral("SELECT ") + QString(100000, u'(') + u'1' + QString(100000, u')') + QStringLiteral(" FROM DUAL");
+    QTemporaryDir dir;
+    for (const QStringList& args : {QStringList{QStringLiteral("translate")} + kSchema,
+                                    QStringList{QStringLiteral("run"), dir.filePath(QStringLiteral("fundo.db"))} + kSchema}) {
+        const Result r = Tool(args, deep);
+        EXPECT_EQ(r.exitCode, 1) << args.first().toStdString();
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("ORA-00900: statement nested deeper than"))) << r.err.toStdString();
+    }
+}
+
 TEST(ToolTest, RunCreatesTheSchemaInANewFileAndPrintsRows) {
     QTemporaryDir dir;
     const QStringList run = QStringList{QStringLiteral("run"), dir.filePath(QStringLiteral("novo.db"))} + kSchema;

@@ -365,8 +365,9 @@ private:
                 const int month = f_.month ? f_.month : today.month();
                 if (month < 1 || month > 12) throw std::runtime_error("ORA-01843: not a valid month");
                 const int day = f_.day ? f_.day : 1;
-                if (day < 1 || day > QDate(year, month, 1).daysInMonth())
-                    throw std::runtime_error("ORA-01847: day of month must be between 1 and last day of month");
+                if (day < 1 || day > 31) throw std::runtime_error("ORA-01847: day of month must be between 1 and last day of month");
+                // A day the month lacks (31/02) is its own error on the server.
+                if (day > QDate(year, month, 1).daysInMonth()) throw std::runtime_error("ORA-01839: date not valid for month specified");
                 d.date = QDate(year, month, day);
             }
         }
