@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/print/Output.h"
+#include "platform/print/PrintError.h"
 #include "platform/print/TextPrinter.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
@@ -95,7 +96,13 @@ int SamplePrint(const QStringList& arguments, QTextStream& err) {
     printer.OnError = [&err](const QString& text) { err << "tarvo-host: " << text << '\n'; };
     printer.Abrir();
     ComposeSamplePage(printer);
-    return printer.Fechar() ? 0 : 1;
+    try {
+        printer.Fechar();
+    } catch (const print::PrintError& e) {
+        err << "tarvo-host: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 int SamplePrintMain(int argc, char** argv) {

@@ -16,6 +16,8 @@
 #include "platform/print/Output.h"
 #include "platform/print/PagePainter.h"
 #include "platform/print/PreviewWindow.h"
+#include "platform/print/PrintError.h"
+#include "platform/print/ScriptedDialogs.h"
 #include "platform/print/SetupDialog.h"
 
 namespace {
@@ -75,23 +77,29 @@ TEST(PreviewWindow, NavigatesPagesAndZooms) {
 }
 
 TEST(PreviewWindow, PrintButtonFollowsItsStateAndPrintsAgainUntilItWorks) {
+    print::ScriptedDialogs dialogs;
+    print::ScopedDialogs installed(dialogs);
     const print::Document document = ThreePages();
     const print::PageSetup setup;
     int calls = 0;
     bool succeed = false;
-    print::PreviewWindow window({document, setup, EstadoBotao::Ativo, [&] { ++calls; return succeed; }});
+    print::PreviewWindow window({document, setup, EstadoBotao::Ativo, [&] {
+                                     ++calls;
+                                     if (!succeed) throw print::DeliveryError(QStringLiteral("porta fora"), QString());
+                                 }});
     EXPECT_TRUE(window.Imprimir()->isEnabled());
     window.Imprimir()->click();
     EXPECT_NE(window.result(), QDialog::Accepted) << "a failed print keeps the preview open";
+    EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("porta fora")});
     succeed = true;
     window.Imprimir()->click();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(window.result(), QDialog::Accepted);
 
-    print::PreviewWindow inactive({document, setup, EstadoBotao::Inativo, [] { return true; }});
+    print::PreviewWindow inactive({document, setup, EstadoBotao::Inativo, [] {}});
     EXPECT_FALSE(inactive.Imprimir()->isEnabled());
     EXPECT_FALSE(inactive.Imprimir()->isHidden());
-    print::PreviewWindow hidden({document, setup, EstadoBotao::Invisivel, [] { return true; }});
+    print::PreviewWindow hidden({document, setup, EstadoBotao::Invisivel, [] {}});
     EXPECT_TRUE(hidden.Imprimir()->isHidden());
 }
 
