@@ -41,6 +41,8 @@ public:
     // port or queue settings say at the time), and what arrives is counted.
     void Route(print::TextPrinter& printer, std::shared_ptr<print::Output> output);
     void Failed(const print::DeliveryError& error);
+    // A document that reached its destination other than through Route.
+    void Delivered(const print::Document& document);
 
     bool AnyFailed() const { return !failures_.empty(); }
     int Pages() const { return pages_; }
@@ -50,7 +52,6 @@ public:
 
 private:
     class Counted;
-    void Delivered(const print::Document& document);
     void Visit(const db::DataSet& invoices);
     std::optional<double> Number(db::Connection& connection, double key) const;
 

@@ -130,16 +130,28 @@ private:
 // messages and errors go to standard error. With a display the preview window is shown.
 class DialogosDeLinha : public print::Dialogs, public ui::Dialogs {
 public:
-    DialogosDeLinha(const Pedido& pedido, DeliveryReport& relatorio, QTextStream& err)
-        : pedido_(pedido), relatorio_(relatorio), err_(err) {}
+    DialogosDeLinha(const Pedido& pedido, DeliveryReport& relatorio, std::shared_ptr<print::Output> arquivos,
+                    QTextStream& err)
+        : pedido_(pedido), relatorio_(relatorio), arquivos_(std::move(arquivos)), err_(err) {}
     bool Setup(print::SetupChoices& escolha) override {
         escolha.preview = pedido_.preview;
         if (!pedido_.porta.isEmpty()) escolha.usaGerenciador = false, escolha.porta = pedido_.porta;
         if (!pedido_.fila.isEmpty()) escolha.usaGerenciador = true, escolha.impressora = pedido_.fila;
         return true;
     }
+    // No one looks at a preview without a display: unless the command line asked
+    // only to see the documents, a layout's preview goes where its print button
+    // sends it, and one the layout does not let print still reaches the run's files.
     void Preview(const print::PreviewRequest& pedido) override {
-        if (TemTela()) qt_.Preview(pedido);
+        if (TemTela()) {
+            qt_.Preview(pedido);
+        } else if (pedido_.preview) {
+        } else if (pedido.botaoImprimir == print::EstadoBotao::Ativo) {
+            pedido.imprimir();
+        } else if (arquivos_) {
+            arquivos_->Deliver(pedido.document, pedido.setup);
+            relatorio_.Delivered(pedido.document);
+        }
     }
     void Error(const QString& texto) override { err_ << "tarvo-host: " << texto << '\n' << Qt::flush; }
     void Undelivered(const print::DeliveryError& erro) override { relatorio_.Failed(erro); }
@@ -154,6 +166,7 @@ public:
 private:
     const Pedido& pedido_;
     DeliveryReport& relatorio_;
+    const std::shared_ptr<print::Output> arquivos_;
     QTextStream& err_;
     print::QtDialogs qt_;
 };
@@ -188,14 +201,14 @@ struct Ambiente {
 // command line's dialogs, and releases it with LibExit: 0 when the run ended,
 // normally or silently, 1 when an error stopped it or a document did not reach
 // the printer (told once, by the report).
-int Executa(const Pedido& pedido, Ambiente& ambiente, DeliveryReport& relatorio, const std::function<void()>& chama,
-            QTextStream& err) {
+int Executa(const Pedido& pedido, Ambiente& ambiente, DeliveryReport& relatorio,
+            const std::shared_ptr<print::Output>& arquivos, const std::function<void()>& chama, QTextStream& err) {
     const auto dbSync = ambiente.biblioteca.Function<DBSyncFunction>(QStringLiteral("DBSync"));
     const auto libExit = ambiente.biblioteca.Function<LibExitFunction>(QStringLiteral("LibExit"));
     Pedido comPreview = pedido;
     comPreview.preview = pedido.preview || (TemTela() && pedido.texto.isEmpty() && pedido.pdf.isEmpty() &&
                                             pedido.porta.isEmpty() && pedido.fila.isEmpty());
-    DialogosDeLinha dialogos(comPreview, relatorio, err);
+    DialogosDeLinha dialogos(comPreview, relatorio, arquivos, err);
     print::ScopedDialogs impressao(dialogos);
     const InstalaMensagens mensagens(&dialogos);
     int resultado = 0;
@@ -215,13 +228,26 @@ int Executa(const Pedido& pedido, Ambiente& ambiente, DeliveryReport& relatorio,
     return relatorio.AnyFailed() ? 1 : resultado;
 }
 
-// What every printer component of the screen delivers goes through the report:
-// to the files when the command line names them, else where the component says.
-void Encaminha(const Pedido& pedido, DeliveryReport& relatorio, std::initializer_list<print::TextPrinter*> impressoras) {
+// The destination the command line names replaces the one the screen's printer
+// components would use, whatever port, queue or spooler switch a layout sets on
+// them; without one, each component prints where its settings say at the time.
+std::shared_ptr<print::Output> DestinoDaLinha(const Pedido& pedido, const print::TextPrinter& impressora,
+                                              const std::shared_ptr<print::Output>& arquivos) {
+    if (arquivos) return arquivos;
+    if (!pedido.porta.isEmpty()) return std::make_shared<print::PortOutput>(pedido.porta, impressora.PaginaDeCodigo);
+    if (!pedido.fila.isEmpty()) return std::make_shared<print::SpoolerOutput>(pedido.fila, impressora.PaginaDeCodigo);
+    return nullptr;
+}
+
+// What every printer component of the screen delivers goes through the report.
+// The files, when named, are shared by all of them: they take every page of the run.
+std::shared_ptr<print::Output> Encaminha(const Pedido& pedido, DeliveryReport& relatorio,
+                                         std::initializer_list<print::TextPrinter*> impressoras) {
     std::shared_ptr<print::Output> arquivos;
     if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty())
         arquivos = std::make_shared<ArquivosDaCorrida>(pedido.texto, pedido.pdf);
-    for (print::TextPrinter* impressora : impressoras) relatorio.Route(*impressora, arquivos);
+    for (print::TextPrinter* impressora : impressoras) relatorio.Route(*impressora, DestinoDaLinha(pedido, *impressora, arquivos));
+    return arquivos;
 }
 
 // An unknown code page is refused before the run numbers anything; pages that
@@ -243,8 +269,9 @@ void Resumo(const Pedido& pedido, const DeliveryReport& relatorio, QTextStream& 
         if (!f.isEmpty()) out << ' ' << f;
 }
 
-// Layouts that show no set-up dialog print where the command line says too.
-void DestinoDaLinha(TF_Nota_Faturada& tela) {
+// The screen's print dialog and the layouts' set-up dialogs show the command
+// line's choices (the preview among them).
+void EscolhaDaLinha(TF_Nota_Faturada& tela) {
     print::SetupChoices escolha = tela.EscolhaAtual();
     print::Dialogs::Current().Setup(escolha);
     tela.AplicaEscolha(escolha);
@@ -273,8 +300,9 @@ int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     if (!PreparaEntrega(impressoras, err)) return 1;
     DeliveryReport relatorio(pedido.chaves, DocumentKind::Invoice);
     relatorio.Follow(tela.Q_Imprime_Nota(), QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
-    Encaminha(pedido, relatorio, impressoras);
-    const int resultado = Executa(pedido, ambiente, relatorio, [&] { DestinoDaLinha(tela); imprime(&tela); }, err);
+    const auto arquivos = Encaminha(pedido, relatorio, impressoras);
+    const int resultado =
+        Executa(pedido, ambiente, relatorio, arquivos, [&] { EscolhaDaLinha(tela); imprime(&tela); }, err);
     Resumo(pedido, relatorio, out);
     out << ", last number " << QString::number(tela.NumeroAtual, 'f', 0) << '\n';
     return resultado;
@@ -288,8 +316,8 @@ int ImprimePelaTela(const Pedido& pedido, Ambiente& ambiente, Tela& tela, Funcao
     tela.PropriedadeRural = pedido.propriedade;
     if (!PreparaEntrega({&tela.RDprint()}, err)) return 1;
     DeliveryReport relatorio(pedido.chaves, tipo);
-    Encaminha(pedido, relatorio, {&tela.RDprint()});
-    const int resultado = Executa(pedido, ambiente, relatorio, [&] { imprime(&tela, &tela.RDprint()); }, err);
+    const auto arquivos = Encaminha(pedido, relatorio, {&tela.RDprint()});
+    const int resultado = Executa(pedido, ambiente, relatorio, arquivos, [&] { imprime(&tela, &tela.RDprint()); }, err);
     Resumo(pedido, relatorio, out);
     out << '\n';
     return resultado;

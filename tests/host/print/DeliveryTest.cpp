@@ -116,17 +116,21 @@ protected:
     }
     static void TearDownTestSuite() { delete pristine_; }
 
-    // A run of the Cumbrel layout on the invoices `keys` of a fresh copy of the
-    // demo database in its own folder.
-    Outcome Print(const QTemporaryDir& folder, const QStringList& keys, const QStringList& options,
-                  const QStringList& settings = {}) {
+    // A run of the export on the keys, on a fresh copy of the demo database in
+    // its own folder.
+    static Outcome Run(const QTemporaryDir& folder, const QString& exportName, const QStringList& keys,
+                       const QStringList& options, const QStringList& settings = {}) {
         const QString database = folder.filePath(QStringLiteral("tarvo.db"));
         QFile::remove(database);
         QFile::copy(pristine_->filePath(QStringLiteral("tarvo.db")), database);
-        const QStringList arguments =
-            QStringList{QStringLiteral("print"), QStringLiteral("ex_impressao_nota_saida_cumbrel")} + keys + options;
+        const QStringList arguments = QStringList{QStringLiteral("print"), exportName} + keys + options;
         return Program(QStringLiteral("tarvo-host"), arguments, {},
                        QStringList{QStringLiteral("TARVO_DATABASE_PATH=") + database} + settings);
+    }
+    // The same with the Cumbrel layout.
+    static Outcome Print(const QTemporaryDir& folder, const QStringList& keys, const QStringList& options,
+                         const QStringList& settings = {}) {
+        return Run(folder, QStringLiteral("ex_impressao_nota_saida_cumbrel"), keys, options, settings);
     }
     static QStringList Spooled(const QTemporaryDir& folder) {
         QStringList files;
@@ -205,6 +209,46 @@ TEST_F(DeliveryTest, AnUnknownCodePageIsRefusedBeforeAnythingIsNumbered) {
         EXPECT_EQ(Invoice(folder.filePath(QStringLiteral("tarvo.db")), key), Invoice(pristine_->filePath(QStringLiteral("tarvo.db")), key));
     EXPECT_FALSE(QFile::exists(port));
     EXPECT_TRUE(Spooled(folder).isEmpty());
+}
+
+// The demo invoice or return each export prints (README): returns 1701, the
+// stand-alone service invoice 31, the Varnique forms' invoice 15, the demo
+// invoices of the one-document forms; company 1's invoice 1 for the rest.
+QString DemoKey(const QString& exportName) {
+    if (exportName.contains(u"devolucao", Qt::CaseInsensitive)) return QStringLiteral("1701");
+    if (exportName.contains(u"Tesmundo")) return QStringLiteral("31");
+    if (exportName.contains(u"varnique", Qt::CaseInsensitive)) return QStringLiteral("15");
+    if (exportName.endsWith(u"_obrelin")) return QStringLiteral("1603");
+    if (exportName.endsWith(u"_caspiro")) return QStringLiteral("1604");
+    return QStringLiteral("1");
+}
+
+// Whatever port, queue, spooler switch or preview a layout sets, the command
+// line's port gets every page of the run, and so does its text file.
+TEST_F(DeliveryTest, EveryPrintExportHonoursPortAndText) {
+    const Outcome listed = Program(QStringLiteral("tarvo-host"), {QStringLiteral("exports")});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    QStringList exports;
+    for (const QString& line : listed.err.split(u'\n'))
+        if (line.startsWith(QStringLiteral("  ex_"))) exports << line.trimmed();
+    ASSERT_GE(exports.size(), 40);
+    for (const QString& exportName : exports) {
+        SCOPED_TRACE(exportName.toStdString());
+        const QString key = DemoKey(exportName);
+        QTemporaryDir folder;
+        const QString port = folder.filePath(QStringLiteral("lp0"));
+        const Outcome printed = Run(folder, exportName, {key}, {QStringLiteral("--port"), port},
+                                    {QStringLiteral("TARVO_PRINT_QUEUE=tarvo-no-such-queue")});
+        ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+        const QByteArray bytes = ReadFile(port);
+        const QString text = folder.filePath(QStringLiteral("notas.txt"));
+        const Outcome written = Run(folder, exportName, {key}, {QStringLiteral("--text"), text});
+        ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+        const QString pages = QString::fromUtf8(ReadFile(text));
+        EXPECT_FALSE(pages.trimmed().isEmpty());
+        EXPECT_GT(bytes.size(), 100);
+        EXPECT_EQ(bytes.count("\r\f"), pages.count(u'\f') + 1) << "every page reaches both";
+    }
 }
 
 }  // namespace
