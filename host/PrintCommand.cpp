@@ -104,8 +104,8 @@ bool Le(const QStringList& a, Pedido& p) {
 
 bool TemTela() { return QGuiApplication::platformName() != u"offscreen" && QGuiApplication::platformName() != u"minimal"; }
 
-// The pages of every invoice of the run in one text file and one PDF: each file
-// is rewritten with all pages so far, so a run stopped half-way leaves what it printed.
+// The pages of every invoice of the run in one text file and one PDF, each
+// document's pages added to what the files hold.
 class ArquivosDaCorrida : public print::Output {
 public:
     ArquivosDaCorrida(const QString& texto, const QString& pdf) {
@@ -113,17 +113,11 @@ public:
         if (!pdf.isEmpty()) saidas_.push_back(std::make_unique<print::PdfOutput>(pdf));
     }
     void Deliver(const print::Document& documento, const print::PageSetup& setup) override {
-        for (const print::Page& pagina : documento.Pages()) {
-            if (paginas_++ > 0) corrida_.NewPage();
-            for (const print::PlacedText& t : pagina.texts) corrida_.Place(t.line, t.column, t.text, t.fontSet);
-        }
-        for (const auto& saida : saidas_) saida->Deliver(corrida_, setup);
+        for (const auto& saida : saidas_) saida->Deliver(documento, setup);
     }
 
 private:
     std::vector<std::unique_ptr<print::Output>> saidas_;
-    print::Document corrida_;
-    int paginas_ = 0;
 };
 
 // No one answers dialogs on a command line: the set-up dialog takes the options,

@@ -134,7 +134,7 @@ TEST(PagePainter, TextsLandAtTheirColumnsAndLines) {
     EXPECT_LE(bottom, margin + 4 * dpi / 6);
 }
 
-TEST(PdfOutput, OnePdfPagePerPageOnTheFormsPaper) {
+TEST(PdfOutput, OnePdfPagePerPageOfEveryDocumentOnTheFormsPaper) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("nota.pdf"));
     print::PageSetup setup;
@@ -142,12 +142,16 @@ TEST(PdfOutput, OnePdfPagePerPageOnTheFormsPaper) {
     setup.columns = 160;
     setup.spacing = print::TamanhoLPP::Oito;
     setup.pitch = print::FonteTamanho::S20cpp;
-    print::PdfOutput(path).Deliver(ThreePages(), setup);
+    {
+        print::PdfOutput run(path);
+        run.Deliver(ThreePages(), setup);
+        run.Deliver(ThreePages(), setup);  // a run's second document adds its pages
+    }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_EQ(pdf.count("/Type /Page\n"), 3);
+    EXPECT_EQ(pdf.count("/Type /Page\n"), 6);
     // 8.5 x 11.25 inches: 160 columns at 20 cpi and 86 lines at 8 lpi, with the margins.
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 612.000000 810.000000]"))
         << pdf.mid(pdf.indexOf("/MediaBox"), 40).toStdString();
