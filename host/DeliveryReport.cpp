@@ -1,14 +1,22 @@
 #include "host/DeliveryReport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
+#include "host/HostDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/print/PrintError.h"
+#include "platform/print/Spool.h"
 #include "platform/print/TextPrinter.h"
 
 namespace host {
+
+void KeepUndeliveredBesideDatabase() {
+    print::SetDefaultSpoolFolder(QFileInfo(HostDatabase::DefaultPath()).absoluteDir().filePath(QStringLiteral("spool")));
+}
 
 // Hands the document on and, once it arrived, tells the report.
 class DeliveryReport::Counted : public print::Output {

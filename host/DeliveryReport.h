@@ -26,6 +26,10 @@ namespace host {
 
 enum class DocumentKind { Invoice, Return };
 
+// Documents that can't be delivered are kept in the folder "spool" beside the
+// host's database, unless the setting Print/SpoolFolder names another.
+void KeepUndeliveredBesideDatabase();
+
 class DeliveryReport {
 public:
     explicit DeliveryReport(QList<double> selection, DocumentKind kind);

@@ -1,7 +1,5 @@
 #include "host/PrintCommand.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <functional>
 #include <initializer_list>
@@ -18,12 +16,11 @@
 #include "host/screens/TF_Nota_Avulsa.h"
 #include "host/screens/TF_Nota_Faturada.h"
 #include "platform/db/Params.h"
-#include "platform/print/Dialogs.h"
 #include "platform/print/CodePage.h"
+#include "platform/print/Dialogs.h"
 #include "platform/print/Output.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/QtDialogs.h"
-#include "platform/print/Spool.h"
 #include "platform/sys/Abort.h"
 #include "platform/ui/Dialogs.h"
 
@@ -247,7 +244,7 @@ std::shared_ptr<print::Output> Encaminha(const Pedido& pedido, DeliveryReport& r
 // An unknown code page is refused before the run numbers anything; pages that
 // failed are kept beside the database unless the settings say where.
 bool PreparaEntrega(std::initializer_list<print::TextPrinter*> impressoras, QTextStream& err) {
-    print::SetDefaultSpoolFolder(QFileInfo(HostDatabase::DefaultPath()).absoluteDir().filePath(QStringLiteral("spool")));
+    KeepUndeliveredBesideDatabase();
     try {
         for (print::TextPrinter* impressora : impressoras) print::CodePage{impressora->PaginaDeCodigo};
     } catch (const print::PrintError& e) {

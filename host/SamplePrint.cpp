@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "host/DeliveryReport.h"
 #include "platform/print/Output.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/TextPrinter.h"
@@ -94,6 +95,7 @@ int SamplePrint(const QStringList& arguments, QTextStream& err) {
     printer.FonteTamanhoPadrao = print::FonteTamanho::S20cpp;
     printer.OpcoesPreview.Preview = false;
     printer.OnError = [&err](const QString& text) { err << "tarvo-host: " << text << '\n'; };
+    KeepUndeliveredBesideDatabase();
     printer.Abrir();
     ComposeSamplePage(printer);
     try {

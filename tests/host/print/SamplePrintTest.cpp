@@ -20,8 +20,8 @@ using hosttest::Outcome;
 using hosttest::Program;
 using hosttest::ReadFile;
 
-Outcome SamplePrint(const QString& option, const QString& value) {
-    return Program(QStringLiteral("tarvo-host"), {QStringLiteral("sample-print"), option, value});
+Outcome SamplePrint(const QString& option, const QString& value, const QStringList& settings = {}) {
+    return Program(QStringLiteral("tarvo-host"), {QStringLiteral("sample-print"), option, value}, {}, settings);
 }
 
 // A printer's raw port: keeps what each connection sends, until one of them
@@ -132,11 +132,13 @@ TEST_F(SamplePrintTest, NetworkPrinterRawPortReceivesTheSameBytes) {
 
 TEST_F(SamplePrintTest, FailuresNameThePortOrQueueAndExitWithOne) {
     const QString port = File("no/such/folder/lp0");
-    Outcome run = SamplePrint(QStringLiteral("--port"), port);
+    const QStringList spool{QStringLiteral("TARVO_PRINT_SPOOLFOLDER=") + File("spool")};
+    Outcome run = SamplePrint(QStringLiteral("--port"), port, spool);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(port)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(File("spool/"))) << "the page is kept: " << run.err.toStdString();
 
-    run = SamplePrint(QStringLiteral("--queue"), QStringLiteral("tarvo-no-such-queue"));
+    run = SamplePrint(QStringLiteral("--queue"), QStringLiteral("tarvo-no-such-queue"), spool);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("\"tarvo-no-such-queue\""))) << run.err.toStdString();
 
