@@ -136,8 +136,10 @@ public:
     void Preview(const print::PreviewRequest& pedido) override {
         if (TemTela()) {
             qt_.Preview(pedido);
-        } else if (pedido_.preview) {
-        } else if (pedido.botaoImprimir == print::EstadoBotao::Ativo) {
+            return;
+        }
+        if (pedido_.preview) return;
+        if (pedido.botaoImprimir == print::EstadoBotao::Ativo) {
             pedido.imprimir();
         } else if (arquivos_) {
             arquivos_->Deliver(pedido.document, pedido.setup);
