@@ -1,11 +1,16 @@
 // Printing 500 invoices of the demo database with the Cumbrel layout, as a clerk's
 // run does it: the host's screen and statements on the Oracle dialect, the
 // layout's own queries, numbering under the lock, the printed mark, and each
-// invoice's document rendered as the text grid. One iteration is the whole run;
+// invoice's document delivered: rendered as the text grid in memory, written as
+// ESC/P bytes to a file port, or added to the run's text file (tarvo-host print
+// --text). The text file must cost about what the port costs: its time grows with
+// the pages, not with the square of the run. One iteration is the whole run;
 // items_per_second counts invoices.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "bench/WidgetBench.h"
 #include "framework/U_DataModule_Library.h"
@@ -15,12 +20,15 @@
 #include "platform/db/Connection.h"
 #include "platform/db/oracle/Catalogue.h"
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/print/Output.h"
 #include "platform/print/PageGrid.h"
 #include "platform/print/ScriptedDialogs.h"
 
 namespace {
 
 constexpr int kNotas = 500;
+// The copies take keys above every key of the demo data.
+constexpr int kPrimeira = 100000;
 const QString kSchema = QStringLiteral(TARVO_SOURCE_DIR "/schema");
 
 // Renders each invoice's document to the page grid and keeps only its size.
@@ -32,12 +40,13 @@ public:
     qsizetype caracteres = 0;
 };
 
-// The demo's three company-1 invoices copied into 500, keys 1001 on, with their
-// items, text rows, observations, ICMS summary and receivables.
+// The demo's three company-1 invoices copied into 500, keys kPrimeira + 1 on,
+// with their items, text rows, observations, ICMS summary and receivables.
 void MultiplicaNotas(db::Connection& c) {
     const QString copias = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
                                .arg(kNotas);
     const QString origem = QStringLiteral("((n.i - 1) % 3) + 1");
+    const QString chave = QStringLiteral("%1 + n.i").arg(kPrimeira);
     const auto copia = [&](const QString& tabela, const QString& colunas, const QString& valores, const QString& filtro) {
         c.ExecuteScript(copias + QStringLiteral("INSERT INTO \"%1\" (%2) SELECT %3 FROM n, \"%1\" s WHERE %4;")
                                      .arg(tabela, colunas, valores, filtro));
@@ -47,7 +56,7 @@ void MultiplicaNotas(db::Connection& c) {
           "SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, SITUACAO, TIPO_FRETE, DATA_EMISSAO, "
           "DATA_SAIDA, HORA_SAIDA, VALOR_TOTAL, FRETE, TOTAL_PRODUTOS, BASE_ICMS, IMPOSTO_ICMS, QUANTIDADE_VOLUMES, "
           "ESPECIE_VOLUMES, MARCA, PESO_BRUTO, PESO_LIQUIDO"_qs,
-          u"1000 + n.i, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_TRANSPORTADORA, "
+          chave + u", CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_TRANSPORTADORA, "
           "SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, CODIGO_NATUREZA_OPERACAO, SITUACAO, TIPO_FRETE, DATA_EMISSAO, "
           "DATA_SAIDA, HORA_SAIDA, VALOR_TOTAL, FRETE, TOTAL_PRODUTOS, BASE_ICMS, IMPOSTO_ICMS, QUANTIDADE_VOLUMES, "
           "ESPECIE_VOLUMES, MARCA, PESO_BRUTO, PESO_LIQUIDO"_qs,
@@ -55,30 +64,44 @@ void MultiplicaNotas(db::Connection& c) {
     copia(u"TARVO_VEN.ITEM_SAIDA_PRODUTO"_qs,
           u"ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, ORDEM, QUANTIDADE, PESO_LIQUIDO, "
           "VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, TIPO_FRETE"_qs,
-          u"ID_ITEM_SAIDA_PRODUTO + 100000 * n.i, 1000 + n.i, SEQUENCIAL_PRODUTO, ORDEM, QUANTIDADE, PESO_LIQUIDO, "
+          u"ID_ITEM_SAIDA_PRODUTO + 100000 * n.i, "_qs + chave + u", SEQUENCIAL_PRODUTO, ORDEM, QUANTIDADE, PESO_LIQUIDO, "
           "VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, TIPO_FRETE"_qs,
           u"s.SEQUENCIAL_NOTA_SAIDA = "_qs + origem);
     copia(u"TARVO_MAT.NOTA_SAIDA_TEXTO"_qs,
           u"ID_NOTA_SAIDA_TEXTO, SEQUENCIAL_NOTA_SAIDA, ORDEM, DESCRICAO, OBSERVACAO_CORPO, TOTAL_ITEM, DESCONTO_SUFRAMA"_qs,
-          u"ID_NOTA_SAIDA_TEXTO + 100000 * n.i, 1000 + n.i, ORDEM, DESCRICAO, OBSERVACAO_CORPO, TOTAL_ITEM, DESCONTO_SUFRAMA"_qs,
+          u"ID_NOTA_SAIDA_TEXTO + 100000 * n.i, "_qs + chave + u", ORDEM, DESCRICAO, OBSERVACAO_CORPO, TOTAL_ITEM, DESCONTO_SUFRAMA"_qs,
           u"s.SEQUENCIAL_NOTA_SAIDA = "_qs + origem);
     copia(u"TARVO_MAT.NOTA_SAIDA_OBSERVACAO"_qs, u"SEQUENCIAL_NOTA_SAIDA, ORDEM, UF, OBSERVACAO"_qs,
-          u"1000 + n.i, ORDEM, UF, OBSERVACAO"_qs, u"s.SEQUENCIAL_NOTA_SAIDA = "_qs + origem);
+          chave + u", ORDEM, UF, OBSERVACAO"_qs, u"s.SEQUENCIAL_NOTA_SAIDA = "_qs + origem);
     copia(u"TARVO_MAT.NOTA_SAIDA_ICMS"_qs,
           u"SEQUENCIAL_NOTA_SAIDA, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACAO"_qs,
-          u"1000 + n.i, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACAO"_qs,
+          chave + u", CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACAO"_qs,
           u"s.SEQUENCIAL_NOTA_SAIDA = "_qs + origem);
     copia(u"TARVO_FIN.TITULO_RECEBER"_qs, u"SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR"_qs,
           u"SEQUENCIAL_TITULO_RECEBER + 100000 * n.i, NUMERO_TITULO, DATA_VENCIMENTO, VALOR"_qs,
           u"s.SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM \"TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER\" "
           "WHERE SEQUENCIAL_NOTA_SAIDA = "_qs + origem + u")"_qs);
     copia(u"TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER"_qs, u"SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA"_qs,
-          u"SEQUENCIAL_TITULO_RECEBER + 100000 * n.i, 1000 + n.i"_qs, u"s.SEQUENCIAL_NOTA_SAIDA = "_qs + origem);
+          u"SEQUENCIAL_TITULO_RECEBER + 100000 * n.i, "_qs + chave, u"s.SEQUENCIAL_NOTA_SAIDA = "_qs + origem);
     c.ExecuteScript(QStringLiteral("INSERT INTO \"TARVO.CLAUSULA_IN\" (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA "
-                                   "FROM \"TARVO_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_NOTA_SAIDA > 1000;"));
+                                   "FROM \"TARVO_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_NOTA_SAIDA > %1;")
+                        .arg(kPrimeira));
 }
 
-void BM_ImprimeNotasCumbrel(benchmark::State& state) {
+enum class Entrega { Grade, PortaArquivo, ArquivoTexto };
+
+// Each iteration starts a new output, as each run of tarvo-host does.
+std::shared_ptr<print::Output> Saida(Entrega entrega, const QString& arquivo, const std::shared_ptr<Grade>& grade) {
+    QFile::remove(arquivo);
+    switch (entrega) {
+        case Entrega::PortaArquivo: return std::make_shared<print::PortOutput>(arquivo, QStringLiteral("CP850"));
+        case Entrega::ArquivoTexto: return std::make_shared<print::GridFileOutput>(arquivo);
+        case Entrega::Grade: break;
+    }
+    return grade;
+}
+
+void BM_ImprimeNotasCumbrel(benchmark::State& state, Entrega entrega) {
     db::Connection conexao;
     conexao.Open(QStringLiteral(":memory:"));
     oracle::LoadSchemaFolder(conexao.Handle(), kSchema);
@@ -95,22 +118,28 @@ void BM_ImprimeNotasCumbrel(benchmark::State& state) {
     print::ScopedDialogs instalados(dialogos);
     host::TF_Nota_Faturada tela(conexao);
     auto grade = std::make_shared<Grade>();
-    tela.RDprint().SetSaida(grade);
+    const QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("notas"));
 
     for (auto _ : state) {
         state.PauseTiming();
         conexao.ExecuteScript(QStringLiteral(
-            "UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET SITUACAO = 'F', NOTA_SAIDA = NULL WHERE SEQUENCIAL_NOTA_SAIDA > 1000;"
-            "UPDATE \"TARVO_MAT.NOTA_SAIDA_SEQUENCIA\" SET SEQUENCIA_NOTA = 1000;"));
-        tela.PosicionaEm(1001);
+            "UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET SITUACAO = 'F', NOTA_SAIDA = NULL WHERE SEQUENCIAL_NOTA_SAIDA > %1;"
+            "UPDATE \"TARVO_MAT.NOTA_SAIDA_SEQUENCIA\" SET SEQUENCIA_NOTA = 1000;").arg(kPrimeira));
+        tela.PosicionaEm(kPrimeira + 1);
+        tela.RDprint().SetSaida(Saida(entrega, arquivo, grade));
         state.ResumeTiming();
         U_Impressao_Nota_Saida_Cumbrel::impressao_nota_saida_cumbrel(tela);
     }
+    tela.RDprint().SetSaida(nullptr);
     state.SetItemsProcessed(state.iterations() * kNotas);
-    state.counters["grade_kB"] = double(grade->caracteres) / 1024.0 / double(state.iterations());
+    if (entrega == Entrega::Grade) state.counters["grade_kB"] = double(grade->caracteres) / 1024.0 / double(state.iterations());
+    else state.counters["arquivo_kB"] = double(QFile(arquivo).size()) / 1024.0;
     U_DataModule_Library::DataModule_Library = nullptr;
 }
-BENCHMARK(BM_ImprimeNotasCumbrel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ImprimeNotasCumbrel, grade, Entrega::Grade)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ImprimeNotasCumbrel, porta_arquivo, Entrega::PortaArquivo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ImprimeNotasCumbrel, arquivo_texto, Entrega::ArquivoTexto)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "host/DeliveryReport.h"
 #include "host/HandOver.h"
 #include "host/HostDatabase.h"
 #include "host/LibraryLoader.h"
@@ -15,8 +16,10 @@
 #include "host/screens/TF_Nota_Avulsa.h"
 #include "host/screens/TF_Nota_Faturada.h"
 #include "platform/db/Params.h"
+#include "platform/print/CodePage.h"
 #include "platform/print/Dialogs.h"
 #include "platform/print/Output.h"
+#include "platform/print/PrintError.h"
 #include "platform/print/QtDialogs.h"
 #include "platform/sys/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -98,8 +101,8 @@ bool Le(const QStringList& a, Pedido& p) {
 
 bool TemTela() { return QGuiApplication::platformName() != u"offscreen" && QGuiApplication::platformName() != u"minimal"; }
 
-// The pages of every invoice of the run in one text file and one PDF: each file
-// is rewritten with all pages so far, so a run stopped half-way leaves what it printed.
+// The pages of every invoice of the run in one text file and one PDF, each
+// document's pages added to what the files hold.
 class ArquivosDaCorrida : public print::Output {
 public:
     ArquivosDaCorrida(const QString& texto, const QString& pdf) {
@@ -107,35 +110,44 @@ public:
         if (!pdf.isEmpty()) saidas_.push_back(std::make_unique<print::PdfOutput>(pdf));
     }
     void Deliver(const print::Document& documento, const print::PageSetup& setup) override {
-        for (const print::Page& pagina : documento.Pages()) {
-            if (paginas_++ > 0) corrida_.NewPage();
-            for (const print::PlacedText& t : pagina.texts) corrida_.Place(t.line, t.column, t.text, t.fontSet);
-        }
-        for (const auto& saida : saidas_) saida->Deliver(corrida_, setup);
+        for (const auto& saida : saidas_) saida->Deliver(documento, setup);
     }
-    int Paginas() const { return paginas_; }
 
 private:
     std::vector<std::unique_ptr<print::Output>> saidas_;
-    print::Document corrida_;
-    int paginas_ = 0;
 };
 
 // No one answers dialogs on a command line: the set-up dialog takes the options,
 // messages and errors go to standard error. With a display the preview window is shown.
 class DialogosDeLinha : public print::Dialogs, public ui::Dialogs {
 public:
-    DialogosDeLinha(const Pedido& pedido, QTextStream& err) : pedido_(pedido), err_(err) {}
+    DialogosDeLinha(const Pedido& pedido, DeliveryReport& relatorio, std::shared_ptr<print::Output> arquivos,
+                    QTextStream& err)
+        : pedido_(pedido), relatorio_(relatorio), arquivos_(std::move(arquivos)), err_(err) {}
     bool Setup(print::SetupChoices& escolha) override {
         escolha.preview = pedido_.preview;
         if (!pedido_.porta.isEmpty()) escolha.usaGerenciador = false, escolha.porta = pedido_.porta;
         if (!pedido_.fila.isEmpty()) escolha.usaGerenciador = true, escolha.impressora = pedido_.fila;
         return true;
     }
+    // No one looks at a preview without a display: unless the command line asked
+    // only to see the documents, a layout's preview goes where its print button
+    // sends it, and one the layout does not let print still reaches the run's files.
     void Preview(const print::PreviewRequest& pedido) override {
-        if (TemTela()) qt_.Preview(pedido);
+        if (TemTela()) {
+            qt_.Preview(pedido);
+            return;
+        }
+        if (pedido_.preview) return;
+        if (pedido.botaoImprimir == print::EstadoBotao::Ativo) {
+            pedido.imprimir();
+        } else if (arquivos_) {
+            arquivos_->Deliver(pedido.document, pedido.setup);
+            relatorio_.Delivered(pedido.document);
+        }
     }
     void Error(const QString& texto) override { err_ << "tarvo-host: " << texto << '\n' << Qt::flush; }
+    void Undelivered(const print::DeliveryError& erro) override { relatorio_.Failed(erro); }
     int Message(const ui::DialogRequest& r) override {
         err_ << "tarvo-host: " << r.text << '\n' << Qt::flush;
         return ui::mrOk;
@@ -146,6 +158,8 @@ public:
 
 private:
     const Pedido& pedido_;
+    DeliveryReport& relatorio_;
+    const std::shared_ptr<print::Output> arquivos_;
     QTextStream& err_;
     print::QtDialogs qt_;
 };
@@ -178,14 +192,16 @@ struct Ambiente {
 
 // Binds the library with DBSync, calls the export through `chama` with the
 // command line's dialogs, and releases it with LibExit: 0 when the run ended,
-// normally or silently, 1 when an error stopped it.
-int Executa(const Pedido& pedido, Ambiente& ambiente, const std::function<void()>& chama, QTextStream& err) {
+// normally or silently, 1 when an error stopped it or a document did not reach
+// the printer (told once, by the report).
+int Executa(const Pedido& pedido, Ambiente& ambiente, DeliveryReport& relatorio,
+            const std::shared_ptr<print::Output>& arquivos, const std::function<void()>& chama, QTextStream& err) {
     const auto dbSync = ambiente.biblioteca.Function<DBSyncFunction>(QStringLiteral("DBSync"));
     const auto libExit = ambiente.biblioteca.Function<LibExitFunction>(QStringLiteral("LibExit"));
     Pedido comPreview = pedido;
     comPreview.preview = pedido.preview || (TemTela() && pedido.texto.isEmpty() && pedido.pdf.isEmpty() &&
                                             pedido.porta.isEmpty() && pedido.fila.isEmpty());
-    DialogosDeLinha dialogos(comPreview, err);
+    DialogosDeLinha dialogos(comPreview, relatorio, arquivos, err);
     print::ScopedDialogs impressao(dialogos);
     const InstalaMensagens mensagens(&dialogos);
     int resultado = 0;
@@ -194,30 +210,61 @@ int Executa(const Pedido& pedido, Ambiente& ambiente, const std::function<void()
         chama();
     } catch (const Abort&) {
         // A silent end: a plant's layout printed the run, or a message already said why.
+    } catch (const print::DeliveryError& e) {
+        relatorio.Failed(e);
     } catch (const std::exception& e) {
         err << "tarvo-host: " << e.what() << '\n';
         resultado = 1;
     }
     libExit();
-    return resultado;
+    relatorio.Tell(ambiente.conexao, err);
+    return relatorio.AnyFailed() ? 1 : resultado;
 }
 
-// The files take the pages of every printer component of the screen.
-std::shared_ptr<ArquivosDaCorrida> Arquivos(const Pedido& pedido, std::initializer_list<print::TextPrinter*> impressoras) {
-    auto arquivos = std::make_shared<ArquivosDaCorrida>(pedido.texto, pedido.pdf);
+// The destination the command line names replaces the one the screen's printer
+// components would use, whatever port, queue or spooler switch a layout sets on
+// them; without one, each component prints where its settings say at the time.
+std::shared_ptr<print::Output> DestinoDaLinha(const Pedido& pedido, const print::TextPrinter& impressora,
+                                              const std::shared_ptr<print::Output>& arquivos) {
+    if (arquivos) return arquivos;
+    if (!pedido.porta.isEmpty()) return std::make_shared<print::PortOutput>(pedido.porta, impressora.PaginaDeCodigo);
+    if (!pedido.fila.isEmpty()) return std::make_shared<print::SpoolerOutput>(pedido.fila, impressora.PaginaDeCodigo);
+    return nullptr;
+}
+
+// What every printer component of the screen delivers goes through the report.
+// The files, when named, are shared by all of them: they take every page of the run.
+std::shared_ptr<print::Output> Encaminha(const Pedido& pedido, DeliveryReport& relatorio,
+                                         std::initializer_list<print::TextPrinter*> impressoras) {
+    std::shared_ptr<print::Output> arquivos;
     if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty())
-        for (print::TextPrinter* impressora : impressoras) impressora->SetSaida(arquivos);
+        arquivos = std::make_shared<ArquivosDaCorrida>(pedido.texto, pedido.pdf);
+    for (print::TextPrinter* impressora : impressoras) relatorio.Route(*impressora, DestinoDaLinha(pedido, *impressora, arquivos));
     return arquivos;
 }
 
-void Resumo(const Pedido& pedido, const ArquivosDaCorrida& arquivos, QTextStream& out) {
-    out << pedido.exportacao << ": " << arquivos.Paginas() << " page(s)";
+// An unknown code page is refused before the run numbers anything; pages that
+// failed are kept beside the database unless the settings say where.
+bool PreparaEntrega(std::initializer_list<print::TextPrinter*> impressoras, QTextStream& err) {
+    KeepUndeliveredBesideDatabase();
+    try {
+        for (print::TextPrinter* impressora : impressoras) print::CodePage{impressora->PaginaDeCodigo};
+    } catch (const print::PrintError& e) {
+        err << "tarvo-host: " << e.what() << '\n';
+        return false;
+    }
+    return true;
+}
+
+void Resumo(const Pedido& pedido, const DeliveryReport& relatorio, QTextStream& out) {
+    out << pedido.exportacao << ": " << relatorio.Pages() << " page(s)";
     for (const QString& f : {pedido.texto, pedido.pdf})
         if (!f.isEmpty()) out << ' ' << f;
 }
 
-// Layouts that show no set-up dialog print where the command line says too.
-void DestinoDaLinha(TF_Nota_Faturada& tela) {
+// The screen's print dialog and the layouts' set-up dialogs show the command
+// line's choices (the preview among them).
+void EscolhaDaLinha(TF_Nota_Faturada& tela) {
     print::SetupChoices escolha = tela.EscolhaAtual();
     print::Dialogs::Current().Setup(escolha);
     tela.AplicaEscolha(escolha);
@@ -241,10 +288,15 @@ int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     if (!Posiciona(tela, pedido, "invoice", err)) return 1;
     tela.NumeroInformado = pedido.numeroInformado;
     tela.NumeroAtual = pedido.numeroInformado;
-    const auto arquivos = Arquivos(pedido, {&tela.RDprint(), &tela.RDprint1(), &tela.RDprint4(),
-                                            &tela.RDprintObrelin(), &tela.RDprintCaspiro()});
-    const int resultado = Executa(pedido, ambiente, [&] { DestinoDaLinha(tela); imprime(&tela); }, err);
-    Resumo(pedido, *arquivos, out);
+    const auto impressoras = {&tela.RDprint(), &tela.RDprint1(), &tela.RDprint4(), &tela.RDprintObrelin(),
+                              &tela.RDprintCaspiro()};
+    if (!PreparaEntrega(impressoras, err)) return 1;
+    DeliveryReport relatorio(pedido.chaves, DocumentKind::Invoice);
+    relatorio.Follow(tela.Q_Imprime_Nota(), QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+    const auto arquivos = Encaminha(pedido, relatorio, impressoras);
+    const int resultado =
+        Executa(pedido, ambiente, relatorio, arquivos, [&] { EscolhaDaLinha(tela); imprime(&tela); }, err);
+    Resumo(pedido, relatorio, out);
     out << ", last number " << QString::number(tela.NumeroAtual, 'f', 0) << '\n';
     return resultado;
 }
@@ -252,12 +304,14 @@ int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
 // The screens with a single printer component take the rural property chosen and
 // hand the export both the screen and that component.
 template <typename Tela, typename Funcao>
-int ImprimePelaTela(const Pedido& pedido, Ambiente& ambiente, Tela& tela, Funcao imprime, QTextStream& out,
-                    QTextStream& err) {
+int ImprimePelaTela(const Pedido& pedido, Ambiente& ambiente, Tela& tela, Funcao imprime, DocumentKind tipo,
+                    QTextStream& out, QTextStream& err) {
     tela.PropriedadeRural = pedido.propriedade;
-    const auto arquivos = Arquivos(pedido, {&tela.RDprint()});
-    const int resultado = Executa(pedido, ambiente, [&] { imprime(&tela, &tela.RDprint()); }, err);
-    Resumo(pedido, *arquivos, out);
+    if (!PreparaEntrega({&tela.RDprint()}, err)) return 1;
+    DeliveryReport relatorio(pedido.chaves, tipo);
+    const auto arquivos = Encaminha(pedido, relatorio, {&tela.RDprint()});
+    const int resultado = Executa(pedido, ambiente, relatorio, arquivos, [&] { imprime(&tela, &tela.RDprint()); }, err);
+    Resumo(pedido, relatorio, out);
     out << '\n';
     return resultado;
 }
@@ -269,7 +323,7 @@ int ImprimeDevolucoes(const Pedido& pedido, QTextStream& out, QTextStream& err) 
     const auto imprime = ambiente.biblioteca.Function<ReturnPrintFunction>(pedido.exportacao);
     TF_Devolucao_Nota_Saida tela(ambiente.conexao);
     if (!Posiciona(tela, pedido, "return", err)) return 1;
-    return ImprimePelaTela(pedido, ambiente, tela, imprime, out, err);
+    return ImprimePelaTela(pedido, ambiente, tela, imprime, DocumentKind::Return, out, err);
 }
 
 // The stand-alone invoice screen with the invoices selected; the export prints
@@ -279,7 +333,7 @@ int ImprimeAvulsas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     const auto imprime = ambiente.biblioteca.Function<StandAlonePrintFunction>(pedido.exportacao);
     TF_Nota_Avulsa tela(ambiente.conexao);
     tela.Seleciona(pedido.chaves);
-    return ImprimePelaTela(pedido, ambiente, tela, imprime, out, err);
+    return ImprimePelaTela(pedido, ambiente, tela, imprime, DocumentKind::Invoice, out, err);
 }
 
 int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {

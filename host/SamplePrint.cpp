@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "host/DeliveryReport.h"
 #include "platform/print/Output.h"
+#include "platform/print/PrintError.h"
 #include "platform/print/TextPrinter.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
@@ -93,9 +95,16 @@ int SamplePrint(const QStringList& arguments, QTextStream& err) {
     printer.FonteTamanhoPadrao = print::FonteTamanho::S20cpp;
     printer.OpcoesPreview.Preview = false;
     printer.OnError = [&err](const QString& text) { err << "tarvo-host: " << text << '\n'; };
+    KeepUndeliveredBesideDatabase();
     printer.Abrir();
     ComposeSamplePage(printer);
-    return printer.Fechar() ? 0 : 1;
+    try {
+        printer.Fechar();
+    } catch (const print::PrintError& e) {
+        err << "tarvo-host: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 int SamplePrintMain(int argc, char** argv) {

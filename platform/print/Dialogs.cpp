@@ -1,5 +1,6 @@
 #include "platform/print/Dialogs.h"
 
+#include "platform/print/PrintError.h"
 #include "platform/print/QtDialogs.h"
 
 namespace print {
@@ -14,6 +15,8 @@ Dialogs*& Installed() {
 }  // namespace
 
 Dialogs::~Dialogs() = default;
+
+void Dialogs::Undelivered(const DeliveryError& error) { Error(QString::fromStdString(error.what())); }
 
 Dialogs& Dialogs::Current() {
     static QtDialogs qt;

@@ -10,6 +10,8 @@
 
 namespace print {
 
+class DeliveryError;
+
 // State of the preview window's print button, in the order of its codes.
 enum class EstadoBotao { Ativo = 0, Inativo = 1, Invisivel = 2 };
 
@@ -28,8 +30,9 @@ struct TARVO_PLATFORM_API PreviewRequest {
     const Document& document;
     const PageSetup& setup;
     EstadoBotao botaoImprimir;
-    // Prints the document shown; false when it could not (the error was shown).
-    std::function<bool()> imprimir;
+    // Prints the document shown; throws DeliveryError when it could not (the
+    // document is then kept in the spool folder).
+    std::function<void()> imprimir;
 };
 
 class TARVO_PLATFORM_API Dialogs {
@@ -41,6 +44,9 @@ public:
     virtual void Preview(const PreviewRequest& request) = 0;
     // Error box with an OK button.
     virtual void Error(const QString& text) = 0;
+    // A document that could not be delivered while another error was ending the
+    // run (that error goes on to the caller); the error box by default.
+    virtual void Undelivered(const DeliveryError& error);
 
     // The process's dialogs: the Qt ones unless replaced.
     static Dialogs& Current();

@@ -29,31 +29,53 @@ void SpoolerOutput::Deliver(const Document& document, const PageSetup& setup) {
 
 GridFileOutput::GridFileOutput(QString path) : path_(std::move(path)) {}
 
+GridFileOutput::~GridFileOutput() = default;
+
 void GridFileOutput::Deliver(const Document& document, const PageSetup& setup) {
-    QFile file(path_);
-    const QByteArray text = RenderGrid(document, setup).toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush())
-        throw PrintError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path_, file.errorString()));
+    const bool first = !file_;
+    if (first) {
+        file_ = std::make_unique<QFile>(path_);
+        if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            const QString reason = file_->errorString();
+            file_.reset();
+            throw PrintError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path_, reason));
+        }
+    }
+    const QByteArray text = ((first ? QString() : QStringLiteral("\f")) + RenderGrid(document, setup)).toUtf8();
+    if (file_->write(text) != text.size() || !file_->flush())
+        throw PrintError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path_, file_->errorString()));
+}
+
+namespace {
+constexpr int kDotsPerInch = 300;
 }
 
 PdfOutput::PdfOutput(QString path) : path_(std::move(path)) {}
 
+PdfOutput::~PdfOutput() {
+    if (painter_) painter_->end();
+}
+
 void PdfOutput::Deliver(const Document& document, const PageSetup& setup) {
-    constexpr int kDotsPerInch = 300;
-    QPdfWriter writer(path_);
-    writer.setResolution(kDotsPerInch);
-    writer.setPageSize(QPageSize(PagePainter::PageSizeInches(document, setup), QPageSize::Inch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw PrintError(QStringLiteral("Não foi possível gravar o PDF \"%1\"").arg(path_));
-    bool first = true;
+    const QPageSize paper(PagePainter::PageSizeInches(document, setup), QPageSize::Inch);
     for (const Page& page : document.Pages()) {
-        if (!first) writer.newPage();
-        first = false;
-        PagePainter::Paint(painter, page, setup, kDotsPerInch);
+        if (!painter_) {
+            writer_ = std::make_unique<QPdfWriter>(path_);
+            writer_->setResolution(kDotsPerInch);
+            writer_->setPageSize(paper);
+            writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+            painter_ = std::make_unique<QPainter>();
+            if (!painter_->begin(writer_.get())) {
+                painter_.reset();
+                writer_.reset();
+                throw PrintError(QStringLiteral("Não foi possível gravar o PDF \"%1\"").arg(path_));
+            }
+        } else {
+            writer_->setPageSize(paper);
+            writer_->newPage();
+        }
+        PagePainter::Paint(*painter_, page, setup, kDotsPerInch);
     }
-    painter.end();
 }
 
 }  // namespace print

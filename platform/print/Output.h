@@ -2,9 +2,14 @@
 // Where a closed document goes when it is printed: the port, the print queue, a
 // text or PDF file, or a test's capture.
 #include <QString>
+#include <memory>
 
 #include "platform/print/Document.h"
 #include "platform/sys/Abort.h"
+
+class QFile;
+class QPainter;
+class QPdfWriter;
 
 namespace print {
 
@@ -39,24 +44,34 @@ private:
     QString codePage_;
 };
 
-// The page grid as a UTF-8 text file (replaced on every delivery).
+// The page grid of every document delivered to it as one UTF-8 text file: the
+// first delivery replaces the file, each later one appends its pages after a form
+// feed, so a run of many documents costs what its pages cost, and a run stopped
+// half-way leaves what it printed.
 class TARVO_PLATFORM_API GridFileOutput : public Output {
 public:
     explicit GridFileOutput(QString path);
+    ~GridFileOutput() override;
     void Deliver(const Document& document, const PageSetup& setup) override;
 
 private:
     QString path_;
+    std::unique_ptr<QFile> file_;
 };
 
-// A PDF file, monospace text at each pitch (replaced on every delivery).
+// Every document delivered to it as one PDF file, monospace text at each pitch,
+// each page on paper of its document's form. The first delivery replaces the
+// file; it is complete once the output is destroyed.
 class TARVO_PLATFORM_API PdfOutput : public Output {
 public:
     explicit PdfOutput(QString path);
+    ~PdfOutput() override;
     void Deliver(const Document& document, const PageSetup& setup) override;
 
 private:
     QString path_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
 };
 
 }  // namespace print

@@ -1,27 +1,39 @@
 #include "platform/print/Port.h"
 
+#include <QDir>
 #include <QFile>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <utility>
 
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "platform/print/PrintError.h"
+#include "platform/sys/Settings.h"
 
 namespace print {
 
 namespace {
 
 constexpr int kDefaultRawPort = 9100;
-// A printer that doesn't answer or take the job in this time is reported, not
-// waited for: the clerk's screen must come back.
-constexpr int kSocketTimeoutMs = 15000;
+constexpr double kDefaultTimeoutSeconds = 5;
+
+// A printer that goes this long without answering, taking bytes or, once it has
+// them all, closing the connection is reported, not waited for: the clerk's
+// screen must come back.
+int TimeoutMs() {
+    bool ok = false;
+    const double seconds = sys::Settings::Value(QStringLiteral("Print/Timeout"), kDefaultTimeoutSeconds).toDouble(&ok);
+    return ok && seconds > 0 ? static_cast<int>(std::min(seconds, 3600.0) * 1000) : int(kDefaultTimeoutSeconds * 1000);
+}
 
 [[noreturn]] void Fail(const QString& port, const QString& reason) {
     throw PrintError(QStringLiteral("Não foi possível imprimir na porta \"%1\": %2").arg(port, reason));
@@ -40,19 +52,21 @@ struct Descriptor {
     }
 };
 
-// Waits until the socket can take bytes; false on time-out.
-bool WaitWritable(int fd) {
-    pollfd p{fd, POLLOUT, 0};
+// Waits for one of `events` on the socket; false on time-out.
+bool Wait(int fd, short events, int timeoutMs) {
+    pollfd p{fd, events, 0};
     int ready;
-    do ready = ::poll(&p, 1, kSocketTimeoutMs);
+    do ready = ::poll(&p, 1, timeoutMs);
     while (ready < 0 && errno == EINTR);
     return ready > 0;
 }
 
+bool WaitWritable(int fd, int timeoutMs) { return Wait(fd, POLLOUT, timeoutMs); }
+
 QString SocketError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // Connects to the first address of the host that answers within the time-out.
-Descriptor Connect(const QString& port, const QString& host, int service) {
+Descriptor Connect(const QString& port, const QString& host, int service, int timeoutMs) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -71,7 +85,7 @@ Descriptor Connect(const QString& port, const QString& host, int service) {
         }
         int error = 0;
         socklen_t length = sizeof error;
-        if (!WaitWritable(socket.fd)) {
+        if (!WaitWritable(socket.fd, timeoutMs)) {
             reason = QStringLiteral("a impressora não respondeu");
             continue;
         }
@@ -82,10 +96,41 @@ Descriptor Connect(const QString& port, const QString& host, int service) {
     Fail(port, reason.isEmpty() ? QStringLiteral("endereço inválido") : reason);
 }
 
+// Bytes sent that the printer has not acknowledged yet.
+int Unacknowledged(int fd) {
+    int queued = 0;
+    return ::ioctl(fd, SIOCOUTQ, &queued) == 0 ? queued : 0;
+}
+
+// A job is delivered when the printer has read it all and closed its end: bytes
+// that only sit in the buffers of a printer that never reads are not on paper.
+// Whatever the printer says back meanwhile (status bytes) is read and dropped.
+// The time-out counts from the last sign of progress, so a slow printer that
+// keeps taking bytes is waited for.
+void AwaitClose(const QString& port, int fd, int timeoutMs) {
+    ::shutdown(fd, SHUT_WR);
+    int queued = Unacknowledged(fd);
+    for (;;) {
+        if (!Wait(fd, POLLIN, timeoutMs)) {
+            const int now = Unacknowledged(fd);
+            if (now < queued) {
+                queued = now;
+                continue;
+            }
+            Fail(port, QStringLiteral("a impressora não confirmou o recebimento a tempo"));
+        }
+        char answer[4096];
+        const ssize_t n = ::recv(fd, answer, sizeof answer, 0);
+        if (n == 0) return;
+        if (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) Fail(port, SocketError());
+    }
+}
+
 void WriteToSocket(const QString& port, const QByteArray& bytes) {
     const QUrl url(port);
     if (!url.isValid() || url.host().isEmpty()) Fail(port, QStringLiteral("endereço inválido"));
-    const Descriptor socket = Connect(port, url.host(), url.port(kDefaultRawPort));
+    const int timeoutMs = TimeoutMs();
+    const Descriptor socket = Connect(port, url.host(), url.port(kDefaultRawPort), timeoutMs);
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::send(socket.fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written),
@@ -93,17 +138,24 @@ void WriteToSocket(const QString& port, const QByteArray& bytes) {
         if (n >= 0) {
             written += n;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!WaitWritable(socket.fd)) Fail(port, QStringLiteral("a impressora não recebeu os dados a tempo"));
+            if (!WaitWritable(socket.fd, timeoutMs)) Fail(port, QStringLiteral("a impressora não recebeu os dados a tempo"));
         } else if (errno != EINTR) {
             Fail(port, SocketError());
         }
     }
-    ::shutdown(socket.fd, SHUT_WR);
+    AwaitClose(port, socket.fd, timeoutMs);
 }
 
+// A device is never created: a missing /dev/lp0 on a machine without a parallel
+// port must fail, not leave a regular file where the device should be.
 void WriteToFile(const QString& port, const QByteArray& bytes) {
     QFile file(port);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) Fail(port, file.errorString());
+    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
+    if (QDir::cleanPath(port).startsWith(QLatin1String("/dev/"))) {
+        if (!QFile::exists(port)) Fail(port, QStringLiteral("o dispositivo não existe"));
+        mode = QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered;  // a device has no end to append at
+    }
+    if (!file.open(mode)) Fail(port, file.errorString());
     if (file.write(bytes) != bytes.size()) Fail(port, file.errorString());
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/print/PagePainter.h"
+#include "platform/print/PrintError.h"
 
 namespace print {
 
@@ -94,9 +95,16 @@ void PreviewWindow::Render() {
 }
 
 // A document that reached the printer closes the preview; one that didn't stays
-// on screen to be printed again.
+// on screen to be printed again (and is kept in the spool folder meanwhile).
 void PreviewWindow::Print() {
-    if (request_.imprimir && request_.imprimir()) accept();
+    if (!request_.imprimir) return;
+    try {
+        request_.imprimir();
+    } catch (const PrintError& e) {
+        Dialogs::Current().Error(QString::fromStdString(e.what()));
+        return;
+    }
+    accept();
 }
 
 }  // namespace print

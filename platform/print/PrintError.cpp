@@ -3,5 +3,6 @@
 namespace print {
 
 PrintError::~PrintError() = default;
+DeliveryError::~DeliveryError() = default;
 
 }  // namespace print

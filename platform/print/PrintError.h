@@ -14,4 +14,16 @@ public:
     ~PrintError() override;
 };
 
+// A closed document that did not reach its destination. Its bytes were kept in
+// the spool file `Kept()` (empty when even that failed, which the text says).
+class TARVO_PLATFORM_API DeliveryError : public PrintError {
+public:
+    DeliveryError(const QString& text, QString kept) : PrintError(text), kept_(std::move(kept)) {}
+    ~DeliveryError() override;
+    const QString& Kept() const { return kept_; }
+
+private:
+    QString kept_;
+};
+
 }  // namespace print

@@ -1,7 +1,11 @@
 #include "platform/print/TextPrinter.h"
 
+#include <exception>
+
+#include "platform/print/EscP.h"
 #include "platform/print/PageRange.h"
 #include "platform/print/PrintError.h"
+#include "platform/print/Spool.h"
 #include "platform/sys/Settings.h"
 
 namespace print {
@@ -111,19 +115,22 @@ int TextPrinter::NovaPagina() {
 
 bool TextPrinter::Fechar() {
     if (!Open().document) return false;
+    const bool endingOnError = std::current_exception() != nullptr;
     const std::unique_ptr<Document> closed = std::move(Open().document);
     Open().Discard();
     const PageSetup setup = CurrentSetup();
     const std::optional<std::vector<int>> pages = ParsePageList(paginas_, closed->CurrentPage());
     const Document job = pages ? closed->Selected(*pages) : *closed;
-    const auto print = [this, &job, &setup] { return Deliver(job, setup); };
-    if (OpcoesPreview.Preview) {
-        Dialogs::Current().Preview({job, setup, OpcoesPreview.BotaoImprimir, print});
+    const auto print = [this, &job, &setup] { Deliver(job, setup); };
+    try {
+        if (OpcoesPreview.Preview) Dialogs::Current().Preview({job, setup, OpcoesPreview.BotaoImprimir, print});
+        else print();
         return true;
+    } catch (const DeliveryError& e) {
+        if (!endingOnError) throw;
+        Dialogs::Current().Undelivered(e);
+        return false;
     }
-    if (print()) return true;
-    Dialogs::Current().Preview({job, setup, EstadoBotao::Ativo, print});
-    return false;
 }
 
 void TextPrinter::SetSaida(std::shared_ptr<Output> output) { saida_ = std::move(output); }
@@ -134,19 +141,33 @@ PageSetup TextPrinter::CurrentSetup() const {
     return {TamanhoQteLinhas, TamanhoQteColunas, TamanhoQteLPP, FonteTamanhoPadrao, copias_};
 }
 
-std::shared_ptr<Output> TextPrinter::Destination() const {
-    if (saida_) return saida_;
+std::shared_ptr<Output> TextPrinter::Destination() const { return saida_ ? saida_ : SaidaConfigurada(); }
+
+std::shared_ptr<Output> TextPrinter::SaidaConfigurada() const {
     if (UsaGerenciadorImpr) return std::make_shared<SpoolerOutput>(Impressora, PaginaDeCodigo);
     return std::make_shared<PortOutput>(PortaComunicacao, PaginaDeCodigo);
 }
 
-bool TextPrinter::Deliver(const Document& document, const PageSetup& setup) const {
+void TextPrinter::Deliver(const Document& document, const PageSetup& setup) const {
     try {
         Destination()->Deliver(document, setup);
-        return true;
     } catch (const PrintError& e) {
-        Dialogs::Current().Error(QString::fromStdString(e.what()));
-        return false;
+        throw Kept(e, document, setup);
+    }
+}
+
+// The spool file holds what the port would have received, whatever the
+// destination was, so that it can be sent to any of the printers.
+DeliveryError TextPrinter::Kept(const PrintError& failure, const Document& document, const PageSetup& setup) const {
+    QString reason = QString::fromStdString(failure.what());
+    while (reason.endsWith(u'.')) reason.chop(1);
+    try {
+        const QString file = KeepUndelivered(RenderEscP(document, setup, CodePage(PaginaDeCodigo)));
+        return DeliveryError(QStringLiteral("%1. O documento não entregue foi guardado em \"%2\".").arg(reason, file), file);
+    } catch (const PrintError& e) {
+        return DeliveryError(QStringLiteral("%1. O documento não entregue não pôde ser guardado: %2")
+                                 .arg(reason, QString::fromStdString(e.what())),
+                             QString());
     }
 }
 

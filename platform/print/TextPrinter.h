@@ -20,6 +20,7 @@
 #include "platform/print/Document.h"
 #include "platform/print/FontSet.h"
 #include "platform/print/Output.h"
+#include "platform/print/PrintError.h"
 #include "platform/sys/Abort.h"
 
 namespace print {
@@ -62,14 +63,19 @@ public:
     bool ImpF(int linha, int coluna, const QString& texto, int fonte);
     // The number of the new page; 0 without an open document.
     int NovaPagina();
-    // Previews or prints the document; does nothing without one. A print that
-    // can't be delivered is reported and the document shown in the preview with
-    // its print button active, so the user can print it again; returns false then.
+    // Previews or prints the document; does nothing and returns false without one.
+    // A print that can't be delivered keeps the document's bytes in the spool
+    // folder and throws DeliveryError naming the destination and the file, which
+    // ends the run like any error of the component. Called while another error
+    // ends the run (a layout's clean-up), it reports the failure to the dialogs
+    // instead and returns false, so that the first error goes on.
     bool Fechar();
 
     // Sends printed documents here instead of the port or queue (text or PDF
     // files, tests). nullptr restores the port or queue.
     void SetSaida(std::shared_ptr<Output> output);
+    // The port or queue the component's settings name now, whatever SetSaida set.
+    std::shared_ptr<Output> SaidaConfigurada() const;
     // Whether a document is open in the process.
     static bool DocumentoAberto();
 
@@ -77,7 +83,9 @@ private:
     void Report(const QString& text) const;
     PageSetup CurrentSetup() const;
     std::shared_ptr<Output> Destination() const;
-    bool Deliver(const Document& document, const PageSetup& setup) const;
+    // Throws DeliveryError when the document did not reach its destination.
+    void Deliver(const Document& document, const PageSetup& setup) const;
+    DeliveryError Kept(const PrintError& failure, const Document& document, const PageSetup& setup) const;
 
     std::shared_ptr<Output> saida_;
     int copias_ = 1;

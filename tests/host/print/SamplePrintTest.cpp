@@ -12,43 +12,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "tests/host/print/HostProcess.h"
+
 namespace {
 
-struct Outcome {
-    int exitCode;
-    QString err;
-};
+using hosttest::Outcome;
+using hosttest::Program;
+using hosttest::ReadFile;
 
-QProcessEnvironment ChildEnvironment() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (!env.contains(QStringLiteral("LSAN_OPTIONS")))
-        env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" TARVO_SOURCE_DIR "/tests/support/lsan.supp"));
-    return env;
-}
-
-Outcome Program(const QString& name, const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    process.setProcessEnvironment(ChildEnvironment());
-    process.start(QStringLiteral(TARVO_BINARY_DIR "/bin/") + name, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, QStringLiteral("timed out")};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError() + process.readAllStandardOutput())};
-}
-
-Outcome SamplePrint(const QString& option, const QString& value) {
-    return Program(QStringLiteral("tarvo-host"), {QStringLiteral("sample-print"), option, value});
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+Outcome SamplePrint(const QString& option, const QString& value, const QStringList& settings = {}) {
+    return Program(QStringLiteral("tarvo-host"), {QStringLiteral("sample-print"), option, value}, {}, settings);
 }
 
 // A printer's raw port: keeps what each connection sends, until one of them
@@ -159,11 +132,13 @@ TEST_F(SamplePrintTest, NetworkPrinterRawPortReceivesTheSameBytes) {
 
 TEST_F(SamplePrintTest, FailuresNameThePortOrQueueAndExitWithOne) {
     const QString port = File("no/such/folder/lp0");
-    Outcome run = SamplePrint(QStringLiteral("--port"), port);
+    const QStringList spool{QStringLiteral("TARVO_PRINT_SPOOLFOLDER=") + File("spool")};
+    Outcome run = SamplePrint(QStringLiteral("--port"), port, spool);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(port)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(File("spool/"))) << "the page is kept: " << run.err.toStdString();
 
-    run = SamplePrint(QStringLiteral("--queue"), QStringLiteral("tarvo-no-such-queue"));
+    run = SamplePrint(QStringLiteral("--queue"), QStringLiteral("tarvo-no-such-queue"), spool);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("\"tarvo-no-such-queue\""))) << run.err.toStdString();
 

@@ -16,6 +16,8 @@
 #include "platform/print/Output.h"
 #include "platform/print/PagePainter.h"
 #include "platform/print/PreviewWindow.h"
+#include "platform/print/PrintError.h"
+#include "platform/print/ScriptedDialogs.h"
 #include "platform/print/SetupDialog.h"
 
 namespace {
@@ -75,23 +77,29 @@ TEST(PreviewWindow, NavigatesPagesAndZooms) {
 }
 
 TEST(PreviewWindow, PrintButtonFollowsItsStateAndPrintsAgainUntilItWorks) {
+    print::ScriptedDialogs dialogs;
+    print::ScopedDialogs installed(dialogs);
     const print::Document document = ThreePages();
     const print::PageSetup setup;
     int calls = 0;
     bool succeed = false;
-    print::PreviewWindow window({document, setup, EstadoBotao::Ativo, [&] { ++calls; return succeed; }});
+    print::PreviewWindow window({document, setup, EstadoBotao::Ativo, [&] {
+                                     ++calls;
+                                     if (!succeed) throw print::DeliveryError(QStringLiteral("porta fora"), QString());
+                                 }});
     EXPECT_TRUE(window.Imprimir()->isEnabled());
     window.Imprimir()->click();
     EXPECT_NE(window.result(), QDialog::Accepted) << "a failed print keeps the preview open";
+    EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("porta fora")});
     succeed = true;
     window.Imprimir()->click();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(window.result(), QDialog::Accepted);
 
-    print::PreviewWindow inactive({document, setup, EstadoBotao::Inativo, [] { return true; }});
+    print::PreviewWindow inactive({document, setup, EstadoBotao::Inativo, [] {}});
     EXPECT_FALSE(inactive.Imprimir()->isEnabled());
     EXPECT_FALSE(inactive.Imprimir()->isHidden());
-    print::PreviewWindow hidden({document, setup, EstadoBotao::Invisivel, [] { return true; }});
+    print::PreviewWindow hidden({document, setup, EstadoBotao::Invisivel, [] {}});
     EXPECT_TRUE(hidden.Imprimir()->isHidden());
 }
 
@@ -126,7 +134,7 @@ TEST(PagePainter, TextsLandAtTheirColumnsAndLines) {
     EXPECT_LE(bottom, margin + 4 * dpi / 6);
 }
 
-TEST(PdfOutput, OnePdfPagePerPageOnTheFormsPaper) {
+TEST(PdfOutput, OnePdfPagePerPageOfEveryDocumentOnTheFormsPaper) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("nota.pdf"));
     print::PageSetup setup;
@@ -134,12 +142,16 @@ TEST(PdfOutput, OnePdfPagePerPageOnTheFormsPaper) {
     setup.columns = 160;
     setup.spacing = print::TamanhoLPP::Oito;
     setup.pitch = print::FonteTamanho::S20cpp;
-    print::PdfOutput(path).Deliver(ThreePages(), setup);
+    {
+        print::PdfOutput run(path);
+        run.Deliver(ThreePages(), setup);
+        run.Deliver(ThreePages(), setup);  // a run's second document adds its pages
+    }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_EQ(pdf.count("/Type /Page\n"), 3);
+    EXPECT_EQ(pdf.count("/Type /Page\n"), 6);
     // 8.5 x 11.25 inches: 160 columns at 20 cpi and 86 lines at 8 lpi, with the margins.
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 612.000000 810.000000]"))
         << pdf.mid(pdf.indexOf("/MediaBox"), 40).toStdString();

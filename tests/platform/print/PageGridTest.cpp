@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/print/Output.h"
 #include "platform/print/PageGrid.h"
 #include "platform/print/PageRange.h"
 
@@ -15,6 +19,30 @@ TEST(PageGrid, CharactersAtTheirColumnsAndAFormFeedBetweenPages) {
     print::PageSetup setup;
     setup.lines = 3;
     EXPECT_EQ(print::RenderGrid(document, setup), QStringLiteral("ação\n   ABxyEF\n\n\f\n\n\n\n  fim !\n"));
+}
+
+// A run's text file grows by each document's pages; a new run starts it afresh.
+TEST(GridFileOutput, EachDocumentsPagesFollowTheLastAfterAFormFeed) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("notas.txt"));
+    const auto read = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    print::Document one, two;
+    one.Place(1, 1, QStringLiteral("um"), 0);
+    two.Place(1, 2, QStringLiteral("dois"), 0);
+    two.NewPage();
+    print::PageSetup setup;
+    setup.lines = 1;
+    {
+        print::GridFileOutput run(path);
+        run.Deliver(one, setup);
+        run.Deliver(two, setup);
+    }
+    EXPECT_EQ(read(), QStringLiteral("um\n\f dois\n\f\n"));
+    print::GridFileOutput(path).Deliver(one, setup);
+    EXPECT_EQ(read(), QStringLiteral("um\n"));
 }
 
 TEST(PageRange, ListsOfPages) {

@@ -3,12 +3,17 @@
 // the document.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/print/CaptureOutput.h"
 #include "platform/print/FontSet.h"
+#include "platform/print/PrintError.h"
 #include "platform/print/ScriptedDialogs.h"
+#include "platform/print/Spool.h"
 #include "platform/print/TextPrinter.h"
 
 namespace {
@@ -219,49 +224,106 @@ TEST_F(TextPrinterTest, PreviewShowsTheDocumentWithThePrintButtonAsSet) {
 
     Component c;
     c.printer.OpcoesPreview.Preview = true;
-    Dialogs().onPreview = [](const print::PreviewRequest& request) { EXPECT_TRUE(request.imprimir()); };
+    Dialogs().onPreview = [](const print::PreviewRequest& request) { request.imprimir(); };
     c.printer.Abrir();
     c.printer.Imp(1, 1, QStringLiteral("daqui"));
     c.printer.Fechar();
     EXPECT_EQ(c.capture->Count(), 1) << "the preview's print button prints";
 }
 
-// A port that can't be opened must not lose the invoice: the error names the
-// port and the document waits in the preview to be printed again.
-TEST_F(TextPrinterTest, AFailedPrintIsReportedAndKeptForPrintingAgain) {
+// A document that can't be delivered must not be lost: its bytes, exactly what
+// the port would have received, wait in the spool folder, and the failure ends
+// the run naming the port and the file.
+class UndeliveredTest : public TextPrinterTest {
+protected:
     QTemporaryDir folder;
     TextPrinter printer;
-    printer.TamanhoQteLinhas = 3;
-    printer.UsaGerenciadorImpr = false;
-    printer.PortaComunicacao = folder.filePath(QStringLiteral("no/such/port"));
-    const QString goodPort = folder.filePath(QStringLiteral("port"));
-    Dialogs().onPreview = [&](const print::PreviewRequest& request) {
-        printer.PortaComunicacao = goodPort;  // the user fixes the port and prints again
-        EXPECT_TRUE(request.imprimir());
-    };
-    printer.Abrir();
-    printer.Imp(1, 1, QStringLiteral("nota"));
-    EXPECT_FALSE(printer.Fechar());
-    ASSERT_EQ(Dialogs().errors.size(), 1);
-    EXPECT_TRUE(Dialogs().errors[0].contains(folder.filePath(QStringLiteral("no/such/port")))) << Dialogs().errors[0].toStdString();
-    ASSERT_EQ(Dialogs().previews.size(), 1u);
-    EXPECT_EQ(Dialogs().previews[0].botaoImprimir, EstadoBotao::Ativo);
-    EXPECT_EQ(Dialogs().previews[0].grid.first(), QStringLiteral("nota\n\n\n"));
-    QFile written(goodPort);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(written.readAll().contains("nota\r\f"));
+
+    UndeliveredTest() {
+        print::SetDefaultSpoolFolder(folder.filePath(QStringLiteral("spool")));
+        printer.TamanhoQteLinhas = 3;
+        printer.UsaGerenciadorImpr = false;
+    }
+    ~UndeliveredTest() override { print::SetDefaultSpoolFolder(QString()); }
+
+    void Compose() {
+        printer.Abrir();
+        printer.Imp(1, 1, QStringLiteral("nota nº 1"));
+    }
+    QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // What a good port receives for the same document.
+    QByteArray PortBytes() {
+        printer.PortaComunicacao = folder.filePath(QStringLiteral("port"));
+        Compose();
+        printer.Fechar();
+        return Read(printer.PortaComunicacao);
+    }
+};
+
+TEST_F(UndeliveredTest, TheSpoolFileHoldsWhatThePortWouldHaveReceived) {
+    const QString bad = folder.filePath(QStringLiteral("no/such/port"));
+    printer.PortaComunicacao = bad;
+    Compose();
+    QString kept;
+    try {
+        printer.Fechar();
+        ADD_FAILURE() << "a failed delivery must not pass for printed";
+    } catch (const print::DeliveryError& e) {
+        kept = e.Kept();
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains(bad)) << e.what();
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains(kept)) << e.what();
+    }
+    EXPECT_FALSE(TextPrinter::DocumentoAberto());
+    EXPECT_TRUE(Dialogs().previews.empty());
+    ASSERT_TRUE(kept.startsWith(folder.filePath(QStringLiteral("spool/")))) << kept.toStdString();
+    EXPECT_EQ(Read(kept), PortBytes());
+
+    // A second failure never overwrites the first file.
+    printer.PortaComunicacao = bad;
+    Compose();
+    EXPECT_THROW(printer.Fechar(), print::DeliveryError);
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("spool"))).entryList(QDir::Files).size(), 2);
 }
 
-TEST_F(TextPrinterTest, UnknownCodePageIsReportedWhenPrinting) {
-    QTemporaryDir folder;
-    TextPrinter printer;
-    printer.UsaGerenciadorImpr = false;
+// A layout that closes the document while an error ends its run must not have
+// that error replaced: the failed delivery goes to the dialogs instead.
+TEST_F(UndeliveredTest, WhileAnotherErrorEndsTheRunTheFailureIsReportedNotThrown) {
+    printer.PortaComunicacao = folder.filePath(QStringLiteral("no/such/port"));
+    Compose();
+    try {
+        throw std::runtime_error("limite de itens");
+    } catch (...) {
+        EXPECT_FALSE(printer.Fechar());
+    }
+    ASSERT_EQ(Dialogs().errors.size(), 1);
+    EXPECT_TRUE(Dialogs().errors[0].contains(folder.filePath(QStringLiteral("spool/")))) << Dialogs().errors[0].toStdString();
+}
+
+TEST_F(UndeliveredTest, ThePreviewsPrintButtonKeepsWhatItCouldNotDeliver) {
+    printer.PortaComunicacao = folder.filePath(QStringLiteral("no/such/port"));
+    printer.OpcoesPreview.Preview = true;
+    Dialogs().onPreview = [](const print::PreviewRequest& request) {
+        EXPECT_THROW(request.imprimir(), print::DeliveryError);
+    };
+    Compose();
+    EXPECT_TRUE(printer.Fechar());
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("spool"))).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(UndeliveredTest, UnknownCodePageIsReportedWhenPrinting) {
     printer.PortaComunicacao = folder.filePath(QStringLiteral("port"));
     printer.PaginaDeCodigo = QStringLiteral("CP9999");
-    printer.Abrir();
-    EXPECT_FALSE(printer.Fechar());
-    ASSERT_EQ(Dialogs().errors.size(), 1);
-    EXPECT_TRUE(Dialogs().errors[0].contains(QStringLiteral("CP9999")));
+    Compose();
+    try {
+        printer.Fechar();
+        ADD_FAILURE() << "an unknown code page must not pass for printed";
+    } catch (const print::DeliveryError& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("CP9999"))) << e.what();
+        EXPECT_TRUE(e.Kept().isEmpty());
+    }
 }
 
 }  // namespace

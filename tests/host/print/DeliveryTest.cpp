@@ -1,0 +1,254 @@
+// tarvo-host print when the pages can't reach the printer: the run fails (exit 1),
+// names the invoices that did not arrive, and keeps their pages in the spool
+// folder beside the database, byte for byte what the port would have received.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "tests/host/print/HostProcess.h"
+
+namespace {
+
+using hosttest::Outcome;
+using hosttest::Program;
+using hosttest::ReadFile;
+
+// A network printer on 127.0.0.1 that fails in one way: it refuses the
+// connection, takes it and never reads, or reads a little and drops it.
+class BadPrinter {
+public:
+    enum class Kind { Refuses, NeverReads, DropsPartWay };
+
+    explicit BadPrinter(Kind kind) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        if (kind == Kind::Refuses) return;  // bound, not listening
+        ::listen(listener_, 1);
+        ::pipe2(stop_, O_CLOEXEC);
+        thread_ = std::thread([this, kind] { Serve(kind); });
+    }
+    ~BadPrinter() {
+        if (thread_.joinable()) {
+            ::write(stop_[1], "x", 1);
+            thread_.join();
+            ::close(stop_[0]);
+            ::close(stop_[1]);
+        }
+        ::close(listener_);
+    }
+    QString Port() const { return QStringLiteral("socket://127.0.0.1:%1").arg(port_); }
+
+private:
+    // Waits, at most 60 s, for `fd` to be readable; false when the test ends first.
+    bool WaitFor(int fd) const {
+        pollfd p[2] = {{fd, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+        return ::poll(p, 2, 60000) > 0 && (p[0].revents & POLLIN) && !(p[1].revents & POLLIN);
+    }
+    void Serve(Kind kind) {
+        if (!WaitFor(listener_)) return;
+        const int connection = ::accept(listener_, nullptr, nullptr);
+        if (kind == Kind::DropsPartWay && WaitFor(connection)) {
+            char some[10];
+            ::read(connection, some, sizeof some);
+            int pending = 0;
+            // Closing with bytes unread resets the connection instead of ending it.
+            while (::ioctl(connection, FIONREAD, &pending) == 0 && pending == 0 && WaitFor(connection)) {
+            }
+        } else {
+            pollfd p{stop_[0], POLLIN, 0};
+            ::poll(&p, 1, 60000);
+        }
+        ::close(connection);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    int stop_[2] = {-1, -1};
+    std::thread thread_;
+};
+
+const QStringList kBoth{QStringLiteral("1"), QStringLiteral("2")};
+
+// The number and situation of an invoice as the database holds them.
+QString Invoice(const QString& database, int key) {
+    sqlite3* db = nullptr;
+    QString found;
+    if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT IFNULL(NOTA_SAIDA, '-') || ' ' || SITUACAO FROM \"TARVO_MAT.NOTA_SAIDA\" "
+                           "WHERE SEQUENCIAL_NOTA_SAIDA = ?",
+                           -1, &statement, nullptr);
+        sqlite3_bind_int(statement, 1, key);
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            found = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return found;
+}
+
+class DeliveryTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        pristine_ = new QTemporaryDir;
+        const Outcome created = Program(QStringLiteral("tarvo-host"), {QStringLiteral("session")}, {},
+                                        {QStringLiteral("TARVO_DATABASE_PATH=") + pristine_->filePath(QStringLiteral("tarvo.db"))});
+        ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+    }
+    static void TearDownTestSuite() { delete pristine_; }
+
+    // A run of the export on the keys, on a fresh copy of the demo database in
+    // its own folder.
+    static Outcome Run(const QTemporaryDir& folder, const QString& exportName, const QStringList& keys,
+                       const QStringList& options, const QStringList& settings = {}) {
+        const QString database = folder.filePath(QStringLiteral("tarvo.db"));
+        QFile::remove(database);
+        QFile::copy(pristine_->filePath(QStringLiteral("tarvo.db")), database);
+        const QStringList arguments = QStringList{QStringLiteral("print"), exportName} + keys + options;
+        return Program(QStringLiteral("tarvo-host"), arguments, {},
+                       QStringList{QStringLiteral("TARVO_DATABASE_PATH=") + database} + settings);
+    }
+    // The same with the Cumbrel layout.
+    static Outcome Print(const QTemporaryDir& folder, const QStringList& keys, const QStringList& options,
+                         const QStringList& settings = {}) {
+        return Run(folder, QStringLiteral("ex_impressao_nota_saida_cumbrel"), keys, options, settings);
+    }
+    static QStringList Spooled(const QTemporaryDir& folder) {
+        QStringList files;
+        for (const QString& name : QDir(folder.filePath(QStringLiteral("spool"))).entryList(QDir::Files))
+            files << folder.filePath(QStringLiteral("spool/") + name);
+        return files;
+    }
+
+    static QTemporaryDir* pristine_;
+};
+
+QTemporaryDir* DeliveryTest::pristine_ = nullptr;
+
+TEST_F(DeliveryTest, EachFailedDeliveryFailsTheRunNamesTheInvoiceAndKeepsItsBytes) {
+    // What a port that works receives for the first invoice, the one every
+    // failing run stops at.
+    QTemporaryDir good;
+    const QString port = good.filePath(QStringLiteral("lp0"));
+    const Outcome printed = Print(good, kBoth, {QStringLiteral("--port"), port});
+    ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+    const QByteArray both = ReadFile(port);
+    const QString number = Invoice(good.filePath(QStringLiteral("tarvo.db")), 1).section(u' ', 0, 0);
+    ASSERT_FALSE(number.isEmpty());
+    QTemporaryDir one;
+    ASSERT_EQ(Print(one, {QStringLiteral("1")}, {QStringLiteral("--port"), one.filePath(QStringLiteral("lp0"))}).exitCode, 0);
+    const QByteArray first = ReadFile(one.filePath(QStringLiteral("lp0")));
+    ASSERT_TRUE(!first.isEmpty() && both.startsWith(first) && both.size() > first.size());
+
+    const struct {
+        const char* name;
+        std::function<QStringList(const QTemporaryDir&)> options;
+        BadPrinter::Kind printer = BadPrinter::Kind::Refuses;
+    } cases[] = {
+        {"refused connection", nullptr, BadPrinter::Kind::Refuses},
+        {"printer that never reads", nullptr, BadPrinter::Kind::NeverReads},
+        {"printer that drops the connection", nullptr, BadPrinter::Kind::DropsPartWay},
+        {"directory", [](const QTemporaryDir& f) { return QStringList{QStringLiteral("--port"), f.path()}; }},
+        {"full device", [](const QTemporaryDir&) { return QStringList{QStringLiteral("--port"), QStringLiteral("/dev/full")}; }},
+        {"missing device",
+         [](const QTemporaryDir&) { return QStringList{QStringLiteral("--port"), QStringLiteral("/dev/tarvo-no-such-lp")}; }},
+        {"invalid queue", [](const QTemporaryDir&) { return QStringList{QStringLiteral("--queue"), QStringLiteral("fila#1")}; }},
+        {"unknown queue",
+         [](const QTemporaryDir&) { return QStringList{QStringLiteral("--queue"), QStringLiteral("tarvo-no-such-queue")}; }},
+        {"text file that can't be written",
+         [](const QTemporaryDir& f) { return QStringList{QStringLiteral("--text"), f.filePath(QStringLiteral("no/notas.txt"))}; }},
+        {"PDF that can't be written",
+         [](const QTemporaryDir& f) { return QStringList{QStringLiteral("--pdf"), f.filePath(QStringLiteral("no/notas.pdf"))}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        BadPrinter printer(c.printer);
+        const QStringList options = c.options ? c.options(folder) : QStringList{QStringLiteral("--port"), printer.Port()};
+        const Outcome run = Print(folder, kBoth, options, {QStringLiteral("TARVO_PRINT_TIMEOUT=1")});
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("not delivered to the printer: invoice(s) ") + number + u'\n'))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("without a number: invoice(s) of key 2\n"))) << run.err.toStdString();
+        const QStringList kept = Spooled(folder);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(run.err.contains(kept.first())) << run.err.toStdString();
+        EXPECT_EQ(ReadFile(kept.first()), first);
+        EXPECT_EQ(Invoice(folder.filePath(QStringLiteral("tarvo.db")), 2), Invoice(pristine_->filePath(QStringLiteral("tarvo.db")), 2))
+            << "the run stops at the first invoice that did not arrive";
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/dev/tarvo-no-such-lp"))) << "a missing device must not be created";
+}
+
+TEST_F(DeliveryTest, AnUnknownCodePageIsRefusedBeforeAnythingIsNumbered) {
+    QTemporaryDir folder;
+    const QString port = folder.filePath(QStringLiteral("lp0"));
+    const Outcome run = Print(folder, kBoth, {QStringLiteral("--port"), port}, {QStringLiteral("TARVO_PRINT_CODEPAGE=CP9999")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("CP9999"))) << run.err.toStdString();
+    for (int key : {1, 2})
+        EXPECT_EQ(Invoice(folder.filePath(QStringLiteral("tarvo.db")), key), Invoice(pristine_->filePath(QStringLiteral("tarvo.db")), key));
+    EXPECT_FALSE(QFile::exists(port));
+    EXPECT_TRUE(Spooled(folder).isEmpty());
+}
+
+// The demo invoice or return each export prints (README): returns 1701, the
+// stand-alone service invoice 31, the Varnique forms' invoice 15, the demo
+// invoices of the one-document forms; company 1's invoice 1 for the rest.
+QString DemoKey(const QString& exportName) {
+    if (exportName.contains(u"devolucao", Qt::CaseInsensitive)) return QStringLiteral("1701");
+    if (exportName.contains(u"Tesmundo")) return QStringLiteral("31");
+    if (exportName.contains(u"varnique", Qt::CaseInsensitive)) return QStringLiteral("15");
+    if (exportName.endsWith(u"_obrelin")) return QStringLiteral("1603");
+    if (exportName.endsWith(u"_caspiro")) return QStringLiteral("1604");
+    return QStringLiteral("1");
+}
+
+// Whatever port, queue, spooler switch or preview a layout sets, the command
+// line's port gets every page of the run, and so does its text file.
+TEST_F(DeliveryTest, EveryPrintExportHonoursPortAndText) {
+    const Outcome listed = Program(QStringLiteral("tarvo-host"), {QStringLiteral("exports")});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    QStringList exports;
+    for (const QString& line : listed.err.split(u'\n'))
+        if (line.startsWith(QStringLiteral("  ex_"))) exports << line.trimmed();
+    ASSERT_GE(exports.size(), 40);
+    for (const QString& exportName : exports) {
+        SCOPED_TRACE(exportName.toStdString());
+        const QString key = DemoKey(exportName);
+        QTemporaryDir folder;
+        const QString port = folder.filePath(QStringLiteral("lp0"));
+        const Outcome printed = Run(folder, exportName, {key}, {QStringLiteral("--port"), port},
+                                    {QStringLiteral("TARVO_PRINT_QUEUE=tarvo-no-such-queue")});
+        ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+        const QByteArray bytes = ReadFile(port);
+        const QString text = folder.filePath(QStringLiteral("notas.txt"));
+        const Outcome written = Run(folder, exportName, {key}, {QStringLiteral("--text"), text});
+        ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+        const QString pages = QString::fromUtf8(ReadFile(text));
+        EXPECT_FALSE(pages.trimmed().isEmpty());
+        EXPECT_GT(bytes.size(), 100);
+        EXPECT_EQ(bytes.count("\r\f"), pages.count(u'\f') + 1) << "every page reaches both";
+    }
+}
+
+}  // namespace
