@@ -363,7 +363,6 @@ TEST_F(Lorvento, NumberAlreadyOnAPrintedInvoiceStopsTheRunBeforeItPrints) {
 TEST_F(Lorvento, NoOtherWorkstationMarksOrDrawsWhileAnInvoiceIsComposed) {
     const double minha = Nota(1);
     const double outra = Nota(1);
-    Seleciona({minha});
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
     db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
@@ -376,6 +375,7 @@ TEST_F(Lorvento, NoOtherWorkstationMarksOrDrawsWhileAnInvoiceIsComposed) {
     }
     estacaoB.SetBusyTimeout(50);
     notafixture::Sessao a(estacaoA), b(estacaoB);
+    a.tela.Seleciona({minha});  // a session's key list is its own
     a.tela.RDprint4().SetSaida(a.saida);
     std::optional<QString> erroB;
     a.tela.Q_PesoNota().BeforeOpen = [&](db::DataSet&) {

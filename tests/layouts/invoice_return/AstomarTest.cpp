@@ -206,7 +206,7 @@ TEST_F(Astomar, AstomarCPOnTwoWorkstationsNeverGivesTheSameNumber) {
     const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
     db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
     db::Connection estacaoA, estacaoB;
-    devolucaofixture::Conecta(estacaoA, arquivo);
+    devolucaofixture::Conecta(estacaoA, arquivo, {minha});  // a session's key list is its own
     devolucaofixture::Conecta(estacaoB, arquivo);
     estacaoA.SetBusyTimeout(50);
 

@@ -21,10 +21,15 @@ ColumnValues Com(ColumnValues padrao, const ColumnValues& dados) {
 
 }  // namespace
 
-void Conecta(db::Connection& conexao, const QString& arquivo) {
+void Conecta(db::Connection& conexao, const QString& arquivo, std::initializer_list<double> selecao) {
     conexao.Open(arquivo);
     host::dbpackages::RegisterAll(conexao);
     conexao.SetDialect(std::make_shared<oracle::OracleDialect>());
+    for (double d : selecao) {
+        db::Params chave;
+        chave.Add(QStringLiteral("NUMERO"), d);
+        conexao.Execute(QStringLiteral("INSERT INTO TARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :NUMERO)"), chave);
+    }
 }
 
 Sessao::Sessao(db::Connection& connection) : conexao(connection), tela(connection) {

@@ -32,8 +32,9 @@ struct Sessao {
     std::shared_ptr<print::CaptureOutput> saida = std::make_shared<print::CaptureOutput>();
 };
 
-// Connects a second workstation to a database file.
-void Conecta(db::Connection& conexao, const QString& arquivo);
+// Connects a second workstation to a database file; `selecao` goes into its own
+// key list under key 0.
+void Conecta(db::Connection& conexao, const QString& arquivo, std::initializer_list<double> selecao = {});
 
 class DevolucaoFixture : public ::testing::Test {
 protected:
