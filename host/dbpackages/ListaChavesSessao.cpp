@@ -14,6 +14,7 @@ const QString kTabela = QStringLiteral("TARVO.CLAUSULA_IN");
 // The engine keeps a table's CREATE text with its opening words normalized to
 // "CREATE TABLE", so the private copy is that text made temporary.
 void Register(db::Connection& connection) {
+    if (!connection.IsOpen()) return;
     db::NativeStatement definicao(
         connection, QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = :NOME"));
     db::Params nome;

@@ -76,7 +76,16 @@ void Connection::SetBusyTimeout(int ms) {
 void Connection::StartTransaction() {
     if (!db_) throw DatabaseError(QStringLiteral("Database is not open"));
     if (InTransaction()) throw DatabaseError(QStringLiteral("A transaction is already active"));
-    ExecPlain("BEGIN");
+    if (!BeginWriting()) ExecPlain("BEGIN");
+}
+
+bool Connection::BeginWriting() {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &error);
+    sqlite3_free(error);
+    if (rc == SQLITE_OK) return true;
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED || rc == SQLITE_READONLY) return false;
+    RaiseError(rc);
 }
 
 void Connection::Commit() {
