@@ -83,7 +83,9 @@ double ProximaNota(double empresa, const QString& programa) {
     proxima.SQL().Add(QStringLiteral(" where codigo_empresa = :empresa "));
     Define(proxima, "empresa", empresa);
     proxima.Open();
-    return proxima.FieldByName(QStringLiteral("proxima_nota")).AsFloat();
+    // A company without a row in the number table starts at 1: no invoice carries 0.
+    const db::Value numero = proxima.FieldByName(QStringLiteral("proxima_nota")).Value();
+    return numero.IsNull() ? 1 : numero.AsFloat();
 }
 
 namespace {

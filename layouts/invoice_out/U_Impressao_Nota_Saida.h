@@ -141,7 +141,8 @@ void MarcaSemDuplicar(double empresa, double numero, double sequencial, const st
 // Raises NumeroUtilizado when another printed invoice of the company carries the number.
 void VerificaNumeroLivre(double empresa, double numero, double sequencial);
 
-// The next invoice number of a company from the number table, under its lock.
+// The next invoice number of a company from the number table, under its lock; 1
+// for a company without a row there.
 double ProximaNota(double empresa, const QString& programa);
 
 // Runs `nota`, one invoice on a document of its own (`primeira`: its first try),

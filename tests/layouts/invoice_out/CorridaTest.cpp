@@ -207,6 +207,16 @@ TEST_F(Corrida, InvoiceFailingOnTheNumberTablesLockNeverReachesPaper) {
     EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
 }
 
+// No invoice may carry 0: a company without a row in the number table starts at 1.
+TEST_F(Corrida, CompanyWithoutANumberRowDrawsOne) {
+    db.Insert(QStringLiteral("TARVO_FIS.EMPRESA"), {{"CODIGO_EMPRESA", 3}, {"RAZAO_SOCIAL", u"CUMBREL ALIMENTOS 3"}});
+    const double nota = Nota(3);
+    Seleciona({nota});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_cumbrel, nota));
+    EXPECT_EQ(sessao->tela.NumeroAtual, 1);
+    EXPECT_EQ(Situacao(nota), u"I");
+}
+
 TEST_F(Corrida, ItemLimitStopsTheRunAfterClosingThePartialInvoice) {
     const double a = Nota(1, {{"NOTA_SAIDA", 1}, {"FRETE", 10.0}});
     const double b = Nota(1, {{"NOTA_SAIDA", 2}, {"FRETE", 10.0}});

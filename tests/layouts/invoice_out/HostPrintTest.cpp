@@ -199,6 +199,53 @@ TEST_F(HostPrint, TwoClerksPrintingAtOnceKeepTheirSelectionsAndNumbers) {
     }
 }
 
+// --given-number takes a whole number the forms can print, and keys are whole
+// numbers: anything else is a usage error before the database is even opened. A
+// key without an invoice is named, and the others print; an empty database file
+// is said to be empty.
+TEST_F(HostPrint, GivenNumbersKeysAndTheDatabaseFileAreCheckedBeforeAnythingIsNumbered) {
+    const QString cumbrel = u"ex_impressao_nota_saida_cumbrel"_qs;
+    const struct {
+        QStringList argumentos;
+        int codigo;
+        const char* erro;    // in standard error
+        const char* numero;  // printed on page 1, line 4 at column 98 ("" nothing printed)
+    } casos[] = {
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"1e20"_qs}, 2, "usage", ""},
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"2.5"_qs}, 2, "usage", ""},
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"0"_qs}, 2, "usage", ""},
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"1000000"_qs}, 2, "usage", ""},
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"-3"_qs}, 2, "usage", ""},
+        {{cumbrel, u"2.5"_qs}, 2, "usage", ""},
+        {{cumbrel, u"1e3"_qs}, 2, "usage", ""},
+        {{cumbrel, u"2"_qs, u"98"_qs}, 0, "there is no invoice 98", "001001"},
+        {{cumbrel, u"99"_qs, u"1"_qs, u"--given-number"_qs, u"999999"_qs}, 0, "there is no invoice 99", "999999"},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.argumentos.join(u' ').toStdString());
+        const QString arquivo = QStringLiteral("caso%1.txt").arg(++n);
+        const Execucao e = Roda(caso.argumentos + QStringList{u"--text"_qs, Caminho(arquivo)});
+        EXPECT_EQ(e.codigo, caso.codigo) << e.erro.toStdString();
+        EXPECT_TRUE(e.erro.contains(QString::fromLatin1(caso.erro))) << e.erro.toStdString();
+        EXPECT_EQ(Em(Le(arquivo), 1, 4, 98, 6), QString::fromLatin1(caso.numero));
+        // A refused command line never reaches the database: nothing was numbered.
+        if (caso.codigo == 2) {
+            EXPECT_FALSE(QFile::exists(Caminho(u"tarvo.db"_qs)));
+        }
+    }
+
+    QFile vazio(Caminho(u"vazio.db"_qs));
+    ASSERT_TRUE(vazio.open(QIODevice::WriteOnly));
+    vazio.close();
+    QProcess processo;
+    Inicia(processo, {u"print"_qs, cumbrel, u"1"_qs, u"--text"_qs, Caminho(u"vazio.txt"_qs)}, {}, vazio.fileName());
+    const Execucao e = Fim(processo);
+    EXPECT_EQ(e.codigo, 1);
+    EXPECT_TRUE(e.erro.contains(u"is empty")) << e.erro.toStdString();
+    EXPECT_FALSE(e.erro.contains(u"ORA-")) << e.erro.toStdString();
+}
+
 // The Varnique run numbers and prints its demo invoices on one document, the
 // second one over two pages; Solvaro prints its own with page numbers and the
 // export contract.
