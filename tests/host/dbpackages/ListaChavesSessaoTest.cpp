@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "host/dbpackages/DbPackages.h"
+#include "host/screens/ListaChaves.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NativeStatement.h"
 #include "platform/db/oracle/OracleDialect.h"
@@ -37,17 +38,8 @@ std::unique_ptr<db::Connection> Sessao(const QString& arquivo) {
     return c;
 }
 
-void Grava(db::Connection& c, int chave, const QList<double>& numeros) {
-    db::Params apaga;
-    apaga.Add(QStringLiteral("Chave"), chave);
-    c.Execute(QStringLiteral("DELETE TARVO.CLAUSULA_IN WHERE CHAVE = :Chave"), apaga);
-    for (double numero : numeros) {
-        db::Params linha;
-        linha.Add(QStringLiteral("CHAVE"), chave);
-        linha.Add(QStringLiteral("DADOS"), numero);
-        c.Execute(QStringLiteral("INSERT INTO TARVO.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )"), linha);
-    }
-}
+// The host's writer of a selection: it replaces the rows under the key.
+void Grava(db::Connection& c, int chave, const QList<double>& numeros) { host::GravaListaChaves(c, chave, numeros); }
 
 QList<double> Le(db::Connection& c, int chave) {
     db::NativeStatement st = c.Prepare(QStringLiteral("SELECT NUMERO FROM TARVO.CLAUSULA_IN WHERE CHAVE = :chave ORDER BY NUMERO"));

@@ -184,15 +184,9 @@ TEST_F(Corrida, InvoiceFailingOnTheNumberTablesLockNeverReachesPaper) {
     const double reimpressa = Nota(1, {{"NOTA_SAIDA", 7}, {"SITUACAO", u"I"}});
     const double nova = Nota(1, {{"NOTA_SAIDA", 8}});
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
-    db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
+    const QString arquivo = CopiaEmArquivo(pasta);
     db::Connection estacaoA, estacaoB;
-    for (db::Connection* c : {&estacaoA, &estacaoB}) {
-        c->Open(arquivo);
-        host::dbpackages::RegisterAll(*c);
-        c->SetDialect(std::make_shared<oracle::OracleDialect>());
-        c->Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
-    }
+    for (db::Connection* c : {&estacaoA, &estacaoB}) Conecta(*c, arquivo);
     estacaoA.SetBusyTimeout(50);
     Sessao a(estacaoA);
     a.tela.Seleciona({reimpressa, nova});
@@ -261,15 +255,9 @@ TEST_F(Corrida, TwoWorkstationsNeverMarkOneNumberTwice) {
     const double terceira = Nota(1);
     Titulo(minha, QStringLiteral("M-1"), 10, 10);
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
-    db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
+    const QString arquivo = CopiaEmArquivo(pasta);
     db::Connection estacaoA, estacaoB;
-    for (db::Connection* c : {&estacaoA, &estacaoB}) {
-        c->Open(arquivo);
-        host::dbpackages::RegisterAll(*c);
-        c->SetDialect(std::make_shared<oracle::OracleDialect>());
-        c->Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
-    }
+    for (db::Connection* c : {&estacaoA, &estacaoB}) Conecta(*c, arquivo);
     Sessao a(estacaoA), b(estacaoB);
     a.tela.Seleciona({minha});  // a session's key list is its own
     // While A composes its invoice numbered 101, B marks its own with 101.

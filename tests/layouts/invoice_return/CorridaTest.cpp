@@ -177,15 +177,8 @@ TEST_F(Corrida, TwoWorkstationsNeverDrawTheSameNumber) {
     const double minha = Devolucao(1);
     Seleciona({minha});
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
-    db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
-    db::Connection estacaoA, estacaoB;
-    devolucaofixture::Conecta(estacaoA, arquivo, {minha});  // a session's key list is its own
-    devolucaofixture::Conecta(estacaoB, arquivo);
-    estacaoA.SetBusyTimeout(50);
-
-    estacaoB.StartTransaction();
-    estacaoB.Execute(QStringLiteral("BEGIN LOCK TABLE TARVO_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE; END;"));
+    db::Connection estacaoA, estacaoB;  // A's key list is its own
+    TravaDeOutraEstacao(pasta, estacaoA, estacaoB, {minha});
     {
         Sessao a(estacaoA);
         const auto erro = Imprime(impressao_nota_devolucao_lorventonorte, &a);
@@ -215,14 +208,8 @@ TEST_F(Corrida, ReturnWhoseMarkFailsAfterItsPageIsComposedNeverReachesPaper) {
     const double reimpressa = Devolucao(1, {{"SITUACAO", u"I"}});
     const double nova = Devolucao(1);
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
-    db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
-    db::Connection estacaoA, estacaoB;
-    devolucaofixture::Conecta(estacaoA, arquivo, {reimpressa, nova});
-    devolucaofixture::Conecta(estacaoB, arquivo);
-    estacaoA.SetBusyTimeout(50);
-    estacaoB.StartTransaction();
-    estacaoB.Execute(QStringLiteral("BEGIN LOCK TABLE TARVO_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE; END;"));
+    db::Connection estacaoA, estacaoB;  // A's key list is its own
+    TravaDeOutraEstacao(pasta, estacaoA, estacaoB, {reimpressa, nova});
     Sessao a(estacaoA);
     const auto erro = Imprime(impressao_nota_devolucao_lorventonorte, &a);
     estacaoB.Rollback();

@@ -137,6 +137,22 @@ void DevolucaoFixture::Seleciona(std::initializer_list<double> devolucoes) {
     for (double d : devolucoes) db.Insert(QStringLiteral("TARVO.CLAUSULA_IN"), {{"CHAVE", 0}, {"NUMERO", d}});
 }
 
+QString DevolucaoFixture::CopiaEmArquivo(const QTemporaryDir& pasta) {
+    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
+    db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
+    return arquivo;
+}
+
+void DevolucaoFixture::TravaDeOutraEstacao(const QTemporaryDir& pasta, db::Connection& a, db::Connection& b,
+                                           std::initializer_list<double> selecao) {
+    const QString arquivo = CopiaEmArquivo(pasta);
+    Conecta(a, arquivo, selecao);
+    Conecta(b, arquivo);
+    a.SetBusyTimeout(50);
+    b.StartTransaction();
+    b.Execute(QStringLiteral("BEGIN LOCK TABLE TARVO_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE; END;"));
+}
+
 void DevolucaoFixture::ControlaFormulario(const db::Value& valor) {
     db::Params params;
     params.Add(QStringLiteral("v"), valor);
