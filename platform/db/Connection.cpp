@@ -83,9 +83,9 @@ bool Connection::BeginWriting() {
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &error);
     sqlite3_free(error);
-    if (rc == SQLITE_OK) return true;
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED || rc == SQLITE_READONLY) return false;
-    RaiseError(rc);
+    // Whatever kept it from starting (a busy or read-only file) is met again, and
+    // reported, by the statement that needs it.
+    return rc == SQLITE_OK;
 }
 
 void Connection::Commit() {

@@ -62,9 +62,10 @@ public:
     void StartTransaction();
     // Starts a transaction that holds the write lock, waiting for another session's
     // writer up to the busy time-out; false, with no transaction, when the wait ran
-    // out. A transaction that has read can't wait for the lock later: the engine
-    // refuses its first write at once while another session writes, and the
-    // dialect reads (the schema version) before every statement.
+    // out or the file can't be written. A transaction that has read can't wait for
+    // the lock later: the engine refuses its first write at once while another
+    // session writes, and the dialect reads (the schema version) before every
+    // statement.
     bool BeginWriting();
     void Commit();
     void Rollback();
