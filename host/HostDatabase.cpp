@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <stdexcept>
 
 #include "host/dbpackages/DbPackages.h"
 #include "host/dbpackages/Dictionary.h"
@@ -21,6 +22,10 @@ QString HostDatabase::SchemaFolder() {
 
 HostDatabase::HostDatabase(const QString& path) {
     created_ = path == u":memory:" || !QFileInfo::exists(path);
+    // An empty file is no database (an interrupted copy, a file made by mistake):
+    // said so, instead of a missing table on the first statement.
+    if (!created_ && QFileInfo(path).isFile() && QFileInfo(path).size() == 0)
+        throw std::runtime_error(QStringLiteral("the database file %1 is empty").arg(path).toStdString());
     connection_.Open(path);
     if (created_) {
         // One transaction: a failed creation leaves no half-made database behind.

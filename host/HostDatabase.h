@@ -14,7 +14,7 @@ namespace host {
 class HostDatabase {
 public:
     // Opens `path` (":memory:" for a database of its own), creating the schema
-    // and the demo data when the file is new.
+    // and the demo data when the file is new; an empty file is refused.
     explicit HostDatabase(const QString& path);
     ~HostDatabase();
     HostDatabase(const HostDatabase&) = delete;

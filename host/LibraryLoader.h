@@ -26,7 +26,8 @@ const QStringList& LibraryFiles();
 // One loaded library; unloads it (dlclose) when destroyed.
 class Library {
 public:
-    // Loads `fileName` from `folder`; throws LoadError when it can't.
+    // Loads `fileName` from `folder`; throws LoadError when it can't (a missing,
+    // cut-short or otherwise unloadable file).
     Library(const QString& folder, const QString& fileName);
     ~Library();
     Library(const Library&) = delete;
@@ -38,7 +39,7 @@ public:
     void* Symbol(const QString& name) const;
     template <typename F>
     F Function(const QString& name) const { return reinterpret_cast<F>(Symbol(name)); }
-    // The names the library exports.
+    // The names the library exports; LoadError when its file can't be read.
     QStringList Exports() const;
 
 private:

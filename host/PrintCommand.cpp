@@ -15,6 +15,7 @@
 #include "host/screens/TF_Devolucao_Nota_Saida.h"
 #include "host/screens/TF_Nota_Avulsa.h"
 #include "host/screens/TF_Nota_Faturada.h"
+#include "platform/db/NativeStatement.h"
 #include "platform/db/Params.h"
 #include "platform/print/CodePage.h"
 #include "platform/print/Dialogs.h"
@@ -52,7 +53,7 @@ int Uso(QTextStream& err) {
            "                   of a return, for the return exports)\n"
            "  --current KEY    the invoice the screen stands on (default: the first key)\n"
            "  --property ID    returns: the rural property whose address replaces the clients'\n"
-           "  --given-number N number the invoices from N instead of the number table\n"
+           "  --given-number N number the invoices from N (1 to 999999) instead of the number table\n"
            "  --preview        show the invoices in the preview (the default with a display)\n"
            "  --text FILE      the pages as text, one character per column (with --pdf too)\n"
            "  --pdf FILE       the pages as PDF\n"
@@ -61,11 +62,22 @@ int Uso(QTextStream& err) {
     return 2;
 }
 
-bool Numero(const QString& texto, double& valor) {
+// The largest number the invoice forms print (six digits).
+constexpr qint64 kMaiorNumero = 999999;
+// The largest key a double holds exactly.
+constexpr qint64 kMaiorChave = qint64(1) << 53;
+
+// A whole number written in decimal digits, within [minimo, maximo]: "2.5",
+// "1e20" and the like are refused, never rounded or stored as given.
+bool Inteiro(const QString& texto, qint64 minimo, qint64 maximo, double& valor) {
     bool ok = false;
-    valor = texto.toDouble(&ok);
-    return ok;
+    const qint64 inteiro = texto.toLongLong(&ok, 10);
+    if (!ok || inteiro < minimo || inteiro > maximo) return false;
+    valor = double(inteiro);
+    return true;
 }
+
+bool Numero(const QString& texto, double& valor) { return Inteiro(texto, 1, kMaiorChave, valor); }
 
 // False on a malformed command line.
 bool Le(const QStringList& a, Pedido& p) {
@@ -86,8 +98,8 @@ bool Le(const QStringList& a, Pedido& p) {
         if (i + 1 >= a.size()) return false;
         const QString& v = a[++i];
         if (o == u"--current" && Numero(v, valor)) p.atual = valor;
-        else if (o == u"--given-number" && Numero(v, valor) && valor >= 0) p.numeroInformado = valor;
-        else if (o == u"--property" && Numero(v, valor)) p.propriedade = valor;
+        else if (o == u"--given-number" && Inteiro(v, 1, kMaiorNumero, valor)) p.numeroInformado = valor;
+        else if (o == u"--property" && Inteiro(v, 0, kMaiorChave, valor)) p.propriedade = valor;
         else if (o == u"--text") p.texto = v;
         else if (o == u"--pdf") p.pdf = v;
         else if (o == u"--port") p.porta = v;
@@ -270,12 +282,35 @@ void EscolhaDaLinha(TF_Nota_Faturada& tela) {
     tela.AplicaEscolha(escolha);
 }
 
+// Each key that names no record is reported by number; the run goes on with the
+// others. Returns the keys that name one, in order. `tabela` and `coluna` come
+// from the fixed list below, never from input.
+QList<double> ChavesComRegistro(db::Connection& conexao, const Pedido& pedido, const QString& tabela,
+                                const QString& coluna, const char* registro, QTextStream& err) {
+    QList<double> achadas;
+    for (double chave : pedido.chaves) {
+        db::Params p;
+        p.Add(QStringLiteral("CHAVE"), chave);
+        db::NativeStatement existe =
+            conexao.Prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :CHAVE").arg(tabela, coluna));
+        existe.Bind(p);
+        if (existe.Step()) achadas << chave;
+        else err << "tarvo-host: there is no " << registro << ' ' << QString::number(chave, 'f', 0) << '\n';
+    }
+    return achadas;
+}
+
+QList<double> NotasComRegistro(db::Connection& conexao, const Pedido& pedido, QTextStream& err) {
+    return ChavesComRegistro(conexao, pedido, QStringLiteral("TARVO_MAT.NOTA_SAIDA"), QStringLiteral("SEQUENCIAL_NOTA_SAIDA"),
+                             "invoice", err);
+}
+
 // The screen stands on the record the command line names, or on the first one
-// selected; false when the named record is not among them.
+// selected that exists; false when the named record is not among them.
 template <typename Tela>
-bool Posiciona(Tela& tela, const Pedido& pedido, const char* registro, QTextStream& err) {
+bool Posiciona(Tela& tela, const Pedido& pedido, const QList<double>& existentes, const char* registro, QTextStream& err) {
     tela.Seleciona(pedido.chaves);
-    const double atual = pedido.atual.value_or(pedido.chaves.first());
+    const double atual = pedido.atual.value_or(existentes.value(0, pedido.chaves.first()));
     if (tela.PosicionaEm(atual) || !pedido.atual) return true;
     err << "tarvo-host: there is no " << registro << ' ' << atual << '\n';
     return false;
@@ -285,7 +320,7 @@ int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     Ambiente ambiente;
     const auto imprime = ambiente.biblioteca.Function<PrintFunction>(pedido.exportacao);
     TF_Nota_Faturada tela(ambiente.conexao);
-    if (!Posiciona(tela, pedido, "invoice", err)) return 1;
+    if (!Posiciona(tela, pedido, NotasComRegistro(ambiente.conexao, pedido, err), "invoice", err)) return 1;
     tela.NumeroInformado = pedido.numeroInformado;
     tela.NumeroAtual = pedido.numeroInformado;
     const auto impressoras = {&tela.RDprint(), &tela.RDprint1(), &tela.RDprint4(), &tela.RDprintObrelin(),
@@ -322,7 +357,9 @@ int ImprimeDevolucoes(const Pedido& pedido, QTextStream& out, QTextStream& err) 
     Ambiente ambiente;
     const auto imprime = ambiente.biblioteca.Function<ReturnPrintFunction>(pedido.exportacao);
     TF_Devolucao_Nota_Saida tela(ambiente.conexao);
-    if (!Posiciona(tela, pedido, "return", err)) return 1;
+    const QList<double> devolucoes = ChavesComRegistro(ambiente.conexao, pedido, QStringLiteral("TARVO_VEN.DEVOLUCAO_CLIENTE"),
+                                                       QStringLiteral("ID_DEVOLUCAO_CLIENTE"), "return", err);
+    if (!Posiciona(tela, pedido, devolucoes, "return", err)) return 1;
     return ImprimePelaTela(pedido, ambiente, tela, imprime, DocumentKind::Return, out, err);
 }
 
@@ -332,6 +369,7 @@ int ImprimeAvulsas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     Ambiente ambiente;
     const auto imprime = ambiente.biblioteca.Function<StandAlonePrintFunction>(pedido.exportacao);
     TF_Nota_Avulsa tela(ambiente.conexao);
+    NotasComRegistro(ambiente.conexao, pedido, err);
     tela.Seleciona(pedido.chaves);
     return ImprimePelaTela(pedido, ambiente, tela, imprime, DocumentKind::Invoice, out, err);
 }

@@ -3,6 +3,7 @@
 #include "host/dbpackages/FormataRgInscricao.h"
 #include "host/dbpackages/FiscalEntrada.h"
 #include "host/dbpackages/FiscalSaida.h"
+#include "host/dbpackages/ListaChavesSessao.h"
 #include "host/dbpackages/Logon.h"
 #include "host/dbpackages/PKG_DEVOLUCAO_CLIENTE_ITEM.h"
 #include "host/dbpackages/PKG_ERRO.h"
@@ -27,6 +28,7 @@ void RegisterAll(db::Connection& connection) {
     FiscalSaida::Register(connection);
     PKG_DEVOLUCAO_CLIENTE_ITEM::Register(connection);
     NotaSaidaFuncoes::Register(connection);
+    ListaChavesSessao::Register(connection);
 }
 
 }  // namespace host::dbpackages

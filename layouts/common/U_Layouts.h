@@ -1,10 +1,17 @@
 #pragma once
 // What every print layout family of the library shares besides its position
-// tables: the connection its statements run on and the item-limit message.
+// tables: the connection its statements run on, the item-limit message, and the
+// rule that an invoice that fails never reaches paper.
 #include <QString>
+#include <functional>
+
+#include "platform/sys/Abort.h"
 
 namespace db {
 class Database;
+}
+namespace print {
+class TextPrinter;
 }
 
 namespace U_Layouts {
@@ -16,5 +23,19 @@ db::Database& Data_Base();
 
 // The text of the item limit.
 inline const QString kMaisItens = QStringLiteral("A nota possui mais itens que o permitido!");
+
+// The silent stop of the item limit. Unlike every other failure of an invoice,
+// it hands what was composed of the invoice to the printer: the user was told,
+// and the form shows where the items ran out.
+class LimiteItens : public Abort {};
+// Shows the item-limit message and stops the run with LimiteItens.
+[[noreturn]] void ParaNoLimiteItens();
+
+// One invoice of a document that holds several. When `nota` fails (an error or a
+// silent stop other than the item limit), the pages after the first `anteriores`
+// (those of the invoices before it) are dropped: an invoice whose mark did not
+// commit never reaches paper with a number the database does not hold for it,
+// while the invoices marked before it still print. The failure goes on.
+void NotaDoDocumento(print::TextPrinter& rd, int anteriores, const std::function<void()>& nota);
 
 }  // namespace U_Layouts

@@ -26,17 +26,25 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
     if (layout.confirmacao == Confirmacao::DialogoConfiguracao && !rd.Setup()) SilentAbort();
     db::Query& notas = tela.Q_Imprime_Nota();
     QSet<double> impressas;
-    while (!notas.Eof()) {
-        const double chave = notas.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
-        if (!impressas.contains(chave)) {
-            if (!impressas.isEmpty()) rd.NovaPagina();
-            impressas.insert(chave);
-            Nota nota(tela, rd, QString());
-            layout.imprime(nota);
+    try {
+        while (!notas.Eof()) {
+            const double chave = notas.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
+            if (!impressas.contains(chave)) {
+                const bool primeira = impressas.isEmpty();
+                U_Layouts::NotaDoDocumento(rd, primeira ? 0 : rd.PaginasAbertas(), [&] {
+                    if (!primeira) rd.NovaPagina();
+                    Nota nota(tela, rd, QString());
+                    layout.imprime(nota);
+                });
+                impressas.insert(chave);
+            }
+            notas.Next();
         }
-        notas.Next();
+        notas.Close();
+    } catch (...) {
+        rd.Fechar();  // the invoices before the failing one, marked, go to paper
+        throw;
     }
-    notas.Close();
     rd.Fechar();
 }
 

@@ -6,9 +6,9 @@
 // invoices, and the document's close after the last one.
 //
 // An invoice that several rows of the invoice query stand for (one per load item)
-// is printed, numbered and marked once. A run that fails drops its document, as
-// the per-invoice run does: an error never hands half a run to the printer, and
-// every invoice marked before it stays marked.
+// is printed, numbered and marked once. An invoice that fails (an error or a
+// silent stop) never reaches paper: its pages are dropped, the invoices before it,
+// marked, are printed, and the run ends there.
 #include <QString>
 #include <QStringList>
 #include <functional>

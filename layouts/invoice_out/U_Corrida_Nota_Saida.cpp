@@ -59,13 +59,13 @@ void Marca(Nota& nota, const Layout& layout) {
 // invoice that fails leaves no document open behind it: the next invoice or run
 // finds the printer free. A completed invoice is closed on the screen's component,
 // which prints it or previews it.
-void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
+void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout, bool primeira) {
     Nota nota(tela, tela.RDprint(), layout.programa);
     if (layout.portaPorFaturamento) DefinePorta(nota);
     print::TextPrinter abertura;
     abertura.OnError = nota.rd.OnError;
     abertura.Abrir();
-    if (layout.dialogoConfiguracao && !nota.rd.Setup()) SilentAbort();
+    if (layout.dialogoConfiguracao && primeira && !nota.rd.Setup()) SilentAbort();
     Numera(nota, layout);
     layout.compoe(nota);
     Marca(nota, layout);
@@ -108,7 +108,8 @@ void MarcaComSerie(Nota& nota) {
 void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
     Pagina(tela.RDprint(), layout.pagina);
     U_Impressao_Nota_Saida::RestringeNotas(tela, tela.BaseNotaFiscal);
-    while (!tela.Q_Imprime_Nota().Eof()) ImprimeNota(tela, layout);
+    while (!tela.Q_Imprime_Nota().Eof())
+        U_Impressao_Nota_Saida::NumeraDeNovoSeTomado(tela, [&](bool primeira) { ImprimeNota(tela, layout, primeira); });
     tela.Q_Imprime_Nota().Close();
 }
 

@@ -6,7 +6,7 @@
 // port, the document, the set-up dialog, the number, the layout's composition,
 // the series and the printed mark, and the document's close.
 //
-// Unlike the other run of this folder, an invoice that fails is not handed to the
+// As in every run of this folder, an invoice that fails is not handed to the
 // printer: the error (a silent abort included) ends the run as it is, every
 // invoice marked before it stays marked, and its document is dropped.
 #include <QString>

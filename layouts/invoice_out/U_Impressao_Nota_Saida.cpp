@@ -70,8 +70,7 @@ void Corrida::AvancaLinhaItem() {
 
 void Corrida::VerificaLimiteItens(int limite) const {
     if (linhasItens <= limite) return;
-    ui::MessageDlg(kMaisItens, ui::MsgDlgType::Information, ui::mbOK);
-    SilentAbort();
+    U_Layouts::ParaNoLimiteItens();
 }
 
 // --- Numbering and the printed mark ----------------------------------------------
@@ -84,7 +83,9 @@ double ProximaNota(double empresa, const QString& programa) {
     proxima.SQL().Add(QStringLiteral(" where codigo_empresa = :empresa "));
     Define(proxima, "empresa", empresa);
     proxima.Open();
-    return proxima.FieldByName(QStringLiteral("proxima_nota")).AsFloat();
+    // A company without a row in the number table starts at 1: no invoice carries 0.
+    const db::Value numero = proxima.FieldByName(QStringLiteral("proxima_nota")).Value();
+    return numero.IsNull() ? 1 : numero.AsFloat();
 }
 
 namespace {
@@ -117,10 +118,12 @@ void ImprimeCadaNota(print::TextPrinter& rd, db::Query& notas, const std::functi
                      const std::function<void()>& antes) {
     try {
         if (antes) antes();
-        while (!notas.Eof()) {
-            imprime();
+        for (bool primeira = true; !notas.Eof(); primeira = false) {
+            U_Layouts::NotaDoDocumento(rd, primeira ? 0 : rd.PaginasAbertas(), [&] {
+                if (!primeira) rd.NovaPagina();
+                imprime();
+            });
             notas.Next();
-            if (!notas.Eof()) rd.NovaPagina();
         }
         notas.Close();
     } catch (...) {
@@ -151,6 +154,22 @@ void MarcaSemDuplicar(double empresa, double numero, double sequencial, const st
         VerificaNumeroLivre(empresa, numero, sequencial);
         marca();
     });
+}
+
+// Drawing a number and marking it are not one step: another workstation may mark
+// the number in between. The invoice's document went away with the failure, and
+// the next draw reads that workstation's mark, so composing the invoice again
+// gives it a number of its own. A given number, or one the number table keeps
+// handing out, is not drawn again: the error goes on.
+void NumeraDeNovoSeTomado(hostabi::TF_Nota_Faturada& tela, const std::function<void(bool primeira)>& nota) {
+    constexpr int kTentativas = 3;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            return nota(tentativa == 1);
+        } catch (const NumeroUtilizado&) {
+            if (tela.NumeroInformado > 0 || tentativa == kTentativas) throw;
+        }
+    }
 }
 
 void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double)) {
@@ -190,31 +209,29 @@ void MarcaImpressa(Corrida& corrida) {
     if (corrida.tela.NumeroInformado > 0) corrida.tela.NumeroAtual += 1;
 }
 
-// One invoice: its own document, opened by a component of the run so that an
-// invoice that must not reach the printer can be dropped (a document goes away
-// with the component that opened it); every other failure closes the document,
-// which hands what was composed to the printer, and goes on to the host.
-void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
+// One invoice: its own document, opened by a component of this step, so that an
+// invoice that fails goes away with it and never reaches paper with a number its
+// mark did not record; the failure goes on to the host. A completed invoice is
+// closed, printed or previewed, and so is the part composed before the item limit.
+void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout, bool dialogo) {
     print::TextPrinter& rd = tela.RDprint();
     print::TextPrinter abertura;
     abertura.OnError = rd.OnError;
     abertura.Abrir();
+    // Cancel discards the document: the invoice is neither numbered nor marked.
+    if (dialogo && !rd.Setup()) SilentAbort();
+    rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? print::EstadoBotao::Inativo : print::EstadoBotao::Ativo;
+    Corrida corrida(tela, layout.programa);
+    Numera(corrida, layout.programaNaTrava ? layout.programa : QString());
     try {
-        // Cancel discards the document: the invoice is neither numbered nor marked.
-        if (!rd.Setup()) SilentAbort();
-        rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? print::EstadoBotao::Inativo : print::EstadoBotao::Ativo;
-        Corrida corrida(tela, layout.programa);
-        Numera(corrida, layout.programaNaTrava ? layout.programa : QString());
         layout.compoe(corrida);
-        MarcaImpressa(corrida);
-        corrida.nota.Next();
-        rd.Fechar();
-    } catch (const NumeroUtilizado&) {
-        throw;
-    } catch (...) {
+    } catch (const U_Layouts::LimiteItens&) {
         rd.Fechar();
         throw;
     }
+    MarcaImpressa(corrida);
+    corrida.nota.Next();
+    rd.Fechar();
 }
 
 }  // namespace
@@ -266,7 +283,8 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
     rd.FonteTamanhoPadrao = layout.pagina.fonte;
     rd.UsaGerenciadorImpr = layout.pagina.spooler;
     RestringeNotas(tela, tela.BaseNotaFiscal);
-    while (!tela.Q_Imprime_Nota().Eof()) ImprimeNota(tela, layout);
+    while (!tela.Q_Imprime_Nota().Eof())
+        NumeraDeNovoSeTomado(tela, [&](bool primeira) { ImprimeNota(tela, layout, primeira); });
     tela.Q_Imprime_Nota().Close();
 }
 

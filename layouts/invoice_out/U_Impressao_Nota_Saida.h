@@ -121,7 +121,8 @@ void RestringeNotas(hostabi::TF_Nota_Faturada& tela, const QString& select);
 
 // Prints each invoice of `notas` from its current row with `imprime`, a new page
 // between two, then closes `notas`. The document `rd` is closed whatever ends the
-// walk (after `antes`, the steps that prepare it), so the next run can open one.
+// walk (after `antes`, the steps that prepare it), so the next run can open one;
+// the pages of an invoice that fails are dropped first.
 void ImprimeCadaNota(print::TextPrinter& rd, db::Query& notas, const std::function<void()>& imprime,
                      const std::function<void()>& antes = {});
 
@@ -140,8 +141,14 @@ void MarcaSemDuplicar(double empresa, double numero, double sequencial, const st
 // Raises NumeroUtilizado when another printed invoice of the company carries the number.
 void VerificaNumeroLivre(double empresa, double numero, double sequencial);
 
-// The next invoice number of a company from the number table, under its lock.
+// The next invoice number of a company from the number table, under its lock; 1
+// for a company without a row there.
 double ProximaNota(double empresa, const QString& programa);
+
+// Runs `nota`, one invoice on a document of its own (`primeira`: its first try),
+// again when the number it drew from the number table was marked by another
+// workstation before its own mark (NumeroUtilizado), at most a few times.
+void NumeraDeNovoSeTomado(hostabi::TF_Nota_Faturada& tela, const std::function<void(bool primeira)>& nota);
 
 // The current number of an invoice: its own when already printed, the next one of
 // the number table (passed through `ajuste`, when given) or, with a given number,

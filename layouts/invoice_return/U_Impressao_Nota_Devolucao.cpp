@@ -332,8 +332,7 @@ void Corrida::ImprimeLinhas(const QStringList& sql, const QString& parametro, co
 
 void Corrida::VerificaLimiteItens(int limite) const {
     if (linhasItens <= limite) return;
-    ui::MessageDlg(kMaisItens, ui::MsgDlgType::Information, ui::mbOK);
-    SilentAbort();
+    U_Layouts::ParaNoLimiteItens();
 }
 
 int Corrida::ImprimeReferencias(int primeira, int ultima, int coluna) const {
@@ -379,14 +378,16 @@ void Executa(hostabi::TF_Devolucao_Nota_Saida& tela, print::TextPrinter& rd, con
     if (layout.dialogoSetup && !rd.Setup()) SilentAbort();
     db::Query documento(Data_Base());
     // A run stopped half-way (item limit, a taken number, an error) still hands
-    // its pages to the printer: the returns marked in it must not go unprinted,
-    // and the next run must find no document left open.
+    // the pages of the returns before it to the printer: they are marked and must
+    // not go unprinted, and the next run must find no document left open. The
+    // return that stopped it has its pages dropped: its mark did not commit.
     try {
         AbreDocumento(tela, layout, documento);
         for (bool primeira = true; !documento.Eof(); primeira = false) {
             Corrida corrida(tela, rd, documento);
             corrida.programa = layout.programa;
-            ImprimeDevolucao(corrida, layout, primeira);
+            U_Layouts::NotaDoDocumento(rd, primeira ? 0 : rd.PaginasAbertas(),
+                                       [&] { ImprimeDevolucao(corrida, layout, primeira); });
             documento.Next();
         }
     } catch (...) {

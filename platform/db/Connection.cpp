@@ -76,7 +76,16 @@ void Connection::SetBusyTimeout(int ms) {
 void Connection::StartTransaction() {
     if (!db_) throw DatabaseError(QStringLiteral("Database is not open"));
     if (InTransaction()) throw DatabaseError(QStringLiteral("A transaction is already active"));
-    ExecPlain("BEGIN");
+    if (!BeginWriting()) ExecPlain("BEGIN");
+}
+
+bool Connection::BeginWriting() {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &error);
+    sqlite3_free(error);
+    // Whatever kept it from starting (a busy or read-only file) is met again, and
+    // reported, by the statement that needs it.
+    return rc == SQLITE_OK;
 }
 
 void Connection::Commit() {

@@ -56,8 +56,17 @@ public:
     int BusyTimeout() const { return busyTimeoutMs_; }
 
     // Transactions. Commit and Rollback without an active transaction do nothing;
-    // starting a second one raises an error (the engine has no nesting).
+    // starting a second one raises an error (the engine has no nesting). A
+    // transaction starts as a writer (BeginWriting), or, when the wait for another
+    // session's writer runs out, as a reader whose first write then fails.
     void StartTransaction();
+    // Starts a transaction that holds the write lock, waiting for another session's
+    // writer up to the busy time-out; false, with no transaction, when the wait ran
+    // out or the file can't be written. A transaction that has read can't wait for
+    // the lock later: the engine refuses its first write at once while another
+    // session writes, and the dialect reads (the schema version) before every
+    // statement.
+    bool BeginWriting();
     void Commit();
     void Rollback();
     bool InTransaction() const;

@@ -31,6 +31,10 @@ int Document::NewPage() {
     return CurrentPage();
 }
 
+void Document::KeepPages(int count) {
+    if (count >= 1 && count < CurrentPage()) pages_.resize(static_cast<size_t>(count));
+}
+
 Document Document::Selected(const std::vector<int>& pageNumbers) const {
     Document selected;
     selected.pages_.clear();

@@ -46,6 +46,8 @@ public:
     void Place(int line, int column, const QString& text, int fontSet);
     // Starts a new page and returns its number (from 1).
     int NewPage();
+    // Keeps the first `count` pages (at least one) and drops the rest.
+    void KeepPages(int count);
 
     const std::vector<Page>& Pages() const { return pages_; }
     int CurrentPage() const { return static_cast<int>(pages_.size()); }

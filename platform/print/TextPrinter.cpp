@@ -133,6 +133,14 @@ bool TextPrinter::Fechar() {
     }
 }
 
+int TextPrinter::PaginasAbertas() const { return Open().document ? Open().document->CurrentPage() : 0; }
+
+void TextPrinter::DescartaPaginasApos(int paginas) {
+    if (!Open().document) return;
+    if (paginas < 1) Open().Discard();
+    else Open().document->KeepPages(paginas);
+}
+
 void TextPrinter::SetSaida(std::shared_ptr<Output> output) { saida_ = std::move(output); }
 
 bool TextPrinter::DocumentoAberto() { return Open().document != nullptr; }

@@ -71,6 +71,13 @@ public:
     // instead and returns false, so that the first error goes on.
     bool Fechar();
 
+    // The pages of the open document so far (0 without one).
+    int PaginasAbertas() const;
+    // Keeps the first `paginas` pages of the open document and drops the rest, so
+    // that what a failed invoice placed after them never reaches paper; with no
+    // page left the document is discarded and Fechar has nothing to print.
+    void DescartaPaginasApos(int paginas);
+
     // Sends printed documents here instead of the port or queue (text or PDF
     // files, tests). nullptr restores the port or queue.
     void SetSaida(std::shared_ptr<Output> output);

@@ -50,6 +50,28 @@ TEST(HostCommand, LibraryFolderComesFromSettingsFileAndEnvironmentWins) {
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
 }
 
+// A library file cut short (an interrupted copy) is a library that can't be
+// loaded, not a crash.
+TEST(HostCommand, ExportsRefusesALibraryCutShortWithExitThree) {
+    QTemporaryDir dir;
+    const QString bin = QStringLiteral(TARVO_BINARY_DIR "/bin/");
+    for (const char* lib : {"libVentrel_3.so", "libVentrel.so"})
+        ASSERT_TRUE(QFile::link(bin + QString::fromLatin1(lib), dir.filePath(QString::fromLatin1(lib))));
+    QFile inteira(bin + u"libVentrel_2.so"_qs);
+    ASSERT_TRUE(inteira.open(QIODevice::ReadOnly));
+    const QByteArray bytes = inteira.readAll();
+    QFile cortada(dir.filePath(u"libVentrel_2.so"_qs));
+    ASSERT_TRUE(cortada.open(QIODevice::WriteOnly));
+    cortada.write(bytes.left(bytes.size() / 4));
+    cortada.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARVO_LIBRARIES_FOLDER"), dir.path());
+    const HostRun run = RunHost({QStringLiteral("exports")}, env);
+    EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"libVentrel_2.so")) << run.err.toStdString();
+}
+
 TEST(HostCommand, UnknownCommandShowsUsage) {
     const HostRun run = RunHost({QStringLiteral("no-such-command")});
     EXPECT_EQ(run.exitCode, 2);

@@ -190,19 +190,26 @@ void BlockInterpreter::Run() {
     if (s.kind == StatementKind::Commit) return connection_.Commit();
     if (s.kind == StatementKind::Rollback) return connection_.Rollback();
     userTransaction_ = connection_.InTransaction();
+    // Outside a transaction the block takes the write lock before its first
+    // statement (see Connection::BeginWriting); when the wait runs out it runs
+    // without it, and its first write reports the busy database in its own words.
+    const bool own = !userTransaction_ && connection_.BeginWriting();
     Native("SAVEPOINT ORA_BLOCK");
     try {
         RunSql(s);
         Native("RELEASE ORA_BLOCK");
+        if (own && connection_.InTransaction()) Native("COMMIT");
     } catch (...) {
         // The engine may have ended the transaction itself (a busy or I/O error);
         // then there is nothing left to undo.
         if (!connection_.InTransaction()) throw;
         Native("ROLLBACK TO ORA_BLOCK", true);
         Native("RELEASE ORA_BLOCK", true);
+        if (own && connection_.InTransaction()) Native("ROLLBACK", true);
         throw;
     }
 }
+
 
 // A COMMIT inside the block ends the connection's transaction, whoever started
 // it; the rest of the block runs in a new savepoint of its own.

@@ -172,6 +172,25 @@ TEST_F(Caspiro, ADrawnNumberAnotherPrintedInvoiceCarriesRollsBack) {
     EXPECT_EQ(Documentos(), 0);
 }
 
+// The run's first invoice is marked and printed; the second draws a number another
+// printed invoice carries, so it stops the run: its page is dropped, the first
+// one's still goes to the printer.
+TEST_F(Caspiro, AnInvoiceStoppingTheRunLeavesTheMarkedOnesToPrint) {
+    Nota(1, {{"NOTA_SAIDA", 102}, {"SITUACAO", u"I"}});
+    const double a = Carregada();
+    Lote(a);
+    const double b = Carregada();
+    Lote(b);
+    Seleciona({a, b});
+    const auto erro = Imprime(impressao_nota_saida_caspiro, a);
+    ASSERT_TRUE(erro);
+    EXPECT_TRUE(erro->contains(u"102")) << erro->toStdString();
+    EXPECT_EQ(QStringList({Situacao(a), Situacao(b)}).count(u"I"_qs), 1);
+    ASSERT_EQ(Documentos(), 1);
+    EXPECT_EQ(Paginas(), 1);
+    EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
+}
+
 TEST_F(Caspiro, GivenNumberStampsTheLedgerAndFormControlDoublesTheStep) {
     for (const auto& [controla, fim] : std::vector<std::pair<int, double>>{{0, 8}, {1, 11}}) {
         SCOPED_TRACE(controla);

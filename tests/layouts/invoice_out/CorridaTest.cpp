@@ -161,7 +161,7 @@ TEST_F(Corrida, CancelInTheSetupDialogEndsTheRunUnnumberedAndUnmarked) {
     EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
 }
 
-TEST_F(Corrida, FailureMidRunClosesItsDocumentAndKeepsEarlierMarks) {
+TEST_F(Corrida, FailureMidRunDropsTheFailingInvoiceAndKeepsEarlierMarks) {
     const double a = Nota(1, {{"NOTA_SAIDA", 1}});
     const double b = Nota(1, {{"NOTA_SAIDA", 2}, {"VALOR_TOTAL", -5.0}});  // no amount in words for it
     const double c = Nota(1, {{"NOTA_SAIDA", 3}});
@@ -170,11 +170,45 @@ TEST_F(Corrida, FailureMidRunClosesItsDocumentAndKeepsEarlierMarks) {
     EXPECT_EQ(Situacao(a), u"I");
     EXPECT_EQ(Situacao(b), u"F");
     EXPECT_EQ(Situacao(c), u"F");
-    // The failing invoice's document was closed with what it had, so the next
-    // run can open one.
-    EXPECT_EQ(Documentos(), 2);
+    // The failing invoice's document was dropped, never printed with a number
+    // its mark did not record, and the next run can open one.
+    EXPECT_EQ(Documentos(), 1);
     EXPECT_EQ(At(16, 1), u"CLIENTE DE TESTE LTDA");
     EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
+}
+
+// Another session holds the number table: the reprinted invoice prints; the next
+// one, numbered from the user's number, fails on its first write after its header
+// was composed (the busy time-out), and its document never reaches paper.
+TEST_F(Corrida, InvoiceFailingOnTheNumberTablesLockNeverReachesPaper) {
+    const double reimpressa = Nota(1, {{"NOTA_SAIDA", 7}, {"SITUACAO", u"I"}});
+    const double nova = Nota(1, {{"NOTA_SAIDA", 8}});
+    QTemporaryDir pasta;
+    const QString arquivo = CopiaEmArquivo(pasta);
+    db::Connection estacaoA, estacaoB;
+    for (db::Connection* c : {&estacaoA, &estacaoB}) Conecta(*c, arquivo);
+    estacaoA.SetBusyTimeout(50);
+    Sessao a(estacaoA);
+    a.tela.Seleciona({reimpressa, nova});
+    a.tela.NumeroInformado = a.tela.NumeroAtual = 500;
+    estacaoB.StartTransaction();
+    estacaoB.Execute(QStringLiteral("BEGIN LOCK TABLE TARVO_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE; END;"));
+    const auto erro = Imprime(impressao_nota_saida_cumbrel, reimpressa, &a);
+    estacaoB.Rollback();
+    ASSERT_TRUE(erro);
+    EXPECT_NE(*erro, u"Abort");
+    EXPECT_EQ(a.saida->Count(), 1);  // the reprint alone
+    EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
+}
+
+// No invoice may carry 0: a company without a row in the number table starts at 1.
+TEST_F(Corrida, CompanyWithoutANumberRowDrawsOne) {
+    db.Insert(QStringLiteral("TARVO_FIS.EMPRESA"), {{"CODIGO_EMPRESA", 3}, {"RAZAO_SOCIAL", u"CUMBREL ALIMENTOS 3"}});
+    const double nota = Nota(3);
+    Seleciona({nota});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_cumbrel, nota));
+    EXPECT_EQ(sessao->tela.NumeroAtual, 1);
+    EXPECT_EQ(Situacao(nota), u"I");
 }
 
 TEST_F(Corrida, ItemLimitStopsTheRunAfterClosingThePartialInvoice) {
@@ -212,23 +246,20 @@ TEST_F(Corrida, ScreenOnAPlantInvoiceHandsTheWholeSelectionToThePlant) {
 }
 
 // Two workstations drew the same number: the one that marks second finds it
-// taken, marks nothing and prints nothing; printed again it takes the next number.
+// taken, drops what it composed and composes the invoice again under the next
+// number, which its page, its mark and its receivables carry. A number the user
+// gave is not drawn again: taken, it stops the run with nothing printed.
 TEST_F(Corrida, TwoWorkstationsNeverMarkOneNumberTwice) {
     const double minha = Nota(1);
     const double outra = Nota(1);
+    const double terceira = Nota(1);
     Titulo(minha, QStringLiteral("M-1"), 10, 10);
-    Seleciona({minha});
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
-    db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
+    const QString arquivo = CopiaEmArquivo(pasta);
     db::Connection estacaoA, estacaoB;
-    for (db::Connection* c : {&estacaoA, &estacaoB}) {
-        c->Open(arquivo);
-        host::dbpackages::RegisterAll(*c);
-        c->SetDialect(std::make_shared<oracle::OracleDialect>());
-        c->Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
-    }
+    for (db::Connection* c : {&estacaoA, &estacaoB}) Conecta(*c, arquivo);
     Sessao a(estacaoA), b(estacaoB);
+    a.tela.Seleciona({minha});  // a session's key list is its own
     // While A composes its invoice numbered 101, B marks its own with 101.
     bool marcou = false;
     a.tela.Q_Fatura().BeforeOpen = [&](db::DataSet&) {
@@ -241,24 +272,37 @@ TEST_F(Corrida, TwoWorkstationsNeverMarkOneNumberTwice) {
         for (const auto& [nome, valor] : valores) marca.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
         marca.ExecSQL();
     };
-    const auto erro = Imprime(impressao_nota_saida_cumbrel, minha, &a);
-    ASSERT_TRUE(erro);
-    EXPECT_TRUE(erro->contains(u"101")) << erro->toStdString();
-    EXPECT_EQ(a.saida->Count(), 0);
-    EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
-    auto situacao = [&](double nota) {
+    auto coluna = [&](const QString& sql, double chave) {
         db::Query q(a.tela.Q_Imprime_Nota().GetDatabase());
-        q.SQL().Add(QStringLiteral("SELECT SITUACAO, NOTA_SAIDA FROM TARVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :s"));
-        q.ParamByName(QStringLiteral("s")).SetValue(nota);
+        q.SQL().Add(sql);
+        q.ParamByName(QStringLiteral("s")).SetValue(chave);
         q.Open();
-        return q.FieldByName(QStringLiteral("SITUACAO")).AsString() + u'/' + q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString();
+        return q.Fields(0).AsString();
     };
-    EXPECT_EQ(situacao(minha), u"F/");
-    EXPECT_EQ(situacao(outra), u"I/101");
-
+    auto situacao = [&](double nota) {
+        return coluna(QStringLiteral("SELECT SITUACAO || '/' || NOTA_SAIDA FROM TARVO_MAT.NOTA_SAIDA "
+                                     "WHERE SEQUENCIAL_NOTA_SAIDA = :s"), nota);
+    };
     ASSERT_FALSE(Imprime(impressao_nota_saida_cumbrel, minha, &a));
     EXPECT_EQ(situacao(minha), u"I/102");
+    EXPECT_EQ(situacao(outra), u"I/101");
+    EXPECT_EQ(coluna(QStringLiteral("SELECT T.NUMERO_TITULO FROM TARVO_FIN.TITULO_RECEBER T, TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER R "
+                            "WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = :s"),
+                     minha),
+              u"102-1");
     ASSERT_EQ(a.saida->Count(), 1);
+    const QString pagina = a.saida->Grid(0).join(u'\n');
+    EXPECT_TRUE(pagina.contains(u"000102"));
+    EXPECT_FALSE(pagina.contains(u"000101"));
+    EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
+
+    a.tela.Seleciona({terceira});
+    a.tela.NumeroInformado = a.tela.NumeroAtual = 101;
+    const auto erro = Imprime(impressao_nota_saida_cumbrel, terceira, &a);
+    ASSERT_TRUE(erro);
+    EXPECT_TRUE(erro->contains(u"101")) << erro->toStdString();
+    EXPECT_EQ(a.saida->Count(), 1);
+    EXPECT_EQ(situacao(terceira), u"F/");
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
+
+#include "platform/db/Connection.h"
+#include "platform/db/NativeStatement.h"
 
 namespace {
 
@@ -15,17 +19,26 @@ struct Execucao {
 
 class HostPrint : public ::testing::Test {
 protected:
-    Execucao Roda(const QStringList& argumentos, const QList<QPair<QString, QString>>& ajustes = {}) {
+    // Starts tarvo-host with `argumentos` on the database file `banco` (tarvo.db of
+    // the test's folder unless given).
+    void Inicia(QProcess& processo, const QStringList& argumentos, const QList<QPair<QString, QString>>& ajustes = {},
+                const QString& banco = {}) {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         for (const auto& [variavel, valor] : ajustes) ambiente.insert(variavel, valor);
-        ambiente.insert(QStringLiteral("TARVO_DATABASE_PATH"), Caminho(u"tarvo.db"_qs));
+        ambiente.insert(QStringLiteral("TARVO_DATABASE_PATH"), banco.isEmpty() ? Caminho(u"tarvo.db"_qs) : banco);
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess processo;
         processo.setProcessEnvironment(ambiente);
-        processo.start(QStringLiteral(TARVO_BINARY_DIR "/bin/tarvo-host"), QStringList{u"print"_qs} + argumentos);
+        processo.start(QStringLiteral(TARVO_BINARY_DIR "/bin/tarvo-host"), argumentos);
+    }
+    static Execucao Fim(QProcess& processo) {
         processo.waitForFinished(120000);
         return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
                 QString::fromUtf8(processo.readAllStandardError())};
+    }
+    Execucao Roda(const QStringList& argumentos, const QList<QPair<QString, QString>>& ajustes = {}) {
+        QProcess processo;
+        Inicia(processo, QStringList{u"print"_qs} + argumentos, ajustes);
+        return Fim(processo);
     }
     QString Caminho(const QString& nome) const { return pasta.filePath(nome); }
     QString Le(const QString& nome) const {
@@ -138,6 +151,99 @@ TEST_F(HostPrint, BadInputIsRefusedClearly) {
     e = Roda({u"ex_impressao_nota_saida_cumbrel"_qs, u"um"_qs});
     EXPECT_EQ(e.codigo, 2);
     EXPECT_TRUE(e.erro.contains(u"usage")) << e.erro.toStdString();
+}
+
+// Two clerks print different invoices of one company at once, each time on a
+// fresh copy of the demo database: each run prints only its own selection, every
+// invoice once, no number on two pages, and every printed number is the one its
+// invoice recorded.
+TEST_F(HostPrint, TwoClerksPrintingAtOnceKeepTheirSelectionsAndNumbers) {
+    QProcess criacao;
+    Inicia(criacao, {u"session"_qs});
+    ASSERT_EQ(Fim(criacao).codigo, 0);
+    const QString demo = Caminho(u"tarvo.db"_qs);
+    const QString banco = Caminho(u"rodada.db"_qs);
+    for (int rodada = 1; rodada <= 20; ++rodada) {
+        SCOPED_TRACE(rodada);
+        QFile::remove(banco);
+        ASSERT_TRUE(QFile::copy(demo, banco));
+        const QString notas[] = {u"1"_qs, u"2"_qs};
+        QProcess processos[2];
+        for (int i = 0; i < 2; ++i)
+            Inicia(processos[i], {u"print"_qs, u"ex_impressao_nota_saida_cumbrel"_qs, notas[i], u"--text"_qs,
+                                  Caminho(notas[i] + u".txt"_qs)}, {}, banco);
+        QSet<QString> impressos;
+        QString gravados[2];
+        for (int i = 0; i < 2; ++i) {
+            const Execucao e = Fim(processos[i]);
+            ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
+            const QString texto = Le(notas[i] + u".txt"_qs);
+            ASSERT_EQ(texto.count(u'\f'), 0) << notas[i].toStdString();  // one page: its own invoice alone
+            gravados[i] = Em(texto, 1, 4, 98, 6);
+            impressos.insert(gravados[i]);
+        }
+        EXPECT_EQ(impressos.size(), 2);
+        db::Connection conexao;
+        conexao.Open(banco);
+        db::NativeStatement marca(conexao, QStringLiteral(R"(SELECT SITUACAO, NOTA_SAIDA FROM "TARVO_MAT.NOTA_SAIDA" )"
+                                                          R"(WHERE SEQUENCIAL_NOTA_SAIDA = :chave)"));
+        for (int i = 0; i < 2; ++i) {
+            db::Params chave;
+            chave.Add(QStringLiteral("chave"), notas[i].toInt());
+            marca.Reset();
+            marca.Bind(chave);
+            ASSERT_TRUE(marca.Step());
+            EXPECT_EQ(marca.ColumnValue(0).AsString(), u"I");
+            EXPECT_EQ(QStringLiteral("%1").arg(marca.ColumnValue(1).AsInteger(), 6, 10, QLatin1Char('0')), gravados[i]);
+        }
+    }
+}
+
+// --given-number takes a whole number the forms can print, and keys are whole
+// numbers: anything else is a usage error before the database is even opened. A
+// key without an invoice is named, and the others print; an empty database file
+// is said to be empty.
+TEST_F(HostPrint, GivenNumbersKeysAndTheDatabaseFileAreCheckedBeforeAnythingIsNumbered) {
+    const QString cumbrel = u"ex_impressao_nota_saida_cumbrel"_qs;
+    const struct {
+        QStringList argumentos;
+        int codigo;
+        const char* erro;    // in standard error
+        const char* numero;  // printed on page 1, line 4 at column 98 ("" nothing printed)
+    } casos[] = {
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"1e20"_qs}, 2, "usage", ""},
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"2.5"_qs}, 2, "usage", ""},
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"0"_qs}, 2, "usage", ""},
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"1000000"_qs}, 2, "usage", ""},
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"-3"_qs}, 2, "usage", ""},
+        {{cumbrel, u"2.5"_qs}, 2, "usage", ""},
+        {{cumbrel, u"1e3"_qs}, 2, "usage", ""},
+        {{cumbrel, u"2"_qs, u"98"_qs}, 0, "there is no invoice 98", "001001"},
+        {{cumbrel, u"99"_qs, u"1"_qs, u"--given-number"_qs, u"999999"_qs}, 0, "there is no invoice 99", "999999"},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.argumentos.join(u' ').toStdString());
+        const QString arquivo = QStringLiteral("caso%1.txt").arg(++n);
+        const Execucao e = Roda(caso.argumentos + QStringList{u"--text"_qs, Caminho(arquivo)});
+        EXPECT_EQ(e.codigo, caso.codigo) << e.erro.toStdString();
+        EXPECT_TRUE(e.erro.contains(QString::fromLatin1(caso.erro))) << e.erro.toStdString();
+        EXPECT_EQ(Em(Le(arquivo), 1, 4, 98, 6), QString::fromLatin1(caso.numero));
+        // A refused command line never reaches the database: nothing was numbered.
+        if (caso.codigo == 2) {
+            EXPECT_FALSE(QFile::exists(Caminho(u"tarvo.db"_qs)));
+        }
+    }
+
+    QFile vazio(Caminho(u"vazio.db"_qs));
+    ASSERT_TRUE(vazio.open(QIODevice::WriteOnly));
+    vazio.close();
+    QProcess processo;
+    Inicia(processo, {u"print"_qs, cumbrel, u"1"_qs, u"--text"_qs, Caminho(u"vazio.txt"_qs)}, {}, vazio.fileName());
+    const Execucao e = Fim(processo);
+    EXPECT_EQ(e.codigo, 1);
+    EXPECT_TRUE(e.erro.contains(u"is empty")) << e.erro.toStdString();
+    EXPECT_FALSE(e.erro.contains(u"ORA-")) << e.erro.toStdString();
 }
 
 // The Varnique run numbers and prints its demo invoices on one document, the

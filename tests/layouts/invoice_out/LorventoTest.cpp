@@ -363,19 +363,13 @@ TEST_F(Lorvento, NumberAlreadyOnAPrintedInvoiceStopsTheRunBeforeItPrints) {
 TEST_F(Lorvento, NoOtherWorkstationMarksOrDrawsWhileAnInvoiceIsComposed) {
     const double minha = Nota(1);
     const double outra = Nota(1);
-    Seleciona({minha});
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
-    db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
+    const QString arquivo = CopiaEmArquivo(pasta);
     db::Connection estacaoA, estacaoB;
-    for (db::Connection* c : {&estacaoA, &estacaoB}) {
-        c->Open(arquivo);
-        host::dbpackages::RegisterAll(*c);
-        c->SetDialect(std::make_shared<oracle::OracleDialect>());
-        c->Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
-    }
+    for (db::Connection* c : {&estacaoA, &estacaoB}) Conecta(*c, arquivo);
     estacaoB.SetBusyTimeout(50);
     notafixture::Sessao a(estacaoA), b(estacaoB);
+    a.tela.Seleciona({minha});  // a session's key list is its own
     a.tela.RDprint4().SetSaida(a.saida);
     std::optional<QString> erroB;
     a.tela.Q_PesoNota().BeforeOpen = [&](db::DataSet&) {

@@ -50,6 +50,19 @@ NotaFixture::NotaFixture() : db(std::make_shared<oracle::OracleDialect>()) {
 
 NotaFixture::~NotaFixture() { U_DataModule_Library::DataModule_Library = nullptr; }
 
+QString NotaFixture::CopiaEmArquivo(const QTemporaryDir& pasta) {
+    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
+    db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
+    return arquivo;
+}
+
+void NotaFixture::Conecta(db::Connection& estacao, const QString& arquivo) {
+    estacao.Open(arquivo);
+    host::dbpackages::RegisterAll(estacao);
+    estacao.SetDialect(std::make_shared<oracle::OracleDialect>());
+    estacao.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
+}
+
 double NotaFixture::Nota(int empresa, const ColumnValues& nota, const ColumnValues& cliente) {
     const double chave = ++proximo_;
     db.Insert(QStringLiteral("TARVO_FIN.CLIENTE"),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,11 @@ class NotaFixture : public ::testing::Test {
 protected:
     NotaFixture();
     ~NotaFixture() override;
+
+    // The fixture's database copied into a file of `pasta`, and a workstation
+    // connected to that file as the host connects one (company 1 current).
+    QString CopiaEmArquivo(const QTemporaryDir& pasta);
+    static void Conecta(db::Connection& estacao, const QString& arquivo);
 
     // An invoice of a company with its order, client, category and load list;
     // the columns given replace the defaults. Returns its key.

@@ -158,7 +158,7 @@ TEST_F(Varnique, NumberingIsCommittedBeforeTheInvoicePrints) {
 // The second invoice's mark fails half-way: its numbering is rolled back, the
 // first invoice keeps its number, and the run's document is closed so the next
 // run can open one.
-TEST_F(Varnique, FailedNumberingRollsBackAndClosesTheDocument) {
+TEST_F(Varnique, FailedNumberingRollsBackAndPrintsOnlyTheMarkedInvoices) {
     const double a = NotaV();
     const double b = NotaV();
     Produto(a, 1);
@@ -178,9 +178,8 @@ TEST_F(Varnique, FailedNumberingRollsBackAndClosesTheDocument) {
     EXPECT_FALSE(db.Connection().InTransaction());
     EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
     ASSERT_EQ(Documentos(), 1);
-    EXPECT_EQ(Paginas(), 2);  // the first invoice, and the page begun for the second
+    EXPECT_EQ(Paginas(), 1);  // the first invoice; the page of the unmarked second one is dropped
     EXPECT_EQ(Em(1, 3, 130), u"101");
-    EXPECT_EQ(Em(2, 3, 130), QString());
 
     marca.SQL().Assign(original);
     ASSERT_FALSE(Imprime(impressao_nota_saida_varnique, a));

@@ -203,15 +203,8 @@ TEST_F(Astomar, AstomarCPOnTwoWorkstationsNeverGivesTheSameNumber) {
     const double maior = 5000 + minha - 1000;
     Seleciona({minha});
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
-    db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
-    db::Connection estacaoA, estacaoB;
-    devolucaofixture::Conecta(estacaoA, arquivo);
-    devolucaofixture::Conecta(estacaoB, arquivo);
-    estacaoA.SetBusyTimeout(50);
-
-    estacaoB.StartTransaction();
-    estacaoB.Execute(QStringLiteral("BEGIN LOCK TABLE TARVO_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE; END;"));
+    db::Connection estacaoA, estacaoB;  // A's key list is its own
+    TravaDeOutraEstacao(pasta, estacaoA, estacaoB, {minha});
     estacaoB.Execute(QStringLiteral("UPDATE TARVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = %1 "
                                     "WHERE ID_DEVOLUCAO_CLIENTE = %2")
                          .arg(maior + 1)

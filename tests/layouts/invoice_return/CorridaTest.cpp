@@ -6,6 +6,7 @@
 #include "DevolucaoFixture.h"
 #include "U_Impressao_Nota_Devolucao.h"
 #include "U_Impressao_Nota_Devolucao_LorventoNorte.h"
+#include "platform/db/NativeStatement.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -176,15 +177,8 @@ TEST_F(Corrida, TwoWorkstationsNeverDrawTheSameNumber) {
     const double minha = Devolucao(1);
     Seleciona({minha});
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
-    db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
-    db::Connection estacaoA, estacaoB;
-    devolucaofixture::Conecta(estacaoA, arquivo);
-    devolucaofixture::Conecta(estacaoB, arquivo);
-    estacaoA.SetBusyTimeout(50);
-
-    estacaoB.StartTransaction();
-    estacaoB.Execute(QStringLiteral("BEGIN LOCK TABLE TARVO_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE; END;"));
+    db::Connection estacaoA, estacaoB;  // A's key list is its own
+    TravaDeOutraEstacao(pasta, estacaoA, estacaoB, {minha});
     {
         Sessao a(estacaoA);
         const auto erro = Imprime(impressao_nota_devolucao_lorventonorte, &a);
@@ -205,6 +199,36 @@ TEST_F(Corrida, TwoWorkstationsNeverDrawTheSameNumber) {
     EXPECT_EQ(marcado.FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA")).AsFloat(), 102);
     marcado.Close();
     dataModule.Database1.Attach(db.Connection());
+}
+
+// Another session holds the number table: the reprinted return needs no mark and
+// prints; the next one is composed, its mark waits out the busy time-out and
+// fails, and its page never reaches paper with a number nobody recorded.
+TEST_F(Corrida, ReturnWhoseMarkFailsAfterItsPageIsComposedNeverReachesPaper) {
+    const double reimpressa = Devolucao(1, {{"SITUACAO", u"I"}});
+    const double nova = Devolucao(1);
+    QTemporaryDir pasta;
+    db::Connection estacaoA, estacaoB;  // A's key list is its own
+    TravaDeOutraEstacao(pasta, estacaoA, estacaoB, {reimpressa, nova});
+    Sessao a(estacaoA);
+    const auto erro = Imprime(impressao_nota_devolucao_lorventonorte, &a);
+    estacaoB.Rollback();
+    ASSERT_TRUE(erro);
+    EXPECT_NE(*erro, u"Abort");
+    ASSERT_EQ(a.saida->Count(), 1);
+    const print::Document& documento = a.saida->DocumentAt(0);
+    ASSERT_EQ(documento.Pages().size(), 1u);
+    const auto numero = a.saida->At(1, 2, 145);
+    ASSERT_TRUE(numero);
+    EXPECT_EQ(numero->text, Coluna(QStringLiteral(R"(SELECT NOTA_ENTRADA FROM "TARVO_MAT.NOTA_ENTRADA" WHERE SEQUENCIAL_NOTA_ENTRADA = :chave)"),
+                                   EntradaDe(reimpressa)).AsString());
+    EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
+    db::NativeStatement situacao(estacaoA, QStringLiteral(R"(SELECT SITUACAO FROM "TARVO_VEN.DEVOLUCAO_CLIENTE" WHERE ID_DEVOLUCAO_CLIENTE = :d)"));
+    db::Params d;
+    d.Add(QStringLiteral("d"), nova);
+    situacao.Bind(d);
+    ASSERT_TRUE(situacao.Step());
+    EXPECT_EQ(situacao.ColumnValue(0).AsString(), u"A");
 }
 
 TEST_F(Corrida, ReferenceBlockListsTheSoldInvoicesThatFit) {

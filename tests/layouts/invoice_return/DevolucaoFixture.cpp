@@ -21,10 +21,15 @@ ColumnValues Com(ColumnValues padrao, const ColumnValues& dados) {
 
 }  // namespace
 
-void Conecta(db::Connection& conexao, const QString& arquivo) {
+void Conecta(db::Connection& conexao, const QString& arquivo, std::initializer_list<double> selecao) {
     conexao.Open(arquivo);
     host::dbpackages::RegisterAll(conexao);
     conexao.SetDialect(std::make_shared<oracle::OracleDialect>());
+    for (double d : selecao) {
+        db::Params chave;
+        chave.Add(QStringLiteral("NUMERO"), d);
+        conexao.Execute(QStringLiteral("INSERT INTO TARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :NUMERO)"), chave);
+    }
 }
 
 Sessao::Sessao(db::Connection& connection) : conexao(connection), tela(connection) {
@@ -130,6 +135,22 @@ void DevolucaoFixture::Desconto(double devolucao, const ColumnValues& desconto) 
 
 void DevolucaoFixture::Seleciona(std::initializer_list<double> devolucoes) {
     for (double d : devolucoes) db.Insert(QStringLiteral("TARVO.CLAUSULA_IN"), {{"CHAVE", 0}, {"NUMERO", d}});
+}
+
+QString DevolucaoFixture::CopiaEmArquivo(const QTemporaryDir& pasta) {
+    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
+    db.Exec(QStringLiteral("VACUUM INTO '%1'").arg(arquivo));
+    return arquivo;
+}
+
+void DevolucaoFixture::TravaDeOutraEstacao(const QTemporaryDir& pasta, db::Connection& a, db::Connection& b,
+                                           std::initializer_list<double> selecao) {
+    const QString arquivo = CopiaEmArquivo(pasta);
+    Conecta(a, arquivo, selecao);
+    Conecta(b, arquivo);
+    a.SetBusyTimeout(50);
+    b.StartTransaction();
+    b.Execute(QStringLiteral("BEGIN LOCK TABLE TARVO_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE; END;"));
 }
 
 void DevolucaoFixture::ControlaFormulario(const db::Value& valor) {

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 
@@ -32,8 +33,9 @@ struct Sessao {
     std::shared_ptr<print::CaptureOutput> saida = std::make_shared<print::CaptureOutput>();
 };
 
-// Connects a second workstation to a database file.
-void Conecta(db::Connection& conexao, const QString& arquivo);
+// Connects a second workstation to a database file; `selecao` goes into its own
+// key list under key 0.
+void Conecta(db::Connection& conexao, const QString& arquivo, std::initializer_list<double> selecao = {});
 
 class DevolucaoFixture : public ::testing::Test {
 protected:
@@ -53,6 +55,13 @@ protected:
     // One more sold invoice the return refers to.
     double OutraNotaSaida(double devolucao);
     void Seleciona(std::initializer_list<double> devolucoes);
+    // The fixture's database copied into a file of `pasta`, for workstations.
+    QString CopiaEmArquivo(const QTemporaryDir& pasta);
+    // Workstation `a` on such a copy, with `selecao` in its key list and a busy
+    // time-out of 50 ms, while workstation `b` holds the number table's lock in a
+    // transaction it has begun.
+    void TravaDeOutraEstacao(const QTemporaryDir& pasta, db::Connection& a, db::Connection& b,
+                             std::initializer_list<double> selecao);
     void ControlaFormulario(const db::Value& valor);
 
     // Runs a layout; the exception it ended with ("Abort" for a silent abort).

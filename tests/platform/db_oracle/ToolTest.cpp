@@ -86,12 +86,12 @@ TEST(ToolTest, ADeeplyNestedStatementEndsWithAnOracleError) {
 TEST(ToolTest, RunCreatesTheSchemaInANewFileAndPrintsRows) {
     QTemporaryDir dir;
     const QStringList run = QStringList{QStringLiteral("run"), dir.filePath(QStringLiteral("novo.db"))} + kSchema;
-    Result r = Tool(run, QStringLiteral("insert into tarvo.clausula_in (chave, numero) values (0, 7)"));
+    Result r = Tool(run, QStringLiteral("insert into tarvo.usuario_restricao (username, no_insert) values ('DEMO', 1)"));
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("1 row(s) changed\n"));
-    r = Tool(run, QStringLiteral("select chave, numero from tarvo.clausula_in order by numero desc"));
+    r = Tool(run, QStringLiteral("select username, no_insert from tarvo.usuario_restricao order by username desc"));
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("CHAVE | NUMERO\n0 | 7\n(1 row)\n"));
+    EXPECT_EQ(r.out, QStringLiteral("USERNAME | NO_INSERT\nDEMO | 1\n(1 row)\n"));
 }
 
 QStringList RunArgs(const QString& file, const QStringList& binds) {

@@ -138,6 +138,35 @@ TEST_F(TextPrinterTest, FontSetsAndPagesAreKeptAsPlaced) {
     EXPECT_EQ(c.capture->DocumentAt(0).Pages().size(), 3u);
 }
 
+// Dropping the pages of a failed invoice keeps those before it; with none left
+// the document goes away and its close prints nothing.
+TEST_F(TextPrinterTest, DroppedPagesNeverReachTheOutput) {
+    Component c;
+    c.printer.Abrir();
+    c.printer.Imp(1, 1, QStringLiteral("primeira"));
+    c.printer.NovaPagina();
+    c.printer.Imp(1, 1, QStringLiteral("segunda"));
+    c.printer.NovaPagina();
+    c.printer.Imp(1, 1, QStringLiteral("falhou"));
+    EXPECT_EQ(c.printer.PaginasAbertas(), 3);
+    c.printer.DescartaPaginasApos(2);
+    EXPECT_EQ(c.printer.PaginasAbertas(), 2);
+    c.printer.DescartaPaginasApos(5);  // more than there are: nothing changes
+    EXPECT_TRUE(c.printer.Fechar());
+    ASSERT_EQ(c.capture->Count(), 1);
+    EXPECT_EQ(c.capture->DocumentAt(0).Pages().size(), 2u);
+    EXPECT_EQ(c.capture->At(2, 1, 1)->text, QStringLiteral("segunda"));
+
+    c.printer.Abrir();
+    c.printer.Imp(1, 1, QStringLiteral("falhou"));
+    c.printer.DescartaPaginasApos(0);
+    EXPECT_FALSE(TextPrinter::DocumentoAberto());
+    EXPECT_EQ(c.printer.PaginasAbertas(), 0);
+    EXPECT_FALSE(c.printer.Fechar());
+    EXPECT_EQ(c.capture->Count(), 1);
+    EXPECT_TRUE(c.events.isEmpty());
+}
+
 TEST(FontSet, BitsResolveAgainstTheDefaultPitch) {
     using print::FonteTamanho;
     const auto S20 = FonteTamanho::S20cpp;
