@@ -90,6 +90,12 @@ void RadioGroup::SetItems(const QStringList& items) {
     ItemsChanged();
 }
 
+void RadioGroup::SetItemCaption(int index, const QString& caption) {
+    if (index < 0 || index >= items_.size()) return;
+    items_[index] = caption;
+    group_.button(index)->setText(CaptionWithoutAccelerator(caption));
+}
+
 void RadioGroup::SetColumns(int columns) {
     columns_ = std::max(1, columns);
     Rebuild();
@@ -140,6 +146,13 @@ void RadioGroup::CollectTabStops(std::vector<QWidget*>& out) const {
     if (!TabStop() || !isEnabled() || group_.buttons().isEmpty()) return;
     QAbstractButton* checked = group_.checkedButton();
     out.push_back(checked ? checked : group_.buttons().first());
+}
+
+Splitter::Splitter(QWidget* parent, const QString& name, Qt::Orientation orientation)
+    : QSplitter(orientation, parent), Control(this, "TSplitter") {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setChildrenCollapsible(false);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSplitter>
 
 #include "platform/ui/Control.h"
 
@@ -58,6 +59,8 @@ public:
     void SetCaption(const QString& t) override { setTitle(t); }
     QStringList Items() const { return items_; }
     void SetItems(const QStringList& items);
+    // Another text for one item (a translation): the checked item stays.
+    void SetItemCaption(int index, const QString& caption);
     int ItemIndex() const;
     // Runs OnClick when the index changes.
     void SetItemIndex(int index);
@@ -77,6 +80,15 @@ private:
     int columns_ = 1;
     bool readOnly_ = false;
     QButtonGroup group_;
+};
+
+// Two or more sides the user resizes by dragging the bar between them; the sides
+// are the splitter's child panels, in order.
+class TARVO_PLATFORM_API Splitter : public QSplitter, public Control {
+    Q_OBJECT
+public:
+    Splitter(QWidget* parent, const QString& name = {}, Qt::Orientation orientation = Qt::Horizontal);
+    bool IsContainer() const override { return true; }
 };
 
 }  // namespace ui
