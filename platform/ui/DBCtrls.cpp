@@ -1,5 +1,6 @@
 #include "platform/ui/DBCtrls.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 
 namespace ui {
 
@@ -514,6 +516,93 @@ bool DBImage::LoadPicture(const QByteArray& bytes) {
     link_.Modified();
     Field()->SetAsBytes(bytes);
     return true;
+}
+
+namespace {
+struct NavigatorButton {
+    const char* name;
+    const char* caption;
+    const char* hint;
+};
+// Indexed by NavigateButton.
+constexpr NavigatorButton kNavigatorButtons[] = {
+    {"nbFirst", "|<", "Primeiro"}, {"nbPrior", "<", "Anterior"},  {"nbNext", ">", "Próximo"},
+    {"nbLast", ">|", "Último"},    {"nbInsert", "+", "Inserir"},  {"nbDelete", "-", "Excluir"},
+    {"nbEdit", "^", "Editar"},     {"nbPost", "✓", "Gravar"}, {"nbCancel", "x", "Cancelar"},
+};
+}  // namespace
+
+DBNavigator::DBNavigator(QWidget* parent, const QString& name) : QFrame(parent), Control(this, "TDBNavigator") {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (std::size_t i = 0; i < std::size(kNavigatorButtons); ++i) {
+        const NavigatorButton& b = kNavigatorButtons[i];
+        auto* button = new SpeedButton(this, name + u'_' + QString::fromLatin1(b.name), QString::fromUtf8(b.caption));
+        button->SetHint(QString::fromUtf8(b.hint));
+        button->setMinimumWidth(button->sizeHint().height() * 3 / 2);
+        button->OnClick = [this, i](QObject*) { BtnClick(NavigateButton(i)); };
+        row->addWidget(button);
+        buttons_.push_back(button);
+    }
+    UpdateButtons();
+}
+
+DBNavigator::~DBNavigator() { SetDataSource(nullptr); }
+
+void DBNavigator::SetDataSource(db::DataSource* source) {
+    if (source_ && listener_) source_->RemoveListener(listener_);
+    source_ = source;
+    listener_ = 0;
+    if (source_)
+        listener_ = source_->AddListener([this](db::DataEvent e, db::Field*) {
+            if (e == db::DataEvent::SourceGone) {
+                source_ = nullptr;
+                listener_ = 0;
+            }
+            UpdateButtons();
+        });
+    UpdateButtons();
+}
+
+void DBNavigator::SetVisibleButtons(const std::vector<NavigateButton>& shown) {
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setVisible(std::find(shown.begin(), shown.end(), NavigateButton(i)) != shown.end());
+}
+
+void DBNavigator::UpdateButtons() {
+    db::DataSet* ds = source_ ? source_->GetDataSet() : nullptr;
+    const bool active = ds && ds->Active();
+    const bool editing = active && ds->State() != db::DataSetState::Browse;
+    const bool rows = active && !ds->IsEmpty();
+    const bool enabled[] = {rows && !ds->Bof(), rows && !ds->Bof(), rows && !ds->Eof(), rows && !ds->Eof(),
+                            active, rows, rows && !editing, editing, editing};
+    for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setEnabled(enabled[i]);
+}
+
+void DBNavigator::BtnClick(NavigateButton which) {
+    db::DataSet* ds = source_ ? source_->GetDataSet() : nullptr;
+    if (!ds || !ds->Active()) return;
+    switch (which) {
+        case NavigateButton::First: ds->First(); break;
+        case NavigateButton::Prior: ds->Prior(); break;
+        case NavigateButton::Next: ds->Next(); break;
+        case NavigateButton::Last: ds->Last(); break;
+        case NavigateButton::Insert: ds->Insert(); break;
+        case NavigateButton::Delete:
+            if (ds->IsEmpty()) break;
+            if (ConfirmDelete && MessageDlg(QStringLiteral("Excluir o registro?"), MsgDlgType::Confirmation,
+                                            mbOKCancel) != mrOk)
+                break;
+            ds->Delete();
+            break;
+        case NavigateButton::Edit: ds->Edit(); break;
+        case NavigateButton::Post: ds->Post(); break;
+        case NavigateButton::Cancel: ds->Cancel(); break;
+    }
 }
 
 DBText::DBText(QWidget* parent, const QString& name) : Label(parent, name) {

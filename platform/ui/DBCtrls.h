@@ -7,6 +7,7 @@
 // puts it in edit state; a field that cannot change refuses the typing.
 #include <QDate>
 
+#include "platform/ui/Buttons.h"
 #include "platform/ui/CurrEdit.h"
 #include "platform/ui/DataLink.h"
 #include "platform/ui/ExtCtrls.h"
@@ -232,6 +233,35 @@ public:
     // Puts a picture into the field (the dataset goes into edit state); false when
     // the bytes are no picture or the dataset can't be edited.
     bool LoadPicture(const QByteArray& bytes);
+};
+
+// The buttons of a navigator, in the order shown.
+enum class NavigateButton { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel };
+
+// A row of buttons that move and edit a data source's dataset. Each button is a
+// speed button named "<navigator>_nb<Button>" (…_nbInsert), so a test or a form
+// can reach it; a button is enabled when its step makes sense in the dataset's state.
+class TARVO_PLATFORM_API DBNavigator : public QFrame, public Control {
+    Q_OBJECT
+public:
+    DBNavigator(QWidget* parent, const QString& name = {});
+    ~DBNavigator() override;
+    db::DataSource* DataSource() const { return source_; }
+    void SetDataSource(db::DataSource* source);
+    // The buttons shown (all by default).
+    void SetVisibleButtons(const std::vector<NavigateButton>& buttons);
+    // Delete asks first ("Excluir o registro?") unless this is off.
+    bool ConfirmDelete = true;
+    SpeedButton* Button(NavigateButton which) const { return buttons_[std::size_t(which)]; }
+    // Runs a button's step as a click on it does.
+    void BtnClick(NavigateButton which);
+    bool IsContainer() const override { return true; }
+
+private:
+    void UpdateButtons();
+    db::DataSource* source_ = nullptr;
+    int listener_ = 0;
+    std::vector<SpeedButton*> buttons_;
 };
 
 // A label showing a field's display text.

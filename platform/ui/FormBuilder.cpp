@@ -10,6 +10,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CurrEdit.h"
+#include "platform/ui/DBCGrids.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -44,6 +45,7 @@ bool IsLabelled(Kind k) {
         case Kind::DBCurrencyEdit:
         case Kind::DBButtonEdit:
         case Kind::DBImage:
+        case Kind::ListBox:
         case Kind::DBGrid: return true;
         default: return false;
     }
@@ -51,15 +53,23 @@ bool IsLabelled(Kind k) {
 
 bool IsContainerKind(Kind k) {
     return k == Kind::TabSheet || k == Kind::GroupBox || k == Kind::Panel || k == Kind::Splitter ||
-           k == Kind::PageControl;
+           k == Kind::PageControl || k == Kind::DBCtrlGrid;
 }
 
 // In a Fields container these take a whole row.
 bool TakesWholeRow(Kind k) {
-    return IsContainerKind(k) || k == Kind::DBGrid || k == Kind::Memo || k == Kind::DBMemo;
+    return IsContainerKind(k) || k == Kind::DBGrid || k == Kind::Memo || k == Kind::DBMemo || k == Kind::ListBox;
 }
 
-bool HasOwnLayout(Kind k) { return k == Kind::TabSheet || k == Kind::GroupBox || k == Kind::Panel; }
+bool HasOwnLayout(Kind k) {
+    return k == Kind::TabSheet || k == Kind::GroupBox || k == Kind::Panel || k == Kind::DBCtrlGrid;
+}
+
+// Where a container's children go: a control grid's row panel, else itself.
+QWidget* ContentOf(QWidget* container) {
+    if (auto* grid = dynamic_cast<DBCtrlGrid*>(container)) return grid->RowPanel();
+    return container;
+}
 
 QLayout* NewLayout(Arrange arrange, QWidget* on) {
     QLayout* l = nullptr;
@@ -151,12 +161,12 @@ void FormBuilder::Build(const FormTable& table, Arrange bodyArrange, int bodyCol
             if (!parent) Refuse(d, QStringLiteral("no container %1").arg(d.parent));
         }
         QWidget* w = Create(d, parent);
-        built.insert(d.name.toLower(), w);
+        built.insert(d.name.toLower(), ContentOf(w));
         Bind(dynamic_cast<Component*>(w), d);
         Place(d, w, parent);
         if (HasOwnLayout(d.kind)) {
-            NewLayout(d.arrange, w);
-            containers_.insert(w, Slot{std::max(1, d.fieldColumns)});
+            NewLayout(d.arrange, ContentOf(w));
+            containers_.insert(ContentOf(w), Slot{std::max(1, d.fieldColumns)});
         }
     }
     // Containers without a stretching child keep their controls at the top left.
@@ -215,6 +225,9 @@ QWidget* FormBuilder::Create(const ComponentDescription& d, QWidget* parent) {
             return p;
         }
         case Kind::Splitter: return new Splitter(parent, n);
+        case Kind::ListBox: return new ListBox(parent, n);
+        case Kind::DBNavigator: return new DBNavigator(parent, n);
+        case Kind::DBCtrlGrid: return new DBCtrlGrid(parent, n);
     }
     Refuse(d, QStringLiteral("an unknown kind"));
 }
@@ -231,8 +244,14 @@ void FormBuilder::Bind(Component* c, const ComponentDescription& d) {
         captions << i.caption;
         values << (i.value.isEmpty() ? i.caption : i.value);
     }
-    if (d.kind != Kind::DBCheckBox)
+    if (d.kind != Kind::DBCheckBox && d.kind != Kind::DBNavigator)
         for (int i = 0; i < captions.size(); ++i) Register(key + QStringLiteral("Items.%1").arg(i), captions[i]);
+    // The named parts a control makes itself (a navigator's buttons).
+    for (Component* part : ComponentsOf(c->Object())) {
+        if (part->Name().isEmpty()) continue;
+        Register(part->Name() + QStringLiteral(".Caption"), part->Caption());
+        Register(part->Name() + QStringLiteral(".Hint"), part->Hint());
+    }
     if (auto* a = dynamic_cast<DataAware*>(c)) {
         a->SetDataSource(SourceNamed(d, d.source));
         a->SetDataField(d.field);
@@ -251,6 +270,21 @@ void FormBuilder::Bind(Component* c, const ComponentDescription& d) {
     } else if (auto* combo = dynamic_cast<ComboBox*>(c)) {
         combo->SetItems(captions);
         if (auto* db = dynamic_cast<DBComboBox*>(c)) db->SetValues(values);
+    } else if (auto* list = dynamic_cast<ListBox*>(c)) {
+        list->SetItems(captions);
+    } else if (auto* navigator = dynamic_cast<DBNavigator*>(c)) {
+        navigator->SetDataSource(SourceNamed(d, d.source));
+        if (!d.items.empty()) {
+            std::vector<NavigateButton> shown;
+            for (const QString& name : captions)
+                for (int b = 0; b <= int(NavigateButton::Cancel); ++b)
+                    if (navigator->Button(NavigateButton(b))->Name().endsWith(u'_' + name, Qt::CaseInsensitive))
+                        shown.push_back(NavigateButton(b));
+            navigator->SetVisibleButtons(shown);
+        }
+    } else if (auto* rows = dynamic_cast<DBCtrlGrid*>(c)) {
+        rows->SetDataSource(SourceNamed(d, d.source));
+        if (d.lines > 0) rows->SetRowCount(d.lines);
     }
     if (!d.format.isEmpty()) {
         if (auto* money = dynamic_cast<CurrencyEdit*>(c))
@@ -289,11 +323,18 @@ void FormBuilder::Place(const ComponentDescription& d, QWidget* w, QWidget* pare
     }
     if (auto* control = dynamic_cast<Control*>(w)) control->SetTabOrder(slot->tabIndex++);
     if (d.width > 0 && !IsContainerKind(d.kind)) w->setFixedWidth(WidthForCharacters(w, d.width));
-    if (d.lines > 0) w->setMinimumHeight(w->fontMetrics().lineSpacing() * (d.lines + 1) + 2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    if (d.lines > 0 && d.kind != Kind::DBCtrlGrid) w->setMinimumHeight(w->fontMetrics().lineSpacing() * (d.lines + 1) + 2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     Label* label = nullptr;
     if (IsLabelled(d.kind) && !d.caption.isEmpty()) {
-        label = new Label(parent, d.name + QStringLiteral("_Label"), d.caption);
+        // In a control grid the caption is the title over the control's column.
+        auto* rows = dynamic_cast<DBCtrlGrid*>(parent->parentWidget());
+        label = new Label(rows && rows->RowPanel() == parent ? static_cast<QWidget*>(rows) : parent,
+                          d.name + QStringLiteral("_Label"), d.caption);
         label->setBuddy(w);
+        if (rows && rows->RowPanel() == parent) {
+            rows->AddTitle(w, label);
+            label = nullptr;
+        }
     }
     const int stretch = d.stretch ? 1 : 0;
     QLayout* layout = parent->layout();

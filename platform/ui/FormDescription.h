@@ -51,6 +51,10 @@ enum class Kind {
     GroupBox,          // TGroupBox
     Panel,             // TPanel, no bevel
     Splitter,          // TSplitter: its children (panels) are its sides
+    ListBox,           // TListBox
+    DBNavigator,       // TDBNavigator: items name the buttons shown (nbInsert, …)
+    DBCtrlGrid,        // TDBCtrlGrid: its children are the controls of one row;
+                       // `lines` rows shown
 };
 
 // How a container places its children, in table order.
@@ -110,7 +114,7 @@ struct ComponentDescription {
                                         // groups: columns of items
     bool stretch = false;  // takes the room left in its container (grids, memos, pages)
     bool newRow = false;   // in Fields: starts a new row of pairs
-    int lines = 0;         // memos and grids: rows of text shown at least
+    int lines = 0;         // memos, lists and grids: rows of text shown at least
 };
 
 using FormTable = std::vector<ComponentDescription>;

@@ -9,6 +9,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include <QComboBox>
+#include <QListWidget>
 
 namespace ui {
 
@@ -114,6 +115,8 @@ bool ApplyText(Component* target, const QStringList& parts, const QString& text)
             radio->SetItemCaption(n, text);
         else if (auto* combo = dynamic_cast<QComboBox*>(target->Object()); combo && n >= 0 && n < combo->count())
             combo->setItemText(n, text);
+        else if (auto* list = dynamic_cast<QListWidget*>(target->Object()); list && n >= 0 && n < list->count())
+            list->item(n)->setText(text);
     } else if (parts.size() == 4 && parts[1] == QLatin1String("Columns") && parts[3] == QLatin1String("Title")) {
         if (auto* grid = dynamic_cast<DBGrid*>(target))
             if (GridColumn* column = grid->ColumnByField(parts[2])) column->SetTitle(text);

@@ -3,10 +3,6 @@
 // key that follows the active language, handlers bound by name.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
-#include <QGroupBox>
-#include <QLabel>
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -98,31 +94,6 @@ protected:
     int saves = 0;
 };
 
-// A part of a scrolled view (header, scroll bar, viewport): the view sizes it.
-bool InsideView(const QWidget* w) {
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
-    return false;
-}
-
-// The widgets below root whose content does not fit the room they were given.
-QStringList Clipped(QWidget* root) {
-    QStringList cut;
-    for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (!w->isVisible() || InsideView(w)) continue;
-        const bool showsText = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w);
-        const QSize need = showsText ? w->sizeHint() : w->minimumSizeHint();
-        if (w->width() < need.width() || w->height() < need.height())
-            cut << QString("%1 (%2) %3x%4 < %5x%6")
-                       .arg(w->objectName(), w->metaObject()->className())
-                       .arg(w->width())
-                       .arg(w->height())
-                       .arg(need.width())
-                       .arg(need.height());
-    }
-    return cut;
-}
-
 TEST_F(Builder, ComponentsAreNamedBoundAndPlacedInTheirContainers) {
     auto* nome = Get<ui::DBEdit>("dbeNome");
     ASSERT_NE(nome, nullptr);
@@ -155,12 +126,12 @@ TEST_F(Builder, NothingIsCutOnAnyTabAndGridTitlesAreWhole) {
     for (int i = 0; i < pages->PageCount(); ++i) {
         pages->SetActivePageIndex(i);
         FormDriver::ProcessEvents();
-        EXPECT_EQ(Clipped(form), QStringList{}) << "tab " << i;
+        EXPECT_EQ(uitest::Clipped(form), QStringList{}) << "tab " << i;
     }
     pages->SetActivePageIndex(0);
     Get<ui::DBRadioGroup>("rgPessoa")->setFixedHeight(24);
     FormDriver::ProcessEvents();
-    EXPECT_FALSE(Clipped(form).isEmpty()) << "a radio group squeezed to a fixed height is seen";
+    EXPECT_FALSE(uitest::Clipped(form).isEmpty()) << "a radio group squeezed to a fixed height is seen";
     auto* grid = Get<ui::DBGrid>("grdFilial");
     const QFontMetrics fm = grid->horizontalHeader()->fontMetrics();
     for (int c = 0; c < grid->ColumnCount(); ++c)

@@ -7,6 +7,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "tests/platform/ui/ClippedControls.h"
 #include "tests/support/QtPrint.h"
 
 namespace uitest {
