@@ -83,6 +83,25 @@ TEST_F(Filtro, OperatorButtonsBindTheValueWithTheColumnsType) {
     }
 }
 
+TEST_F(Filtro, BothPagesShowTheCaptionsOverTheirListsUncut) {
+    filtro.ListFieldOrderSelect->SetCommaText(R"("CIDADE desc",CODIGO)");
+    dialogs.ExpectModal("F_FiltroGlobal", [&](ui::Form& f) {
+        FormDriver d(f);
+        QStringList legendas;
+        for (const char* nome : {"ListFieldWhere_Label", "MemoWhere_Label", "ListFieldOrder_Label", "ListFieldOrderSelect_Label"})
+            legendas << d.Get<ui::Label>(nome).Caption();
+        EXPECT_EQ(legendas, (QStringList{"Campos disponíveis", "Critério", "Campos disponíveis", "Classificar por"}));
+        for (int pagina : {0, 1}) {
+            filtro.PageControl1->SetActivePageIndex(pagina);
+            FormDriver::ProcessEvents();
+            EXPECT_EQ(uitest::Clipped(&f), QStringList{}) << "page " << pagina;
+            EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/ui-snapshots/dialogo-filtro-%1.png").arg(pagina + 1)));
+        }
+        d.Click("B_Cancela");
+    });
+    filtro.Filtro(lista, false);
+}
+
 TEST_F(Filtro, AnInvalidDateIsRefusedAndNothingIsAppended) {
     dialogs.ExpectModal("F_FiltroGlobal", [&](ui::Form& f) {
         FormDriver d(f);
