@@ -21,6 +21,29 @@ QString SemDesc(const QString& item) {
 
 namespace {
 
+// The dialog's messages and value prompts, by their string item.
+enum Texto {
+    SelecioneCampo, NenhumCampo, DataInvalida, ErroFiltro, ValorInicial, ValorFinal,
+    IgualA, DiferenteDe, MenorQue, MaiorQue, MenorOuIgualA, MaiorOuIgualA, IniciadoPor, Contendo, FinalizadoPor,
+};
+const QStringList kTextos = {
+    QStringLiteral("Selecione um campo disponível!"),
+    QStringLiteral("Nenhum campo foi selecionado !"),
+    QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"),
+    QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r"),
+    QStringLiteral("Valor Inicial"),
+    QStringLiteral("Valor Final"),
+    QStringLiteral("Valor igual a"),
+    QStringLiteral("Diferente de"),
+    QStringLiteral("Menor que"),
+    QStringLiteral("Maior que"),
+    QStringLiteral("Menor ou igual a"),
+    QStringLiteral("Maior ou igual a"),
+    QStringLiteral("Iniciado por"),
+    QStringLiteral("Contendo"),
+    QStringLiteral("Finalizado por"),
+};
+
 // The screen: on the first page the columns, the criterion and the operator
 // buttons (three to a row), on the second the sort lists with their buttons between.
 const ui::FormTable kTela = {
@@ -91,6 +114,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QObject* owner)
     SetBorderStyle(ui::BorderStyle::Dialog);
     Query1.SetName(QStringLiteral("Query1"));
     ui::FormBuilder tela(*this, siLang_F_FiltroGlobal);
+    tela.Strings(kTextos);
     tela.Build(kTela, ui::Arrange::Column);
     B_OK = tela.Get<ui::SpeedButton>(QStringLiteral("B_OK"));
     B_Cancela = tela.Get<ui::SpeedButton>(QStringLiteral("B_Cancela"));
@@ -115,16 +139,16 @@ TF_FiltroGlobal::TF_FiltroGlobal(QObject* owner)
         const char* nome;
         std::function<void()> acao;
     };
-    auto comparacao = [this](const char* titulo, const char* op) {
-        return [this, titulo, op] { Acrescenta(Expressao(QString::fromUtf8(titulo), QString::fromUtf8(op))); };
+    auto comparacao = [this](Texto titulo, const char* op) {
+        return [this, titulo, op] { Acrescenta(Expressao(siLang_F_FiltroGlobal->Strings(titulo), QString::fromLatin1(op))); };
     };
     const Botao botoes[] = {
-        {&SpeedButton3, "SpeedButton3", comparacao("Valor igual a", "=")},
-        {&SpeedButton6, "SpeedButton6", comparacao("Diferente de", "<>")},
-        {&SpeedButton14, "SpeedButton14", comparacao("Menor que", "<")},
-        {&SpeedButton16, "SpeedButton16", comparacao("Maior que", ">")},
-        {&SpeedButton13, "SpeedButton13", comparacao("Menor ou igual a", "<=")},
-        {&SpeedButton15, "SpeedButton15", comparacao("Maior ou igual a", ">=")},
+        {&SpeedButton3, "SpeedButton3", comparacao(IgualA, "=")},
+        {&SpeedButton6, "SpeedButton6", comparacao(DiferenteDe, "<>")},
+        {&SpeedButton14, "SpeedButton14", comparacao(MenorQue, "<")},
+        {&SpeedButton16, "SpeedButton16", comparacao(MaiorQue, ">")},
+        {&SpeedButton13, "SpeedButton13", comparacao(MenorOuIgualA, "<=")},
+        {&SpeedButton15, "SpeedButton15", comparacao(MaiorOuIgualA, ">=")},
         {&SpeedButton7, "SpeedButton7", [this] { Acrescenta(ExpressaoLike(1)); }},
         {&SpeedButton11, "SpeedButton11", [this] { Acrescenta(ExpressaoLike(2)); }},
         {&SpeedButton10, "SpeedButton10", [this] { Acrescenta(ExpressaoLike(3)); }},
@@ -191,7 +215,7 @@ QString TF_FiltroGlobal::NovoParametro(const db::Value& valor, db::ValueKind tip
 QString TF_FiltroGlobal::FormataValor(const QString& valor) {
     const db::Field& campo = MTable->FieldByName(ListFieldWhere->Selected());
     const db::Value v = U_CriterioSeguro::ValorParaCampo(
-        campo, valor, QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
+        campo, valor, siLang_F_FiltroGlobal->Strings(DataInvalida));
     return u':' + NovoParametro(v, U_CriterioSeguro::TipoDoCampo(campo));
 }
 
@@ -199,7 +223,7 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
     const QString valor = ui::InputBox(titulo, QString(), QString());
     const QString campo = ListFieldWhere->Selected();
     if (campo.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Selecione um campo disponível!"), ui::MsgDlgType::Error, ui::mbOK);
+        ui::MessageDlg(siLang_F_FiltroGlobal->Strings(SelecioneCampo), ui::MsgDlgType::Error, ui::mbOK);
         return {};
     }
     if (valor.isEmpty()) return {};
@@ -208,9 +232,10 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
 
 QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     const QString campo = ListFieldWhere->Selected();
-    if (campo.isEmpty()) throw std::runtime_error("Nenhum campo foi selecionado !");
-    static const char* const titulos[] = {"Iniciado por", "Contendo", "Finalizado por"};
-    const QString valor = ui::InputBox(QString::fromUtf8(titulos[qBound(1, opcao, 3) - 1]), QString(), QString());
+    if (campo.isEmpty()) throw std::runtime_error(siLang_F_FiltroGlobal->Strings(NenhumCampo).toStdString());
+    const Texto titulos[] = {IniciadoPor, Contendo, FinalizadoPor};
+    const QString valor =
+        ui::InputBox(siLang_F_FiltroGlobal->Strings(titulos[qBound(1, opcao, 3) - 1]), QString(), QString());
     if (valor.isEmpty()) return {};
     QString padrao = valor.trimmed();
     if (opcao == 1) padrao += u'%';
@@ -222,11 +247,11 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
 
 void TF_FiltroGlobal::SpeedButton12Click(QObject*) {
     if (ListFieldWhere->Selected().isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Selecione um campo disponível!"), ui::MsgDlgType::Error, ui::mbOK);
+        ui::MessageDlg(siLang_F_FiltroGlobal->Strings(SelecioneCampo), ui::MsgDlgType::Error, ui::mbOK);
         return;
     }
-    const QString inicio = FormataValor(ui::InputBox(QStringLiteral("Valor Inicial"), QString(), QString()));
-    const QString fim = FormataValor(ui::InputBox(QStringLiteral("Valor Final"), QString(), QString()));
+    const QString inicio = FormataValor(ui::InputBox(siLang_F_FiltroGlobal->Strings(ValorInicial), QString(), QString()));
+    const QString fim = FormataValor(ui::InputBox(siLang_F_FiltroGlobal->Strings(ValorFinal), QString(), QString()));
     Acrescenta(u' ' + U_ClausulaPesquisa::Citado(ListFieldWhere->Selected()) + QStringLiteral(" BETWEEN ") + inicio +
                QStringLiteral(" AND ") + fim);
 }
@@ -311,7 +336,7 @@ void TF_FiltroGlobal::B_OKClick(QObject*) {
         throw;
     } catch (const std::exception& e) {
         Query1.Close();
-        ui::MessageDlg(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") +
+        ui::MessageDlg(siLang_F_FiltroGlobal->Strings(ErroFiltro) +
                            QString::fromUtf8(e.what()),
                        ui::MsgDlgType::Error, ui::mbOK);
         SilentAbort();

@@ -41,6 +41,13 @@ std::vector<ui::ItemDescription> ItensOperador() {
     return itens;
 }
 
+// The dialog's messages, by their string item.
+enum Texto { ErroCriterio, DataInvalida };
+const QStringList kTextos = {
+    QStringLiteral("Erro no Critério de Seleção!"),
+    QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"),
+};
+
 // The screen: the criteria rows in a control grid of eight rows, the titles over
 // its columns, the navigator that adds and removes rows.
 const ui::FormTable kTela = {
@@ -92,7 +99,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QObject* owner)
     Q_Criterio.AfterInsert = [this](db::DataSet& d) { Q_CriterioAfterInsert(d); };
 
     ui::FormBuilder tela(*this, siLang_F_FiltroGlobal2);
-    tela.Source(QStringLiteral("DS_Criterio"), &DS_Criterio);
+    tela.Strings(kTextos).Source(QStringLiteral("DS_Criterio"), &DS_Criterio);
     tela.Build(kTela, ui::Arrange::Column);
     DBCtrlGrid1 = tela.Get<ui::DBCtrlGrid>(QStringLiteral("DBCtrlGrid1"));
     DBComboBox3 = tela.Get<ui::DBComboBox>(QStringLiteral("DBComboBox3"));
@@ -171,7 +178,7 @@ QString TF_FiltroGlobal2::ParteValor(const db::Field& campo, const QString& oper
     auto tipado = [&](const QString& texto) {
         const db::ValueKind tipo = U_CriterioSeguro::TipoDoCampo(campo);
         if (tipo != db::ValueKind::DateTime) return novo(texto, tipo);
-        return novo(U_CriterioSeguro::ValorParaCampo(campo, texto, QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")),
+        return novo(U_CriterioSeguro::ValorParaCampo(campo, texto, siLang_F_FiltroGlobal2->Strings(DataInvalida)),
                     tipo);
     };
     const QString valor1 = Q_Criterio.FieldByName(QStringLiteral("VALOR1")).AsString().trimmed();
@@ -277,7 +284,7 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
         MTable.Open();
         OK = true;
     } else {
-        ui::MessageDlg(QStringLiteral("Erro no Critério de Seleção!"), ui::MsgDlgType::Error, ui::mbOK);
+        ui::MessageDlg(siLang_F_FiltroGlobal2->Strings(ErroCriterio), ui::MsgDlgType::Error, ui::mbOK);
     }
     ParametersValues.clear();
 }

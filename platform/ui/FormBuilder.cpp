@@ -122,6 +122,11 @@ int WidthForCharacters(const QWidget* widget, int characters) {
 
 FormBuilder::FormBuilder(Form& form, Translation* translation) : form_(form), translation_(translation) {}
 
+FormBuilder& FormBuilder::Strings(const QStringList& texts) {
+    for (int i = 0; i < texts.size(); ++i) Register(QStringLiteral("IDS_%1").arg(i), texts[i]);
+    return *this;
+}
+
 FormBuilder& FormBuilder::Source(const QString& name, db::DataSource* source) {
     sources_.insert(name.toLower(), source);
     return *this;

@@ -38,6 +38,10 @@ public:
     // translation: the form's translation component (nullptr: texts stay as given).
     FormBuilder(Form& form, Translation* translation = nullptr);
 
+    // The form's messages and prompts, in Portuguese: the string items IDS_0, IDS_1, …
+    // of its translation (Translation::Strings(n) gives them in the active language).
+    FormBuilder& Strings(const QStringList& texts);
+
     // A data source the table names in `source` or `lookup.source`.
     FormBuilder& Source(const QString& name, db::DataSource* source);
 
