@@ -27,26 +27,9 @@ DBCtrlGrid::DBCtrlGrid(QWidget* parent, const QString& name)
     scroll_->setFocusPolicy(Qt::NoFocus);
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int record) {
         if (following_) return;
-        db::DataSet* ds = source_ ? source_->GetDataSet() : nullptr;
-        if (ds && ds->Active() && record != Current()) UserAction([&] { ds->SetRecNo(record + 1); });
+        db::DataSet* ds = link_.ActiveDataSet();
+        if (ds && record != Current()) UserAction([&] { ds->SetRecNo(record + 1); });
     });
-}
-
-DBCtrlGrid::~DBCtrlGrid() { SetDataSource(nullptr); }
-
-void DBCtrlGrid::SetDataSource(db::DataSource* source) {
-    if (source_ && listener_) source_->RemoveListener(listener_);
-    source_ = source;
-    listener_ = 0;
-    if (source_)
-        listener_ = source_->AddListener([this](db::DataEvent e, db::Field*) {
-            if (e == db::DataEvent::SourceGone) {
-                source_ = nullptr;
-                listener_ = 0;
-            }
-            Follow();
-        });
-    Follow();
 }
 
 void DBCtrlGrid::SetRowCount(int rows) {
@@ -79,8 +62,8 @@ int DBCtrlGrid::TitleHeight() const {
 int DBCtrlGrid::RowHeight() const { return std::max(panel_->sizeHint().height(), fontMetrics().height()); }
 
 int DBCtrlGrid::Current() const {
-    db::DataSet* ds = source_ ? source_->GetDataSet() : nullptr;
-    return ds && ds->Active() && !ds->IsEmpty() ? ds->RecNo() - 1 : -1;
+    db::DataSet* ds = link_.ActiveDataSet();
+    return ds && !ds->IsEmpty() ? ds->RecNo() - 1 : -1;
 }
 
 QSize DBCtrlGrid::sizeHint() const {
@@ -109,8 +92,8 @@ void DBCtrlGrid::resizeEvent(QResizeEvent* e) {
 void DBCtrlGrid::Follow() {
     if (following_) return;
     following_ = true;
-    db::DataSet* ds = source_ ? source_->GetDataSet() : nullptr;
-    const int records = ds && ds->Active() ? ds->RecordCount() : 0;
+    db::DataSet* ds = link_.ActiveDataSet();
+    const int records = ds ? ds->RecordCount() : 0;
     const int current = Current();
     if (current >= 0) {
         if (current < top_) top_ = current;
@@ -147,7 +130,7 @@ static QString ShownText(QWidget* control, db::DataSet& ds, int record) {
 }
 
 void DBCtrlGrid::PaintRecord(QPainter& p, int record, int slot) {
-    db::DataSet& ds = *source_->GetDataSet();
+    db::DataSet& ds = *link_.ActiveDataSet();
     const QPoint offset(panel_->x(), contentsRect().top() + TitleHeight() + slot * RowHeight());
     for (QWidget* w : panel_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (w->isHidden()) continue;
@@ -180,8 +163,8 @@ void DBCtrlGrid::PaintRecord(QPainter& p, int record, int slot) {
 
 void DBCtrlGrid::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
-    db::DataSet* ds = source_ ? source_->GetDataSet() : nullptr;
-    if (!ds || !ds->Active()) return;
+    db::DataSet* ds = link_.ActiveDataSet();
+    if (!ds) return;
     QPainter p(this);
     const int current = Current();
     const int last = std::min(ds->RecordCount(), top_ + rowCount_);
@@ -196,8 +179,8 @@ void DBCtrlGrid::paintEvent(QPaintEvent* e) {
 
 void DBCtrlGrid::mousePressEvent(QMouseEvent* e) {
     QFrame::mousePressEvent(e);
-    db::DataSet* ds = source_ ? source_->GetDataSet() : nullptr;
-    if (!ds || !ds->Active()) return;
+    db::DataSet* ds = link_.ActiveDataSet();
+    if (!ds) return;
     const int y = e->position().toPoint().y() - contentsRect().top() - TitleHeight();
     if (y < 0) return;
     const int record = top_ + y / RowHeight();

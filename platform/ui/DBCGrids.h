@@ -10,6 +10,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/DataLink.h"
 
 class QScrollBar;
 
@@ -22,10 +23,9 @@ class TARVO_PLATFORM_API DBCtrlGrid : public QFrame, public Control {
     Q_OBJECT
 public:
     DBCtrlGrid(QWidget* parent, const QString& name = {});
-    ~DBCtrlGrid() override;
 
-    db::DataSource* DataSource() const { return source_; }
-    void SetDataSource(db::DataSource* source);
+    db::DataSource* DataSource() const { return link_.DataSource(); }
+    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
     int RowCount() const { return rowCount_; }
     void SetRowCount(int rows);
     // The panel that holds the controls of one row.
@@ -55,13 +55,12 @@ private:
     void PlaceTitles();
     void PaintRecord(QPainter& p, int record, int slot);
 
-    db::DataSource* source_ = nullptr;
-    int listener_ = 0;
     int rowCount_ = 3;
     int top_ = 0;
     bool following_ = false;
     ui::Panel* panel_;
     std::vector<std::pair<QPointer<QWidget>, Label*>> titles_;
+    DataSourceLink link_{[this](db::DataEvent) { Follow(); }};
     QScrollBar* scroll_;
 };
 

@@ -39,6 +39,18 @@ bool ChangesText(const QKeyEvent* e) {
     return !e->text().isEmpty() && e->text()[0].isPrint();
 }
 
+// Typing into a control whose dataset browses puts the dataset in edit state
+// first; false when it can't be edited: the key is swallowed. userAction runs a
+// step at the handler boundary (the control's UserAction).
+template <class UserAction>
+bool EditForKey(QKeyEvent* e, bool readOnly, FieldDataLink& link, UserAction userAction) {
+    if (!ChangesText(e) || readOnly) return true;
+    bool editing = false;
+    userAction([&] { editing = link.Edit(); });
+    if (!editing) e->accept();
+    return editing;
+}
+
 QStringList Accepted(const QString& values) { return values.split(QLatin1Char(';')); }
 
 // A choice control writes its field as soon as the user picks. False when the
@@ -82,15 +94,7 @@ void DBEdit::ShowField() {
 void DBEdit::WriteField() { Field()->SetAsString(Text()); }
 
 void DBEdit::keyPressEvent(QKeyEvent* e) {
-    if (ChangesText(e) && !readOnly_) {
-        bool editing = false;
-        UserAction([&] { editing = link_.Edit(); });
-        if (!editing) {
-            e->accept();
-            return;
-        }
-    }
-    Edit::keyPressEvent(e);
+    if (EditForKey(e, readOnly_, link_, [this](const auto& step) { UserAction(step); })) Edit::keyPressEvent(e);
 }
 
 void DBEdit::UserChanged() {
@@ -304,21 +308,7 @@ DBLookupComboBox::DBLookupComboBox(QWidget* parent, const QString& name)
 
 DBLookupComboBox::~DBLookupComboBox() { SetListSource(nullptr); }
 
-void DBLookupComboBox::SetListSource(db::DataSource* source) {
-    if (listSource_ && listListener_) listSource_->RemoveListener(listListener_);
-    listSource_ = source;
-    listListener_ = 0;
-    if (listSource_)
-        listListener_ = listSource_->AddListener([this](db::DataEvent e, db::Field*) {
-            if (e == db::DataEvent::SourceGone) {
-                listSource_ = nullptr;
-                listListener_ = 0;
-            } else if (e == db::DataEvent::ActiveChanged || e == db::DataEvent::DataSetChanged) {
-                RefreshList();
-            }
-        });
-    RefreshList();
-}
+void DBLookupComboBox::SetListSource(db::DataSource* source) { list_.SetDataSource(source); }
 
 void DBLookupComboBox::SetListFields(const QStringList& fields) {
     listFields_ = fields;
@@ -334,11 +324,11 @@ QStringList DBLookupComboBox::ListFields() const {
 // of them, the closed combo shows the first.
 void DBLookupComboBox::RefreshList() {
     keys_.clear();
-    db::DataSet* ds = listSource_ ? listSource_->GetDataSet() : nullptr;
-    db::Field* key = ds && ds->Active() ? ds->FindField(KeyField) : nullptr;
+    db::DataSet* ds = list_.ActiveDataSet();
+    db::Field* key = ds ? ds->FindField(KeyField) : nullptr;
     std::vector<db::Field*> shown;
     for (const QString& name : ListFields())
-        if (db::Field* f = ds && ds->Active() ? ds->FindField(name) : nullptr) shown.push_back(f);
+        if (db::Field* f = ds ? ds->FindField(name) : nullptr) shown.push_back(f);
     auto* model = new QStandardItemModel(0, int(std::max<std::size_t>(1, shown.size())), this);
     for (std::size_t c = 0; c < shown.size(); ++c)
         model->setHeaderData(int(c), Qt::Horizontal, shown[c]->DisplayLabel());
@@ -455,15 +445,8 @@ void DBCurrencyEdit::ShowField() {
 }
 
 void DBCurrencyEdit::keyPressEvent(QKeyEvent* e) {
-    if (ChangesText(e) && !readOnly_) {
-        bool editing = false;
-        UserAction([&] { editing = link_.Edit(); });
-        if (!editing) {
-            e->accept();
-            return;
-        }
-    }
-    CurrencyEdit::keyPressEvent(e);
+    if (EditForKey(e, readOnly_, link_, [this](const auto& step) { UserAction(step); }))
+        CurrencyEdit::keyPressEvent(e);
 }
 
 void DBCurrencyEdit::UserChanged() {
@@ -551,31 +534,14 @@ DBNavigator::DBNavigator(QWidget* parent, const QString& name) : QFrame(parent),
     UpdateButtons();
 }
 
-DBNavigator::~DBNavigator() { SetDataSource(nullptr); }
-
-void DBNavigator::SetDataSource(db::DataSource* source) {
-    if (source_ && listener_) source_->RemoveListener(listener_);
-    source_ = source;
-    listener_ = 0;
-    if (source_)
-        listener_ = source_->AddListener([this](db::DataEvent e, db::Field*) {
-            if (e == db::DataEvent::SourceGone) {
-                source_ = nullptr;
-                listener_ = 0;
-            }
-            UpdateButtons();
-        });
-    UpdateButtons();
-}
-
 void DBNavigator::SetVisibleButtons(const std::vector<NavigateButton>& shown) {
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->setVisible(std::find(shown.begin(), shown.end(), NavigateButton(i)) != shown.end());
 }
 
 void DBNavigator::UpdateButtons() {
-    db::DataSet* ds = source_ ? source_->GetDataSet() : nullptr;
-    const bool active = ds && ds->Active();
+    db::DataSet* ds = link_.ActiveDataSet();
+    const bool active = ds;
     const bool editing = active && ds->State() != db::DataSetState::Browse;
     const bool rows = active && !ds->IsEmpty();
     const bool enabled[] = {rows && !ds->Bof(), rows && !ds->Bof(), rows && !ds->Eof(), rows && !ds->Eof(),
@@ -584,8 +550,8 @@ void DBNavigator::UpdateButtons() {
 }
 
 void DBNavigator::BtnClick(NavigateButton which) {
-    db::DataSet* ds = source_ ? source_->GetDataSet() : nullptr;
-    if (!ds || !ds->Active()) return;
+    db::DataSet* ds = link_.ActiveDataSet();
+    if (!ds) return;
     switch (which) {
         case NavigateButton::First: ds->First(); break;
         case NavigateButton::Prior: ds->Prior(); break;

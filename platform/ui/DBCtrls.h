@@ -181,8 +181,10 @@ private:
     void Choose(int row);
     QStringList listFields_;
     QString search_;
-    db::DataSource* listSource_ = nullptr;
-    int listListener_ = 0;
+    DataSourceLink list_{[this](db::DataEvent e) {
+        if (e == db::DataEvent::ActiveChanged || e == db::DataEvent::DataSetChanged || e == db::DataEvent::SourceGone)
+            RefreshList();
+    }};
     std::vector<db::Value> keys_;
     bool showing_ = false;
 };
@@ -245,9 +247,8 @@ class TARVO_PLATFORM_API DBNavigator : public QFrame, public Control {
     Q_OBJECT
 public:
     DBNavigator(QWidget* parent, const QString& name = {});
-    ~DBNavigator() override;
-    db::DataSource* DataSource() const { return source_; }
-    void SetDataSource(db::DataSource* source);
+    db::DataSource* DataSource() const { return link_.DataSource(); }
+    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
     // The buttons shown (all by default).
     void SetVisibleButtons(const std::vector<NavigateButton>& buttons);
     // Delete asks first ("Excluir o registro?") unless this is off.
@@ -259,9 +260,8 @@ public:
 
 private:
     void UpdateButtons();
-    db::DataSource* source_ = nullptr;
-    int listener_ = 0;
     std::vector<SpeedButton*> buttons_;
+    DataSourceLink link_{[this](db::DataEvent) { UpdateButtons(); }};
 };
 
 // A label showing a field's display text.

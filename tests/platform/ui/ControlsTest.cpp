@@ -2,8 +2,6 @@
 // that setting a value from code runs, radio groups, date and currency edits.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <stdexcept>
 
 #include "platform/text/FormatSettings.h"
@@ -166,15 +164,9 @@ namespace {
 TEST(ImageAndCursor, PicturesLoadFromBytesAndReadOnlyValuesShowTheNoCursor) {
     auto* f = new ui::Form;
     auto* logo = new ui::Image(f, "Image1");
-    QImage red(4, 4, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
     EXPECT_FALSE(logo->LoadFromBytes("not a picture"));
     EXPECT_TRUE(logo->Empty());
-    EXPECT_TRUE(logo->LoadFromBytes(png));
+    EXPECT_TRUE(logo->LoadFromBytes(uitest::PngBytes()));
     EXPECT_FALSE(logo->Empty());
     auto* value = new ui::Edit(f, "DBEdit1");
     value->SetCursor(ui::Cursor::No);

@@ -3,9 +3,7 @@
 // of a blob field, and the sides of a splitter, all built from a table.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QCalendarWidget>
-#include <QImage>
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -38,16 +36,6 @@ const ui::FormTable kPedido = {
     {.name = "imgFoto", .kind = Kind::DBImage, .parent = "pnFoto", .source = "ds", .field = "FOTO"},
     {.name = "Outro", .kind = Kind::Edit, .caption = "Outro"},
 };
-
-QByteArray Png() {
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 class DataEditors : public ::testing::Test {
 protected:
@@ -172,7 +160,7 @@ TEST_F(DataEditors, LookupListsSeveralColumnsAndFindsWhatIsTyped) {
 TEST_F(DataEditors, ImageShowsTheBlobAndTheSplitterHoldsBothSides) {
     auto* foto = form->Find<ui::DBImage>("imgFoto");
     EXPECT_TRUE(foto->Empty());
-    EXPECT_TRUE(foto->LoadPicture(Png()));
+    EXPECT_TRUE(foto->LoadPicture(uitest::PngBytes()));
     EXPECT_FALSE(foto->Empty());
     EXPECT_FALSE(q.FieldByName("FOTO").IsNull());
     EXPECT_FALSE(foto->LoadPicture("not a picture"));
