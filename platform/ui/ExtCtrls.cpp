@@ -94,6 +94,18 @@ void RadioGroup::SetItemCaption(int index, const QString& caption) {
     if (index < 0 || index >= items_.size()) return;
     items_[index] = caption;
     group_.button(index)->setText(CaptionWithoutAccelerator(caption));
+    FitContent();
+}
+
+void RadioGroup::SetCaption(const QString& t) {
+    setTitle(t);
+    FitContent();
+}
+
+void RadioGroup::FitContent() {
+    setMinimumSize(0, 0);
+    layout()->invalidate();
+    setMinimumSize(minimumSizeHint());
 }
 
 void RadioGroup::SetColumns(int columns) {
@@ -118,6 +130,7 @@ void RadioGroup::Rebuild() {
     }
     QSignalBlocker block(&group_);
     if (keep >= 0 && keep < items_.size()) group_.button(keep)->setChecked(true);
+    FitContent();
 }
 
 int RadioGroup::ItemIndex() const { return group_.checkedId(); }

@@ -49,14 +49,15 @@ public:
 };
 
 // A group of radio buttons in columns; ItemIndex is the checked one (-1: none).
-// Enter and Tab reach the checked button only.
+// Enter and Tab reach the checked button only. The group is never smaller than its
+// title and items need, also when a form gives it a smaller size.
 class TARVO_PLATFORM_API RadioGroup : public QGroupBox, public Control {
     Q_OBJECT
 public:
     RadioGroup(QWidget* parent, const QString& name = {}, const QString& caption = {},
                const char* className = "TRadioGroup");
     QString Caption() const override { return title(); }
-    void SetCaption(const QString& t) override { setTitle(t); }
+    void SetCaption(const QString& t) override;
     QStringList Items() const { return items_; }
     void SetItems(const QStringList& items);
     // Another text for one item (a translation): the checked item stays.
@@ -76,6 +77,7 @@ protected:
 
 private:
     void Rebuild();
+    void FitContent();
     QStringList items_;
     int columns_ = 1;
     bool readOnly_ = false;

@@ -86,6 +86,21 @@ TEST(ControlEvents, ValuesSetFromCodeRunTheEventsOnceAndOnlyOnChange) {
     f->Free();
 }
 
+TEST(ControlSize, ARadioGroupGivenTooLittleRoomStillShowsItsItems) {
+    auto* f = new ui::Form;
+    auto* radio = new ui::RadioGroup(f, "rgTipo", "Tipo");
+    radio->SetItems({"Pessoa Jurídica", "Pessoa Física", "Exterior"});
+    radio->SetBounds(8, 8, 60, 30);  // the height an old form gave it
+    f->show();
+    auto fits = [radio] {
+        return radio->width() >= radio->sizeHint().width() && radio->height() >= radio->sizeHint().height();
+    };
+    EXPECT_TRUE(fits());
+    radio->SetItemCaption(2, "Pessoa residente no exterior");
+    EXPECT_TRUE(fits()) << "a longer caption (another language) widens it";
+    f->Free();
+}
+
 TEST(ControlEvents, ReadOnlyCheckBoxAndRadioGroupIgnoreTheUser) {
     auto* f = new ui::Form;
     auto* check = new ui::CheckBox(f, "ck", "x");
