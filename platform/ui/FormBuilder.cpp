@@ -155,9 +155,12 @@ void FormBuilder::Build(const FormTable& table, Arrange bodyArrange, int bodyCol
         containers_.insert(body_, Slot{std::max(1, bodyColumns)});
     }
     QHash<QString, QWidget*> built;
+    QSet<QString> taken;  // the form's names, read once: a search per entry would grow with the square
+    for (Component* c : form_.Components()) taken.insert(c->Name().toLower());
     for (const ComponentDescription& d : table) {
         if (d.name.isEmpty()) Refuse(d, QStringLiteral("an entry without a name"));
-        if (built.contains(d.name.toLower()) || Find(d.name)) Refuse(d, QStringLiteral("the name is taken"));
+        if (built.contains(d.name.toLower()) || taken.contains(d.name.toLower()))
+            Refuse(d, QStringLiteral("the name is taken"));
         QWidget* parent = body_;
         if (!d.parent.isEmpty()) {
             parent = built.value(d.parent.toLower());
