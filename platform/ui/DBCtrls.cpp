@@ -560,7 +560,7 @@ void DBNavigator::BtnClick(NavigateButton which) {
         case NavigateButton::Insert: ds->Insert(); break;
         case NavigateButton::Delete:
             if (ds->IsEmpty()) break;
-            if (ConfirmDelete && MessageDlg(QStringLiteral("Excluir o registro?"), MsgDlgType::Confirmation,
+            if (ConfirmDelete && MessageDlg(DialogText("DeleteRecord"), MsgDlgType::Confirmation,
                                             mbOKCancel) != mrOk)
                 break;
             ds->Delete();

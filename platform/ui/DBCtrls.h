@@ -251,7 +251,7 @@ public:
     void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
     // The buttons shown (all by default).
     void SetVisibleButtons(const std::vector<NavigateButton>& buttons);
-    // Delete asks first ("Excluir o registro?") unless this is off.
+    // Delete asks first (the toolkit's "DeleteRecord" text) unless this is off.
     bool ConfirmDelete = true;
     SpeedButton* Button(NavigateButton which) const { return buttons_[std::size_t(which)]; }
     // Runs a button's step as a click on it does.

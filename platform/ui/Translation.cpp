@@ -13,15 +13,26 @@
 
 namespace ui {
 
+namespace {
+// The dispatcher whose language the toolkit's texts follow (the form layer runs on
+// the GUI thread only).
+const LangDispatcher* toolkitSource = nullptr;
+}  // namespace
+
 LangDispatcher::LangDispatcher(QObject* owner, const QString& name)
     : QObject(owner), Component(this, "TsiLangDispatcher") {
     setObjectName(name);
 }
 
-LangDispatcher::~LangDispatcher() = default;
+LangDispatcher::~LangDispatcher() {
+    if (toolkitSource == this) toolkitSource = nullptr;
+}
+
+int LangDispatcher::ToolkitLanguage() { return toolkitSource ? toolkitSource->ActiveLanguage() : Portuguese; }
 
 bool LangDispatcher::SetActiveLanguage(int language) {
     if (language < 1 || language > names_.size()) return false;
+    toolkitSource = this;
     if (language == active_) return true;
     active_ = language;
     for (const auto& t : connected_)

@@ -37,6 +37,10 @@ public:
     int ActiveLanguage() const { return active_; }
     // A number outside the languages is refused (the language stays).
     bool SetActiveLanguage(int language);
+    // The language of the toolkit's own texts (message-box titles, button names):
+    // the one the dispatcher that last chose a language holds, Portuguese when none
+    // did or it is gone.
+    static int ToolkitLanguage();
 
     // The folder the translation files are read from.
     QString Folder() const;

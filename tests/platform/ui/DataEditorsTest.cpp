@@ -35,6 +35,7 @@ const ui::FormTable kPedido = {
      .lookup = {.source = "dsTipo", .keyField = "ID_TIPO", .listFields = {"DESCRICAO", "CODIGO"}}},
     {.name = "imgFoto", .kind = Kind::DBImage, .parent = "pnFoto", .source = "ds", .field = "FOTO"},
     {.name = "Outro", .kind = Kind::Edit, .caption = "Outro"},
+    {.name = "nav", .kind = Kind::DBNavigator, .source = "ds"},
 };
 
 class DataEditors : public ::testing::Test {
@@ -155,6 +156,25 @@ TEST_F(DataEditors, LookupListsSeveralColumnsAndFindsWhatIsTyped) {
     driver->Press(Qt::Key_Backspace);
     EXPECT_EQ(tipoCombo->SearchText(), "at");
     EXPECT_EQ(tipoCombo->Text(), "Atacado");
+}
+
+TEST_F(DataEditors, NavigatorAsksBeforeDeletingAndFollowsTheState) {
+    auto* nav = form->Find<ui::DBNavigator>("nav");
+    using B = ui::NavigateButton;
+    EXPECT_FALSE(nav->Button(B::Post)->isEnabled());
+    EXPECT_TRUE(nav->Button(B::Delete)->isEnabled());
+    ui::ScriptedDialogs dialogs(uitest::FailTest());
+    dialogs.ExpectMessage("Excluir o registro?").Answer(ui::mrCancel);
+    driver->Click("nav_nbDelete");
+    EXPECT_EQ(q.RecordCount(), 1);
+    dialogs.ExpectMessage("Excluir o registro?").Answer(ui::mrOk);
+    driver->Click("nav_nbDelete");
+    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_FALSE(nav->Button(B::Delete)->isEnabled());
+    driver->Click("nav_nbInsert");
+    EXPECT_EQ(q.State(), db::DataSetState::Insert);
+    EXPECT_TRUE(nav->Button(B::Post)->isEnabled());
+    EXPECT_EQ(app.errors, QStringList{});
 }
 
 TEST_F(DataEditors, ImageShowsTheBlobAndTheSplitterHoldsBothSides) {
