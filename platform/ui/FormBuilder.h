@@ -3,11 +3,15 @@
 // a child of its container, so FindComponent, the record-form protocol, the
 // read-only lock and FormDriver see them as if written by hand, and places them
 // with Qt layouts: an edit's caption becomes a label named "<name>_Label" beside
-// (or over) it, widths in characters come from the font, tab order is table order.
+// (or over) it, or the title over its column in a control grid; widths in
+// characters come from the font; tab order is table order; the form grows to what
+// its contents ask, also after another language lengthened a text.
 //
 // Every text of the table is registered with the form's translation under one key:
 //   <name>.Caption, <name>.Hint, <name>.Items.<n>, <grid>.Columns.<field>.Title,
-//   <name>_Label.Caption, and Caption for the form itself.
+//   <name>_Label.Caption, the captions and hints of the parts a control makes
+//   itself (a navigator's buttons), Caption for the form itself, and IDS_<n> for
+//   the strings given to Strings().
 // A text the translation already holds (its file was loaded first) is kept, so a
 // form's file gives the Spanish and English texts and the table the Portuguese one.
 //
