@@ -1,11 +1,11 @@
 #include "framework/C_FiltroGlobal.h"
 
-#include <QMouseEvent>
-
 #include "framework/U_ClausulaPesquisa.h"
 #include "framework/U_CriterioSeguro.h"
+#include "framework/U_DataModule_Library.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBuilder.h"
 
 namespace C_FiltroGlobal {
 
@@ -19,159 +19,160 @@ QString SemDesc(const QString& item) {
 
 }  // namespace
 
-TListBox::TListBox(QWidget* parent, const QString& name, bool sorted)
-    : QListWidget(parent), Control(this, "TListBox"), sorted_(sorted) {
-    SetName(name);
-}
+namespace {
 
-QStringList TListBox::Items() const {
-    QStringList items;
-    for (int i = 0; i < count(); ++i) items << item(i)->text();
-    return items;
-}
+// The dialog's messages and value prompts, by their string item.
+enum Texto {
+    SelecioneCampo, NenhumCampo, DataInvalida, ErroFiltro, ValorInicial, ValorFinal,
+    IgualA, DiferenteDe, MenorQue, MaiorQue, MenorOuIgualA, MaiorOuIgualA, IniciadoPor, Contendo, FinalizadoPor,
+};
+const QStringList kTextos = {
+    QStringLiteral("Selecione um campo disponível!"),
+    QStringLiteral("Nenhum campo foi selecionado !"),
+    QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"),
+    QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r"),
+    QStringLiteral("Valor Inicial"),
+    QStringLiteral("Valor Final"),
+    QStringLiteral("Valor igual a"),
+    QStringLiteral("Diferente de"),
+    QStringLiteral("Menor que"),
+    QStringLiteral("Maior que"),
+    QStringLiteral("Menor ou igual a"),
+    QStringLiteral("Maior ou igual a"),
+    QStringLiteral("Iniciado por"),
+    QStringLiteral("Contendo"),
+    QStringLiteral("Finalizado por"),
+};
 
-void TListBox::SetItems(const QStringList& items) {
-    clear();
-    QStringList lista = items;
-    if (sorted_) lista.sort(Qt::CaseInsensitive);
-    addItems(lista);
-}
+// The screen: on the first page the columns, the criterion and the operator
+// buttons (three to a row), on the second the sort lists with their buttons between.
+const ui::FormTable kTela = {
+    {.name = "B_OK", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&OK"},
+    {.name = "B_Cancela", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Cancela"},
+    {.name = "PageControl1", .kind = ui::Kind::PageControl, .stretch = true},
+    {.name = "TabSheet1", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Critério de Seleção",
+     .arrange = ui::Arrange::Row},
+    {.name = "pnCampos", .kind = ui::Kind::Panel, .parent = "TabSheet1", .arrange = ui::Arrange::Column},
+    {.name = "ListFieldWhere", .kind = ui::Kind::ListBox, .parent = "pnCampos", .caption = "Campos disponíveis",
+     .width = 22, .stretch = true},
+    {.name = "pnCriterio", .kind = ui::Kind::Panel, .parent = "TabSheet1", .arrange = ui::Arrange::Column,
+     .stretch = true},
+    {.name = "MemoWhere", .kind = ui::Kind::Memo, .parent = "pnCriterio", .caption = "Critério", .width = 44,
+     .stretch = true, .lines = 6},
+    {.name = "pnLimpar", .kind = ui::Kind::Panel, .parent = "pnCriterio", .arrange = ui::Arrange::Row},
+    {.name = "SpeedButton1", .kind = ui::Kind::SpeedButton, .parent = "pnLimpar", .caption = "&Limpar"},
+    {.name = "SpeedButton2", .kind = ui::Kind::SpeedButton, .parent = "pnLimpar", .caption = "&Restaurar"},
+    {.name = "GroupBox1", .kind = ui::Kind::GroupBox, .parent = "pnCriterio", .caption = "Operadores",
+     .fieldColumns = 3},
+    {.name = "SpeedButton3", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = "=", .hint = "Igual"},
+    {.name = "SpeedButton6", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = "<>",
+     .hint = "Diferente"},
+    {.name = "SpeedButton14", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = "<", .hint = "Menor"},
+    {.name = "SpeedButton16", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = ">", .hint = "Maior"},
+    {.name = "SpeedButton13", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = "<=",
+     .hint = "Menor ou Igual"},
+    {.name = "SpeedButton15", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = ">=",
+     .hint = "Maior ou Igual"},
+    {.name = "SpeedButton7", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = "Iniciado por",
+     .hint = "Iniciado por"},
+    {.name = "SpeedButton11", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = "Contendo",
+     .hint = "Contendo"},
+    {.name = "SpeedButton10", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = "Finalizado por",
+     .hint = "Finalizado por"},
+    {.name = "SpeedButton12", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = "Período",
+     .hint = "Período"},
+    {.name = "SpeedButton9", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = "E", .hint = "E"},
+    {.name = "SpeedButton8", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = "OU", .hint = "OU"},
+    {.name = "SpeedButton4", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = "(",
+     .hint = "Abre Parênteses"},
+    {.name = "SpeedButton5", .kind = ui::Kind::SpeedButton, .parent = "GroupBox1", .caption = ")",
+     .hint = "Fecha Parênteses"},
+    {.name = "TabSheet2", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Classificação",
+     .arrange = ui::Arrange::Row},
+    {.name = "pnDisponiveis", .kind = ui::Kind::Panel, .parent = "TabSheet2", .arrange = ui::Arrange::Column,
+     .stretch = true},
+    {.name = "ListFieldOrder", .kind = ui::Kind::ListBox, .parent = "pnDisponiveis", .caption = "Campos disponíveis",
+     .width = 22, .stretch = true},
+    {.name = "pnMover", .kind = ui::Kind::Panel, .parent = "TabSheet2", .arrange = ui::Arrange::Column},
+    {.name = "B_adiciona", .kind = ui::Kind::Button, .parent = "pnMover", .caption = "&Adiciona >>"},
+    {.name = "B_Remove", .kind = ui::Kind::Button, .parent = "pnMover", .caption = "<< &Remove"},
+    {.name = "ckDesc", .kind = ui::Kind::CheckBox, .parent = "pnMover", .caption = "Decrescente"},
+    {.name = "pnEscolhidos", .kind = ui::Kind::Panel, .parent = "TabSheet2", .arrange = ui::Arrange::Column,
+     .stretch = true},
+    {.name = "ListFieldOrderSelect", .kind = ui::Kind::ListBox, .parent = "pnEscolhidos",
+     .caption = "Classificar por", .width = 22, .stretch = true},
+};
 
-void TListBox::Add(const QString& texto) {
-    addItem(texto);
-    if (sorted_) sortItems();
-}
-
-void TListBox::Remove(const QString& texto) {
-    for (int i = count() - 1; i >= 0; --i)
-        if (item(i)->text() == texto) delete takeItem(i);
-}
-
-QString TListBox::Selected() const { return currentRow() >= 0 ? currentItem()->text() : QString(); }
-
-void TListBox::Select(const QString& texto) {
-    for (int i = 0; i < count(); ++i)
-        if (item(i)->text() == texto) setCurrentRow(i);
-}
-
-QString TListBox::CommaText() const {
-    QStringList partes;
-    for (const QString& s : Items())
-        partes << (s.contains(u' ') || s.contains(u',') ? u'"' + QString(s).replace(u'"', QLatin1String("\"\"")) + u'"' : s);
-    return partes.join(u',');
-}
-
-void TListBox::SetCommaText(const QString& texto) { SetItems(ItensDeCommaText(texto)); }
-
-QStringList ItensDeCommaText(const QString& texto) {
-    QStringList itens;
-    QString atual;
-    bool aspas = false;
-    for (int i = 0; i <= texto.size(); ++i) {
-        const QChar c = i < texto.size() ? texto[i] : QChar(u',');
-        if (c == u'"') {
-            if (aspas && i + 1 < texto.size() && texto[i + 1] == u'"') {
-                atual += c;
-                ++i;
-            } else {
-                aspas = !aspas;
-            }
-        } else if (c == u',' && !aspas) {
-            if (!atual.trimmed().isEmpty()) itens << atual.trimmed();
-            atual.clear();
-        } else {
-            atual += c;
-        }
-    }
-    return itens;
-}
-
-void TListBox::mouseDoubleClickEvent(QMouseEvent* e) {
-    QListWidget::mouseDoubleClickEvent(e);
-    UserAction([this] { ui::Fire(OnDblClick, this); });
-}
+}  // namespace
 
 TF_FiltroGlobal::TF_FiltroGlobal(QObject* owner)
     : TF_Global_Form5(owner, "TF_FiltroGlobal"),
-      B_OK(new ui::SpeedButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"))),
-      B_Cancela(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"))),
-      PageControl1(new ui::PageControl(this, QStringLiteral("PageControl1"))),
-      TabSheet1(new ui::TabSheet(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("Critério de Seleção"))),
-      TabSheet2(new ui::TabSheet(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("Classificação"))),
-      ListFieldWhere(new TListBox(TabSheet1, QStringLiteral("ListFieldWhere"), true)),
-      MemoWhere(new ui::Memo(TabSheet1, QStringLiteral("MemoWhere"))),
-      SpeedButton1(new ui::SpeedButton(TabSheet1, QStringLiteral("SpeedButton1"), QStringLiteral("&Limpar"))),
-      SpeedButton2(new ui::SpeedButton(TabSheet1, QStringLiteral("SpeedButton2"), QStringLiteral("&Restaurar"))),
-      GroupBox1(new ui::GroupBox(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("Operadores"))),
-      ListFieldOrder(new TListBox(TabSheet2, QStringLiteral("ListFieldOrder"), true)),
-      ListFieldOrderSelect(new TListBox(TabSheet2, QStringLiteral("ListFieldOrderSelect"), false)),
-      B_adiciona(new ui::Button(TabSheet2, QStringLiteral("B_adiciona"), QStringLiteral("&Adiciona >>"))),
-      B_Remove(new ui::Button(TabSheet2, QStringLiteral("B_Remove"), QStringLiteral("<< &Remove"))),
-      ckDesc(new ui::CheckBox(TabSheet2, QStringLiteral("ckDesc"), QStringLiteral("Decrescente"))) {
+      siLang_F_FiltroGlobal(new ui::Translation(this, QStringLiteral("siLang_F_FiltroGlobal"),
+                                                U_DataModule_Library::DespachanteIdioma())) {
     setObjectName(QStringLiteral("F_FiltroGlobal"));
     SetCaption(QStringLiteral("Filtro"));
+    SetBorderStyle(ui::BorderStyle::Dialog);
     Query1.SetName(QStringLiteral("Query1"));
-    PageControl1->SetAlign(ui::Align::Client);
-    ListFieldWhere->setGeometry(8, 24, 170, 300);
-    MemoWhere->SetBounds(186, 24, 330, 120);
-    SpeedButton1->SetBounds(186, 148, 80, 22);
-    SpeedButton2->SetBounds(270, 148, 80, 22);
-    GroupBox1->SetBounds(186, 174, 330, 180);
-    ListFieldOrder->setGeometry(8, 24, 200, 300);
-    ListFieldOrderSelect->setGeometry(316, 24, 200, 300);
-    B_adiciona->SetBounds(214, 80, 96, 24);
-    B_Remove->SetBounds(214, 110, 96, 24);
-    ckDesc->SetBounds(214, 140, 96, 20);
+    ui::FormBuilder tela(*this, siLang_F_FiltroGlobal);
+    tela.Strings(kTextos);
+    tela.Build(kTela, ui::Arrange::Column);
+    B_OK = tela.Get<ui::SpeedButton>(QStringLiteral("B_OK"));
+    B_Cancela = tela.Get<ui::SpeedButton>(QStringLiteral("B_Cancela"));
+    PageControl1 = tela.Get<ui::PageControl>(QStringLiteral("PageControl1"));
+    TabSheet1 = tela.Get<ui::TabSheet>(QStringLiteral("TabSheet1"));
+    TabSheet2 = tela.Get<ui::TabSheet>(QStringLiteral("TabSheet2"));
+    ListFieldWhere = tela.Get<TListBox>(QStringLiteral("ListFieldWhere"));
+    MemoWhere = tela.Get<ui::Memo>(QStringLiteral("MemoWhere"));
+    SpeedButton1 = tela.Get<ui::SpeedButton>(QStringLiteral("SpeedButton1"));
+    SpeedButton2 = tela.Get<ui::SpeedButton>(QStringLiteral("SpeedButton2"));
+    GroupBox1 = tela.Get<ui::GroupBox>(QStringLiteral("GroupBox1"));
+    ListFieldOrder = tela.Get<TListBox>(QStringLiteral("ListFieldOrder"));
+    ListFieldOrderSelect = tela.Get<TListBox>(QStringLiteral("ListFieldOrderSelect"));
+    B_adiciona = tela.Get<ui::Button>(QStringLiteral("B_adiciona"));
+    B_Remove = tela.Get<ui::Button>(QStringLiteral("B_Remove"));
+    ckDesc = tela.Get<ui::CheckBox>(QStringLiteral("ckDesc"));
+    ListFieldWhere->SetSorted(true);
+    ListFieldOrder->SetSorted(true);
 
     struct Botao {
         ui::SpeedButton** alvo;
-        const char *nome, *caption, *hint;
+        const char* nome;
         std::function<void()> acao;
     };
-    auto comparacao = [this](const char* titulo, const char* op) {
-        return [this, titulo, op] { Acrescenta(Expressao(QString::fromUtf8(titulo), QString::fromUtf8(op))); };
+    auto comparacao = [this](Texto titulo, const char* op) {
+        return [this, titulo, op] { Acrescenta(Expressao(siLang_F_FiltroGlobal->Strings(titulo), QString::fromLatin1(op))); };
     };
-    const std::vector<Botao> botoes{
-        {&SpeedButton3, "SpeedButton3", "=", "Igual", comparacao("Valor igual a", "=")},
-        {&SpeedButton6, "SpeedButton6", "<>", "Diferente", comparacao("Diferente de", "<>")},
-        {&SpeedButton14, "SpeedButton14", "<", "Menor", comparacao("Menor que", "<")},
-        {&SpeedButton16, "SpeedButton16", ">", "Maior", comparacao("Maior que", ">")},
-        {&SpeedButton13, "SpeedButton13", "<=", "Menor ou Igual", comparacao("Menor ou igual a", "<=")},
-        {&SpeedButton15, "SpeedButton15", ">=", "Maior ou Igual", comparacao("Maior ou igual a", ">=")},
-        {&SpeedButton7, "SpeedButton7", "Iniciado por", "Iniciado por", [this] { Acrescenta(ExpressaoLike(1)); }},
-        {&SpeedButton11, "SpeedButton11", "Contendo", "Contendo", [this] { Acrescenta(ExpressaoLike(2)); }},
-        {&SpeedButton10, "SpeedButton10", "Finalizado por", "Finalizado por", [this] { Acrescenta(ExpressaoLike(3)); }},
-        {&SpeedButton12, "SpeedButton12", "Período", "Período", [this] { SpeedButton12Click(SpeedButton12); }},
-        {&SpeedButton9, "SpeedButton9", "E", "E", [this] { Acrescenta(QStringLiteral(" AND ")); }},
-        {&SpeedButton8, "SpeedButton8", "OU", "OU", [this] { Acrescenta(QStringLiteral(" OR ")); }},
-        {&SpeedButton4, "SpeedButton4", "(", "Abre Parênteses", [this] { Acrescenta(QStringLiteral(" ( ")); }},
-        {&SpeedButton5, "SpeedButton5", ")", "Fecha Parênteses", [this] { Acrescenta(QStringLiteral(" ) ")); }},
+    const Botao botoes[] = {
+        {&SpeedButton3, "SpeedButton3", comparacao(IgualA, "=")},
+        {&SpeedButton6, "SpeedButton6", comparacao(DiferenteDe, "<>")},
+        {&SpeedButton14, "SpeedButton14", comparacao(MenorQue, "<")},
+        {&SpeedButton16, "SpeedButton16", comparacao(MaiorQue, ">")},
+        {&SpeedButton13, "SpeedButton13", comparacao(MenorOuIgualA, "<=")},
+        {&SpeedButton15, "SpeedButton15", comparacao(MaiorOuIgualA, ">=")},
+        {&SpeedButton7, "SpeedButton7", [this] { Acrescenta(ExpressaoLike(1)); }},
+        {&SpeedButton11, "SpeedButton11", [this] { Acrescenta(ExpressaoLike(2)); }},
+        {&SpeedButton10, "SpeedButton10", [this] { Acrescenta(ExpressaoLike(3)); }},
+        {&SpeedButton12, "SpeedButton12", [this] { SpeedButton12Click(SpeedButton12); }},
+        {&SpeedButton9, "SpeedButton9", [this] { Acrescenta(QStringLiteral(" AND ")); }},
+        {&SpeedButton8, "SpeedButton8", [this] { Acrescenta(QStringLiteral(" OR ")); }},
+        {&SpeedButton4, "SpeedButton4", [this] { Acrescenta(QStringLiteral(" ( ")); }},
+        {&SpeedButton5, "SpeedButton5", [this] { Acrescenta(QStringLiteral(" ) ")); }},
     };
-    int posicao = 0;
     for (const Botao& b : botoes) {
-        *b.alvo = Operador(QString::fromUtf8(b.nome), QString::fromUtf8(b.caption), QString::fromUtf8(b.hint), b.acao);
-        (*b.alvo)->SetBounds(8 + (posicao % 3) * 106, 20 + (posicao / 3) * 30, 102, 24);
-        ++posicao;
+        const QString nome = QString::fromLatin1(b.nome);
+        *b.alvo = tela.Get<ui::SpeedButton>(nome);
+        tela.On(nome, [acao = b.acao](QObject*) { acao(); });
     }
-    resize(540, 460);
 
-    B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
-    SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
-    SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
-    B_adiciona->OnClick = [this](QObject* s) { B_adicionaClick(s); };
-    B_Remove->OnClick = [this](QObject* s) { B_RemoveClick(s); };
-    ListFieldOrder->OnDblClick = [this](QObject*) { B_adiciona->Click(); };
-    ListFieldOrderSelect->OnDblClick = [this](QObject*) { B_Remove->Click(); };
+    tela.On(QStringLiteral("B_OK"), [this](QObject* s) { B_OKClick(s); });
+    tela.On(QStringLiteral("B_Cancela"), [this](QObject* s) { B_CancelaClick(s); });
+    tela.On(QStringLiteral("SpeedButton1"), [this](QObject* s) { SpeedButton1Click(s); });
+    tela.On(QStringLiteral("SpeedButton2"), [this](QObject* s) { SpeedButton2Click(s); });
+    tela.On(QStringLiteral("B_adiciona"), [this](QObject* s) { B_adicionaClick(s); });
+    tela.On(QStringLiteral("B_Remove"), [this](QObject* s) { B_RemoveClick(s); });
+    tela.On(QStringLiteral("ListFieldOrder"), &ui::Control::OnDblClick, [this](QObject*) { B_adiciona->Click(); });
+    tela.On(QStringLiteral("ListFieldOrderSelect"), &ui::Control::OnDblClick, [this](QObject*) { B_Remove->Click(); });
     Created();
-}
-
-ui::SpeedButton* TF_FiltroGlobal::Operador(const QString& nome, const QString& caption, const QString& hint,
-                                           std::function<void()> acao) {
-    auto* botao = new ui::SpeedButton(GroupBox1, nome, caption);
-    botao->SetHint(hint);
-    botao->OnClick = [acao](QObject*) { acao(); };
-    return botao;
 }
 
 void TF_FiltroGlobal::Acrescenta(const QString& texto) {
@@ -214,7 +215,7 @@ QString TF_FiltroGlobal::NovoParametro(const db::Value& valor, db::ValueKind tip
 QString TF_FiltroGlobal::FormataValor(const QString& valor) {
     const db::Field& campo = MTable->FieldByName(ListFieldWhere->Selected());
     const db::Value v = U_CriterioSeguro::ValorParaCampo(
-        campo, valor, QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
+        campo, valor, siLang_F_FiltroGlobal->Strings(DataInvalida));
     return u':' + NovoParametro(v, U_CriterioSeguro::TipoDoCampo(campo));
 }
 
@@ -222,7 +223,7 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
     const QString valor = ui::InputBox(titulo, QString(), QString());
     const QString campo = ListFieldWhere->Selected();
     if (campo.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Selecione um campo disponível!"), ui::MsgDlgType::Error, ui::mbOK);
+        ui::MessageDlg(siLang_F_FiltroGlobal->Strings(SelecioneCampo), ui::MsgDlgType::Error, ui::mbOK);
         return {};
     }
     if (valor.isEmpty()) return {};
@@ -231,9 +232,10 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
 
 QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     const QString campo = ListFieldWhere->Selected();
-    if (campo.isEmpty()) throw std::runtime_error("Nenhum campo foi selecionado !");
-    static const char* const titulos[] = {"Iniciado por", "Contendo", "Finalizado por"};
-    const QString valor = ui::InputBox(QString::fromUtf8(titulos[qBound(1, opcao, 3) - 1]), QString(), QString());
+    if (campo.isEmpty()) throw std::runtime_error(siLang_F_FiltroGlobal->Strings(NenhumCampo).toStdString());
+    const Texto titulos[] = {IniciadoPor, Contendo, FinalizadoPor};
+    const QString valor =
+        ui::InputBox(siLang_F_FiltroGlobal->Strings(titulos[qBound(1, opcao, 3) - 1]), QString(), QString());
     if (valor.isEmpty()) return {};
     QString padrao = valor.trimmed();
     if (opcao == 1) padrao += u'%';
@@ -245,11 +247,11 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
 
 void TF_FiltroGlobal::SpeedButton12Click(QObject*) {
     if (ListFieldWhere->Selected().isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Selecione um campo disponível!"), ui::MsgDlgType::Error, ui::mbOK);
+        ui::MessageDlg(siLang_F_FiltroGlobal->Strings(SelecioneCampo), ui::MsgDlgType::Error, ui::mbOK);
         return;
     }
-    const QString inicio = FormataValor(ui::InputBox(QStringLiteral("Valor Inicial"), QString(), QString()));
-    const QString fim = FormataValor(ui::InputBox(QStringLiteral("Valor Final"), QString(), QString()));
+    const QString inicio = FormataValor(ui::InputBox(siLang_F_FiltroGlobal->Strings(ValorInicial), QString(), QString()));
+    const QString fim = FormataValor(ui::InputBox(siLang_F_FiltroGlobal->Strings(ValorFinal), QString(), QString()));
     Acrescenta(u' ' + U_ClausulaPesquisa::Citado(ListFieldWhere->Selected()) + QStringLiteral(" BETWEEN ") + inicio +
                QStringLiteral(" AND ") + fim);
 }
@@ -271,7 +273,7 @@ void TF_FiltroGlobal::B_RemoveClick(QObject*) {
 // Each sort entry must name a column of the list's query; the column goes into
 // the statement in double quotes, followed by " desc" for a descending one.
 QString TF_FiltroGlobal::FormataOrdem(const QString& texto) {
-    const QStringList itens = ItensDeCommaText(texto);
+    const QStringList itens = ui::CommaTextItems(texto);
     QStringList ordem;
     const QStringList campos = MTable ? MTable->FieldNames() : QStringList();
     for (const QString& item : itens) {
@@ -334,7 +336,7 @@ void TF_FiltroGlobal::B_OKClick(QObject*) {
         throw;
     } catch (const std::exception& e) {
         Query1.Close();
-        ui::MessageDlg(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") +
+        ui::MessageDlg(siLang_F_FiltroGlobal->Strings(ErroFiltro) +
                            QString::fromUtf8(e.what()),
                        ui::MsgDlgType::Error, ui::mbOK);
         SilentAbort();

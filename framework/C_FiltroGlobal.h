@@ -5,7 +5,6 @@
 // statement, which has been tried against the database first. A criterion typed
 // by hand is accepted only in the safe form U_CriterioSeguro describes; the extra
 // condition the caller sets is the caller's own code.
-#include <QListWidget>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -15,35 +14,12 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/Translation.h"
 
 namespace C_FiltroGlobal {
 
-// A list of texts to pick from (TListBox); double-clicking runs OnDblClick.
-class TListBox : public QListWidget, public ui::Control {
-public:
-    TListBox(QWidget* parent, const QString& name, bool sorted);
-    QStringList Items() const;
-    void SetItems(const QStringList& items);
-    void Add(const QString& item);
-    void Remove(const QString& item);
-    // The selected text; empty when none.
-    QString Selected() const;
-    void Select(const QString& item);
-    // The items as Delphi's CommaText writes them: an item with a blank or comma
-    // in double quotes, items separated by commas.
-    QString CommaText() const;
-    void SetCommaText(const QString& texto);
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-
-private:
-    bool sorted_;
-};
-
-// The items of a comma text (double quotes around an item keep its blanks and
-// commas; a doubled quote inside is one quote).
-QStringList ItensDeCommaText(const QString& texto);
+// The lists of the dialog (TListBox).
+using TListBox = ui::ListBox;
 
 // One parameter of the filter: value, name, data type.
 struct TParametroFiltro {
@@ -56,6 +32,7 @@ class TF_FiltroGlobal : public C_Global_Form5::TF_Global_Form5 {
 public:
     explicit TF_FiltroGlobal(QObject* owner = nullptr);
 
+    ui::Translation* siLang_F_FiltroGlobal;
     ui::SpeedButton* B_OK;
     ui::SpeedButton* B_Cancela;
     ui::PageControl* PageControl1;
@@ -111,8 +88,6 @@ private:
     QStringList NomesParametros() const;
     // The criterion as it goes into the statement (literals bound).
     QString CriterioSeguro();
-    ui::SpeedButton* Operador(const QString& nome, const QString& caption, const QString& hint,
-                              std::function<void()> acao);
 };
 
 }  // namespace C_FiltroGlobal

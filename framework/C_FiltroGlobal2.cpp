@@ -1,9 +1,12 @@
 #include "framework/C_FiltroGlobal2.h"
 
+#include <algorithm>
+
 #include "framework/U_ClausulaPesquisa.h"
 #include "framework/U_CriterioSeguro.h"
 #include "framework/U_DataModule_Library.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/Screen.h"
 
 namespace C_FiltroGlobal2 {
@@ -28,20 +31,55 @@ QString SqlDoOperador(const QString& nome) {
 
 }  // namespace
 
+namespace {
+
+// The operators in alphabetical order, as the operator list offers them.
+std::vector<ui::ItemDescription> ItensOperador() {
+    std::vector<ui::ItemDescription> itens;
+    for (const Operador& o : kOperadores) itens.push_back({QString::fromLatin1(o.nome), {}});
+    std::sort(itens.begin(), itens.end(), [](const auto& a, const auto& b) { return a.caption < b.caption; });
+    return itens;
+}
+
+// The dialog's messages, by their string item.
+enum Texto { ErroCriterio, DataInvalida };
+const QStringList kTextos = {
+    QStringLiteral("Erro no Critério de Seleção!"),
+    QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"),
+};
+
+// The screen: the criteria rows in a control grid of eight rows, the titles over
+// its columns, the navigator that adds and removes rows.
+const ui::FormTable kTela = {
+    {.name = "lbCriterio", .kind = ui::Kind::Label, .caption = "Critério de Seleção"},
+    {.name = "DBCtrlGrid1", .kind = ui::Kind::DBCtrlGrid, .source = "DS_Criterio", .arrange = ui::Arrange::Row,
+     .lines = 8},
+    {.name = "DBComboBox3", .kind = ui::Kind::DBComboBox, .parent = "DBCtrlGrid1", .source = "DS_Criterio",
+     .field = "CONECTOR", .width = 4, .items = {{"E"}, {"OU"}}},
+    {.name = "DBComboBox1", .kind = ui::Kind::DBComboBox, .parent = "DBCtrlGrid1", .caption = "Campo",
+     .source = "DS_Criterio", .field = "CAMPO", .width = 24},
+    {.name = "DBComboBox2", .kind = ui::Kind::DBComboBox, .parent = "DBCtrlGrid1", .caption = "Operador",
+     .source = "DS_Criterio", .field = "OPERADOR", .width = 13,
+     .items = ItensOperador()},
+    {.name = "DBEdit1", .kind = ui::Kind::DBEdit, .parent = "DBCtrlGrid1", .caption = "Valor",
+     .source = "DS_Criterio", .field = "VALOR1", .width = 20},
+    {.name = "DBEdit2", .kind = ui::Kind::DBEdit, .parent = "DBCtrlGrid1", .source = "DS_Criterio",
+     .field = "VALOR2", .width = 20},
+    {.name = "DBNavigator1", .kind = ui::Kind::DBNavigator, .source = "DS_Criterio",
+     .items = {{"nbInsert"}, {"nbDelete"}}},
+    {.name = "B_OK", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&OK"},
+    {.name = "B_Cancela", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Cancela"},
+};
+
+}  // namespace
+
 TF_FiltroGlobal2::TF_FiltroGlobal2(QObject* owner)
     : TF_Global_Form5(owner, "TF_FiltroGlobal2"),
-      DBCtrlGrid1(new ui::DBGrid(this, QStringLiteral("DBCtrlGrid1"))),
-      DBComboBox3(new ui::DBComboBox(this, QStringLiteral("DBComboBox3"), ui::ComboStyle::DropDownList)),
-      DBComboBox1(new ui::DBComboBox(this, QStringLiteral("DBComboBox1"), ui::ComboStyle::DropDownList)),
-      DBComboBox2(new ui::DBComboBox(this, QStringLiteral("DBComboBox2"), ui::ComboStyle::DropDownList)),
-      DBEdit1(new ui::DBEdit(this, QStringLiteral("DBEdit1"))),
-      DBEdit2(new ui::DBEdit(this, QStringLiteral("DBEdit2"))),
-      B_Insere(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Insere"), QStringLiteral("+"))),
-      B_Exclui(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Exclui"), QStringLiteral("-"))),
-      B_OK(new ui::SpeedButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"))),
-      B_Cancela(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"))) {
+      siLang_F_FiltroGlobal2(new ui::Translation(this, QStringLiteral("siLang_F_FiltroGlobal2"),
+                                                 U_DataModule_Library::DespachanteIdioma())) {
     setObjectName(QStringLiteral("F_FiltroGlobal2"));
     SetCaption(QStringLiteral("Filtro"));
+    SetBorderStyle(ui::BorderStyle::Single);
     Q_Criterio.SetName(QStringLiteral("Q_Criterio"));
     QryTeste.SetName(QStringLiteral("QryTeste"));
     const struct {
@@ -60,51 +98,36 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QObject* owner)
     AbreCriterio();
     Q_Criterio.AfterInsert = [this](db::DataSet& d) { Q_CriterioAfterInsert(d); };
 
-    DBCtrlGrid1->SetDataSource(&DS_Criterio);
-    DBCtrlGrid1->SetReadOnly(true);
-    DBCtrlGrid1->SetBounds(8, 52, 560, 200);
-    const std::vector<std::pair<ui::DBComboBox*, const char*>> combos{
-        {DBComboBox3, "CONECTOR"}, {DBComboBox1, "CAMPO"}, {DBComboBox2, "OPERADOR"}};
-    for (const auto& [combo, campo] : combos) {
-        combo->SetDataSource(&DS_Criterio);
-        combo->SetDataField(QString::fromLatin1(campo));
-    }
-    DBComboBox3->SetItems({"E", "OU"});
-    QStringList operadores;
-    for (const Operador& o : kOperadores) operadores << QString::fromLatin1(o.nome);
-    operadores.sort();
-    DBComboBox2->SetItems(operadores);
-    DBEdit1->SetDataSource(&DS_Criterio);
-    DBEdit1->SetDataField(QStringLiteral("VALOR1"));
-    DBEdit2->SetDataSource(&DS_Criterio);
-    DBEdit2->SetDataField(QStringLiteral("VALOR2"));
-    DBComboBox3->SetBounds(8, 260, 50, 22);
-    DBComboBox1->SetBounds(62, 260, 150, 22);
-    DBComboBox2->SetBounds(216, 260, 110, 22);
-    DBEdit1->SetBounds(330, 260, 118, 22);
-    DBEdit2->SetBounds(452, 260, 116, 22);
-    resize(580, 300);
+    ui::FormBuilder tela(*this, siLang_F_FiltroGlobal2);
+    tela.Strings(kTextos).Source(QStringLiteral("DS_Criterio"), &DS_Criterio);
+    tela.Build(kTela, ui::Arrange::Column);
+    DBCtrlGrid1 = tela.Get<ui::DBCtrlGrid>(QStringLiteral("DBCtrlGrid1"));
+    DBComboBox3 = tela.Get<ui::DBComboBox>(QStringLiteral("DBComboBox3"));
+    DBComboBox1 = tela.Get<ui::DBComboBox>(QStringLiteral("DBComboBox1"));
+    DBComboBox2 = tela.Get<ui::DBComboBox>(QStringLiteral("DBComboBox2"));
+    DBEdit1 = tela.Get<ui::DBEdit>(QStringLiteral("DBEdit1"));
+    DBEdit2 = tela.Get<ui::DBEdit>(QStringLiteral("DBEdit2"));
+    DBNavigator1 = tela.Get<ui::DBNavigator>(QStringLiteral("DBNavigator1"));
+    DBNavigator1->ConfirmDelete = false;
+    B_OK = tela.Get<ui::SpeedButton>(QStringLiteral("B_OK"));
+    B_Cancela = tela.Get<ui::SpeedButton>(QStringLiteral("B_Cancela"));
 
-    B_Insere->OnClick = [this](QObject*) { Q_Criterio.Append(); };
-    B_Exclui->OnClick = [this](QObject*) {
-        if (!Q_Criterio.IsEmpty()) Q_Criterio.Delete();
-    };
-    B_OK->OnClick = [this](QObject*) {
+    tela.On(QStringLiteral("B_OK"), [this](QObject*) {
         Q_Criterio.CheckBrowseMode();
         SetModalResult(ui::mrOk);
-    };
-    B_Cancela->OnClick = [this](QObject*) { SetModalResult(ui::mrCancel); };
-    DBEdit1->OnClick = [this](QObject* s) { DBEdit1Click(s); };
-    DBEdit2->OnClick = [this](QObject* s) { DBEdit2Click(s); };
-    DBEdit2->OnDblClick = [this](QObject* s) { DBEdit2Click(s); };
-    DBEdit2->OnEnter = [this](QObject* s) { DBEdit2Click(s); };
-    DBComboBox2->OnChange = [this](QObject* s) { DBComboBox2Change(s); };
+    });
+    tela.On(QStringLiteral("B_Cancela"), [this](QObject*) { SetModalResult(ui::mrCancel); });
+    tela.On(QStringLiteral("DBEdit1"), [this](QObject* s) { DBEdit1Click(s); });
+    for (auto evento : {&ui::Control::OnClick, &ui::Control::OnDblClick, &ui::Control::OnEnter})
+        tela.On(QStringLiteral("DBEdit2"), evento, [this](QObject* s) { DBEdit2Click(s); });
+    tela.On(QStringLiteral("DBComboBox2"), &ui::Control::OnChange, [this](QObject* s) { DBComboBox2Change(s); });
     Created();
 }
 
 // The controls let go of the data source before the members they read go.
 TF_FiltroGlobal2::~TF_FiltroGlobal2() {
     DBCtrlGrid1->SetDataSource(nullptr);
+    DBNavigator1->SetDataSource(nullptr);
     for (ui::DataAware* c : std::initializer_list<ui::DataAware*>{DBComboBox3, DBComboBox1, DBComboBox2, DBEdit1, DBEdit2})
         c->SetDataSource(nullptr);
 }
@@ -137,7 +160,7 @@ void TF_FiltroGlobal2::DBEdit2Click(QObject*) {
 
 void TF_FiltroGlobal2::DBComboBox2Change(QObject*) {
     if (!Q_Criterio.Active() || Q_Criterio.IsEmpty()) return;
-    const QString op = DBComboBox2->Text();
+    const QString op = DBComboBox2->Value();
     if (Q_Criterio.State() == db::DataSetState::Browse) Q_Criterio.Edit();
     if (op == u"NULO") Q_Criterio.FieldByName(QStringLiteral("VALOR1")).Clear();
     if (op != u"ENTRE") Q_Criterio.FieldByName(QStringLiteral("VALOR2")).Clear();
@@ -155,7 +178,7 @@ QString TF_FiltroGlobal2::ParteValor(const db::Field& campo, const QString& oper
     auto tipado = [&](const QString& texto) {
         const db::ValueKind tipo = U_CriterioSeguro::TipoDoCampo(campo);
         if (tipo != db::ValueKind::DateTime) return novo(texto, tipo);
-        return novo(U_CriterioSeguro::ValorParaCampo(campo, texto, QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")),
+        return novo(U_CriterioSeguro::ValorParaCampo(campo, texto, siLang_F_FiltroGlobal2->Strings(DataInvalida)),
                     tipo);
     };
     const QString valor1 = Q_Criterio.FieldByName(QStringLiteral("VALOR1")).AsString().trimmed();
@@ -261,7 +284,7 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
         MTable.Open();
         OK = true;
     } else {
-        ui::MessageDlg(QStringLiteral("Erro no Critério de Seleção!"), ui::MsgDlgType::Error, ui::mbOK);
+        ui::MessageDlg(siLang_F_FiltroGlobal2->Strings(ErroCriterio), ui::MsgDlgType::Error, ui::mbOK);
     }
     ParametersValues.clear();
 }

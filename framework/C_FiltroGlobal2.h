@@ -11,8 +11,9 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/DBCGrids.h"
 #include "platform/ui/DBCtrls.h"
-#include "platform/ui/DBGrids.h"
+#include "platform/ui/Translation.h"
 
 namespace C_FiltroGlobal2 {
 
@@ -27,14 +28,15 @@ public:
     db::Query Q_Criterio;
     db::UpdateSQL Upd_Criterio{QStringLiteral("Upd_Criterio")};
     db::DataSource DS_Criterio{&Q_Criterio};
-    ui::DBGrid* DBCtrlGrid1;
+    ui::Translation* siLang_F_FiltroGlobal2;
+    // The grid shows eight criteria rows; the controls below edit the current one.
+    ui::DBCtrlGrid* DBCtrlGrid1;
     ui::DBComboBox* DBComboBox3;
     ui::DBComboBox* DBComboBox1;
     ui::DBComboBox* DBComboBox2;
     ui::DBEdit* DBEdit1;
     ui::DBEdit* DBEdit2;
-    ui::SpeedButton* B_Insere;
-    ui::SpeedButton* B_Exclui;
+    ui::DBNavigator* DBNavigator1;
     ui::SpeedButton* B_OK;
     ui::SpeedButton* B_Cancela;
     db::Query QryTeste;

@@ -75,6 +75,16 @@ void CurrencyEdit::ShowFormatted() {
     setText(FormatNumber(value_, format_));
 }
 
+void CurrencyEdit::ShowValue(double value, bool blank) {
+    value_ = value;
+    if (!blank) {
+        ShowFormatted();
+        return;
+    }
+    QSignalBlocker block(this);
+    setText(QString());
+}
+
 void CurrencyEdit::DoEnter() {
     {
         QSignalBlocker block(this);

@@ -20,6 +20,10 @@ public:
     void DoEnter() override;
     void DoExit() override;
 
+protected:
+    // Shows a value set from outside (a field) without OnChange; blank shows no text.
+    void ShowValue(double value, bool blank = false);
+
 private:
     void ShowFormatted();
     QString format_ = QStringLiteral(",0.00");

@@ -7,6 +7,8 @@
 // puts it in edit state; a field that cannot change refuses the typing.
 #include <QDate>
 
+#include "platform/ui/Buttons.h"
+#include "platform/ui/CurrEdit.h"
 #include "platform/ui/DataLink.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -69,10 +71,16 @@ class TARVO_PLATFORM_API DBDateEdit : public DBEdit {
 public:
     DBDateEdit(QWidget* parent, const QString& name = {});
     QDate Date() const;
+    // Opens the calendar pop-up; a day picked there is written into the field.
+    QCalendarWidget* ShowCalendar() { return calendar_.Open(); }
 
 protected:
     void ShowField() override;
     void WriteField() override;
+
+private:
+    void Pick(const QDate& date);
+    CalendarButton calendar_;
 };
 
 // A check box whose field holds ValueChecked or ValueUnchecked ("1"/"0" on the
@@ -119,10 +127,17 @@ private:
     bool showing_ = false;
 };
 
+// A combo box on a field. With Values, item i is shown by its caption and stands
+// for Values[i] in the field, so the captions may be translated; without, an item
+// is its own value.
 class TARVO_PLATFORM_API DBComboBox : public ComboBox, public DataAware {
     Q_OBJECT
 public:
     DBComboBox(QWidget* parent, const QString& name = {}, ComboStyle style = ComboStyle::DropDown);
+    QStringList Values() const { return values_; }
+    void SetValues(const QStringList& values);
+    // The value the field gets for the shown item or text.
+    QString Value() const;
 
 protected:
     void UserChanged() override;
@@ -130,11 +145,16 @@ protected:
 
 private:
     void ShowField();
+    QStringList values_;
     bool showing_ = false;
 };
 
-// A look-up combo: lists ListField of the rows of ListSource's dataset and writes
-// the chosen row's KeyField into the data field.
+// A look-up combo: lists the rows of ListSource's dataset and writes the chosen
+// row's KeyField into the data field. The drop-down shows ListField, or every
+// field of ListFields in columns, the first of them in the closed combo. Typing
+// chooses the first row whose shown text starts with what was typed since the
+// combo took the focus (Backspace takes the last letter back; a letter that
+// matches nothing starts the search again).
 class TARVO_PLATFORM_API DBLookupComboBox : public ComboBox, public DataAware {
     Q_OBJECT
 public:
@@ -142,6 +162,10 @@ public:
     ~DBLookupComboBox() override;
     void SetListSource(db::DataSource* source);
     QString KeyField, ListField;
+    void SetListFields(const QStringList& fields);
+    QStringList ListFields() const;
+    // The typed text the search holds.
+    QString SearchText() const { return search_; }
     // Reloads the list from the list dataset.
     void RefreshList();
     // The key of the chosen row (Null when none).
@@ -149,13 +173,95 @@ public:
 
 protected:
     void UserChanged() override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     void ShowField();
-    db::DataSource* listSource_ = nullptr;
-    int listListener_ = 0;
+    void Choose(int row);
+    QStringList listFields_;
+    QString search_;
+    DataSourceLink list_{[this](db::DataEvent e) {
+        if (e == db::DataEvent::ActiveChanged || e == db::DataEvent::DataSetChanged || e == db::DataEvent::SourceGone)
+            RefreshList();
+    }};
     std::vector<db::Value> keys_;
     bool showing_ = false;
+};
+
+// A currency edit on a number field: blank is Null; the number typed reaches the
+// field when the user leaves the edit, and a text that is none is refused there.
+class TARVO_PLATFORM_API DBCurrencyEdit : public CurrencyEdit, public DataAware {
+    Q_OBJECT
+public:
+    DBCurrencyEdit(QWidget* parent, const QString& name = {});
+    bool ReadOnly() const override { return readOnly_; }
+    void SetReadOnly(bool r) override;
+    void DoExit() override;
+
+protected:
+    void UserChanged() override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void ShowField();
+    bool readOnly_ = false;
+};
+
+// An edit on a field with a search button inside it; the button and F3 run
+// OnButtonClick (a look-up that usually fills the field).
+class TARVO_PLATFORM_API DBButtonEdit : public DBEdit {
+    Q_OBJECT
+public:
+    DBButtonEdit(QWidget* parent, const QString& name = {});
+    NotifyEvent OnButtonClick;
+    // Clicks the search button as the user would.
+    void ClickButton();
+    QAction* SearchButton() const { return button_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QAction* button_;
+};
+
+// The picture held in a blob field (nothing shown for Null or for bytes that are
+// no picture).
+class TARVO_PLATFORM_API DBImage : public Image, public DataAware {
+    Q_OBJECT
+public:
+    DBImage(QWidget* parent, const QString& name = {});
+    // Puts a picture into the field (the dataset goes into edit state); false when
+    // the bytes are no picture or the dataset can't be edited.
+    bool LoadPicture(const QByteArray& bytes);
+};
+
+// The buttons of a navigator, in the order shown.
+enum class NavigateButton { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel };
+
+// A row of buttons that move and edit a data source's dataset. Each button is a
+// speed button named "<navigator>_nb<Button>" (…_nbInsert), so a test or a form
+// can reach it; a button is enabled when its step makes sense in the dataset's state.
+class TARVO_PLATFORM_API DBNavigator : public QFrame, public Control {
+    Q_OBJECT
+public:
+    DBNavigator(QWidget* parent, const QString& name = {});
+    db::DataSource* DataSource() const { return link_.DataSource(); }
+    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
+    // The buttons shown (all by default).
+    void SetVisibleButtons(const std::vector<NavigateButton>& buttons);
+    // Delete asks first (the toolkit's "DeleteRecord" text) unless this is off.
+    bool ConfirmDelete = true;
+    SpeedButton* Button(NavigateButton which) const { return buttons_[std::size_t(which)]; }
+    // Runs a button's step as a click on it does.
+    void BtnClick(NavigateButton which);
+    bool IsContainer() const override { return true; }
+
+private:
+    void UpdateButtons();
+    std::vector<SpeedButton*> buttons_;
+    DataSourceLink link_{[this](db::DataEvent) { UpdateButtons(); }};
 };
 
 // A label showing a field's display text.

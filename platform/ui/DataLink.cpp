@@ -87,4 +87,29 @@ void FieldDataLink::Reset() {
     if (OnDataChange) OnDataChange();
 }
 
+DataSourceLink::~DataSourceLink() {
+    onChange_ = nullptr;
+    SetDataSource(nullptr);
+}
+
+void DataSourceLink::SetDataSource(db::DataSource* source) {
+    if (source_ && listener_) source_->RemoveListener(listener_);
+    source_ = source;
+    listener_ = 0;
+    if (source_)
+        listener_ = source_->AddListener([this](db::DataEvent e, db::Field*) {
+            if (e == db::DataEvent::SourceGone) {
+                source_ = nullptr;
+                listener_ = 0;
+            }
+            if (onChange_) onChange_(e);
+        });
+    if (onChange_) onChange_(db::DataEvent::DataSetChanged);
+}
+
+db::DataSet* DataSourceLink::ActiveDataSet() const {
+    db::DataSet* ds = source_ ? source_->GetDataSet() : nullptr;
+    return ds && ds->Active() ? ds : nullptr;
+}
+
 }  // namespace ui

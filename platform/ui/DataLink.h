@@ -56,4 +56,25 @@ private:
     bool updating_ = false;
 };
 
+// The hold of a control on a whole data source (a navigator, a control grid, a
+// look-up's list): it tells the control of every event of the source (and of the
+// change of source, as DataSetChanged) and lets go of a source that goes.
+class TARVO_PLATFORM_API DataSourceLink {
+public:
+    explicit DataSourceLink(std::function<void(db::DataEvent)> onChange) : onChange_(std::move(onChange)) {}
+    ~DataSourceLink();
+    DataSourceLink(const DataSourceLink&) = delete;
+    DataSourceLink& operator=(const DataSourceLink&) = delete;
+
+    db::DataSource* DataSource() const { return source_; }
+    void SetDataSource(db::DataSource* source);
+    // The source's dataset when it is open.
+    db::DataSet* ActiveDataSet() const;
+
+private:
+    std::function<void(db::DataEvent)> onChange_;
+    db::DataSource* source_ = nullptr;
+    int listener_ = 0;
+};
+
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/Translation.h"
 
 namespace ui {
 
@@ -10,14 +11,56 @@ Dialogs* installed = nullptr;
 struct ButtonInfo {
     MsgDlgBtn button;
     int result;
-    const char* name;
+    const char* key;
 };
 constexpr ButtonInfo buttonTable[] = {
     {mbYes, mrYes, "Yes"},         {mbNo, mrNo, "No"},           {mbOK, mrOk, "OK"},
     {mbCancel, mrCancel, "Cancel"}, {mbAbort, mrAbort, "Abort"},   {mbRetry, mrRetry, "Retry"},
-    {mbIgnore, mrIgnore, "Ignore"}, {mbAll, mrAll, "All"},         {mbNoToAll, mrNoToAll, "No to All"},
-    {mbYesToAll, mrYesToAll, "Yes to All"}, {mbClose, mrClose, "Close"},
+    {mbIgnore, mrIgnore, "Ignore"}, {mbAll, mrAll, "All"},         {mbNoToAll, mrNoToAll, "NoToAll"},
+    {mbYesToAll, mrYesToAll, "YesToAll"}, {mbClose, mrClose, "Close"},
 };
+
+// The toolkit's own texts: message-box titles and button names, under the keys
+// Dialogs.<name>, in the language the libraries last chose.
+struct ToolkitText {
+    const char* key;
+    const char* pt;
+    const char* es;
+    const char* en;
+};
+constexpr ToolkitText toolkitTexts[] = {
+    {"Yes", "Sim", "Sí", "Yes"},
+    {"No", "Não", "No", "No"},
+    {"OK", "OK", "Aceptar", "OK"},
+    {"Cancel", "Cancelar", "Cancelar", "Cancel"},
+    {"Abort", "Abortar", "Anular", "Abort"},
+    {"Retry", "Repetir", "Reintentar", "Retry"},
+    {"Ignore", "Ignorar", "Ignorar", "Ignore"},
+    {"All", "Todos", "Todos", "All"},
+    {"NoToAll", "Não para todos", "No a todos", "No to All"},
+    {"YesToAll", "Sim para todos", "Sí a todos", "Yes to All"},
+    {"Close", "Fechar", "Cerrar", "Close"},
+    {"Warning", "Aviso", "Advertencia", "Warning"},
+    {"Error", "Erro", "Error", "Error"},
+    {"Information", "Informação", "Información", "Information"},
+    {"Confirmation", "Confirmação", "Confirmación", "Confirm"},
+    {"DeleteRecord", "Excluir o registro?", "¿Borrar el registro?", "Delete record?"},
+};
+
+}  // namespace
+
+QString DialogText(const char* key) {
+    static Translation* texts = [] {
+        auto* t = new Translation(nullptr, QStringLiteral("siLang_Dialogs"), nullptr);
+        for (const ToolkitText& x : toolkitTexts)
+            t->SetText(QStringLiteral("Dialogs.") + QLatin1String(x.key),
+                       {QString::fromUtf8(x.pt), QString::fromUtf8(x.es), QString::fromUtf8(x.en)});
+        return t;
+    }();
+    return texts->GetText(QStringLiteral("Dialogs.") + QLatin1String(key), LangDispatcher::ToolkitLanguage());
+}
+
+namespace {
 
 const ButtonInfo& InfoOf(MsgDlgBtn b) {
     for (const auto& i : buttonTable)
@@ -28,7 +71,7 @@ const ButtonInfo& InfoOf(MsgDlgBtn b) {
 
 int ResultOfButton(MsgDlgBtn button) { return InfoOf(button).result; }
 
-QString ButtonName(MsgDlgBtn button) { return QString::fromLatin1(InfoOf(button).name); }
+QString ButtonName(MsgDlgBtn button) { return DialogText(InfoOf(button).key); }
 
 QList<MsgDlgBtn> ButtonsOf(MsgDlgButtons buttons) {
     QList<MsgDlgBtn> list;
@@ -39,10 +82,10 @@ QList<MsgDlgBtn> ButtonsOf(MsgDlgButtons buttons) {
 
 QString TypeName(MsgDlgType type) {
     switch (type) {
-        case MsgDlgType::Warning: return QStringLiteral("Warning");
-        case MsgDlgType::Error: return QStringLiteral("Error");
-        case MsgDlgType::Information: return QStringLiteral("Information");
-        case MsgDlgType::Confirmation: return QStringLiteral("Confirm");
+        case MsgDlgType::Warning: return DialogText("Warning");
+        case MsgDlgType::Error: return DialogText("Error");
+        case MsgDlgType::Information: return DialogText("Information");
+        case MsgDlgType::Confirmation: return DialogText("Confirmation");
         case MsgDlgType::Custom: break;
     }
     return {};

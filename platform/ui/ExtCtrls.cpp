@@ -90,6 +90,24 @@ void RadioGroup::SetItems(const QStringList& items) {
     ItemsChanged();
 }
 
+void RadioGroup::SetItemCaption(int index, const QString& caption) {
+    if (index < 0 || index >= items_.size()) return;
+    items_[index] = caption;
+    group_.button(index)->setText(CaptionWithoutAccelerator(caption));
+    FitContent();
+}
+
+void RadioGroup::SetCaption(const QString& t) {
+    setTitle(t);
+    FitContent();
+}
+
+void RadioGroup::FitContent() {
+    setMinimumSize(0, 0);
+    layout()->invalidate();
+    setMinimumSize(minimumSizeHint());
+}
+
 void RadioGroup::SetColumns(int columns) {
     columns_ = std::max(1, columns);
     Rebuild();
@@ -112,6 +130,7 @@ void RadioGroup::Rebuild() {
     }
     QSignalBlocker block(&group_);
     if (keep >= 0 && keep < items_.size()) group_.button(keep)->setChecked(true);
+    FitContent();
 }
 
 int RadioGroup::ItemIndex() const { return group_.checkedId(); }
@@ -140,6 +159,13 @@ void RadioGroup::CollectTabStops(std::vector<QWidget*>& out) const {
     if (!TabStop() || !isEnabled() || group_.buttons().isEmpty()) return;
     QAbstractButton* checked = group_.checkedButton();
     out.push_back(checked ? checked : group_.buttons().first());
+}
+
+Splitter::Splitter(QWidget* parent, const QString& name, Qt::Orientation orientation)
+    : QSplitter(orientation, parent), Control(this, "TSplitter") {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setChildrenCollapsible(false);
 }
 
 }  // namespace ui

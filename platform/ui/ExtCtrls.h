@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSplitter>
 
 #include "platform/ui/Control.h"
 
@@ -48,16 +49,19 @@ public:
 };
 
 // A group of radio buttons in columns; ItemIndex is the checked one (-1: none).
-// Enter and Tab reach the checked button only.
+// Enter and Tab reach the checked button only. The group is never smaller than its
+// title and items need, also when a form gives it a smaller size.
 class TARVO_PLATFORM_API RadioGroup : public QGroupBox, public Control {
     Q_OBJECT
 public:
     RadioGroup(QWidget* parent, const QString& name = {}, const QString& caption = {},
                const char* className = "TRadioGroup");
     QString Caption() const override { return title(); }
-    void SetCaption(const QString& t) override { setTitle(t); }
+    void SetCaption(const QString& t) override;
     QStringList Items() const { return items_; }
     void SetItems(const QStringList& items);
+    // Another text for one item (a translation): the checked item stays.
+    void SetItemCaption(int index, const QString& caption);
     int ItemIndex() const;
     // Runs OnClick when the index changes.
     void SetItemIndex(int index);
@@ -73,10 +77,20 @@ protected:
 
 private:
     void Rebuild();
+    void FitContent();
     QStringList items_;
     int columns_ = 1;
     bool readOnly_ = false;
     QButtonGroup group_;
+};
+
+// Two or more sides the user resizes by dragging the bar between them; the sides
+// are the splitter's child panels, in order.
+class TARVO_PLATFORM_API Splitter : public QSplitter, public Control {
+    Q_OBJECT
+public:
+    Splitter(QWidget* parent, const QString& name = {}, Qt::Orientation orientation = Qt::Horizontal);
+    bool IsContainer() const override { return true; }
 };
 
 }  // namespace ui

@@ -294,4 +294,78 @@ void GroupBox::resizeEvent(QResizeEvent* e) {
     AlignChildren(this);
 }
 
+QString CommaText(const QStringList& items) {
+    QStringList parts;
+    for (const QString& s : items)
+        parts << (s.contains(u' ') || s.contains(u',') ? u'"' + QString(s).replace(u'"', QLatin1String("\"\"")) + u'"' : s);
+    return parts.join(u',');
+}
+
+QStringList CommaTextItems(const QString& text) {
+    QStringList items;
+    QString current;
+    bool quoted = false;
+    for (int i = 0; i <= text.size(); ++i) {
+        const QChar c = i < text.size() ? text[i] : QChar(u',');
+        if (c == u'"') {
+            if (quoted && i + 1 < text.size() && text[i + 1] == u'"') {
+                current += c;
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == u',' && !quoted) {
+            if (!current.trimmed().isEmpty()) items << current.trimmed();
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    return items;
+}
+
+ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent), Control(this, "TListBox") {
+    setObjectName(name);
+}
+
+void ListBox::SetSorted(bool sorted) {
+    sorted_ = sorted;
+    if (sorted_) sortItems();
+}
+
+QStringList ListBox::Items() const {
+    QStringList items;
+    for (int i = 0; i < count(); ++i) items << item(i)->text();
+    return items;
+}
+
+void ListBox::SetItems(const QStringList& items) {
+    clear();
+    QStringList list = items;
+    if (sorted_) list.sort(Qt::CaseInsensitive);
+    addItems(list);
+}
+
+void ListBox::Add(const QString& text) {
+    addItem(text);
+    if (sorted_) sortItems();
+}
+
+void ListBox::Remove(const QString& text) {
+    for (int i = count() - 1; i >= 0; --i)
+        if (item(i)->text() == text) delete takeItem(i);
+}
+
+QString ListBox::Selected() const { return currentRow() >= 0 ? currentItem()->text() : QString(); }
+
+void ListBox::Select(const QString& text) {
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->text() == text) setCurrentRow(i);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    QListWidget::mouseDoubleClickEvent(e);
+    UserAction([this] { Fire(OnDblClick, this); });
+}
+
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,10 @@ enum class CharCase { Normal, UpperCase, LowerCase };
 TARVO_PLATFORM_API QString ApplyCharCase(const QString& text, CharCase charCase);
 // A caption as shown: "&&" is an ampersand, a single "&" marks the accelerator.
 TARVO_PLATFORM_API QString CaptionWithoutAccelerator(const QString& caption);
+// Texts joined as Delphi's CommaText writes them: an item with a blank or comma in
+// double quotes (a quote inside doubled), items separated by commas; and back.
+TARVO_PLATFORM_API QString CommaText(const QStringList& items);
+TARVO_PLATFORM_API QStringList CommaTextItems(const QString& text);
 
 class TARVO_PLATFORM_API Label : public QLabel, public Control {
     Q_OBJECT
@@ -192,6 +197,31 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+};
+
+// A list of texts to pick from; double-clicking runs OnDblClick.
+class TARVO_PLATFORM_API ListBox : public QListWidget, public Control {
+    Q_OBJECT
+public:
+    ListBox(QWidget* parent, const QString& name = {});
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool sorted);
+    QStringList Items() const;
+    void SetItems(const QStringList& items);
+    void Add(const QString& item);
+    void Remove(const QString& item);
+    // The selected text; empty when none.
+    QString Selected() const;
+    void Select(const QString& item);
+    // The items as Delphi's CommaText writes them (see CommaText below).
+    QString CommaText() const { return ui::CommaText(Items()); }
+    void SetCommaText(const QString& text) { SetItems(CommaTextItems(text)); }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    bool sorted_ = false;
 };
 
 }  // namespace ui

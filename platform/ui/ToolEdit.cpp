@@ -1,5 +1,8 @@
 #include "platform/ui/ToolEdit.h"
 
+#include <QAction>
+#include <QCalendarWidget>
+#include <QStyle>
 #include <stdexcept>
 
 namespace ui {
@@ -18,7 +21,34 @@ QDate TextToDate(const QString& text) {
     return d;
 }
 
-DateEdit::DateEdit(QWidget* parent, const QString& name, const char* className) : Edit(parent, name, className) {
+CalendarButton::CalendarButton(QLineEdit* edit, std::function<QDate()> current,
+                               std::function<void(const QDate&)> chosen)
+    : edit_(edit), current_(std::move(current)), chosen_(std::move(chosen)) {
+    QAction* button = edit->addAction(edit->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QObject::connect(button, &QAction::triggered, edit, [this] { Open(); });
+}
+
+QCalendarWidget* CalendarButton::Open() {
+    if (edit_->isReadOnly()) return nullptr;
+    auto* calendar = new QCalendarWidget(edit_);
+    calendar->setWindowFlags(Qt::Popup);
+    calendar->setAttribute(Qt::WA_DeleteOnClose);
+    const QDate date = current_();
+    calendar->setSelectedDate(date.isValid() ? date : QDate::currentDate());
+    auto pick = [this, calendar](const QDate& d) {
+        calendar->close();
+        chosen_(d);
+    };
+    QObject::connect(calendar, &QCalendarWidget::clicked, edit_, pick);
+    QObject::connect(calendar, &QCalendarWidget::activated, edit_, pick);
+    calendar->move(edit_->mapToGlobal(QPoint(0, edit_->height())));
+    calendar->show();
+    return calendar;
+}
+
+DateEdit::DateEdit(QWidget* parent, const QString& name, const char* className)
+    : Edit(parent, name, className),
+      calendar_(this, [this] { return Date(); }, [this](const QDate& d) { UserAction([&] { SetDate(d); }); }) {
     SetEditMask(QStringLiteral("!99/99/9999;1;_"));
 }
 

@@ -2,21 +2,43 @@
 // The date edit: a masked edit for "dd/mm/yyyy" (four-digit years) whose text is
 // checked when the user leaves it; an empty edit is a null date.
 #include <QDate>
+#include <functional>
 
 #include "platform/ui/StdCtrls.h"
 
+class QCalendarWidget;
+
 namespace ui {
+
+// The calendar button of a date edit: it opens a calendar on the edit's date (today
+// when none) below the edit; the day the user picks goes to `chosen`.
+class TARVO_PLATFORM_API CalendarButton {
+public:
+    CalendarButton(QLineEdit* edit, std::function<QDate()> current, std::function<void(const QDate&)> chosen);
+    // Opens the calendar as the button does; the pop-up shown.
+    QCalendarWidget* Open();
+
+private:
+    QLineEdit* edit_;
+    std::function<QDate()> current_;
+    std::function<void(const QDate&)> chosen_;
+};
 
 class TARVO_PLATFORM_API DateEdit : public Edit {
     Q_OBJECT
 public:
     DateEdit(QWidget* parent, const QString& name = {}, const char* className = "TDateEdit");
+    // Opens the calendar pop-up; a day picked there becomes the date (OnChange runs).
+    QCalendarWidget* ShowCalendar() { return calendar_.Open(); }
     // The date typed; a null QDate when the edit is empty.
     QDate Date() const;
     void SetDate(const QDate& date);
     // Raises the conversion error when the text is neither empty nor a valid date.
     void CheckDate() const;
     void DoExit() override;
+
+private:
+    CalendarButton calendar_;
 };
 
 // "dd/mm/yyyy" text of a date, "" for a null one; and back (an invalid QDate when

@@ -6,18 +6,33 @@
 #include <stdexcept>
 
 #include "platform/sys/Settings.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include <QComboBox>
+#include <QListWidget>
 
 namespace ui {
+
+namespace {
+// The dispatcher whose language the toolkit's texts follow (the form layer runs on
+// the GUI thread only).
+const LangDispatcher* toolkitSource = nullptr;
+}  // namespace
 
 LangDispatcher::LangDispatcher(QObject* owner, const QString& name)
     : QObject(owner), Component(this, "TsiLangDispatcher") {
     setObjectName(name);
 }
 
-LangDispatcher::~LangDispatcher() = default;
+LangDispatcher::~LangDispatcher() {
+    if (toolkitSource == this) toolkitSource = nullptr;
+}
+
+int LangDispatcher::ToolkitLanguage() { return toolkitSource ? toolkitSource->ActiveLanguage() : Portuguese; }
 
 bool LangDispatcher::SetActiveLanguage(int language) {
     if (language < 1 || language > names_.size()) return false;
+    toolkitSource = this;
     if (language == active_) return true;
     active_ = language;
     for (const auto& t : connected_)
@@ -95,21 +110,50 @@ QString Translation::GetText(const QString& key, int language) const {
                                                                                       : it->first();
 }
 
+namespace {
+// Puts one text on the part of a component a key names; false when the key names
+// no text of a component.
+bool ApplyText(Component* target, const QStringList& parts, const QString& text) {
+    if (parts.size() == 2 && parts[1] == QLatin1String("Caption")) {
+        target->SetCaption(text);
+    } else if (parts.size() == 2 && parts[1] == QLatin1String("Hint")) {
+        target->SetHint(text);
+    } else if (parts.size() == 3 && parts[1] == QLatin1String("Items")) {
+        bool ok = false;
+        const int n = parts[2].toInt(&ok);
+        if (!ok) return false;
+        if (auto* radio = dynamic_cast<RadioGroup*>(target))
+            radio->SetItemCaption(n, text);
+        else if (auto* combo = dynamic_cast<QComboBox*>(target->Object()); combo && n >= 0 && n < combo->count())
+            combo->setItemText(n, text);
+        else if (auto* list = dynamic_cast<QListWidget*>(target->Object()); list && n >= 0 && n < list->count())
+            list->item(n)->setText(text);
+    } else if (parts.size() == 4 && parts[1] == QLatin1String("Columns") && parts[3] == QLatin1String("Title")) {
+        if (auto* grid = dynamic_cast<DBGrid*>(target))
+            if (GridColumn* column = grid->ColumnByField(parts[2])) column->SetTitle(text);
+    } else {
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 void Translation::Apply() {
     QObject* owner = parent();
     if (!owner) return;
+    // One pass over the owner's components, not one search per key: a form of
+    // hundreds of components has as many keys.
+    QHash<QString, Component*> byName;
+    for (Component* c : ComponentsOf(owner))
+        if (!c->Name().isEmpty() && !byName.contains(c->Name().toLower())) byName.insert(c->Name().toLower(), c);
     for (auto it = texts_.constBegin(); it != texts_.constEnd(); ++it) {
-        const QString& key = it.key();
-        const int dot = key.lastIndexOf(QLatin1Char('.'));
-        const QString property = dot < 0 ? key : key.mid(dot + 1);
-        if (property != QLatin1String("Caption") && property != QLatin1String("Hint")) continue;
-        Component* target = dot < 0 ? AsComponent(owner) : FindComponent(owner, key.left(dot));
-        if (!target) continue;
-        const QString text = GetText(key);
-        if (property == QLatin1String("Caption"))
-            target->SetCaption(text);
-        else
-            target->SetHint(text);
+        const QStringList parts = it.key().split(QLatin1Char('.'));
+        if (parts.size() == 1) {
+            if (parts[0] == QLatin1String("Caption"))
+                if (Component* form = AsComponent(owner)) form->SetCaption(GetText(it.key()));
+            continue;
+        }
+        if (Component* target = byName.value(parts[0].toLower())) ApplyText(target, parts, GetText(it.key()));
     }
 }
 

@@ -9,8 +9,9 @@
 //
 // File format: UTF-8, one entry per line, fields separated by tabs:
 //   key<TAB>Portuguese<TAB>Spanish<TAB>English
-// where key is IDS_<n>, Caption (the form's caption) or <component>.Caption /
-// <component>.Hint; "\t", "\n" and "\\" stand for a tab, a line break and a
+// where key is IDS_<n>, Caption (the form's caption), <component>.Caption,
+// <component>.Hint, <component>.Items.<n> (the n-th item of a radio group or combo
+// box, from 0) or <grid>.Columns.<field>.Title; "\t", "\n" and "\\" stand for a tab, a line break and a
 // backslash; lines starting with '#' and blank lines are ignored. A missing text
 // falls back to the Portuguese one.
 #include <QHash>
@@ -36,6 +37,10 @@ public:
     int ActiveLanguage() const { return active_; }
     // A number outside the languages is refused (the language stays).
     bool SetActiveLanguage(int language);
+    // The language of the toolkit's own texts (message-box titles, button names):
+    // the one the dispatcher that last chose a language holds, Portuguese when none
+    // did or it is gone.
+    static int ToolkitLanguage();
 
     // The folder the translation files are read from.
     QString Folder() const;
@@ -64,11 +69,13 @@ public:
     void Load(const QString& fileName);
     // Texts given in code, in language order.
     void SetText(const QString& key, const QStringList& texts);
+    bool HasText(const QString& key) const { return texts_.contains(key); }
     // A string item (IDS_n) or any key in the active language.
     QString GetText(const QString& key) const;
     QString GetText(const QString& key, int language) const;
     QString Strings(int n) const { return GetText(QStringLiteral("IDS_%1").arg(n)); }
-    // Puts the active language's captions and hints on the owner's components.
+    // Puts the active language's captions, hints, items and grid titles on the
+    // owner's components.
     void Apply();
 
 private:

@@ -6,6 +6,7 @@
 #include "framework/C_FiltroGlobal.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "platform/db/Query.h"
+#include "tests/platform/ui/ClippedControls.h"
 
 namespace {
 
@@ -80,6 +81,25 @@ TEST_F(Filtro, OperatorButtonsBindTheValueWithTheColumnsType) {
         for (const QString& v : c.valores) EXPECT_FALSE(sql.contains(v)) << "values are parameters: " << sql.toStdString();
         EXPECT_EQ(Aplica(sql), c.codigos) << sql.toStdString();
     }
+}
+
+TEST_F(Filtro, BothPagesShowTheCaptionsOverTheirListsUncut) {
+    filtro.ListFieldOrderSelect->SetCommaText(R"("CIDADE desc",CODIGO)");
+    dialogs.ExpectModal("F_FiltroGlobal", [&](ui::Form& f) {
+        FormDriver d(f);
+        QStringList legendas;
+        for (const char* nome : {"ListFieldWhere_Label", "MemoWhere_Label", "ListFieldOrder_Label", "ListFieldOrderSelect_Label"})
+            legendas << d.Get<ui::Label>(nome).Caption();
+        EXPECT_EQ(legendas, (QStringList{"Campos disponíveis", "Critério", "Campos disponíveis", "Classificar por"}));
+        for (int pagina : {0, 1}) {
+            filtro.PageControl1->SetActivePageIndex(pagina);
+            FormDriver::ProcessEvents();
+            EXPECT_EQ(uitest::Clipped(&f), QStringList{}) << "page " << pagina;
+            EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/ui-snapshots/dialogo-filtro-%1.png").arg(pagina + 1)));
+        }
+        d.Click("B_Cancela");
+    });
+    filtro.Filtro(lista, false);
 }
 
 TEST_F(Filtro, AnInvalidDateIsRefusedAndNothingIsAppended) {
@@ -263,10 +283,32 @@ TEST_F(Filtro2, NoRowsRemoveTheConditionAndAFailingTrialChangesNothing) {
     EXPECT_EQ(lista.SQL().Text(), antes);
 }
 
+TEST_F(Filtro2, TheDialogShowsTitlesRowsAndNavigatorUncut) {
+    Linha("E", "NOME", "CONTENDO", "FERRAGENS");
+    Linha("OU", "DATA_CADASTRO", "ENTRE", "01/01/2024", "29/02/2024");
+    Linha("E", "CODIGO", "DENTRO", "1, 3, 5");
+    dialogs.ExpectModal("F_FiltroGlobal2", [&](ui::Form& f) {
+        FormDriver d(f);
+        EXPECT_EQ(uitest::Clipped(&f), QStringList{});
+        QStringList titulos;
+        for (const char* nome : {"lbCriterio", "DBComboBox1_Label", "DBComboBox2_Label", "DBEdit1_Label"})
+            titulos << d.Get<ui::Label>(nome).Caption();
+        EXPECT_EQ(titulos, (QStringList{"Critério de Seleção", "Campo", "Operador", "Valor"}));
+        EXPECT_TRUE(filtro->DBNavigator1->Button(ui::NavigateButton::Insert)->isVisible());
+        EXPECT_FALSE(filtro->DBNavigator1->Button(ui::NavigateButton::Next)->isVisible());
+        EXPECT_EQ(filtro->DBCtrlGrid1->RowCount(), 8);
+        EXPECT_TRUE(ui::SaveFormPng(f, TARVO_BINARY_DIR "/ui-snapshots/dialogo-filtro2.png"));
+        d.Click("DBNavigator1_nbDelete");
+        EXPECT_EQ(filtro->Q_Criterio.RecordCount(), 2) << "a row goes without a question";
+        d.Click("B_Cancela");
+    });
+    filtro->Filtro(lista);
+}
+
 TEST_F(Filtro2, ANullRowEmptiesItsValuesAndANewRowTakesTheDefaults) {
     dialogs.ExpectModal("F_FiltroGlobal2", [&](ui::Form& f) {
         FormDriver d(f);
-        d.Click("B_Insere");
+        d.Click("DBNavigator1_nbInsert");
         EXPECT_EQ(filtro->Q_Criterio.FieldByName("CONECTOR").AsString(), "E");
         EXPECT_EQ(filtro->Q_Criterio.FieldByName("OPERADOR").AsString(), "IGUAL");
         EXPECT_EQ(filtro->Q_Criterio.FieldByName("CAMPO").AsString(), "CODIGO");

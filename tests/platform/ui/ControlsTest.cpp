@@ -2,8 +2,6 @@
 // that setting a value from code runs, radio groups, date and currency edits.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <stdexcept>
 
 #include "platform/text/FormatSettings.h"
@@ -88,6 +86,21 @@ TEST(ControlEvents, ValuesSetFromCodeRunTheEventsOnceAndOnlyOnChange) {
     f->Free();
 }
 
+TEST(ControlSize, ARadioGroupGivenTooLittleRoomStillShowsItsItems) {
+    auto* f = new ui::Form;
+    auto* radio = new ui::RadioGroup(f, "rgTipo", "Tipo");
+    radio->SetItems({"Pessoa Jurídica", "Pessoa Física", "Exterior"});
+    radio->SetBounds(8, 8, 60, 30);  // the height an old form gave it
+    f->show();
+    auto fits = [radio] {
+        return radio->width() >= radio->sizeHint().width() && radio->height() >= radio->sizeHint().height();
+    };
+    EXPECT_TRUE(fits());
+    radio->SetItemCaption(2, "Pessoa residente no exterior");
+    EXPECT_TRUE(fits()) << "a longer caption (another language) widens it";
+    f->Free();
+}
+
 TEST(ControlEvents, ReadOnlyCheckBoxAndRadioGroupIgnoreTheUser) {
     auto* f = new ui::Form;
     auto* check = new ui::CheckBox(f, "ck", "x");
@@ -166,15 +179,9 @@ namespace {
 TEST(ImageAndCursor, PicturesLoadFromBytesAndReadOnlyValuesShowTheNoCursor) {
     auto* f = new ui::Form;
     auto* logo = new ui::Image(f, "Image1");
-    QImage red(4, 4, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
     EXPECT_FALSE(logo->LoadFromBytes("not a picture"));
     EXPECT_TRUE(logo->Empty());
-    EXPECT_TRUE(logo->LoadFromBytes(png));
+    EXPECT_TRUE(logo->LoadFromBytes(uitest::PngBytes()));
     EXPECT_FALSE(logo->Empty());
     auto* value = new ui::Edit(f, "DBEdit1");
     value->SetCursor(ui::Cursor::No);

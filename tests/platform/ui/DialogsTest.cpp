@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/Translation.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace {
@@ -18,12 +19,30 @@ TEST(ScriptedDialogs, RecordsTextCaptionTypeAndButtonsAndAnswersInOrder) {
     EXPECT_EQ(ui::MessageDlgButtons("Gravar?", ui::MsgDlgType::Confirmation, ui::mbYesNo, {"Sim", "Não"}), ui::mrNo);
     const auto& shown = dialogs.Shown();
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0].buttons, QStringList({"Yes", "No"}));
+    EXPECT_EQ(shown[0].buttons, QStringList({"Sim", "Não"}));
     EXPECT_EQ(shown[0].type, ui::MsgDlgType::Confirmation);
     EXPECT_EQ(shown[1].caption, "Mensagem");
-    EXPECT_EQ(shown[1].buttons, QStringList({"Yes", "No", "Cancel"}));
+    EXPECT_EQ(shown[1].buttons, QStringList({"Sim", "Não", "Cancelar"}));
     EXPECT_EQ(shown[2].buttons, QStringList({"Sim", "Não"}));
     EXPECT_EQ(dialogs.Messages(), QStringList({"Deseja excluir registro?", "qualquer", "Gravar?"}));
+}
+
+TEST(ScriptedDialogs, ButtonNamesAndTitlesFollowTheLanguageTheLibraryChose) {
+    ui::ScriptedDialogs dialogs(uitest::FailTest());
+    auto buttons = [&] {
+        dialogs.ExpectMessage("?").Answer(ui::mrOk);
+        ui::MessageDlg("?", ui::MsgDlgType::Warning, ui::mbOKCancel);
+        return dialogs.Shown().back().buttons.join('|') + " " + ui::TypeName(ui::MsgDlgType::Warning);
+    };
+    EXPECT_EQ(buttons(), "OK|Cancelar Aviso");
+    {
+        ui::LangDispatcher library;
+        library.SetActiveLanguage(ui::LangDispatcher::Spanish);
+        EXPECT_EQ(buttons(), "Aceptar|Cancelar Advertencia");
+        library.SetActiveLanguage(ui::LangDispatcher::English);
+        EXPECT_EQ(buttons(), "OK|Cancel Warning");
+    }
+    EXPECT_EQ(buttons(), "OK|Cancelar Aviso") << "the library that chose English is gone";
 }
 
 TEST(ScriptedDialogs, UnexpectedAndUnusedDialogsAreReported) {
@@ -56,7 +75,7 @@ TEST(ScriptedDialogs, InputBoxesFileDialogsAndMessageBoxFlags) {
     EXPECT_EQ(save.FileName, "/tmp/lista.xls");
     ui::Application app("Ventrel");
     EXPECT_EQ(app.MessageBox("Confirma?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION), ui::IDNO);
-    EXPECT_EQ(dialogs.Shown().back().buttons, QStringList({"Yes", "No"}));
+    EXPECT_EQ(dialogs.Shown().back().buttons, QStringList({"Sim", "Não"}));
     EXPECT_EQ(dialogs.Shown().back().type, ui::MsgDlgType::Confirmation);
     EXPECT_EQ(dialogs.Shown().back().caption, "Atenção");
 }

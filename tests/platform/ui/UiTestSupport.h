@@ -3,10 +3,13 @@
 // unexpected dialog, and an application whose exception handler records.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QStringList>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "tests/platform/ui/ClippedControls.h"
 #include "tests/support/QtPrint.h"
 
 namespace uitest {
@@ -22,6 +25,17 @@ struct RecordingApplication : ui::Application {
         OnException = [this](const std::exception& e) { errors << QString::fromUtf8(e.what()); };
     }
 };
+
+// A small red picture as PNG bytes.
+inline QByteArray PngBytes() {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 }  // namespace uitest
 

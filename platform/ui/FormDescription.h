@@ -1,0 +1,122 @@
+#pragma once
+// A screen as data: the components of a form in one table, in tab order, each with
+// the container it sits in. A form's unit declares its table with designated
+// initialisers, so the compiler checks every entry:
+//
+//   const std::vector<ui::ComponentDescription> kTela = {
+//       {.name = "PageControl1", .kind = ui::Kind::PageControl, .stretch = true},
+//       {.name = "tsGeral", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Geral"},
+//       {.name = "dbeNome", .kind = ui::Kind::DBEdit, .parent = "tsGeral", .caption = "Nome",
+//        .source = "dsCliente", .field = "NOME", .width = 40},
+//   };
+//
+// Texts are the Portuguese ones; the other languages come from the form's
+// translation file under the same keys (see FormBuilder.h). Nothing here is a
+// coordinate: FormBuilder places the components with Qt layouts.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/ui/ColumnEditor.h"
+
+namespace ui {
+
+// The control a table entry creates (the VCL class it stands for in brackets).
+enum class Kind {
+    Label,             // TLabel
+    Edit,              // TEdit
+    Memo,              // TMemo
+    CheckBox,          // TCheckBox
+    RadioGroup,        // TRadioGroup
+    ComboBox,          // TComboBox, drop-down list
+    Button,            // TButton
+    SpeedButton,       // TSpeedButton
+    DateEdit,          // TDateEdit
+    CurrencyEdit,      // TCurrencyEdit
+    Image,             // TImage
+    DBEdit,            // TDBEdit
+    DBMemo,            // TDBMemo
+    DBText,            // TDBText
+    DBCheckBox,        // TDBCheckBox, "1"/"0" unless items say otherwise
+    DBRadioGroup,      // TDBRadioGroup, items with their values
+    DBComboBox,        // TDBComboBox, drop-down list; items with their values
+    DBLookupComboBox,  // TDBLookupComboBox: look-up source with its list fields
+    DBDateEdit,        // TDBDateEdit, with its calendar pop-up
+    DBCurrencyEdit,    // TcxDBCurrencyEdit
+    DBButtonEdit,      // TcxDBButtonEdit: search button and F3
+    DBImage,           // TDBImage
+    DBGrid,            // TDBGrid with its column table
+    PageControl,       // TPageControl
+    TabSheet,          // TTabSheet (parent: a page control)
+    GroupBox,          // TGroupBox
+    Panel,             // TPanel, no bevel
+    Splitter,          // TSplitter: its children (panels) are its sides
+    ListBox,           // TListBox
+    DBNavigator,       // TDBNavigator: items name the buttons shown (nbInsert, …)
+    DBCtrlGrid,        // TDBCtrlGrid: its children are the controls of one row;
+                       // `lines` rows shown
+};
+
+// How a container places its children, in table order.
+enum class Arrange {
+    Fields,  // label and control pairs aligned in a grid of `fieldColumns` pairs
+    Row,     // side by side, a control's label before it
+    Column,  // one under the other, a control's label over it
+};
+
+// An item of a radio group or combo box: its caption and the value the field holds
+// for it ("" value: the caption itself). For a check box, the checked and unchecked
+// values are the first and second items' values.
+struct ItemDescription {
+    QString caption{};
+    QString value{};
+};
+
+// Where a look-up combo takes its rows: a data source the form registered with the
+// builder, the key field written into the data field, and the fields listed (the
+// first one is shown in the closed combo and searched while typing).
+struct LookupDescription {
+    QString source{};
+    QString keyField{};
+    QStringList listFields{};
+};
+
+// One column of a grid.
+struct ColumnDescription {
+    QString field{};
+    QString title{};      // "" : the field's display label
+    int width = 0;      // characters; 0: from the field's display width
+    ColumnEditor editor = ColumnEditor::Default;
+    QString format{};     // display format
+    bool readOnly = false;
+    bool visible = true;
+    int band = -1;
+};
+
+struct ComponentDescription {
+    QString name{};      // the component's name, as the system's code refers to it
+    Kind kind = Kind::Label;
+    QString parent{};    // "" : the form's body; else a container of the table, or an
+                       // existing container of the form (a tool bar lines its own up)
+    QString caption{};   // a button's or box's own text; for an edit, its label
+    QString source{};    // data source name registered with the builder
+    QString field{};
+    int width = 0;     // characters; 0: the control's natural width
+    QString format{};    // edit mask, or display format of currency edits
+    bool readOnly = false;
+    QString hint{};
+    std::vector<ItemDescription> items{};
+    LookupDescription lookup{};
+    std::vector<ColumnDescription> columns{};
+    // Placement.
+    Arrange arrange = Arrange::Fields;  // containers only
+    int fieldColumns = 1;               // containers arranged as Fields; radio
+                                        // groups: columns of items
+    bool stretch = false;  // takes the room left in its container (grids, memos, pages)
+    bool newRow = false;   // in Fields: starts a new row of pairs
+    int lines = 0;         // memos, lists and grids: rows of text shown at least
+};
+
+using FormTable = std::vector<ComponentDescription>;
+
+}  // namespace ui
