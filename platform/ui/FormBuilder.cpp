@@ -301,16 +301,20 @@ void FormBuilder::Bind(Component* c, const ComponentDescription& d) {
             edit->SetEditMask(d.format);
     }
     if (auto* grid = dynamic_cast<DBGrid*>(c)) {
-        const QFontMetrics fm = grid->horizontalHeader()->fontMetrics();
+        grid->SetDataSource(SourceNamed(d, d.source));
         for (const ColumnDescription& col : d.columns) {
-            // A title is never cut: the column is at least as wide as it.
-            const int title = fm.horizontalAdvance(col.title) + 2 * fm.averageCharWidth() + 8;
-            const int width = col.width > 0 ? fm.averageCharWidth() * col.width + 8 : 80;
-            GridColumn& gc = grid->AddColumn(col.field, col.title, std::max(width, title));
+            // Characters as the table says, never narrower than the title; none:
+            // as the title and the values need.
+            GridColumn& gc = grid->AddColumn(col.field, col.title);
+            gc.SetWidthChars(col.width);
             gc.SetReadOnly(col.readOnly);
             gc.SetVisible(col.visible);
             gc.SetBand(col.band);
-            if (col.editor == ColumnEditor::Check) gc.SetCheckBox(true);
+            if (col.editor == ColumnEditor::Check)
+                gc.SetCheckBox(true);
+            else
+                gc.SetEditor(col.editor);
+            if (!col.format.isEmpty()) gc.SetDisplayFormat(col.format);
             Register(key + QStringLiteral("Columns.%1.Title").arg(col.field), col.title);
         }
     }

@@ -43,7 +43,8 @@ const ui::FormTable kCliente = {
     {.name = "tsRede", .kind = Kind::TabSheet, .parent = "PageControl1", .caption = "Rede"},
     {.name = "grdFilial", .kind = Kind::DBGrid, .parent = "tsRede", .source = "dsCliente",
      .columns = {{.field = "CODIGO_CLIENTE_FILIAL_DA_REDE", .title = "Código do cliente", .width = 6},
-                 {.field = "NOME", .title = "Nome", .width = 30},
+                 {.field = "NOME", .title = "Nome", .width = 30, .editor = ui::ColumnEditor::ButtonEdit,
+                  .format = "@"},
                  {.field = "ATIVA", .title = "Ativa", .editor = ui::ColumnEditor::Check}},
      .stretch = true},
     {.name = "B_Grava", .kind = Kind::Button, .caption = "&Grava", .hint = "Grava o registro"},
@@ -111,6 +112,10 @@ TEST_F(Builder, ComponentsAreNamedBoundAndPlacedInTheirContainers) {
     EXPECT_EQ(Get<ui::DBLookupComboBox>("dblTipo")->Text(), "Varejo");
     auto* grid = Get<ui::DBGrid>("grdFilial");
     ASSERT_EQ(grid->ColumnCount(), 3);
+    EXPECT_NE(grid->DataSource(), nullptr) << "the grid shows its table's data source";
+    EXPECT_EQ(grid->Column(0).WidthChars(), 6);
+    EXPECT_EQ(grid->Column(1).Editor(), ui::ColumnEditor::ButtonEdit);
+    EXPECT_EQ(grid->Column(1).DisplayFormat(), "@");
     EXPECT_TRUE(grid->Column(2).CheckBox());
     EXPECT_EQ(grid->Column(0).Title(), "Código do cliente");
     EXPECT_EQ(form->ComponentsOfClass("TDBGrid").size(), 1u) << "the read-only lock finds the grid by class";
