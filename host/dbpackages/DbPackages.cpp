@@ -1,6 +1,8 @@
 #include "host/dbpackages/DbPackages.h"
 
+#include "host/dbpackages/ClienteFuncoes.h"
 #include "host/dbpackages/Cnpj.h"
+#include "host/dbpackages/ContaContabilCliente.h"
 #include "host/dbpackages/FinanceiroFuncoes.h"
 #include "host/dbpackages/FormataRgInscricao.h"
 #include "host/dbpackages/FiscalEntrada.h"
@@ -41,6 +43,8 @@ void RegisterAll(db::Connection& connection) {
     PKG_ORDEM_VENDA::Register(connection);
     PKG_INVOICE::Register(connection);
     FinanceiroFuncoes::Register(connection);
+    ClienteFuncoes::Register(connection);
+    ContaContabilCliente::Register(connection);
 }
 
 }  // namespace host::dbpackages
