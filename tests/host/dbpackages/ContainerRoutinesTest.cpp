@@ -166,4 +166,17 @@ TEST_F(ContainerRoutines, CopyRefusesABadQuantityOrAnUnknownInvoiceAndWritesNoth
     EXPECT_EQ(Count(containers), antes);
 }
 
+// A call that fails after its first rows were written (here on a key the sequence
+// gives twice) takes them back, also when the calling block handles the error and
+// goes on.
+TEST_F(ContainerRoutines, ACopyThatFailsHalfwayLeavesNoHalfCopy) {
+    Run(QStringLiteral("UPDATE sys.ora_sequences SET last_number = 2700 WHERE sequence_name = 'TARVO_VEN.SQ_CONTAINER_PRODUTO'"));
+    const QString containers = QStringLiteral("SELECT COUNT(*) FROM tarvo_ven.container");
+    const int antes = Count(containers);
+    Run(QStringLiteral("BEGIN TARVO_VEN.PKG_CONTAINER.COPIAR(2701, 2703, 1); "
+                       "EXCEPTION WHEN OTHERS THEN NULL; END;"));
+    EXPECT_EQ(Count(containers), antes);
+    EXPECT_FALSE(Db().InTransaction());
+}
+
 }  // namespace
