@@ -44,6 +44,12 @@ db::Value Escalar(db::Connection& connection, const QString& sql, const db::Para
     return st.Step() ? st.ColumnValue(0) : db::Value();
 }
 
+bool Existe(db::Connection& connection, const QString& sql, const db::Params& params) {
+    db::NativeStatement st(connection, sql);
+    st.Bind(params);
+    return st.Step();
+}
+
 std::vector<db::Value> Coluna(db::Connection& connection, const QString& sql, const db::Params& params) {
     db::NativeStatement st(connection, sql);
     st.Bind(params);

@@ -38,6 +38,8 @@ void RegistraProcedimento(db::Connection& connection, const QString& nome, Proce
 // The first column of the first row of an engine statement (NULL without a row).
 // Statement texts come from the routines' fixed lists; values are always bound.
 db::Value Escalar(db::Connection& connection, const QString& sql, const db::Params& params = {});
+// Whether an engine statement gives a row.
+bool Existe(db::Connection& connection, const QString& sql, const db::Params& params = {});
 // Every row's first column.
 std::vector<db::Value> Coluna(db::Connection& connection, const QString& sql, const db::Params& params = {});
 db::Params Parametros(const Colunas& valores);

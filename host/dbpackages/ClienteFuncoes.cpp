@@ -29,8 +29,7 @@ void AtualizarTabelaPreco(db::Connection& connection, std::vector<db::Value>& ar
     const db::Value tipo = args[0], cliente = args[1];
     const db::Params porCliente = Parametros({{QStringLiteral("CLIENTE"), cliente}});
     if (cliente.IsNull() ||
-        Escalar(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_FIN.CLIENTE" WHERE CODIGO_CLIENTE = :CLIENTE)"), porCliente)
-            .IsNull())
+        !Existe(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_FIN.CLIENTE" WHERE CODIGO_CLIENTE = :CLIENTE)"), porCliente))
         ErroAplicacao(20012, QStringLiteral("Cliente %1 não encontrado.").arg(cliente.AsString()));
     db::NativeStatement st(connection, QStringLiteral(R"(SELECT SEQUENCIAL_TABELA_PRECO, PADRAO FROM "TARVO_FIN.TIPO_CLIENTE_TABELA_PRECO"
  WHERE SEQUENCIAL_TIPO_CLIENTE = :TIPO ORDER BY SEQUENCIAL_TABELA_PRECO)"));

@@ -29,18 +29,16 @@ db::Params EmpresaCliente(const std::vector<db::Value>& args) {
 
 db::Value ExisteContaContabilCliente(db::Connection& connection, const std::vector<db::Value>& args) {
     Aridade(args, 2, QStringLiteral("EXISTE_CONTA_CONTABIL_CLIENTE"));
-    return SimOuNao(!Escalar(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_FIS.PARAMETRO_CLIENTE"
+    return SimOuNao(Existe(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_FIS.PARAMETRO_CLIENTE"
  WHERE CODIGO_EMPRESA = :EMPRESA AND CODIGO_CLIENTE = :CLIENTE AND CODIGO_CONTA_CONTABIL IS NOT NULL)"),
-                             EmpresaCliente(args))
-                         .IsNull());
+                             EmpresaCliente(args)));
 }
 
 db::Value ExisteContaVinculada(db::Connection& connection, const std::vector<db::Value>& args) {
     Aridade(args, 2, QStringLiteral("EXISTE_CONTA_VINCULADA"));
-    return SimOuNao(!Escalar(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_FIN.CLIENTE"
+    return SimOuNao(Existe(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_FIN.CLIENTE"
  WHERE CODIGO_CLIENTE = :CLIENTE AND CODIGO_CONTA_CONTABIL IS NOT NULL)"),
-                             Parametros({{QStringLiteral("CLIENTE"), args[1]}}))
-                         .IsNull());
+                             Parametros({{QStringLiteral("CLIENTE"), args[1]}})));
 }
 
 // The next classification under the parent: its last child's suffix plus one,

@@ -34,9 +34,8 @@ std::vector<ProdutoContainer> Produtos(db::Connection& connection, const db::Val
 }
 
 void ExigeContainer(db::Connection& connection, const db::Value& container) {
-    if (Escalar(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_VEN.CONTAINER" WHERE ID_CONTAINER = :CONTAINER)"),
-                Parametros({{kContainer, container}}))
-            .IsNull())
+    if (!Existe(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_VEN.CONTAINER" WHERE ID_CONTAINER = :CONTAINER)"),
+                Parametros({{kContainer, container}})))
         ErroAplicacao(20002, QStringLiteral("Container %1 não encontrado.").arg(Inteiro(container)));
 }
 
@@ -112,11 +111,10 @@ void Desfazer(db::Connection& connection, std::vector<db::Value>& args) {
     const QString numero = st.ColumnValue(1).AsString();
     if (pedido.IsNull()) return;
     const db::Params porPedido = Parametros({{QStringLiteral("PEDIDO"), pedido}});
-    if (!Escalar(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_VEN.ITEM_PEDIDO_LOTE" L
+    if (Existe(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_VEN.ITEM_PEDIDO_LOTE" L
   JOIN "TARVO_VEN.ITEM_PEDIDO" I ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO
  WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO LIMIT 1)"),
-                 porPedido)
-             .IsNull())
+                 porPedido))
         ErroAplicacao(20006,
                       QStringLiteral("A expedição do container %1 já foi iniciada: a liberação não pode ser desfeita.").arg(numero));
     const db::Value nota = Escalar(
@@ -132,9 +130,8 @@ void Desfazer(db::Connection& connection, std::vector<db::Value>& args) {
        USUARIO_LIBERACAO_EXPEDICAO = NULL WHERE ID_CONTAINER = :CONTAINER)"),
         Parametros({{kContainer, container}}));
     // A sales order another container still carries stays with it.
-    if (!Escalar(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_VEN.CONTAINER" WHERE SEQUENCIAL_PEDIDO = :PEDIDO LIMIT 1)"),
-                 porPedido)
-             .IsNull())
+    if (Existe(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_VEN.CONTAINER" WHERE SEQUENCIAL_PEDIDO = :PEDIDO LIMIT 1)"),
+                 porPedido))
         return;
     connection.ExecuteNative(QStringLiteral(R"(DELETE FROM "TARVO_VEN.ITEM_PEDIDO" WHERE SEQUENCIAL_PEDIDO = :PEDIDO)"), porPedido);
     connection.ExecuteNative(QStringLiteral(R"(DELETE FROM "TARVO_VEN.PEDIDO" WHERE SEQUENCIAL_PEDIDO = :PEDIDO)"), porPedido);
@@ -172,9 +169,8 @@ void Copiar(db::Connection& connection, std::vector<db::Value>& args) {
     if (args[2].IsNull() || quantidade < 1 || quantidade != double(args[2].AsLargeInt()))
         ErroAplicacao(20009, QStringLiteral("Quantidade de cópias inválida: %1.").arg(args[2].AsString()));
     ExigeContainer(connection, container);
-    if (Escalar(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_VEN.INVOICE" WHERE ID_INVOICE = :INVOICE)"),
-                Parametros({{QStringLiteral("INVOICE"), invoice}}))
-            .IsNull())
+    if (!Existe(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_VEN.INVOICE" WHERE ID_INVOICE = :INVOICE)"),
+                Parametros({{QStringLiteral("INVOICE"), invoice}})))
         ErroAplicacao(20010, QStringLiteral("Invoice %1 não encontrada.").arg(Inteiro(invoice)));
     const std::vector<ProdutoContainer> produtos = Produtos(connection, container);
     for (std::int64_t n = 0; n < args[2].AsLargeInt(); ++n) {

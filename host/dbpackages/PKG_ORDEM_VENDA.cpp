@@ -23,15 +23,13 @@ void CopiarItens(db::Connection& connection, std::vector<db::Value>& args) {
     Aridade(args, 1, QStringLiteral("COPIAR_ITENS_ORDEM_VENDA"));
     const db::Value destino = args[0];
     if (destino.IsNull() ||
-        Escalar(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_VEN.ORDEM_VENDA" WHERE ID_ORDEM_VENDA = :ORDEM)"),
-                Parametros({{QStringLiteral("ORDEM"), destino}}))
-            .IsNull())
+        !Existe(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_VEN.ORDEM_VENDA" WHERE ID_ORDEM_VENDA = :ORDEM)"),
+                Parametros({{QStringLiteral("ORDEM"), destino}})))
         ErroAplicacao(20011, QStringLiteral("Ordem de venda destino %1 não encontrada.").arg(destino.AsString()));
     for (const db::Value& item : ItensListados(connection)) {
-        if (Escalar(connection,
+        if (!Existe(connection,
                     QStringLiteral(R"(SELECT 1 FROM "TARVO_VEN.ORDEM_VENDA_ITEM" WHERE ID_ORDEM_VENDA_ITEM = :ITEM)"),
-                    Parametros({{QStringLiteral("ITEM"), item}}))
-                .IsNull())
+                    Parametros({{QStringLiteral("ITEM"), item}})))
             continue;
         CopiaLinha(connection, QStringLiteral("TARVO_VEN.ORDEM_VENDA_ITEM"), QStringLiteral("ID_ORDEM_VENDA_ITEM"), item,
                    {{QStringLiteral("ID_ORDEM_VENDA_ITEM"), ProximoValor(connection, QStringLiteral("TARVO_VEN.SQ_ORDEM_VENDA_ITEM"))},
@@ -41,12 +39,12 @@ void CopiarItens(db::Connection& connection, std::vector<db::Value>& args) {
 
 db::Value ValidaPrePagamento(db::Connection& connection, const std::vector<db::Value>& args) {
     Aridade(args, 1, QStringLiteral("VALIDA_PRE_PAGTO_FATURAMENTO"));
-    const db::Value aplica = Escalar(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_VEN.ORDEM_VENDA" O
+    const bool aplica = Existe(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_VEN.ORDEM_VENDA" O
   JOIN "TARVO_VEN.PARAMETRO_EXPORTACAO" P ON P.CODIGO_EMPRESA = O.CODIGO_EMPRESA
   JOIN "TARVO_VEN.FORMA_PAGAMENTO_EXPORTACAO" F ON F.ID_FORMA_PAGAMENTO_EXPORTACAO = O.ID_FORMA_PAGAMENTO_EXPORTACAO
  WHERE O.ID_ORDEM_VENDA = :ORDEM AND P.VALIDA_PRE_PAGTO_FATURAMENTO = 1 AND F.PERCENTUAL_ADIANTAMENTO > 0)"),
                                      Parametros({{QStringLiteral("ORDEM"), args[0]}}));
-    return aplica.IsNull() ? 0 : 1;
+    return aplica ? 1 : 0;
 }
 
 }  // namespace

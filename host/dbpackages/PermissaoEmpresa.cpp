@@ -11,11 +11,11 @@ db::Value Permissao(db::Connection& connection, const std::vector<db::Value>& ar
     ApoioRotinas::Aridade(args, 1, QStringLiteral("PERMISSAO_EMPRESA"));
     const QString usuario = Logon::SessionUser(connection);
     if (usuario.isEmpty() || args[0].IsNull()) return 0;
-    const db::Value achou = ApoioRotinas::Escalar(
+    const bool permitida = ApoioRotinas::Existe(
         connection,
         QStringLiteral(R"(SELECT 1 FROM "TARVO.USUARIO_EMPRESA" WHERE USERNAME = :USUARIO AND CODIGO_EMPRESA = :EMPRESA)"),
         ApoioRotinas::Parametros({{QStringLiteral("USUARIO"), usuario}, {QStringLiteral("EMPRESA"), args[0]}}));
-    return achou.IsNull() ? 0 : 1;
+    return permitida ? 1 : 0;
 }
 
 }  // namespace
