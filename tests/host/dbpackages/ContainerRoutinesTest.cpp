@@ -54,11 +54,14 @@ TEST_F(ContainerRoutines, ReleaseStoresTheSalesOrderWithTheContainersProductsAnd
     EXPECT_EQ(PedidoDo(2703), pedido);
 }
 
-TEST_F(ContainerRoutines, ReleaseRefusesAContainerOfAnotherInvoiceOrAnUnknownKind) {
+TEST_F(ContainerRoutines, ReleaseRefusesAContainerOfAnotherInvoiceAnUnknownKindOrNoProducts) {
     EXPECT_THAT(ErrorOf(kLiberar, {{QStringLiteral("id_invoice"), 2701}, {QStringLiteral("id_container"), 2703}, {QStringLiteral("tipo"), 1}}),
                 HasSubstr("ORA-20002"));
     EXPECT_THAT(ErrorOf(kLiberar, {{QStringLiteral("id_invoice"), 2703}, {QStringLiteral("id_container"), 2703}, {QStringLiteral("tipo"), 2}}),
                 HasSubstr("ORA-20001"));
+    Run(QStringLiteral("DELETE FROM tarvo_ven.container_produto WHERE id_container = 2703"));
+    EXPECT_THAT(ErrorOf(kLiberar, {{QStringLiteral("id_invoice"), 2703}, {QStringLiteral("id_container"), 2703}, {QStringLiteral("tipo"), 1}}),
+                HasSubstr("ORA-20005"));  // nothing to ship
     EXPECT_TRUE(PedidoDo(2703).IsNull());
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tarvo_ven.pedido WHERE codigo_empresa = 27")), 1);
 }
