@@ -1,18 +1,27 @@
 #include "host/dbpackages/DbPackages.h"
 
+#include "host/dbpackages/ClienteFuncoes.h"
+#include "host/dbpackages/Cnpj.h"
+#include "host/dbpackages/ContaContabilCliente.h"
+#include "host/dbpackages/FinanceiroFuncoes.h"
 #include "host/dbpackages/FormataRgInscricao.h"
 #include "host/dbpackages/FiscalEntrada.h"
 #include "host/dbpackages/FiscalSaida.h"
 #include "host/dbpackages/ListaChavesSessao.h"
 #include "host/dbpackages/Logon.h"
+#include "host/dbpackages/PKG_CONTAINER.h"
 #include "host/dbpackages/PKG_DEVOLUCAO_CLIENTE_ITEM.h"
 #include "host/dbpackages/PKG_ERRO.h"
 #include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
+#include "host/dbpackages/PKG_INVOICE.h"
+#include "host/dbpackages/PKG_ORDEM_VENDA.h"
 #include "host/dbpackages/NlsParameters.h"
 #include "host/dbpackages/NotaSaidaFuncoes.h"
 #include "host/dbpackages/PKG_TARVO.h"
+#include "host/dbpackages/PermissaoEmpresa.h"
 #include "host/dbpackages/Roles.h"
 #include "host/dbpackages/TARVO_PCP.h"
+#include "host/dbpackages/VendaFuncoes.h"
 
 namespace host::dbpackages {
 
@@ -29,6 +38,15 @@ void RegisterAll(db::Connection& connection) {
     PKG_DEVOLUCAO_CLIENTE_ITEM::Register(connection);
     NotaSaidaFuncoes::Register(connection);
     ListaChavesSessao::Register(connection);
+    PermissaoEmpresa::Register(connection);
+    VendaFuncoes::Register(connection);
+    Cnpj::Register(connection);
+    PKG_CONTAINER::Register(connection);
+    PKG_ORDEM_VENDA::Register(connection);
+    PKG_INVOICE::Register(connection);
+    FinanceiroFuncoes::Register(connection);
+    ClienteFuncoes::Register(connection);
+    ContaContabilCliente::Register(connection);
 }
 
 }  // namespace host::dbpackages

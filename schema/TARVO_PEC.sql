@@ -1,0 +1,11 @@
+-- Livestock: the slaughter destinations an export order may name (the markets
+-- whose slaughter rules it follows), with their counter-mark limits.
+CREATE TABLE "TARVO_PEC.DESTINO_ABATE" (
+  ID_DESTINO_ABATE NUMBER NOT NULL,
+  DESCRICAO VARCHAR2(60),
+  ID_PAIS NUMBER,
+  EXIGE_CONTROLE_CONTRA_MARCA NUMBER,
+  VOLUME_MAXIMO_CONTRA_MARCA NUMBER,
+  PESO_MAXIMO_CONTRA_MARCA NUMBER,
+  CONSTRAINT DESTINO_ABATE_PK PRIMARY KEY (ID_DESTINO_ABATE)
+);
