@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 
+#include "host/ExportMenu.h"
 #include "host/HandOver.h"
 #include "host/HostDatabase.h"
 #include "host/LibraryLoader.h"
+#include "host/PreviewOutput.h"
 #include "host/abi/Abi.h"
 #include "host/dbpackages/Logon.h"
 #include "host/screens/TF_Devolucao_Nota_Saida.h"
@@ -17,7 +19,6 @@
 #include "platform/db/Params.h"
 #include "platform/print/Dialogs.h"
 #include "platform/print/Output.h"
-#include "platform/print/QtDialogs.h"
 #include "platform/sys/Abort.h"
 #include "platform/ui/Dialogs.h"
 
@@ -39,6 +40,9 @@ struct Pedido {
     double propriedade = 0;
     bool preview = false;
     QString texto, pdf, porta, fila;
+    // Printed from a screen: the run prints to the preview (PreviewOutput) and the
+    // user's own dialogs show the messages, errors and the preview.
+    bool daTela = false;
 };
 
 int Uso(QTextStream& err) {
@@ -96,8 +100,6 @@ bool Le(const QStringList& a, Pedido& p) {
     return destinos <= 1;
 }
 
-bool TemTela() { return QGuiApplication::platformName() != u"offscreen" && QGuiApplication::platformName() != u"minimal"; }
-
 // The pages of every invoice of the run in one text file and one PDF: each file
 // is rewritten with all pages so far, so a run stopped half-way leaves what it printed.
 class ArquivosDaCorrida : public print::Output {
@@ -122,10 +124,13 @@ private:
 };
 
 // No one answers dialogs on a command line: the set-up dialog takes the options,
-// messages and errors go to standard error. With a display the preview window is shown.
+// messages and errors go to standard error. With a display the preview window is shown
+// (the dialogs installed before the run show it). A screen's run answers the set-up
+// dialog the same way but leaves errors and the preview to the user's dialogs.
 class DialogosDeLinha : public print::Dialogs, public ui::Dialogs {
 public:
-    DialogosDeLinha(const Pedido& pedido, QTextStream& err) : pedido_(pedido), err_(err) {}
+    DialogosDeLinha(const Pedido& pedido, QTextStream& err)
+        : pedido_(pedido), err_(err), anteriores_(print::Dialogs::Current()) {}
     bool Setup(print::SetupChoices& escolha) override {
         escolha.preview = pedido_.preview;
         if (!pedido_.porta.isEmpty()) escolha.usaGerenciador = false, escolha.porta = pedido_.porta;
@@ -133,9 +138,12 @@ public:
         return true;
     }
     void Preview(const print::PreviewRequest& pedido) override {
-        if (TemTela()) qt_.Preview(pedido);
+        if (pedido_.daTela || HasDisplay()) anteriores_.Preview(pedido);
     }
-    void Error(const QString& texto) override { err_ << "tarvo-host: " << texto << '\n' << Qt::flush; }
+    void Error(const QString& texto) override {
+        if (pedido_.daTela) return anteriores_.Error(texto);
+        err_ << "tarvo-host: " << texto << '\n' << Qt::flush;
+    }
     int Message(const ui::DialogRequest& r) override {
         err_ << "tarvo-host: " << r.text << '\n' << Qt::flush;
         return ui::mrOk;
@@ -147,7 +155,7 @@ public:
 private:
     const Pedido& pedido_;
     QTextStream& err_;
-    print::QtDialogs qt_;
+    print::Dialogs& anteriores_;
 };
 
 // The message boxes of the run go to the command line's dialogs while it lasts.
@@ -183,11 +191,12 @@ int Executa(const Pedido& pedido, Ambiente& ambiente, const std::function<void()
     const auto dbSync = ambiente.biblioteca.Function<DBSyncFunction>(QStringLiteral("DBSync"));
     const auto libExit = ambiente.biblioteca.Function<LibExitFunction>(QStringLiteral("LibExit"));
     Pedido comPreview = pedido;
-    comPreview.preview = pedido.preview || (TemTela() && pedido.texto.isEmpty() && pedido.pdf.isEmpty() &&
+    comPreview.preview = pedido.preview || (!pedido.daTela && HasDisplay() && pedido.texto.isEmpty() && pedido.pdf.isEmpty() &&
                                             pedido.porta.isEmpty() && pedido.fila.isEmpty());
     DialogosDeLinha dialogos(comPreview, err);
     print::ScopedDialogs impressao(dialogos);
-    const InstalaMensagens mensagens(&dialogos);
+    std::optional<InstalaMensagens> mensagens;
+    if (!pedido.daTela) mensagens.emplace(&dialogos);
     int resultado = 0;
     try {
         dbSync(nullptr, &ambiente.conexao, nullptr);
@@ -202,11 +211,14 @@ int Executa(const Pedido& pedido, Ambiente& ambiente, const std::function<void()
     return resultado;
 }
 
-// The files take the pages of every printer component of the screen.
+// The files take the pages of every printer component of the screen; a screen's
+// run shows them in the preview.
 std::shared_ptr<ArquivosDaCorrida> Arquivos(const Pedido& pedido, std::initializer_list<print::TextPrinter*> impressoras) {
     auto arquivos = std::make_shared<ArquivosDaCorrida>(pedido.texto, pedido.pdf);
     if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty())
         for (print::TextPrinter* impressora : impressoras) impressora->SetSaida(arquivos);
+    if (pedido.daTela)
+        for (print::TextPrinter* impressora : impressoras) impressora->SetSaida(std::make_shared<PreviewOutput>(*impressora));
     return arquivos;
 }
 
@@ -299,31 +311,43 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
 
 }  // namespace
 
+namespace {
+
+QStringList ExportsOfKind(ExportKind kind) {
+    QStringList names;
+    for (const MenuExport& entry : MenuExports())
+        if (entry.kind == kind) names << entry.name;
+    return names;
+}
+
+}  // namespace
+
 const QStringList& ExportsNotaFaturada() {
-    static const QStringList exports{
-        QStringLiteral("ex_ImpressaoNotaSaidaNevalto"),          QStringLiteral("ex_impressao_nota_saida_lorvento"),
-        QStringLiteral("ex_impressao_nota_saida_lorventonorte"), QStringLiteral("ex_impressao_nota_saida_varnique"),
-        QStringLiteral("ex_ImpressaoNotaSaidaVarniqueNovo"),     QStringLiteral("ex_impressao_nota_saida_solvaro"),
-        QStringLiteral("ex_impressao_nota_saida_cumbrel"),       QStringLiteral("ex_impressao_nota_saida_cumbrel_continuo"),
-        QStringLiteral("ex_impressao_nota_saida_cumbrel_monsaro"), QStringLiteral("ex_impressao_nota_saida_perudal"),
-        QStringLiteral("ex_impressao_nota_saida_cumbrel_calveno"), QStringLiteral("ex_impressao_nota_saida_cumbrel_rosteiro"),
-        QStringLiteral("ex_impressao_nota_saida_astomar"), QStringLiteral("ex_impressao_nota_saida_astomarcp"),
-        QStringLiteral("ex_impressao_nota_saida_zenquil"), QStringLiteral("ex_ImpressaoNotaSaidaPelumbo"),
-        QStringLiteral("ex_impressao_nota_saida_murivel"), QStringLiteral("ex_impressao_nota_saida_trovesa"),
-        QStringLiteral("ex_impressao_nota_saida_ferlanda"),
-        QStringLiteral("ex_impressao_nota_saida_selvono"), QStringLiteral("ex_impressao_nota_saida_obrelin"),
-        QStringLiteral("ex_impressao_nota_saida_jalvira"), QStringLiteral("ex_impressao_nota_saida_caspiro"),
-    };
+    static const QStringList exports = ExportsOfKind(ExportKind::NotaFaturada);
     return exports;
 }
 
 const QStringList& ExportsNotaAvulsa() {
-    static const QStringList exports{QStringLiteral("ex_impressao_nota_saida_avulsa_servico_Tesmundo")};
+    static const QStringList exports = ExportsOfKind(ExportKind::NotaAvulsa);
     return exports;
 }
 
 bool ExportDevolucao(const QString& exportacao) {
     return exportacao.startsWith(u"ex_", Qt::CaseInsensitive) && exportacao.contains(u"devolucao", Qt::CaseInsensitive);
+}
+
+bool HasDisplay() {
+    return QGuiApplication::platformName() != u"offscreen" && QGuiApplication::platformName() != u"minimal";
+}
+
+int PrintFromScreen(const QString& exportacao, const QList<double>& chaves, std::optional<double> atual,
+                    QTextStream& out, QTextStream& err) {
+    Pedido pedido;
+    pedido.exportacao = exportacao;
+    pedido.chaves = chaves;
+    pedido.atual = atual;
+    pedido.daTela = true;
+    return Imprime(pedido, out, err);
 }
 
 int PrintMain(const QStringList& arguments, QTextStream& out, QTextStream& err) {

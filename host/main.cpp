@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "host/LibraryLoader.h"
+#include "host/MainWindow.h"
+#include "host/OpenCommand.h"
 #include "host/PrintCommand.h"
 #include "host/SamplePrint.h"
 #include "host/SessionCommand.h"
@@ -15,10 +17,12 @@
 namespace {
 
 int Usage(QTextStream& err) {
-    err << "usage: tarvo-host [session | exports | print EXPORT KEY... | sample-print OPTION]\n"
-           "  session        (the default) open the database, load Ventrel_3, bind it with DBSync and release it\n"
+    err << "usage: tarvo-host [session | exports | print EXPORT KEY... | open EXPORT | sample-print OPTION]\n"
+           "  (none)         with a display, the main window with the menu of the exports; else session\n"
+           "  session        open the database, load Ventrel_3, bind it with DBSync and release it\n"
            "  exports        load the three libraries and list the exports of each\n"
            "  print          print the invoices KEY... with an export (tarvo-host print for its options)\n"
+           "  open           open an export's form or calling screen (tarvo-host open for its options)\n"
            "  sample-print   print a sample page (--text FILE | --pdf FILE | --port PORT | --queue QUEUE)\n";
     return 2;
 }
@@ -54,9 +58,11 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     try {
+        if (args.isEmpty() && host::HasDisplay()) return host::MainWindowMain();
         if (args.isEmpty() || args.first() == u"session") return host::SessionMain(out);
         if (args.first() == u"exports") return ListExports(out);
         if (args.first() == u"print") return host::PrintMain(args.mid(1), out, err);
+        if (args.first() == u"open") return host::OpenMain(args.mid(1), out, err);
         return Usage(err);
     } catch (const host::LoadError& e) {
         err << "tarvo-host: " << e.what() << '\n';
