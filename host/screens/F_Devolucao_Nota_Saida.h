@@ -1,6 +1,6 @@
 #pragma once
-// The window of the host's return screen: the clients' returns with their entry invoices; a
-// return's number is the one its printing gave it.
+// The window of the host's return screen: the clients' returns with their entry
+// invoices; a return's number is the one its printing gave it.
 #include "host/screens/F_ListaDocumentos.h"
 
 namespace host {

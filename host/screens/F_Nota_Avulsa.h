@@ -1,5 +1,6 @@
 #pragma once
-// The window of the host's stand-alone invoice screen: the invoices typed by hand (origin 'M').
+// The window of the host's stand-alone invoice screen: the invoices typed by hand
+// (origin 'M').
 #include "host/screens/F_ListaDocumentos.h"
 
 namespace host {

@@ -4,18 +4,16 @@
 
 namespace host {
 
-namespace {
-
-ListaDocumentos Lista() {
+ListaDocumentos ListaNotasSaida(const QString& formName, const QString& caption, const QString& condicaoOrigem) {
     return {
-        .formName = QStringLiteral("F_Nota_Faturada"),
-        .caption = TF_Nota_Faturada::kCaption,
+        .formName = formName,
+        .caption = caption,
         .sql = {
             QStringLiteral("SELECT '0' MARCA, N.SEQUENCIAL_NOTA_SAIDA, N.CODIGO_EMPRESA, N.NOTA_SAIDA, CLI.RAZAO_SOCIAL NOME_CLIENTE,"),
             QStringLiteral("       N.DATA_EMISSAO, N.VALOR_TOTAL, CASE WHEN N.SITUACAO = 'I' THEN '1' ELSE '0' END IMPRESSA"),
             QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA N, TARVO_FIN.CLIENTE CLI"),
             QStringLiteral(" WHERE CLI.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE"),
-            QStringLiteral("   AND NVL(N.ORIGEM, ' ') <> 'M'"),
+            QStringLiteral("   AND ") + condicaoOrigem,
             QStringLiteral(" ORDER BY N.SEQUENCIAL_NOTA_SAIDA"),
         },
         .chave = {.field = QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), .title = QStringLiteral("Sequencial"), .width = 8},
@@ -25,9 +23,10 @@ ListaDocumentos Lista() {
     };
 }
 
-}  // namespace
-
 F_Nota_Faturada::F_Nota_Faturada(QObject* owner, db::Connection& connection, const QString& exportacao)
-    : F_ListaDocumentos(owner, connection, Lista(), exportacao) {}
+    : F_ListaDocumentos(owner, connection,
+                        ListaNotasSaida(QStringLiteral("F_Nota_Faturada"), TF_Nota_Faturada::kCaption,
+                                        QStringLiteral("NVL(N.ORIGEM, ' ') <> 'M'")),
+                        exportacao) {}
 
 }  // namespace host

@@ -133,6 +133,7 @@ TEST_F(HostWindow, MenuGroupsTheExportsByKind) {
         EXPECT_TRUE(group.menu<QMenu*>()->actions().contains(&item)) << entry.name.toStdString();
     }
     EXPECT_EQ(driver.Get<ui::MenuItem>(QStringLiteral("mnNotasFaturadas")).Caption(), u"Notas Faturadas"_qs);
+    EXPECT_TRUE(ui::SaveFormPng(*window, QStringLiteral(TARVO_BINARY_DIR "/F_Principal.png")));
 }
 
 TEST_F(HostWindow, InvoicedNotesScreenPrintsTheTickedInvoicesToThePreviewWithTheirNumbers) {
