@@ -191,8 +191,8 @@ int Executa(const Pedido& pedido, Ambiente& ambiente, const std::function<void()
     const auto dbSync = ambiente.biblioteca.Function<DBSyncFunction>(QStringLiteral("DBSync"));
     const auto libExit = ambiente.biblioteca.Function<LibExitFunction>(QStringLiteral("LibExit"));
     Pedido comPreview = pedido;
-    comPreview.preview = pedido.preview || (!pedido.daTela && HasDisplay() && pedido.texto.isEmpty() && pedido.pdf.isEmpty() &&
-                                            pedido.porta.isEmpty() && pedido.fila.isEmpty());
+    comPreview.preview = pedido.preview || (!pedido.daTela && HasDisplay() && pedido.texto.isEmpty() &&
+                                            pedido.pdf.isEmpty() && pedido.porta.isEmpty() && pedido.fila.isEmpty());
     DialogosDeLinha dialogos(comPreview, err);
     print::ScopedDialogs impressao(dialogos);
     std::optional<InstalaMensagens> mensagens;
@@ -218,7 +218,8 @@ std::shared_ptr<ArquivosDaCorrida> Arquivos(const Pedido& pedido, std::initializ
     if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty())
         for (print::TextPrinter* impressora : impressoras) impressora->SetSaida(arquivos);
     if (pedido.daTela)
-        for (print::TextPrinter* impressora : impressoras) impressora->SetSaida(std::make_shared<PreviewOutput>(*impressora));
+        for (print::TextPrinter* impressora : impressoras)
+            impressora->SetSaida(std::make_shared<PreviewOutput>(*impressora));
     return arquivos;
 }
 

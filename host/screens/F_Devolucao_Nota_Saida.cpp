@@ -11,8 +11,9 @@ ListaDocumentos Lista() {
         .formName = QStringLiteral("F_Devolucao_Nota_Saida"),
         .caption = TF_Devolucao_Nota_Saida::kCaption,
         .sql = {
-            QStringLiteral("SELECT '0' MARCA, D.ID_DEVOLUCAO_CLIENTE, NE.CODIGO_EMPRESA, D.NUMERO_NOTA_ENTRADA, C.RAZAO_SOCIAL NOME_CLIENTE,"),
-            QStringLiteral("       NE.DATA_ENTRADA, NE.VALOR_TOTAL, CASE WHEN D.SITUACAO = 'I' THEN '1' ELSE '0' END IMPRESSA"),
+            QStringLiteral("SELECT '0' MARCA, D.ID_DEVOLUCAO_CLIENTE, NE.CODIGO_EMPRESA, D.NUMERO_NOTA_ENTRADA,"),
+            QStringLiteral("       C.RAZAO_SOCIAL NOME_CLIENTE, NE.DATA_ENTRADA, NE.VALOR_TOTAL,"),
+            QStringLiteral("       CASE WHEN D.SITUACAO = 'I' THEN '1' ELSE '0' END IMPRESSA"),
             QStringLiteral("  FROM TARVO_VEN.DEVOLUCAO_CLIENTE D, TARVO_MAT.NOTA_ENTRADA NE, TARVO_FIN.CLIENTE C"),
             QStringLiteral(" WHERE NE.SEQUENCIAL_NOTA_ENTRADA(+) = D.SEQUENCIAL_NOTA_ENTRADA"),
             QStringLiteral("   AND C.CODIGO_CLIENTE(+) = NE.CODIGO_CLIENTE"),

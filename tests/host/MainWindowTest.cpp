@@ -106,10 +106,10 @@ protected:
         qunsetenv("TARVO_LIBRARIES_FOLDER");
     }
 
-    // Ticks the row of the invoice as a click on its check box does.
-    static void Tick(ui::DBGrid& grid, double invoice) {
+    // Ticks the row of the document as a click on its check box does.
+    static void Tick(ui::DBGrid& grid, double invoice, const QString& key = QStringLiteral("SEQUENCIAL_NOTA_SAIDA")) {
         for (int row = 0; row < grid.DataSet()->RecordCount(); ++row) {
-            if (grid.CellValue(row, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat() != invoice) continue;
+            if (grid.CellValue(row, key).AsFloat() != invoice) continue;
             QAbstractItemModel* model = grid.model();
             ASSERT_TRUE(model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole));
             return;
@@ -204,6 +204,37 @@ TEST(PreviewOutput, PrintButtonDeliversToTheComponentsPort) {
         if (!c.delivered) {
             EXPECT_TRUE(previews.errors.value(0).contains(c.port)) << previews.errors.value(0).toStdString();
         }
+    }
+}
+
+// The stand-alone invoice and return screens print what is ticked and show it printed.
+TEST_F(HostWindow, EachScreenMarksWhatItPrinted) {
+    ui::ScriptedDialogs messages([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    const struct {
+        const char* exportName;
+        const char* key;
+        double first, second;
+    } cases[] = {
+        {"ex_impressao_nota_saida_avulsa_servico_Tesmundo", "SEQUENCIAL_NOTA_SAIDA", 31, 32},
+        {"ex_impressao_nota_devolucao_varnique", "ID_DEVOLUCAO_CLIENTE", 2001, 2002},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exportName);
+        Previews previews;
+        print::ScopedDialogs installed(previews);
+        const QString key = QString::fromLatin1(c.key);
+        auto* screen = static_cast<host::F_ListaDocumentos*>(window->Open(*host::FindMenuExport(c.exportName)));
+        ui::FormDriver driver(*screen);
+        Tick(driver.Get<ui::DBGrid>(QStringLiteral("grdDocumentos")), c.first, key);
+        Tick(driver.Get<ui::DBGrid>(QStringLiteral("grdDocumentos")), c.second, key);
+        driver.Click(QStringLiteral("B_Imprimir"));
+        EXPECT_FALSE(previews.documents.empty());
+        EXPECT_EQ(previews.errors, QStringList{});
+        for (double document : {c.first, c.second})
+            EXPECT_EQ(screen->Documentos().Lookup(key, {db::Value(document)}, QStringLiteral("IMPRESSA")).AsString(),
+                      u"1"_qs)
+                << document;
+        screen->Close();
     }
 }
 
