@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "host/DeliveryReport.h"
+#include "host/ExportMenu.h"
 #include "host/HandOver.h"
 #include "host/HostDatabase.h"
 #include "host/LibraryLoader.h"
+#include "host/PreviewOutput.h"
 #include "host/abi/Abi.h"
 #include "host/dbpackages/Logon.h"
 #include "host/screens/TF_Devolucao_Nota_Saida.h"
@@ -21,7 +23,6 @@
 #include "platform/print/Dialogs.h"
 #include "platform/print/Output.h"
 #include "platform/print/PrintError.h"
-#include "platform/print/QtDialogs.h"
 #include "platform/sys/Abort.h"
 #include "platform/ui/Dialogs.h"
 
@@ -43,6 +44,9 @@ struct Pedido {
     double propriedade = 0;
     bool preview = false;
     QString texto, pdf, porta, fila;
+    // Printed from a screen: the run prints to the preview (PreviewOutput) and the
+    // user's own dialogs show the messages, errors and the preview.
+    bool daTela = false;
 };
 
 int Uso(QTextStream& err) {
@@ -111,8 +115,6 @@ bool Le(const QStringList& a, Pedido& p) {
     return destinos <= 1;
 }
 
-bool TemTela() { return QGuiApplication::platformName() != u"offscreen" && QGuiApplication::platformName() != u"minimal"; }
-
 // The pages of every invoice of the run in one text file and one PDF, each
 // document's pages added to what the files hold.
 class ArquivosDaCorrida : public print::Output {
@@ -130,12 +132,15 @@ private:
 };
 
 // No one answers dialogs on a command line: the set-up dialog takes the options,
-// messages and errors go to standard error. With a display the preview window is shown.
+// messages and errors go to standard error. With a display the preview window is shown
+// (the dialogs installed before the run show it). A screen's run answers the set-up
+// dialog the same way but leaves errors and the preview to the user's dialogs.
 class DialogosDeLinha : public print::Dialogs, public ui::Dialogs {
 public:
     DialogosDeLinha(const Pedido& pedido, DeliveryReport& relatorio, std::shared_ptr<print::Output> arquivos,
                     QTextStream& err)
-        : pedido_(pedido), relatorio_(relatorio), arquivos_(std::move(arquivos)), err_(err) {}
+        : pedido_(pedido), relatorio_(relatorio), arquivos_(std::move(arquivos)), err_(err),
+          anteriores_(print::Dialogs::Current()) {}
     bool Setup(print::SetupChoices& escolha) override {
         escolha.preview = pedido_.preview;
         if (!pedido_.porta.isEmpty()) escolha.usaGerenciador = false, escolha.porta = pedido_.porta;
@@ -146,8 +151,8 @@ public:
     // only to see the documents, a layout's preview goes where its print button
     // sends it, and one the layout does not let print still reaches the run's files.
     void Preview(const print::PreviewRequest& pedido) override {
-        if (TemTela()) {
-            qt_.Preview(pedido);
+        if (pedido_.daTela || HasDisplay()) {
+            anteriores_.Preview(pedido);
             return;
         }
         if (pedido_.preview) return;
@@ -158,7 +163,10 @@ public:
             relatorio_.Delivered(pedido.document);
         }
     }
-    void Error(const QString& texto) override { err_ << "tarvo-host: " << texto << '\n' << Qt::flush; }
+    void Error(const QString& texto) override {
+        if (pedido_.daTela) return anteriores_.Error(texto);
+        err_ << "tarvo-host: " << texto << '\n' << Qt::flush;
+    }
     void Undelivered(const print::DeliveryError& erro) override { relatorio_.Failed(erro); }
     int Message(const ui::DialogRequest& r) override {
         err_ << "tarvo-host: " << r.text << '\n' << Qt::flush;
@@ -173,7 +181,7 @@ private:
     DeliveryReport& relatorio_;
     const std::shared_ptr<print::Output> arquivos_;
     QTextStream& err_;
-    print::QtDialogs qt_;
+    print::Dialogs& anteriores_;
 };
 
 // The message boxes of the run go to the command line's dialogs while it lasts.
@@ -211,11 +219,12 @@ int Executa(const Pedido& pedido, Ambiente& ambiente, DeliveryReport& relatorio,
     const auto dbSync = ambiente.biblioteca.Function<DBSyncFunction>(QStringLiteral("DBSync"));
     const auto libExit = ambiente.biblioteca.Function<LibExitFunction>(QStringLiteral("LibExit"));
     Pedido comPreview = pedido;
-    comPreview.preview = pedido.preview || (TemTela() && pedido.texto.isEmpty() && pedido.pdf.isEmpty() &&
-                                            pedido.porta.isEmpty() && pedido.fila.isEmpty());
+    comPreview.preview = pedido.preview || (!pedido.daTela && HasDisplay() && pedido.texto.isEmpty() &&
+                                            pedido.pdf.isEmpty() && pedido.porta.isEmpty() && pedido.fila.isEmpty());
     DialogosDeLinha dialogos(comPreview, relatorio, arquivos, err);
     print::ScopedDialogs impressao(dialogos);
-    const InstalaMensagens mensagens(&dialogos);
+    std::optional<InstalaMensagens> mensagens;
+    if (!pedido.daTela) mensagens.emplace(&dialogos);
     int resultado = 0;
     try {
         dbSync(nullptr, &ambiente.conexao, nullptr);
@@ -235,12 +244,14 @@ int Executa(const Pedido& pedido, Ambiente& ambiente, DeliveryReport& relatorio,
 
 // The destination the command line names replaces the one the screen's printer
 // components would use, whatever port, queue or spooler switch a layout sets on
-// them; without one, each component prints where its settings say at the time.
-std::shared_ptr<print::Output> DestinoDaLinha(const Pedido& pedido, const print::TextPrinter& impressora,
+// them; a screen's run shows the pages in the preview, from which the user sends
+// them; without either, each component prints where its settings say at the time.
+std::shared_ptr<print::Output> DestinoDaLinha(const Pedido& pedido, print::TextPrinter& impressora,
                                               const std::shared_ptr<print::Output>& arquivos) {
     if (arquivos) return arquivos;
     if (!pedido.porta.isEmpty()) return std::make_shared<print::PortOutput>(pedido.porta, impressora.PaginaDeCodigo);
     if (!pedido.fila.isEmpty()) return std::make_shared<print::SpoolerOutput>(pedido.fila, impressora.PaginaDeCodigo);
+    if (pedido.daTela) return std::make_shared<PreviewOutput>(impressora);
     return nullptr;
 }
 
@@ -391,31 +402,43 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
 
 }  // namespace
 
+namespace {
+
+QStringList ExportsOfKind(ExportKind kind) {
+    QStringList names;
+    for (const MenuExport& entry : MenuExports())
+        if (entry.kind == kind) names << entry.name;
+    return names;
+}
+
+}  // namespace
+
 const QStringList& ExportsNotaFaturada() {
-    static const QStringList exports{
-        QStringLiteral("ex_ImpressaoNotaSaidaNevalto"),          QStringLiteral("ex_impressao_nota_saida_lorvento"),
-        QStringLiteral("ex_impressao_nota_saida_lorventonorte"), QStringLiteral("ex_impressao_nota_saida_varnique"),
-        QStringLiteral("ex_ImpressaoNotaSaidaVarniqueNovo"),     QStringLiteral("ex_impressao_nota_saida_solvaro"),
-        QStringLiteral("ex_impressao_nota_saida_cumbrel"),       QStringLiteral("ex_impressao_nota_saida_cumbrel_continuo"),
-        QStringLiteral("ex_impressao_nota_saida_cumbrel_monsaro"), QStringLiteral("ex_impressao_nota_saida_perudal"),
-        QStringLiteral("ex_impressao_nota_saida_cumbrel_calveno"), QStringLiteral("ex_impressao_nota_saida_cumbrel_rosteiro"),
-        QStringLiteral("ex_impressao_nota_saida_astomar"), QStringLiteral("ex_impressao_nota_saida_astomarcp"),
-        QStringLiteral("ex_impressao_nota_saida_zenquil"), QStringLiteral("ex_ImpressaoNotaSaidaPelumbo"),
-        QStringLiteral("ex_impressao_nota_saida_murivel"), QStringLiteral("ex_impressao_nota_saida_trovesa"),
-        QStringLiteral("ex_impressao_nota_saida_ferlanda"),
-        QStringLiteral("ex_impressao_nota_saida_selvono"), QStringLiteral("ex_impressao_nota_saida_obrelin"),
-        QStringLiteral("ex_impressao_nota_saida_jalvira"), QStringLiteral("ex_impressao_nota_saida_caspiro"),
-    };
+    static const QStringList exports = ExportsOfKind(ExportKind::NotaFaturada);
     return exports;
 }
 
 const QStringList& ExportsNotaAvulsa() {
-    static const QStringList exports{QStringLiteral("ex_impressao_nota_saida_avulsa_servico_Tesmundo")};
+    static const QStringList exports = ExportsOfKind(ExportKind::NotaAvulsa);
     return exports;
 }
 
 bool ExportDevolucao(const QString& exportacao) {
     return exportacao.startsWith(u"ex_", Qt::CaseInsensitive) && exportacao.contains(u"devolucao", Qt::CaseInsensitive);
+}
+
+bool HasDisplay() {
+    return QGuiApplication::platformName() != u"offscreen" && QGuiApplication::platformName() != u"minimal";
+}
+
+int PrintFromScreen(const QString& exportacao, const QList<double>& chaves, std::optional<double> atual,
+                    QTextStream& out, QTextStream& err) {
+    Pedido pedido;
+    pedido.exportacao = exportacao;
+    pedido.chaves = chaves;
+    pedido.atual = atual;
+    pedido.daTela = true;
+    return Imprime(pedido, out, err);
 }
 
 int PrintMain(const QStringList& arguments, QTextStream& out, QTextStream& err) {

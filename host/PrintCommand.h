@@ -3,8 +3,10 @@
 // invoices selected on its invoiced-notes screen: the keys go into the key list
 // TARVO.CLAUSULA_IN under key 0, the screen stands on the first key's invoice (or
 // the one given), and the library's export prints them through the screen.
+#include <QList>
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
 
 namespace host {
 
@@ -26,5 +28,16 @@ bool ExportDevolucao(const QString& exportacao);
 // 1 when an error stopped it (the error on `err`), 2 for a usage error or an
 // export that does not print invoices, 3 or 4 for a missing library or export.
 int PrintMain(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// The same run for a screen's selection (`chaves`, the screen standing on `atual`,
+// else on the first one), printed (numbered and marked) to the preview, from which
+// the user sends the pages to the port or queue: messages, errors and the preview
+// go to the user's dialogs (those installed), the run's own error text to `err`;
+// returns as PrintMain.
+int PrintFromScreen(const QString& exportacao, const QList<double>& chaves, std::optional<double> atual,
+                    QTextStream& out, QTextStream& err);
+
+// Whether the host runs on a display (not Qt's off-screen or minimal platform).
+bool HasDisplay();
 
 }  // namespace host

@@ -12,23 +12,25 @@ using hostabi::LibExitFunction;
 
 }  // namespace
 
-SessionReport BindAndRelease(HostDatabase& database, const QString& folder, const HandOver& handOver) {
+SessionReport BindAndRelease(HostDatabase& database, const QString& folder, const HandOver& handOver,
+                             const QString& file, const std::function<void(Library&)>& work) {
     db::Connection& connection = database.Connection();
     OpenHostSession(connection, handOver);
     WriteHandOver(connection, handOver);
     SessionReport report;
     report.handOverWritten = int(handOver.Lines().size());
-    Library library(folder, QStringLiteral("libVentrel_3.so"));
+    Library library(folder, file);
     report.library = library.FileName();
     const auto dbSync = library.Function<DBSyncFunction>(QStringLiteral("DBSync"));
     const auto libExit = library.Function<LibExitFunction>(QStringLiteral("LibExit"));
     try {
         dbSync(nullptr, &connection, nullptr);
+        report.handOverLeft = PendingHandOverRows(connection);
+        if (work) work(library);
     } catch (...) {
         libExit();
         throw;
     }
-    report.handOverLeft = PendingHandOverRows(connection);
     libExit();
     return report;
 }

@@ -4,12 +4,14 @@
 // (LibExit) and unload it.
 #include <QString>
 #include <QTextStream>
+#include <functional>
 
 #include "host/HandOver.h"
 
 namespace host {
 
 class HostDatabase;
+class Library;
 
 struct SessionReport {
     QString library;
@@ -17,8 +19,11 @@ struct SessionReport {
     int handOverLeft = 0;   // rows the library did not consume
 };
 
-// Binds and releases Ventrel_3 from `folder` on the database's session.
-SessionReport BindAndRelease(HostDatabase& database, const QString& folder, const HandOver& handOver);
+// Binds and releases a library (by default Ventrel_3) from `folder` on the
+// database's session; `work`, when given, runs while the library is bound.
+SessionReport BindAndRelease(HostDatabase& database, const QString& folder, const HandOver& handOver,
+                             const QString& file = QStringLiteral("libVentrel_3.so"),
+                             const std::function<void(Library&)>& work = {});
 
 // The `session` command: reports what it did on `out`; 0 on success.
 int SessionMain(QTextStream& out);

@@ -8,6 +8,8 @@
 
 #include "host/DemoSession.h"
 #include "host/LibraryLoader.h"
+#include "host/MainWindow.h"
+#include "host/OpenCommand.h"
 #include "host/PrintCommand.h"
 #include "host/SamplePrint.h"
 #include "host/SessionCommand.h"
@@ -16,11 +18,13 @@
 namespace {
 
 int Usage(QTextStream& err) {
-    err << "usage: tarvo-host [session | exports | print EXPORT KEY... | sample-print OPTION]\n"
-           "  (none)         the demo session: print the demo runs to text and PDF beside the database and sum them up\n"
+    err << "usage: tarvo-host [session | exports | print EXPORT KEY... | open EXPORT | sample-print OPTION]\n"
+           "  (none)         with a display, the main window with the menu of the exports; without one, the demo\n"
+           "                 session: print the demo runs to text and PDF beside the database and sum them up\n"
            "  session        open the database, load Ventrel_3, bind it with DBSync and release it\n"
            "  exports        load the three libraries and list the exports of each\n"
            "  print          print the invoices KEY... with an export (tarvo-host print for its options)\n"
+           "  open           open an export's form or calling screen (tarvo-host open for its options)\n"
            "  sample-print   print a sample page (--text FILE | --pdf FILE | --port PORT | --queue QUEUE)\n";
     return 2;
 }
@@ -56,10 +60,11 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     try {
-        if (args.isEmpty()) return host::DemoMain(out, err);
+        if (args.isEmpty()) return host::HasDisplay() ? host::MainWindowMain() : host::DemoMain(out, err);
         if (args.first() == u"session") return host::SessionMain(out);
         if (args.first() == u"exports") return ListExports(out);
         if (args.first() == u"print") return host::PrintMain(args.mid(1), out, err);
+        if (args.first() == u"open") return host::OpenMain(args.mid(1), out, err);
         return Usage(err);
     } catch (const host::LoadError& e) {
         err << "tarvo-host: " << e.what() << '\n';

@@ -19,5 +19,8 @@ using DatabaseHandle = db::Connection*;
 // The signatures of the session exports every library binds by name.
 using DBSyncFunction = void (*)(void*, DatabaseHandle, void*);
 using LibExitFunction = void (*)();
+// A form opener: the first argument is ignored, the second is the modal flag (1: the
+// form is shown modally and freed before the call returns; 0: shown and left open).
+using OpenerFunction = void (*)(void*, int);
 
 }  // namespace hostabi

@@ -157,8 +157,16 @@ std::shared_ptr<Output> TextPrinter::SaidaConfigurada() const {
 }
 
 void TextPrinter::Deliver(const Document& document, const PageSetup& setup) const {
+    DeliverTo(*Destination(), document, setup);
+}
+
+void TextPrinter::EntregaNaSaidaConfigurada(const Document& document, const PageSetup& setup) const {
+    DeliverTo(*SaidaConfigurada(), document, setup);
+}
+
+void TextPrinter::DeliverTo(Output& destination, const Document& document, const PageSetup& setup) const {
     try {
-        Destination()->Deliver(document, setup);
+        destination.Deliver(document, setup);
     } catch (const PrintError& e) {
         throw Kept(e, document, setup);
     }

@@ -83,6 +83,9 @@ public:
     void SetSaida(std::shared_ptr<Output> output);
     // The port or queue the component's settings name now, whatever SetSaida set.
     std::shared_ptr<Output> SaidaConfigurada() const;
+    // Delivers a document shown elsewhere to that port or queue; throws
+    // DeliveryError, the document kept in the spool folder, when it could not.
+    void EntregaNaSaidaConfigurada(const Document& document, const PageSetup& setup) const;
     // Whether a document is open in the process.
     static bool DocumentoAberto();
 
@@ -92,6 +95,7 @@ private:
     std::shared_ptr<Output> Destination() const;
     // Throws DeliveryError when the document did not reach its destination.
     void Deliver(const Document& document, const PageSetup& setup) const;
+    void DeliverTo(Output& destination, const Document& document, const PageSetup& setup) const;
     DeliveryError Kept(const PrintError& failure, const Document& document, const PageSetup& setup) const;
 
     std::shared_ptr<Output> saida_;

@@ -1,0 +1,95 @@
+#include "host/ExportMenu.h"
+
+namespace host {
+
+namespace {
+
+MenuExport Faturada(const char* name, const char* caption) {
+    return {QString::fromLatin1(name), QString::fromUtf8(caption), ExportKind::NotaFaturada};
+}
+MenuExport Devolucao(const char* name, const char* caption) {
+    return {QString::fromLatin1(name), QString::fromUtf8(caption), ExportKind::Devolucao};
+}
+
+}  // namespace
+
+const std::vector<MenuExport>& MenuExports() {
+    static const std::vector<MenuExport> table{
+        Faturada("ex_impressao_nota_saida_cumbrel", "Cumbrel"),
+        Faturada("ex_impressao_nota_saida_cumbrel_continuo", "Cumbrel, formulário contínuo"),
+        Faturada("ex_impressao_nota_saida_cumbrel_monsaro", "Cumbrel, planta Monsaro"),
+        Faturada("ex_impressao_nota_saida_cumbrel_calveno", "Cumbrel, planta Calveno"),
+        Faturada("ex_impressao_nota_saida_cumbrel_rosteiro", "Cumbrel, Rosteiro"),
+        Faturada("ex_impressao_nota_saida_perudal", "Perudal"),
+        Faturada("ex_ImpressaoNotaSaidaNevalto", "Nevalto"),
+        Faturada("ex_impressao_nota_saida_lorvento", "Lorvento"),
+        Faturada("ex_impressao_nota_saida_lorventonorte", "Lorvento Norte"),
+        Faturada("ex_impressao_nota_saida_varnique", "Varnique"),
+        Faturada("ex_ImpressaoNotaSaidaVarniqueNovo", "Varnique, formulário novo"),
+        Faturada("ex_impressao_nota_saida_solvaro", "Solvaro"),
+        Faturada("ex_impressao_nota_saida_astomar", "Astomar"),
+        Faturada("ex_impressao_nota_saida_astomarcp", "Astomar CP"),
+        Faturada("ex_impressao_nota_saida_zenquil", "Zenquil"),
+        Faturada("ex_ImpressaoNotaSaidaPelumbo", "Pelumbo"),
+        Faturada("ex_impressao_nota_saida_murivel", "Murivel"),
+        Faturada("ex_impressao_nota_saida_trovesa", "Trovesa"),
+        Faturada("ex_impressao_nota_saida_ferlanda", "Ferlanda"),
+        Faturada("ex_impressao_nota_saida_selvono", "Selvono"),
+        Faturada("ex_impressao_nota_saida_obrelin", "Obrelin"),
+        Faturada("ex_impressao_nota_saida_jalvira", "Jalvira"),
+        Faturada("ex_impressao_nota_saida_caspiro", "Caspiro"),
+        {QStringLiteral("ex_impressao_nota_saida_avulsa_servico_Tesmundo"), QStringLiteral("Serviço Tesmundo"),
+         ExportKind::NotaAvulsa},
+        Devolucao("ex_impressao_nota_devolucao_cumbrel", "Cumbrel"),
+        Devolucao("ex_impressao_nota_devolucao_cumbrel_continuo", "Cumbrel, formulário contínuo"),
+        Devolucao("ex_impressao_nota_devolucao_cumbrel_monsaro", "Cumbrel, planta Monsaro"),
+        Devolucao("ex_impressao_nota_devolucao_cumbrel_calveno", "Cumbrel, planta Calveno"),
+        Devolucao("ex_impressao_nota_devolucao_cumbrel_perudal", "Cumbrel, Perudal"),
+        Devolucao("ex_impressao_nota_devolucao_cumbrel_rosteiro", "Cumbrel, Rosteiro"),
+        Devolucao("ex_ImpressaoNotaDevolucaoNevalto", "Nevalto"),
+        Devolucao("ex_impressao_nota_devolucao_lorventonorte", "Lorvento Norte"),
+        Devolucao("ex_impressao_nota_devolucao_varnique", "Varnique"),
+        Devolucao("ex_ImpressaoNotaDevolucaoVarniqueNovo", "Varnique, formulário novo"),
+        Devolucao("ex_impressao_nota_devolucao_solvaro", "Solvaro"),
+        Devolucao("ex_impressao_nota_devolucao_astomar", "Astomar"),
+        Devolucao("ex_impressao_nota_devolucao_astomarcp", "Astomar CP"),
+        Devolucao("ex_impressao_nota_devolucao_zenquil", "Zenquil"),
+        Devolucao("ex_ImpressaoNotaDevolucaoPelumbo", "Pelumbo"),
+        Devolucao("ex_impressao_nota_devolucao_trovesa", "Trovesa"),
+        Devolucao("ex_impressao_nota_devolucao_ferlanda", "Ferlanda"),
+        Devolucao("ex_impressao_nota_devolucao_selvono", "Selvono"),
+        Devolucao("ex_impressao_nota_devolucao_obrelin", "Obrelin"),
+        Devolucao("ex_impressao_nota_devolucao_caspiro", "Caspiro"),
+    };
+    return table;
+}
+
+const MenuExport* FindMenuExport(const QString& name) {
+    for (const MenuExport& entry : MenuExports())
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+QString KindCaption(ExportKind kind) {
+    switch (kind) {
+        case ExportKind::NotaFaturada: return QStringLiteral("Notas Faturadas");
+        case ExportKind::NotaAvulsa: return QStringLiteral("Notas Avulsas");
+        case ExportKind::Devolucao: return QStringLiteral("Devoluções");
+        case ExportKind::Opener: return QStringLiteral("Telas");
+    }
+    return {};
+}
+
+QString KindMenuName(ExportKind kind) {
+    switch (kind) {
+        case ExportKind::NotaFaturada: return QStringLiteral("mnNotasFaturadas");
+        case ExportKind::NotaAvulsa: return QStringLiteral("mnNotasAvulsas");
+        case ExportKind::Devolucao: return QStringLiteral("mnDevolucoes");
+        case ExportKind::Opener: return QStringLiteral("mnTelas");
+    }
+    return {};
+}
+
+QString MenuItemName(const MenuExport& entry) { return QStringLiteral("mi_") + entry.name; }
+
+}  // namespace host
