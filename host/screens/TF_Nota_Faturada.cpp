@@ -293,6 +293,10 @@ QStringList Marca(bool comEspecie) {
         QStringLiteral("  UPDATE TARVO_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;"),
         kRenumeraTitulos,
         QStringLiteral("  UPDATE TARVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;"),
+        // A company's first printed invoice starts its row of the number table.
+        QStringLiteral("  IF SQL%ROWCOUNT = 0 THEN"),
+        QStringLiteral("    INSERT INTO TARVO_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (:empresa, :nota);"),
+        QStringLiteral("  END IF;"),
     };
     if (comEspecie)
         corpo << QStringLiteral("  UPDATE TARVO_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = :nota"

@@ -201,14 +201,22 @@ TEST_F(Corrida, InvoiceFailingOnTheNumberTablesLockNeverReachesPaper) {
     EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
 }
 
-// No invoice may carry 0: a company without a row in the number table starts at 1.
-TEST_F(Corrida, CompanyWithoutANumberRowDrawsOne) {
+// No invoice may carry 0: a company without a row in the number table starts at 1,
+// and the mark creates the row, so that the next run draws 2 and not 1 again.
+TEST_F(Corrida, CompanyWithoutANumberRowDrawsOneAndTheMarkCreatesTheRow) {
     db.Insert(QStringLiteral("TARVO_FIS.EMPRESA"), {{"CODIGO_EMPRESA", 3}, {"RAZAO_SOCIAL", u"CUMBREL ALIMENTOS 3"}});
     const double nota = Nota(3);
     Seleciona({nota});
     ASSERT_FALSE(Imprime(impressao_nota_saida_cumbrel, nota));
     EXPECT_EQ(sessao->tela.NumeroAtual, 1);
     EXPECT_EQ(Situacao(nota), u"I");
+    EXPECT_EQ(Sequencia(3), 1);
+
+    const double seguinte = Nota(3);
+    Seleciona({seguinte});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_cumbrel, seguinte));
+    EXPECT_EQ(Numero(seguinte).AsFloat(), 2);
+    EXPECT_EQ(Sequencia(3), 2);
 }
 
 TEST_F(Corrida, ItemLimitStopsTheRunAfterClosingThePartialInvoice) {
