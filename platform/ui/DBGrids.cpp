@@ -14,6 +14,7 @@
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GridEditors.h"
 
@@ -63,7 +64,6 @@ int FieldChars(const db::Field* f) {
     return 0;
 }
 
-const QString kResetColumns = QStringLiteral("Restaurar colunas padrão");
 }  // namespace
 
 GridColumn::GridColumn(DBGrid& grid, const QString& fieldName) : grid_(&grid), fieldName_(fieldName) {}
@@ -653,7 +653,7 @@ void DBGrid::UserMoved() {
 
 void DBGrid::HeaderMenu(const QPoint& at) {
     QMenu menu(this);
-    connect(menu.addAction(kResetColumns), &QAction::triggered, this, [this] { ResetColumns(); });
+    connect(menu.addAction(DialogText("ResetColumns")), &QAction::triggered, this, [this] { ResetColumns(); });
     menu.exec(horizontalHeader()->viewport()->mapToGlobal(at));
 }
 

@@ -45,6 +45,7 @@ constexpr ToolkitText toolkitTexts[] = {
     {"Information", "Informação", "Información", "Information"},
     {"Confirmation", "Confirmação", "Confirmación", "Confirm"},
     {"DeleteRecord", "Excluir o registro?", "¿Borrar el registro?", "Delete record?"},
+    {"ResetColumns", "Restaurar colunas padrão", "Restaurar columnas predeterminadas", "Restore default columns"},
 };
 
 }  // namespace

@@ -47,8 +47,9 @@ TARVO_PLATFORM_API QString ButtonName(MsgDlgBtn button);
 // The buttons of a set, in screen order.
 TARVO_PLATFORM_API QList<MsgDlgBtn> ButtonsOf(MsgDlgButtons buttons);
 TARVO_PLATFORM_API QString TypeName(MsgDlgType type);
-// A text of the toolkit's own (Dialogs.<key>: the button names, the titles, and
-// "DeleteRecord", the navigator's question) in the language the libraries chose.
+// A text of the toolkit's own (Dialogs.<key>: the button names, the titles,
+// "DeleteRecord", the navigator's question, and "ResetColumns", the grid header's
+// way back to the designed columns) in the language the libraries chose.
 TARVO_PLATFORM_API QString DialogText(const char* key);
 
 enum class DialogKind { Message, Input, OpenFile, SaveFile, Modal };
