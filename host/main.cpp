@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/DemoSession.h"
 #include "host/LibraryLoader.h"
 #include "host/PrintCommand.h"
 #include "host/SamplePrint.h"
@@ -16,7 +17,8 @@ namespace {
 
 int Usage(QTextStream& err) {
     err << "usage: tarvo-host [session | exports | print EXPORT KEY... | sample-print OPTION]\n"
-           "  session        (the default) open the database, load Ventrel_3, bind it with DBSync and release it\n"
+           "  (none)         the demo session: print the demo runs to text and PDF beside the database and sum them up\n"
+           "  session        open the database, load Ventrel_3, bind it with DBSync and release it\n"
            "  exports        load the three libraries and list the exports of each\n"
            "  print          print the invoices KEY... with an export (tarvo-host print for its options)\n"
            "  sample-print   print a sample page (--text FILE | --pdf FILE | --port PORT | --queue QUEUE)\n";
@@ -54,7 +56,8 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     try {
-        if (args.isEmpty() || args.first() == u"session") return host::SessionMain(out);
+        if (args.isEmpty()) return host::DemoMain(out, err);
+        if (args.first() == u"session") return host::SessionMain(out);
         if (args.first() == u"exports") return ListExports(out);
         if (args.first() == u"print") return host::PrintMain(args.mid(1), out, err);
         return Usage(err);

@@ -1,7 +1,12 @@
 #include "platform/ui/DBGrids.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QStyleOptionHeader>
 #include <algorithm>
 
 #include "platform/db/DataSet.h"
@@ -9,6 +14,8 @@
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/GridEditors.h"
 
 namespace ui {
 
@@ -17,19 +24,46 @@ bool IsNumeric(const db::Field* f) {
     return f && (f->DataType() == db::FieldType::Integer || f->DataType() == db::FieldType::Float);
 }
 
-// A cell's text as the field would show it, for a row the dataset is not on.
-QString DisplayTextOf(const db::Value& v, const db::Field& f) {
-    if (v.IsNull() || f.DisplayFormat().isEmpty()) return v.AsString();
+// A cell's text as the field would show it (with the column's format when it has
+// one), for a row the dataset is not on.
+QString DisplayTextOf(const db::Value& v, const db::Field& f, const QString& columnFormat) {
+    const QString& format = columnFormat.isEmpty() ? f.DisplayFormat() : columnFormat;
+    if (v.IsNull() || format.isEmpty()) return v.AsString();
     if (f.DataType() == db::FieldType::DateTime || v.Kind() == db::ValueKind::DateTime)
-        return text::FormatDateTime(f.DisplayFormat(), v.AsDateTime());
+        return text::FormatDateTime(format, v.AsDateTime());
     if (IsNumeric(&f) || v.Kind() == db::ValueKind::Integer || v.Kind() == db::ValueKind::Float)
-        return text::FormatFloat(f.DisplayFormat(), v.AsFloat());
+        return text::FormatFloat(format, v.AsFloat());
     return v.AsString();
 }
 
 bool IsChecked(const db::Value& v, const GridColumn& c) {
     return !v.IsNull() && c.ValueChecked().split(QLatin1Char(';')).contains(v.AsString(), Qt::CaseInsensitive);
 }
+
+// A value written from an editor, in the field's terms.
+db::Value EditorValue(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::UnknownType: return db::Value();
+        case QMetaType::QDate: return value.toDate().isValid() ? db::Value(value.toDate()) : db::Value();
+        case QMetaType::Double: return db::Value(value.toDouble());
+        default: return db::Value(value.toString());
+    }
+}
+
+// Default widths leave long texts (descriptions, notes) to the user's dragging.
+constexpr int MaxDefaultChars = 50;
+// Rows read to size a column: enough to see typical values, few enough that a
+// large dataset opens at once.
+constexpr int SampleRows = 50;
+// What a field's type says of its width in characters before any row is seen.
+int FieldChars(const db::Field* f) {
+    if (!f) return 0;
+    if (f->DataType() == db::FieldType::DateTime) return 10;  // dd/mm/yyyy
+    if (f->DataType() == db::FieldType::Text) return f->Size();
+    return 0;
+}
+
+const QString kResetColumns = QStringLiteral("Restaurar colunas padrão");
 }  // namespace
 
 GridColumn::GridColumn(DBGrid& grid, const QString& fieldName) : grid_(&grid), fieldName_(fieldName) {}
@@ -44,7 +78,54 @@ void GridColumn::SetTitle(const QString& title) {
 }
 
 void GridColumn::SetWidth(int width) {
-    width_ = width;
+    width_ = std::max(0, width);
+    widthChars_ = 0;
+    Changed();
+}
+
+void GridColumn::SetWidthChars(int chars) {
+    widthChars_ = std::max(0, chars);
+    width_ = 0;
+    Changed();
+}
+
+int GridColumn::Width() const {
+    const int user = grid_->UserLayout().widths.value(fieldName_.toUpper());
+    return user > 0 ? user : DefaultWidth();
+}
+
+int GridColumn::DefaultWidth() const {
+    if (width_ > 0) return width_;
+    const int title = grid_->TitleWidth(*this);
+    if (widthChars_ > 0) return std::max(title, grid_->CharsWidth(widthChars_));
+    if (measured_ == 0) measured_ = grid_->MeasureValues(*this);
+    return std::max(title, measured_);
+}
+
+void GridColumn::SetEditor(ColumnEditor editor) {
+    editor_ = editor;
+    Remeasure();
+    Changed();
+}
+
+void GridColumn::SetItems(const QStringList& items, const QStringList& values) {
+    items_ = items;
+    values_ = values;
+    Remeasure();
+    Changed();
+}
+
+void GridColumn::SetLookup(db::DataSet* dataSet, const QString& keyField, const QString& listField) {
+    lookupDataSet_ = dataSet;
+    keyField_ = keyField;
+    listField_ = listField;
+    Remeasure();
+    Changed();
+}
+
+void GridColumn::SetDisplayFormat(const QString& format) {
+    displayFormat_ = format;
+    Remeasure();
     Changed();
 }
 
@@ -59,10 +140,9 @@ void GridColumn::SetAlignment(Qt::Alignment a) {
 }
 
 void GridColumn::SetCheckBox(bool on, const QString& valueChecked, const QString& valueUnchecked) {
-    checkBox_ = on;
     valueChecked_ = valueChecked;
     valueUnchecked_ = valueUnchecked;
-    Changed();
+    SetEditor(on ? ColumnEditor::Check : ColumnEditor::Default);
 }
 
 void GridColumn::SetSort(ui::SortOrder order) {
@@ -147,8 +227,8 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::EditRole: {
             if (!field || column.CheckBox()) return {};
-            const db::Value v = ds->ValueAt(index.row(), *field);
-            return role == Qt::EditRole ? v.AsString() : DisplayTextOf(v, *field);
+            if (role == Qt::DisplayRole) return grid_.CellText(index.row(), column);
+            return ds->ValueAt(index.row(), *field).AsString();
         }
         case Qt::CheckStateRole:
             if (!field || !column.CheckBox()) return {};
@@ -203,6 +283,7 @@ DBGrid::DBGrid(QWidget* parent, const QString& name, const char* className)
     : QTableView(parent), Control(this, className), model_(new DataGridModel(*this)) {
     setObjectName(name);
     setModel(model_);
+    setItemDelegate(new GridDelegate(*this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
@@ -212,16 +293,31 @@ DBGrid::DBGrid(QWidget* parent, const QString& name, const char* className)
     verticalHeader()->setVisible(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setHighlightSections(false);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+    ConnectHeader();
+    searchPause_.setSingleShot(true);
+    searchPause_.setInterval(QApplication::keyboardInputInterval());
+    connect(&searchPause_, &QTimer::timeout, this, [this] { ResetSearch(); });
+}
+
+void DBGrid::ConnectHeader() {
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setSectionsMovable(true);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
         if (section < 0 || section >= ColumnCount() || !OnTitleClick) return;
         UserAction([this, section] { OnTitleClick(Column(section)); });
     });
+    connect(header, &QHeaderView::sectionResized, this,
+            [this](int section, int, int size) { UserResized(section, size); });
+    connect(header, &QHeaderView::sectionMoved, this, [this] { UserMoved(); });
+    connect(header, &QHeaderView::customContextMenuRequested, this, [this](const QPoint& at) { HeaderMenu(at); });
 }
 
 DBGrid::~DBGrid() {
     if (source_ && listener_) source_->RemoveListener(listener_);
+    SaveLayout();
 }
 
 void DBGrid::SetDataSource(db::DataSource* source) {
@@ -257,27 +353,33 @@ void DBGrid::BuildDefaultColumns() {
     for (int i = 0; i < ds->FieldCount(); ++i) {
         const db::Field& f = ds->Fields(i);
         if (!f.Visible()) continue;
-        auto& c = *columns_.emplace_back(std::make_unique<GridColumn>(*this, f.FieldName()));
-        c.SetWidth(std::clamp(f.Size() > 0 ? f.Size() * 7 : 80, 40, 240));
+        columns_.emplace_back(std::make_unique<GridColumn>(*this, f.FieldName()));
     }
 }
 
 void DBGrid::ColumnsChanged() {
-    model_->ColumnsChanged();
+    {
+        const QScopedValueRollback guard(applying_, true);
+        model_->ColumnsChanged();
+    }
     ApplyColumns();
     FollowCurrent();
 }
 
-// Visibility, widths, titles and the sort indicator, without touching the rows.
+// Visibility, order, widths, titles and the sort indicator, without touching the rows.
 void DBGrid::ApplyColumns() {
     if (model_->columnCount() != ColumnCount()) return;  // a column being added
+    const QScopedValueRollback guard(applying_, true);
     const GridColumn* sorted = nullptr;
+    for (const auto& c : columns_)
+        if (c->Sort() != SortOrder::None) sorted = c.get();
+    // The indicator first: it takes room in the title the widths make for it.
+    horizontalHeader()->setSortIndicatorShown(sorted != nullptr);
+    ApplyOrder();
     for (int i = 0; i < ColumnCount(); ++i) {
         setColumnHidden(i, !ColumnShown(Column(i)));
-        setColumnWidth(i, Column(i).Width());
-        if (Column(i).Sort() != SortOrder::None) sorted = &Column(i);
+        if (ColumnShown(Column(i))) setColumnWidth(i, Column(i).Width());
     }
-    horizontalHeader()->setSortIndicatorShown(sorted != nullptr);
     if (sorted)
         horizontalHeader()->setSortIndicator(sorted->Index(), sorted->Sort() == SortOrder::Ascending
                                                                    ? Qt::AscendingOrder
@@ -296,14 +398,19 @@ void DBGrid::SourceEvent(db::DataEvent event) {
             [[fallthrough]];
         case db::DataEvent::ActiveChanged:
             if (defaultColumns_) BuildDefaultColumns();
-            model_->Reset();
+            for (const auto& c : columns_) c->Remeasure();
+            {
+                const QScopedValueRollback guard(applying_, true);
+                model_->Reset();
+            }
             ColumnsChanged();
             return;
         case db::DataEvent::DataSetChanged:
         case db::DataEvent::StateChanged:
-            if (model_->TotalChanged())
+            if (model_->TotalChanged()) {
+                const QScopedValueRollback guard(applying_, true);
                 model_->Reset();
-            else
+            } else
                 viewport()->update();
             FollowCurrent();
             return;
@@ -350,12 +457,15 @@ db::Field* DBGrid::SelectedField() const {
     return selectedIndex_ >= 0 && selectedIndex_ < ColumnCount() ? Column(selectedIndex_).Field() : nullptr;
 }
 
-// Enter in the grid: the next visible column, from the last back to the first.
+// Enter in the grid: the next visible column on screen (the user may have moved
+// them), from the last back to the first.
 void DBGrid::StepColumn() {
     const int n = ColumnCount();
+    const QHeaderView* header = horizontalHeader();
+    const int from = header->visualIndex(std::clamp(selectedIndex_, 0, std::max(0, n - 1)));
     for (int step = 1; step <= n; ++step) {
-        const int i = (selectedIndex_ + step) % n;
-        if (ColumnShown(Column(i))) {
+        const int i = header->logicalIndex((from + step) % n);
+        if (i >= 0 && ColumnShown(Column(i))) {
             SetSelectedIndex(i);
             return;
         }
@@ -380,6 +490,8 @@ db::Value DBGrid::CellValue(int row, const QString& fieldName) const {
     return f && row >= 0 && row < ds->RecordCount() ? ds->ValueAt(row, *f) : db::Value();
 }
 
+// A tick is a complete change of its own: it is posted at once, with whatever the
+// row already had pending, so the user needs no further step to keep it.
 void DBGrid::WriteCell(int row, GridColumn& column, const QVariant& value) {
     db::DataSet* ds = DataSet();
     db::Field* f = column.Field();
@@ -389,9 +501,74 @@ void DBGrid::WriteCell(int row, GridColumn& column, const QVariant& value) {
     if (column.CheckBox()) {
         const bool on = value.toInt() == Qt::Checked;
         f->SetAsString((on ? column.ValueChecked() : column.ValueUnchecked()).split(QLatin1Char(';')).first());
+        ds->Post();
     } else {
-        f->SetAsString(value.toString());
+        f->SetValue(EditorValue(value));
     }
+}
+
+void DBGrid::ButtonClick(GridColumn& column) {
+    if (!column.OnButtonClick) return;
+    UserAction([&column] { column.OnButtonClick(column); });
+}
+
+QString DBGrid::CellText(int row, const GridColumn& column) const {
+    db::DataSet* ds = DataSet();
+    db::Field* f = column.Field();
+    if (!f || row < 0 || row >= ds->RecordCount()) return {};
+    const db::Value v = ds->ValueAt(row, *f);
+    switch (column.Editor()) {
+        case ColumnEditor::Combo: {
+            const int i = column.Values().indexOf(v.AsString());
+            return i >= 0 && i < column.Items().size() ? column.Items().at(i) : v.AsString();
+        }
+        case ColumnEditor::Lookup: {
+            db::DataSet* list = column.LookupDataSet();
+            // Painting must not raise: a list without the named fields shows the key.
+            if (v.IsNull() || !list || !list->Active() || !list->FindField(column.KeyField()) ||
+                !list->FindField(column.ListField()))
+                return v.AsString();
+            return list->Lookup(column.KeyField(), {v}, column.ListField()).AsString();
+        }
+        default: return DisplayTextOf(v, *f, column.DisplayFormat());
+    }
+}
+
+// The room around a cell's text: the style's text margins, the grid line and a little air.
+int DBGrid::CellPadding() const {
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+}
+
+int DBGrid::CharsWidth(int chars) const { return chars * fontMetrics().averageCharWidth() + CellPadding(); }
+
+// What the header needs to show the whole title (and the sort indicator when one
+// shows), in bold as the header measures its own sections.
+int DBGrid::TitleWidth(const GridColumn& column) const {
+    const QHeaderView* header = horizontalHeader();
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    QFont bold = header->font();
+    bold.setBold(true);
+    opt.fontMetrics = QFontMetrics(bold);
+    opt.text = column.Title();
+    opt.section = std::max(0, column.Index());
+    opt.orientation = Qt::Horizontal;
+    opt.sortIndicator = header->isSortIndicatorShown() ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header).width() + 4;
+}
+
+int DBGrid::MeasureValues(const GridColumn& column) const {
+    const QFontMetrics fm = fontMetrics();
+    const int padding = CellPadding();
+    if (column.CheckBox()) return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + padding;
+    const int limit = CharsWidth(MaxDefaultChars);
+    int widest = CharsWidth(FieldChars(column.Field()));
+    if (column.Field()) {
+        const int rows = std::min(model_->Fetched(), SampleRows);
+        for (int row = 0; row < rows && widest < limit; ++row)
+            widest = std::max(widest, fm.horizontalAdvance(CellText(row, column)) + padding);
+    }
+    return std::min(widest, limit);
 }
 
 void DBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -402,6 +579,138 @@ void DBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 void DBGrid::mouseReleaseEvent(QMouseEvent* e) {
     QTableView::mouseReleaseEvent(e);
     if (indexAt(e->position().toPoint()).isValid()) UserAction([this] { Fire(OnCellClick, this); });
+}
+
+// The user's order first (the fields of it the grid has), then the other columns
+// in their designed order; without a user order, the designed order.
+void DBGrid::ApplyOrder() {
+    std::vector<int> sequence;
+    std::vector<bool> placed(std::size_t(ColumnCount()), false);
+    for (const QString& name : layout_.order) {
+        const GridColumn* c = ColumnByField(name);
+        if (!c || placed[std::size_t(c->Index())]) continue;
+        placed[std::size_t(c->Index())] = true;
+        sequence.push_back(c->Index());
+    }
+    for (int i = 0; i < ColumnCount(); ++i)
+        if (!placed[std::size_t(i)]) sequence.push_back(i);
+    QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < int(sequence.size()); ++visual) {
+        const int from = header->visualIndex(sequence[std::size_t(visual)]);
+        if (from != visual && from >= 0) header->moveSection(from, visual);
+    }
+}
+
+LayoutKey DBGrid::LayoutKeyOf() const {
+    const Form* form = ParentForm();
+    if (!form) return {};
+    const QString formName = form->Name().isEmpty() ? form->ClassName() : form->Name();
+    return {GridLayouts::SessionUserOf(DataSet()), formName, Name()};
+}
+
+// Once per grid, when it is first shown: the form is complete by then (its name is
+// set) and its query has usually been opened on the session's connection.
+void DBGrid::LoadLayout() {
+    if (layoutLoaded_) return;
+    layoutLoaded_ = true;
+    layoutKey_ = LayoutKeyOf();
+    layout_ = GridLayouts::Load(layoutKey_);
+    layoutDirty_ = false;
+    ApplyColumns();
+}
+
+void DBGrid::SaveLayout() {
+    if (!layoutDirty_) return;
+    layoutDirty_ = false;
+    GridLayouts::Save(layoutKey_, layout_);
+}
+
+void DBGrid::ResetColumns() {
+    layout_ = {};
+    layoutDirty_ = false;
+    GridLayouts::Remove(layoutKey_);
+    ApplyColumns();
+}
+
+// Sections the header sizes itself (stretched, fitted to contents) are not the user's.
+void DBGrid::UserResized(int section, int size) {
+    if (applying_ || section < 0 || section >= ColumnCount() || size <= 0) return;
+    if (horizontalHeader()->sectionResizeMode(section) != QHeaderView::Interactive) return;
+    layout_.widths.insert(Column(section).FieldName().toUpper(), size);
+    layoutDirty_ = true;
+}
+
+void DBGrid::UserMoved() {
+    if (applying_) return;
+    const QHeaderView* header = horizontalHeader();
+    layout_.order.clear();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (logical >= 0 && logical < ColumnCount()) layout_.order << Column(logical).FieldName().toUpper();
+    }
+    layoutDirty_ = true;
+}
+
+void DBGrid::HeaderMenu(const QPoint& at) {
+    QMenu menu(this);
+    connect(menu.addAction(kResetColumns), &QAction::triggered, this, [this] { ResetColumns(); });
+    menu.exec(horizontalHeader()->viewport()->mapToGlobal(at));
+}
+
+void DBGrid::showEvent(QShowEvent* e) {
+    QTableView::showEvent(e);
+    LoadLayout();
+}
+
+void DBGrid::hideEvent(QHideEvent* e) {
+    QTableView::hideEvent(e);
+    SaveLayout();
+}
+
+void DBGrid::SetIncrementalSearch(bool on) {
+    incrementalSearch_ = on;
+    ResetSearch();
+}
+
+void DBGrid::ResetSearch() {
+    searchText_.clear();
+    searchFrom_ = 0;
+    searchPause_.stop();
+}
+
+// Only a read-only grid searches: in an editable one typing starts the editor.
+void DBGrid::keyboardSearch(const QString& search) {
+    if (!incrementalSearch_) return QTableView::keyboardSearch(search);
+    db::DataSet* ds = DataSet();
+    const GridColumn* column = selectedIndex_ >= 0 && selectedIndex_ < ColumnCount() ? &Column(selectedIndex_) : nullptr;
+    if (!ds || !ds->Active() || !column || search.isEmpty() || !search.at(0).isPrint()) return;
+    searchPause_.start();
+    const QString wanted = searchText_ + search;
+    for (int row = searchFrom_; row < ds->RecordCount(); ++row) {
+        if (!CellText(row, *column).startsWith(wanted, Qt::CaseInsensitive)) continue;
+        searchText_ = wanted;
+        searchFrom_ = row;
+        UserAction([ds, row] { ds->SetRecNo(row + 1); });
+        return;
+    }
+    // Nothing starts so: the text stays what the current row matches.
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && !searchText_.isEmpty()) {
+        ResetSearch();
+        e->accept();
+        return;
+    }
+    const QModelIndex current = currentIndex();
+    if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier && current.isValid() &&
+        Column(current.column()).Editor() == ColumnEditor::ButtonEdit &&
+        (model_->flags(current) & Qt::ItemIsEditable)) {
+        ButtonClick(Column(current.column()));
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
 }
 
 }  // namespace ui

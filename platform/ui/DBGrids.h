@@ -5,22 +5,34 @@
 // query opens at once. The grid follows the dataset's current record and moves it
 // when the user moves; a cell edited in the grid puts the record in edit state and
 // sets its field (the record is posted when the user moves to another row, as the
-// dataset posts on any move).
+// dataset posts on any move); a tick in a check column posts at once.
+//
+// Widths: a column is as wide as set (in pixels or in characters), else as its title
+// and its values need, measured on the field's size and the first fetched rows only,
+// never on the whole dataset. What the user changes by dragging the header (widths,
+// order) is kept per user, form and grid (GridLayouts) and comes back when the
+// grid is shown again; ResetColumns goes back to the designed columns.
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
 #include "platform/db/DataSource.h"
+#include "platform/ui/ColumnEditor.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/GridLayouts.h"
 
 namespace ui {
 
 class DBGrid;
 
 enum class SortOrder { None, Ascending, Descending };
+
+class GridColumn;
+using ColumnEvent = std::function<void(GridColumn& column)>;
 
 // A column of a grid (TColumn): the field it shows and how. Setting a property
 // shows at once.
@@ -37,8 +49,16 @@ public:
     // The title shown: the one set, else the field's display label.
     QString Title() const;
     void SetTitle(const QString& title);
-    int Width() const { return width_; }
+    // The width shown: the user's, else DefaultWidth.
+    int Width() const;
+    // The width set in pixels or characters, else one that fits the title and the
+    // values of the first fetched rows (up to a limit for long texts).
+    int DefaultWidth() const;
+    // Pixels; 0: automatic.
     void SetWidth(int width);
+    // Characters of the grid's font (never narrower than the title); 0: automatic.
+    int WidthChars() const { return widthChars_; }
+    void SetWidthChars(int chars);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
     bool ReadOnly() const { return readOnly_; }
@@ -48,29 +68,60 @@ public:
     void SetAlignment(Qt::Alignment a);
     // A check column shows a box, ticked when the field holds one of the checked
     // values (separated by ';'; the first is the one written).
-    bool CheckBox() const { return checkBox_; }
+    bool CheckBox() const { return editor_ == ColumnEditor::Check; }
     void SetCheckBox(bool on, const QString& valueChecked = QStringLiteral("1"),
                      const QString& valueUnchecked = QStringLiteral("0"));
     const QString& ValueChecked() const { return valueChecked_; }
     const QString& ValueUnchecked() const { return valueUnchecked_; }
+
+    // The in-place editor (Check is the check box with "1"/"0").
+    ColumnEditor Editor() const { return editor_; }
+    void SetEditor(ColumnEditor editor);
+    // Combo: the items listed and the values written (each item stands for itself
+    // when no values are given); the cell shows the item of the field's value.
+    void SetItems(const QStringList& items, const QStringList& values = {});
+    const QStringList& Items() const { return items_; }
+    const QStringList& Values() const { return values_.isEmpty() ? items_ : values_; }
+    // Look-up: lists ListField of the rows of a dataset and writes the chosen row's
+    // KeyField; the cell shows the list text of the field's key. The dataset must
+    // outlive the grid.
+    void SetLookup(db::DataSet* dataSet, const QString& keyField, const QString& listField);
+    db::DataSet* LookupDataSet() const { return lookupDataSet_; }
+    const QString& KeyField() const { return keyField_; }
+    const QString& ListField() const { return listField_; }
+    // Numbers and dates shown with this format instead of the field's.
+    const QString& DisplayFormat() const { return displayFormat_; }
+    void SetDisplayFormat(const QString& format);
+    // The button of a button edit, and F3 on the column.
+    ColumnEvent OnButtonClick;
+
     ui::SortOrder Sort() const { return sort_; }
     void SetSort(ui::SortOrder order);
     // Banded views: the band the column sits under (-1: none).
     int Band() const { return band_; }
     void SetBand(int band);
 
+    // The values' width is measured again the next time it is asked for.
+    void Remeasure() { measured_ = 0; }
+
 private:
     void Changed();
     DBGrid* grid_;
     QString fieldName_;
     QString title_;
-    int width_ = 80;
+    int width_ = 0;
+    int widthChars_ = 0;
+    mutable int measured_ = 0;  // the values' width, once measured
     bool visible_ = true;
     bool readOnly_ = false;
     Qt::Alignment alignment_ = {};
-    bool checkBox_ = false;
+    ColumnEditor editor_ = ColumnEditor::Default;
     QString valueChecked_ = QStringLiteral("1");
     QString valueUnchecked_ = QStringLiteral("0");
+    QStringList items_, values_;
+    db::DataSet* lookupDataSet_ = nullptr;
+    QString keyField_, listField_;
+    QString displayFormat_;
     ui::SortOrder sort_ = ui::SortOrder::None;
     int band_ = -1;
 };
@@ -85,7 +136,6 @@ struct TARVO_PLATFORM_API GridCell {
     db::Value Value(const QString& fieldName) const;
 };
 
-using ColumnEvent = std::function<void(GridColumn& column)>;
 using CellColorEvent = std::function<void(QObject* sender, const GridCell& cell, QColor& background, QColor& font)>;
 
 class TARVO_PLATFORM_API DataGridModel : public QAbstractTableModel {
@@ -131,7 +181,8 @@ public:
     db::DataSet* DataSet() const { return source_ ? source_->GetDataSet() : nullptr; }
 
     // Columns: those added; without any, one per visible field of the dataset.
-    GridColumn& AddColumn(const QString& fieldName, const QString& title = {}, int width = 80);
+    // A width of 0 is automatic.
+    GridColumn& AddColumn(const QString& fieldName, const QString& title = {}, int width = 0);
     int ColumnCount() const { return int(columns_.size()); }
     GridColumn& Column(int index) const { return *columns_.at(std::size_t(index)); }
     GridColumn* ColumnByField(const QString& fieldName) const;
@@ -151,6 +202,22 @@ public:
     bool RowSelect() const { return rowSelect_; }
     void SetRowSelect(bool on);
 
+    // Typing in a read-only grid moves to the first row whose selected column
+    // starts with the letters typed so far (in any letter case); a pause or Esc
+    // starts over.
+    bool IncrementalSearch() const { return incrementalSearch_; }
+    void SetIncrementalSearch(bool on);
+    const QString& SearchText() const { return searchText_; }
+    void ResetSearch();
+
+    // The user's widths and order, for this grid of this form and the session user.
+    LayoutKey LayoutKeyOf() const;
+    const ColumnLayout& UserLayout() const { return layout_; }
+    // Back to the designed widths and order, forgetting the user's.
+    void ResetColumns();
+    // Keeps the user's layout now (the grid also does when it is hidden or freed).
+    void SaveLayout();
+
     ColumnEvent OnTitleClick;
     CellColorEvent OnGetCellColor;
     NotifyEvent OnCellClick;
@@ -161,18 +228,41 @@ public:
 
     // The record under a row (for the model and the colour event).
     db::Value CellValue(int row, const QString& fieldName) const;
+    // A cell's text as shown (the item or list text for combos and look-ups).
+    QString CellText(int row, const GridColumn& column) const;
+    // Writes an editor's value into the row's field: Null for an invalid variant, a
+    // date or a number as such, anything else as text.
+    void WriteCell(int row, GridColumn& column, const QVariant& value);
+    // Runs a column's button handler as a user action.
+    void ButtonClick(GridColumn& column);
+    // The values' width of a column: the field's size and the first fetched rows.
+    int MeasureValues(const GridColumn& column) const;
+    int TitleWidth(const GridColumn& column) const;
+    int CharsWidth(int chars) const;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyboardSearch(const QString& search) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    // Wires the title click, the user's resizing and moving and the header's menu
+    // (again after a view replaces the header).
+    void ConnectHeader();
 
 private:
     friend class DataGridModel;
     void SourceEvent(db::DataEvent event);
     void FollowCurrent();
     void BuildDefaultColumns();
-    void WriteCell(int row, GridColumn& column, const QVariant& value);
+    void ApplyOrder();
+    void LoadLayout();
+    void UserResized(int section, int size);
+    void UserMoved();
+    void HeaderMenu(const QPoint& at);
+    int CellPadding() const;
 
     db::DataSource* source_ = nullptr;
     int listener_ = 0;
@@ -182,7 +272,16 @@ private:
     bool readOnly_ = false;
     bool rowSelect_ = false;
     bool following_ = false;
+    bool applying_ = false;  // header changes made by the grid, not the user
     DataGridModel* model_;
+    bool incrementalSearch_ = false;
+    QString searchText_;
+    int searchFrom_ = 0;  // the first row matching searchText_: longer texts match no earlier row
+    QTimer searchPause_;
+    bool layoutLoaded_ = false;
+    bool layoutDirty_ = false;
+    LayoutKey layoutKey_;
+    ColumnLayout layout_;
 };
 
 }  // namespace ui

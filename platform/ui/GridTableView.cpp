@@ -9,10 +9,7 @@ namespace {
 // Column titles in the lower half, band captions across their columns in the upper.
 class BandHeader : public QHeaderView {
 public:
-    explicit BandHeader(BandedTableView& view) : QHeaderView(Qt::Horizontal, &view), view_(view) {
-        setSectionsClickable(true);
-        setHighlightSections(false);
-    }
+    explicit BandHeader(BandedTableView& view) : QHeaderView(Qt::Horizontal, &view), view_(view) {}
 
     QSize sizeHint() const override {
         QSize s = QHeaderView::sizeHint();
@@ -71,12 +68,8 @@ void GridTableView::SetSortOrder(GridColumn& column, SortOrder order) {
 
 BandedTableView::BandedTableView(QWidget* parent, const QString& name)
     : GridTableView(parent, name, "TcxGridDBBandedTableView") {
-    auto* header = new BandHeader(*this);
-    setHorizontalHeader(header);
-    connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
-        if (section < 0 || section >= ColumnCount() || !OnTitleClick) return;
-        UserAction([this, section] { OnTitleClick(Column(section)); });
-    });
+    setHorizontalHeader(new BandHeader(*this));
+    ConnectHeader();
 }
 
 int BandedTableView::AddBand(const QString& caption) {

@@ -34,7 +34,7 @@ public:
     int BandCount() const { return int(bands_.size()); }
     GridBand& Band(int index) { return bands_.at(std::size_t(index)); }
     const GridBand& Band(int index) const { return bands_.at(std::size_t(index)); }
-    GridColumn& AddBandColumn(int band, const QString& fieldName, const QString& title = {}, int width = 80);
+    GridColumn& AddBandColumn(int band, const QString& fieldName, const QString& title = {}, int width = 0);
     // A column shows when it and its band are visible.
     bool ColumnShown(const GridColumn& column) const override;
     void BandsChanged();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -77,17 +78,40 @@ HostRun RunHost(const QStringList& args, const QString& databasePath,
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-TEST(HostCommand, MainJobBindsAndReleasesVentrel_3OnTheDemoDatabaseWithoutADisplay) {
+TEST(HostCommand, SessionBindsAndReleasesVentrel_3OnTheDemoDatabase) {
     QTemporaryDir dir;
     const QString path = dir.filePath("demo.db");
-    for (const QStringList& args : {QStringList{}, QStringList{"session"}}) {
-        const HostRun run = RunHost(args, path);
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_TRUE(run.out.contains("loaded libVentrel_3.so, bound it to " + path + " with DBSync")) << run.out.toStdString();
-        EXPECT_TRUE(run.out.contains("3 of 3 hand-over parameters read")) << run.out.toStdString();
-        EXPECT_TRUE(run.out.contains("released it with LibExit")) << run.out.toStdString();
-        EXPECT_EQ(run.out.contains("created the demo database"), args.isEmpty()) << run.out.toStdString();
-    }
+    const HostRun run = RunHost({"session"}, path);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("created the demo database")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("loaded libVentrel_3.so, bound it to " + path + " with DBSync")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("3 of 3 hand-over parameters read")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("released it with LibExit")) << run.out.toStdString();
+}
+
+// Without arguments and without a display the host prints the demo runs beside the
+// database and sums them up; printed again, every invoice keeps its number.
+TEST(HostCommand, DemoSessionPrintsTheDemoRunsAndASecondSessionTheSameNumbers) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("demo.db");
+    const HostRun first = RunHost({}, path);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.contains("created the demo database")) << first.out.toStdString();
+    for (const char* expected : {"ex_impressao_nota_saida_cumbrel\n  invoices 1 -> 001001, 2 -> 001002, 3 -> 001003\n  3 page(s)",
+                                 "ex_impressao_nota_saida_cumbrel_continuo\n  invoices 11 -> 001004\n  3 page(s)",
+                                 "ex_impressao_nota_devolucao_varnique\n  returns 2001 -> 002001, 2002 -> 002002\n  2 page(s)"})
+        EXPECT_TRUE(first.out.contains(QString::fromUtf8(expected))) << first.out.toStdString();
+    for (const char* file : {"notas.txt", "notas.pdf", "continuo.txt", "varnique.pdf", "caspiro.txt"})
+        EXPECT_GT(QFileInfo(dir.filePath(file)).size(), 0) << file;
+    QFile notas(dir.filePath("notas.txt"));
+    ASSERT_TRUE(notas.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(notas.readAll().contains("001003"));
+
+    const HostRun second = RunHost({}, path);
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_FALSE(second.out.contains("created the demo database"));
+    const auto runs = [](const QString& out) { return out.mid(out.indexOf("ex_")); };
+    EXPECT_EQ(runs(second.out), runs(first.out));
 }
 
 // A copy of tarvo-host in a folder of its own, so that a test can put files

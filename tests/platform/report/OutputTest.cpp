@@ -143,9 +143,12 @@ TEST(ReportPicture, FirstPageRendersHeaderShadedColumnsAndRows) {
     EXPECT_EQ(at(15, 15), QColor(0, 90, 160));                 // logo
     EXPECT_EQ(at(180, 24.5), QColor(Qt::lightGray));          // shaded column header, past its captions
     EXPECT_EQ(at(150, 150), QColor(Qt::white));               // below the rows
-    int ink = 0;                                               // title text at the right of the header
-    for (double x = 150; x < 200; x += 0.3) ink += at(x, 14).lightness() < 128;
-    EXPECT_GT(ink, 5);
+    // The title, right-aligned in the header's first 8 mm: some ink in its box, wherever
+    // the font in use puts its glyphs.
+    int ink = 0;
+    for (double y = 10.5; y < 18; y += 0.3)
+        for (double x = 150; x < 200; x += 0.3) ink += at(x, y).lightness() < 128;
+    EXPECT_GT(ink, 20);
 }
 
 TEST(ReportDevices, PrintGoesToTheDeviceSetWithoutOpeningAnyDialog) {

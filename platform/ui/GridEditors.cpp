@@ -1,0 +1,192 @@
+#include "platform/ui/GridEditors.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "platform/text/FormatSettings.h"
+#include "platform/ui/CurrEdit.h"
+#include "platform/ui/DBGrids.h"
+
+namespace ui {
+
+namespace {
+
+// Items shown and, in the same order, the values they write.
+class ListEditor : public QComboBox {
+public:
+    ListEditor(QWidget* parent, const QStringList& items, QStringList values)
+        : QComboBox(parent), values_(std::move(values)) {
+        addItems(items);
+    }
+    void Show(const QString& value) { setCurrentIndex(int(values_.indexOf(value))); }
+    QVariant Value() const {
+        const int i = currentIndex();
+        return i >= 0 && i < values_.size() ? QVariant(values_.at(i)) : QVariant();
+    }
+
+private:
+    QStringList values_;
+};
+
+// A date with its calendar; the earliest date the edit allows shows blank and
+// stands for no date.
+class DateEditor : public QDateEdit {
+public:
+    explicit DateEditor(QWidget* parent) : QDateEdit(parent) {
+        setCalendarPopup(true);
+        setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        setSpecialValueText(QStringLiteral(" "));
+    }
+    void Show(const QDate& date) { setDate(date.isValid() ? date : minimumDate()); }
+    QVariant Value() const { return date() == minimumDate() ? QVariant() : QVariant(date()); }
+};
+
+// A number typed with the workstation's separators and the format's decimals;
+// blank is no value.
+class NumberEditor : public QLineEdit {
+public:
+    NumberEditor(QWidget* parent, const QString& displayFormat) : QLineEdit(parent), format_(displayFormat) {
+        format_.remove(QLatin1Char(','));  // typed without grouping
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Digits with grouping, one decimal separator: every text it accepts but a
+        // lone sign is a number.
+        const auto& fs = text::FormatSettings::Current();
+        const QString group = QRegularExpression::escape(QString(fs.ThousandSeparator));
+        const QString decimal = QRegularExpression::escape(QString(fs.DecimalSeparator));
+        setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("-?[0-9%1]*(%2[0-9]*)?").arg(group, decimal)), this));
+    }
+    void Show(const db::Value& v) { setText(v.IsNull() ? QString() : FormatNumber(v.AsFloat(), format_)); }
+    // Blank clears the field; a text that is no number leaves it as it was.
+    void Write(QAbstractItemModel* model, const QModelIndex& index) const {
+        if (text().trimmed().isEmpty()) {
+            model->setData(index, QVariant(), Qt::EditRole);
+            return;
+        }
+        bool ok = false;
+        const double v = ParseNumber(text(), &ok);
+        if (ok) model->setData(index, v, Qt::EditRole);
+    }
+
+private:
+    QString format_;
+};
+
+// A text with a search button inside; F3 presses it.
+class ButtonEditor : public QLineEdit {
+public:
+    explicit ButtonEditor(QWidget* parent) : QLineEdit(parent) {
+        QAction* button = addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), TrailingPosition);
+        button->setObjectName(QStringLiteral("button"));
+        connect(button, &QAction::triggered, this, [this] { Press(); });
+    }
+    std::function<void()> OnButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier) {
+            Press();
+            e->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+private:
+    void Press() {
+        if (OnButton) OnButton();
+    }
+};
+
+QString CurrencyFormat(const GridColumn& column) {
+    if (!column.DisplayFormat().isEmpty()) return column.DisplayFormat();
+    const db::Field* f = column.Field();
+    return f && !f->DisplayFormat().isEmpty() ? f->DisplayFormat() : QStringLiteral(",0.00");
+}
+
+// The look-up dataset's rows as list texts and keys, read without moving it.
+std::pair<QStringList, QStringList> LookupRows(const GridColumn& column) {
+    QStringList texts, keys;
+    db::DataSet* list = column.LookupDataSet();
+    const db::Field* key = list && list->Active() ? list->FindField(column.KeyField()) : nullptr;
+    const db::Field* shown = list && list->Active() ? list->FindField(column.ListField()) : nullptr;
+    if (!key || !shown) return {};
+    for (int row = 0; row < list->RecordCount(); ++row) {
+        keys << list->ValueAt(row, *key).AsString();
+        texts << list->ValueAt(row, *shown).AsString();
+    }
+    return {texts, keys};
+}
+
+}  // namespace
+
+GridDelegate::GridDelegate(DBGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+GridColumn& GridDelegate::ColumnOf(const QModelIndex& index) const { return grid_.Column(index.column()); }
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    GridColumn& column = ColumnOf(index);
+    auto* self = const_cast<GridDelegate*>(this);
+    auto listEditor = [&](const QStringList& items, const QStringList& values) {
+        auto* editor = new ListEditor(parent, items, values);
+        // A choice is a whole change: it reaches the record without leaving the cell.
+        connect(editor, &QComboBox::activated, self, [self, editor] { emit self->commitData(editor); });
+        return editor;
+    };
+    switch (column.Editor()) {
+        case ColumnEditor::Check: return nullptr;
+        case ColumnEditor::Combo: return listEditor(column.Items(), column.Values());
+        case ColumnEditor::Lookup: {
+            const auto [texts, keys] = LookupRows(column);
+            return listEditor(texts, keys);
+        }
+        case ColumnEditor::Date: return new DateEditor(parent);
+        case ColumnEditor::Currency: return new NumberEditor(parent, CurrencyFormat(column));
+        case ColumnEditor::ButtonEdit: {
+            auto* editor = new ButtonEditor(parent);
+            const QPersistentModelIndex cell(index);
+            // The handler usually writes the field itself: the editor then shows it.
+            editor->OnButton = [this, editor, cell] {
+                if (!cell.isValid()) return;
+                grid_.ButtonClick(grid_.Column(cell.column()));
+                setEditorData(editor, cell);
+            };
+            return editor;
+        }
+        case ColumnEditor::Default: break;
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const GridColumn& column = ColumnOf(index);
+    const db::Value v = grid_.CellValue(index.row(), column.FieldName());
+    if (auto* list = dynamic_cast<ListEditor*>(editor)) return list->Show(v.AsString());
+    if (auto* date = dynamic_cast<DateEditor*>(editor)) return date->Show(v.IsNull() ? QDate() : v.AsDateTime().date());
+    if (auto* number = dynamic_cast<NumberEditor*>(editor)) return number->Show(v);
+    if (auto* button = dynamic_cast<ButtonEditor*>(editor)) return button->setText(v.AsString());
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    if (auto* list = dynamic_cast<ListEditor*>(editor)) {
+        if (list->currentIndex() >= 0) model->setData(index, list->Value(), Qt::EditRole);
+        return;
+    }
+    if (auto* date = dynamic_cast<DateEditor*>(editor)) {
+        model->setData(index, date->Value(), Qt::EditRole);
+        return;
+    }
+    if (auto* number = dynamic_cast<NumberEditor*>(editor)) return number->Write(model, index);
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+}  // namespace ui
