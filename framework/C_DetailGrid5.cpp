@@ -15,17 +15,20 @@ C_DetailGridBase::TTextosBarra Textos() {
     t.dicaSair = QStringLiteral("Fechar a janela");
     t.atalhoModifica = QStringLiteral("Enter");
     t.separadores = true;
+    t.traducao = QStringLiteral("siLang_F_DetailGrid5");
     return t;
 }
 
 }  // namespace
 
-TF_DetailGrid5::TF_DetailGrid5(QObject* owner) : TF_DetailGrid5(owner, "TF_DetailGrid5") { Created(); }
+TF_DetailGrid5::TF_DetailGrid5(QObject* owner) : TF_DetailGrid5(owner, "TF_DetailGrid5") {
+    Tela.Conclui();
+    Created();
+}
 
 TF_DetailGrid5::TF_DetailGrid5(QObject* owner, const char* className)
     : TF_DetailGridBase(owner, className, Textos()),
-      siLang_F_DetailGrid5(
-          new ui::Translation(this, QStringLiteral("siLang_F_DetailGrid5"), U_DataModule_Library::DespachanteIdioma())),
+      siLang_F_DetailGrid5(&Tela.Traducao()),
       Template_Separator1(Find<ui::ToolSeparator>(QStringLiteral("Template_Separator1"))),
       Template_Separator2(Find<ui::ToolSeparator>(QStringLiteral("Template_Separator2"))) {
     setObjectName(QStringLiteral("F_DetailGrid5"));

@@ -14,9 +14,28 @@
 
 namespace C_EntryGrid2 {
 
-using C_ProtocoloRegistro::Botao;
+namespace {
 
-TF_EntryGrid2::TF_EntryGrid2(QObject* owner) : TF_EntryGrid2(owner, "TF_EntryGrid2") { Created(); }
+const ui::FormTable kBarra = {
+    {.name = "B_Novo", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Novo",
+     .hint = "Cria um novo registro"},
+    {.name = "B_Altera", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Altera",
+     .hint = "Altera o registro corrente"},
+    {.name = "B_Exclui", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Exclui",
+     .hint = "Exclui o registro corrente"},
+    {.name = "B_Filtro", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Filtro",
+     .hint = "Filtra os dados"},
+    {.name = "B_Print", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Imprime",
+     .hint = "Imprime relatório de conferência"},
+    {.name = "B_Sair", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Sair", .hint = "Fechar a tela"},
+};
+
+}  // namespace
+
+TF_EntryGrid2::TF_EntryGrid2(QObject* owner) : TF_EntryGrid2(owner, "TF_EntryGrid2") {
+    Tela.Conclui();
+    Created();
+}
 
 TF_EntryGrid2::TF_EntryGrid2(QObject* owner, const char* className)
     : ui::Form(owner, className),
@@ -25,17 +44,6 @@ TF_EntryGrid2::TF_EntryGrid2(QObject* owner, const char* className)
       Bevel_Panel(FBarra.Bevel_Panel),
       Panel_TopToolBar(FBarra.Panel_TopToolBar),
       ToolBar1(FBarra.ToolBar1),
-      B_Novo(Botao(ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"))),
-      B_Altera(Botao(ToolBar1, QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
-                     QStringLiteral("Altera o registro corrente"))),
-      B_Exclui(Botao(ToolBar1, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
-                     QStringLiteral("Exclui o registro corrente"))),
-      ToolButton5(new ui::ToolSeparator(ToolBar1, QStringLiteral("ToolButton5"))),
-      B_Filtro(Botao(ToolBar1, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"))),
-      B_Print(Botao(ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                    QStringLiteral("Imprime relatório de conferência"))),
-      ToolButton6(new ui::ToolSeparator(ToolBar1, QStringLiteral("ToolButton6"))),
-      B_Sair(Botao(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"))),
       PopupMenu1(new ui::PopupMenu(this, QStringLiteral("PopupMenu1"))),
       Novo1(PopupMenu1->Add(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"))),
       Altera1(PopupMenu1->Add(QStringLiteral("Altera1"), QStringLiteral("&Altera"), QStringLiteral("Alt+Enter"))),
@@ -48,6 +56,12 @@ TF_EntryGrid2::TF_EntryGrid2(QObject* owner, const char* className)
       N3(PopupMenu1->Add(QStringLiteral("N3"), QStringLiteral("-"))),
       Permisses1(PopupMenu1->Add(QStringLiteral("Permisses1"), QStringLiteral("Permissões"))) {
     setObjectName(QStringLiteral("F_EntryGrid2"));
+    Tela.MontaBarra(kBarra, {{QStringLiteral("B_Filtro"), QStringLiteral("ToolButton5")},
+                             {QStringLiteral("B_Sair"), QStringLiteral("ToolButton6")}});
+    C_ProtocoloRegistro::LigaBotoes(*this, {{&B_Novo, "B_Novo"}, {&B_Altera, "B_Altera"}, {&B_Exclui, "B_Exclui"},
+                                            {&B_Filtro, "B_Filtro"}, {&B_Print, "B_Print"}, {&B_Sair, "B_Sair"}});
+    ToolButton5 = Find<ui::ToolSeparator>(QStringLiteral("ToolButton5"));
+    ToolButton6 = Find<ui::ToolSeparator>(QStringLiteral("ToolButton6"));
     KeyPreview = true;
     SetPopupMenu(PopupMenu1);
     B_Print->SetEnabled(false);
@@ -65,7 +79,6 @@ TF_EntryGrid2::TF_EntryGrid2(QObject* owner, const char* className)
     OnShow = [this](QObject* s) { FormShow(s); };
     OnDestroy = [this](QObject* s) { FormDestroy(s); };
     OnKeyPress = [this](QObject* s, QChar& key) { FormKeyPress(s, key); };
-    resize(720, 460);
 }
 
 void TF_EntryGrid2::FormShow(QObject*) {

@@ -1,6 +1,7 @@
 #include "framework/C_ProtocoloRegistro.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -148,13 +149,18 @@ db::Query* ReordenaPelaColuna(ui::GridColumn& coluna, const std::function<void(d
     return consulta;
 }
 
-ui::SpeedButton* Botao(QWidget* barra, const QString& nome, const QString& legenda, const QString& dica) {
-    auto* b = new ui::SpeedButton(barra, nome, legenda);
-    b->SetHint(dica);
-    b->SetFontBold(true);
-    b->SetFontColor(QColor(0, 0, 128));
-    b->SetFlat(true);
-    return b;
+void Destaca(ui::SpeedButton& botao) {
+    botao.SetFontBold(true);
+    botao.SetFontColor(QColor(0, 0, 128));
+    botao.SetFlat(true);
+}
+
+void LigaBotoes(ui::Form& form, std::initializer_list<std::pair<ui::SpeedButton**, const char*>> botoes) {
+    for (const auto& [membro, nome] : botoes) {
+        *membro = form.Find<ui::SpeedButton>(QString::fromLatin1(nome));
+        if (!*membro) throw std::logic_error(std::string("the form has no button ") + nome);
+        Destaca(**membro);
+    }
 }
 
 }  // namespace C_ProtocoloRegistro
