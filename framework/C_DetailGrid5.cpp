@@ -135,7 +135,9 @@ void TF_DetailGrid5::B_GravaClick(QObject*) {
 void TF_DetailGrid5::FormCreate(QObject*) {
     OnCommit = C_DetailGridBase::OnCommitVazio;
     OnCancel = C_DetailGridBase::OnCancelVazio;
-    FirstTabField = ActiveControl();
+    // A subclass that named its first field in its constructor keeps it; the
+    // designed active control is only the default.
+    if (!FirstTabField) FirstTabField = ActiveControl();
 }
 
 void TF_DetailGrid5::FormShow(QObject*) {
