@@ -10,15 +10,19 @@ namespace {
 
 bool EhRowid(const QString& nome) { return nome.toUpper() == u"ROWID"; }
 
+const ui::FormTable kLocaliza = {
+    {.name = "B_Localiza", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Localizar",
+     .hint = "Localiza um registro"},
+};
+
 }  // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QObject* owner)
     : TF_PesquisaPalavra(owner, "TF_PesquisaGlobal5",
-                         {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}),
-      B_Localiza(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"))),
+                         {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}, kLocaliza),
       Localizar1(PopupMenu2->Add(QStringLiteral("Localizar1"), QStringLiteral("Localizar"), QStringLiteral("Enter"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    B_Localiza->SetHint(QStringLiteral("Localiza um registro"));
+    B_Localiza = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Localiza"));
     B_Localiza->SetEnabled(false);
     Pesquisar1->SetCaption(QStringLiteral("&Localizar"));
     SetPopupMenu(PopupMenu1);
@@ -31,6 +35,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QObject* owner)
     Word_Search->OnChange = [this](QObject* s) { Word_SearchChange(s); };
     DBGrid1->OnTitleClick = [this](ui::GridColumn& c) { DBGrid1TitleClick(c); };
     Query.AfterOpen = [this](db::DataSet& d) { QueryAfterOpen(d); };
+    Tela.Conclui();
     Created();
 }
 

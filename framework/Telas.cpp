@@ -112,6 +112,16 @@ const QHash<QString, const Termo*>& Dicionario() {
     return d;
 }
 
+// A text set in code after the key was registered (a caption a subclass
+// changed) replaces the registered one; the key's own translations stay.
+void Registra(ui::Translation& t, const QString& chave, const QString& texto) {
+    if (texto.isEmpty()) return;
+    if (t.HasText(chave))
+        for (int idioma = ui::LangDispatcher::Portuguese; idioma <= ui::LangDispatcher::English; ++idioma)
+            if (t.GetText(chave, idioma) == texto) return;
+    t.SetText(chave, {texto});
+}
+
 bool MostraLegenda(const QObject* o) {
     return qobject_cast<const QLabel*>(o) || qobject_cast<const QAbstractButton*>(o) ||
            qobject_cast<const QGroupBox*>(o) || dynamic_cast<const ui::TabSheet*>(o) ||
@@ -146,10 +156,8 @@ QStringList Chaves(const ui::Component& c) {
 
 void Traduz(ui::Form& form, ui::Translation& traducao) {
     for (ui::Component* c : ui::ComponentsOf(&form))
-        if (auto* item = dynamic_cast<ui::MenuItem*>(c); item && !item->Name().isEmpty() && item->Caption() != u"-") {
-            const QString chave = item->Name() + QStringLiteral(".Caption");
-            if (!traducao.HasText(chave)) traducao.SetText(chave, {item->Caption()});
-        }
+        if (auto* item = dynamic_cast<ui::MenuItem*>(c); item && !item->Name().isEmpty() && item->Caption() != u"-")
+            Registra(traducao, item->Name() + QStringLiteral(".Caption"), item->Caption());
     QStringList chaves{QStringLiteral("Caption")};
     for (ui::Component* c : ui::ComponentsOf(&form)) chaves += Chaves(*c);
     for (const QString& chave : chaves) {
@@ -194,7 +202,7 @@ void TTela::MontaBarra(const ui::FormTable& botoes, const QHash<QString, QString
 
 void TTela::Conclui() {
     Construtor();
-    if (!form_.Caption().isEmpty()) Traducao().SetText(QStringLiteral("Caption"), {form_.Caption()});
+    Registra(Traducao(), QStringLiteral("Caption"), form_.Caption());
     Traduz(form_, Traducao());
 }
 
