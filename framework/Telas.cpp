@@ -201,9 +201,11 @@ void TTela::MontaBarra(const ui::FormTable& botoes, const QHash<QString, QString
 }
 
 void TTela::Conclui() {
-    Construtor();
     Registra(Traducao(), QStringLiteral("Caption"), form_.Caption());
-    Traduz(form_, Traducao());
+    // The form opens at the size its contents ask: from the least it can take,
+    // the builder grows it to that.
+    form_.resize(form_.minimumSize());
+    Monta({});
 }
 
 void LargurasEmCaracteres(ui::Form& form, const ui::FormTable& tabela) {

@@ -38,10 +38,10 @@ public:
     // Builds the table on the form's body (placed as `corpo` by the first table)
     // and translates the form.
     void Monta(const ui::FormTable& tabela, ui::Arrange corpo = ui::Arrange::Column, int colunas = 1);
-    // The form's caption becomes its translated "Caption" text. Only the class
-    // that sets the caption calls it (the most derived, or a base shown as
-    // itself): a subclass that sets its own caption and builds nothing keeps it
-    // through a language switch.
+    // The form's caption becomes its translated "Caption" text, and the form
+    // takes the size its contents ask. Only the class that sets the caption
+    // calls it (the most derived, or a base shown as itself): a subclass that
+    // sets its own caption and builds nothing keeps it through a language switch.
     void Conclui();
     // Builds tool-bar buttons: the bar orders its items by creation, so the
     // separator named for a button (separadores: button -> separator) is made
