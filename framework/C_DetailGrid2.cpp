@@ -64,7 +64,7 @@ void TF_DetailGrid2::ConsultaRegistro(db::Query& MTable) {
 }
 
 void TF_DetailGrid2::ExcluiRegistro(db::Query& MTable) {
-    if (ui::MessageDlg(QStringLiteral("Deseja excluir registro?"), ui::MsgDlgType::Confirmation, ui::mbYesNo) !=
+    if (ui::MessageDlg(siLang_F_DetailGrid2->Strings(C_DetailGridBase::PerguntaExclui), ui::MsgDlgType::Confirmation, ui::mbYesNo) !=
         ui::mrYes)
         return;
     MainTable = &MTable;
@@ -128,7 +128,7 @@ void TF_DetailGrid2::FormShow(QObject*) {
 }
 
 void TF_DetailGrid2::FormClose(QObject*, ui::CloseAction& action) {
-    PerguntaAoFechar(QStringLiteral("Dados alterados. Deseja gravar o registro?"), action, [this] { Grava(); });
+    PerguntaAoFechar(siLang_F_DetailGrid2->Strings(C_DetailGridBase::PerguntaGrava), action, [this] { Grava(); });
 }
 
 }  // namespace C_DetailGrid2

@@ -32,12 +32,6 @@ TF_DetailGrid5::TF_DetailGrid5(QObject* owner, const char* className)
       Template_Separator1(Find<ui::ToolSeparator>(QStringLiteral("Template_Separator1"))),
       Template_Separator2(Find<ui::ToolSeparator>(QStringLiteral("Template_Separator2"))) {
     setObjectName(QStringLiteral("F_DetailGrid5"));
-    siLang_F_DetailGrid5->SetText(QStringLiteral("IDS_0"), {QStringLiteral("Deseja excluir registro?"),
-                                                             QStringLiteral("Desea borrar el registro?"),
-                                                             QStringLiteral("Do you delete record?")});
-    siLang_F_DetailGrid5->SetText(QStringLiteral("IDS_1"), {QStringLiteral("Dados alterados. Deseja gravar o registro?"),
-                                                             QStringLiteral("Desea gravar el registro?"),
-                                                             QStringLiteral("Do you save record?")});
     B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
     B_Grava->OnClick = [this](QObject* s) { B_GravaClick(s); };
     OnCreate = [this](QObject* s) { FormCreate(s); };
@@ -78,7 +72,7 @@ void TF_DetailGrid5::ConsultaRegistro(db::Query& MTable) {
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorno) {
     if (Pergunta)
-        Retorno = ui::MessageDlg(siLang_F_DetailGrid5->Strings(0), ui::MsgDlgType::Confirmation, ui::mbYesNo);
+        Retorno = ui::MessageDlg(siLang_F_DetailGrid5->Strings(C_DetailGridBase::PerguntaExclui), ui::MsgDlgType::Confirmation, ui::mbYesNo);
     if (Retorno != ui::mrYes) return;
     MainTable = &MTable;
     ExcluiTransacao();
@@ -147,7 +141,7 @@ void TF_DetailGrid5::FormShow(QObject*) {
 
 void TF_DetailGrid5::FormClose(QObject*, ui::CloseAction& action) {
     if (!NO_Update && EmEdicao()) ExecutaOnExit();
-    PerguntaAoFechar(siLang_F_DetailGrid5->Strings(1), action, [this] { TF_DetailGrid5::Grava(); });
+    PerguntaAoFechar(siLang_F_DetailGrid5->Strings(C_DetailGridBase::PerguntaGrava), action, [this] { TF_DetailGrid5::Grava(); });
 }
 
 }  // namespace C_DetailGrid5

@@ -26,6 +26,8 @@ TF_DetailGridBase::TF_DetailGridBase(QObject* owner, const char* className, cons
       Panel_TopToolBar(FBarra.Panel_TopToolBar),
       ToolBar1(FBarra.ToolBar1) {
     Tela.Traducao(textos.traducao);
+    Tela.Construtor().Strings({QStringLiteral("Deseja excluir registro?"),
+                               QStringLiteral("Dados alterados. Deseja gravar o registro?")});
     const auto botao = [](const char* nome, const char* legenda, const QString& dica) {
         return ui::ComponentDescription{.name = QString::fromLatin1(nome), .kind = ui::Kind::SpeedButton,
                                         .parent = QStringLiteral("ToolBar1"), .caption = QString::fromUtf8(legenda),

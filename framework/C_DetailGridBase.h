@@ -23,6 +23,9 @@ struct TTextosBarra {
     QString traducao;  // the name of the form's translation
 };
 
+// The record protocol's questions, the string items of the form's translation.
+enum TPergunta { PerguntaExclui, PerguntaGrava };
+
 class TF_DetailGridBase : public ui::Form {
     C_Global_Form5::TPainelBarra FBarra;
 

@@ -30,6 +30,10 @@ const ui::FormTable kBarra = {
     {.name = "B_Sair", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Sair", .hint = "Fechar a tela"},
 };
 
+// The change command's caption for a user who may only look, by its string item.
+enum Texto { Visualiza };
+const QStringList kTextos = {QStringLiteral("&Visualiza")};
+
 }  // namespace
 
 TF_EntryGrid2::TF_EntryGrid2(QObject* owner) : TF_EntryGrid2(owner, "TF_EntryGrid2") {
@@ -56,6 +60,7 @@ TF_EntryGrid2::TF_EntryGrid2(QObject* owner, const char* className)
       N3(PopupMenu1->Add(QStringLiteral("N3"), QStringLiteral("-"))),
       Permisses1(PopupMenu1->Add(QStringLiteral("Permisses1"), QStringLiteral("Permissões"))) {
     setObjectName(QStringLiteral("F_EntryGrid2"));
+    Tela.Construtor().Strings(kTextos);
     Tela.MontaBarra(kBarra, {{QStringLiteral("B_Filtro"), QStringLiteral("ToolButton5")},
                              {QStringLiteral("B_Sair"), QStringLiteral("ToolButton6")}});
     C_ProtocoloRegistro::LigaBotoes(*this, {{&B_Novo, "B_Novo"}, {&B_Altera, "B_Altera"}, {&B_Exclui, "B_Exclui"},
@@ -90,7 +95,7 @@ void TF_EntryGrid2::FormShow(QObject*) {
     NO_Update = d.NO_Update;
     NO_Delete = d.NO_Delete;
     B_Novo->SetEnabled(!NO_Insert);
-    B_Altera->SetCaption(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
+    B_Altera->SetCaption(NO_Update ? Tela.Traducao().Strings(Visualiza) : Tela.Traducao().GetText(QStringLiteral("B_Altera.Caption")));
     B_Exclui->SetEnabled(!NO_Delete);
     Novo1->SetEnabled(B_Novo->Enabled());
     Altera1->SetEnabled(B_Altera->Enabled());

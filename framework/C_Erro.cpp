@@ -46,8 +46,13 @@ TF_Erro::TF_Erro(QObject* owner)
     Image1->SetVisible(false);
     const int icone = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(icone, icone));
+    Image2->setScaledContents(false);
     Image2->setAlignment(Qt::AlignTop);
-    static_cast<QBoxLayout*>(Tela.Construtor().Get<ui::Panel>(QStringLiteral("pnlBotao"))->layout())->insertStretch(0, 1);
+    // The button on the right: the room goes before it, none after it.
+    auto* linha = static_cast<QBoxLayout*>(Tela.Construtor().Get<ui::Panel>(QStringLiteral("pnlBotao"))->layout());
+    linha->insertStretch(0, 1);
+    linha->setStretch(linha->count() - 1, 0);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->SetPopupMenu(PopupMenu1);
     SpeedButton1->SetFlat(true);

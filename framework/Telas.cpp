@@ -101,6 +101,9 @@ constexpr Termo kDicionario[] = {
     {u"Documento", u"Documento", u"Document"},
     {u"Descrição", u"Descripción", u"Description"},
     {u"<Inserir um Título>", u"<Insertar un título>", u"<Insert a title>"},
+    {u"&Visualiza", u"&Visualiza", u"&View"},
+    {u"Deseja excluir registro?", u"Desea borrar el registro?", u"Do you delete record?"},
+    {u"Dados alterados. Deseja gravar o registro?", u"Desea gravar el registro?", u"Do you save record?"},
 };
 
 const QHash<QString, const Termo*>& Dicionario() {
@@ -159,6 +162,7 @@ void Traduz(ui::Form& form, ui::Translation& traducao) {
         if (auto* item = dynamic_cast<ui::MenuItem*>(c); item && !item->Name().isEmpty() && item->Caption() != u"-")
             Registra(traducao, item->Name() + QStringLiteral(".Caption"), item->Caption());
     QStringList chaves{QStringLiteral("Caption")};
+    for (int n = 0; traducao.HasText(QStringLiteral("IDS_%1").arg(n)); ++n) chaves << QStringLiteral("IDS_%1").arg(n);
     for (ui::Component* c : ui::ComponentsOf(&form)) chaves += Chaves(*c);
     for (const QString& chave : chaves) {
         if (!traducao.HasText(chave)) continue;

@@ -2,7 +2,8 @@
 // What the framework's forms share once their table is built: the texts of the
 // framework in Spanish and English, and grid columns sized in characters.
 //
-// A form's builder registers its texts in Portuguese. Traduz gives each of them
+// A form's builder registers its texts (and its messages, IDS_n) in Portuguese.
+// Traduz gives each of them
 // the Spanish and English of the framework's dictionary (a text it does not hold
 // stays Portuguese in every language), registers the captions of the form's menu
 // items, which no table describes, and applies the active language.
