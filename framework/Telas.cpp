@@ -210,6 +210,18 @@ void TTela::Conclui() {
     // the builder grows it to that.
     form_.resize(form_.minimumSize());
     Monta({});
+    // The tool bars line their buttons up themselves: the form is as wide as
+    // the widest of them needs.
+    int barra = 0;
+    for (auto* b : form_.findChildren<ui::ToolBar*>()) {
+        int largura = 2 * b->frameWidth();
+        for (QWidget* w : b->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden()) largura += std::max(w->sizeHint().width(), w->width());
+        int margem = 0;
+        for (QWidget* p = b; p && p != &form_; p = p->parentWidget()) margem += p->x();
+        barra = std::max(barra, largura + margem);
+    }
+    if (form_.width() < barra) form_.resize(barra, form_.height());
 }
 
 void LargurasEmCaracteres(ui::Form& form, const ui::FormTable& tabela) {

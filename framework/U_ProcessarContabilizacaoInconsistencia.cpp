@@ -1,5 +1,8 @@
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/text/DateFormat.h"
@@ -48,6 +51,9 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1 = Tela.Construtor().Get<ui::DBGrid>(QStringLiteral("cxGrid1"));
     cxGrid1->SetDataSource(&DS_Inconsistencia);  // the builder binds no grid to its source
     cxGrid1->SetRowSelect(true);
+    // The list opens with every column in sight.
+    cxGrid1->setMinimumWidth(cxGrid1->horizontalHeader()->length() + cxGrid1->verticalHeader()->sizeHint().width() +
+                             cxGrid1->verticalScrollBar()->sizeHint().width() + 2 * cxGrid1->frameWidth());
     lbTotal = Tela.Construtor().Get<ui::Label>(QStringLiteral("lbTotal"));
     B_Imprime = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Imprime"));
     B_Imprime->OnClick = [this](QObject* sender) { B_ImprimeClick(sender); };

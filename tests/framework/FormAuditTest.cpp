@@ -252,8 +252,9 @@ QStringList NaoTraduzidos(ui::Form& f, const QStringList& dados) {
     return faltas;
 }
 
-// A control whose text does not fit: labels, buttons, check and radio buttons,
-// group box titles, and grid titles narrower than their text.
+// A control whose text does not fit (labels, buttons, check and radio buttons,
+// group box titles) or that reaches out of its container, and grid titles
+// narrower than their text.
 QStringList Cortados(ui::Form& f) {
     QStringList cortados;
     for (QWidget* w : f.findChildren<QWidget*>()) {
@@ -269,6 +270,8 @@ QStringList Cortados(ui::Form& f) {
                             .arg(w->height())
                             .arg(precisa.width())
                             .arg(precisa.height());
+        if (texto && w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()))
+            cortados << QStringLiteral("%1 reaches out of %2").arg(w->objectName(), w->parentWidget()->objectName());
         if (auto* grade = dynamic_cast<ui::DBGrid*>(w))
             for (int i = 0; i < grade->ColumnCount(); ++i) {
                 const ui::GridColumn& c = grade->Column(i);
