@@ -6,12 +6,13 @@ namespace C_DETAIL_FORM {
 
 namespace {
 
-const ui::FormTable kBarra = {
-    {.name = "B_OK", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&OK",
-     .hint = "Grava e insere um novo registro"},
-    {.name = "B_Sair", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Cancela",
-     .hint = "Fechar a tela"},
-};
+const ui::FormTable& Barra() {
+    static const ui::FormTable t = {
+        Telas::Botao("B_OK", "&OK", "Grava e insere um novo registro"),
+        Telas::Botao("B_Sair", "&Cancela", "Fechar a tela"),
+    };
+    return t;
+}
 
 }  // namespace
 
@@ -28,7 +29,7 @@ TDetail_Form::TDetail_Form(QObject* owner, const char* className)
       Panel_TopToolBar(FBarra.Panel_TopToolBar),
       ToolBar1(FBarra.ToolBar1) {
     setObjectName(QStringLiteral("Detail_Form"));
-    Tela.Monta(kBarra);
+    Tela.Monta(Barra());
     SetCaption(QStringLiteral("Detail_Form"));
     C_ProtocoloRegistro::LigaBotoes(*this, {{&B_OK, "B_OK"}, {&B_Sair, "B_Sair"}});
     B_Sair->OnClick = [this](QObject* s) { B_SairClick(s); };

@@ -64,7 +64,8 @@ void TF_DetailGrid2::ConsultaRegistro(db::Query& MTable) {
 }
 
 void TF_DetailGrid2::ExcluiRegistro(db::Query& MTable) {
-    if (ui::MessageDlg(siLang_F_DetailGrid2->Strings(C_DetailGridBase::PerguntaExclui), ui::MsgDlgType::Confirmation, ui::mbYesNo) !=
+    if (ui::MessageDlg(siLang_F_DetailGrid2->Strings(C_DetailGridBase::PerguntaExclui), ui::MsgDlgType::Confirmation,
+                       ui::mbYesNo) !=
         ui::mrYes)
         return;
     MainTable = &MTable;

@@ -72,7 +72,8 @@ void TF_DetailGrid5::ConsultaRegistro(db::Query& MTable) {
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorno) {
     if (Pergunta)
-        Retorno = ui::MessageDlg(siLang_F_DetailGrid5->Strings(C_DetailGridBase::PerguntaExclui), ui::MsgDlgType::Confirmation, ui::mbYesNo);
+        Retorno = ui::MessageDlg(siLang_F_DetailGrid5->Strings(C_DetailGridBase::PerguntaExclui),
+                                 ui::MsgDlgType::Confirmation, ui::mbYesNo);
     if (Retorno != ui::mrYes) return;
     MainTable = &MTable;
     ExcluiTransacao();
@@ -141,7 +142,8 @@ void TF_DetailGrid5::FormShow(QObject*) {
 
 void TF_DetailGrid5::FormClose(QObject*, ui::CloseAction& action) {
     if (!NO_Update && EmEdicao()) ExecutaOnExit();
-    PerguntaAoFechar(siLang_F_DetailGrid5->Strings(C_DetailGridBase::PerguntaGrava), action, [this] { TF_DetailGrid5::Grava(); });
+    PerguntaAoFechar(siLang_F_DetailGrid5->Strings(C_DetailGridBase::PerguntaGrava), action,
+                     [this] { TF_DetailGrid5::Grava(); });
 }
 
 }  // namespace C_DetailGrid5

@@ -28,17 +28,12 @@ TF_DetailGridBase::TF_DetailGridBase(QObject* owner, const char* className, cons
     Tela.Traducao(textos.traducao);
     Tela.Construtor().Strings({QStringLiteral("Deseja excluir registro?"),
                                QStringLiteral("Dados alterados. Deseja gravar o registro?")});
-    const auto botao = [](const char* nome, const char* legenda, const QString& dica) {
-        return ui::ComponentDescription{.name = QString::fromLatin1(nome), .kind = ui::Kind::SpeedButton,
-                                        .parent = QStringLiteral("ToolBar1"), .caption = QString::fromUtf8(legenda),
-                                        .hint = dica};
-    };
     QHash<QString, QString> separadores;
     if (textos.separadores)
         separadores = {{QStringLiteral("B_Grava"), QStringLiteral("Template_Separator1")},
                        {QStringLiteral("B_Sair"), QStringLiteral("Template_Separator2")}};
-    Tela.MontaBarra({botao("B_Novo", "&Novo", textos.dicaNovo), botao("B_Grava", "&Grava", textos.dicaGrava),
-                     botao("B_Sair", "&Sair", textos.dicaSair)},
+    Tela.MontaBarra({Telas::Botao("B_Novo", "&Novo", textos.dicaNovo), Telas::Botao("B_Grava", "&Grava", textos.dicaGrava),
+                     Telas::Botao("B_Sair", "&Sair", textos.dicaSair)},
                     separadores);
     C_ProtocoloRegistro::LigaBotoes(*this, {{&B_Novo, "B_Novo"}, {&B_Grava, "B_Grava"}, {&B_Sair, "B_Sair"}});
     SavedObjects.resize(C_ProtocoloRegistro::SavedObjectsInicial);

@@ -16,23 +16,20 @@ namespace C_EntryGrid2 {
 
 namespace {
 
-const ui::FormTable kBarra = {
-    {.name = "B_Novo", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Novo",
-     .hint = "Cria um novo registro"},
-    {.name = "B_Altera", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Altera",
-     .hint = "Altera o registro corrente"},
-    {.name = "B_Exclui", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Exclui",
-     .hint = "Exclui o registro corrente"},
-    {.name = "B_Filtro", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Filtro",
-     .hint = "Filtra os dados"},
-    {.name = "B_Print", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Imprime",
-     .hint = "Imprime relatório de conferência"},
-    {.name = "B_Sair", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Sair", .hint = "Fechar a tela"},
-};
+const ui::FormTable& Barra() {
+    static const ui::FormTable t = {
+        Telas::Botao("B_Novo", "&Novo", "Cria um novo registro"),
+        Telas::Botao("B_Altera", "&Altera", "Altera o registro corrente"),
+        Telas::Botao("B_Exclui", "&Exclui", "Exclui o registro corrente"),
+        Telas::Botao("B_Filtro", "&Filtro", "Filtra os dados"),
+        Telas::Botao("B_Print", "&Imprime", "Imprime relatório de conferência"),
+        Telas::Botao("B_Sair", "&Sair", "Fechar a tela"),
+    };
+    return t;
+}
 
 // The change command's caption for a user who may only look, by its string item.
 enum Texto { Visualiza };
-const QStringList kTextos = {QStringLiteral("&Visualiza")};
 
 }  // namespace
 
@@ -60,8 +57,8 @@ TF_EntryGrid2::TF_EntryGrid2(QObject* owner, const char* className)
       N3(PopupMenu1->Add(QStringLiteral("N3"), QStringLiteral("-"))),
       Permisses1(PopupMenu1->Add(QStringLiteral("Permisses1"), QStringLiteral("Permissões"))) {
     setObjectName(QStringLiteral("F_EntryGrid2"));
-    Tela.Construtor().Strings(kTextos);
-    Tela.MontaBarra(kBarra, {{QStringLiteral("B_Filtro"), QStringLiteral("ToolButton5")},
+    Tela.Construtor().Strings({QStringLiteral("&Visualiza")});
+    Tela.MontaBarra(Barra(), {{QStringLiteral("B_Filtro"), QStringLiteral("ToolButton5")},
                              {QStringLiteral("B_Sair"), QStringLiteral("ToolButton6")}});
     C_ProtocoloRegistro::LigaBotoes(*this, {{&B_Novo, "B_Novo"}, {&B_Altera, "B_Altera"}, {&B_Exclui, "B_Exclui"},
                                             {&B_Filtro, "B_Filtro"}, {&B_Print, "B_Print"}, {&B_Sair, "B_Sair"}});
@@ -95,7 +92,8 @@ void TF_EntryGrid2::FormShow(QObject*) {
     NO_Update = d.NO_Update;
     NO_Delete = d.NO_Delete;
     B_Novo->SetEnabled(!NO_Insert);
-    B_Altera->SetCaption(NO_Update ? Tela.Traducao().Strings(Visualiza) : Tela.Traducao().GetText(QStringLiteral("B_Altera.Caption")));
+    B_Altera->SetCaption(NO_Update ? Tela.Traducao().Strings(Visualiza)
+                                   : Tela.Traducao().GetText(QStringLiteral("B_Altera.Caption")));
     B_Exclui->SetEnabled(!NO_Delete);
     Novo1->SetEnabled(B_Novo->Enabled());
     Altera1->SetEnabled(B_Altera->Enabled());

@@ -10,24 +10,19 @@ namespace C_EntryGrid5 {
 
 namespace {
 
-const ui::FormTable kBarra = {
-    {.name = "B_Novo", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Novo",
-     .hint = "Cria um novo registro"},
-    {.name = "B_Altera", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Altera",
-     .hint = "Altera o registro corrente"},
-    {.name = "B_Exclui", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Exclui",
-     .hint = "Exclui o registro corrente"},
-    {.name = "B_Localiza", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Localiza",
-     .hint = "Localiza um registro"},
-    {.name = "B_Pesquisa_Principal", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Pesquisa",
-     .hint = "Localiza um registro"},
-    {.name = "B_Filtro", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Filtro",
-     .hint = "Filtra os dados"},
-    {.name = "B_Print", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Imprime",
-     .hint = "Imprime relatório de conferência"},
-    {.name = "B_Sair", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Sair",
-     .hint = "Fechar a janela"},
-};
+const ui::FormTable& Barra() {
+    static const ui::FormTable t = {
+        Telas::Botao("B_Novo", "&Novo", "Cria um novo registro"),
+        Telas::Botao("B_Altera", "&Altera", "Altera o registro corrente"),
+        Telas::Botao("B_Exclui", "&Exclui", "Exclui o registro corrente"),
+        Telas::Botao("B_Localiza", "&Localiza", "Localiza um registro"),
+        Telas::Botao("B_Pesquisa_Principal", "&Pesquisa", "Localiza um registro"),
+        Telas::Botao("B_Filtro", "&Filtro", "Filtra os dados"),
+        Telas::Botao("B_Print", "&Imprime", "Imprime relatório de conferência"),
+        Telas::Botao("B_Sair", "&Sair", "Fechar a janela"),
+    };
+    return t;
+}
 
 std::unique_ptr<db::Query> ConsultaDataBase(const QString& nome) {
     auto q = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"), nome);
@@ -67,7 +62,7 @@ TF_EntryGrid5::TF_EntryGrid5(QObject* owner, const char* className)
       Upd_Criterio(std::make_unique<db::UpdateSQL>(QStringLiteral("Upd_Criterio"))),
       siLang_F_EntryGrid5(&Tela.Traducao(QStringLiteral("siLang_F_EntryGrid5"))) {
     setObjectName(QStringLiteral("F_EntryGrid5"));
-    Tela.MontaBarra(kBarra, {{QStringLiteral("B_Localiza"), QStringLiteral("Template_Separator1")},
+    Tela.MontaBarra(Barra(), {{QStringLiteral("B_Localiza"), QStringLiteral("Template_Separator1")},
                              {QStringLiteral("B_Filtro"), QStringLiteral("Template_Separator2")},
                              {QStringLiteral("B_Sair"), QStringLiteral("Template_Separator3")}});
     C_ProtocoloRegistro::LigaBotoes(*this, {{&B_Novo, "B_Novo"}, {&B_Altera, "B_Altera"}, {&B_Exclui, "B_Exclui"},

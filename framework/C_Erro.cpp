@@ -17,15 +17,18 @@ TF_Erro* F_Erro = nullptr;
 namespace {
 
 // The icon beside the message, the button under it on the right.
-const ui::FormTable kTela = {
-    {.name = "Image1", .kind = ui::Kind::Image},
-    {.name = "pnlMensagem", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row, .stretch = true},
-    {.name = "Image2", .kind = ui::Kind::Image, .parent = "pnlMensagem"},
-    {.name = "Memo1", .kind = ui::Kind::Memo, .parent = "pnlMensagem", .width = 50, .readOnly = true, .stretch = true,
-     .lines = 7},
-    {.name = "pnlBotao", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
-    {.name = "SpeedButton1", .kind = ui::Kind::SpeedButton, .parent = "pnlBotao", .caption = "&OK"},
-};
+const ui::FormTable& Componentes() {
+    static const ui::FormTable t = {
+        {.name = "Image1", .kind = ui::Kind::Image},
+        {.name = "pnlMensagem", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row, .stretch = true},
+        {.name = "Image2", .kind = ui::Kind::Image, .parent = "pnlMensagem"},
+        {.name = "Memo1", .kind = ui::Kind::Memo, .parent = "pnlMensagem", .width = 50, .readOnly = true, .stretch = true,
+         .lines = 7},
+        {.name = "pnlBotao", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
+        {.name = "SpeedButton1", .kind = ui::Kind::SpeedButton, .parent = "pnlBotao", .caption = "&OK"},
+    };
+    return t;
+}
 
 }  // namespace
 
@@ -38,7 +41,7 @@ TF_Erro::TF_Erro(QObject* owner)
     SetCaption(QStringLiteral("Mensagem"));
     setWindowFlag(Qt::FramelessWindowHint, true);
     setStyleSheet(QStringLiteral("TF_Erro, QDialog { background: white; }"));
-    Tela.Monta(kTela);
+    Tela.Monta(Componentes());
     Image1 = Tela.Construtor().Get<ui::Image>(QStringLiteral("Image1"));
     Image2 = Tela.Construtor().Get<ui::Image>(QStringLiteral("Image2"));
     Memo1 = Tela.Construtor().Get<ui::Memo>(QStringLiteral("Memo1"));

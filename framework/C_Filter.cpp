@@ -6,10 +6,13 @@ namespace C_Filter {
 
 namespace {
 
-const ui::FormTable kBarra = {
-    {.name = "B_OK", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&OK"},
-    {.name = "B_Cancela", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Cancela"},
-};
+const ui::FormTable& Barra() {
+    static const ui::FormTable t = {
+        Telas::Botao("B_OK", "&OK"),
+        Telas::Botao("B_Cancela", "&Cancela"),
+    };
+    return t;
+}
 
 }  // namespace
 
@@ -26,7 +29,7 @@ TFilter::TFilter(QObject* owner, const char* className)
       Panel_TopToolBar(FBarra.Panel_TopToolBar),
       ToolBar1(FBarra.ToolBar1) {
     setObjectName(QStringLiteral("Filter"));
-    Tela.Monta(kBarra);
+    Tela.Monta(Barra());
     SetCaption(QStringLiteral("Filter"));
     C_ProtocoloRegistro::LigaBotoes(*this, {{&B_OK, "B_OK"}, {&B_Cancela, "B_Cancela"}});
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);

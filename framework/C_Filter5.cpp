@@ -7,10 +7,13 @@ namespace C_Filter5 {
 
 namespace {
 
-const ui::FormTable kBarra = {
-    {.name = "SpeedButton2", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&OK"},
-    {.name = "SpeedButton1", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Cancela"},
-};
+const ui::FormTable& Barra() {
+    static const ui::FormTable t = {
+        Telas::Botao("SpeedButton2", "&OK"),
+        Telas::Botao("SpeedButton1", "&Cancela"),
+    };
+    return t;
+}
 
 }  // namespace
 
@@ -27,7 +30,7 @@ TFilter5::TFilter5(QObject* owner, const char* className)
       Panel_TopToolBar(FBarra.Panel_TopToolBar),
       ToolBar1(FBarra.ToolBar1) {
     setObjectName(QStringLiteral("Filter5"));
-    Tela.Monta(kBarra);
+    Tela.Monta(Barra());
     SetCaption(QStringLiteral("Filter5"));
     C_ProtocoloRegistro::LigaBotoes(*this, {{&SpeedButton2, "SpeedButton2"}, {&SpeedButton1, "SpeedButton1"}});
     KeyPreview = true;

@@ -8,9 +8,12 @@ QString NomeFormularioAtivo;
 
 namespace {
 
-const ui::FormTable kBarra = {
-    {.name = "B_Sair", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Sair", .hint = "Fechar a tela"},
-};
+const ui::FormTable& Barra() {
+    static const ui::FormTable t = {
+        Telas::Botao("B_Sair", "&Sair", "Fechar a tela"),
+    };
+    return t;
+}
 
 }  // namespace
 
@@ -28,7 +31,7 @@ TF_Single_Form5::TF_Single_Form5(QObject* owner, const char* className)
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setWindowFlag(Qt::WindowSystemMenuHint, true);
     KeyPreview = true;
-    Tela.Monta(kBarra);
+    Tela.Monta(Barra());
     B_Sair = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Sair"));
     B_Sair->OnClick = [this](QObject* sender) { B_SairClick(sender); };
     Sair1->OnClick = [this](QObject* sender) { Sair1Click(sender); };

@@ -15,9 +15,9 @@ namespace {
 // The word-search panel: its rows as panels, so each lines up its own controls.
 ui::FormTable TelaDaPesquisa(const ui::FormTable& palavra, const ui::FormTable& abaixo) {
     ui::FormTable t = {
-        {.name = "B_OK", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&OK"},
-        {.name = "B_Cancela", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Cancela"},
-        {.name = "B_Tabela", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Tabela"},
+        Telas::Botao("B_OK", "&OK"),
+        Telas::Botao("B_Cancela", "&Cancela"),
+        Telas::Botao("B_Tabela", "&Tabela"),
         {.name = "Panel1", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Column},
         {.name = "pnlPalavra", .kind = ui::Kind::Panel, .parent = "Panel1", .arrange = ui::Arrange::Row},
         {.name = "pnlOpcoes", .kind = ui::Kind::Panel, .parent = "Panel1", .arrange = ui::Arrange::Row},
@@ -172,7 +172,8 @@ void TF_PesquisaPalavra::LocalizaPalavra(const QString& linhaFinal) {
     ui::HourGlass ampulheta;
     Query.Close();
     U_ClausulaPesquisa::TrocaCondicao(
-        Query, U_ClausulaPesquisa::MontaCondicao(ComboBox1->Text(), OperadorEscolhido(), CaixaEscolhida(), Word_Search->Text()));
+        Query,
+        U_ClausulaPesquisa::MontaCondicao(ComboBox1->Text(), OperadorEscolhido(), CaixaEscolhida(), Word_Search->Text()));
     if (!linhaFinal.isEmpty()) Query.SQL().Add(linhaFinal);
     Query.Open();
 }

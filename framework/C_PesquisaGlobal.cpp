@@ -10,22 +10,25 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
 namespace {
 
-const ui::FormTable kPalavra = {
-    {.name = "Word_Search", .kind = ui::Kind::Edit, .parent = "pnlPalavra", .width = 30},
-    {.name = "B_Pesquisa", .kind = ui::Kind::SpeedButton, .parent = "pnlPalavra", .caption = "&Pesquisar"},
-    {.name = "Label1", .kind = ui::Kind::Label, .parent = "pnlOpcoes", .caption = "Modo de Pesquisa:"},
-    {.name = "RadioButton1", .kind = ui::Kind::RadioButton, .parent = "pnlOpcoes", .caption = "Conteúdo",
-     .hint = "Considera o conteúdo do campo para executar a pesquisa"},
-    {.name = "RadioButton2", .kind = ui::Kind::RadioButton, .parent = "pnlOpcoes", .caption = "Iniciado por",
-     .hint = "Considera o início do campo para executar a pesquisa"},
-    {.name = "RadioButton3", .kind = ui::Kind::RadioButton, .parent = "pnlOpcoes", .caption = "Finalizado por",
-     .hint = "Considera o final do campo para executar a pesquisa"},
-};
+const ui::FormTable& Palavra() {
+    static const ui::FormTable t = {
+        {.name = "Word_Search", .kind = ui::Kind::Edit, .parent = "pnlPalavra", .width = 30},
+        {.name = "B_Pesquisa", .kind = ui::Kind::SpeedButton, .parent = "pnlPalavra", .caption = "&Pesquisar"},
+        {.name = "Label1", .kind = ui::Kind::Label, .parent = "pnlOpcoes", .caption = "Modo de Pesquisa:"},
+        {.name = "RadioButton1", .kind = ui::Kind::RadioButton, .parent = "pnlOpcoes", .caption = "Conteúdo",
+         .hint = "Considera o conteúdo do campo para executar a pesquisa"},
+        {.name = "RadioButton2", .kind = ui::Kind::RadioButton, .parent = "pnlOpcoes", .caption = "Iniciado por",
+         .hint = "Considera o início do campo para executar a pesquisa"},
+        {.name = "RadioButton3", .kind = ui::Kind::RadioButton, .parent = "pnlOpcoes", .caption = "Finalizado por",
+         .hint = "Considera o final do campo para executar a pesquisa"},
+    };
+    return t;
+}
 
 }  // namespace
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QObject* owner)
-    : TF_PesquisaBase(owner, "TF_PesquisaGlobal", kPalavra),
+    : TF_PesquisaBase(owner, "TF_PesquisaGlobal", Palavra()),
       Pesquisar2(PopupMenu2->Add(QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"), QStringLiteral("Enter"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
     B_Pesquisa = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Pesquisa"));

@@ -10,16 +10,18 @@ namespace {
 
 bool EhRowid(const QString& nome) { return nome.toUpper() == u"ROWID"; }
 
-const ui::FormTable kLocaliza = {
-    {.name = "B_Localiza", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Localizar",
-     .hint = "Localiza um registro"},
-};
+const ui::FormTable& Localiza() {
+    static const ui::FormTable t = {
+        Telas::Botao("B_Localiza", "&Localizar", "Localiza um registro"),
+    };
+    return t;
+}
 
 }  // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QObject* owner)
     : TF_PesquisaPalavra(owner, "TF_PesquisaGlobal5",
-                         {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}, kLocaliza),
+                         {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}, Localiza()),
       Localizar1(PopupMenu2->Add(QStringLiteral("Localizar1"), QStringLiteral("Localizar"), QStringLiteral("Enter"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     B_Localiza = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Localiza"));

@@ -18,28 +18,33 @@ void Remove(ui::ComboBox& lista, const QString& nome) {
 
 // The active and inactive filter after the case options; the selection buttons
 // under the grid.
-const ui::FormTable kExtras = {
-    {.name = "B_Localiza", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Localizar",
-     .hint = "Localiza um registro"},
-    {.name = "pnlAtivo", .kind = ui::Kind::Panel, .parent = "pnlOpcoes", .arrange = ui::Arrange::Row},
-    {.name = "chkAtivos", .kind = ui::Kind::CheckBox, .parent = "pnlAtivo", .caption = "Ativos"},
-    {.name = "chkInativos", .kind = ui::Kind::CheckBox, .parent = "pnlAtivo", .caption = "Inativos"},
-};
-const ui::FormTable kAbaixo = {
-    {.name = "pnlMultiplasSelecao", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
-    {.name = "b_SelecionarTodos", .kind = ui::Kind::SpeedButton, .parent = "pnlMultiplasSelecao",
-     .caption = "Selecionar Todos", .hint = "Selecionar Todos"},
-    {.name = "b_DesmarcarTodos", .kind = ui::Kind::SpeedButton, .parent = "pnlMultiplasSelecao",
-     .caption = "Desmarcar Todos", .hint = "Desmarcar Todos"},
-    {.name = "b_InverterSelecao", .kind = ui::Kind::SpeedButton, .parent = "pnlMultiplasSelecao",
-     .caption = "Inverter Seleção", .hint = "Inverter Seleção"},
-};
+const ui::FormTable& Extras() {
+    static const ui::FormTable t = {
+        Telas::Botao("B_Localiza", "&Localizar", "Localiza um registro"),
+        {.name = "pnlAtivo", .kind = ui::Kind::Panel, .parent = "pnlOpcoes", .arrange = ui::Arrange::Row},
+        {.name = "chkAtivos", .kind = ui::Kind::CheckBox, .parent = "pnlAtivo", .caption = "Ativos"},
+        {.name = "chkInativos", .kind = ui::Kind::CheckBox, .parent = "pnlAtivo", .caption = "Inativos"},
+    };
+    return t;
+}
+const ui::FormTable& Abaixo() {
+    static const ui::FormTable t = {
+        {.name = "pnlMultiplasSelecao", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
+        {.name = "b_SelecionarTodos", .kind = ui::Kind::SpeedButton, .parent = "pnlMultiplasSelecao",
+         .caption = "Selecionar Todos", .hint = "Selecionar Todos"},
+        {.name = "b_DesmarcarTodos", .kind = ui::Kind::SpeedButton, .parent = "pnlMultiplasSelecao",
+         .caption = "Desmarcar Todos", .hint = "Desmarcar Todos"},
+        {.name = "b_InverterSelecao", .kind = ui::Kind::SpeedButton, .parent = "pnlMultiplasSelecao",
+         .caption = "Inverter Seleção", .hint = "Inverter Seleção"},
+    };
+    return t;
+}
 
 }  // namespace
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QObject* owner)
     : TF_PesquisaPalavra(owner, "TF_PesquisaGlobal5Report",
-                         {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}, kExtras, kAbaixo),
+                         {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}, Extras(), Abaixo()),
       Localizar1(PopupMenu2->Add(QStringLiteral("Localizar1"), QStringLiteral("Localizar"), QStringLiteral("Enter"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
     Query.PageSize = 0;  // ticks live in the rows read; they must all be there

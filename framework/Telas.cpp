@@ -6,14 +6,15 @@
 #include <QHash>
 #include <QLabel>
 #include <QListWidget>
+#include <algorithm>
 
+#include "framework/U_DataModule_Library.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translation.h"
-#include "framework/U_DataModule_Library.h"
 
 namespace Telas {
 
@@ -131,6 +132,20 @@ bool MostraLegenda(const QObject* o) {
            dynamic_cast<const ui::MenuItem*>(o) || dynamic_cast<const ui::Panel*>(o);
 }
 
+// The tool bars line their buttons up themselves, outside the builder's
+// layouts: the width the widest of them needs in the form.
+int LarguraDasBarras(ui::Form& form) {
+    int barra = 0;
+    for (auto* b : form.findChildren<ui::ToolBar*>()) {
+        int largura = 2 * b->frameWidth();
+        for (QWidget* w : b->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden()) largura += std::max(w->sizeHint().width(), w->width());
+        for (QWidget* p = b; p && p != &form; p = p->parentWidget()) largura += p->x();
+        barra = std::max(barra, largura);
+    }
+    return barra;
+}
+
 }  // namespace
 
 QStringList Chaves(const ui::Component& c) {
@@ -167,7 +182,10 @@ void Traduz(ui::Form& form, ui::Translation& traducao) {
     for (const QString& chave : chaves) {
         if (!traducao.HasText(chave)) continue;
         const QString pt = traducao.GetText(chave, ui::LangDispatcher::Portuguese);
-        if (const Termo* t = Dicionario().value(pt))
+        // A text a translation file gave in another language keeps that one.
+        const bool traduzido = traducao.GetText(chave, ui::LangDispatcher::Spanish) != pt ||
+                               traducao.GetText(chave, ui::LangDispatcher::English) != pt;
+        if (const Termo* t = Dicionario().value(pt); t && !traduzido)
             traducao.SetText(chave, {pt, QString::fromUtf16(t->es), QString::fromUtf16(t->en)});
     }
     traducao.Apply();
@@ -175,7 +193,8 @@ void Traduz(ui::Form& form, ui::Translation& traducao) {
 
 ui::Translation& TTela::Traducao(const QString& nome) {
     if (!traducao_)
-        traducao_ = new ui::Translation(&form_, nome.isEmpty() ? QStringLiteral("siLang_") + form_.ClassName().mid(1) : nome,
+        traducao_ = new ui::Translation(&form_,
+                                        nome.isEmpty() ? QStringLiteral("siLang_") + form_.ClassName().mid(1) : nome,
                                         U_DataModule_Library::DespachanteIdioma());
     return *traducao_;
 }
@@ -199,7 +218,8 @@ void TTela::Monta(const ui::FormTable& tabela, ui::Arrange corpo, int colunas) {
 void TTela::MontaBarra(const ui::FormTable& botoes, const QHash<QString, QString>& separadores) {
     for (const ui::ComponentDescription& d : botoes) {
         if (separadores.contains(d.name))
-            if (auto* barra = form_.Find<ui::ToolBar>(d.parent)) new ui::ToolSeparator(barra, separadores.value(d.name));
+            if (auto* barra = form_.Find<ui::ToolBar>(d.parent))
+                new ui::ToolSeparator(barra, separadores.value(d.name));
         Monta({d});
     }
 }
@@ -210,18 +230,13 @@ void TTela::Conclui() {
     // the builder grows it to that.
     form_.resize(form_.minimumSize());
     Monta({});
-    // The tool bars line their buttons up themselves: the form is as wide as
-    // the widest of them needs.
-    int barra = 0;
-    for (auto* b : form_.findChildren<ui::ToolBar*>()) {
-        int largura = 2 * b->frameWidth();
-        for (QWidget* w : b->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->isHidden()) largura += std::max(w->sizeHint().width(), w->width());
-        int margem = 0;
-        for (QWidget* p = b; p && p != &form_; p = p->parentWidget()) margem += p->x();
-        barra = std::max(barra, largura + margem);
-    }
+    const int barra = LarguraDasBarras(form_);
     if (form_.width() < barra) form_.resize(barra, form_.height());
+}
+
+ui::ComponentDescription Botao(const char* nome, const char* legenda, const QString& dica) {
+    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::SpeedButton, .parent = QStringLiteral("ToolBar1"),
+            .caption = QString::fromUtf8(legenda), .hint = dica};
 }
 
 void LargurasEmCaracteres(ui::Form& form, const ui::FormTable& tabela) {

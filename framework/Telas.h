@@ -61,6 +61,9 @@ void Traduz(ui::Form& form, ui::Translation& traducao);
 // and grid column titles (empty texts have none). The form itself: "Caption".
 QStringList Chaves(const ui::Component& componente);
 
+// A button of the form's tool bar (ToolBar1).
+ui::ComponentDescription Botao(const char* nome, const char* legenda, const QString& dica = {});
+
 // The builder sizes a column in pixels; the grid sizes it in characters of its
 // own font (and a column without a width from its title and values), which
 // follows a font change.

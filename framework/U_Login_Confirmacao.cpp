@@ -12,16 +12,19 @@ TF_Login_Confirmacao* F_Login_Confirmacao = nullptr;
 namespace {
 
 // The prompt over the two fields, each field's label before it.
-const ui::FormTable kTela = {
-    {.name = "B_OK", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&OK"},
-    {.name = "B_Cancela", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Cancela"},
-    {.name = "Label1", .kind = ui::Kind::Label, .caption = "Digite o nome do usuário e a senha"},
-    {.name = "pnlCampos", .kind = ui::Kind::Panel, .fieldColumns = 2},
-    {.name = "Label2", .kind = ui::Kind::Label, .parent = "pnlCampos", .caption = "Usuário"},
-    {.name = "Usuario", .kind = ui::Kind::Edit, .parent = "pnlCampos", .width = 20},
-    {.name = "Label3", .kind = ui::Kind::Label, .parent = "pnlCampos", .caption = "Senha", .newRow = true},
-    {.name = "Senha", .kind = ui::Kind::Edit, .parent = "pnlCampos", .width = 20},
-};
+const ui::FormTable& Componentes() {
+    static const ui::FormTable t = {
+        Telas::Botao("B_OK", "&OK"),
+        Telas::Botao("B_Cancela", "&Cancela"),
+        {.name = "Label1", .kind = ui::Kind::Label, .caption = "Digite o nome do usuário e a senha"},
+        {.name = "pnlCampos", .kind = ui::Kind::Panel, .fieldColumns = 2},
+        {.name = "Label2", .kind = ui::Kind::Label, .parent = "pnlCampos", .caption = "Usuário"},
+        {.name = "Usuario", .kind = ui::Kind::Edit, .parent = "pnlCampos", .width = 20},
+        {.name = "Label3", .kind = ui::Kind::Label, .parent = "pnlCampos", .caption = "Senha", .newRow = true},
+        {.name = "Senha", .kind = ui::Kind::Edit, .parent = "pnlCampos", .width = 20},
+    };
+    return t;
+}
 
 }  // namespace
 
@@ -36,7 +39,7 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(QObject* owner)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     Query1.SetName(QStringLiteral("Query1"));
     Query1.SQL().SetText(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL"));
-    Tela.Monta(kTela);
+    Tela.Monta(Componentes());
     B_OK = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_OK"));
     B_Cancela = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Cancela"));
     Label1 = Tela.Construtor().Get<ui::Label>(QStringLiteral("Label1"));

@@ -14,23 +14,23 @@ namespace U_ProcessarContabilizacaoInconsistencia {
 namespace {
 
 // The rows read-only, in the order of the statement; the count under them.
-const ui::FormTable kTela = {
-    {.name = "B_Imprime", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Imprime",
-     .hint = "Imprimir o relatório"},
-    {.name = "cxGrid1", .kind = ui::Kind::DBGrid, .source = "DS_Inconsistencia", .readOnly = true,
-     .columns = {{.field = "CODIGO_EMPRESA", .title = "Empresa", .width = 7},
-                 {.field = "DATA", .title = "Data", .width = 10},
-                 {.field = "CHAVE", .title = "Chave", .width = 16},
-                 {.field = "ESPECIE", .title = "Espécie", .width = 8},
-                 {.field = "DOCUMENTO", .title = "Documento", .width = 12},
-                 {.field = "DESCRICAO", .title = "Descrição", .width = 60}},
-     .stretch = true, .lines = 15},
-    {.name = "lbTotal", .kind = ui::Kind::Label},
-};
+ui::FormTable Componentes() {
+    return {
+        Telas::Botao("B_Imprime", "&Imprime", "Imprimir o relatório"),
+        {.name = "cxGrid1", .kind = ui::Kind::DBGrid, .source = "DS_Inconsistencia", .readOnly = true,
+         .columns = {{.field = "CODIGO_EMPRESA", .title = "Empresa", .width = 7},
+                     {.field = "DATA", .title = "Data", .width = 10},
+                     {.field = "CHAVE", .title = "Chave", .width = 16},
+                     {.field = "ESPECIE", .title = "Espécie", .width = 8},
+                     {.field = "DOCUMENTO", .title = "Documento", .width = 12},
+                     {.field = "DESCRICAO", .title = "Descrição", .width = 60}},
+         .stretch = true, .lines = 15},
+        {.name = "lbTotal", .kind = ui::Kind::Label},
+    };
+}
 
 // The footer's prefix, by its string item.
 enum Texto { Total };
-const QStringList kTextos = {QStringLiteral("Total: ")};
 
 }  // namespace
 
@@ -46,8 +46,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                                    QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
                                    QStringLiteral("  from tarvo_fis.inconsistencia_contabilizacao i"),
                                    QStringLiteral("order by i.data,"), QStringLiteral("         i.especie")});
-    Tela.Construtor().Strings(kTextos).Source(QStringLiteral("DS_Inconsistencia"), &DS_Inconsistencia);
-    Tela.Monta(kTela);
+    Tela.Construtor().Strings({QStringLiteral("Total: ")}).Source(QStringLiteral("DS_Inconsistencia"), &DS_Inconsistencia);
+    Tela.Monta(Componentes());
     cxGrid1 = Tela.Construtor().Get<ui::DBGrid>(QStringLiteral("cxGrid1"));
     cxGrid1->SetDataSource(&DS_Inconsistencia);  // the builder binds no grid to its source
     cxGrid1->SetRowSelect(true);
@@ -67,7 +67,9 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 }
 
 // The grid lets go of the data source before the members it reads go.
-TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() { cxGrid1->SetDataSource(nullptr); }
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
+    cxGrid1->SetDataSource(nullptr);
+}
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject* sender) {
     TF_Single_Form5::FormCreate(sender);

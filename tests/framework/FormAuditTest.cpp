@@ -236,7 +236,8 @@ QStringList SemChave(ui::Form& f, const QStringList& dados, int idioma) {
         if (!t)
             faltas << QStringLiteral("%1 \"%2\" has no key").arg(chave, Mostrado(*c, chave));
         else if (t->GetText(chave, idioma) != Mostrado(*c, chave))
-            faltas << QStringLiteral("%1 shows \"%2\", its key says \"%3\"").arg(chave, Mostrado(*c, chave), t->GetText(chave, idioma));
+            faltas << QStringLiteral("%1 shows \"%2\", its key says \"%3\"")
+                          .arg(chave, Mostrado(*c, chave), t->GetText(chave, idioma));
     }
     return faltas;
 }
@@ -339,7 +340,8 @@ TEST_F(Auditoria, EveryFormOpensWhole) {
             EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/%1-en.png").arg(tela.nome)));
             ASSERT_TRUE(idioma->SetActiveLanguage(ui::LangDispatcher::Portuguese));
             ui::FormDriver::ProcessEvents();
-            Nenhuma(SemChave(f, tela.dados, ui::LangDispatcher::Portuguese), "texts not shown from their key back in Portuguese");
+            Nenhuma(SemChave(f, tela.dados, ui::LangDispatcher::Portuguese),
+                    "texts not shown from their key back in Portuguese");
             f.SetModalResult(ui::mrCancel);
         });
         EXPECT_TRUE(mostrada);
