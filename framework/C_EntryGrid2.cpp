@@ -17,14 +17,7 @@ namespace C_EntryGrid2 {
 namespace {
 
 const ui::FormTable& Barra() {
-    static const ui::FormTable t = {
-        Telas::Botao("B_Novo", "&Novo", "Cria um novo registro"),
-        Telas::Botao("B_Altera", "&Altera", "Altera o registro corrente"),
-        Telas::Botao("B_Exclui", "&Exclui", "Exclui o registro corrente"),
-        Telas::Botao("B_Filtro", "&Filtro", "Filtra os dados"),
-        Telas::Botao("B_Print", "&Imprime", "Imprime relatório de conferência"),
-        Telas::Botao("B_Sair", "&Sair", "Fechar a tela"),
-    };
+    static const ui::FormTable t = C_ProtocoloRegistro::ComandosDaLista({}, "Fechar a tela");
     return t;
 }
 

@@ -11,16 +11,10 @@ namespace C_EntryGrid5 {
 namespace {
 
 const ui::FormTable& Barra() {
-    static const ui::FormTable t = {
-        Telas::Botao("B_Novo", "&Novo", "Cria um novo registro"),
-        Telas::Botao("B_Altera", "&Altera", "Altera o registro corrente"),
-        Telas::Botao("B_Exclui", "&Exclui", "Exclui o registro corrente"),
-        Telas::Botao("B_Localiza", "&Localiza", "Localiza um registro"),
-        Telas::Botao("B_Pesquisa_Principal", "&Pesquisa", "Localiza um registro"),
-        Telas::Botao("B_Filtro", "&Filtro", "Filtra os dados"),
-        Telas::Botao("B_Print", "&Imprime", "Imprime relatório de conferência"),
-        Telas::Botao("B_Sair", "&Sair", "Fechar a janela"),
-    };
+    static const ui::FormTable t = C_ProtocoloRegistro::ComandosDaLista(
+        {Telas::Botao("B_Localiza", "&Localiza", "Localiza um registro"),
+         Telas::Botao("B_Pesquisa_Principal", "&Pesquisa", "Localiza um registro")},
+        "Fechar a janela");
     return t;
 }
 

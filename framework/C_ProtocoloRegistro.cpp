@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/db/Connection.h"
@@ -147,6 +148,17 @@ db::Query* ReordenaPelaColuna(ui::GridColumn& coluna, const std::function<void(d
     ordena(consulta->SQL());
     consulta->Open();
     return consulta;
+}
+
+ui::FormTable ComandosDaLista(const ui::FormTable& busca, const char* dicaSair) {
+    ui::FormTable t = {Telas::Botao("B_Novo", "&Novo", QStringLiteral("Cria um novo registro")),
+                       Telas::Botao("B_Altera", "&Altera", QStringLiteral("Altera o registro corrente")),
+                       Telas::Botao("B_Exclui", "&Exclui", QStringLiteral("Exclui o registro corrente"))};
+    t.insert(t.end(), busca.begin(), busca.end());
+    t.insert(t.end(), {Telas::Botao("B_Filtro", "&Filtro", QStringLiteral("Filtra os dados")),
+                       Telas::Botao("B_Print", "&Imprime", QStringLiteral("Imprime relatório de conferência")),
+                       Telas::Botao("B_Sair", "&Sair", QString::fromUtf8(dicaSair))});
+    return t;
 }
 
 void Destaca(ui::SpeedButton& botao) {

@@ -12,6 +12,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormDescription.h"
 
 namespace ui {
 class GridColumn;
@@ -75,6 +76,10 @@ bool DadosAlterados(db::Query* tabela, bool NO_Update);
 // behind the column's grid with its statement rewritten by `ordena`. A grid over
 // anything but a query is left alone (nullptr); else the query is returned.
 db::Query* ReordenaPelaColuna(ui::GridColumn& coluna, const std::function<void(db::Lines& sql)>& ordena);
+
+// A list form's tool bar: new, change and delete, the search commands given,
+// filter, print and the close command with its hint.
+ui::FormTable ComandosDaLista(const ui::FormTable& busca, const char* dicaSair);
 
 // The look of the framework's tool-bar buttons: flat, bold navy caption.
 void Destaca(ui::SpeedButton& botao);
