@@ -9,6 +9,9 @@ namespace C_DETAIL_FORM {
 class TDetail_Form : public ui::Form {
     C_Global_Form5::TPainelBarra FBarra;
 
+protected:
+    Telas::TTela Tela{*this};  // before the members it builds
+
 public:
     explicit TDetail_Form(QObject* owner = nullptr);
 

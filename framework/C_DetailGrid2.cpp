@@ -14,17 +14,20 @@ C_DetailGridBase::TTextosBarra Textos() {
     t.dicaGrava = QStringLiteral("Grava e fecha a tela");
     t.dicaSair = QStringLiteral("Fechar a tela");
     t.atalhoModifica = QStringLiteral("Alt+Enter");
+    t.traducao = QStringLiteral("siLang_F_DetailGrid2");
     return t;
 }
 
 }  // namespace
 
-TF_DetailGrid2::TF_DetailGrid2(QObject* owner) : TF_DetailGrid2(owner, "TF_DetailGrid2") { Created(); }
+TF_DetailGrid2::TF_DetailGrid2(QObject* owner) : TF_DetailGrid2(owner, "TF_DetailGrid2") {
+    Tela.Conclui();
+    Created();
+}
 
 TF_DetailGrid2::TF_DetailGrid2(QObject* owner, const char* className)
     : TF_DetailGridBase(owner, className, Textos()),
-      siLang_F_DetailGrid2(new ui::Translation(this, QStringLiteral("siLang_F_DetailGrid2"),
-                                               U_DataModule_Library::DespachanteIdioma())) {
+      siLang_F_DetailGrid2(&Tela.Traducao()) {
     setObjectName(QStringLiteral("F_DetailGrid2"));
     B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
     B_Grava->OnClick = [this](QObject* s) { B_GravaClick(s); };
@@ -61,7 +64,8 @@ void TF_DetailGrid2::ConsultaRegistro(db::Query& MTable) {
 }
 
 void TF_DetailGrid2::ExcluiRegistro(db::Query& MTable) {
-    if (ui::MessageDlg(QStringLiteral("Deseja excluir registro?"), ui::MsgDlgType::Confirmation, ui::mbYesNo) !=
+    if (ui::MessageDlg(siLang_F_DetailGrid2->Strings(C_DetailGridBase::PerguntaExclui), ui::MsgDlgType::Confirmation,
+                       ui::mbYesNo) !=
         ui::mrYes)
         return;
     MainTable = &MTable;
@@ -125,7 +129,7 @@ void TF_DetailGrid2::FormShow(QObject*) {
 }
 
 void TF_DetailGrid2::FormClose(QObject*, ui::CloseAction& action) {
-    PerguntaAoFechar(QStringLiteral("Dados alterados. Deseja gravar o registro?"), action, [this] { Grava(); });
+    PerguntaAoFechar(siLang_F_DetailGrid2->Strings(C_DetailGridBase::PerguntaGrava), action, [this] { Grava(); });
 }
 
 }  // namespace C_DetailGrid2

@@ -15,26 +15,23 @@ C_DetailGridBase::TTextosBarra Textos() {
     t.dicaSair = QStringLiteral("Fechar a janela");
     t.atalhoModifica = QStringLiteral("Enter");
     t.separadores = true;
+    t.traducao = QStringLiteral("siLang_F_DetailGrid5");
     return t;
 }
 
 }  // namespace
 
-TF_DetailGrid5::TF_DetailGrid5(QObject* owner) : TF_DetailGrid5(owner, "TF_DetailGrid5") { Created(); }
+TF_DetailGrid5::TF_DetailGrid5(QObject* owner) : TF_DetailGrid5(owner, "TF_DetailGrid5") {
+    Tela.Conclui();
+    Created();
+}
 
 TF_DetailGrid5::TF_DetailGrid5(QObject* owner, const char* className)
     : TF_DetailGridBase(owner, className, Textos()),
-      siLang_F_DetailGrid5(
-          new ui::Translation(this, QStringLiteral("siLang_F_DetailGrid5"), U_DataModule_Library::DespachanteIdioma())),
+      siLang_F_DetailGrid5(&Tela.Traducao()),
       Template_Separator1(Find<ui::ToolSeparator>(QStringLiteral("Template_Separator1"))),
       Template_Separator2(Find<ui::ToolSeparator>(QStringLiteral("Template_Separator2"))) {
     setObjectName(QStringLiteral("F_DetailGrid5"));
-    siLang_F_DetailGrid5->SetText(QStringLiteral("IDS_0"), {QStringLiteral("Deseja excluir registro?"),
-                                                             QStringLiteral("Desea borrar el registro?"),
-                                                             QStringLiteral("Do you delete record?")});
-    siLang_F_DetailGrid5->SetText(QStringLiteral("IDS_1"), {QStringLiteral("Dados alterados. Deseja gravar o registro?"),
-                                                             QStringLiteral("Desea gravar el registro?"),
-                                                             QStringLiteral("Do you save record?")});
     B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
     B_Grava->OnClick = [this](QObject* s) { B_GravaClick(s); };
     OnCreate = [this](QObject* s) { FormCreate(s); };
@@ -75,7 +72,8 @@ void TF_DetailGrid5::ConsultaRegistro(db::Query& MTable) {
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorno) {
     if (Pergunta)
-        Retorno = ui::MessageDlg(siLang_F_DetailGrid5->Strings(0), ui::MsgDlgType::Confirmation, ui::mbYesNo);
+        Retorno = ui::MessageDlg(siLang_F_DetailGrid5->Strings(C_DetailGridBase::PerguntaExclui),
+                                 ui::MsgDlgType::Confirmation, ui::mbYesNo);
     if (Retorno != ui::mrYes) return;
     MainTable = &MTable;
     ExcluiTransacao();
@@ -132,7 +130,9 @@ void TF_DetailGrid5::B_GravaClick(QObject*) {
 void TF_DetailGrid5::FormCreate(QObject*) {
     OnCommit = C_DetailGridBase::OnCommitVazio;
     OnCancel = C_DetailGridBase::OnCancelVazio;
-    FirstTabField = ActiveControl();
+    // A subclass that named its first field in its constructor keeps it; the
+    // designed active control is only the default.
+    if (!FirstTabField) FirstTabField = ActiveControl();
 }
 
 void TF_DetailGrid5::FormShow(QObject*) {
@@ -142,7 +142,8 @@ void TF_DetailGrid5::FormShow(QObject*) {
 
 void TF_DetailGrid5::FormClose(QObject*, ui::CloseAction& action) {
     if (!NO_Update && EmEdicao()) ExecutaOnExit();
-    PerguntaAoFechar(siLang_F_DetailGrid5->Strings(1), action, [this] { TF_DetailGrid5::Grava(); });
+    PerguntaAoFechar(siLang_F_DetailGrid5->Strings(C_DetailGridBase::PerguntaGrava), action,
+                     [this] { TF_DetailGrid5::Grava(); });
 }
 
 }  // namespace C_DetailGrid5

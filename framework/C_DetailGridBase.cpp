@@ -24,12 +24,18 @@ TF_DetailGridBase::TF_DetailGridBase(QObject* owner, const char* className, cons
       Panel_ToolBar(FBarra.Panel_ToolBar),
       Bevel_Panel(FBarra.Bevel_Panel),
       Panel_TopToolBar(FBarra.Panel_TopToolBar),
-      ToolBar1(FBarra.ToolBar1),
-      B_Novo(C_ProtocoloRegistro::Botao(ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), textos.dicaNovo)) {
-    if (textos.separadores) new ui::ToolSeparator(ToolBar1, QStringLiteral("Template_Separator1"));
-    B_Grava = C_ProtocoloRegistro::Botao(ToolBar1, QStringLiteral("B_Grava"), QStringLiteral("&Grava"), textos.dicaGrava);
-    if (textos.separadores) new ui::ToolSeparator(ToolBar1, QStringLiteral("Template_Separator2"));
-    B_Sair = C_ProtocoloRegistro::Botao(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), textos.dicaSair);
+      ToolBar1(FBarra.ToolBar1) {
+    Tela.Traducao(textos.traducao);
+    Tela.Construtor().Strings({QStringLiteral("Deseja excluir registro?"),
+                               QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+    QHash<QString, QString> separadores;
+    if (textos.separadores)
+        separadores = {{QStringLiteral("B_Grava"), QStringLiteral("Template_Separator1")},
+                       {QStringLiteral("B_Sair"), QStringLiteral("Template_Separator2")}};
+    Tela.MontaBarra({Telas::Botao("B_Novo", "&Novo", textos.dicaNovo), Telas::Botao("B_Grava", "&Grava", textos.dicaGrava),
+                     Telas::Botao("B_Sair", "&Sair", textos.dicaSair)},
+                    separadores);
+    C_ProtocoloRegistro::LigaBotoes(*this, {{&B_Novo, "B_Novo"}, {&B_Grava, "B_Grava"}, {&B_Sair, "B_Sair"}});
     SavedObjects.resize(C_ProtocoloRegistro::SavedObjectsInicial);
     KeyPreview = true;
     SetPopupMenu(PopupMenu1);
@@ -39,7 +45,6 @@ TF_DetailGridBase::TF_DetailGridBase(QObject* owner, const char* className, cons
     B_Sair->OnClick = [this](QObject* s) { B_SairClick(s); };
     OnActivate = [this](QObject* s) { FormActivate(s); };
     OnKeyPress = [this](QObject* s, QChar& key) { FormKeyPress(s, key); };
-    resize(640, 420);
 }
 
 db::Query& TF_DetailGridBase::Tabela() const {

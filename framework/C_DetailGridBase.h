@@ -20,10 +20,18 @@ namespace C_DetailGridBase {
 struct TTextosBarra {
     QString dicaNovo, dicaGrava, dicaSair, atalhoModifica;
     bool separadores = false;
+    QString traducao;  // the name of the form's translation
 };
+
+// The record protocol's questions, the string items of the form's translation.
+enum TPergunta { PerguntaExclui, PerguntaGrava };
 
 class TF_DetailGridBase : public ui::Form {
     C_Global_Form5::TPainelBarra FBarra;
+
+protected:
+    // The form's table and translation: subclasses build their controls with it.
+    Telas::TTela Tela{*this};
 
 public:
     ui::PopupMenu* PopupMenu1;

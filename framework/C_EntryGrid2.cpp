@@ -15,9 +15,22 @@
 
 namespace C_EntryGrid2 {
 
-using C_ProtocoloRegistro::Botao;
+namespace {
 
-TF_EntryGrid2::TF_EntryGrid2(QObject* owner) : TF_EntryGrid2(owner, "TF_EntryGrid2") { Created(); }
+const ui::FormTable& Barra() {
+    static const ui::FormTable t = C_ProtocoloRegistro::ComandosDaLista({}, "Fechar a tela");
+    return t;
+}
+
+// The change command's caption for a user who may only look, by its string item.
+enum Texto { Visualiza };
+
+}  // namespace
+
+TF_EntryGrid2::TF_EntryGrid2(QObject* owner) : TF_EntryGrid2(owner, "TF_EntryGrid2") {
+    Tela.Conclui();
+    Created();
+}
 
 TF_EntryGrid2::TF_EntryGrid2(QObject* owner, const char* className)
     : ui::Form(owner, className),
@@ -26,17 +39,6 @@ TF_EntryGrid2::TF_EntryGrid2(QObject* owner, const char* className)
       Bevel_Panel(FBarra.Bevel_Panel),
       Panel_TopToolBar(FBarra.Panel_TopToolBar),
       ToolBar1(FBarra.ToolBar1),
-      B_Novo(Botao(ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"))),
-      B_Altera(Botao(ToolBar1, QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
-                     QStringLiteral("Altera o registro corrente"))),
-      B_Exclui(Botao(ToolBar1, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
-                     QStringLiteral("Exclui o registro corrente"))),
-      ToolButton5(new ui::ToolSeparator(ToolBar1, QStringLiteral("ToolButton5"))),
-      B_Filtro(Botao(ToolBar1, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"))),
-      B_Print(Botao(ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                    QStringLiteral("Imprime relatório de conferência"))),
-      ToolButton6(new ui::ToolSeparator(ToolBar1, QStringLiteral("ToolButton6"))),
-      B_Sair(Botao(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"))),
       PopupMenu1(new ui::PopupMenu(this, QStringLiteral("PopupMenu1"))),
       Novo1(PopupMenu1->Add(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"))),
       Altera1(PopupMenu1->Add(QStringLiteral("Altera1"), QStringLiteral("&Altera"), QStringLiteral("Alt+Enter"))),
@@ -49,6 +51,13 @@ TF_EntryGrid2::TF_EntryGrid2(QObject* owner, const char* className)
       N3(PopupMenu1->Add(QStringLiteral("N3"), QStringLiteral("-"))),
       Permisses1(PopupMenu1->Add(QStringLiteral("Permisses1"), QStringLiteral("Permissões"))) {
     setObjectName(QStringLiteral("F_EntryGrid2"));
+    Tela.Construtor().Strings({QStringLiteral("&Visualiza")});
+    Tela.MontaBarra(Barra(), {{QStringLiteral("B_Filtro"), QStringLiteral("ToolButton5")},
+                             {QStringLiteral("B_Sair"), QStringLiteral("ToolButton6")}});
+    C_ProtocoloRegistro::LigaBotoes(*this, {{&B_Novo, "B_Novo"}, {&B_Altera, "B_Altera"}, {&B_Exclui, "B_Exclui"},
+                                            {&B_Filtro, "B_Filtro"}, {&B_Print, "B_Print"}, {&B_Sair, "B_Sair"}});
+    ToolButton5 = Find<ui::ToolSeparator>(QStringLiteral("ToolButton5"));
+    ToolButton6 = Find<ui::ToolSeparator>(QStringLiteral("ToolButton6"));
     KeyPreview = true;
     SetPopupMenu(PopupMenu1);
     B_Print->SetEnabled(false);
@@ -66,7 +75,6 @@ TF_EntryGrid2::TF_EntryGrid2(QObject* owner, const char* className)
     OnShow = [this](QObject* s) { FormShow(s); };
     OnDestroy = [this](QObject* s) { FormDestroy(s); };
     OnKeyPress = [this](QObject* s, QChar& key) { FormKeyPress(s, key); };
-    resize(720, 460);
 }
 
 void TF_EntryGrid2::FormShow(QObject*) {
@@ -78,7 +86,8 @@ void TF_EntryGrid2::FormShow(QObject*) {
     NO_Update = d.NO_Update;
     NO_Delete = d.NO_Delete;
     B_Novo->SetEnabled(!NO_Insert);
-    B_Altera->SetCaption(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
+    B_Altera->SetCaption(NO_Update ? Tela.Traducao().Strings(Visualiza)
+                                   : Tela.Traducao().GetText(QStringLiteral("B_Altera.Caption")));
     B_Exclui->SetEnabled(!NO_Delete);
     Novo1->SetEnabled(B_Novo->Enabled());
     Altera1->SetEnabled(B_Altera->Enabled());

@@ -20,6 +20,10 @@ namespace C_EntryGrid2 {
 class TF_EntryGrid2 : public ui::Form {
     C_Global_Form5::TPainelBarra FBarra;
 
+protected:
+    // The form's table and translation: subclasses build their controls with it.
+    Telas::TTela Tela{*this};
+
 public:
     explicit TF_EntryGrid2(QObject* owner = nullptr);
 

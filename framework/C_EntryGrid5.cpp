@@ -8,37 +8,14 @@
 
 namespace C_EntryGrid5 {
 
-using C_ProtocoloRegistro::Botao;
-
 namespace {
 
-// The commands' captions in Portuguese, Spanish and English, for the button and
-// the menu item of each command.
-struct TLegenda {
-    const char* botao;
-    const char* item;
-    const char* pt;
-    const char* es;
-    const char* en;
-};
-constexpr TLegenda Legendas[] = {
-    {"B_Novo", "Novo1", "&Novo", "&Nuevo", "&New"},
-    {"B_Altera", "Altera1", "&Altera", "&Edita", "&Edit"},
-    {"B_Exclui", "Exclui1", "&Exclui", "&Borra", "&Delete"},
-    {"B_Localiza", nullptr, "&Localiza", "En&contra", "&Find"},
-    {"B_Filtro", "Filtro1", "&Filtro", "&Filtro", "&Filter"},
-    {"B_Print", "Imprime1", "&Imprime", "&Imprime", "&Print"},
-    {"B_Sair", "Sair1", "&Sair", "&Salir", "E&xit"},
-};
-
-void Traduz(ui::Translation& lang) {
-    for (const TLegenda& l : Legendas) {
-        const QStringList textos{QString::fromUtf8(l.pt), QString::fromUtf8(l.es), QString::fromUtf8(l.en)};
-        lang.SetText(QString::fromUtf8(l.botao) + QStringLiteral(".Caption"), textos);
-        if (l.item) lang.SetText(QString::fromUtf8(l.item) + QStringLiteral(".Caption"), textos);
-    }
-    lang.SetText(QStringLiteral("IDS_0"), {QStringLiteral("Listagem "), QStringLiteral("Listado"), QStringLiteral("Report")});
-    lang.Apply();
+const ui::FormTable& Barra() {
+    static const ui::FormTable t = C_ProtocoloRegistro::ComandosDaLista(
+        {Telas::Botao("B_Localiza", "&Localiza", "Localiza um registro"),
+         Telas::Botao("B_Pesquisa_Principal", "&Pesquisa", "Localiza um registro")},
+        "Fechar a janela");
+    return t;
 }
 
 std::unique_ptr<db::Query> ConsultaDataBase(const QString& nome) {
@@ -49,7 +26,10 @@ std::unique_ptr<db::Query> ConsultaDataBase(const QString& nome) {
 
 }  // namespace
 
-TF_EntryGrid5::TF_EntryGrid5(QObject* owner) : TF_EntryGrid5(owner, "TF_EntryGrid5") { Created(); }
+TF_EntryGrid5::TF_EntryGrid5(QObject* owner) : TF_EntryGrid5(owner, "TF_EntryGrid5") {
+    Tela.Conclui();
+    Created();
+}
 
 TF_EntryGrid5::TF_EntryGrid5(QObject* owner, const char* className)
     : ui::Form(owner, className),
@@ -60,22 +40,6 @@ TF_EntryGrid5::TF_EntryGrid5(QObject* owner, const char* className)
       Bevel_Panel(FBarra.Bevel_Panel),
       Panel_TopToolBar(FBarra.Panel_TopToolBar),
       ToolBar1(FBarra.ToolBar1),
-      B_Novo(Botao(ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"))),
-      B_Altera(Botao(ToolBar1, QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
-                     QStringLiteral("Altera o registro corrente"))),
-      B_Exclui(Botao(ToolBar1, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
-                     QStringLiteral("Exclui o registro corrente"))),
-      Template_Separator1(new ui::ToolSeparator(ToolBar1, QStringLiteral("Template_Separator1"))),
-      B_Localiza(Botao(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"),
-                       QStringLiteral("Localiza um registro"))),
-      B_Pesquisa_Principal(Botao(ToolBar1, QStringLiteral("B_Pesquisa_Principal"), QStringLiteral("&Pesquisa"),
-                                 QStringLiteral("Localiza um registro"))),
-      Template_Separator2(new ui::ToolSeparator(ToolBar1, QStringLiteral("Template_Separator2"))),
-      B_Filtro(Botao(ToolBar1, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"))),
-      B_Print(Botao(ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                    QStringLiteral("Imprime relatório de conferência"))),
-      Template_Separator3(new ui::ToolSeparator(ToolBar1, QStringLiteral("Template_Separator3"))),
-      B_Sair(Botao(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"))),
       PopupMenu1(new ui::PopupMenu(this, QStringLiteral("PopupMenu1"))),
       Novo1(PopupMenu1->Add(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"))),
       Altera1(PopupMenu1->Add(QStringLiteral("Altera1"), QStringLiteral("&Altera"), QStringLiteral("Alt+Enter"))),
@@ -90,12 +54,22 @@ TF_EntryGrid5::TF_EntryGrid5(QObject* owner, const char* className)
       UPD_MainTable(std::make_unique<db::UpdateSQL>(QStringLiteral("UPD_MainTable"))),
       Q_Criterio_Filtro2(ConsultaDataBase(QStringLiteral("Q_Criterio_Filtro2"))),
       Upd_Criterio(std::make_unique<db::UpdateSQL>(QStringLiteral("Upd_Criterio"))),
-      siLang_F_EntryGrid5(
-          new ui::Translation(this, QStringLiteral("siLang_F_EntryGrid5"), U_DataModule_Library::DespachanteIdioma())) {
+      siLang_F_EntryGrid5(&Tela.Traducao(QStringLiteral("siLang_F_EntryGrid5"))) {
     setObjectName(QStringLiteral("F_EntryGrid5"));
+    Tela.MontaBarra(Barra(), {{QStringLiteral("B_Localiza"), QStringLiteral("Template_Separator1")},
+                             {QStringLiteral("B_Filtro"), QStringLiteral("Template_Separator2")},
+                             {QStringLiteral("B_Sair"), QStringLiteral("Template_Separator3")}});
+    C_ProtocoloRegistro::LigaBotoes(*this, {{&B_Novo, "B_Novo"}, {&B_Altera, "B_Altera"}, {&B_Exclui, "B_Exclui"},
+                                            {&B_Localiza, "B_Localiza"}, {&B_Pesquisa_Principal, "B_Pesquisa_Principal"},
+                                            {&B_Filtro, "B_Filtro"}, {&B_Print, "B_Print"}, {&B_Sair, "B_Sair"}});
+    Template_Separator1 = Find<ui::ToolSeparator>(QStringLiteral("Template_Separator1"));
+    Template_Separator2 = Find<ui::ToolSeparator>(QStringLiteral("Template_Separator2"));
+    Template_Separator3 = Find<ui::ToolSeparator>(QStringLiteral("Template_Separator3"));
+    siLang_F_EntryGrid5->SetText(QStringLiteral("IDS_0"),
+                                 {QStringLiteral("Listagem "), QStringLiteral("Listado"), QStringLiteral("Report")});
     Template_Panel1->SetAlign(ui::Align::Top);
     Template_Panel1->SetBevelOuter(ui::BevelCut::None);
-    Template_Panel1->setFixedHeight(44);
+    Template_Panel1->setFixedHeight(Panel_ToolBar->height());
     Panel_ToolBar->SetAlign(ui::Align::Client);
     B_Pesquisa_Principal->SetVisible(false);
     KeyPreview = true;
@@ -112,7 +86,6 @@ TF_EntryGrid5::TF_EntryGrid5(QObject* owner, const char* className)
     Upd_Criterio->InsertSQL().Assign({QStringLiteral("/* inserido para permitir inserir */")});
     Upd_Criterio->DeleteSQL().Assign({QStringLiteral("/* inserido para permitir excluir */")});
     Q_Criterio_Filtro2->SetUpdateObject(Upd_Criterio.get());
-    Traduz(*siLang_F_EntryGrid5);
 
     B_Altera->OnClick = [this](QObject* s) { B_AlteraClick(s); };
     B_Exclui->OnClick = [this](QObject* s) { B_ExcluiClick(s); };
@@ -130,7 +103,6 @@ TF_EntryGrid5::TF_EntryGrid5(QObject* owner, const char* className)
     OnClose = [this](QObject* s, ui::CloseAction& a) { FormClose(s, a); };
     OnDestroy = [this](QObject* s) { FormDestroy(s); };
     OnKeyPress = [this](QObject* s, QChar& key) { FormKeyPress(s, key); };
-    resize(720, 460);
 }
 
 TF_EntryGrid5::~TF_EntryGrid5() {

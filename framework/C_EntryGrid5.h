@@ -26,6 +26,10 @@ class TF_EntryGrid5 : public ui::Form {
     ui::Panel* FTemplate;  // built first: the tool-bar panel sits in it
     C_Global_Form5::TPainelBarra FBarra;
 
+protected:
+    // The form's table and translation: subclasses build their controls with it.
+    Telas::TTela Tela{*this};
+
 public:
     explicit TF_EntryGrid5(QObject* owner = nullptr);
     ~TF_EntryGrid5() override;

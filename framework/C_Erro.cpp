@@ -1,6 +1,8 @@
 #include "framework/C_Erro.h"
 
+#include <QBoxLayout>
 #include <QClipboard>
+#include <QStyle>
 #include <QGuiApplication>
 
 #include "framework/U_DataModule_Library.h"
@@ -12,12 +14,26 @@ namespace C_Erro {
 
 TF_Erro* F_Erro = nullptr;
 
+namespace {
+
+// The icon beside the message, the button under it on the right.
+const ui::FormTable& Componentes() {
+    static const ui::FormTable t = {
+        {.name = "Image1", .kind = ui::Kind::Image},
+        {.name = "pnlMensagem", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row, .stretch = true},
+        {.name = "Image2", .kind = ui::Kind::Image, .parent = "pnlMensagem"},
+        {.name = "Memo1", .kind = ui::Kind::Memo, .parent = "pnlMensagem", .width = 50, .readOnly = true, .stretch = true,
+         .lines = 7},
+        {.name = "pnlBotao", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
+        {.name = "SpeedButton1", .kind = ui::Kind::SpeedButton, .parent = "pnlBotao", .caption = "&OK"},
+    };
+    return t;
+}
+
+}  // namespace
+
 TF_Erro::TF_Erro(QObject* owner)
     : ui::Form(owner, "TF_Erro"),
-      Image1(new ui::Label(this, QStringLiteral("Image1"))),
-      Image2(new ui::Label(this, QStringLiteral("Image2"))),
-      Memo1(new ui::Memo(this, QStringLiteral("Memo1"))),
-      SpeedButton1(new ui::SpeedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("&OK"))),
       PopupMenu1(new ui::PopupMenu(this, QStringLiteral("PopupMenu1"))),
       Copiarinformaestcnicas1(PopupMenu1->Add(QStringLiteral("Copiarinformaestcnicas1"), QStringLiteral("Copiar informações técnicas"))),
       Fechar1(PopupMenu1->Add(QStringLiteral("Fechar1"), QStringLiteral("Fechar"), QStringLiteral("Enter"))) {
@@ -25,18 +41,28 @@ TF_Erro::TF_Erro(QObject* owner)
     SetCaption(QStringLiteral("Mensagem"));
     setWindowFlag(Qt::FramelessWindowHint, true);
     setStyleSheet(QStringLiteral("TF_Erro, QDialog { background: white; }"));
-    resize(460, 220);
-    Image1->SetBounds(0, 0, 460, 220);
-    Image2->SetBounds(16, 16, 48, 48);
-    Memo1->SetBounds(80, 16, 364, 150);
-    Memo1->SetReadOnly(true);
+    Tela.Monta(Componentes());
+    Image1 = Tela.Construtor().Get<ui::Image>(QStringLiteral("Image1"));
+    Image2 = Tela.Construtor().Get<ui::Image>(QStringLiteral("Image2"));
+    Memo1 = Tela.Construtor().Get<ui::Memo>(QStringLiteral("Memo1"));
+    SpeedButton1 = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("SpeedButton1"));
+    Image1->SetVisible(false);
+    const int icone = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(icone, icone));
+    Image2->setScaledContents(false);
+    Image2->setAlignment(Qt::AlignTop);
+    // The button on the right: the room goes before it, none after it.
+    auto* linha = static_cast<QBoxLayout*>(Tela.Construtor().Get<ui::Panel>(QStringLiteral("pnlBotao"))->layout());
+    linha->insertStretch(0, 1);
+    linha->setStretch(linha->count() - 1, 0);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->SetPopupMenu(PopupMenu1);
-    SpeedButton1->SetBounds(364, 178, 80, 28);
     SpeedButton1->SetFlat(true);
     SpeedButton1->OnClick = [this](QObject* sender) { SpeedButton1Click(sender); };
     Fechar1->OnClick = [this](QObject* sender) { SpeedButton1Click(sender); };
     Copiarinformaestcnicas1->OnClick = [this](QObject* sender) { Copiarinformaestcnicas1Click(sender); };
+    Tela.Conclui();
     Created();
 }
 

@@ -7,7 +7,9 @@
 #include <QString>
 #include <exception>
 
+#include "framework/Telas.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -15,11 +17,13 @@
 namespace C_Erro {
 
 class TF_Erro : public ui::Form {
+    Telas::TTela Tela{*this};
+
 public:
     explicit TF_Erro(QObject* owner = nullptr);
 
-    ui::Label* Image1;
-    ui::Label* Image2;
+    ui::Image* Image1;  // the background: the form is white without a picture
+    ui::Image* Image2;  // the error icon
     ui::Memo* Memo1;
     ui::SpeedButton* SpeedButton1;
     ui::PopupMenu* PopupMenu1;

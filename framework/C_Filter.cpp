@@ -4,7 +4,22 @@
 
 namespace C_Filter {
 
-TFilter::TFilter(QObject* owner) : TFilter(owner, "TFilter") { Created(); }
+namespace {
+
+const ui::FormTable& Barra() {
+    static const ui::FormTable t = {
+        Telas::Botao("B_OK", "&OK"),
+        Telas::Botao("B_Cancela", "&Cancela"),
+    };
+    return t;
+}
+
+}  // namespace
+
+TFilter::TFilter(QObject* owner) : TFilter(owner, "TFilter") {
+    Tela.Conclui();
+    Created();
+}
 
 TFilter::TFilter(QObject* owner, const char* className)
     : ui::Form(owner, className),
@@ -12,17 +27,16 @@ TFilter::TFilter(QObject* owner, const char* className)
       Panel_ToolBar(FBarra.Panel_ToolBar),
       Bevel_Panel(FBarra.Bevel_Panel),
       Panel_TopToolBar(FBarra.Panel_TopToolBar),
-      ToolBar1(FBarra.ToolBar1),
-      B_OK(C_ProtocoloRegistro::Botao(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), {})),
-      B_Cancela(C_ProtocoloRegistro::Botao(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {})) {
+      ToolBar1(FBarra.ToolBar1) {
     setObjectName(QStringLiteral("Filter"));
+    Tela.Monta(Barra());
     SetCaption(QStringLiteral("Filter"));
+    C_ProtocoloRegistro::LigaBotoes(*this, {{&B_OK, "B_OK"}, {&B_Cancela, "B_Cancela"}});
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     KeyPreview = true;
     B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
     OnKeyPress = [this](QObject* s, QChar& key) { FormKeyPress(s, key); };
-    resize(420, 300);
 }
 
 void TFilter::B_OKClick(QObject*) { Close(); }

@@ -5,7 +5,22 @@
 
 namespace C_Filter5 {
 
-TFilter5::TFilter5(QObject* owner) : TFilter5(owner, "TFilter5") { Created(); }
+namespace {
+
+const ui::FormTable& Barra() {
+    static const ui::FormTable t = {
+        Telas::Botao("SpeedButton2", "&OK"),
+        Telas::Botao("SpeedButton1", "&Cancela"),
+    };
+    return t;
+}
+
+}  // namespace
+
+TFilter5::TFilter5(QObject* owner) : TFilter5(owner, "TFilter5") {
+    Tela.Conclui();
+    Created();
+}
 
 TFilter5::TFilter5(QObject* owner, const char* className)
     : ui::Form(owner, className),
@@ -13,16 +28,15 @@ TFilter5::TFilter5(QObject* owner, const char* className)
       Panel_ToolBar(FBarra.Panel_ToolBar),
       Bevel_Panel(FBarra.Bevel_Panel),
       Panel_TopToolBar(FBarra.Panel_TopToolBar),
-      ToolBar1(FBarra.ToolBar1),
-      SpeedButton2(C_ProtocoloRegistro::Botao(ToolBar1, QStringLiteral("SpeedButton2"), QStringLiteral("&OK"), {})),
-      SpeedButton1(C_ProtocoloRegistro::Botao(ToolBar1, QStringLiteral("SpeedButton1"), QStringLiteral("&Cancela"), {})) {
+      ToolBar1(FBarra.ToolBar1) {
     setObjectName(QStringLiteral("Filter5"));
+    Tela.Monta(Barra());
     SetCaption(QStringLiteral("Filter5"));
+    C_ProtocoloRegistro::LigaBotoes(*this, {{&SpeedButton2, "SpeedButton2"}, {&SpeedButton1, "SpeedButton1"}});
     KeyPreview = true;
     SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
     OnKeyPress = [this](QObject* s, QChar& key) { FormKeyPress(s, key); };
-    resize(420, 300);
 }
 
 void TFilter5::SpeedButton2Click(QObject*) {

@@ -11,6 +11,9 @@ namespace C_Filter5 {
 class TFilter5 : public ui::Form {
     C_Global_Form5::TPainelBarra FBarra;
 
+protected:
+    Telas::TTela Tela{*this};  // before the members it builds
+
 public:
     explicit TFilter5(QObject* owner = nullptr);
 

@@ -6,11 +6,24 @@ namespace C_Form5 {
 
 QString NomeFormularioAtivo;
 
-TF_Single_Form5::TF_Single_Form5(QObject* owner) : TF_Single_Form5(owner, "TF_Single_Form5") { Created(); }
+namespace {
+
+const ui::FormTable& Barra() {
+    static const ui::FormTable t = {
+        Telas::Botao("B_Sair", "&Sair", "Fechar a tela"),
+    };
+    return t;
+}
+
+}  // namespace
+
+TF_Single_Form5::TF_Single_Form5(QObject* owner) : TF_Single_Form5(owner, "TF_Single_Form5") {
+    Tela.Conclui();
+    Created();
+}
 
 TF_Single_Form5::TF_Single_Form5(QObject* owner, const char* className)
     : TF_Global_Form5(owner, className),
-      B_Sair(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"))),
       PopupMenu3(new ui::PopupMenu(this, QStringLiteral("PopupMenu3"))),
       Sair1(PopupMenu3->Add(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Esc"))) {
     setObjectName(QStringLiteral("F_Single_Form5"));
@@ -18,7 +31,8 @@ TF_Single_Form5::TF_Single_Form5(QObject* owner, const char* className)
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setWindowFlag(Qt::WindowSystemMenuHint, true);
     KeyPreview = true;
-    B_Sair->SetHint(QStringLiteral("Fechar a tela"));
+    Tela.Monta(Barra());
+    B_Sair = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Sair"));
     B_Sair->OnClick = [this](QObject* sender) { B_SairClick(sender); };
     Sair1->OnClick = [this](QObject* sender) { Sair1Click(sender); };
     SetPopupMenu(PopupMenu3);

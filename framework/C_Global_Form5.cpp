@@ -11,16 +11,20 @@ TPainelBarra CriaPainelBarra(QWidget* dono) {
     b.Panel_ToolBar->SetAlign(ui::Align::Top);
     b.Panel_ToolBar->SetColor(Qt::white);
     b.Panel_ToolBar->SetBevelOuter(ui::BevelCut::None);
-    b.Panel_ToolBar->setFixedHeight(44);
+    // Room for a button of the form's font with a margin above and below it.
+    b.Panel_ToolBar->setFixedHeight(3 * b.Panel_ToolBar->fontMetrics().height());
     b.Bevel_Panel->SetAlign(ui::Align::Bottom);
-    b.Bevel_Panel->setFixedHeight(2);
+    b.Bevel_Panel->setFixedHeight(2 * b.Bevel_Panel->lineWidth());
     b.Panel_TopToolBar->SetAlign(ui::Align::Client);
     b.Panel_TopToolBar->SetBevelOuter(ui::BevelCut::None);
     b.ToolBar1->SetAlign(ui::Align::Client);
     return b;
 }
 
-TF_Global_Form5::TF_Global_Form5(QObject* owner) : TF_Global_Form5(owner, "TF_Global_Form5") { Created(); }
+TF_Global_Form5::TF_Global_Form5(QObject* owner) : TF_Global_Form5(owner, "TF_Global_Form5") {
+    Tela.Conclui();
+    Created();
+}
 
 TF_Global_Form5::TF_Global_Form5(QObject* owner, const char* className)
     : ui::Form(owner, className),
@@ -34,8 +38,7 @@ TF_Global_Form5::TF_Global_Form5(QObject* owner, const char* className)
     SetCaption(QStringLiteral("<Inserir um Título>"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     Panel_Separator_1->SetBevelOuter(ui::BevelCut::None);
-    Panel_Separator_1->setFixedWidth(8);
-    resize(640, 420);
+    Panel_Separator_1->setFixedWidth(Panel_Separator_1->fontMetrics().averageCharWidth());
 }
 
 }  // namespace C_Global_Form5

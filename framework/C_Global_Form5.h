@@ -1,6 +1,7 @@
 #pragma once
 // The base form of the screens: a titled window with the white tool-bar panel
 // across the top on which subclasses place their buttons.
+#include "framework/Telas.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Form.h"
@@ -30,6 +31,9 @@ public:
     ui::Panel* Panel_Separator_1;
 
 protected:
+    // The form's table and translation: subclasses build theirs with it, on the
+    // body below the tool bar (the tool bar's buttons name "ToolBar1" as parent).
+    Telas::TTela Tela{*this};
     // For subclasses: builds the window without running OnCreate; the most
     // derived class calls Created() once its own components exist.
     TF_Global_Form5(QObject* owner, const char* className);

@@ -1,5 +1,6 @@
 #include "framework/C_PesquisaBase.h"
 
+#include <QLayout>
 #include <QTimer>
 
 #include "framework/U_DataModule_Library.h"
@@ -9,14 +10,29 @@
 
 namespace C_PesquisaBase {
 
-TF_PesquisaBase::TF_PesquisaBase(QObject* owner, const char* className)
+namespace {
+
+// The word-search panel: its rows as panels, so each lines up its own controls.
+ui::FormTable TelaDaPesquisa(const ui::FormTable& palavra, const ui::FormTable& abaixo) {
+    ui::FormTable t = {
+        Telas::Botao("B_OK", "&OK"),
+        Telas::Botao("B_Cancela", "&Cancela"),
+        Telas::Botao("B_Tabela", "&Tabela"),
+        {.name = "Panel1", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Column},
+        {.name = "pnlPalavra", .kind = ui::Kind::Panel, .parent = "Panel1", .arrange = ui::Arrange::Row},
+        {.name = "pnlOpcoes", .kind = ui::Kind::Panel, .parent = "Panel1", .arrange = ui::Arrange::Row},
+    };
+    t.insert(t.end(), palavra.begin(), palavra.end());
+    t.push_back({.name = "DBGrid1", .kind = ui::Kind::DBGrid, .source = "DataSource1", .stretch = true, .lines = 10});
+    t.insert(t.end(), abaixo.begin(), abaixo.end());
+    return t;
+}
+
+}  // namespace
+
+TF_PesquisaBase::TF_PesquisaBase(QObject* owner, const char* className, const ui::FormTable& palavra,
+                                 const ui::FormTable& abaixo)
     : TF_Global_Form5(owner, className),
-      B_OK(new ui::SpeedButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"))),
-      B_Cancela(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"))),
-      B_Tabela(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"))),
-      Panel1(new ui::Panel(this, QStringLiteral("Panel1"))),
-      Word_Search(new ui::Edit(Panel1, QStringLiteral("Word_Search"))),
-      DBGrid1(new ui::DBGrid(this, QStringLiteral("DBGrid1"))),
       PopupMenu1(new ui::PopupMenu(this, QStringLiteral("PopupMenu1"))),
       Pesquisar1(PopupMenu1->Add(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"), QStringLiteral("F3"))),
       OK1(PopupMenu1->Add(QStringLiteral("OK1"), QStringLiteral("OK"), QStringLiteral("Enter"))),
@@ -25,13 +41,19 @@ TF_PesquisaBase::TF_PesquisaBase(QObject* owner, const char* className)
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
     SetCaption(QStringLiteral("Pesquisa "));
     Query.SetName(QStringLiteral("Query"));
+    Tela.Construtor().Source(QStringLiteral("DataSource1"), &DataSource1);
+    Tela.Monta(TelaDaPesquisa(palavra, abaixo));
+    B_OK = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_OK"));
+    B_Cancela = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Cancela"));
+    B_Tabela = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Tabela"));
+    Panel1 = Tela.Construtor().Get<ui::Panel>(QStringLiteral("Panel1"));
+    Word_Search = Tela.Construtor().Get<ui::Edit>(QStringLiteral("Word_Search"));
+    DBGrid1 = Tela.Construtor().Get<ui::DBGrid>(QStringLiteral("DBGrid1"));
     B_Tabela->SetVisible(false);
-    Panel1->SetAlign(ui::Align::Top);
-    Panel1->setFixedHeight(64);
-    Panel1->SetBevelOuter(ui::BevelCut::None);
-    Word_Search->SetBounds(8, 8, 260, 22);
+    // The rows line up with the panel's edge; the panel keeps the margin.
+    for (const QString& linha : {QStringLiteral("pnlPalavra"), QStringLiteral("pnlOpcoes")})
+        Tela.Construtor().Get<ui::Panel>(linha)->layout()->setContentsMargins({});
     LigaGrade();
-    resize(620, 440);
 
     B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
@@ -46,7 +68,6 @@ TF_PesquisaBase::TF_PesquisaBase(QObject* owner, const char* className)
 }
 
 void TF_PesquisaBase::LigaGrade() {
-    DBGrid1->SetAlign(ui::Align::Client);
     DBGrid1->SetDataSource(&DataSource1);
     DBGrid1->SetReadOnly(true);
     DBGrid1->SetRowSelect(true);
@@ -56,10 +77,12 @@ void TF_PesquisaBase::LigaGrade() {
 
 void TF_PesquisaBase::NovaGrade() {
     DBGrid1->SetDataSource(nullptr);
-    delete DBGrid1;
-    DBGrid1 = new ui::DBGrid(this, QStringLiteral("DBGrid1"));
+    ui::DBGrid* antiga = DBGrid1;
+    antiga->setObjectName({});
+    DBGrid1 = new ui::DBGrid(antiga->parentWidget(), QStringLiteral("DBGrid1"));
+    delete antiga->parentWidget()->layout()->replaceWidget(antiga, DBGrid1);
+    delete antiga;
     LigaGrade();
-    ui::AlignChildren(this);
 }
 
 // The grid lets go of the data source before the members it reads go.
@@ -91,22 +114,39 @@ void TF_PesquisaBase::OK1Click(QObject*) { B_OK->Click(); }
 
 void TF_PesquisaBase::Cancela1Click(QObject*) { B_Cancela->Click(); }
 
-TF_PesquisaPalavra::TF_PesquisaPalavra(QObject* owner, const char* className, const QStringList& operadores)
-    : TF_PesquisaBase(owner, className),
-      ComboBox1(new ui::ComboBox(Panel1, QStringLiteral("ComboBox1"), ui::ComboStyle::DropDownList)),
-      ComboBox2(new ui::ComboBox(Panel1, QStringLiteral("ComboBox2"), ui::ComboStyle::DropDownList)),
-      RadioMaiuscula(new ui::RadioButton(Panel1, QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"))),
-      RadioMinuscula(new ui::RadioButton(Panel1, QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"))),
-      RadioIdentico(new ui::RadioButton(Panel1, QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"))) {
-    ComboBox1->SetBounds(8, 8, 150, 22);
-    ComboBox2->SetBounds(164, 8, 100, 22);
-    Word_Search->SetBounds(270, 8, 200, 22);
-    RadioMaiuscula->SetBounds(8, 36, 100, 20);
-    RadioMinuscula->SetBounds(112, 36, 100, 20);
-    RadioIdentico->SetBounds(216, 36, 100, 20);
-    ComboBox2->SetItems(operadores);
+namespace {
+
+// The column and operator lists and the word in the first row, the case options
+// in the second, then the subclass's entries of either row.
+ui::FormTable PalavraComOperador(const QStringList& operadores, const ui::FormTable& extras) {
+    std::vector<ui::ItemDescription> itens;
+    for (const QString& o : operadores) itens.push_back({o, {}});
+    ui::FormTable t = {
+        {.name = "ComboBox1", .kind = ui::Kind::ComboBox, .parent = "pnlPalavra", .width = 20},
+        {.name = "ComboBox2", .kind = ui::Kind::ComboBox, .parent = "pnlPalavra", .width = 10, .items = itens},
+        {.name = "Word_Search", .kind = ui::Kind::Edit, .parent = "pnlPalavra", .width = 30},
+        {.name = "RadioMaiuscula", .kind = ui::Kind::RadioButton, .parent = "pnlOpcoes", .caption = "&Maiúsculas"},
+        {.name = "RadioMinuscula", .kind = ui::Kind::RadioButton, .parent = "pnlOpcoes", .caption = "Mi&núsculas"},
+        {.name = "RadioIdentico", .kind = ui::Kind::RadioButton, .parent = "pnlOpcoes", .caption = "&Idêntico"},
+    };
+    t.insert(t.end(), extras.begin(), extras.end());
+    return t;
+}
+
+}  // namespace
+
+TF_PesquisaPalavra::TF_PesquisaPalavra(QObject* owner, const char* className, const QStringList& operadores,
+                                       const ui::FormTable& extras, const ui::FormTable& abaixo)
+    : TF_PesquisaBase(owner, className, PalavraComOperador(operadores, extras), abaixo), operadores_(operadores) {
+    ComboBox1 = Tela.Construtor().Get<ui::ComboBox>(QStringLiteral("ComboBox1"));
+    ComboBox2 = Tela.Construtor().Get<ui::ComboBox>(QStringLiteral("ComboBox2"));
+    RadioMaiuscula = Tela.Construtor().Get<ui::RadioButton>(QStringLiteral("RadioMaiuscula"));
+    RadioMinuscula = Tela.Construtor().Get<ui::RadioButton>(QStringLiteral("RadioMinuscula"));
+    RadioIdentico = Tela.Construtor().Get<ui::RadioButton>(QStringLiteral("RadioIdentico"));
     RadioMaiuscula->SetChecked(true);
 }
+
+QString TF_PesquisaPalavra::OperadorEscolhido() const { return operadores_.value(ComboBox2->ItemIndex()); }
 
 U_ClausulaPesquisa::Caixa TF_PesquisaPalavra::CaixaEscolhida() const {
     if (RadioMinuscula->Checked()) return U_ClausulaPesquisa::Caixa::Minusculas;
@@ -132,7 +172,8 @@ void TF_PesquisaPalavra::LocalizaPalavra(const QString& linhaFinal) {
     ui::HourGlass ampulheta;
     Query.Close();
     U_ClausulaPesquisa::TrocaCondicao(
-        Query, U_ClausulaPesquisa::MontaCondicao(ComboBox1->Text(), ComboBox2->Text(), CaixaEscolhida(), Word_Search->Text()));
+        Query,
+        U_ClausulaPesquisa::MontaCondicao(ComboBox1->Text(), OperadorEscolhido(), CaixaEscolhida(), Word_Search->Text()));
     if (!linhaFinal.isEmpty()) Query.SQL().Add(linhaFinal);
     Query.Open();
 }

@@ -46,7 +46,10 @@ public:
     void Cancela1Click(QObject* sender);
 
 protected:
-    TF_PesquisaBase(QObject* owner, const char* className);
+    // palavra: the word-search panel's rows, "pnlPalavra" (Word_Search among
+    // them) and "pnlOpcoes" (parents of the entries); abaixo: entries under the grid.
+    TF_PesquisaBase(QObject* owner, const char* className, const ui::FormTable& palavra,
+                    const ui::FormTable& abaixo = {});
     // Points the query at the library's "Data_Base" (the data module exists only
     // once the library has started).
     void LigaBanco();
@@ -72,7 +75,12 @@ public:
     U_ClausulaPesquisa::Caixa CaixaEscolhida() const;
 
 protected:
-    TF_PesquisaPalavra(QObject* owner, const char* className, const QStringList& operadores);
+    // The operators in the order of the list (its captions are translated; the
+    // condition takes the operator, not the caption). extras: entries after the
+    // word in "pnlPalavra" and after the case options in "pnlOpcoes"; abaixo: as
+    // for the base.
+    TF_PesquisaPalavra(QObject* owner, const char* className, const QStringList& operadores,
+                       const ui::FormTable& extras = {}, const ui::FormTable& abaixo = {});
     // Replaces the statement's condition by the word condition and opens the query
     // (under the hourglass); `linhaFinal`, when given, is added at the end.
     void LocalizaPalavra(const QString& linhaFinal = {});
@@ -82,6 +90,12 @@ protected:
     void MontaSQL(const QString& abertura, const QString& sql, const QString& fechamento, const QString& ordem = {});
     // Selects the default column and operator (positions from 1).
     void SelecionaPadroes(int defaultField, int defaultOperator);
+    // The operator chosen, as the condition takes it.
+    QString OperadorEscolhido() const;
+
+private:
+    QStringList operadores_;
 };
+
 
 }  // namespace C_PesquisaBase

@@ -8,24 +8,35 @@ namespace C_PesquisaGlobal {
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
+namespace {
+
+const ui::FormTable& Palavra() {
+    static const ui::FormTable t = {
+        {.name = "Word_Search", .kind = ui::Kind::Edit, .parent = "pnlPalavra", .width = 30},
+        {.name = "B_Pesquisa", .kind = ui::Kind::SpeedButton, .parent = "pnlPalavra", .caption = "&Pesquisar"},
+        {.name = "Label1", .kind = ui::Kind::Label, .parent = "pnlOpcoes", .caption = "Modo de Pesquisa:"},
+        {.name = "RadioButton1", .kind = ui::Kind::RadioButton, .parent = "pnlOpcoes", .caption = "Conteúdo",
+         .hint = "Considera o conteúdo do campo para executar a pesquisa"},
+        {.name = "RadioButton2", .kind = ui::Kind::RadioButton, .parent = "pnlOpcoes", .caption = "Iniciado por",
+         .hint = "Considera o início do campo para executar a pesquisa"},
+        {.name = "RadioButton3", .kind = ui::Kind::RadioButton, .parent = "pnlOpcoes", .caption = "Finalizado por",
+         .hint = "Considera o final do campo para executar a pesquisa"},
+    };
+    return t;
+}
+
+}  // namespace
+
 TF_PesquisaGlobal::TF_PesquisaGlobal(QObject* owner)
-    : TF_PesquisaBase(owner, "TF_PesquisaGlobal"),
-      B_Pesquisa(new ui::SpeedButton(Panel1, QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"))),
-      Label1(new ui::Label(Panel1, QStringLiteral("Label1"), QStringLiteral("Modo de Pesquisa:"))),
-      RadioButton1(new ui::RadioButton(Panel1, QStringLiteral("RadioButton1"), QStringLiteral("Conteúdo"))),
-      RadioButton2(new ui::RadioButton(Panel1, QStringLiteral("RadioButton2"), QStringLiteral("Iniciado por"))),
-      RadioButton3(new ui::RadioButton(Panel1, QStringLiteral("RadioButton3"), QStringLiteral("Finalizado por"))),
+    : TF_PesquisaBase(owner, "TF_PesquisaGlobal", Palavra()),
       Pesquisar2(PopupMenu2->Add(QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"), QStringLiteral("Enter"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
+    B_Pesquisa = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Pesquisa"));
+    Label1 = Tela.Construtor().Get<ui::Label>(QStringLiteral("Label1"));
+    RadioButton1 = Tela.Construtor().Get<ui::RadioButton>(QStringLiteral("RadioButton1"));
+    RadioButton2 = Tela.Construtor().Get<ui::RadioButton>(QStringLiteral("RadioButton2"));
+    RadioButton3 = Tela.Construtor().Get<ui::RadioButton>(QStringLiteral("RadioButton3"));
     Word_Search->SetText(QStringLiteral("%"));
-    B_Pesquisa->SetBounds(274, 8, 90, 22);
-    Label1->SetBounds(8, 38, 110, 20);
-    RadioButton1->SetBounds(120, 36, 90, 20);
-    RadioButton2->SetBounds(214, 36, 100, 20);
-    RadioButton3->SetBounds(318, 36, 110, 20);
-    RadioButton1->SetHint(QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
-    RadioButton2->SetHint(QStringLiteral("Considera o início do campo para executar a pesquisa"));
-    RadioButton3->SetHint(QStringLiteral("Considera o final do campo para executar a pesquisa"));
     RadioButton1->SetChecked(true);
     Panel1->SetPopupMenu(PopupMenu2);
     OnShow = [this](QObject* s) { FormShow(s); };
@@ -33,6 +44,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QObject* owner)
     Pesquisar1->OnClick = [this](QObject* s) { Pesquisar1Click(s); };
     Pesquisar2->OnClick = [this](QObject* s) { Pesquisar2Click(s); };
     DBGrid1->OnTitleClick = [this](ui::GridColumn& c) { DBGrid1TitleClick(c); };
+    Tela.Conclui();
     Created();
 }
 

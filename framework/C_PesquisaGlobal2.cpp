@@ -8,12 +8,13 @@ TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QObject* owner)
     : TF_PesquisaPalavra(owner, "TF_PesquisaGlobal2",
-                         {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}),
-      B_Pesquisa(new ui::SpeedButton(Panel1, QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"))),
+                         {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"},
+                         {{.name = "B_Pesquisa", .kind = ui::Kind::SpeedButton, .parent = "pnlPalavra",
+                           .caption = "&Pesquisar"}}),
+      B_Pesquisa(Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Pesquisa"))),
       Localizar1(PopupMenu2->Add(QStringLiteral("Localizar1"), QStringLiteral("&Localizar"), QStringLiteral("Enter"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
     KeyPreview = true;
-    B_Pesquisa->SetBounds(476, 8, 90, 22);
     Pesquisar1->SetCaption(QStringLiteral("&Pesquisar"));
     SetPopupMenu(PopupMenu1);
     Panel1->SetPopupMenu(PopupMenu2);
@@ -24,6 +25,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QObject* owner)
     Word_Search->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { Word_SearchKeyDown(s, k, m); };
     DBGrid1->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { DBGrid1KeyDown(s, k, m); };
     DBGrid1->OnTitleClick = [this](ui::GridColumn& c) { DBGrid1TitleClick(c); };
+    Tela.Conclui();
     Created();
 }
 

@@ -10,15 +10,21 @@ namespace {
 
 bool EhRowid(const QString& nome) { return nome.toUpper() == u"ROWID"; }
 
+const ui::FormTable& Localiza() {
+    static const ui::FormTable t = {
+        Telas::Botao("B_Localiza", "&Localizar", "Localiza um registro"),
+    };
+    return t;
+}
+
 }  // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QObject* owner)
     : TF_PesquisaPalavra(owner, "TF_PesquisaGlobal5",
-                         {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}),
-      B_Localiza(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"))),
+                         {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}, Localiza()),
       Localizar1(PopupMenu2->Add(QStringLiteral("Localizar1"), QStringLiteral("Localizar"), QStringLiteral("Enter"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    B_Localiza->SetHint(QStringLiteral("Localiza um registro"));
+    B_Localiza = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Localiza"));
     B_Localiza->SetEnabled(false);
     Pesquisar1->SetCaption(QStringLiteral("&Localizar"));
     SetPopupMenu(PopupMenu1);
@@ -31,6 +37,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QObject* owner)
     Word_Search->OnChange = [this](QObject* s) { Word_SearchChange(s); };
     DBGrid1->OnTitleClick = [this](ui::GridColumn& c) { DBGrid1TitleClick(c); };
     Query.AfterOpen = [this](db::DataSet& d) { QueryAfterOpen(d); };
+    Tela.Conclui();
     Created();
 }
 

@@ -16,43 +16,50 @@ void Remove(ui::ComboBox& lista, const QString& nome) {
         if (lista.itemText(i).toUpper() == nome.toUpper()) lista.removeItem(i);
 }
 
+// The active and inactive filter after the case options; the selection buttons
+// under the grid.
+const ui::FormTable& Extras() {
+    static const ui::FormTable t = {
+        Telas::Botao("B_Localiza", "&Localizar", "Localiza um registro"),
+        {.name = "pnlAtivo", .kind = ui::Kind::Panel, .parent = "pnlOpcoes", .arrange = ui::Arrange::Row},
+        {.name = "chkAtivos", .kind = ui::Kind::CheckBox, .parent = "pnlAtivo", .caption = "Ativos"},
+        {.name = "chkInativos", .kind = ui::Kind::CheckBox, .parent = "pnlAtivo", .caption = "Inativos"},
+    };
+    return t;
+}
+const ui::FormTable& Abaixo() {
+    static const ui::FormTable t = {
+        {.name = "pnlMultiplasSelecao", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
+        {.name = "b_SelecionarTodos", .kind = ui::Kind::SpeedButton, .parent = "pnlMultiplasSelecao",
+         .caption = "Selecionar Todos", .hint = "Selecionar Todos"},
+        {.name = "b_DesmarcarTodos", .kind = ui::Kind::SpeedButton, .parent = "pnlMultiplasSelecao",
+         .caption = "Desmarcar Todos", .hint = "Desmarcar Todos"},
+        {.name = "b_InverterSelecao", .kind = ui::Kind::SpeedButton, .parent = "pnlMultiplasSelecao",
+         .caption = "Inverter Seleção", .hint = "Inverter Seleção"},
+    };
+    return t;
+}
+
 }  // namespace
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QObject* owner)
     : TF_PesquisaPalavra(owner, "TF_PesquisaGlobal5Report",
-                         {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}),
-      B_Localiza(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"))),
-      pnlAtivo(new ui::Panel(Panel1, QStringLiteral("pnlAtivo"))),
-      chkAtivos(new ui::CheckBox(pnlAtivo, QStringLiteral("chkAtivos"), QStringLiteral("Ativos"))),
-      chkInativos(new ui::CheckBox(pnlAtivo, QStringLiteral("chkInativos"), QStringLiteral("Inativos"))),
-      pnlMultiplasSelecao(new ui::Panel(this, QStringLiteral("pnlMultiplasSelecao"))),
-      b_SelecionarTodos(new ui::SpeedButton(pnlMultiplasSelecao, QStringLiteral("b_SelecionarTodos"))),
-      b_DesmarcarTodos(new ui::SpeedButton(pnlMultiplasSelecao, QStringLiteral("b_DesmarcarTodos"))),
-      b_InverterSelecao(new ui::SpeedButton(pnlMultiplasSelecao, QStringLiteral("b_InverterSelecao"))),
+                         {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}, Extras(), Abaixo()),
       Localizar1(PopupMenu2->Add(QStringLiteral("Localizar1"), QStringLiteral("Localizar"), QStringLiteral("Enter"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
     Query.PageSize = 0;  // ticks live in the rows read; they must all be there
     Query.SetCachedUpdates(true);
-    B_Localiza->SetHint(QStringLiteral("Localiza um registro"));
+    for (auto [membro, nome] : {std::pair{&B_Localiza, "B_Localiza"}, {&b_SelecionarTodos, "b_SelecionarTodos"},
+                                {&b_DesmarcarTodos, "b_DesmarcarTodos"}, {&b_InverterSelecao, "b_InverterSelecao"}})
+        *membro = Tela.Construtor().Get<ui::SpeedButton>(QString::fromLatin1(nome));
+    pnlAtivo = Tela.Construtor().Get<ui::Panel>(QStringLiteral("pnlAtivo"));
+    chkAtivos = Tela.Construtor().Get<ui::CheckBox>(QStringLiteral("chkAtivos"));
+    chkInativos = Tela.Construtor().Get<ui::CheckBox>(QStringLiteral("chkInativos"));
+    pnlMultiplasSelecao = Tela.Construtor().Get<ui::Panel>(QStringLiteral("pnlMultiplasSelecao"));
     B_Localiza->SetEnabled(false);
     Pesquisar1->SetCaption(QStringLiteral("&Localizar"));
     SetPopupMenu(PopupMenu1);
     Word_Search->SetPopupMenu(PopupMenu2);
-    pnlAtivo->SetBounds(330, 32, 180, 26);
-    pnlAtivo->SetBevelOuter(ui::BevelCut::None);
-    chkAtivos->SetBounds(0, 2, 80, 20);
-    chkInativos->SetBounds(90, 2, 80, 20);
-    pnlMultiplasSelecao->SetAlign(ui::Align::Bottom);
-    pnlMultiplasSelecao->setFixedHeight(30);
-    b_SelecionarTodos->SetHint(QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodos->SetHint(QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecao->SetHint(QStringLiteral("Inverter Seleção"));
-    b_SelecionarTodos->SetBounds(4, 4, 110, 22);
-    b_DesmarcarTodos->SetBounds(118, 4, 110, 22);
-    b_InverterSelecao->SetBounds(232, 4, 110, 22);
-    b_SelecionarTodos->SetCaption(QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodos->SetCaption(QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecao->SetCaption(QStringLiteral("Inverter Seleção"));
 
     OnShow = [this](QObject* s) { FormShow(s); };
     B_Localiza->OnClick = [this](QObject* s) { B_LocalizaClick(s); };
@@ -73,6 +80,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QObject* owner)
     };
     LigaGrade();
     LimpaParametros();
+    Tela.Conclui();
     Created();
 }
 
@@ -111,7 +119,8 @@ void TF_PesquisaGlobal5Report::LigaColunas() {
     grdAtivo = nullptr;
     int campo = 0;
     if (multipla && !campos.isEmpty()) {
-        grdColunSelecionado = &DBGrid1->AddColumn(campos[campo++], QStringLiteral(" "), 24);
+        grdColunSelecionado = &DBGrid1->AddColumn(campos[campo++], QStringLiteral(" "));
+        grdColunSelecionado->SetWidthChars(3);
         grdColunSelecionado->SetCheckBox(true);
     }
     for (int i = 0; i < ColunasDados && campo < campos.size(); ++i, ++campo) {

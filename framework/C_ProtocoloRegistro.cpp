@@ -1,7 +1,9 @@
 #include "framework/C_ProtocoloRegistro.h"
 
 #include <memory>
+#include <stdexcept>
 
+#include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/db/Connection.h"
@@ -148,13 +150,29 @@ db::Query* ReordenaPelaColuna(ui::GridColumn& coluna, const std::function<void(d
     return consulta;
 }
 
-ui::SpeedButton* Botao(QWidget* barra, const QString& nome, const QString& legenda, const QString& dica) {
-    auto* b = new ui::SpeedButton(barra, nome, legenda);
-    b->SetHint(dica);
-    b->SetFontBold(true);
-    b->SetFontColor(QColor(0, 0, 128));
-    b->SetFlat(true);
-    return b;
+ui::FormTable ComandosDaLista(const ui::FormTable& busca, const char* dicaSair) {
+    ui::FormTable t = {Telas::Botao("B_Novo", "&Novo", QStringLiteral("Cria um novo registro")),
+                       Telas::Botao("B_Altera", "&Altera", QStringLiteral("Altera o registro corrente")),
+                       Telas::Botao("B_Exclui", "&Exclui", QStringLiteral("Exclui o registro corrente"))};
+    t.insert(t.end(), busca.begin(), busca.end());
+    t.insert(t.end(), {Telas::Botao("B_Filtro", "&Filtro", QStringLiteral("Filtra os dados")),
+                       Telas::Botao("B_Print", "&Imprime", QStringLiteral("Imprime relatório de conferência")),
+                       Telas::Botao("B_Sair", "&Sair", QString::fromUtf8(dicaSair))});
+    return t;
+}
+
+void Destaca(ui::SpeedButton& botao) {
+    botao.SetFontBold(true);
+    botao.SetFontColor(QColor(0, 0, 128));
+    botao.SetFlat(true);
+}
+
+void LigaBotoes(ui::Form& form, std::initializer_list<std::pair<ui::SpeedButton**, const char*>> botoes) {
+    for (const auto& [membro, nome] : botoes) {
+        *membro = form.Find<ui::SpeedButton>(QString::fromLatin1(nome));
+        if (!*membro) throw std::logic_error(std::string("the form has no button ") + nome);
+        Destaca(**membro);
+    }
 }
 
 }  // namespace C_ProtocoloRegistro

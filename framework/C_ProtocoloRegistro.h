@@ -12,6 +12,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormDescription.h"
 
 namespace ui {
 class GridColumn;
@@ -76,7 +77,14 @@ bool DadosAlterados(db::Query* tabela, bool NO_Update);
 // anything but a query is left alone (nullptr); else the query is returned.
 db::Query* ReordenaPelaColuna(ui::GridColumn& coluna, const std::function<void(db::Lines& sql)>& ordena);
 
-// A tool-bar button of the framework: bold navy caption.
-ui::SpeedButton* Botao(QWidget* barra, const QString& nome, const QString& legenda, const QString& dica);
+// A list form's tool bar: new, change and delete, the search commands given,
+// filter, print and the close command with its hint.
+ui::FormTable ComandosDaLista(const ui::FormTable& busca, const char* dicaSair);
+
+// The look of the framework's tool-bar buttons: flat, bold navy caption.
+void Destaca(ui::SpeedButton& botao);
+// Points each member at the form's button of that name (an error names a missing
+// one) and gives the button the framework's look.
+void LigaBotoes(ui::Form& form, std::initializer_list<std::pair<ui::SpeedButton**, const char*>> botoes);
 
 }  // namespace C_ProtocoloRegistro

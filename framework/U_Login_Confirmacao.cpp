@@ -9,15 +9,27 @@ namespace U_Login_Confirmacao {
 
 TF_Login_Confirmacao* F_Login_Confirmacao = nullptr;
 
+namespace {
+
+// The prompt over the two fields, each field's label before it.
+const ui::FormTable& Componentes() {
+    static const ui::FormTable t = {
+        Telas::Botao("B_OK", "&OK"),
+        Telas::Botao("B_Cancela", "&Cancela"),
+        {.name = "Label1", .kind = ui::Kind::Label, .caption = "Digite o nome do usuário e a senha"},
+        {.name = "pnlCampos", .kind = ui::Kind::Panel, .fieldColumns = 2},
+        {.name = "Label2", .kind = ui::Kind::Label, .parent = "pnlCampos", .caption = "Usuário"},
+        {.name = "Usuario", .kind = ui::Kind::Edit, .parent = "pnlCampos", .width = 20},
+        {.name = "Label3", .kind = ui::Kind::Label, .parent = "pnlCampos", .caption = "Senha", .newRow = true},
+        {.name = "Senha", .kind = ui::Kind::Edit, .parent = "pnlCampos", .width = 20},
+    };
+    return t;
+}
+
+}  // namespace
+
 TF_Login_Confirmacao::TF_Login_Confirmacao(QObject* owner)
     : TF_Global_Form5(owner, "TF_Login_Confirmacao"),
-      B_OK(new ui::SpeedButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"))),
-      B_Cancela(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"))),
-      Label1(new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("Digite o nome do usuário e a senha"))),
-      Label2(new ui::Label(this, QStringLiteral("Label2"), QStringLiteral("Usuário"))),
-      Label3(new ui::Label(this, QStringLiteral("Label3"), QStringLiteral("Senha"))),
-      Usuario(new ui::Edit(this, QStringLiteral("Usuario"))),
-      Senha(new ui::Edit(this, QStringLiteral("Senha"))),
       PopupMenu1(new ui::PopupMenu(this, QStringLiteral("PopupMenu1"))),
       Ok1(PopupMenu1->Add(QStringLiteral("Ok1"), QStringLiteral("Ok"), QStringLiteral("Enter"))),
       Cancel1(PopupMenu1->Add(QStringLiteral("Cancel1"), QStringLiteral("Cancel"), QStringLiteral("Esc"))) {
@@ -27,16 +39,18 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(QObject* owner)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     Query1.SetName(QStringLiteral("Query1"));
     Query1.SQL().SetText(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL"));
-    Label1->SetBounds(16, 56, 260, 20);
-    Label2->SetBounds(16, 86, 60, 20);
-    Label3->SetBounds(16, 116, 60, 20);
-    Usuario->SetBounds(80, 84, 180, 22);
-    Senha->SetBounds(80, 114, 180, 22);
+    Tela.Monta(Componentes());
+    B_OK = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_OK"));
+    B_Cancela = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Cancela"));
+    Label1 = Tela.Construtor().Get<ui::Label>(QStringLiteral("Label1"));
+    Label2 = Tela.Construtor().Get<ui::Label>(QStringLiteral("Label2"));
+    Label3 = Tela.Construtor().Get<ui::Label>(QStringLiteral("Label3"));
+    Usuario = Tela.Construtor().Get<ui::Edit>(QStringLiteral("Usuario"));
+    Senha = Tela.Construtor().Get<ui::Edit>(QStringLiteral("Senha"));
     Usuario->SetCharCase(ui::CharCase::UpperCase);
     Senha->SetCharCase(ui::CharCase::LowerCase);
     Senha->SetPasswordChar(u'*');
     SetPopupMenu(PopupMenu1);
-    resize(300, 160);
 
     OnShow = [this](QObject* s) { FormShow(s); };
     OnActivate = [this](QObject* s) { FormActivate(s); };
@@ -49,6 +63,7 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(QObject* owner)
     Cancel1->OnClick = [this](QObject* s) { BitBtn2Click(s); };
     // The form's menu sees Enter before the password field does: it confirms.
     Ok1->OnClick = [this](QObject*) { B_OK->Click(); };
+    Tela.Conclui();
     Created();
 }
 

@@ -1,7 +1,7 @@
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QScrollBar>
 
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -11,44 +11,64 @@
 
 namespace U_ProcessarContabilizacaoInconsistencia {
 
-const QList<QPair<QString, QString>>& TF_ProcessarContabilizacaoInconsistencia::Colunas() {
-    static const QList<QPair<QString, QString>> colunas{
-        {QStringLiteral("Empresa"), QStringLiteral("CODIGO_EMPRESA")}, {QStringLiteral("Data"), QStringLiteral("DATA")},
-        {QStringLiteral("Chave"), QStringLiteral("CHAVE")},            {QStringLiteral("Espécie"), QStringLiteral("ESPECIE")},
-        {QStringLiteral("Documento"), QStringLiteral("DOCUMENTO")},    {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO")}};
-    return colunas;
+namespace {
+
+// The rows read-only, in the order of the statement; the count under them.
+ui::FormTable Componentes() {
+    return {
+        Telas::Botao("B_Imprime", "&Imprime", "Imprimir o relatório"),
+        {.name = "cxGrid1", .kind = ui::Kind::DBGrid, .source = "DS_Inconsistencia", .readOnly = true,
+         .columns = {{.field = "CODIGO_EMPRESA", .title = "Empresa", .width = 7},
+                     {.field = "DATA", .title = "Data", .width = 10},
+                     {.field = "CHAVE", .title = "Chave", .width = 16},
+                     {.field = "ESPECIE", .title = "Espécie", .width = 8},
+                     {.field = "DOCUMENTO", .title = "Documento", .width = 12},
+                     {.field = "DESCRICAO", .title = "Descrição", .width = 60}},
+         .stretch = true, .lines = 15},
+        {.name = "lbTotal", .kind = ui::Kind::Label},
+    };
 }
+
+// The footer's prefix, by its string item.
+enum Texto { Total };
+
+}  // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QObject* owner)
     : TF_Single_Form5(owner, "TF_ProcessarContabilizacaoInconsistencia"),
       Q_Inconsistencia(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"), QStringLiteral("Q_Inconsistencia")),
-      cxGrid1(new QTableWidget(this)),
-      lbTotal(new ui::Label(this, QStringLiteral("lbTotal"))),
-      B_Imprime(new ui::SpeedButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"))) {
+      cxGrid1(nullptr),
+      lbTotal(nullptr),
+      B_Imprime(nullptr) {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     SetCaption(QStringLiteral("Inconsistências Contábeis"));
     Q_Inconsistencia.SQL().Assign({QStringLiteral("select i.*,"),
                                    QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
                                    QStringLiteral("  from tarvo_fis.inconsistencia_contabilizacao i"),
                                    QStringLiteral("order by i.data,"), QStringLiteral("         i.especie")});
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1->setColumnCount(int(Colunas().size()));
-    QStringList titulos;
-    for (const auto& coluna : Colunas()) titulos << coluna.first;
-    cxGrid1->setHorizontalHeaderLabels(titulos);
-    cxGrid1->horizontalHeader()->setStretchLastSection(true);
-    cxGrid1->setGeometry(8, 52, 620, 330);
-    lbTotal->setGeometry(8, 388, 300, 20);
-    B_Imprime->SetHint(QStringLiteral("Imprimir o relatório"));
+    Tela.Construtor().Strings({QStringLiteral("Total: ")}).Source(QStringLiteral("DS_Inconsistencia"), &DS_Inconsistencia);
+    Tela.Monta(Componentes());
+    cxGrid1 = Tela.Construtor().Get<ui::DBGrid>(QStringLiteral("cxGrid1"));
+    cxGrid1->SetDataSource(&DS_Inconsistencia);  // the builder binds no grid to its source
+    cxGrid1->SetRowSelect(true);
+    // The list opens with every column in sight.
+    cxGrid1->setMinimumWidth(cxGrid1->horizontalHeader()->length() + cxGrid1->verticalHeader()->sizeHint().width() +
+                             cxGrid1->verticalScrollBar()->sizeHint().width() + 2 * cxGrid1->frameWidth());
+    lbTotal = Tela.Construtor().Get<ui::Label>(QStringLiteral("lbTotal"));
+    B_Imprime = Tela.Construtor().Get<ui::SpeedButton>(QStringLiteral("B_Imprime"));
     B_Imprime->OnClick = [this](QObject* sender) { B_ImprimeClick(sender); };
     DefineRelatorio();
     Relatorio.BeforePrint = [this] { RelatorioBeforePrint(); };
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
     OnShow = [this](QObject* sender) { FormShow(sender); };
     Q_Inconsistencia.AfterOpen = [this](db::DataSet&) { CarregaGrade(); };
+    Tela.Conclui();
     Created();
+}
+
+// The grid lets go of the data source before the members it reads go.
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
+    cxGrid1->SetDataSource(nullptr);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject* sender) {
@@ -62,18 +82,8 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject* sender) {
 void TF_ProcessarContabilizacaoInconsistencia::FormShow(QObject* sender) { TF_Single_Form5::FormShow(sender); }
 
 void TF_ProcessarContabilizacaoInconsistencia::CarregaGrade() {
-    cxGrid1->setRowCount(Q_Inconsistencia.RecordCount());
-    for (int linha = 0; linha < Q_Inconsistencia.RecordCount(); ++linha) {
-        for (int coluna = 0; coluna < Colunas().size(); ++coluna) {
-            const db::Field& campo = Q_Inconsistencia.FieldByName(Colunas()[coluna].second);
-            const db::Value valor = Q_Inconsistencia.ValueAt(linha, campo);
-            const QString texto = campo.DataType() == db::FieldType::DateTime && !valor.IsNull()
-                                      ? text::FormatDateTime(text::FormatSettings::Current().ShortDateFormat, valor.AsDateTime())
-                                      : valor.AsString();
-            cxGrid1->setItem(linha, coluna, new QTableWidgetItem(texto));
-        }
-    }
-    lbTotal->SetCaption(QStringLiteral("Total: ") + text::FormatFloat(QStringLiteral(",0"), Q_Inconsistencia.RecordCount()));
+    lbTotal->SetCaption(Tela.Traducao().Strings(Total) +
+                        text::FormatFloat(QStringLiteral(",0"), Q_Inconsistencia.RecordCount()));
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {

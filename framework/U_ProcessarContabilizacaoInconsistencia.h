@@ -5,20 +5,22 @@
 #include <QStringList>
 
 #include "framework/C_Form5.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/report/Report.h"
 #include "platform/ui/StdCtrls.h"
-
-class QTableWidget;
 
 namespace U_ProcessarContabilizacaoInconsistencia {
 
 class TF_ProcessarContabilizacaoInconsistencia : public C_Form5::TF_Single_Form5 {
 public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QObject* owner = nullptr);
+    ~TF_ProcessarContabilizacaoInconsistencia() override;
 
     db::Query Q_Inconsistencia;
-    QTableWidget* cxGrid1;
+    db::DataSource DS_Inconsistencia{&Q_Inconsistencia};
+    ui::DBGrid* cxGrid1;
     ui::Label* lbTotal;
     ui::SpeedButton* B_Imprime;
     // The printed list: company and period in the header, one detail per row
@@ -34,11 +36,8 @@ public:
 
     // Lays out the report over Q_Inconsistencia.
     void DefineRelatorio();
-    // Shows the rows of Q_Inconsistencia in the grid and counts them in its footer.
+    // Counts the rows of Q_Inconsistencia in the grid's footer.
     void CarregaGrade();
-
-    // The grid's columns: caption and field.
-    static const QList<QPair<QString, QString>>& Colunas();
 };
 
 }  // namespace U_ProcessarContabilizacaoInconsistencia

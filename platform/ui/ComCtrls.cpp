@@ -85,9 +85,12 @@ void ToolBar::Realign() {
     int x = contentsRect().left();
     for (Control* c : items) {
         QWidget* w = c->Widget();
-        // A button nobody sized takes the width its caption needs.
-        const int width = w->testAttribute(Qt::WA_Resized) ? w->width() : std::max(8, w->sizeHint().width());
+        // A button nobody sized takes the width its caption needs, also after its
+        // caption changed (another language): the width the bar gave is not kept.
+        const bool sized = w->testAttribute(Qt::WA_Resized) && w->width() != w->property("ui_barWidth").toInt();
+        const int width = sized ? w->width() : std::max(8, w->sizeHint().width());
         w->setGeometry(x, contentsRect().top(), width, contentsRect().height());
+        w->setProperty("ui_barWidth", width);
         x += width;
     }
 }

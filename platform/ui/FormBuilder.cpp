@@ -202,6 +202,7 @@ QWidget* FormBuilder::Create(const ComponentDescription& d, QWidget* parent) {
         case Kind::Memo: return new Memo(parent, n);
         case Kind::CheckBox: return new CheckBox(parent, n, c);
         case Kind::RadioGroup: return new RadioGroup(parent, n, c);
+        case Kind::RadioButton: return new RadioButton(parent, n, c);
         case Kind::ComboBox: return new ComboBox(parent, n, ComboStyle::DropDownList);
         case Kind::Button: return new Button(parent, n, c);
         case Kind::SpeedButton: return new SpeedButton(parent, n, c);

@@ -28,6 +28,7 @@ enum class Kind {
     Memo,              // TMemo
     CheckBox,          // TCheckBox
     RadioGroup,        // TRadioGroup
+    RadioButton,       // TRadioButton: the buttons of one container exclude each other
     ComboBox,          // TComboBox, drop-down list
     Button,            // TButton
     SpeedButton,       // TSpeedButton

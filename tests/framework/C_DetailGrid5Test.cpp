@@ -21,7 +21,7 @@ struct TF_Produto : C_DetailGrid5::TF_DetailGrid5 {
     int shows = 0;
     QStringList nomeNaSaida;
 
-    explicit TF_Produto(db::DataSource& fonte) : TF_DetailGrid5(nullptr, "TF_Produto") {
+    explicit TF_Produto(db::DataSource& fonte, bool criado = true) : TF_DetailGrid5(nullptr, "TF_Produto") {
         setObjectName(QStringLiteral("F_Produto"));
         E_Id = Campo(fonte, "E_Id", "ID", 60);
         E_Nome = Campo(fonte, "E_Nome", "NOME", 90);
@@ -40,7 +40,7 @@ struct TF_Produto : C_DetailGrid5::TF_DetailGrid5 {
             nomeNaSaida << MainTable->FieldByName(QStringLiteral("NOME")).AsString();
         };
         SetActiveControl(E_Nome);
-        Created();
+        if (criado) Created();
     }
     ui::DBEdit* Campo(db::DataSource& fonte, const char* nome, const char* campo, int topo) {
         auto* e = new ui::DBEdit(this, QString::fromUtf8(nome));
@@ -349,3 +349,27 @@ TEST_F(TF_DetailGrid5Test, TitleClickReplacesTheOrderByLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record form that names its first field itself, in its constructor, while the
+// designed active control is another one.
+struct TF_ProdutoPrecoPrimeiro : TF_Produto {
+    explicit TF_ProdutoPrecoPrimeiro(db::DataSource& fonte) : TF_Produto(fonte, false) {
+        FirstTabField = E_Id;
+        Created();
+    }
+};
+
+}  // namespace
+
+TEST_F(TF_DetailGrid5Test, FirstFieldNamedInTheConstructorSurvivesTheCreateStep) {
+    auto* proprio = new TF_ProdutoPrecoPrimeiro(fonte);
+    dialogs.ExpectModal(QStringLiteral("F_Produto"), [](ui::Form& f) {
+        ui::FormDriver d(f);
+        EXPECT_EQ(d.FocusedName(), "E_Id");
+        d.Click("B_Sair");
+    });
+    proprio->ConsultaRegistro(*lista);
+    proprio->Free();
+}

@@ -110,7 +110,7 @@ TEST_F(TF_ErroTest, OnlineAccountingErrorListsTheRecordedInconsistenciesThenClea
     QString total, company, period;
     dialogs.ExpectModal("F_ProcessarContabilizacaoInconsistencia", [&](ui::Form& f) {
         auto& list = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia&>(f);
-        rows = list.cxGrid1->rowCount();
+        rows = list.cxGrid1->model()->rowCount();
         total = list.lbTotal->Caption();
         company = list.sEmpresaContabil;
         period = list.sPeriodoContabil;

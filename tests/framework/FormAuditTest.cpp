@@ -1,0 +1,372 @@
+// Every form of the libraries opened headless, as a user would see it: a picture
+// of each in the build folder (form-audit/), its tab order walked, and the faults
+// a screen must not have: a control too small for its text, a text without a
+// translation key (or showing another text than its key's), a bound field its
+// dataset lacks, a text that stays as it was when the language changes. The
+// table of forms is the one place a new screen joins the audit.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "DemoPesquisa.h"
+#include "framework/C_DETAIL_FORM.h"
+#include "framework/C_DetailGrid2.h"
+#include "framework/C_DetailGrid5.h"
+#include "framework/C_EntryGrid2.h"
+#include "framework/C_EntryGrid5.h"
+#include "framework/C_Erro.h"
+#include "framework/C_Filter.h"
+#include "framework/C_Filter5.h"
+#include "framework/C_FiltroGlobal.h"
+#include "framework/C_FiltroGlobal2.h"
+#include "framework/C_Form5.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
+#include "framework/Telas.h"
+#include "framework/U_Login_Confirmacao.h"
+#include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/GridLayouts.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Translation.h"
+
+namespace {
+
+using Roteiro = std::function<void(ui::Form&)>;
+class Auditoria;
+
+// One form of the audit: how it opens (showing it modally with the script) and
+// the components whose items or column titles are data (column names, counts).
+struct Tela {
+    const char* nome;
+    std::function<void(Auditoria&, const Roteiro&)> abre;
+    QStringList dados{};
+    // Its texts have Spanish and English ones (the filter builders' texts are
+    // Portuguese only so far).
+    bool traduzida = true;
+};
+
+class Auditoria : public DemoPesquisa {
+public:
+    void SetUp() override {
+        DemoPesquisa::SetUp();
+        ASSERT_TRUE(pasta.isValid());
+        ui::GridLayouts::SetFolder(pasta.path());
+    }
+    void TearDown() override {
+        ui::GridLayouts::SetFolder({});
+        DemoPesquisa::TearDown();
+    }
+
+    // Shows a form modally with the script, then frees it.
+    template <class F>
+    void Modal(F* form, const Roteiro& roteiro) {
+        dialogs.ExpectModal(form->Name(), roteiro);
+        form->ShowModal();
+        form->Free();
+    }
+    using DemoPesquisa::SelectDemo;
+    using LibraryFixture::dataModule;
+    using LibraryFixture::dialogs;
+    QTemporaryDir pasta;
+};
+
+// Texts the same in the three languages.
+bool IgualEmTodas(const QString& texto) {
+    static const QStringList iguais = {"&OK",    "OK",     "Ok",          "Login", "Cancel", "Total: ", "=", "<",
+                                       "<=",     ">",      ">=",          "<>",    "Filter", "Filter5",
+                                       "Detail_Form"};
+    return iguais.contains(texto);
+}
+
+const std::vector<Tela>& Telas() {
+    static const std::vector<Tela> telas = {
+        {"base", [](Auditoria& a, const Roteiro& r) { a.Modal(new C_Global_Form5::TF_Global_Form5, r); }},
+        {"single", [](Auditoria& a, const Roteiro& r) { a.Modal(new C_Form5::TF_Single_Form5, r); }},
+        {"filter", [](Auditoria& a, const Roteiro& r) { a.Modal(new C_Filter::TFilter, r); }},
+        {"filter5", [](Auditoria& a, const Roteiro& r) { a.Modal(new C_Filter5::TFilter5, r); }},
+        {"detail-form", [](Auditoria& a, const Roteiro& r) { a.Modal(new C_DETAIL_FORM::TDetail_Form, r); }},
+        {"detailgrid2", [](Auditoria& a, const Roteiro& r) { a.Modal(new C_DetailGrid2::TF_DetailGrid2, r); }},
+        {"detailgrid5", [](Auditoria& a, const Roteiro& r) { a.Modal(new C_DetailGrid5::TF_DetailGrid5, r); }},
+        {"entrygrid2", [](Auditoria& a, const Roteiro& r) { a.Modal(new C_EntryGrid2::TF_EntryGrid2, r); }},
+        {"entrygrid5",
+         [](Auditoria& a, const Roteiro& r) {
+             auto* f = new C_EntryGrid5::TF_EntryGrid5;
+             f->MainTable->SQL().SetText(a.SelectDemo());
+             a.Modal(f, r);
+         }},
+        {"pesquisa",
+         [](Auditoria& a, const Roteiro& r) {
+             C_PesquisaGlobal::TF_PesquisaGlobal d;
+             d.Query.SQL().SetText(a.SelectDemo() + " WHERE UPPER(NOME) LIKE :WordSearch");
+             d.ResultField = 1;
+             d.WordSearch = true;
+             a.dialogs.ExpectModal(d.Name(), r);
+             d.Open();
+         },
+         {"DBGrid1"}},
+        {"pesquisa2",
+         [](Auditoria& a, const Roteiro& r) {
+             C_PesquisaGlobal2::TF_PesquisaGlobal2 d;
+             a.dialogs.ExpectModal(d.Name(), r);
+             d.Open(a.SelectDemo(), 1, 2, 1, C_PesquisaGlobal2::pgWordSearch);
+         },
+         {"DBGrid1", "ComboBox1"}},
+        {"pesquisa5",
+         [](Auditoria& a, const Roteiro& r) {
+             C_PesquisaGlobal5::TF_PesquisaGlobal5 d;
+             a.dialogs.ExpectModal(d.Name(), r);
+             d.Open(a.SelectDemo(), 1, 2, 1, C_PesquisaGlobal5::pgWordSearch, "NOME");
+         },
+         {"DBGrid1", "ComboBox1"}},
+        {"pesquisa5report",
+         [](Auditoria& a, const Roteiro& r) {
+             C_PesquisaGlobal5Report::TF_PesquisaGlobal5Report d;
+             d.parametrosPesquisa.Sql = "SELECT 0 SEL, CODIGO, NOME, CIDADE, ATIVO FROM TARVO.DEMO_PESQUISA";
+             d.parametrosPesquisa.nomeCampoAtivo = "ATIVO";
+             d.parametrosPesquisa.utilizaMultiplasSelecao = true;
+             a.dialogs.ExpectModal(d.Name(), r);
+             d.Open();
+         },
+         {"DBGrid1", "ComboBox1"}},
+        {"login", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Login_Confirmacao::TF_Login_Confirmacao, r); }},
+        {"erro",
+         [](Auditoria& a, const Roteiro& r) {
+             auto* f = new C_Erro::TF_Erro;
+             f->Memo1->SetText("ORA-00001: restrição exclusiva violada");
+             a.Modal(f, r);
+         }},
+        {"inconsistencias",
+         [](Auditoria& a, const Roteiro& r) {
+             a.Modal(new U_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia, r);
+         },
+         {"lbTotal"}},
+        {"filtro",
+         [](Auditoria& a, const Roteiro& r) {
+             db::Query lista(a.dataModule->Database1);
+             lista.SQL().SetText(a.SelectDemo());
+             lista.Open();
+             C_FiltroGlobal::TF_FiltroGlobal d;
+             d.SQL_MAINTABLE = a.SelectDemo();
+             a.dialogs.ExpectModal(d.Name(), r);
+             d.Filtro(lista, false);
+         },
+         {"ListFieldWhere", "ListFieldOrder", "ListFieldOrderSelect"}, false},
+        {"filtro2",
+         [](Auditoria& a, const Roteiro& r) {
+             db::Query lista(a.dataModule->Database1);
+             lista.SQL().SetText(a.SelectDemo());
+             lista.Open();
+             C_FiltroGlobal2::TF_FiltroGlobal2 d;
+             a.dialogs.ExpectModal(d.Name(), r);
+             d.Filtro(lista);
+         },
+         {"DBComboBox1"}, false},
+    };
+    return telas;
+}
+
+// A list of faults that must be empty.
+void Nenhuma(const QStringList& faltas, const char* o_que) {
+    EXPECT_TRUE(faltas.isEmpty()) << o_que << ":\n  " << faltas.join(QStringLiteral("\n  ")).toStdString();
+}
+
+bool Visivel(const ui::Component& c) {
+    auto* w = qobject_cast<QWidget*>(c.Object());
+    return !w || w->isVisible();
+}
+
+// The translations of the form; a key is the form's when one of them holds it.
+std::vector<ui::Translation*> Traducoes(ui::Form& f) {
+    std::vector<ui::Translation*> t;
+    for (ui::Component* c : ui::ComponentsOf(&f))
+        if (auto* tr = dynamic_cast<ui::Translation*>(c)) t.push_back(tr);
+    return t;
+}
+
+ui::Translation* Dona(ui::Form& f, const QString& chave) {
+    for (ui::Translation* t : Traducoes(f))
+        if (t->HasText(chave)) return t;
+    return nullptr;
+}
+
+// The text a key names, as the component shows it now.
+QString Mostrado(const ui::Component& c, const QString& chave) {
+    const QStringList partes = chave.split(u'.');
+    if (partes.size() == 1) return c.Caption();
+    if (partes[1] == u"Hint") return c.Hint();
+    if (partes[1] == u"Items") {
+        const int n = partes[2].toInt();
+        if (auto* combo = qobject_cast<const QComboBox*>(c.Object())) return combo->itemText(n);
+        if (auto* radio = dynamic_cast<const ui::RadioGroup*>(c.Object())) return radio->Items().value(n);
+        return {};
+    }
+    if (partes[1] == u"Columns")
+        if (auto* grade = dynamic_cast<const ui::DBGrid*>(c.Object()))
+            if (ui::GridColumn* col = grade->ColumnByField(partes[2])) return col->Title();
+    return c.Caption();
+}
+
+// The visible texts of the form with their keys, data components left out.
+std::vector<std::pair<ui::Component*, QString>> Textos(ui::Form& f, const QStringList& dados) {
+    std::vector<std::pair<ui::Component*, QString>> textos;
+    if (!f.Caption().trimmed().isEmpty()) textos.emplace_back(&f, QStringLiteral("Caption"));
+    for (ui::Component* c : ui::ComponentsOf(&f)) {
+        if (dados.contains(c->Name()) || !Visivel(*c)) continue;
+        const bool item = dynamic_cast<ui::MenuItem*>(c);
+        if (item && !Visivel(*dynamic_cast<ui::Component*>(c->Object()->parent()))) continue;
+        for (const QString& chave : Telas::Chaves(*c))
+            if (!Mostrado(*c, chave).trimmed().isEmpty()) textos.emplace_back(c, chave);
+    }
+    return textos;
+}
+
+QStringList SemChave(ui::Form& f, const QStringList& dados, int idioma) {
+    QStringList faltas;
+    for (const auto& [c, chave] : Textos(f, dados)) {
+        ui::Translation* t = Dona(f, chave);
+        if (!t)
+            faltas << QStringLiteral("%1 \"%2\" has no key").arg(chave, Mostrado(*c, chave));
+        else if (t->GetText(chave, idioma) != Mostrado(*c, chave))
+            faltas << QStringLiteral("%1 shows \"%2\", its key says \"%3\"")
+                          .arg(chave, Mostrado(*c, chave), t->GetText(chave, idioma));
+    }
+    return faltas;
+}
+
+QStringList NaoTraduzidos(ui::Form& f, const QStringList& dados) {
+    QStringList faltas;
+    for (const auto& [c, chave] : Textos(f, dados))
+        if (ui::Translation* t = Dona(f, chave)) {
+            const QString pt = t->GetText(chave, ui::LangDispatcher::Portuguese);
+            if (t->GetText(chave, ui::LangDispatcher::English) == pt && !IgualEmTodas(pt))
+                faltas << QStringLiteral("%1 \"%2\" has no English text").arg(chave, pt);
+        }
+    return faltas;
+}
+
+// A control whose text does not fit (labels, buttons, check and radio buttons,
+// group box titles) or that reaches out of its container, and grid titles
+// narrower than their text.
+QStringList Cortados(ui::Form& f) {
+    QStringList cortados;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        const bool texto = (qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty() &&
+                            !qobject_cast<QLabel*>(w)->wordWrap()) ||
+                           qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w);
+        const QSize precisa = w->minimumSizeHint().expandedTo(qobject_cast<QLabel*>(w) ? w->sizeHint() : QSize());
+        if (texto && (w->width() < precisa.width() || w->height() < precisa.height()))
+            cortados << QStringLiteral("%1 %2x%3 needs %4x%5")
+                            .arg(w->objectName())
+                            .arg(w->width())
+                            .arg(w->height())
+                            .arg(precisa.width())
+                            .arg(precisa.height());
+        if (texto && w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()))
+            cortados << QStringLiteral("%1 reaches out of %2").arg(w->objectName(), w->parentWidget()->objectName());
+        if (auto* grade = dynamic_cast<ui::DBGrid*>(w))
+            for (int i = 0; i < grade->ColumnCount(); ++i) {
+                const ui::GridColumn& c = grade->Column(i);
+                const int largura = grade->horizontalHeader()->sectionSize(i);
+                if (c.Visible() && largura < grade->horizontalHeader()->fontMetrics().horizontalAdvance(c.Title()))
+                    cortados << QStringLiteral("%1 title %2 in %3").arg(w->objectName(), c.Title()).arg(largura);
+            }
+    }
+    return cortados;
+}
+
+// A bound field its dataset, once open, does not have.
+QStringList CamposAusentes(ui::Form& f) {
+    QStringList ausentes;
+    auto confere = [&](const QString& dono, db::DataSource* fonte, const QString& campo) {
+        db::DataSet* d = fonte ? fonte->GetDataSet() : nullptr;
+        if (!campo.isEmpty() && d && d->Active() && !d->FindField(campo)) ausentes << dono + u'.' + campo;
+    };
+    for (ui::Component* c : ui::ComponentsOf(&f)) {
+        if (auto* a = dynamic_cast<ui::DataAware*>(c)) confere(c->Name(), a->DataSource(), a->DataField());
+        if (auto* g = dynamic_cast<ui::DBGrid*>(c))
+            for (int i = 0; i < g->ColumnCount(); ++i) confere(c->Name(), g->DataSource(), g->Column(i).FieldName());
+    }
+    return ausentes;
+}
+
+// Tab from the first stop around to it again: every stop once, the walk closes.
+QStringList PassosDeTab(ui::Form& f) {
+    const std::vector<QWidget*> paradas = f.TabOrderList();
+    QStringList visitados, faltas;
+    if (paradas.empty()) return faltas;
+    f.SetActiveControl(paradas.front());
+    for (std::size_t i = 0; i < paradas.size(); ++i) {
+        QWidget* agora = f.ActiveControl();
+        const QString nome = agora ? agora->objectName() : QStringLiteral("(none)");
+        if (visitados.contains(nome)) faltas << QStringLiteral("Tab comes back to %1 early").arg(nome);
+        visitados << nome;
+        f.SelectNext(agora);
+    }
+    if (f.ActiveControl() != paradas.front()) faltas << QStringLiteral("Tab does not come back to the first stop");
+    return faltas;
+}
+
+TEST_F(Auditoria, EveryFormOpensWhole) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    ui::LangDispatcher* idioma = U_DataModule_Library::DespachanteIdioma();
+    for (const Tela& tela : Telas()) {
+        SCOPED_TRACE(tela.nome);
+        bool mostrada = false;
+        tela.abre(*this, [&](ui::Form& f) {
+            mostrada = true;
+            EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/%1.png").arg(tela.nome)));
+            Nenhuma(PassosDeTab(f), "tab order");
+            Nenhuma(Cortados(f), "clipped");
+            Nenhuma(SemChave(f, tela.dados, ui::LangDispatcher::Portuguese), "texts not shown from their key");
+            Nenhuma(CamposAusentes(f), "bound fields missing");
+            if (tela.traduzida) {
+                Nenhuma(NaoTraduzidos(f, tela.dados), "texts without English");
+            }
+            // Every text follows the language there and back.
+            ASSERT_TRUE(idioma->SetActiveLanguage(ui::LangDispatcher::English));
+            ui::FormDriver::ProcessEvents();
+            Nenhuma(SemChave(f, tela.dados, ui::LangDispatcher::English), "texts not shown from their key in English");
+            Nenhuma(Cortados(f), "clipped in English");
+            EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/%1-en.png").arg(tela.nome)));
+            ASSERT_TRUE(idioma->SetActiveLanguage(ui::LangDispatcher::Portuguese));
+            ui::FormDriver::ProcessEvents();
+            Nenhuma(SemChave(f, tela.dados, ui::LangDispatcher::Portuguese),
+                    "texts not shown from their key back in Portuguese");
+            f.SetModalResult(ui::mrCancel);
+        });
+        EXPECT_TRUE(mostrada);
+        idioma->SetActiveLanguage(ui::LangDispatcher::Portuguese);
+    }
+}
+
+// The user's column width is the grid's when the form opens again.
+TEST_F(Auditoria, ColumnWidthTheUserSetComesBack) {
+    using U_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia;
+    int dada = 0;
+    Modal(new TF_ProcessarContabilizacaoInconsistencia, [&](ui::Form& f) {
+        auto& grade = ui::FormDriver(f).Get<ui::DBGrid>("cxGrid1");
+        const int coluna = grade.ColumnByField("CHAVE")->Index();
+        dada = grade.horizontalHeader()->sectionSize(coluna) + 37;
+        grade.horizontalHeader()->resizeSection(coluna, dada);
+        f.SetModalResult(ui::mrCancel);
+    });
+    int vista = 0;
+    Modal(new TF_ProcessarContabilizacaoInconsistencia, [&](ui::Form& f) {
+        auto& grade = ui::FormDriver(f).Get<ui::DBGrid>("cxGrid1");
+        vista = grade.horizontalHeader()->sectionSize(grade.ColumnByField("CHAVE")->Index());
+        f.SetModalResult(ui::mrCancel);
+    });
+    EXPECT_EQ(vista, dada);
+}
+
+}  // namespace
