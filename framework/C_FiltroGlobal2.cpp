@@ -43,33 +43,39 @@ std::vector<ui::ItemDescription> ItensOperador() {
 
 // The dialog's messages, by their string item.
 enum Texto { ErroCriterio, DataInvalida };
-const QStringList kTextos = {
-    QStringLiteral("Erro no Critério de Seleção!"),
-    QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"),
-};
+const QStringList& Textos() {
+    static const QStringList t = {
+        QStringLiteral("Erro no Critério de Seleção!"),
+        QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"),
+    };
+    return t;
+}
 
 // The screen: the criteria rows in a control grid of eight rows, the titles over
 // its columns, the navigator that adds and removes rows.
-const ui::FormTable kTela = {
-    {.name = "lbCriterio", .kind = ui::Kind::Label, .caption = "Critério de Seleção"},
-    {.name = "DBCtrlGrid1", .kind = ui::Kind::DBCtrlGrid, .source = "DS_Criterio", .arrange = ui::Arrange::Row,
-     .lines = 8},
-    {.name = "DBComboBox3", .kind = ui::Kind::DBComboBox, .parent = "DBCtrlGrid1", .source = "DS_Criterio",
-     .field = "CONECTOR", .width = 4, .items = {{"E"}, {"OU"}}},
-    {.name = "DBComboBox1", .kind = ui::Kind::DBComboBox, .parent = "DBCtrlGrid1", .caption = "Campo",
-     .source = "DS_Criterio", .field = "CAMPO", .width = 24},
-    {.name = "DBComboBox2", .kind = ui::Kind::DBComboBox, .parent = "DBCtrlGrid1", .caption = "Operador",
-     .source = "DS_Criterio", .field = "OPERADOR", .width = 13,
-     .items = ItensOperador()},
-    {.name = "DBEdit1", .kind = ui::Kind::DBEdit, .parent = "DBCtrlGrid1", .caption = "Valor",
-     .source = "DS_Criterio", .field = "VALOR1", .width = 20},
-    {.name = "DBEdit2", .kind = ui::Kind::DBEdit, .parent = "DBCtrlGrid1", .source = "DS_Criterio",
-     .field = "VALOR2", .width = 20},
-    {.name = "DBNavigator1", .kind = ui::Kind::DBNavigator, .source = "DS_Criterio",
-     .items = {{"nbInsert"}, {"nbDelete"}}},
-    {.name = "B_OK", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&OK"},
-    {.name = "B_Cancela", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Cancela"},
-};
+const ui::FormTable& Componentes() {
+    static const ui::FormTable t = {
+        {.name = "lbCriterio", .kind = ui::Kind::Label, .caption = "Critério de Seleção"},
+        {.name = "DBCtrlGrid1", .kind = ui::Kind::DBCtrlGrid, .source = "DS_Criterio", .arrange = ui::Arrange::Row,
+         .lines = 8},
+        {.name = "DBComboBox3", .kind = ui::Kind::DBComboBox, .parent = "DBCtrlGrid1", .source = "DS_Criterio",
+         .field = "CONECTOR", .width = 4, .items = {{"E"}, {"OU"}}},
+        {.name = "DBComboBox1", .kind = ui::Kind::DBComboBox, .parent = "DBCtrlGrid1", .caption = "Campo",
+         .source = "DS_Criterio", .field = "CAMPO", .width = 24},
+        {.name = "DBComboBox2", .kind = ui::Kind::DBComboBox, .parent = "DBCtrlGrid1", .caption = "Operador",
+         .source = "DS_Criterio", .field = "OPERADOR", .width = 13,
+         .items = ItensOperador()},
+        {.name = "DBEdit1", .kind = ui::Kind::DBEdit, .parent = "DBCtrlGrid1", .caption = "Valor",
+         .source = "DS_Criterio", .field = "VALOR1", .width = 20},
+        {.name = "DBEdit2", .kind = ui::Kind::DBEdit, .parent = "DBCtrlGrid1", .source = "DS_Criterio",
+         .field = "VALOR2", .width = 20},
+        {.name = "DBNavigator1", .kind = ui::Kind::DBNavigator, .source = "DS_Criterio",
+         .items = {{"nbInsert"}, {"nbDelete"}}},
+        {.name = "B_OK", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&OK"},
+        {.name = "B_Cancela", .kind = ui::Kind::SpeedButton, .parent = "ToolBar1", .caption = "&Cancela"},
+    };
+    return t;
+}
 
 }  // namespace
 
@@ -99,8 +105,8 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QObject* owner)
     Q_Criterio.AfterInsert = [this](db::DataSet& d) { Q_CriterioAfterInsert(d); };
 
     ui::FormBuilder tela(*this, siLang_F_FiltroGlobal2);
-    tela.Strings(kTextos).Source(QStringLiteral("DS_Criterio"), &DS_Criterio);
-    tela.Build(kTela, ui::Arrange::Column);
+    tela.Strings(Textos()).Source(QStringLiteral("DS_Criterio"), &DS_Criterio);
+    tela.Build(Componentes(), ui::Arrange::Column);
     DBCtrlGrid1 = tela.Get<ui::DBCtrlGrid>(QStringLiteral("DBCtrlGrid1"));
     DBComboBox3 = tela.Get<ui::DBComboBox>(QStringLiteral("DBComboBox3"));
     DBComboBox1 = tela.Get<ui::DBComboBox>(QStringLiteral("DBComboBox1"));
