@@ -11,6 +11,7 @@
 #include <iostream>
 #include <optional>
 
+#include "host/HandOver.h"
 #include "host/HostDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/oracle/Catalogue.h"
@@ -20,7 +21,7 @@ namespace {
 
 const char* const kUsage =
     "usage: tarvo-sql translate [--schema DIR] < statement.sql\n"
-    "       tarvo-sql run DBFILE [--schema DIR] [--bind NAME=VALUE]... < statement.sql\n"
+    "       tarvo-sql run DBFILE [--schema DIR] [--user NAME] [--bind NAME=VALUE]... < statement.sql\n"
     "       tarvo-sql --help\n"
     "\n"
     "Reads one Oracle statement or PL/SQL block of the system on standard input.\n"
@@ -30,6 +31,11 @@ const char* const kUsage =
     "             the rows it changed, a block \"block done\" and then each bind value as\n"
     "             NAME = VALUE (OUT values included). A file without tables first gets\n"
     "             the schema.\n"
+    "\n"
+    "The session of run is the host's own: its user is the setting Session/User (by\n"
+    "  default DEMO) and its current company the setting Session/Company (by default\n"
+    "  1). --user NAME makes NAME the session user instead: what the user may see\n"
+    "  (TARVO.PERMISSAO_EMPRESA, the function USER) follows it.\n"
     "\n"
     "--bind NAME=VALUE gives the parameter :NAME (repeat it for each one). VALUE is\n"
     "  a number   when it reads as one: 42, -7, 1234.56 or 1234,56 (no group marks);\n"
@@ -50,7 +56,7 @@ const char* const kUsage =
     "2 a malformed command line.\n";
 
 struct Options {
-    QString command, database, schema;
+    QString command, database, schema, user;
     db::Params binds;
 };
 
@@ -118,13 +124,20 @@ void AddBind(db::Params& params, const QString& argument) {
     params.Add(name, value, db::ParamDirection::InOut);
 }
 
+QString UserName(const QString& argument) {
+    const QString name = argument.trimmed();
+    if (name.isEmpty()) throw UsageError("--user takes the user's name");
+    return name;
+}
+
 Options Parse(QStringList args) {
     Options o;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("--schema") || a == QLatin1String("--bind")) {
+        if (a == QLatin1String("--schema") || a == QLatin1String("--bind") || a == QLatin1String("--user")) {
             if (i + 1 >= args.size()) throw UsageError((a + QStringLiteral(" takes a value")).toStdString());
             if (a == QLatin1String("--schema")) o.schema = args[i + 1];
+            else if (a == QLatin1String("--user")) o.user = UserName(args[i + 1]);
             else AddBind(o.binds, args[i + 1]);
             ++i;
         } else if (o.command.isEmpty()) {
@@ -136,6 +149,7 @@ Options Parse(QStringList args) {
         }
     }
     if (o.command == QLatin1String("translate") && !o.binds.IsEmpty()) throw UsageError("--bind goes with run");
+    if (o.command == QLatin1String("translate") && !o.user.isEmpty()) throw UsageError("--user goes with run");
     if (o.command == QLatin1String("run") && o.database.isEmpty()) throw UsageError("run takes the database file");
     if (o.command != QLatin1String("translate") && o.command != QLatin1String("run")) throw UsageError("no command");
     return o;
@@ -180,11 +194,20 @@ void PrintRows(db::NativeStatement& st) {
     out << "(" << rows << (rows == 1 ? " row)\n" : " rows)\n");
 }
 
+// The host's own session, as tarvo-host opens it before it binds a library, so that
+// routines that depend on the session user or company answer as on the host.
+void OpenSession(db::Connection& connection, const QString& user) {
+    host::HandOver session = host::HandOver::FromSettings();
+    if (!user.isEmpty()) session.user = user;
+    host::OpenHostSession(connection, session);
+}
+
 int Run(const Options& o) {
     db::Connection connection;
     connection.Open(o.database);
     if (!HasTables(connection)) oracle::LoadSchemaFolder(connection.Handle(), FindSchema(o.schema));
     host::HostDatabase::PrepareSession(connection);
+    OpenSession(connection, o.user);
     const QString sql = ReadInput();
     db::Params params = o.binds;
     QTextStream out(stdout);
