@@ -353,3 +353,9 @@ CREATE VIEW "TARVO_MAT.V_BRC_HOMOLOG_FORNCEDOR" AS
   SELECT H.ID_HOMOLOG_FORNECEDOR, H.CODIGO_FORNECEDOR, H.DATA_INICIAL, H.DATA_FINAL, H.SITUACAO,
          CASE H.SITUACAO WHEN 'A' THEN 'Aprovado' WHEN 'R' THEN 'Reprovado' WHEN 'P' THEN 'Pendente' END AS DESCRICAO_SITUACAO
     FROM "TARVO_MAT.BRC_HOMOLOG_FORNECEDOR" H;
+
+-- The sanitary inspection services a raw-material supplier may answer to:
+-- federal, state and municipal.
+CREATE VIEW "TARVO_MAT.V_ORGAO_SANITARIO" (CODIGO, DESCRICAO) AS
+  SELECT 'SIF', 'Serviço de Inspeção Federal' UNION ALL SELECT 'SIE', 'Serviço de Inspeção Estadual' UNION ALL
+  SELECT 'SIM', 'Serviço de Inspeção Municipal';

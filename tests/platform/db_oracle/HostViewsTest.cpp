@@ -56,6 +56,7 @@ TEST_F(HostViewsTest, EveryViewAnswersTheColumnsItsReadersRead) {
         {"select * from TARVO_FIS.V_TIPO_CARTAO", {"1|Cartão de frete", "2|Cartão pré-pago"}},
         {"SELECT * FROM TARVO_FIS.V_TIPO_PROPRIEDADE", {"1|Própria", "2|Alugada", "3|Cedida"}},
         {"SELECT * FROM TARVO_VEN.V_OPERADORA_CELULAR", {"1|Operadora Norte", "2|Operadora Sul", "3|Operadora Centro-Oeste"}},
+        {"select codigo\nfrom tarvo_mat.v_orgao_sanitario", {"SIF", "SIE", "SIM"}},
         {"SELECT T.CODIGO, T.DESCRICAO TIPO FROM TARVO_FIS.V_REINF_TIPO_PROCESSO T ORDER BY T.CODIGO", {"1|Administrativo", "2|Judicial"}},
         {"select CODIGO from TARVO_PEC.V_INDICADOR_AQUISICAO_PEC ORDER BY CODIGO", {"1", "2", "3", "4", "5", "6", "7"}},
         {"SELECT codigo , codigo || '-' || descricao descricao  FROM TARVO_PEC.V_TIPO_DOC_PECUARISTA_SMGEO WHERE codigo = 1",
