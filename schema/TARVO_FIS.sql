@@ -105,3 +105,15 @@ INSERT INTO "SYS.ORA_SEQUENCES" (SEQUENCE_NAME) VALUES ('TARVO_FIS.SQ_PARAMETRO_
 CREATE VIEW "TARVO_FIS.V_CTE_UNIDADE_MEDIDA" (CODIGO_UNIDADE_MEDIDA, DESCRICAO) AS
   SELECT '00', 'M3' UNION ALL SELECT '01', 'KG' UNION ALL SELECT '02', 'TON' UNION ALL
   SELECT '03', 'UNIDADE' UNION ALL SELECT '04', 'LITROS' UNION ALL SELECT '05', 'MMBTU';
+
+-- Code lists of a carrier's freight payment card and of its holder. The carrier
+-- screen's look-up boxes find their key and text under these very column names.
+CREATE VIEW "TARVO_FIS.V_TIPO_CARTAO" ("Código", "Descrição") AS
+  SELECT 1, 'Cartão de frete' UNION ALL SELECT 2, 'Cartão pré-pago';
+
+CREATE VIEW "TARVO_FIS.V_TIPO_PROPRIEDADE" (ID, "Descrição") AS
+  SELECT 1, 'Própria' UNION ALL SELECT 2, 'Alugada' UNION ALL SELECT 3, 'Cedida';
+
+-- Kinds of the legal processes that suspend a contribution.
+CREATE VIEW "TARVO_FIS.V_REINF_TIPO_PROCESSO" (CODIGO, DESCRICAO) AS
+  SELECT 1, 'Administrativo' UNION ALL SELECT 2, 'Judicial';

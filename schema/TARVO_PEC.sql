@@ -9,3 +9,24 @@ CREATE TABLE "TARVO_PEC.DESTINO_ABATE" (
   PESO_MAXIMO_CONTRA_MARCA NUMBER,
   CONSTRAINT DESTINO_ABATE_PK PRIMARY KEY (ID_DESTINO_ABATE)
 );
+
+-- Social-security indicator of a livestock purchase: who the producer is and
+-- whether a court decision lifts the contribution.
+CREATE VIEW "TARVO_PEC.V_INDICADOR_AQUISICAO_PEC" (CODIGO, DESCRICAO) AS
+  SELECT '1', 'Aquisição de produtor rural pessoa física ou segurado especial' UNION ALL
+  SELECT '2', 'Aquisição de produtor rural pessoa física ou segurado especial por entidade do PAA' UNION ALL
+  SELECT '3', 'Aquisição de produtor rural pessoa jurídica por entidade do PAA' UNION ALL
+  SELECT '4', 'Aquisição de produtor rural pessoa física ou segurado especial com decisão judicial isentando a contribuição previdenciária' UNION ALL
+  SELECT '5', 'Aquisição de produtor rural pessoa física ou segurado especial com decisão judicial isentando a contribuição ao SENAR' UNION ALL
+  SELECT '6', 'Aquisição de produtor rural pessoa física ou segurado especial com decisão judicial isentando as contribuições previdenciária e ao SENAR' UNION ALL
+  SELECT '7', 'Aquisição de produtor rural pessoa física ou segurado especial para exportação';
+
+-- Kinds of the documents a rancher hands in for the geographic monitoring of
+-- the farms, and the results of their analysis.
+CREATE VIEW "TARVO_PEC.V_TIPO_DOC_PECUARISTA_SMGEO" (CODIGO, DESCRICAO) AS
+  SELECT 1, 'Cadastro Ambiental Rural' UNION ALL SELECT 2, 'Certidão negativa de embargo ambiental' UNION ALL
+  SELECT 3, 'Licença ambiental' UNION ALL SELECT 4, 'Certidão negativa de trabalho escravo' UNION ALL
+  SELECT 5, 'Outros';
+
+CREATE VIEW "TARVO_PEC.V_RESULT_DOC_PECUARISTA_SMGEO" (CODIGO, DESCRICAO) AS
+  SELECT 1, 'Aprovado' UNION ALL SELECT 2, 'Reprovado' UNION ALL SELECT 3, 'Em análise';
