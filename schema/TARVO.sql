@@ -30,9 +30,12 @@ CREATE TABLE "TARVO.PREFERENCIA_USUARIO" (
   CONSTRAINT PREFERENCIA_USUARIO_UK UNIQUE (USERNAME, FORM)
 );
 
+-- A key list holds numbers, dates or texts, one column per kind of value.
 CREATE TABLE "TARVO.CLAUSULA_IN" (
   CHAVE NUMBER NOT NULL,
-  NUMERO NUMBER NOT NULL
+  NUMERO NUMBER,
+  DATA DATE,
+  CARACTER VARCHAR2(4000)
 );
 
 -- Rows to try the shared search, filter and listing dialogs on (demo data).
