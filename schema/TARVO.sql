@@ -30,7 +30,7 @@ CREATE TABLE "TARVO.PREFERENCIA_USUARIO" (
   CONSTRAINT PREFERENCIA_USUARIO_UK UNIQUE (USERNAME, FORM)
 );
 
--- A key list holds numbers, dates or texts, one column per kind of value.
+-- Each row carries one value under its key, in the column of its type.
 CREATE TABLE "TARVO.CLAUSULA_IN" (
   CHAVE NUMBER NOT NULL,
   NUMERO NUMBER,
