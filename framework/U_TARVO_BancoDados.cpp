@@ -1,4 +1,7 @@
 // The database routines of U_TARVO: each runs one statement on "Data_Base".
+#include <QBuffer>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "framework/U_DataModule_Library.h"
@@ -57,7 +60,10 @@ QString UsuarioAtual() { return U_TARVO_Consultas::UsuarioAtual(kDataBase); }
 
 db::Value EmpresaAtual() { return U_TARVO_Consultas::EmpresaAtual(kDataBase); }
 
-QDateTime DataHoraServidor() { return U_TARVO_Consultas::DataHoraServidor(kDataBase); }
+QDateTime DataHoraServidor() {
+    auto q = Consulta({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
+    return PrimeiroValor(*q).AsDateTime();
+}
 
 bool UsuarioPossuiRole(const QString& role) {
     auto q = Consulta({QStringLiteral("SELECT U.NAME USERNAME, U.USER# USER_ID"),
