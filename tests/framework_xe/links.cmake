@@ -1,1 +1,1 @@
-target_link_libraries(${name} PRIVATE tarvo_framework_xe tarvo_framework)
+target_link_libraries(${name} PRIVATE tarvo_framework_xe)
