@@ -1,32 +1,22 @@
 // The newer family's database routines, run on Global_Library's connection.
-#include <gtest/gtest.h>
-
 #include "framework_xe/U_Global_Library.h"
 #include "framework_xe/U_TARVO7.h"
-#include "host/dbpackages/DbPackages.h"
-#include "host/dbpackages/Logon.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/oracle/OracleDialect.h"
-#include "platform/db/oracle/functions/SessionSettings.h"
-#include "tests/support/DbFixture.h"
+#include "tests/framework/LibraryFixture.h"
 
 namespace {
 
-// Global_Library's connection lent a session set up as the host's.
-class U_TARVO7Test : public ::testing::Test {
+// Global_Library's connection lent the session a bound library works in.
+class U_TARVO7Test : public LibraryFixture {
 protected:
     void SetUp() override {
-        host::dbpackages::RegisterAll(fx.Connection());
-        fx.SetDialect(std::make_shared<oracle::OracleDialect>());
-        oracle::SessionSettings::Of(fx.Connection().Handle())->fixedNow = QDateTime(QDate(2026, 12, 18), QTime(10, 30, 0));
-        host::dbpackages::Logon::SetSessionUser(fx.Connection(), QStringLiteral("DEMO"));
+        LibraryFixture::SetUp();
         library.DBXConnection.Attach(fx.Connection());
     }
     int Rows(const char* where) {
         return fx.Scalar(QStringLiteral(R"(SELECT COUNT(*) FROM "TARVO.CLAUSULA_IN" WHERE )") + QLatin1String(where)).AsInteger();
     }
-    testsupport::DbFixture fx;
     U_Global_Library::TGlobal_Library library;
 };
 
@@ -64,7 +54,7 @@ TEST_F(U_TARVO7Test, AnUnknownSequenceIsNamedTrimmedAndItsQueryLetGo) {
 TEST_F(U_TARVO7Test, SessionValuesComeFromTheLibrarysConnection) {
     library.SetEmpresa(27);
     EXPECT_EQ(U_TARVO7::EmpresaAtual().AsInteger(), 27);
-    EXPECT_EQ(U_TARVO7::DataHoraServidor(), QDateTime(QDate(2026, 12, 18), QTime(10, 30, 0)));
+    EXPECT_EQ(U_TARVO7::DataHoraServidor(), QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0)));
     EXPECT_EQ(U_TARVO7::LogotipoEmpresa(), std::nullopt) << "no company 27, no logo, no error";
 }
 
