@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "framework/Rotinas.h"
-#include "framework/U_ClausulaPesquisa.h"
+#include "framework/U_ConexaoPropria.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/sys/Settings.h"
@@ -96,42 +96,12 @@ void TDataModule_Library::DataModuleCreate() {
     cxLocalizer.Active = true;
 }
 
-namespace {
-
-// The role password goes into the statement as a quoted identifier, the only
-// form SET ROLE takes; a value that could end the quoting is refused rather than
-// sent.
-QString SenhaDoPapel() {
-    const QString senha = sys::Settings::Text(QStringLiteral("Database/RolePassword"));
-    if (senha.isEmpty())
-        throw db::DatabaseError(QStringLiteral("The password of the role TARVO_USER is not set (setting Database/RolePassword)"));
-    for (QChar c : senha)
-        if (c == u'"' || c.category() == QChar::Other_Control)
-            throw db::DatabaseError(QStringLiteral("The password of the role TARVO_USER (setting Database/RolePassword) holds a character a role password cannot have"));
-    return senha;
-}
-
-void Executa(db::Database& database, const QString& sql) {
-    db::Query q(database);
-    q.SQL().Add(sql);
-    q.ExecSQL();
-}
-
-void ExecutaSetEmpresa(db::Database& database, double empresa) {
-    db::Query q(database);
-    q.SQL().Add(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(:empresa); END;"));
-    q.ParamByName(QStringLiteral("empresa")).SetAsFloat(empresa);
-    q.ExecSQL();
-}
-
-}  // namespace
-
 void TDataModule_Library::Database1AfterConnect(db::Database& database) {
-    Executa(database, QStringLiteral("SET ROLE TARVO_USER IDENTIFIED BY ") + U_ClausulaPesquisa::Citado(SenhaDoPapel()));
-    Executa(database, QStringLiteral("BEGIN TARVO.SET_NLS_PARAMETERS; END;"));
-    ExecutaSetEmpresa(database, Rotinas::TextoParaFloat(database.ParamValue(QStringLiteral("DEFAULT COMPANY")), 1));
+    U_ConexaoPropria::HabilitaPapel(database);
+    U_ConexaoPropria::AjustaIdioma(database);
+    U_ConexaoPropria::DefineEmpresa(database, Rotinas::TextoParaFloat(database.ParamValue(QStringLiteral("DEFAULT COMPANY")), 1));
 }
 
-void TDataModule_Library::SetEmpresa(double codigo_empresa) { ExecutaSetEmpresa(Database1, codigo_empresa); }
+void TDataModule_Library::SetEmpresa(double codigo_empresa) { U_ConexaoPropria::DefineEmpresa(Database1, codigo_empresa); }
 
 }  // namespace U_DataModule_Library

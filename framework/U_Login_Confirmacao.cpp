@@ -1,5 +1,6 @@
 #include "framework/U_Login_Confirmacao.h"
 
+#include "framework/U_ConexaoPropria.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/db/Connection.h"
@@ -105,13 +106,7 @@ bool TF_Login_Confirmacao::Prova(const QString& usuario, const QString& senha) {
         for (const QString& linha : compartilhado.Params().ToStringList())
             if (linha.section(u'=', 0, 0).trimmed().toUpper() != u"PASSWORD") parametros << linha;
         Database_Login.SetParams(parametros);
-        auto conexao = std::make_unique<db::Connection>();
-        conexao->Open(arquivo);
-        db::Params credenciais;
-        credenciais.Add(QStringLiteral("USUARIO"), usuario);
-        credenciais.Add(QStringLiteral("SENHA"), senha);
-        conexao->Execute(QStringLiteral("BEGIN SYS.LOGON(:USUARIO, :SENHA); END;"), credenciais);
-        Database_Login.Open(std::move(conexao));
+        Database_Login.Open(U_ConexaoPropria::AbreComoUsuario(arquivo, usuario, senha));
         return Database_Login.Connected();
     } catch (const std::exception&) {
         // Every reason ends in the same answer to the user.

@@ -6,74 +6,27 @@
 
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
+#include "framework/U_TARVO_Consultas.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 
 namespace U_TARVO {
 namespace {
 
-// A query of its own on the library's "Data_Base", with the statement's lines.
+using U_TARVO_Consultas::PrimeiroValor;
+
+// A query of its own on the library's "Data_Base".
+std::unique_ptr<db::Query> NovaConsulta() {
+    return std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+}
+
+const U_TARVO_Consultas::Conexao kDataBase = &NovaConsulta;
+
+// The same, with the statement's lines.
 std::unique_ptr<db::Query> Consulta(const QStringList& linhas) {
-    auto q = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    auto q = NovaConsulta();
     q->SQL().Assign(linhas);
     return q;
-}
-
-// Names that go into a statement's text: an identifier, optionally qualified
-// (SCHEMA.TABLE, ALIAS.COLUMN). Quoted names are not accepted.
-const QString kNome = QStringLiteral(R"([A-Za-z][A-Za-z0-9_$#]*(?:\.[A-Za-z][A-Za-z0-9_$#]*){0,2})");
-
-void Exige(const QString& texto, const QRegularExpression& forma, const char* papel) {
-    if (!forma.match(texto).hasMatch())
-        throw std::invalid_argument(QStringLiteral("%1 inválido: \"%2\" (só nomes são aceitos)")
-                                        .arg(QLatin1String(papel), texto).toStdString());
-}
-
-// One name.
-QString Nome(const QString& texto, const char* papel) {
-    static const QRegularExpression forma(QStringLiteral(R"(\A\s*%1\s*\z)").arg(kNome));
-    Exige(texto, forma, papel);
-    return texto.trimmed();
-}
-
-// A comma-separated list of names.
-QString ListaNomes(const QString& texto, const char* papel) {
-    static const QRegularExpression forma(QStringLiteral(R"(\A\s*%1(?:\s*,\s*%1)*\s*\z)").arg(kNome));
-    Exige(texto, forma, papel);
-    return texto.trimmed();
-}
-
-// Tables of a FROM clause: names, each optionally followed by its alias.
-QString ListaTabelas(const QString& texto) {
-    static const QRegularExpression forma(
-        QStringLiteral(R"(\A\s*%1(?:\s+[A-Za-z][A-Za-z0-9_$#]*)?(?:\s*,\s*%1(?:\s+[A-Za-z][A-Za-z0-9_$#]*)?)*\s*\z)").arg(kNome));
-    Exige(texto, forma, "Nome de tabela");
-    return texto.trimmed();
-}
-
-// SELECT columns FROM tables WHERE key = :1 [AND (condition)], as two lines.
-std::unique_ptr<db::Query> ConsultaPorChave(const QString& tabela, const QString& colunas, const QString& colunaChave,
-                                            const QString& condicao) {
-    QStringList linhas{QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1")
-                           .arg(colunas, ListaTabelas(tabela), Nome(colunaChave, "Nome de coluna"))};
-    if (!condicao.isEmpty()) linhas << QStringLiteral("AND (%1)").arg(condicao);
-    return Consulta(linhas);
-}
-
-// The first column of the first row, Null when there is none.
-db::Value PrimeiroValor(db::Query& q) {
-    q.Open();
-    return q.IsEmpty() ? db::Value() : q.Fields(0).Value();
-}
-
-db::ValueKind TipoDoParametro(db::FieldType tipo) {
-    switch (tipo) {
-    case db::FieldType::Integer: return db::ValueKind::Integer;
-    case db::FieldType::Float: return db::ValueKind::Float;
-    case db::FieldType::DateTime: return db::ValueKind::DateTime;
-    case db::FieldType::Blob: return db::ValueKind::Blob;
-    default: return db::ValueKind::Text;
-    }
 }
 
 }  // namespace
@@ -101,31 +54,11 @@ QString NomeEmpresa(double empresa) {
     return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("NOME")).AsString().toUpper();
 }
 
-std::optional<QImage> LogotipoEmpresa() {
-    try {
-        auto q = Consulta({QStringLiteral("SELECT LOGOTIPO FROM TARVO_FIS.EMPRESA"),
-                           QStringLiteral(" WHERE CODIGO_EMPRESA = TARVO.PKG_TARVO.GET_EMPRESA")});
-        const db::Value logotipo = PrimeiroValor(*q);
-        if (logotipo.IsNull()) return std::nullopt;
-        QImage imagem;
-        if (!imagem.loadFromData(logotipo.AsBytes())) return std::nullopt;
-        return imagem;
-    } catch (const std::exception&) {
-        // A missing logo never stops what was to be printed or shown.
-        return std::nullopt;
-    }
-}
+std::optional<QImage> LogotipoEmpresa() { return U_TARVO_Consultas::LogotipoEmpresa(kDataBase); }
 
-QString UsuarioAtual() {
-    auto q = Consulta({QStringLiteral("select user \"USER\" from dual")});
-    return PrimeiroValor(*q).AsString();
-}
+QString UsuarioAtual() { return U_TARVO_Consultas::UsuarioAtual(kDataBase); }
 
-db::Value EmpresaAtual() {
-    auto q = Consulta({QStringLiteral("select TARVO.PKG_TARVO.Get_Empresa EMPRESA from dual")});
-    // As an integer field reads: no current company is 0.
-    return db::Value(PrimeiroValor(*q).AsInteger());
-}
+db::Value EmpresaAtual() { return U_TARVO_Consultas::EmpresaAtual(kDataBase); }
 
 QDateTime DataHoraServidor() {
     auto q = Consulta({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
@@ -154,41 +87,18 @@ QString RamoAtividadeEmpresa(double empresa) {
 
 db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString& colunaChave, const db::Value& valorChave,
                      const QString& condicao) {
-    auto q = ConsultaPorChave(tabela, Nome(coluna, "Nome de coluna"), colunaChave, condicao);
-    q->ParamByName(QStringLiteral("1")).SetAsString(valorChave.AsString());
-    return PrimeiroValor(*q);
+    return U_TARVO_Consultas::BuscaCampo(kDataBase, tabela, coluna, colunaChave, valorChave, condicao,
+                                         U_TARVO_Consultas::Vinculo::Texto);
 }
 
 std::unique_ptr<db::Params> BuscaCampos(const QString& tabela, const QString& colunas, const QString& colunaChave,
                                         const db::Value& valorChave, const QString& condicao) {
-    auto q = ConsultaPorChave(tabela, ListaNomes(colunas, "Lista de colunas"), colunaChave, condicao);
-    q->ParamByName(QStringLiteral("1")).SetValue(valorChave);
-    q->Open();
-    if (q->IsEmpty()) return nullptr;
-    auto resultado = std::make_unique<db::Params>();
-    for (int i = 0; i < q->FieldCount(); ++i) {
-        const db::Field& campo = q->Fields(i);
-        db::Param& p = resultado->Add(campo.FieldName(), {}, db::ParamDirection::InOut, TipoDoParametro(campo.DataType()));
-        p.SetValue(campo.IsNull() ? QStringLiteral("") : campo.AsString());
-    }
-    return resultado;
+    return U_TARVO_Consultas::BuscaCampos(kDataBase, tabela, colunas, colunaChave, valorChave, condicao);
 }
 
-db::Value LeConfiguracao(const QString& coluna) {
-    auto q = Consulta({QStringLiteral("SELECT %1 FROM TARVO.CONFIG_TARVO").arg(Nome(coluna, "Nome de coluna"))});
-    return PrimeiroValor(*q);
-}
+db::Value LeConfiguracao(const QString& coluna) { return U_TARVO_Consultas::LeConfiguracao(kDataBase, coluna); }
 
-double ProximoSequencial(const QString& sequencia) {
-    const QString nome = Nome(sequencia, "Nome de sequence");
-    try {
-        auto q = Consulta({QStringLiteral("SELECT %1.NEXTVAL SEQUENCIAL FROM DUAL").arg(nome)});
-        q->Open();
-        return q->FieldByName(QStringLiteral("SEQUENCIAL")).AsFloat();
-    } catch (const std::exception&) {
-        throw std::runtime_error(QStringLiteral("Sequence %1 não existe!").arg(nome).toStdString());
-    }
-}
+double ProximoSequencial(const QString& sequencia) { return U_TARVO_Consultas::ProximoSequencial(kDataBase, sequencia); }
 
 double LayoutExportacaoAtivo(double idLayoutExp) {
     auto q = Consulta({QStringLiteral("SELECT ativo FROM tarvo_ven.layout_exp WHERE id_layout_exp = :id_layout_exp")});

@@ -13,6 +13,7 @@
 
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
+#include "framework/U_TARVO_Consultas.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Control.h"
@@ -151,20 +152,6 @@ void CarregaImagem(db::DataSet& dataSet, const QString& campo, const QString& ar
     dataSet.FieldByName(campo).SetAsBytes(jpeg);
 }
 
-bool RegistroAlterado(const db::DataSet* dataSet) {
-    if (!dataSet || !dataSet->Active() || dataSet->IsEmpty()) return false;
-    const db::DataSetState estado = dataSet->State();
-    for (int i = 0; i < dataSet->FieldCount(); ++i) {
-        const db::Field& campo = dataSet->Fields(i);
-        if (campo.IsBlob()) {
-            if (campo.Modified()) return true;
-        } else if (estado == db::DataSetState::Edit) {
-            if (campo.AsString() != campo.OldValue().AsString()) return true;
-        } else if (estado == db::DataSetState::Insert) {
-            if (!campo.IsNull()) return true;
-        }
-    }
-    return false;
-}
+bool RegistroAlterado(const db::DataSet* dataSet) { return U_TARVO_Consultas::RegistroAlterado(dataSet); }
 
 }  // namespace U_TARVO

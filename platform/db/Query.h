@@ -41,6 +41,8 @@ public:
     void SetDatabase(Database* database);
     void SetDatabaseName(Session& session, const QString& databaseName);
     const QString& DatabaseName() const { return databaseName_; }
+    // Whether a database (or a session and name) was given at all.
+    bool HasDatabase() const { return database_ || session_; }
     // The database this query runs on (resolved through the session); throws
     // naming it when it cannot be found or is not connected.
     Database& GetDatabase();
