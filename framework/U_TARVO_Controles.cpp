@@ -10,11 +10,13 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -165,6 +167,18 @@ bool RegistroAlterado(const db::DataSet* dataSet) {
         }
     }
     return false;
+}
+
+void FocaCampo(QWidget* controle) {
+    // The chain below the form, outermost first: a page can only be made active
+    // once the page that holds its page control is.
+    std::vector<QWidget*> cadeia;
+    for (QWidget* w = controle; w && !w->isWindow(); w = w->parentWidget()) cadeia.insert(cadeia.begin(), w);
+    for (QWidget* w : cadeia) {
+        if (auto* pagina = qobject_cast<ui::TabSheet*>(w); pagina && pagina->GetPageControl())
+            pagina->GetPageControl()->SetActivePage(pagina);
+        if (auto* c = dynamic_cast<ui::Control*>(w); c && c->CanFocus()) c->SetFocus();
+    }
 }
 
 }  // namespace U_TARVO

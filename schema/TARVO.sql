@@ -30,9 +30,12 @@ CREATE TABLE "TARVO.PREFERENCIA_USUARIO" (
   CONSTRAINT PREFERENCIA_USUARIO_UK UNIQUE (USERNAME, FORM)
 );
 
+-- Each row carries one value under its key, in the column of its type.
 CREATE TABLE "TARVO.CLAUSULA_IN" (
   CHAVE NUMBER NOT NULL,
-  NUMERO NUMBER NOT NULL
+  NUMERO NUMBER,
+  DATA DATE,
+  CARACTER VARCHAR2(4000)
 );
 
 -- Rows to try the shared search, filter and listing dialogs on (demo data).
