@@ -1,13 +1,11 @@
 #include "frame2/Ventrel_2.h"
 
-#include <QCoreApplication>
 #include <array>
 
 #include "framework/C_Erro.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/UDeDadosParaJSON.h"
 #include "framework/U_Biblioteca.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -16,11 +14,7 @@
 namespace Ventrel_2 {
 namespace {
 
-constexpr const char* kBiblioteca = "Ventrel_2";
-std::unique_ptr<ui::Application> gApplication;
-std::unique_ptr<TEstadoBiblioteca> gEstado;
-// Why the start-up failed, raised by DBSync: a library cannot raise from its load.
-QString gFalhaInicializacao;
+constinit U_Biblioteca::TBiblioteca<TEstadoBiblioteca> gBiblioteca("Ventrel_2");
 
 // A shared search dialog: created at start-up into its unit's variable and the
 // state, freed by LibExit, both in this table's order.
@@ -54,12 +48,9 @@ const std::array kDialogos{
 
 }  // namespace
 
-ui::Application& Application() {
-    if (!gApplication) gApplication = std::make_unique<ui::Application>(QStringLiteral("Ventrel_2"));
-    return *gApplication;
-}
+ui::Application& Application() { return gBiblioteca.Aplicacao(); }
 
-TEstadoBiblioteca* Estado() { return gEstado.get(); }
+TEstadoBiblioteca* Estado() { return gBiblioteca.Estado(); }
 
 TEstadoBiblioteca::~TEstadoBiblioteca() {
     for (const TDialogo& d : kDialogos) d.esquece();
@@ -67,27 +58,22 @@ TEstadoBiblioteca::~TEstadoBiblioteca() {
 }
 
 void InicializaBiblioteca() {
-    U_Biblioteca::ExigeAplicacao(kBiblioteca);
+    U_Biblioteca::ExigeAplicacao("Ventrel_2");
     auto estado = std::make_unique<TEstadoBiblioteca>();
     for (const TDialogo& d : kDialogos) (*estado).*d.estado = d.cria(Application());
-    U_Biblioteca::CriaErroEDados(Application(), estado->F_Erro, estado->DataModule_Library);
-    gEstado = std::move(estado);
-    U_Biblioteca::DefineFormatoData();
+    gBiblioteca.Inicia(std::move(estado));
 }
 
-void DBSync(db::Connection* handle) {
-    U_Biblioteca::VinculaSessao(kBiblioteca, gFalhaInicializacao, Application(), gEstado ? gEstado->F_Erro : nullptr,
-                                gEstado ? gEstado->DataModule_Library.get() : nullptr, handle);
-}
+void DBSync(db::Connection* handle) { gBiblioteca.Vincula(handle); }
 
 void LibExit() {
-    if (!gEstado) return;
+    TEstadoBiblioteca* estado = Estado();
+    if (!estado) return;
     for (const TDialogo& d : kDialogos) {
         d.esquece();
-        U_Biblioteca::Libera((*gEstado).*d.estado);
+        U_Biblioteca::Libera((*estado).*d.estado);
     }
-    U_Biblioteca::LiberaErroEDados(gEstado->F_Erro, gEstado->DataModule_Library);
-    gEstado.reset();
+    gBiblioteca.Encerra();
 }
 
 void ExibeFormulario(ui::Form* form, bool modal) {
@@ -104,18 +90,8 @@ void ExibeFormulario(ui::Form* form, bool modal) {
     form->Free();
 }
 
-void CarregaBiblioteca() {
-    UDeDadosParaJSON::Initialization();
-    gFalhaInicializacao = U_Biblioteca::Inicializa(kBiblioteca, InicializaBiblioteca);
-}
+void CarregaBiblioteca() { gBiblioteca.Carrega(InicializaBiblioteca); }
 
-void DescarregaBiblioteca() {
-    // Forms can only be freed while the host's application still exists; at
-    // process exit after it is gone they go with the process.
-    gEstado.reset();
-    if (QCoreApplication::instance()) gApplication.reset();
-    else (void)gApplication.release();
-    UDeDadosParaJSON::Finalization();
-}
+void DescarregaBiblioteca() { gBiblioteca.Descarrega(); }
 
 }  // namespace Ventrel_2

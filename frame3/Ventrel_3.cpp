@@ -1,24 +1,17 @@
 #include "frame3/Ventrel_3.h"
 
-#include <QCoreApplication>
-
 #include "framework/C_Erro.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
-#include "framework/UDeDadosParaJSON.h"
 #include "framework/U_Biblioteca.h"
 #include "framework/U_DataModule_Library.h"
 
 namespace Ventrel_3 {
 namespace {
 
-constexpr const char* kBiblioteca = "Ventrel_3";
-std::unique_ptr<ui::Application> gApplication;
-std::unique_ptr<TEstadoBiblioteca> gEstado;
-// Why the start-up failed, raised by DBSync: a library cannot raise from its load.
-QString gFalhaInicializacao;
+constinit U_Biblioteca::TBiblioteca<TEstadoBiblioteca> gBiblioteca("Ventrel_3");
 
 // The shared dialogs' unit variables point at this library's instances while
 // they live.
@@ -30,12 +23,9 @@ void EsqueceDialogos() {
 
 }  // namespace
 
-ui::Application& Application() {
-    if (!gApplication) gApplication = std::make_unique<ui::Application>(QStringLiteral("Ventrel_3"));
-    return *gApplication;
-}
+ui::Application& Application() { return gBiblioteca.Aplicacao(); }
 
-TEstadoBiblioteca* Estado() { return gEstado.get(); }
+TEstadoBiblioteca* Estado() { return gBiblioteca.Estado(); }
 
 TEstadoBiblioteca::~TEstadoBiblioteca() {
     EsqueceDialogos();
@@ -43,7 +33,7 @@ TEstadoBiblioteca::~TEstadoBiblioteca() {
 }
 
 void InicializaBiblioteca() {
-    U_Biblioteca::ExigeAplicacao(kBiblioteca);
+    U_Biblioteca::ExigeAplicacao("Ventrel_3");
     auto estado = std::make_unique<TEstadoBiblioteca>();
     estado->F_PesquisaGlobal = C_PesquisaGlobal::F_PesquisaGlobal = new C_PesquisaGlobal::TF_PesquisaGlobal(&Application());
     estado->F_PesquisaGlobal2 = C_PesquisaGlobal2::F_PesquisaGlobal2 =
@@ -53,39 +43,26 @@ void InicializaBiblioteca() {
     // The application object frees this one at unload, not LibExit.
     estado->F_PesquisaGlobal5Report = C_PesquisaGlobal5Report::F_PesquisaGlobal5Report =
         new C_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(&Application());
-    U_Biblioteca::CriaErroEDados(Application(), estado->F_Erro, estado->DataModule_Library);
-    gEstado = std::move(estado);
-    U_Biblioteca::DefineFormatoData();
+    gBiblioteca.Inicia(std::move(estado));
 }
 
-void DBSync(db::Connection* handle) {
-    U_Biblioteca::VinculaSessao(kBiblioteca, gFalhaInicializacao, Application(), gEstado ? gEstado->F_Erro : nullptr,
-                                gEstado ? gEstado->DataModule_Library.get() : nullptr, handle);
-}
+void DBSync(db::Connection* handle) { gBiblioteca.Vincula(handle); }
 
 void LibExit() {
-    if (!gEstado) return;
+    TEstadoBiblioteca* estado = Estado();
+    if (!estado) return;
     EsqueceDialogos();
-    U_Biblioteca::Libera(gEstado->F_PesquisaGlobal);
-    U_Biblioteca::Libera(gEstado->F_PesquisaGlobal2);
-    U_Biblioteca::Libera(gEstado->F_PesquisaGlobal5);
-    U_Biblioteca::LiberaErroEDados(gEstado->F_Erro, gEstado->DataModule_Library);
-    gEstado.reset();
+    U_Biblioteca::Libera(estado->F_PesquisaGlobal);
+    U_Biblioteca::Libera(estado->F_PesquisaGlobal2);
+    U_Biblioteca::Libera(estado->F_PesquisaGlobal5);
+    gBiblioteca.Encerra();
 }
 
-void CarregaBiblioteca() {
-    UDeDadosParaJSON::Initialization();
-    gFalhaInicializacao = U_Biblioteca::Inicializa(kBiblioteca, InicializaBiblioteca);
-}
+void CarregaBiblioteca() { gBiblioteca.Carrega(InicializaBiblioteca); }
 
 void DescarregaBiblioteca() {
     C_PesquisaGlobal5Report::F_PesquisaGlobal5Report = nullptr;
-    // Forms can only be freed while the host's application still exists; at
-    // process exit after it is gone they go with the process.
-    gEstado.reset();
-    if (QCoreApplication::instance()) gApplication.reset();
-    else (void)gApplication.release();
-    UDeDadosParaJSON::Finalization();
+    gBiblioteca.Descarrega();
 }
 
 }  // namespace Ventrel_3

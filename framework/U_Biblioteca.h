@@ -3,10 +3,12 @@
 // data module at start-up, binding the data module to the host's session (DBSync),
 // freeing the shared objects (LibExit), and keeping a start-up failure for the next
 // DBSync, since nothing can be raised out of a library's load.
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <memory>
 
+#include "framework/UDeDadosParaJSON.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
@@ -51,5 +53,56 @@ void EsqueceErroEDados(const C_Erro::TF_Erro* erro, const U_DataModule_Library::
 
 // Runs the start-up; a failure is reported on stderr and returned for DBSync.
 QString Inicializa(const char* biblioteca, void (*inicializa)());
+
+// One library's life: its application object (load to unload), its state
+// between start-up and LibExit (a TEstado with F_Erro and DataModule_Library),
+// and the start-up failure its DBSync raises. Declare it constinit: the load
+// runs among the library's static initialisers, so it must not come after them.
+template <class TEstado>
+class TBiblioteca {
+public:
+    constexpr explicit TBiblioteca(const char* nome) : nome_(nome) {}
+
+    ui::Application& Aplicacao() {
+        if (!aplicacao_) aplicacao_ = std::make_unique<ui::Application>(QString::fromLatin1(nome_));
+        return *aplicacao_;
+    }
+    TEstado* Estado() const { return estado_.get(); }
+
+    // The start-up's common end: the error dialog, the state kept, the data
+    // module, the date format.
+    void Inicia(std::unique_ptr<TEstado> estado) {
+        CriaErroEDados(Aplicacao(), estado->F_Erro, estado->DataModule_Library);
+        estado_ = std::move(estado);
+        DefineFormatoData();
+    }
+    void Vincula(db::Connection* handle) {
+        VinculaSessao(nome_, falha_, Aplicacao(), estado_ ? estado_->F_Erro : nullptr,
+                      estado_ ? estado_->DataModule_Library.get() : nullptr, handle);
+    }
+    // LibExit's common end, after the library's own dialogs.
+    void Encerra() {
+        LiberaErroEDados(estado_->F_Erro, estado_->DataModule_Library);
+        estado_.reset();
+    }
+    void Carrega(void (*inicializa)()) {
+        UDeDadosParaJSON::Initialization();
+        falha_ = Inicializa(nome_, inicializa);
+    }
+    void Descarrega() {
+        // Forms can only be freed while the host's application still exists; at
+        // process exit after it is gone they go with the process.
+        estado_.reset();
+        if (QCoreApplication::instance()) aplicacao_.reset();
+        else (void)aplicacao_.release();
+        UDeDadosParaJSON::Finalization();
+    }
+
+private:
+    const char* nome_;
+    std::unique_ptr<ui::Application> aplicacao_;
+    std::unique_ptr<TEstado> estado_;
+    QString falha_;
+};
 
 }  // namespace U_Biblioteca
