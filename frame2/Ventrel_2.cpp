@@ -16,12 +16,11 @@ namespace {
 
 constinit U_Biblioteca::TBiblioteca<TEstadoBiblioteca> gBiblioteca("Ventrel_2");
 
-// A shared search dialog: created at start-up into its unit's variable and the
+// The search dialogs: created at start-up into their units' variables and the
 // state, freed by LibExit, both in this table's order.
 struct TDialogo {
-    QPointer<ui::Form> TEstadoBiblioteca::*estado;
+    QPointer<ui::Form> U_Biblioteca::TEstadoComum::*estado;
     ui::Form* (*cria)(ui::Application&);
-    void (*esquece)();
 };
 
 template <class TForm, TForm*& variavel>
@@ -29,21 +28,11 @@ ui::Form* Cria(ui::Application& aplicacao) {
     return variavel = new TForm(&aplicacao);
 }
 
-template <class TForm, TForm*& variavel>
-void Esquece() {
-    variavel = nullptr;
-}
-
-template <class TForm, TForm*& variavel>
-constexpr TDialogo Dialogo(QPointer<ui::Form> TEstadoBiblioteca::*estado) {
-    return {estado, &Cria<TForm, variavel>, &Esquece<TForm, variavel>};
-}
-
 // The newer family's search dialog joins after F_PesquisaGlobal5 when it exists.
 const std::array kDialogos{
-    Dialogo<C_PesquisaGlobal::TF_PesquisaGlobal, C_PesquisaGlobal::F_PesquisaGlobal>(&TEstadoBiblioteca::F_PesquisaGlobal),
-    Dialogo<C_PesquisaGlobal2::TF_PesquisaGlobal2, C_PesquisaGlobal2::F_PesquisaGlobal2>(&TEstadoBiblioteca::F_PesquisaGlobal2),
-    Dialogo<C_PesquisaGlobal5::TF_PesquisaGlobal5, C_PesquisaGlobal5::F_PesquisaGlobal5>(&TEstadoBiblioteca::F_PesquisaGlobal5),
+    TDialogo{&TEstadoBiblioteca::F_PesquisaGlobal, &Cria<C_PesquisaGlobal::TF_PesquisaGlobal, C_PesquisaGlobal::F_PesquisaGlobal>},
+    TDialogo{&TEstadoBiblioteca::F_PesquisaGlobal2, &Cria<C_PesquisaGlobal2::TF_PesquisaGlobal2, C_PesquisaGlobal2::F_PesquisaGlobal2>},
+    TDialogo{&TEstadoBiblioteca::F_PesquisaGlobal5, &Cria<C_PesquisaGlobal5::TF_PesquisaGlobal5, C_PesquisaGlobal5::F_PesquisaGlobal5>},
 };
 
 }  // namespace
@@ -51,11 +40,6 @@ const std::array kDialogos{
 ui::Application& Application() { return gBiblioteca.Aplicacao(); }
 
 TEstadoBiblioteca* Estado() { return gBiblioteca.Estado(); }
-
-TEstadoBiblioteca::~TEstadoBiblioteca() {
-    for (const TDialogo& d : kDialogos) d.esquece();
-    U_Biblioteca::EsqueceErroEDados(F_Erro.data(), DataModule_Library.get());
-}
 
 void InicializaBiblioteca() {
     U_Biblioteca::ExigeAplicacao("Ventrel_2");
@@ -69,10 +53,8 @@ void DBSync(db::Connection* handle) { gBiblioteca.Vincula(handle); }
 void LibExit() {
     TEstadoBiblioteca* estado = Estado();
     if (!estado) return;
-    for (const TDialogo& d : kDialogos) {
-        d.esquece();
-        U_Biblioteca::Libera((*estado).*d.estado);
-    }
+    U_Biblioteca::EsqueceDialogos();
+    for (const TDialogo& d : kDialogos) U_Biblioteca::Libera((*estado).*d.estado);
     gBiblioteca.Encerra();
 }
 

@@ -13,24 +13,11 @@ namespace {
 
 constinit U_Biblioteca::TBiblioteca<TEstadoBiblioteca> gBiblioteca("Ventrel_3");
 
-// The shared dialogs' unit variables point at this library's instances while
-// they live.
-void EsqueceDialogos() {
-    C_PesquisaGlobal::F_PesquisaGlobal = nullptr;
-    C_PesquisaGlobal2::F_PesquisaGlobal2 = nullptr;
-    C_PesquisaGlobal5::F_PesquisaGlobal5 = nullptr;
-}
-
 }  // namespace
 
 ui::Application& Application() { return gBiblioteca.Aplicacao(); }
 
 TEstadoBiblioteca* Estado() { return gBiblioteca.Estado(); }
-
-TEstadoBiblioteca::~TEstadoBiblioteca() {
-    EsqueceDialogos();
-    U_Biblioteca::EsqueceErroEDados(F_Erro.data(), DataModule_Library.get());
-}
 
 void InicializaBiblioteca() {
     U_Biblioteca::ExigeAplicacao("Ventrel_3");
@@ -51,7 +38,7 @@ void DBSync(db::Connection* handle) { gBiblioteca.Vincula(handle); }
 void LibExit() {
     TEstadoBiblioteca* estado = Estado();
     if (!estado) return;
-    EsqueceDialogos();
+    U_Biblioteca::EsqueceDialogos();
     U_Biblioteca::Libera(estado->F_PesquisaGlobal);
     U_Biblioteca::Libera(estado->F_PesquisaGlobal2);
     U_Biblioteca::Libera(estado->F_PesquisaGlobal5);

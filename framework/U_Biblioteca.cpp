@@ -5,12 +5,29 @@
 #include <stdexcept>
 
 #include "framework/C_Erro.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/db/Connection.h"
 #include "platform/text/FormatSettings.h"
 
 namespace U_Biblioteca {
+
+TEstadoComum::TEstadoComum() = default;
+
+TEstadoComum::~TEstadoComum() {
+    EsqueceDialogos();
+    if (U_DataModule_Library::DataModule_Library == DataModule_Library.get()) U_DataModule_Library::DataModule_Library = nullptr;
+    if (C_Erro::F_Erro == F_Erro.data()) C_Erro::F_Erro = nullptr;
+}
+
+void EsqueceDialogos() {
+    C_PesquisaGlobal::F_PesquisaGlobal = nullptr;
+    C_PesquisaGlobal2::F_PesquisaGlobal2 = nullptr;
+    C_PesquisaGlobal5::F_PesquisaGlobal5 = nullptr;
+}
 
 void ExigeAplicacao(const char* biblioteca) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -65,11 +82,6 @@ void LiberaErroEDados(QPointer<C_Erro::TF_Erro>& erro, std::unique_ptr<U_DataMod
     if (dialogo) dialogo->Free();
     U_DataModule_Library::DataModule_Library = nullptr;
     dados.reset();
-}
-
-void EsqueceErroEDados(const C_Erro::TF_Erro* erro, const U_DataModule_Library::TDataModule_Library* dados) {
-    if (U_DataModule_Library::DataModule_Library == dados) U_DataModule_Library::DataModule_Library = nullptr;
-    if (C_Erro::F_Erro == erro) C_Erro::F_Erro = nullptr;
 }
 
 QString Inicializa(const char* biblioteca, void (*inicializa)()) {

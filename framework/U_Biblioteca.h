@@ -24,6 +24,23 @@ class TF_Erro;
 
 namespace U_Biblioteca {
 
+// What every library's start-up creates: the search dialogs of the older
+// families, the error dialog and the data module. The forms belong to the
+// application object; the state only points at them and frees them in LibExit's
+// order. Released without LibExit, it forgets the unit globals that name them.
+struct TEstadoComum {
+    QPointer<ui::Form> F_PesquisaGlobal;
+    QPointer<ui::Form> F_PesquisaGlobal2;
+    QPointer<ui::Form> F_PesquisaGlobal5;
+    QPointer<C_Erro::TF_Erro> F_Erro;
+    std::unique_ptr<U_DataModule_Library::TDataModule_Library> DataModule_Library;
+    TEstadoComum();
+    virtual ~TEstadoComum();
+};
+
+// Empties the search dialogs' unit variables.
+void EsqueceDialogos();
+
 // Raises unless a widget application exists: the library's forms need the host's.
 void ExigeAplicacao(const char* biblioteca);
 // The error dialog (owned by the application object) and the data module, each
@@ -47,9 +64,6 @@ void Libera(QPointer<ui::Form>& global);
 // LibExit's last steps: the error dialog, then the data module, each unit global
 // emptied before its object goes.
 void LiberaErroEDados(QPointer<C_Erro::TF_Erro>& erro, std::unique_ptr<U_DataModule_Library::TDataModule_Library>& dados);
-// Forgets the unit globals that still name this library's error dialog or data
-// module (a state released without LibExit).
-void EsqueceErroEDados(const C_Erro::TF_Erro* erro, const U_DataModule_Library::TDataModule_Library* dados);
 
 // Runs the start-up; a failure is reported on stderr and returned for DBSync.
 QString Inicializa(const char* biblioteca, void (*inicializa)());
