@@ -1,3 +1,13 @@
 // The export table of libVentrel_2.so: every function the host binds by name is
 // defined here and nowhere else, each a one-line forwarder.
+#include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
+
+// The library's load and unload: the units' initialisation, the start-up block,
+// and the units' finalisation.
+__attribute__((constructor)) static void Ventrel_2_Load() { Ventrel_2::CarregaBiblioteca(); }
+__attribute__((destructor)) static void Ventrel_2_Unload() { Ventrel_2::DescarregaBiblioteca(); }
+
+// The first and third arguments are the host's and are not used.
+TARVO_EXPORT void DBSync(void*, hostabi::DatabaseHandle handle, void*) { Ventrel_2::DBSync(handle); }
+TARVO_EXPORT void LibExit() { Ventrel_2::LibExit(); }

@@ -4,35 +4,14 @@
 // library creates for its life lives in one state object, created by the
 // start-up and released by LibExit; the library's application object stays until
 // the library is unloaded, as it owns the multiple-selection search dialog.
-#include <QPointer>
-#include <QString>
-#include <memory>
-
-#include "platform/ui/Application.h"
-#include "platform/ui/Form.h"
-
-namespace U_DataModule_Library {
-class TDataModule_Library;
-}
-namespace db {
-class Connection;
-}
-namespace C_Erro {
-class TF_Erro;
-}
+#include "framework/U_Biblioteca.h"
 
 namespace Ventrel_3 {
 
-// The library's shared objects. The forms belong to the application object;
-// the state only points at them and frees them in LibExit's order.
-struct TEstadoBiblioteca {
-    QPointer<ui::Form> F_PesquisaGlobal;
-    QPointer<ui::Form> F_PesquisaGlobal2;
-    QPointer<ui::Form> F_PesquisaGlobal5;
+// The library's shared objects, with the report search dialog that the
+// application object frees at unload, not LibExit.
+struct TEstadoBiblioteca : U_Biblioteca::TEstadoComum {
     QPointer<ui::Form> F_PesquisaGlobal5Report;
-    QPointer<C_Erro::TF_Erro> F_Erro;
-    std::unique_ptr<U_DataModule_Library::TDataModule_Library> DataModule_Library;
-    ~TEstadoBiblioteca();
 };
 
 // The library's own application object (load to unload).

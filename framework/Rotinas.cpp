@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -173,6 +174,30 @@ double TextoParaFloat(const QString& texto, double padrao) {
     if (formato.DecimalSeparator == u',') numero.remove(u'.');
     double valor = 0.0;
     return ConverteNumero(numero, formato.DecimalSeparator, valor) ? valor : padrao;
+}
+
+QString VersaoWindows() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("Windows NT");
+#else
+    return QString();
+#endif
+}
+
+QString JustificaTexto(const QString& texto, int largura) {
+    if (texto.size() >= largura) return texto.left(std::max(largura, 0));
+    if (!texto.contains(u' ')) return texto;
+    // Positions count from 1, as the layouts that call this were written. Every
+    // scan looks at as many characters as the text had at first.
+    const qsizetype inicial = texto.size();
+    QString resultado = texto;
+    qsizetype posicao = 1;
+    for (qsizetype vez = inicial; vez < largura; ++vez) {
+        const qsizetype branco = resultado.mid(posicao - 1, inicial).indexOf(u' ') + 1;
+        resultado.insert(std::min(posicao + branco - 1, resultado.size()), u' ');
+        posicao += branco + 1;
+    }
+    return resultado;
 }
 
 }  // namespace Rotinas

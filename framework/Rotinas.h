@@ -61,6 +61,15 @@ QString TrocaCaractere(const QString& texto, QChar antigo, QChar novo);
 // (1.234,56 is 1234.56). A text that is not a number gives the default.
 double TextoParaFloat(const QString& texto, double padrao);
 
+// "Windows 98" or "Windows NT" by the platform family; empty anywhere else.
+QString VersaoWindows();
+
+// The text widened to `largura` by doubling blanks from left to right, each new
+// blank placed after the next blank past the previous one (at the scan position
+// when none is left). A text at least that long is cut to it; a text without
+// blanks comes back unchanged.
+QString JustificaTexto(const QString& texto, int largura);
+
 }  // namespace Rotinas
 
 // The outgoing-invoice layouts right-align with this beside Rotinas.PreencheEsquerda

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <stdexcept>
 
 #include "framework/Rotinas.h"
@@ -95,5 +96,41 @@ db::Value Iif(const db::Value& condicao, const db::Value& seVerdadeiro, const db
 }
 
 QString PastaTemporaria() { return QDir::tempPath(); }
+
+namespace {
+
+// A terminal client's name as the terminal services leave it; a console session
+// or a damaged value leaves it empty, a word or a short code.
+bool NomeClienteServe(const QString& nome) {
+    const QString aparado = nome.trimmed();
+    if (aparado.isEmpty() || aparado == u"Console" || aparado == u"MS Sans Serif" || aparado.size() < 4) return false;
+    return !nome.contains(u'?') && !nome.contains(QChar(0x00FF));
+}
+
+std::function<QDateTime()>& RelogioLocal() {
+    static std::function<QDateTime()> relogio;
+    return relogio;
+}
+
+}  // namespace
+
+QString NomeEstacao() {
+    const QString cliente = qEnvironmentVariable("ClientName");
+    return (NomeClienteServe(cliente) ? cliente : QSysInfo::machineHostName()).toUpper();
+}
+
+QDateTime DataHoraLocal() { return RelogioLocal() ? RelogioLocal()() : QDateTime::currentDateTime(); }
+
+void DefineRelogioLocal(std::function<QDateTime()> relogio) { RelogioLocal() = std::move(relogio); }
+
+bool RelogiosConferem(const QDateTime& servidor, const QDateTime& local) {
+    constexpr qint64 kTresHoras = 3 * 60 * 60;
+    return !(servidor.addSecs(-kTresHoras) > local || servidor.addSecs(kTresHoras) < local);
+}
+
+bool RelogioServidorConfere() {
+    const QDateTime servidor = DataHoraServidor();
+    return RelogiosConferem(servidor, DataHoraLocal());
+}
 
 }  // namespace U_TARVO

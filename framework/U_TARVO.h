@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,6 +55,21 @@ db::Value Iif(const db::Value& condicao, const db::Value& seVerdadeiro, const db
 // The workstation's temporary folder, without a trailing separator.
 QString PastaTemporaria();
 
+// The workstation's name, upper case: the terminal client's name ("ClientName",
+// untrimmed) unless it cannot be a client's name (empty, "Console", "MS Sans Serif",
+// under 4 characters trimmed, or holding "?" or "ÿ"), else the computer's name.
+QString NomeEstacao();
+
+// The workstation's clock. Tests replace it; an empty function restores the system's.
+QDateTime DataHoraLocal();
+void DefineRelogioLocal(std::function<QDateTime()> relogio);
+// Whether the two clocks are close enough for a form to open: at most 0.125 day
+// (3 hours) apart either way, exactly 3 hours included.
+bool RelogiosConferem(const QDateTime& servidor, const QDateTime& local);
+// Reads the server's clock (its failure propagates) and the workstation's, and
+// compares them as RelogiosConferem does.
+bool RelogioServidorConfere();
+
 // Check digits of a state taxpayer registration for its state ("SP", "MG", ...):
 // 0 = valid, 1 = invalid; never raises. "ISENTO" (exempt) is valid everywhere.
 // A state code outside the federal units reaches no rule and gives 0.
@@ -80,6 +97,21 @@ QString UsuarioAtual();
 // The current company of the session as an integer; 0 when none is current.
 db::Value EmpresaAtual();
 QDateTime DataHoraServidor();
+
+// The session's key list TARVO.CLAUSULA_IN, private to the connection. ApagaClausulaIn
+// clears a key; InsereClausulaIn adds one value under it, into NUMERO (16- and 32-bit
+// integers, byte, single, double), DATA (a date or date-time) or CARACTER (a text).
+// The value travels as its text in the workstation's format and the session's
+// national-language settings read it back (a date as that date, 12,5 as 12.5).
+// Any other type (null, Boolean, 64-bit or unsigned integers, ...) raises
+// "Tipo de dado inválido!" before the database is touched. Neither commits.
+void ApagaClausulaIn(int chave);
+void InsereClausulaIn(int chave, const QVariant& valor);
+// The head company of a branch; any other registered company is its own head;
+// 0 for a code that is not registered.
+int EmpresaMatriz(double codigoEmpresa);
+// ATIVA of the entity as an integer; 0 when there is no such entity.
+int EntidadeAtiva(double idEntidade);
 bool UsuarioPossuiRole(const QString& role);
 QString RamoAtividadeEmpresa(double empresa);
 
@@ -124,6 +156,11 @@ void SalvaPreferencias(const QString& formulario, const QWidget* grupo);
 // keeps its state). The ini file is written as <form base name>.INI into the
 // library's private temporary folder; returns its path.
 QString CarregaPreferencias(const QString& formulario, QWidget* grupo);
+
+// Brings a control into view and focuses it: from the outermost container below
+// the form down to the control, a tab sheet becomes its page control's active page
+// and whatever can take the focus takes it, so the control itself ends focused.
+void FocaCampo(QWidget* controle);
 
 // Plain and data-aware edits become read-only (they stay enabled); the other
 // edits, buttons, check boxes, radio groups, date and currency edits, grids and

@@ -2,6 +2,8 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <optional>
+#include <utility>
 #include <stdexcept>
 
 #include "framework/U_DataModule_Library.h"
@@ -63,6 +65,60 @@ db::Value EmpresaAtual() { return U_TARVO_Consultas::EmpresaAtual(kDataBase); }
 QDateTime DataHoraServidor() {
     auto q = Consulta({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
     return PrimeiroValor(*q).AsDateTime();
+}
+
+void ApagaClausulaIn(int chave) {
+    auto q = Consulta({QStringLiteral("DELETE TARVO.CLAUSULA_IN WHERE CHAVE = :Chave")});
+    q->ParamByName(QStringLiteral("Chave")).SetAsInteger(chave);
+    q->ExecSQL();
+}
+
+namespace {
+
+// The column of the key list that takes a value of this type, and the value as the
+// database layer holds it; nullopt for a type the list does not take.
+std::optional<std::pair<QString, db::Value>> ColunaDaClausula(const QVariant& valor) {
+    switch (valor.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::UChar: return std::pair{QStringLiteral("NUMERO ) "), db::Value(valor.toInt())};
+    case QMetaType::Float:
+    case QMetaType::Double: return std::pair{QStringLiteral("NUMERO ) "), db::Value(valor.toDouble())};
+    case QMetaType::QDate: return std::pair{QStringLiteral("DATA )"), db::Value(valor.toDate())};
+    case QMetaType::QDateTime: return std::pair{QStringLiteral("DATA )"), db::Value(valor.toDateTime())};
+    case QMetaType::QString: return std::pair{QStringLiteral("CARACTER ) "), db::Value(valor.toString())};
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void InsereClausulaIn(int chave, const QVariant& valor) {
+    const auto coluna = ColunaDaClausula(valor);
+    if (!coluna) throw std::invalid_argument("Tipo de dado inválido!");
+    auto q = Consulta({QStringLiteral("INSERT INTO TARVO.CLAUSULA_IN ( CHAVE , ") + coluna->first +
+                       QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
+    q->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
+    // As text in the workstation's format: the session reads it back by its own
+    // national-language settings.
+    q->ParamByName(QStringLiteral("DADOS")).SetAsString(coluna->second.AsString());
+    q->ExecSQL();
+}
+
+int EmpresaMatriz(double codigoEmpresa) {
+    auto q = Consulta({QStringLiteral("SELECT CODIGO_EMPRESA FROM ("),
+                       QStringLiteral("  SELECT CODIGO_EMPRESA FROM TARVO_FIS.FILIAL WHERE CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA"),
+                       QStringLiteral("  UNION ALL"),
+                       QStringLiteral("  SELECT CODIGO_EMPRESA FROM TARVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)"),
+                       QStringLiteral(" WHERE ROWNUM = 1")});
+    q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
+    return int(PrimeiroValor(*q).AsInteger());
+}
+
+int EntidadeAtiva(double idEntidade) {
+    auto q = Consulta({QStringLiteral("SELECT ATIVA FROM TARVO_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID_ENTIDADE")});
+    q->ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade);
+    return int(PrimeiroValor(*q).AsInteger());
 }
 
 bool UsuarioPossuiRole(const QString& role) {

@@ -10,12 +10,14 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "framework/U_TARVO_Consultas.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -153,5 +155,17 @@ void CarregaImagem(db::DataSet& dataSet, const QString& campo, const QString& ar
 }
 
 bool RegistroAlterado(const db::DataSet* dataSet) { return U_TARVO_Consultas::RegistroAlterado(dataSet); }
+
+void FocaCampo(QWidget* controle) {
+    // The chain below the form, outermost first: a page can only be made active
+    // once the page that holds its page control is.
+    std::vector<QWidget*> cadeia;
+    for (QWidget* w = controle; w && !w->isWindow(); w = w->parentWidget()) cadeia.insert(cadeia.begin(), w);
+    for (QWidget* w : cadeia) {
+        if (auto* pagina = qobject_cast<ui::TabSheet*>(w); pagina && pagina->GetPageControl())
+            pagina->GetPageControl()->SetActivePage(pagina);
+        if (auto* c = dynamic_cast<ui::Control*>(w); c && c->CanFocus()) c->SetFocus();
+    }
+}
 
 }  // namespace U_TARVO

@@ -1,5 +1,6 @@
 #include "host/HandOver.h"
 
+#include "host/HostDatabase.h"
 #include "host/dbpackages/Logon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NativeStatement.h"
@@ -10,12 +11,14 @@ namespace host {
 HandOver HandOver::FromSettings() {
     return {sys::Settings::Text(QStringLiteral("Session/Language"), QStringLiteral("1")),
             sys::Settings::Text(QStringLiteral("Session/Company"), QStringLiteral("1")),
-            sys::Settings::Text(QStringLiteral("Session/User"), QStringLiteral("DEMO"))};
+            sys::Settings::Text(QStringLiteral("Session/User"), QStringLiteral("DEMO")), HostDatabase::DefaultPath(),
+            sys::Settings::Text(QStringLiteral("Session/Password"))};
 }
 
 QStringList HandOver::Lines() const {
     return {QStringLiteral("LANGUAGE=") + language, QStringLiteral("DEFAULT COMPANY=") + defaultCompany,
-            QStringLiteral("USER NAME=") + user};
+            QStringLiteral("USER NAME=") + user, QStringLiteral("SERVER NAME=") + serverName,
+            QStringLiteral("PASSWORD=") + password};
 }
 
 void WriteHandOver(db::Connection& connection, const HandOver& handOver) {

@@ -11,12 +11,18 @@ class Connection;
 
 namespace host {
 
+// The rows carry the session's password, as the libraries expect it for a
+// connection of their own: a hand-over (and its lines) is never logged, shown or
+// put into an error text.
 struct HandOver {
     QString language;        // "1" Portuguese, "2" Spanish, "3" English
     QString defaultCompany;  // company code
     QString user;            // database user of the session
+    QString serverName;      // the database file
+    QString password;        // the user's password
 
-    // From the settings Session/Language, Session/Company and Session/User.
+    // From the settings Session/Language, Session/Company, Session/User and
+    // Session/Password; the server is the file of Database/Path.
     static HandOver FromSettings();
     // The rows as NAME=VALUE lines, in the order they are written.
     QStringList Lines() const;

@@ -6,6 +6,7 @@
 
 #include "host/dbpackages/DbPackages.h"
 #include "host/dbpackages/Dictionary.h"
+#include "host/dbpackages/PasswordHash.h"
 #include "platform/db/oracle/Catalogue.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/sys/Settings.h"
@@ -59,6 +60,13 @@ void HostDatabase::CreateLibraryRole() {
     const QString password = sys::Settings::Text(QStringLiteral("Database/RolePassword"));
     dbpackages::Dictionary::CreateRole(connection_, QStringLiteral("TARVO_USER"), password);
     dbpackages::Dictionary::GrantRole(connection_, QStringLiteral("TARVO_USER"), QStringLiteral("DEMO"));
+    // The demo user's password is the one the hand-over gives the libraries for a
+    // connection of their own; kept only as its digest.
+    const QString userPassword = sys::Settings::Text(QStringLiteral("Session/Password"));
+    if (userPassword.isEmpty()) return;
+    db::Params params;
+    params.Add(QStringLiteral("DIGEST"), dbpackages::PasswordHash::Make(userPassword));
+    connection_.ExecuteNative(QStringLiteral(R"(UPDATE "SYS.USER$" SET PASSWORD = :DIGEST WHERE NAME = 'DEMO')"), params);
 }
 
 HostDatabase::~HostDatabase() { connection_.Close(); }

@@ -40,12 +40,16 @@ int SessionMain(QTextStream& out) {
     HostDatabase database(path);
     if (database.Created()) out << "created the demo database " << path << '\n';
     const HandOver handOver = HandOver::FromSettings();
-    const SessionReport report = BindAndRelease(database, LibraryFolder(), handOver);
-    out << "loaded " << report.library << ", bound it to " << path << " with DBSync (user " << handOver.user
-        << ", company " << handOver.defaultCompany << ", language " << handOver.language << "; "
-        << report.handOverWritten - report.handOverLeft << " of " << report.handOverWritten
-        << " hand-over parameters read), released it with LibExit\n";
-    return report.handOverLeft == 0 ? 0 : 1;
+    int result = 0;
+    for (const QString& file : {QStringLiteral("libVentrel_3.so"), QStringLiteral("libVentrel_2.so")}) {
+        const SessionReport report = BindAndRelease(database, LibraryFolder(), handOver, file);
+        out << "loaded " << report.library << ", bound it to " << path << " with DBSync (user " << handOver.user
+            << ", company " << handOver.defaultCompany << ", language " << handOver.language << "; "
+            << report.handOverWritten - report.handOverLeft << " of " << report.handOverWritten
+            << " hand-over parameters read), released it with LibExit\n";
+        if (report.handOverLeft != 0) result = 1;
+    }
+    return result;
 }
 
 }  // namespace host

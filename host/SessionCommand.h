@@ -1,7 +1,8 @@
 #pragma once
-// The host's main job without a window: open the database, hand the session
-// parameters over, load Ventrel_3, bind it to the session (DBSync), release it
-// (LibExit) and unload it.
+// The host's main job without a window: open the database, and for each library
+// (Ventrel_3, then Ventrel_2) hand the session parameters over, load it, bind it
+// to the session (DBSync), release it (LibExit) and unload it. A library's DBSync
+// deletes the hand-over rows, so they are written again before each.
 #include <QString>
 #include <QTextStream>
 #include <functional>

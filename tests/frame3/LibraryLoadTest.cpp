@@ -27,8 +27,8 @@ TEST(Ventrel_3Library, BindsToTheHostSessionConsumesTheHandOverAndReleases) {
     host::HostDatabase database(dir.filePath("fixture.db"));
     ASSERT_TRUE(database.Created());
     db::Connection& connection = database.Connection();
-    host::WriteHandOver(connection, {"3", "1", "DEMO"});
-    ASSERT_EQ(host::PendingHandOverRows(connection), 3);
+    host::WriteHandOver(connection, {"3", "1", "DEMO", "", ""});
+    ASSERT_EQ(host::PendingHandOverRows(connection), 5);
     {
         LoadedLibrary ventrel;
         ventrel.dbSync(nullptr, &connection, nullptr);

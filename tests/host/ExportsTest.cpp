@@ -66,6 +66,8 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_saida_avulsa_servico_Tesmundo",
         }},
         {"libVentrel_2.so", {
+            "DBSync",
+            "LibExit",
         }},
         {"libVentrel.so", {
         }},

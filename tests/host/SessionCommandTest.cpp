@@ -41,19 +41,23 @@ TEST(HostDatabase, ANewFileGetsSchemaAndDemoDataOnceAndKeepsItsRows) {
 
 TEST(HostDatabase, HandOverRowsAreWrittenInOrderAndReplaceUnreadOnes) {
     host::HostDatabase database(":memory:");
-    host::WriteHandOver(database.Connection(), {"2", "5", "ANA"});
-    host::WriteHandOver(database.Connection(), {"3", "1", "DEMO"});
+    host::WriteHandOver(database.Connection(), {"2", "5", "ANA", "", ""});
+    host::WriteHandOver(database.Connection(), {"3", "1", "DEMO", "/dados/tarvo.db", "Segredo1"});
     EXPECT_EQ(HandOverRows(database.Connection()),
-              (QStringList{"*BDE*LANGUAGE=3", "*BDE*DEFAULT COMPANY=1", "*BDE*USER NAME=DEMO"}));
+              (QStringList{"*BDE*LANGUAGE=3", "*BDE*DEFAULT COMPANY=1", "*BDE*USER NAME=DEMO",
+                           "*BDE*SERVER NAME=/dados/tarvo.db", "*BDE*PASSWORD=Segredo1"}));
 }
 
 TEST(HostDatabase, HandOverFollowsTheSessionSettings) {
     qputenv("TARVO_SESSION_LANGUAGE", "3");
     qputenv("TARVO_SESSION_USER", "MARIA");
+    qputenv("TARVO_SESSION_PASSWORD", "Segredo1");
+    qputenv("TARVO_DATABASE_PATH", "/dados/tarvo.db");
     const host::HandOver handOver = host::HandOver::FromSettings();
-    qunsetenv("TARVO_SESSION_LANGUAGE");
-    qunsetenv("TARVO_SESSION_USER");
-    EXPECT_EQ(handOver.Lines(), (QStringList{"LANGUAGE=3", "DEFAULT COMPANY=1", "USER NAME=MARIA"}));
+    for (const char* name : {"TARVO_SESSION_LANGUAGE", "TARVO_SESSION_USER", "TARVO_SESSION_PASSWORD", "TARVO_DATABASE_PATH"})
+        qunsetenv(name);
+    EXPECT_EQ(handOver.Lines(), (QStringList{"LANGUAGE=3", "DEFAULT COMPANY=1", "USER NAME=MARIA",
+                                             "SERVER NAME=/dados/tarvo.db", "PASSWORD=Segredo1"}));
 }
 
 struct HostRun {
@@ -78,15 +82,26 @@ HostRun RunHost(const QStringList& args, const QString& databasePath,
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-TEST(HostCommand, SessionBindsAndReleasesVentrel_3OnTheDemoDatabase) {
+// Each library's DBSync consumes the whole hand-over, so it is written again for
+// the next; the password it carries never reaches the output.
+TEST(HostCommand, SessionBindsAndReleasesBothLibrariesOnTheDemoDatabase) {
     QTemporaryDir dir;
     const QString path = dir.filePath("demo.db");
+    qputenv("TARVO_SESSION_PASSWORD", "Segredo1");
     const HostRun run = RunHost({"session"}, path);
+    qunsetenv("TARVO_SESSION_PASSWORD");
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("created the demo database")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("loaded libVentrel_3.so, bound it to " + path + " with DBSync")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("3 of 3 hand-over parameters read")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("released it with LibExit")) << run.out.toStdString();
+    for (const char* library : {"libVentrel_3.so", "libVentrel_2.so"}) {
+        const QString line = QStringLiteral("loaded %1, bound it to %2 with DBSync").arg(library, path);
+        const qsizetype at = run.out.indexOf(line);
+        ASSERT_NE(at, -1) << run.out.toStdString();
+        const QString rest = run.out.mid(at, run.out.indexOf('\n', at) - at);
+        EXPECT_TRUE(rest.contains("5 of 5 hand-over parameters read")) << rest.toStdString();
+        EXPECT_TRUE(rest.contains("released it with LibExit")) << rest.toStdString();
+    }
+    EXPECT_LT(run.out.indexOf("libVentrel_3.so"), run.out.indexOf("libVentrel_2.so"));
+    EXPECT_FALSE((run.out + run.err).contains("Segredo1"));
 }
 
 // Without arguments and without a display the host prints the demo runs beside the

@@ -584,6 +584,18 @@ QString Emitter::OrderBy(const std::vector<OrderItem>& items, Scope* scope, cons
 
 // ---------------------------------------------------------------- DML
 
+// A text going into a DATE or NUMBER column is read by the session's national-
+// language settings, as Oracle does: a literal or a bound text into DATE, a bound
+// text into NUMBER (a bound number or date passes unchanged). Text literals for
+// NUMBER keep the engine's own reading.
+QString Emitter::ConvertedForColumn(const QString& value, ExprKind kind, const QString& columnType) {
+    const bool bound = kind == ExprKind::Parameter;
+    if (columnType == QLatin1String("DATE") && (bound || kind == ExprKind::String))
+        return QStringLiteral("ORA_TO_DATE(%1)").arg(value);
+    if (bound && columnType.startsWith(QLatin1String("NUMBER"))) return QStringLiteral("ORA_TO_NUMBER(%1)").arg(value);
+    return value;
+}
+
 QString Emitter::Insert(const Statement& s) {
     QStringList parts;
     for (int i = 0; i < s.table.Size(); ++i) parts << Upper(s.table, i);
@@ -601,10 +613,8 @@ QString Emitter::Insert(const Statement& s) {
         QStringList values;
         for (size_t i = 0; i < s.values.size(); ++i) {
             QString v = Expression(*s.values[i], &scope);
-            // A text literal going into a DATE column is read as a date, as Oracle does.
-            if (s.values[i]->kind == ExprKind::String && i < s.columns.size() &&
-                table.types.value(Upper(s.columns[i], s.columns[i].Size() - 1)) == QLatin1String("DATE"))
-                v = QStringLiteral("ORA_TO_DATE(%1)").arg(v);
+            if (i < s.columns.size())
+                v = ConvertedForColumn(v, s.values[i]->kind, table.types.value(Upper(s.columns[i], s.columns[i].Size() - 1)));
             values << v;
         }
         sql += QStringLiteral(" VALUES (") + values.join(QStringLiteral(", ")) + QLatin1Char(')');

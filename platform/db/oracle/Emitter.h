@@ -79,6 +79,7 @@ private:
     QString OuterJoinedFrom(const Select& block, Scope& scope, std::vector<ExprPtr>& conjuncts);
     QString OrderBy(const std::vector<OrderItem>& items, Scope* scope, const QStringList& outputNames);
     QString Insert(const Statement& s);
+    static QString ConvertedForColumn(const QString& value, ExprKind kind, const QString& columnType);
     QString Target(const Statement& s, Scope& scope);
     QString Update(const Statement& s);
     QString Delete(const Statement& s);
