@@ -184,12 +184,14 @@ void TF_Print_Form5::exportar_excel(db::DataSet& Q_Registro, const QString& cami
     {
         ui::HourGlass ampulheta;
         for (int linha = 1; !Q_Registro.Eof(); ++linha, Q_Registro.Next()) {
+            // The header row goes out whole first: rows are written in order.
+            for (int c = 0; linha == 1 && c < colunas; ++c) {
+                const QString titulo = Q_Registro.Fields(c).DisplayLabel();
+                alarga(c, titulo.size(), 3);
+                planilha.Texto(0, c, titulo);
+            }
             for (int c = 0; c < colunas; ++c) {
                 const db::Field& campo = Q_Registro.Fields(c);
-                if (linha == 1) {
-                    alarga(c, campo.DisplayLabel().size(), 3);
-                    planilha.Texto(0, c, campo.DisplayLabel());
-                }
                 if (campo.IsNull()) continue;
                 const QString texto = campo.AsString();
                 alarga(c, texto.size(), 10);
