@@ -74,7 +74,13 @@ TF_Preview::TF_Preview(QObject* owner, const char* className)
     ppViewer1 = new report::Viewer(painel);
     ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
     ppViewer1->SetZoomMode(report::Viewer::ZoomMode::PageWidth);
-    if (auto* caixa = qobject_cast<QBoxLayout*>(painel->layout())) caixa->insertWidget(0, ppViewer1, 1);
+    // The panel holds only the viewer, which takes all of it: the builder's filler
+    // for a panel without a stretching entry goes.
+    if (auto* caixa = qobject_cast<QBoxLayout*>(painel->layout())) {
+        for (int i = caixa->count() - 1; i >= 0; --i)
+            if (caixa->itemAt(i)->spacerItem()) delete caixa->takeAt(i);
+        caixa->insertWidget(0, ppViewer1, 1);
+    }
 
     NumEdit1->setAlignment(Qt::AlignCenter);
     NumEdit1->setValidator(new QIntValidator(0, 99999, NumEdit1));
