@@ -3,6 +3,7 @@
 
 #include "RelatorioLinhas.h"
 #include "framework/U_Preview.h"
+#include "platform/report/Devices.h"
 #include "platform/ui/FormDriver.h"
 
 namespace {
@@ -153,6 +154,33 @@ TEST(Preview, PopupMenuCommandsReachTheirControls) {
         d.Press(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(d.FocusedName(), "AdrockComboBox1");
     });
+}
+
+// Printing from the preview sends the pages drawn, through the report's print
+// dialog settings, and doesn't run the report again.
+TEST(Preview, PrintSendsTheDrawnPagesWithTheReportsDialogSettings) {
+    struct Impressora : report::Devices {
+        bool Print(const report::Document& d, const report::PrintOptions& o) override {
+            paginas.push_back(d.PageCount());
+            opcoes.push_back(o);
+            return true;
+        }
+        void Preview(const report::Document&, const QString&) override { ADD_FAILURE() << "no second preview"; }
+        std::vector<int> paginas;
+        std::vector<report::PrintOptions> opcoes;
+    } impressora;
+    report::ScopedDevices dispositivos(impressora);
+    RelatorioLinhas r(15);
+    r.rel.SetAllowPrintToFile(true);
+    NaPrevia(r.rel, [&](TF_Preview&, ui::FormDriver& d) {
+        d.Click("B_Imprime");
+        d.Press(Qt::Key_P, Qt::ControlModifier);
+    });
+    EXPECT_EQ(impressora.paginas, (std::vector<int>{2, 2}));
+    ASSERT_EQ(impressora.opcoes.size(), 2u);
+    EXPECT_TRUE(impressora.opcoes[0].showDialog);
+    EXPECT_TRUE(impressora.opcoes[0].allowPrintToFile);
+    EXPECT_EQ(r.preparacoes, 1);
 }
 
 }  // namespace
