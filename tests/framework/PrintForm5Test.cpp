@@ -70,15 +70,19 @@ QByteArray Conteudo(const QString& caminho) {
 
 class PrintForm5Test : public ::testing::Test {
 protected:
-    QTemporaryDir pasta;
+    void TearDown() override { tela->Free(); }
     QString Arquivo(const QString& nome) const { return pasta.filePath(nome); }
+
+    QTemporaryDir pasta;
+    ui::ScriptedDialogs dialogs{FalhaNoDialogo()};
+    TF_Print_Form5* tela = new TF_Print_Form5;
 };
 
 TEST_F(PrintForm5Test, ASecondClickWhileTheFirstRunsDoesNothingAndAFailureFreesTheButton) {
     int execucoes = 0;
     bool clicadoDurante = false;
     bool falha = false;
-    auto* tela = new TF_RelatorioTeste([&](TF_RelatorioTeste& f) {
+    auto* relatorio = new TF_RelatorioTeste([&](TF_RelatorioTeste& f) {
         ++execucoes;
         clicadoDurante = f.BotaoClicado;
         if (falha) throw std::runtime_error("sem dados");
@@ -86,26 +90,23 @@ TEST_F(PrintForm5Test, ASecondClickWhileTheFirstRunsDoesNothingAndAFailureFreesT
         QMetaObject::invokeMethod(f.B_Visualiza, [&f] { f.B_Visualiza->Click(); }, Qt::QueuedConnection);
         ui::Application::ProcessMessages();
     });
-    tela->B_Visualiza->Click();
+    relatorio->B_Visualiza->Click();
     EXPECT_EQ(execucoes, 1);
     EXPECT_TRUE(clicadoDurante);
-    EXPECT_FALSE(tela->BotaoClicado);
+    EXPECT_FALSE(relatorio->BotaoClicado);
 
-    ui::ScriptedDialogs dialogs(FalhaNoDialogo());
     dialogs.ExpectMessage("sem dados");
     falha = true;
-    tela->B_Visualiza->Click();
-    EXPECT_FALSE(tela->BotaoClicado) << "a failing report frees the button";
+    relatorio->B_Visualiza->Click();
+    EXPECT_FALSE(relatorio->BotaoClicado) << "a failing report frees the button";
     falha = false;
-    tela->B_Visualiza->Click();
+    relatorio->B_Visualiza->Click();
     EXPECT_EQ(execucoes, 3);
-    tela->Free();
+    relatorio->Free();
 }
 
 TEST_F(PrintForm5Test, PreviewShowsTheReportAndPdfExportWritesWithoutAnyDialog) {
     RelatorioLinhas r(15);
-    auto* tela = new TF_Print_Form5;
-    ui::ScriptedDialogs dialogs(FalhaNoDialogo());
     dialogs.ExpectModal("F_Preview", [&](ui::Form& f) {
         EXPECT_EQ(static_cast<U_Preview::TF_Preview&>(f).ppViewer1->PageCount(), 2);
         f.Close();
@@ -117,14 +118,11 @@ TEST_F(PrintForm5Test, PreviewShowsTheReportAndPdfExportWritesWithoutAnyDialog) 
     tela->exportar_pdf(r.rel, pdf);
     EXPECT_TRUE(Conteudo(pdf).startsWith("%PDF"));
     EXPECT_FALSE(r.rel.ShowPrintDialog());
-    tela->Free();
 }
 
 TEST_F(PrintForm5Test, NoToTheOverwriteQuestionWritesNothing) {
     RelatorioLinhas r(3);
     auto dados = Registros(2);
-    auto* tela = new TF_Print_Form5;
-    ui::ScriptedDialogs dialogs(FalhaNoDialogo());
     const struct {
         const char* nome;
         std::function<void(const QString&)> exporta;
@@ -143,13 +141,10 @@ TEST_F(PrintForm5Test, NoToTheOverwriteQuestionWritesNothing) {
         e.exporta(caminho);
         EXPECT_EQ(Conteudo(caminho), "antigo");
     }
-    tela->Free();
 }
 
 TEST_F(PrintForm5Test, TypedSpreadsheetHasTheHeaderRowAndCellsByFieldType) {
     auto dados = Registros(2);
-    auto* tela = new TF_Print_Form5;
-    ui::ScriptedDialogs dialogs(FalhaNoDialogo());
     const QString caminho = Arquivo("dados.xlsx");
     dialogs.ExpectMessage(kConcluida).Answer(ui::IDNO);
     tela->exportar_excel2(*dados, caminho);
@@ -169,48 +164,36 @@ TEST_F(PrintForm5Test, TypedSpreadsheetHasTheHeaderRowAndCellsByFieldType) {
     EXPECT_EQ(s.At(1, 3)->type, XlsxCell::Type::Text) << "a date written as text stays text here";
     EXPECT_EQ(s.At(1, 3)->text, "11/04/2024");
     EXPECT_EQ(s.At(2, 4)->text, "Picanha 2");
-    tela->Free();
 }
 
 TEST_F(PrintForm5Test, TypedSpreadsheetOfAnEmptyDatasetHasTheHeaderRowOnly) {
     auto dados = Registros(0);
-    auto* tela = new TF_Print_Form5;
-    ui::ScriptedDialogs dialogs(FalhaNoDialogo());
     dialogs.ExpectMessage(kConcluida).Answer(ui::IDNO);
     tela->exportar_excel2(*dados, Arquivo("vazio.xlsx"));
     const testsupport::XlsxSheet s = testsupport::ReadFirstSheet(Arquivo("vazio.xlsx"));
     EXPECT_EQ(s.Rows(), 1);
     EXPECT_EQ(s.At(0, 4)->text, "Nome");
-    tela->Free();
 }
 
 TEST_F(PrintForm5Test, TypedSpreadsheetFailureEndsInTheOneMessage) {
     auto dados = Registros(1);
-    auto* tela = new TF_Print_Form5;
-    ui::ScriptedDialogs dialogs(FalhaNoDialogo());
     dialogs.ExpectMessage(kErroGerar);
     tela->exportar_excel2(*dados, Arquivo("falta/dados.xlsx"));
     EXPECT_FALSE(QFile::exists(Arquivo("falta/dados.xlsx")));
-    tela->Free();
 }
 
 TEST_F(PrintForm5Test, YesToViewingOpensTheSpreadsheetWithTheDesktopsProgram) {
     auto dados = Registros(1);
-    auto* tela = new TF_Print_Form5;
-    ui::ScriptedDialogs dialogs(FalhaNoDialogo());
     testsupport::DesktopOpener abridor;
     dialogs.ExpectMessage(kConcluida).Caption(".:: Processo Concluído ::.").Answer(ui::IDYES);
     tela->exportar_excel2(*dados, Arquivo("ver.xlsx"));
     EXPECT_EQ(abridor.opened, QList<QUrl>{QUrl::fromLocalFile(Arquivo("ver.xlsx"))});
-    tela->Free();
 }
 
 // The export that takes each cell's type from its text: numbers and dates in the
 // workstation's format become numbers and dates, also in a text field.
 TEST_F(PrintForm5Test, SpreadsheetFromTextsTypesNumbersAndDatesItReads) {
     auto dados = Registros(2);
-    auto* tela = new TF_Print_Form5;
-    ui::ScriptedDialogs dialogs(FalhaNoDialogo());
     dialogs.ExpectMessage(kExportado);
     tela->exportar_excel(*dados, Arquivo("texto.xlsx"), 0);
     const testsupport::XlsxSheet s = testsupport::ReadFirstSheet(Arquivo("texto.xlsx"));
@@ -230,7 +213,6 @@ TEST_F(PrintForm5Test, SpreadsheetFromTextsTypesNumbersAndDatesItReads) {
     const testsupport::XlsxSheet duas = testsupport::ReadFirstSheet(Arquivo("duas.xlsx"));
     EXPECT_NE(duas.At(2, 1), nullptr);
     EXPECT_EQ(duas.At(1, 2), nullptr) << "only the columns asked for";
-    tela->Free();
 }
 
 // The export dialog: PDF always gets ".pdf" appended, Excel writes the path given,
@@ -238,8 +220,6 @@ TEST_F(PrintForm5Test, SpreadsheetFromTextsTypesNumbersAndDatesItReads) {
 TEST_F(PrintForm5Test, ExportDialogWritesThePathWithThePdfExtensionAppended) {
     RelatorioLinhas r(3);
     auto dados = Registros(1);
-    ui::ScriptedDialogs dialogs(FalhaNoDialogo());
-    auto* tela = new TF_Print_Form5;
     const struct {
         const char* caminho;
         const char* formato;
@@ -281,27 +261,23 @@ TEST_F(PrintForm5Test, ExportDialogWritesThePathWithThePdfExtensionAppended) {
     tela->exportar_relatorio(*dados, r.rel, 0);
     QDir::setCurrent(atual);
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 3) << "no \".pdf\" in the working folder";
-    tela->Free();
 }
 
 TEST_F(PrintForm5Test, PicturesOfThePreviewAndTheExportDialog) {
-    const QString pasta = QStringLiteral(TARVO_BINARY_DIR "/form-snapshots");
-    QDir().mkpath(pasta);
+    const QString fotos = QStringLiteral(TARVO_BINARY_DIR "/form-snapshots");
+    QDir().mkpath(fotos);
     RelatorioLinhas r(15);
-    ui::ScriptedDialogs dialogs(FalhaNoDialogo());
     dialogs.ExpectModal("F_Preview", [&](ui::Form& f) {
         f.resize(900, 700);
         ui::FormDriver::ProcessEvents();
-        EXPECT_TRUE(ui::SaveFormPng(f, pasta + "/TF_Preview.png"));
+        EXPECT_TRUE(ui::SaveFormPng(f, fotos + "/TF_Preview.png"));
         f.Close();
     });
-    auto* previa = new U_Preview::TF_Preview;
-    previa->Execute(r.rel);
-    previa->Free();
+    tela->Preview(tela, r.rel);
     auto* dialogo = new U_RelatorioExportar::TF_RelatorioExportar;
     ui::FormDriver(*dialogo).Show();
-    EXPECT_TRUE(ui::SaveFormPng(*dialogo, pasta + "/TF_RelatorioExportar.png"));
-    EXPECT_FALSE(QImage(pasta + "/TF_RelatorioExportar.png").isNull());
+    EXPECT_TRUE(ui::SaveFormPng(*dialogo, fotos + "/TF_RelatorioExportar.png"));
+    EXPECT_FALSE(QImage(fotos + "/TF_RelatorioExportar.png").isNull());
     dialogo->Free();
 }
 
