@@ -8,6 +8,7 @@
 
 #include "framework/U_PlanilhaXLSX.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/db/Field.h"
 
 namespace {
 
@@ -21,17 +22,17 @@ std::unique_ptr<db::ClientDataSet> Rows(int count) {
     data->CreateDataSet();
     const QDateTime start(QDate(2024, 1, 1), QTime(0, 0));
     for (int r = 0; r < count; ++r) {
-        std::vector<db::Value> values;
-        values.reserve(kColumns);
+        data->Append();
         for (int c = 0; c < kColumns; ++c) {
+            db::Field& f = data->Fields(c);
             switch (c % 4) {
-                case 0: values.emplace_back(std::int64_t(r * kColumns + c)); break;
-                case 1: values.emplace_back(r * 1.25 + c); break;
-                case 2: values.emplace_back(start.addDays(r % 3650)); break;
-                default: values.emplace_back(QStringLiteral("Produto %1 coluna %2").arg(r).arg(c)); break;
+                case 0: f.SetAsInteger(r * kColumns + c); break;
+                case 1: f.SetAsFloat(r * 1.25 + c); break;
+                case 2: f.SetAsDateTime(start.addDays(r % 3650)); break;
+                default: f.SetAsString(QStringLiteral("Produto %1 coluna %2").arg(r).arg(c)); break;
             }
         }
-        data->AppendValues(values);
+        data->Post();
     }
     data->First();
     return data;

@@ -198,7 +198,7 @@ void TF_Print_Form5::exportar_excel(db::DataSet& Q_Registro, const QString& cami
                 double numero = 0;
                 QDateTime data;
                 if (campo.DataType() == db::FieldType::DateTime)
-                    planilha.DataHora(linha, c, campo.AsDateTime());
+                    planilha.Data(linha, c, campo.AsFloat());
                 else if (TextoParaNumero(texto, numero))
                     planilha.Numero(linha, c, numero);
                 else if (TextoParaData(texto, data))

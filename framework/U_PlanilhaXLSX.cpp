@@ -1,6 +1,7 @@
 #include "framework/U_PlanilhaXLSX.h"
 
 #include <QFile>
+#include <cmath>
 #include <stdexcept>
 #include <xlsxwriter.h>
 
@@ -27,10 +28,13 @@ Planilha::Planilha(const QString& caminho, const QString& nomeAba) : caminho_(ca
     format_set_num_format(dataHora_, "dd/mm/yyyy hh:mm:ss");
 }
 
-// A sheet given up half-way still closes its workbook, so no temporary file
-// or memory stays behind; the file it leaves is not the caller's concern then.
+// A sheet given up half-way still closes its workbook, so no temporary file or
+// memory stays behind, and the half-written file it leaves goes: no one should
+// take it for a complete export.
 Planilha::~Planilha() {
-    if (livro_) workbook_close(livro_);
+    if (!livro_) return;
+    workbook_close(livro_);
+    QFile::remove(caminho_);
 }
 
 void Planilha::Confere(int erro) const {
@@ -44,11 +48,13 @@ void Planilha::Numero(int linha, int coluna, double valor) {
 }
 
 void Planilha::DataHora(int linha, int coluna, const QDateTime& valor) {
-    const QDate d = valor.date();
-    const QTime t = valor.time();
-    lxw_datetime dt{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
-    Confere(worksheet_write_datetime(aba_, lxw_row_t(linha), lxw_col_t(coluna), &dt,
-                                     t == QTime(0, 0) ? data_ : dataHora_));
+    constexpr double kMsPorDia = 86400000.0;
+    Data(linha, coluna, double(QDate(1899, 12, 30).daysTo(valor.date())) + valor.time().msecsSinceStartOfDay() / kMsPorDia);
+}
+
+void Planilha::Data(int linha, int coluna, double dias) {
+    const bool soData = dias == std::floor(dias);
+    Confere(worksheet_write_number(aba_, lxw_row_t(linha), lxw_col_t(coluna), dias, soData ? data_ : dataHora_));
 }
 
 void Planilha::Texto(int linha, int coluna, const QString& valor) {
@@ -78,7 +84,7 @@ void GravaDataSet(db::DataSet& dados, const QString& caminho, const QString& nom
             switch (campo.DataType()) {
                 case db::FieldType::Float: planilha.Numero(linha, c, campo.AsFloat()); break;
                 case db::FieldType::Integer: planilha.Numero(linha, c, double(campo.AsLargeInt())); break;
-                case db::FieldType::DateTime: planilha.DataHora(linha, c, campo.AsDateTime()); break;
+                case db::FieldType::DateTime: planilha.Data(linha, c, campo.AsFloat()); break;
                 default: planilha.Texto(linha, c, campo.DisplayText()); break;
             }
         }

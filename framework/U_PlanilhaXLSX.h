@@ -27,6 +27,9 @@ public:
     // std::runtime_error naming the file when the cell can't be written.
     void Numero(int linha, int coluna, double valor);
     void DataHora(int linha, int coluna, const QDateTime& valor);
+    // A date as days since 30/12/1899 (the spreadsheet's own count, and the
+    // database's), the fraction being the time of day.
+    void Data(int linha, int coluna, double dias);
     void Texto(int linha, int coluna, const QString& valor);
     // Width of a column in characters.
     void Largura(int coluna, double caracteres);
