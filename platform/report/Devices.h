@@ -11,6 +11,7 @@ namespace report {
 
 struct TARVO_PLATFORM_API PrintOptions {
     bool showDialog = true;  // let the user choose printer, copies and pages
+    bool allowPrintToFile = false;  // the dialog offers printing into a file
     QString jobName;
 };
 

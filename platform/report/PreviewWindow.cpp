@@ -107,7 +107,7 @@ void PreviewWindow::PageShown(int page) {
 }
 
 void PreviewWindow::Print() {
-    Devices::Current().Print(viewer_->GetDocument(), PrintOptions{true, windowTitle()});
+    Devices::Current().Print(viewer_->GetDocument(), PrintOptions{.showDialog = true, .jobName = windowTitle()});
 }
 
 // A file that can't be written is told in an error box; the preview stays open.

@@ -18,6 +18,7 @@ bool QtDevices::Print(const Document& document, const PrintOptions& options) {
         QPrintDialog dialog(&printer);
         dialog.setMinMax(1, document.PageCount());
         dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, options.allowPrintToFile);
         if (dialog.exec() != QDialog::Accepted) return false;
     }
     const bool range = printer.printRange() == QPrinter::PageRange;

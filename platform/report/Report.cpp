@@ -99,7 +99,11 @@ void Report::Print() {
 
 void Report::Preview() { Devices::Current().Preview(Prepare(), caption_); }
 
-bool Report::PrintToPrinter() { return Devices::Current().Print(Prepare(), PrintOptions{showPrintDialog_, caption_}); }
+bool Report::PrintToPrinter() { return PrintToPrinter(Prepare()); }
+
+bool Report::PrintToPrinter(const Document& document) {
+    return Devices::Current().Print(document, PrintOptions{.showDialog = showPrintDialog_, .allowPrintToFile = allowPrintToFile_, .jobName = caption_});
+}
 
 int Report::ExportPdf(const QString& path) {
     if (path.isEmpty()) throw ReportError(QStringLiteral("Arquivo do PDF não informado"));

@@ -99,11 +99,16 @@ public:
     void SetOutputFile(const QString& path) { outputFile_ = path; }
     bool ShowPrintDialog() const { return showPrintDialog_; }
     void SetShowPrintDialog(bool on) { showPrintDialog_ = on; }
+    // Whether the print dialog offers printing into a file.
+    bool AllowPrintToFile() const { return allowPrintToFile_; }
+    void SetAllowPrintToFile(bool on) { allowPrintToFile_ = on; }
     // Sends the report to the device set: preview, printer or the output file.
     void Print();
     void Preview();
     // False when the user cancelled the print dialog.
     bool PrintToPrinter();
+    // Prints pages already prepared, with the report's dialog settings.
+    bool PrintToPrinter(const Document& document);
     // Writes the pages as a PDF file (replacing it); throws ReportError naming the
     // file when it can't be written. Returns the number of pages; a report with
     // none writes no file.
@@ -125,6 +130,7 @@ private:
     Device device_ = Device::Screen;
     QString outputFile_;
     bool showPrintDialog_ = true;
+    bool allowPrintToFile_ = false;
 };
 
 }  // namespace report

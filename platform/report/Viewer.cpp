@@ -2,8 +2,10 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 #include <algorithm>
 
+#include "platform/report/Report.h"
 #include "platform/report/SheetPainter.h"
 
 namespace report {
@@ -29,6 +31,42 @@ void Viewer::SetDocument(const Document& document) {
     Render();
     emit PageChanged(PageNo());
 }
+
+void Viewer::SetReport(Report* report) {
+    report_ = report;
+    drawn_ = report == nullptr;
+    SetDocument(Document());
+}
+
+void Viewer::Draw() {
+    if (drawn_ || !report_) return;
+    drawn_ = true;
+    SetDocument(report_->Prepare());
+}
+
+bool Viewer::Print() {
+    Draw();
+    if (!report_) return false;
+    return report_->PrintToPrinter(document_);
+}
+
+void Viewer::ScrollBy(int horizontalSteps, int verticalSteps) {
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    h->setValue(h->value() + horizontalSteps * h->singleStep());
+    v->setValue(v->value() + verticalSteps * v->singleStep());
+}
+
+void Viewer::ScrollToTop() { verticalScrollBar()->setValue(verticalScrollBar()->minimum()); }
+
+void Viewer::ScrollToBottom() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }
+
+bool Viewer::AtTop() const { return verticalScrollBar()->value() <= verticalScrollBar()->minimum(); }
+
+// Qt's maximum already is the range less the page step (the visible height).
+bool Viewer::AtBottom() const { return verticalScrollBar()->value() >= verticalScrollBar()->maximum(); }
+
+int Viewer::VerticalPosition() const { return verticalScrollBar()->value(); }
 
 void Viewer::GotoPage(int number) {
     const int target = std::clamp(number, 1, std::max(1, PageCount())) - 1;
