@@ -29,6 +29,10 @@ namespace ui {
 
 class DBGrid;
 
+// A value's text as its field would show it, with a column's format when it has one,
+// for a row the dataset is not on.
+TARVO_PLATFORM_API QString DisplayTextOf(const db::Value& v, const db::Field& f, const QString& columnFormat);
+
 enum class SortOrder { None, Ascending, Descending };
 
 class GridColumn;
