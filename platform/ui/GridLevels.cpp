@@ -150,6 +150,7 @@ LevelGrid::~LevelGrid() {
 int LevelGrid::AddLevel(GridLevel level) {
     const int index = LevelCount();
     levels_.push_back(std::move(level));
+    if (index == 0 && !levels_.front().bands.isEmpty()) setHorizontalHeader(new BandHeader(this, *this));
     db::DataSource* source = levels_.back().source;
     listeners_.push_back(source ? source->AddListener([this, index](db::DataEvent e, db::Field*) {
         if (e == db::DataEvent::SourceGone) {
@@ -227,6 +228,10 @@ void LevelGrid::BuildGroups(std::vector<int>& order) {
         for (db::Field* f : fields) keys[std::size_t(r)].push_back(DisplayTextOf(ds->ValueAt(r, *f), *f, {}));
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[std::size_t(a)] < keys[std::size_t(b)]; });
 
+    std::vector<db::Field*> summed(cols.size(), nullptr);
+    for (std::size_t c = 0; c < cols.size(); ++c)
+        if (cols[c].summary == SummaryKind::Sum) summed[c] = ds->FindField(cols[c].field);
+    std::vector<double> add(cols.size(), 0.0);  // what a record adds to each column's summary
     std::vector<int> open;  // the group index open at each depth
     const int depth = int(fields.size());
     auto close = [&](int from) {
@@ -248,15 +253,14 @@ void LevelGrid::BuildGroups(std::vector<int>& order) {
             groups_.push_back({key[std::size_t(d)], 0, std::vector<double>(cols.size(), 0.0)});
             rows_.push_back({LevelRow::Kind::Group, 0, d, open.back()});
         }
+        for (std::size_t c = 0; c < cols.size(); ++c)
+            add[c] = cols[c].summary == SummaryKind::Count ? 1.0
+                     : summed[c]                           ? ds->ValueAt(r, *summed[c]).AsFloat()
+                                                           : 0.0;
         for (int g : open) {
             Group& group = groups_[std::size_t(g)];
             ++group.count;
-            for (std::size_t c = 0; c < cols.size(); ++c) {
-                if (cols[c].summary == SummaryKind::Count) group.sums[c] += 1;
-                if (cols[c].summary != SummaryKind::Sum) continue;
-                db::Field* f = ds->FindField(cols[c].field);
-                if (f) group.sums[c] += ds->ValueAt(r, *f).AsFloat();
-            }
+            for (std::size_t c = 0; c < cols.size(); ++c) group.sums[c] += add[c];
         }
         AppendRecord(rows_, 0, r, depth);
         previous = &key;
@@ -266,9 +270,14 @@ void LevelGrid::BuildGroups(std::vector<int>& order) {
 
 void LevelGrid::AppendRecord(std::vector<LevelRow>& out, int level, int record, int depth) const {
     out.push_back({LevelRow::Kind::Record, level, depth, record});
-    const LevelState& s = states_[std::size_t(level)];
-    if (std::size_t(level + 1) >= states_.size() || !s.expanded[std::size_t(record)]) return;
-    for (int child : s.children[std::size_t(record)]) AppendRecord(out, level + 1, child, depth + 1);
+    if (Expanded(level, record)) AppendChildren(out, level, record, depth + 1);
+}
+
+void LevelGrid::AppendChildren(std::vector<LevelRow>& out, int level, int record, int depth) const {
+    const auto& children = Children(level, record);
+    if (children.empty()) return;
+    if (!levels_[std::size_t(level + 1)].bands.isEmpty()) out.push_back({LevelRow::Kind::Bands, level + 1, depth, record});
+    for (int child : children) AppendRecord(out, level + 1, child, depth);
 }
 
 void LevelGrid::Rebuild() {
@@ -377,7 +386,7 @@ void LevelGrid::Expand(int level, int record, bool recursive) {
     const int row = RowOf(level, record);
     if (row < 0) return;
     std::vector<LevelRow> added;
-    for (int child : Children(level, record)) AppendRecord(added, level + 1, child, rows_[std::size_t(row)].depth + 1);
+    AppendChildren(added, level, record, rows_[std::size_t(row)].depth + 1);
     model_->beginInsertRows({}, row + 1, row + int(added.size()));
     rows_.insert(rows_.begin() + row + 1, added.begin(), added.end());
     model_->endInsertRows();
@@ -391,7 +400,8 @@ void LevelGrid::Collapse(int level, int record) {
     if (row < 0) return;
     const int depth = rows_[std::size_t(row)].depth;
     int end = row + 1;
-    while (end < int(rows_.size()) && rows_[std::size_t(end)].kind == LevelRow::Kind::Record &&
+    while (end < int(rows_.size()) &&
+           (rows_[std::size_t(end)].kind == LevelRow::Kind::Record || rows_[std::size_t(end)].kind == LevelRow::Kind::Bands) &&
            rows_[std::size_t(end)].depth > depth)
         ++end;
     if (end == row + 1) return;
@@ -537,6 +547,7 @@ QString LevelGrid::CellText(int row, int column) const {
         case LevelRow::Kind::NewRow: return column == 0 ? newRowCaption_ : QString();
         case LevelRow::Kind::Group: return column == 0 ? GroupAt(r.index).text : QString();
         case LevelRow::Kind::GroupFooter: return GroupFooterText(r.index, column);
+        case LevelRow::Kind::Bands: return BandText(r, column);
         case LevelRow::Kind::Record: break;
     }
     const LevelColumn* c = ColumnAt(r.level, column);
@@ -575,6 +586,7 @@ QVariant LevelGrid::CellData(const LevelRow& row, int column, int role) const {
         case Qt::BackgroundRole: {
             if (row.kind == LevelRow::Kind::Group || row.kind == LevelRow::Kind::GroupFooter)
                 return palette().color(QPalette::AlternateBase);
+            if (row.kind == LevelRow::Kind::Bands) return palette().color(QPalette::Button);
             const LevelColumn* c = row.kind == LevelRow::Kind::Record ? ColumnAt(row.level, column) : nullptr;
             if (c && (c->style == ColumnStyle::ReadOnly || (c->style == ColumnStyle::Content && c->readOnly)))
                 return kReadOnlyBackground;
@@ -589,6 +601,25 @@ QVariant LevelGrid::CellData(const LevelRow& row, int column, int role) const {
         }
         default: return {};
     }
+}
+
+// A band's caption in the first of its columns; the band's other cells share its
+// colour, so that it reads as wide as its visible columns.
+QString LevelGrid::BandText(const LevelRow& row, int column) const {
+    const LevelColumn* c = ColumnAt(row.level, column);
+    const QStringList& bands = levels_[std::size_t(row.level)].bands;
+    if (!c || c->band < 0 || c->band >= bands.size()) return {};
+    const LevelColumn* before = ColumnAt(row.level, column - 1);
+    return before && before->band == c->band ? QString() : bands.at(c->band);
+}
+
+int LevelGrid::BandCount() const { return levels_.empty() ? 0 : int(levels_.front().bands.size()); }
+
+QString LevelGrid::BandCaption(int band) const { return levels_.front().bands.value(band); }
+
+int LevelGrid::ColumnBand(int section) const {
+    const LevelColumn* c = ColumnAt(0, section);
+    return c ? c->band : -1;
 }
 
 // The typed value goes through the validate event first; a refused value stays

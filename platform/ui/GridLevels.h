@@ -20,6 +20,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/ui/ColumnEditor.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/GridTableView.h"
 
 namespace ui {
 
@@ -42,16 +43,19 @@ struct GridLevel {
     QStringList keyFields{};        // this level's fields holding the parent's key
     QStringList parentKeyFields{};  // the parent's fields they match, in order
     std::vector<LevelColumn> columns{};
+    QStringList bands{};  // captions; a column names its band by index
     db::DataSet* DataSet() const;
 };
 
 // A row of the view.
 struct LevelRow {
-    enum class Kind : std::uint8_t { NewRow, Group, GroupFooter, Record };
+    // Bands: the captions of a detail level's bands over its first child rows.
+    enum class Kind : std::uint8_t { NewRow, Group, GroupFooter, Bands, Record };
     Kind kind = Kind::Record;
     int level = 0;   // Record
     int depth = 0;   // indentation: group depth, then detail level
-    int index = 0;   // Record: 0-based record of its level's dataset; Group/GroupFooter: the group
+    int index = 0;   // Record: 0-based record of its level's dataset; Group/GroupFooter: the group;
+                     // Bands: the parent record
 };
 
 class LevelGrid;
@@ -79,7 +83,7 @@ using CanFocusRecordEvent = std::function<void(QObject* sender, int level, int r
 using ValidateEvent =
     std::function<void(QObject* sender, const LevelColumn& column, int level, QVariant& value, QString& error)>;
 
-class TARVO_PLATFORM_API LevelGrid : public QTableView, public Control {
+class TARVO_PLATFORM_API LevelGrid : public QTableView, public Control, public BandSource {
     Q_OBJECT
 public:
     LevelGrid(QWidget* parent, const QString& name = {});
@@ -150,6 +154,12 @@ public:
 
     LevelGridModel& Model() { return *model_; }
 
+    // The top level's bands, over the column titles.
+    int BandCount() const override;
+    QString BandCaption(int band) const override;
+    bool BandShown(int) const override { return true; }
+    int ColumnBand(int section) const override;
+
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -165,6 +175,8 @@ private:
     void IndexLevels();
     void BuildGroups(std::vector<int>& order);
     void AppendRecord(std::vector<LevelRow>& out, int level, int record, int depth) const;
+    void AppendChildren(std::vector<LevelRow>& out, int level, int record, int depth) const;
+    QString BandText(const LevelRow& row, int column) const;
     void SourceEvent(db::DataEvent event);
     bool WriteCell(const QModelIndex& index, const QVariant& value);
     QVariant CellData(const LevelRow& row, int column, int role) const;

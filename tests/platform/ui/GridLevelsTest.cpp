@@ -12,6 +12,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/GridLevels.h"
+#include "platform/ui/GridTableView.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/DbFixture.h"
 
@@ -73,6 +74,7 @@ protected:
                 case Kind::NewRow: out << "new:" + text; break;
                 case Kind::Group: out << "group:" + text; break;
                 case Kind::GroupFooter: out << "footer:" + grid->CellText(r, 1); break;
+                case Kind::Bands: out << "bands:" + QStringList{text, grid->CellText(r, 1)}.join('|'); break;
                 case Kind::Record: out << QString::number(row.level) + ":" + text; break;
             }
         }
@@ -218,6 +220,24 @@ TEST_F(Levels, AGroupingOfTwoColumnsNestsItsGroups) {
                                     "footer:", "group:SUINOS -> 1", "group:1002 -> 1", "0:2.000,00", "footer:",
                                     "footer:"}));
     EXPECT_EQ(grid->GroupFooterText(0, 0), "1510,8");
+}
+
+TEST_F(Levels, EveryLevelShowsItsBandsOverItsColumns) {
+    grid->AddLevel({&nfSource, {}, {}, {{.field = "NUMERO", .band = 0}, {.field = "LINHA", .band = 1},
+                                         {.field = "VALOR", .band = 1}}, {"Nota", "Valores"}});
+    grid->AddLevel({&contSource, {"NF_ID"}, {"ID"}, {{.field = "NUMERO", .band = 0}, {.field = "PESO", .band = 0}},
+                    {"Contêiner"}});
+    ui::FormDriver(*form).Show();
+    auto* header = dynamic_cast<ui::BandHeader*>(grid->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->height(), header->sizeHint().height()) << "room for the band captions";
+    EXPECT_EQ(grid->ColumnBand(2), 1);
+    EXPECT_EQ(grid->BandCaption(1), "Valores");
+
+    grid->Expand(0, 0);
+    EXPECT_EQ(Shown(), QStringList({"0:1001", "bands:Contêiner|", "1:MSKU0000012", "1:MSKU0000013", "0:1002", "0:1003"}));
+    grid->Collapse(0, 0);
+    EXPECT_EQ(Shown(), QStringList({"0:1001", "0:1002", "0:1003"}));
 }
 
 TEST_F(Levels, ARefusedValueKeepsTheRowInEditWithTheTypedValue) {
