@@ -1,7 +1,9 @@
 #pragma once
 // What a grid column offers: its in-place editor, its style and its summary.
 namespace ui {
-enum class ColumnEditor { Default, Combo, Lookup, Date, Currency, Check, ButtonEdit };
+// Memo: a long text edited in a pop-up under the cell; Spin: a number stepped up
+// and down.
+enum class ColumnEditor { Default, Combo, Lookup, Date, Currency, Check, ButtonEdit, Memo, Spin };
 
 // How a column's cells look and whether the user may edit them: content follows
 // the grid's and the field's read-only state; read-only cells are grey and never

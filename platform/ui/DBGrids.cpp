@@ -123,6 +123,12 @@ void GridColumn::SetLookup(db::DataSet* dataSet, const QString& keyField, const 
     Changed();
 }
 
+void GridColumn::SetSpin(double minimum, double maximum, double increment) {
+    spinMin_ = minimum;
+    spinMax_ = std::max(minimum, maximum);
+    spinStep_ = increment;
+}
+
 void GridColumn::SetDisplayFormat(const QString& format) {
     displayFormat_ = format;
     Remeasure();
@@ -507,9 +513,11 @@ void DBGrid::WriteCell(int row, GridColumn& column, const QVariant& value) {
     }
 }
 
-void DBGrid::ButtonClick(GridColumn& column) {
-    if (!column.OnButtonClick) return;
-    UserAction([&column] { column.OnButtonClick(column); });
+void DBGrid::ButtonClick(GridColumn& column) { ColumnAction(column, column.OnButtonClick); }
+
+void DBGrid::ColumnAction(GridColumn& column, const ColumnEvent& event) {
+    if (!event) return;
+    UserAction([&column, &event] { event(column); });
 }
 
 QString DBGrid::CellText(int row, const GridColumn& column) const {
