@@ -134,7 +134,7 @@ LevelGrid::LevelGrid(QWidget* parent, const QString& name)
     setModel(model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setTabKeyNavigation(false);
+    setTabKeyNavigation(true);  // Tab moves between cells (see moveCursor)
     setWordWrap(false);
     verticalHeader()->setVisible(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -335,6 +335,10 @@ void LevelGrid::updateGeometries() {
 
 void LevelGrid::SourceEvent(db::DataEvent event) {
     if (rebuilding_) return;
+    if (frozen_ > 0) {
+        changedWhileFrozen_ = changedWhileFrozen_ || event != db::DataEvent::Scrolled;
+        return;
+    }
     switch (event) {
         case db::DataEvent::SourceGone:
         case db::DataEvent::ActiveChanged: Rebuild(); return;
@@ -493,7 +497,57 @@ void LevelGrid::StartAppend() {
     if (!ds || readOnly_) return;
     ds->Append();
     if (rows_.empty() || int(states_.front().expanded.size()) != ds->RecordCount()) Rebuild();
+    // A new row starts at its first cell.
+    const QScopedValueRollback follow(following_, true);
+    setCurrentIndex(model_->index(0, 0));
     FocusRecord(0, ds->RecNo() - 1);
+}
+
+void LevelGrid::Freeze() {
+    if (frozen_++ == 0) {
+        changedWhileFrozen_ = false;
+        viewport()->setUpdatesEnabled(false);
+    }
+}
+
+void LevelGrid::Unfreeze() {
+    if (frozen_ == 0 || --frozen_ > 0) return;
+    viewport()->setUpdatesEnabled(true);
+    const int level = focusedLevel_, record = focusedRecord_;
+    if (changedWhileFrozen_) Rebuild();
+    changedWhileFrozen_ = false;
+    db::DataSet* ds = level < LevelCount() ? levels_[std::size_t(level)].DataSet() : nullptr;
+    if (ds && record >= 0 && record < ds->RecordCount()) {
+        // The focused record was allowed when it was focused: no second asking.
+        const CanFocusRecordEvent ask = std::exchange(OnCanFocusRecord, nullptr);
+        FocusRecord(level, record);
+        OnCanFocusRecord = ask;
+    }
+    viewport()->update();
+}
+
+// The next (or previous) cell of a record, across rows; group, band and new-row
+// lines are passed over.
+QModelIndex LevelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action != MoveNext && action != MovePrevious) return QTableView::moveCursor(action, modifiers);
+    const int step = action == MoveNext ? 1 : -1;
+    const int columns = model_->columnCount();
+    QModelIndex at = currentIndex();
+    int row = at.isValid() ? at.row() : 0, column = at.isValid() ? at.column() : -1;
+    for (int tries = 0; tries < columns * 4 + 4; ++tries) {
+        column += step;
+        if (column >= columns || column < 0) {
+            int next = row + step;
+            while (next >= 0 && next < int(rows_.size()) && rows_[std::size_t(next)].kind != LevelRow::Kind::Record)
+                next += step;
+            if (next < 0 || next >= int(rows_.size())) return at;
+            row = next;
+            column = step > 0 ? 0 : columns - 1;
+        }
+        const LevelRow& r = rows_[std::size_t(row)];
+        if (ColumnAt(r.level, column) && !isColumnHidden(column)) return model_->index(row, column);
+    }
+    return at;
 }
 
 void LevelGrid::SetNewRowCaption(const QString& caption) {
@@ -676,6 +730,15 @@ void LevelGrid::keyPressEvent(QKeyEvent* e) {
                 return;
             }
         }
+    }
+    const bool editing = state() == QAbstractItemView::EditingState;
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (!editing && current.isValid() && (enter || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) {
+        const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+        const QModelIndex next = moveCursor(back ? MovePrevious : MoveNext, e->modifiers());
+        if (next.isValid() && next != current) setCurrentIndex(next);
+        e->accept();
+        return;
     }
     QTableView::keyPressEvent(e);
 }

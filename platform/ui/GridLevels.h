@@ -142,6 +142,17 @@ public:
     bool ReadOnly() const override { return readOnly_; }
     void SetReadOnly(bool readOnly) override;
 
+    // Freezing stops the grid following its datasets (code may walk them); the
+    // last unfreeze shows what changed and goes back to the focused record, its
+    // datasets included. Freezes nest.
+    void Freeze();
+    void Unfreeze();
+    bool Frozen() const { return frozen_ > 0; }
+
+    // Tab and Enter go to the next cell, from a row's last to the next row's
+    // first; Shift+Tab back.
+    EnterRole GetEnterRole() const override { return EnterRole::KeepInTableView; }
+
     // The text of a cell as shown (without the indentation of the first column).
     QString CellText(int row, int column) const;
     // The level's column shown in a view column (nullptr: none).
@@ -163,6 +174,7 @@ public:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void updateGeometries() override;
 
 private:
@@ -196,6 +208,8 @@ private:
     bool readOnly_ = false;
     bool following_ = false;
     bool rebuilding_ = false;
+    int frozen_ = 0;
+    bool changedWhileFrozen_ = false;
     int focusedLevel_ = 0;
     int focusedRecord_ = -1;
     QString validationError_;

@@ -240,6 +240,59 @@ TEST_F(Levels, EveryLevelShowsItsBandsOverItsColumns) {
     EXPECT_EQ(Shown(), QStringList({"0:1001", "0:1002", "0:1003"}));
 }
 
+TEST_F(Levels, TabAndEnterGoToTheNextCellAcrossRowsAndANewRowStartsAtItsFirst) {
+    AddThreeLevels();
+    grid->SetNewRowCaption("Clique aqui para incluir um novo registro");
+    grid->Expand(0, 0);
+    grid->FocusRecord(0, 0);
+    grid->setCurrentIndex(grid->model()->index(grid->RowOf(0, 0), 1));
+    QStringList visited;
+    auto here = [&] {
+        const QModelIndex i = grid->currentIndex();
+        return QString("%1:%2").arg(grid->CellText(i.row(), 0)).arg(i.column());
+    };
+    for (int key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Tab}) {
+        Key(key);
+        visited << here();
+    }
+    EXPECT_EQ(visited, QStringList({"MSKU0000012:0", "MSKU0000012:1", "MSKU0000013:0"}));
+    EXPECT_EQ(grid->FocusedLevel(), 1);
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(here(), "MSKU0000012:1");
+
+    grid->setCurrentIndex(grid->model()->index(grid->RowOf(0, 2), 1));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(here(), "1003:1") << "the last cell stays";
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(grid->RowOf(0, 3), 0));
+}
+
+TEST_F(Levels, AFrozenGridKeepsStillAndComesBackToItsRecord) {
+    AddThreeLevels();
+    grid->Expand(0, 0);
+    grid->FocusRecord(1, 2);
+    grid->Freeze();
+    grid->Freeze();
+    cont.First();
+    nf.Last();
+    prod.Append();
+    prod.FieldByName("ID").SetAsInteger(105);
+    prod.FieldByName("CONT_ID").SetAsInteger(13);
+    prod.FieldByName("DESCR").SetAsString("CORTE E");
+    prod.Post();
+    grid->Unfreeze();
+    EXPECT_TRUE(grid->Frozen());
+    EXPECT_EQ(grid->Children(1, 2).size(), 2u) << "nothing read while frozen";
+    grid->Unfreeze();
+    EXPECT_FALSE(grid->Frozen());
+    EXPECT_EQ(grid->Children(1, 2), std::vector<int>({0, 2, 4}));
+    EXPECT_EQ(grid->FocusedLevel(), 1);
+    EXPECT_EQ(grid->FocusedRecord(), 2);
+    EXPECT_EQ(grid->currentIndex().row(), grid->RowOf(1, 2));
+    EXPECT_EQ(cont.RecNo(), 3);
+    EXPECT_EQ(nf.RecNo(), 1);
+}
+
 TEST_F(Levels, ARefusedValueKeepsTheRowInEditWithTheTypedValue) {
     AddThreeLevels();
     grid->Expand(0, 0);
