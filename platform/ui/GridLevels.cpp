@@ -309,8 +309,9 @@ void LevelGrid::Rebuild() {
     bool footer = false;
     if (!levels_.empty())
         for (const LevelColumn& c : levels_.front().columns) footer = footer || c.summary != SummaryKind::None;
+    footerShown_ = footer;
     footer_->setVisible(footer);
-    setViewportMargins(0, 0, 0, footer ? fontMetrics().height() + 8 : 0);
+    updateGeometries();
     ApplyWidths();
     if (focusedRecord_ >= 0) {
         const int row = RowOf(focusedLevel_, focusedRecord_);
@@ -328,9 +329,24 @@ void LevelGrid::ApplyWidths() {
 
 void LevelGrid::updateGeometries() {
     QTableView::updateGeometries();
-    if (!footer_->isVisible()) return;
+    PlaceFooter();
+}
+
+void LevelGrid::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    PlaceFooter();
+}
+
+// In a margin under the viewport, above the horizontal scroll bar (the table view
+// sets the margins of its headers, so the footer's is added after it).
+void LevelGrid::PlaceFooter() {
+    const int height = footerShown_ ? fontMetrics().height() + 8 : 0;
+    const QMargins m = viewportMargins();
+    if (m.bottom() != height) setViewportMargins(m.left(), m.top(), m.right(), height);
+    if (!footerShown_) return;
     const QRect vp = viewport()->geometry();
-    footer_->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), fontMetrics().height() + 8);
+    footer_->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), height);
+    footer_->update();
 }
 
 void LevelGrid::SourceEvent(db::DataEvent event) {

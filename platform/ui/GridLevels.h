@@ -176,6 +176,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void updateGeometries() override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     friend class LevelGridModel;
@@ -193,6 +194,7 @@ private:
     bool WriteCell(const QModelIndex& index, const QVariant& value);
     QVariant CellData(const LevelRow& row, int column, int role) const;
     void ApplyWidths();
+    void PlaceFooter();
     int GroupDepth() const;
 
     std::vector<GridLevel> levels_;
@@ -203,6 +205,7 @@ private:
     std::vector<double> totals_;  // per top-level column
     LevelGridModel* model_;
     QWidget* footer_;
+    bool footerShown_ = false;  // some top-level column has a summary
     QString newRowCaption_;
     bool multiSelect_ = false;
     bool readOnly_ = false;
