@@ -30,11 +30,14 @@ bool IsNumber(const db::Field* f) {
 }
 
 // The key of a record as one text: values joined by a separator no value holds.
+// A key with a null part matches nothing (empty result).
 QString KeyOf(db::DataSet& ds, const std::vector<db::Field*>& fields, int record) {
     QString key;
-    for (db::Field* f : fields) {
-        if (!key.isEmpty() || f != fields.front()) key += KeySeparator;
-        key += ds.ValueAt(record, *f).AsString();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const db::Value v = ds.ValueAt(record, *fields[i]);
+        if (v.IsNull()) return {};
+        if (i > 0) key += KeySeparator;
+        key += v.AsString();
     }
     return key;
 }
@@ -183,6 +186,7 @@ int LevelGrid::GroupDepth() const {
 // each dataset; the expanded marks survive when the record counts did not change.
 void LevelGrid::IndexLevels() {
     states_.resize(levels_.size());
+    for (LevelState& s : states_) s.parent.clear();
     for (std::size_t l = 0; l < levels_.size(); ++l) {
         LevelState& s = states_[l];
         s.shownColumns.clear();
@@ -202,10 +206,16 @@ void LevelGrid::IndexLevels() {
         if (parentKeys.empty() || parentKeys.size() != childKeys.size()) continue;
         QHash<QString, int> parentOf;
         parentOf.reserve(count);
-        for (int r = 0; r < count; ++r) parentOf.insert(KeyOf(*ds, parentKeys, r), r);
+        for (int r = 0; r < count; ++r)
+            if (QString key = KeyOf(*ds, parentKeys, r); !key.isEmpty()) parentOf.insert(key, r);
+        auto& parents = states_[l + 1].parent;
+        parents.assign(std::size_t(child->RecordCount()), -1);
         for (int r = 0; r < child->RecordCount(); ++r) {
-            const auto it = parentOf.constFind(KeyOf(*child, childKeys, r));
-            if (it != parentOf.cend()) s.children[std::size_t(*it)].push_back(r);
+            const QString key = KeyOf(*child, childKeys, r);
+            const auto it = key.isEmpty() ? parentOf.cend() : parentOf.constFind(key);
+            if (it == parentOf.cend()) continue;
+            s.children[std::size_t(*it)].push_back(r);
+            parents[std::size_t(r)] = *it;
         }
     }
 }
@@ -389,6 +399,12 @@ const std::vector<int>& LevelGrid::Children(int level, int record) const {
     return record >= 0 && std::size_t(record) < children.size() ? children[std::size_t(record)] : none;
 }
 
+int LevelGrid::ParentOf(int level, int record) const {
+    if (level <= 0 || std::size_t(level) >= states_.size()) return -1;
+    const auto& parents = states_[std::size_t(level)].parent;
+    return record >= 0 && std::size_t(record) < parents.size() ? parents[std::size_t(record)] : -1;
+}
+
 bool LevelGrid::Expanded(int level, int record) const {
     if (level < 0 || std::size_t(level) >= states_.size()) return false;
     const auto& e = states_[std::size_t(level)].expanded;
@@ -442,20 +458,8 @@ void LevelGrid::FullExpand() {
 
 void LevelGrid::FullCollapse() {
     for (LevelState& s : states_) std::fill(s.expanded.begin(), s.expanded.end(), char(0));
-    if (focusedLevel_ > 0) {
-        // The focus climbs to the top-level record it was under.
-        int level = focusedLevel_, record = focusedRecord_;
-        while (level > 0) {
-            const auto& parents = states_[std::size_t(level - 1)].children;
-            int parent = -1;
-            for (std::size_t p = 0; p < parents.size() && parent < 0; ++p)
-                if (std::find(parents[p].begin(), parents[p].end(), record) != parents[p].end()) parent = int(p);
-            --level;
-            record = parent;
-        }
-        focusedLevel_ = 0;
-        focusedRecord_ = record;
-    }
+    // The focus climbs to the top-level record it was under.
+    for (; focusedLevel_ > 0; --focusedLevel_) focusedRecord_ = ParentOf(focusedLevel_, focusedRecord_);
     Rebuild();
 }
 
@@ -472,14 +476,8 @@ bool LevelGrid::FocusRecord(int level, int record) {
     while (l >= 0 && r >= 0) {
         db::DataSet* d = levels_[std::size_t(l)].DataSet();
         if (d && d->RecNo() != r + 1) d->SetRecNo(r + 1);
-        int parent = -1;
-        if (l > 0) {
-            const auto& siblings = states_[std::size_t(l - 1)].children;
-            for (std::size_t p = 0; p < siblings.size() && parent < 0; ++p)
-                if (std::find(siblings[p].begin(), siblings[p].end(), r) != siblings[p].end()) parent = int(p);
-        }
+        r = ParentOf(l, r);
         --l;
-        r = parent;
     }
     focusedLevel_ = level;
     focusedRecord_ = record;
@@ -742,6 +740,11 @@ void LevelGrid::keyPressEvent(QKeyEvent* e) {
             }
             if (e->key() == Qt::Key_Left && Expanded(row.level, row.index)) {
                 UserAction([&] { Collapse(row.level, row.index); });
+                e->accept();
+                return;
+            }
+            if (e->key() == Qt::Key_Left && ParentOf(row.level, row.index) >= 0) {
+                UserAction([&] { FocusRecord(row.level - 1, ParentOf(row.level, row.index)); });
                 e->accept();
                 return;
             }

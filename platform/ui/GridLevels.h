@@ -101,6 +101,8 @@ public:
     int RowOf(int level, int record) const;
     // The records of the next level under a record, in their dataset's order.
     const std::vector<int>& Children(int level, int record) const;
+    // The parent record of a record of a detail level (-1: none).
+    int ParentOf(int level, int record) const;
 
     bool Expanded(int level, int record) const;
     // Shows a record's children (and theirs, when recursive).
@@ -181,7 +183,8 @@ protected:
 private:
     friend class LevelGridModel;
     struct LevelState {
-        std::vector<std::vector<int>> children;  // per parent record
+        std::vector<std::vector<int>> children;  // per record, its next level's records
+        std::vector<int> parent;                 // per record, its parent record (-1: none)
         std::vector<char> expanded;              // per record
         std::vector<int> shownColumns;           // indexes into the level's columns
     };

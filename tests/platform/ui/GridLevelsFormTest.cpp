@@ -67,12 +67,27 @@ protected:
         q.Open();
     }
 
-    ui::LevelGrid* Build(ui::Form& form, const ui::FormTable& table) {
-        ui::FormBuilder b(form);
+    // A form of the given name holding the table, one control under the other.
+    ui::LevelGrid* Build(const char* formName, const ui::FormTable& table) {
+        form = new ui::Form;
+        form->setObjectName(formName);
+        ui::FormBuilder b(*form);
         b.Source("dsInvoice", &dsInvoice).Source("dsContainer", &dsContainer).Source("dsProduto", &dsProduto);
         b.Build(table, ui::Arrange::Column);
-        return form.Find<ui::LevelGrid>(table.front().name);
+        return form->Find<ui::LevelGrid>(table.front().name);
     }
+    void TearDown() override {
+        if (form) form->Free();
+    }
+    // Shows the form wide enough for its grid and saves it under the build folder.
+    void Snapshot(const char* file) {
+        ui::FormDriver(*form).Show();
+        form->resize(760, 420);
+        ui::FormDriver::ProcessEvents();
+        EXPECT_TRUE(ui::SaveFormPng(*form, QStringLiteral(TARVO_BINARY_DIR "/ui-snapshots/") + file));
+    }
+
+    ui::Form* form = nullptr;
 
     testsupport::DbFixture fx;
     db::Database database;
@@ -81,10 +96,7 @@ protected:
 };
 
 TEST_F(DescribedLevels, AnOrdersInvoicesContainersAndProductsInOneGrid) {
-    auto* form = new ui::Form;
-    form->setObjectName("F_Pedido_Exportacao");
-    form->SetCaption("Contêineres do pedido");
-    ui::LevelGrid* grid = Build(*form, kContainers);
+    ui::LevelGrid* grid = Build("F_Pedido_Exportacao", kContainers);
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->LevelCount(), 3);
     EXPECT_EQ(grid->Level(2).columns.at(1).style, ui::ColumnStyle::Editable);
@@ -102,18 +114,11 @@ TEST_F(DescribedLevels, AnOrdersInvoicesContainersAndProductsInOneGrid) {
     ASSERT_LT(product, int(grid->Rows().size()));
     EXPECT_TRUE(grid->model()->flags(grid->model()->index(product, 1)) & Qt::ItemIsEditable);
     EXPECT_FALSE(grid->model()->flags(grid->model()->index(product, 2)) & Qt::ItemIsEditable);
-    ui::FormDriver(*form).Show();
-    form->resize(760, 420);
-    ui::FormDriver::ProcessEvents();
-    EXPECT_TRUE(ui::SaveFormPng(*form, TARVO_BINARY_DIR "/ui-snapshots/grid_levels_order.png"));
-    form->Free();
+    Snapshot("grid_levels_order.png");
 }
 
 TEST_F(DescribedLevels, ProductsGroupedAndBandedWithTheirSums) {
-    auto* form = new ui::Form;
-    form->setObjectName("F_Produtos_Expedicao");
-    form->SetCaption("Produtos expedidos");
-    ui::LevelGrid* grid = Build(*form, kProducts);
+    ui::LevelGrid* grid = Build("F_Produtos_Expedicao", kProducts);
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->MultiSelect());
     EXPECT_EQ(grid->NewRowCaption(), "Clique aqui para incluir um novo registro");
@@ -123,11 +128,7 @@ TEST_F(DescribedLevels, ProductsGroupedAndBandedWithTheirSums) {
     const double quantity = fx.Scalar("SELECT SUM(QUANTIDADE) FROM \"TARVO_VEN.CONTAINER_PRODUTO\"").AsFloat();
     EXPECT_EQ(grid->FooterText(2), text::FormatFloat(",0", quantity));
     EXPECT_EQ(grid->FooterText(4), QString("%1 itens").arg(produto.RecordCount()));
-    ui::FormDriver(*form).Show();
-    form->resize(760, 420);
-    ui::FormDriver::ProcessEvents();
-    EXPECT_TRUE(ui::SaveFormPng(*form, TARVO_BINARY_DIR "/ui-snapshots/grid_grouped_banded.png"));
-    form->Free();
+    Snapshot("grid_grouped_banded.png");
 }
 
 }  // namespace

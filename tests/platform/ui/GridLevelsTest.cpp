@@ -136,6 +136,10 @@ TEST_F(Levels, LeftAndRightCollapseAndExpandAndTheFocusFollowsItsDatasets) {
     Key(Qt::Key_Down);
     EXPECT_EQ(grid->FocusedLevel(), 2);
     EXPECT_EQ(prod.FieldByName("DESCR").AsString(), "CORTE A");
+    Key(Qt::Key_Left);
+    EXPECT_EQ(grid->FocusedLevel(), 1) << "Left on a closed record climbs to its parent";
+    EXPECT_EQ(grid->FocusedRecord(), 2);
+    Key(Qt::Key_Down);
 
     // The focus inside a collapsed record goes to that record.
     grid->Collapse(0, 0);
