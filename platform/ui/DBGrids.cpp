@@ -25,18 +25,6 @@ bool IsNumeric(const db::Field* f) {
     return f && (f->DataType() == db::FieldType::Integer || f->DataType() == db::FieldType::Float);
 }
 
-// A cell's text as the field would show it (with the column's format when it has
-// one), for a row the dataset is not on.
-QString DisplayTextOf(const db::Value& v, const db::Field& f, const QString& columnFormat) {
-    const QString& format = columnFormat.isEmpty() ? f.DisplayFormat() : columnFormat;
-    if (v.IsNull() || format.isEmpty()) return v.AsString();
-    if (f.DataType() == db::FieldType::DateTime || v.Kind() == db::ValueKind::DateTime)
-        return text::FormatDateTime(format, v.AsDateTime());
-    if (IsNumeric(&f) || v.Kind() == db::ValueKind::Integer || v.Kind() == db::ValueKind::Float)
-        return text::FormatFloat(format, v.AsFloat());
-    return v.AsString();
-}
-
 bool IsChecked(const db::Value& v, const GridColumn& c) {
     return !v.IsNull() && c.ValueChecked().split(QLatin1Char(';')).contains(v.AsString(), Qt::CaseInsensitive);
 }
@@ -65,6 +53,18 @@ int FieldChars(const db::Field* f) {
 }
 
 }  // namespace
+
+// A cell's text as the field would show it (with the column's format when it has
+// one), for a row the dataset is not on.
+QString DisplayTextOf(const db::Value& v, const db::Field& f, const QString& columnFormat) {
+    const QString& format = columnFormat.isEmpty() ? f.DisplayFormat() : columnFormat;
+    if (v.IsNull() || format.isEmpty()) return v.AsString();
+    if (f.DataType() == db::FieldType::DateTime || v.Kind() == db::ValueKind::DateTime)
+        return text::FormatDateTime(format, v.AsDateTime());
+    if (IsNumeric(&f) || v.Kind() == db::ValueKind::Integer || v.Kind() == db::ValueKind::Float)
+        return text::FormatFloat(format, v.AsFloat());
+    return v.AsString();
+}
 
 GridColumn::GridColumn(DBGrid& grid, const QString& fieldName) : grid_(&grid), fieldName_(fieldName) {}
 
@@ -121,6 +121,12 @@ void GridColumn::SetLookup(db::DataSet* dataSet, const QString& keyField, const 
     listField_ = listField;
     Remeasure();
     Changed();
+}
+
+void GridColumn::SetSpin(double minimum, double maximum, double increment) {
+    spinMin_ = minimum;
+    spinMax_ = std::max(minimum, maximum);
+    spinStep_ = increment;
 }
 
 void GridColumn::SetDisplayFormat(const QString& format) {
@@ -507,9 +513,11 @@ void DBGrid::WriteCell(int row, GridColumn& column, const QVariant& value) {
     }
 }
 
-void DBGrid::ButtonClick(GridColumn& column) {
-    if (!column.OnButtonClick) return;
-    UserAction([&column] { column.OnButtonClick(column); });
+void DBGrid::ButtonClick(GridColumn& column) { ColumnAction(column, column.OnButtonClick); }
+
+void DBGrid::ColumnAction(GridColumn& column, const ColumnEvent& event) {
+    if (!event) return;
+    UserAction([&column, &event] { event(column); });
 }
 
 QString DBGrid::CellText(int row, const GridColumn& column) const {

@@ -29,6 +29,10 @@ namespace ui {
 
 class DBGrid;
 
+// A value's text as its field would show it, with a column's format when it has one,
+// for a row the dataset is not on.
+TARVO_PLATFORM_API QString DisplayTextOf(const db::Value& v, const db::Field& f, const QString& columnFormat);
+
 enum class SortOrder { None, Ascending, Descending };
 
 class GridColumn;
@@ -92,8 +96,17 @@ public:
     // Numbers and dates shown with this format instead of the field's.
     const QString& DisplayFormat() const { return displayFormat_; }
     void SetDisplayFormat(const QString& format);
+    // Spin: the values allowed and the step of each press.
+    void SetSpin(double minimum, double maximum, double increment = 1);
+    double SpinMinimum() const { return spinMin_; }
+    double SpinMaximum() const { return spinMax_; }
+    double SpinIncrement() const { return spinStep_; }
     // The button of a button edit, and F3 on the column.
     ColumnEvent OnButtonClick;
+    // Combo and look-up: before the list drops down (the handler may set other
+    // items), and once a chosen value reached the record.
+    ColumnEvent OnInitPopup;
+    ColumnEvent OnChange;
 
     ui::SortOrder Sort() const { return sort_; }
     void SetSort(ui::SortOrder order);
@@ -124,6 +137,7 @@ private:
     QString displayFormat_;
     ui::SortOrder sort_ = ui::SortOrder::None;
     int band_ = -1;
+    double spinMin_ = -999999999, spinMax_ = 999999999, spinStep_ = 1;
 };
 
 // One cell as the colour event sees it.
@@ -235,6 +249,8 @@ public:
     void WriteCell(int row, GridColumn& column, const QVariant& value);
     // Runs a column's button handler as a user action.
     void ButtonClick(GridColumn& column);
+    // Runs a column's event (init-popup, change) as a user action.
+    void ColumnAction(GridColumn& column, const ColumnEvent& event);
     // The values' width of a column: the field's size and the first fetched rows.
     int MeasureValues(const GridColumn& column) const;
     int TitleWidth(const GridColumn& column) const;

@@ -16,6 +16,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolEdit.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/GridLevels.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Translation.h"
 
@@ -58,7 +59,7 @@ bool IsContainerKind(Kind k) {
 
 // In a Fields container these take a whole row.
 bool TakesWholeRow(Kind k) {
-    return IsContainerKind(k) || k == Kind::DBGrid || k == Kind::Memo || k == Kind::DBMemo || k == Kind::ListBox;
+    return IsContainerKind(k) || k == Kind::DBGrid || k == Kind::LevelGrid || k == Kind::Memo || k == Kind::DBMemo || k == Kind::ListBox;
 }
 
 bool HasOwnLayout(Kind k) {
@@ -237,6 +238,7 @@ QWidget* FormBuilder::Create(const ComponentDescription& d, QWidget* parent) {
         case Kind::ListBox: return new ListBox(parent, n);
         case Kind::DBNavigator: return new DBNavigator(parent, n);
         case Kind::DBCtrlGrid: return new DBCtrlGrid(parent, n);
+        case Kind::LevelGrid: return new LevelGrid(parent, n);
     }
     Refuse(d, QStringLiteral("an unknown kind"));
 }
@@ -319,8 +321,31 @@ void FormBuilder::Bind(Component* c, const ComponentDescription& d) {
             Register(key + QStringLiteral("Columns.%1.Title").arg(col.field), col.title);
         }
     }
+    if (auto* levels = dynamic_cast<LevelGrid*>(c)) BindLevels(*levels, d);
     if (d.readOnly)
         if (auto* control = dynamic_cast<Control*>(c)) control->SetReadOnly(true);
+}
+
+// Each level takes the table's columns of its number, in table order.
+void FormBuilder::BindLevels(LevelGrid& grid, const ComponentDescription& d) {
+    const QString key = d.name + u'.';
+    for (int l = 0; l < int(d.levels.size()); ++l) {
+        const LevelDescription& ld = d.levels[std::size_t(l)];
+        GridLevel level{SourceNamed(d, ld.source), ld.keyFields, ld.parentKeyFields, {}, ld.bands};
+        for (int b = 0; b < int(ld.bands.size()); ++b)
+            Register(key + QStringLiteral("Levels.%1.Bands.%2.Caption").arg(l).arg(b), ld.bands.at(b));
+        for (const ColumnDescription& col : d.columns) {
+            if (col.level != l) continue;
+            level.columns.push_back({.field = col.field, .title = col.title, .format = col.format,
+                                     .widthChars = col.width, .readOnly = col.readOnly, .visible = col.visible,
+                                     .band = col.band, .style = col.style, .group = col.group,
+                                     .summary = col.summary, .summaryFormat = col.summaryFormat});
+            Register(key + QStringLiteral("Levels.%1.Columns.%2.Title").arg(l).arg(col.field), col.title);
+        }
+        grid.AddLevel(std::move(level));
+    }
+    grid.SetMultiSelect(d.multiSelect);
+    grid.SetNewRowCaption(d.caption);
 }
 
 void FormBuilder::Place(const ComponentDescription& d, QWidget* w, QWidget* parent) {

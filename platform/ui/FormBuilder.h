@@ -35,6 +35,7 @@
 namespace ui {
 
 class Form;
+class LevelGrid;
 class Translation;
 
 class TARVO_PLATFORM_API FormBuilder {
@@ -75,6 +76,7 @@ private:
     Component* Find(const QString& name) const;
     QWidget* Create(const ComponentDescription& d, QWidget* parent);
     void Bind(Component* c, const ComponentDescription& d);
+    void BindLevels(LevelGrid& grid, const ComponentDescription& d);
     void Place(const ComponentDescription& d, QWidget* widget, QWidget* parent);
     void Register(const QString& key, const QString& text);
     db::DataSource* SourceNamed(const ComponentDescription& d, const QString& name) const;

@@ -56,6 +56,8 @@ enum class Kind {
     DBNavigator,       // TDBNavigator: items name the buttons shown (nbInsert, …)
     DBCtrlGrid,        // TDBCtrlGrid: its children are the controls of one row;
                        // `lines` rows shown
+    LevelGrid,         // TcxGrid of detail levels (see `levels`); caption: the
+                       // new-row line's text ("" : none)
 };
 
 // How a container places its children, in table order.
@@ -92,6 +94,24 @@ struct ColumnDescription {
     bool readOnly = false;
     bool visible = true;
     int band = -1;
+    // Grids of levels: the level the column belongs to, its place in the top
+    // level's grouping (-1: none), its footer and group-footer summary with the
+    // summary's number mask, and its style.
+    int level = 0;
+    int group = -1;
+    SummaryKind summary = SummaryKind::None;
+    QString summaryFormat{};
+    ColumnStyle style = ColumnStyle::Content;
+};
+
+// A level of a grid of levels (the first is the top): its data source, the
+// fields of its rows that hold the key fields of the level above, and the captions
+// of its bands (a column's `band` is an index into them).
+struct LevelDescription {
+    QString source{};
+    QStringList keyFields{};
+    QStringList parentKeyFields{};
+    QStringList bands{};
 };
 
 struct ComponentDescription {
@@ -109,6 +129,8 @@ struct ComponentDescription {
     std::vector<ItemDescription> items{};
     LookupDescription lookup{};
     std::vector<ColumnDescription> columns{};
+    std::vector<LevelDescription> levels{};  // grids of levels
+    bool multiSelect = false;                 // grids of levels: whole rows, several at once
     // Placement.
     Arrange arrange = Arrange::Fields;  // containers only
     int fieldColumns = 1;               // containers arranged as Fields; radio

@@ -3,8 +3,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 
@@ -18,21 +24,104 @@ namespace ui {
 
 namespace {
 
-// Items shown and, in the same order, the values they write.
+// Items shown and, in the same order, the values they write. Before the list
+// drops down, OnInitPopup may change the items (Refill reads them again).
 class ListEditor : public QComboBox {
 public:
-    ListEditor(QWidget* parent, const QStringList& items, QStringList values)
-        : QComboBox(parent), values_(std::move(values)) {
+    ListEditor(QWidget* parent, const QStringList& items, QStringList values) : QComboBox(parent) {
+        Fill(items, std::move(values));
+    }
+    void Fill(const QStringList& items, QStringList values) {
+        const QVariant current = Value();
+        clear();
         addItems(items);
+        values_ = std::move(values);
+        if (current.isValid()) Show(current.toString());
     }
     void Show(const QString& value) { setCurrentIndex(int(values_.indexOf(value))); }
     QVariant Value() const {
         const int i = currentIndex();
         return i >= 0 && i < values_.size() ? QVariant(values_.at(i)) : QVariant();
     }
+    std::function<void()> OnInitPopup;
+    void showPopup() override {
+        if (OnInitPopup) OnInitPopup();
+        QComboBox::showPopup();
+    }
 
 private:
     QStringList values_;
+};
+
+// A long text: the cell shows its first line; the whole text is edited in a
+// pop-up under the cell, and only OK hands it to the record.
+class MemoEditor : public QLineEdit {
+public:
+    explicit MemoEditor(QWidget* parent) : QLineEdit(parent), popup_(new QFrame(this, Qt::Popup)) {
+        setReadOnly(true);
+        QAction* button = addAction(style()->standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
+        connect(button, &QAction::triggered, this, [this] { OpenPopup(); });
+        popup_->setObjectName(QStringLiteral("memoPopup"));
+        popup_->setFrameShape(QFrame::Box);
+        auto* layout = new QVBoxLayout(popup_);
+        memo_ = new QPlainTextEdit(popup_);
+        memo_->setObjectName(QStringLiteral("memo"));
+        layout->addWidget(memo_);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, popup_);
+        layout->addWidget(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+            text_ = memo_->toPlainText();
+            accepted_ = true;
+            setText(text_.section(QLatin1Char('\n'), 0, 0));
+            popup_->hide();
+            if (OnAccepted) OnAccepted();
+        });
+        connect(buttons, &QDialogButtonBox::rejected, popup_, &QWidget::hide);
+    }
+    void Show(const QString& text) {
+        text_ = text;
+        setText(text.section(QLatin1Char('\n'), 0, 0));
+    }
+    const QString& Value() const { return text_; }
+    // Closing the cell without OK leaves the record as it was.
+    bool Accepted() const { return accepted_; }
+    void OpenPopup() {
+        memo_->setPlainText(text_);
+        const int width = std::max(this->width(), fontMetrics().averageCharWidth() * 50);
+        popup_->resize(width, fontMetrics().lineSpacing() * 8 + 60);
+        popup_->move(mapToGlobal(QPoint(0, height())));
+        popup_->show();
+        memo_->setFocus();
+    }
+    std::function<void()> OnAccepted;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Down && e->modifiers() == Qt::AltModifier) || e->key() == Qt::Key_F2) {
+            OpenPopup();
+            e->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+private:
+    QFrame* popup_;
+    QPlainTextEdit* memo_ = nullptr;
+    QString text_;
+    bool accepted_ = false;
+};
+
+// A number stepped within the column's range; whole numbers for integer fields.
+class SpinEditor : public QDoubleSpinBox {
+public:
+    SpinEditor(QWidget* parent, const GridColumn& column, bool whole) : QDoubleSpinBox(parent) {
+        setDecimals(whole ? 0 : 2);
+        setRange(column.SpinMinimum(), column.SpinMaximum());
+        setSingleStep(column.SpinIncrement());
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    void Show(const db::Value& v) { setValue(v.IsNull() ? std::max(0.0, minimum()) : v.AsFloat()); }
 };
 
 // A date with its calendar; the earliest date the edit allows shows blank and
@@ -135,10 +224,25 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                                     const QModelIndex& index) const {
     GridColumn& column = ColumnOf(index);
     auto* self = const_cast<GridDelegate*>(this);
+    const QPersistentModelIndex cell(index);
     auto listEditor = [&](const QStringList& items, const QStringList& values) {
         auto* editor = new ListEditor(parent, items, values);
         // A choice is a whole change: it reaches the record without leaving the cell.
-        connect(editor, &QComboBox::activated, self, [self, editor] { emit self->commitData(editor); });
+        connect(editor, &QComboBox::activated, self, [this, self, editor, cell] {
+            emit self->commitData(editor);
+            if (cell.isValid()) grid_.ColumnAction(grid_.Column(cell.column()), grid_.Column(cell.column()).OnChange);
+        });
+        editor->OnInitPopup = [this, editor, cell] {
+            if (!cell.isValid()) return;
+            GridColumn& c = grid_.Column(cell.column());
+            grid_.ColumnAction(c, c.OnInitPopup);
+            if (c.Editor() == ColumnEditor::Lookup) {
+                const auto [texts, keys] = LookupRows(c);
+                editor->Fill(texts, keys);
+            } else {
+                editor->Fill(c.Items(), c.Values());
+            }
+        };
         return editor;
     };
     switch (column.Editor()) {
@@ -161,6 +265,19 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
             };
             return editor;
         }
+        case ColumnEditor::Memo: {
+            auto* editor = new MemoEditor(parent);
+            editor->OnAccepted = [self, editor] {
+                emit self->commitData(editor);
+                emit self->closeEditor(editor);
+            };
+            QTimer::singleShot(0, editor, [editor] { editor->OpenPopup(); });
+            return editor;
+        }
+        case ColumnEditor::Spin: {
+            const db::Field* f = column.Field();
+            return new SpinEditor(parent, column, f && f->DataType() == db::FieldType::Integer);
+        }
         case ColumnEditor::Default: break;
     }
     return QStyledItemDelegate::createEditor(parent, option, index);
@@ -173,6 +290,8 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
     if (auto* date = dynamic_cast<DateEditor*>(editor)) return date->Show(v.IsNull() ? QDate() : v.AsDateTime().date());
     if (auto* number = dynamic_cast<NumberEditor*>(editor)) return number->Show(v);
     if (auto* button = dynamic_cast<ButtonEditor*>(editor)) return button->setText(v.AsString());
+    if (auto* memo = dynamic_cast<MemoEditor*>(editor)) return memo->Show(v.AsString());
+    if (auto* spin = dynamic_cast<SpinEditor*>(editor)) return spin->Show(v);
     QStyledItemDelegate::setEditorData(editor, index);
 }
 
@@ -186,6 +305,14 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         return;
     }
     if (auto* number = dynamic_cast<NumberEditor*>(editor)) return number->Write(model, index);
+    if (auto* memo = dynamic_cast<MemoEditor*>(editor)) {
+        if (memo->Accepted()) model->setData(index, memo->Value(), Qt::EditRole);
+        return;
+    }
+    if (auto* spin = dynamic_cast<SpinEditor*>(editor)) {
+        model->setData(index, spin->value(), Qt::EditRole);
+        return;
+    }
     QStyledItemDelegate::setModelData(editor, model, index);
 }
 

@@ -2,7 +2,8 @@
 // The in-place editors of a data grid, one per column editor kind: a list of
 // items with values, a look-up list of another dataset's rows, a date with a
 // calendar, a number with the column's decimals, a text with a search button (and
-// F3), and the plain text editor. A check column has none: its box is ticked in
+// F3), a long text in a pop-up memo, a number in a spin box, and the plain text
+// editor. A check column has none: its box is ticked in
 // the cell and posts at once. Editors read the record's typed value, not the text
 // shown, and hand the grid a value of the field's kind.
 #include <QStyledItemDelegate>

@@ -5,52 +5,42 @@
 
 namespace ui {
 
-namespace {
-// Column titles in the lower half, band captions across their columns in the upper.
-class BandHeader : public QHeaderView {
-public:
-    explicit BandHeader(BandedTableView& view) : QHeaderView(Qt::Horizontal, &view), view_(view) {}
+BandHeader::BandHeader(QWidget* view, const BandSource& bands) : QHeaderView(Qt::Horizontal, view), bands_(bands) {}
 
-    QSize sizeHint() const override {
-        QSize s = QHeaderView::sizeHint();
-        s.setHeight(s.height() * 2);
-        return s;
-    }
+QSize BandHeader::sizeHint() const {
+    QSize s = QHeaderView::sizeHint();
+    s.setHeight(s.height() * 2);
+    return s;
+}
 
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
-        QRect lower = rect;
-        lower.setTop(rect.top() + rect.height() / 2);
-        QHeaderView::paintSection(painter, lower, logicalIndex);
-    }
+void BandHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    QRect lower = rect;
+    lower.setTop(rect.top() + rect.height() / 2);
+    QHeaderView::paintSection(painter, lower, logicalIndex);
+}
 
-    void paintEvent(QPaintEvent* e) override {
-        QHeaderView::paintEvent(e);
-        QPainter p(viewport());
-        const int h = height() / 2;
-        for (int b = 0; b < view_.BandCount(); ++b) {
-            if (!view_.Band(b).Visible) continue;
-            int left = -1, right = -1;
-            for (int c = 0; c < view_.ColumnCount(); ++c) {
-                if (view_.Column(c).Band() != b || isSectionHidden(c)) continue;
-                const int x = sectionViewportPosition(c);
-                if (left < 0 || x < left) left = x;
-                right = std::max(right, x + sectionSize(c));
-            }
-            if (left < 0) continue;
-            const QRect band(left, 0, right - left, h);
-            p.fillRect(band, palette().button());
-            p.setPen(palette().color(QPalette::Mid));
-            p.drawRect(band.adjusted(0, 0, -1, -1));
-            p.setPen(palette().color(QPalette::ButtonText));
-            p.drawText(band, Qt::AlignCenter, view_.Band(b).Caption);
+void BandHeader::paintEvent(QPaintEvent* e) {
+    QHeaderView::paintEvent(e);
+    QPainter p(viewport());
+    const int h = height() / 2;
+    for (int b = 0; b < bands_.BandCount(); ++b) {
+        if (!bands_.BandShown(b)) continue;
+        int left = -1, right = -1;
+        for (int c = 0; c < count(); ++c) {
+            if (bands_.ColumnBand(c) != b || isSectionHidden(c)) continue;
+            const int x = sectionViewportPosition(c);
+            if (left < 0 || x < left) left = x;
+            right = std::max(right, x + sectionSize(c));
         }
+        if (left < 0) continue;
+        const QRect band(left, 0, right - left, h);
+        p.fillRect(band, palette().button());
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(band.adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(band, Qt::AlignCenter, bands_.BandCaption(b));
     }
-
-private:
-    BandedTableView& view_;
-};
-}  // namespace
+}
 
 GridTableView::GridTableView(QWidget* parent, const QString& name, const char* className)
     : DBGrid(parent, name, className) {}
@@ -68,7 +58,7 @@ void GridTableView::SetSortOrder(GridColumn& column, SortOrder order) {
 
 BandedTableView::BandedTableView(QWidget* parent, const QString& name)
     : GridTableView(parent, name, "TcxGridDBBandedTableView") {
-    setHorizontalHeader(new BandHeader(*this));
+    setHorizontalHeader(new BandHeader(this, *this));
     ConnectHeader();
 }
 

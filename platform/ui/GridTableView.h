@@ -7,6 +7,32 @@
 
 namespace ui {
 
+// What a banded header asks of its view: the bands and the band of each of its
+// columns (header sections).
+class TARVO_PLATFORM_API BandSource {
+public:
+    virtual ~BandSource() = default;
+    virtual int BandCount() const = 0;
+    virtual QString BandCaption(int band) const = 0;
+    virtual bool BandShown(int band) const = 0;
+    virtual int ColumnBand(int section) const = 0;
+};
+
+// Column titles in the lower half, band captions across their shown columns in
+// the upper: a band is as wide as its visible columns, wherever the user moved them.
+class TARVO_PLATFORM_API BandHeader : public QHeaderView {
+public:
+    BandHeader(QWidget* view, const BandSource& bands);
+    QSize sizeHint() const override;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    const BandSource& bands_;
+};
+
 class TARVO_PLATFORM_API GridTableView : public DBGrid {
     Q_OBJECT
 public:
@@ -25,13 +51,16 @@ struct TARVO_PLATFORM_API GridBand {
     bool Visible = true;
 };
 
-class TARVO_PLATFORM_API BandedTableView : public GridTableView {
+class TARVO_PLATFORM_API BandedTableView : public GridTableView, public BandSource {
     Q_OBJECT
 public:
     BandedTableView(QWidget* parent, const QString& name = {});
 
     int AddBand(const QString& caption);
-    int BandCount() const { return int(bands_.size()); }
+    int BandCount() const override { return int(bands_.size()); }
+    QString BandCaption(int band) const override { return Band(band).Caption; }
+    bool BandShown(int band) const override { return Band(band).Visible; }
+    int ColumnBand(int section) const override { return section < ColumnCount() ? Column(section).Band() : -1; }
     GridBand& Band(int index) { return bands_.at(std::size_t(index)); }
     const GridBand& Band(int index) const { return bands_.at(std::size_t(index)); }
     GridColumn& AddBandColumn(int band, const QString& fieldName, const QString& title = {}, int width = 0);
