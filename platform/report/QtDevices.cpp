@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <limits>
 
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/SheetPainter.h"
@@ -56,6 +57,8 @@ bool QtDevices::SetupPrinter(PrinterSetup& setup) {
         printer.setFromTo(setup.fromPage, std::max(setup.fromPage, setup.toPage));
     }
     QPrintDialog dialog(&printer);
+    // No report is prepared yet, so no page number is out of reach.
+    dialog.setMinMax(1, std::numeric_limits<int>::max());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, setup.allowPageNumbers);
     if (dialog.exec() != QDialog::Accepted) return false;
     setup.printer = {.printerName = printer.printerName(), .copies = printer.copyCount()};
