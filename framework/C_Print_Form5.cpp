@@ -87,6 +87,7 @@ TF_Print_Form5::TF_Print_Form5(QObject* owner) : TF_Print_Form5(owner, "TF_Print
 
 TF_Print_Form5::TF_Print_Form5(QObject* owner, const char* className)
     : TF_Global_Form5(owner, className),
+      PrintDialog1(new report::PrintDialog(this)),
       siLang_F_Print_Form5(new ui::Translation(this, QStringLiteral("siLang_F_Print_Form5"),
                                                U_DataModule_Library::DespachanteIdioma())) {
     setObjectName(QStringLiteral("F_Print_Form5"));
@@ -100,6 +101,8 @@ TF_Print_Form5::TF_Print_Form5(QObject* owner, const char* className)
     B_Exportar = tela.Get<ui::SpeedButton>(QStringLiteral("B_Exportar"));
     B_Envia = tela.Get<ui::SpeedButton>(QStringLiteral("B_Envia"));
     B_Sair = tela.Get<ui::SpeedButton>(QStringLiteral("B_Sair"));
+    PrintDialog1->SetName(QStringLiteral("PrintDialog1"));
+    PrintDialog1->PageNums = true;
     B_Exportar->SetVisible(false);
     B_Envia->SetVisible(false);
     tela.On(QStringLiteral("B_Sair"), [this](QObject* s) { B_SairClick(s); });
@@ -135,6 +138,10 @@ void TF_Print_Form5::CliqueProtegido(QObject* sender, const ui::NotifyEvent& eve
 void TF_Print_Form5::FormKeyPress(QObject*, QChar& key) { EnterToNextControl(key, ui::EnterRules{}); }
 
 void TF_Print_Form5::B_SairClick(QObject*) { Close(); }
+
+void TF_Print_Form5::B_ConfiguraClick(QObject*) { PrintDialog1->Execute(); }
+
+void TF_Print_Form5::ToolButton6Click(QObject*) { Close(); }
 
 void TF_Print_Form5::Preview(QObject*, report::Report& relatorio) {
     auto* janela = new U_Preview::TF_Preview(&GetApplication());

@@ -7,6 +7,7 @@
 // B_Visualiza and B_Imprime before Created(); the creation step wraps them.
 #include "framework/C_Global_Form5.h"
 #include "platform/db/DataSet.h"
+#include "platform/report/PrintDialog.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Translation.h"
@@ -22,6 +23,8 @@ public:
     ui::SpeedButton* B_Exportar;
     ui::SpeedButton* B_Envia;
     ui::SpeedButton* B_Sair;
+    // The printer set-up of descendants that carry a set-up button.
+    report::PrintDialog* PrintDialog1;
     ui::Translation* siLang_F_Print_Form5;
 
     // The handlers the descendant assigned to B_Visualiza and B_Imprime.
@@ -34,6 +37,9 @@ public:
     virtual void FormShow(QObject* sender);
     virtual void FormKeyPress(QObject* sender, QChar& key);
     void B_SairClick(QObject* sender);
+    // For descendants with a printer set-up button and a close tool button.
+    void B_ConfiguraClick(QObject* sender);
+    void ToolButton6Click(QObject* sender);
 
     // Shows the report in the preview window, modally.
     void Preview(QObject* sender, report::Report& relatorio);

@@ -12,6 +12,8 @@ Devices* current = nullptr;
 
 Devices::~Devices() = default;
 
+bool Devices::SetupPrinter(PrinterSetup&) { return false; }
+
 Devices& Devices::Current() {
     static QtDevices qt;
     return current ? *current : qt;

@@ -1,5 +1,6 @@
 #pragma once
-// The real devices: QPrinter with the Qt print dialog, and the preview window.
+// The real devices: QPrinter with the Qt print dialog, the preview window, and
+// the Qt print dialog again as the printer set-up.
 #include "platform/report/Devices.h"
 
 namespace report {
@@ -8,6 +9,7 @@ class TARVO_PLATFORM_API QtDevices : public Devices {
 public:
     bool Print(const Document& document, const PrintOptions& options) override;
     void Preview(const Document& document, const QString& caption) override;
+    bool SetupPrinter(PrinterSetup& setup) override;
 };
 
 }  // namespace report

@@ -102,7 +102,11 @@ void Report::Preview() { Devices::Current().Preview(Prepare(), caption_); }
 bool Report::PrintToPrinter() { return PrintToPrinter(Prepare()); }
 
 bool Report::PrintToPrinter(const Document& document) {
-    return Devices::Current().Print(document, PrintOptions{.showDialog = showPrintDialog_, .allowPrintToFile = allowPrintToFile_, .jobName = caption_});
+    Devices& devices = Devices::Current();
+    return devices.Print(document, PrintOptions{.showDialog = showPrintDialog_,
+                                                .allowPrintToFile = allowPrintToFile_,
+                                                .jobName = caption_,
+                                                .printer = devices.Printer()});
 }
 
 int Report::ExportPdf(const QString& path) {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "FormsFixture.h"
 #include "RelatorioLinhas.h"
@@ -12,6 +13,7 @@
 #include "framework/U_Preview.h"
 #include "framework/U_RelatorioExportar.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/report/Devices.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/FormDriver.h"
@@ -117,6 +119,53 @@ TEST_F(PrintForm5Test, PreviewShowsTheReportAndPdfExportWritesWithoutAnyDialog) 
     tela->exportar_pdf(r.rel, pdf);
     EXPECT_TRUE(Conteudo(pdf).startsWith("%PDF"));
     EXPECT_FALSE(r.rel.ShowPrintDialog());
+}
+
+// The printer set-up answers as the test says; the printer each print starts from
+// is what the test reads.
+struct ImpressoraTeste : report::Devices {
+    bool SetupPrinter(report::PrinterSetup& s) override {
+        perguntas.push_back(s);
+        if (!resposta) return false;
+        s = *resposta;
+        return true;
+    }
+    bool Print(const report::Document&, const report::PrintOptions& o) override {
+        impressoras.push_back(o.printer);
+        return true;
+    }
+    void Preview(const report::Document&, const QString&) override { ADD_FAILURE() << "no preview"; }
+    std::optional<report::PrinterSetup> resposta;
+    std::vector<report::PrinterSetup> perguntas;
+    std::vector<report::PrinterChoice> impressoras;
+};
+
+TEST_F(PrintForm5Test, PrinterSetUpAnswerLastsForTheNextPrintsAndCancelChangesNothing) {
+    ImpressoraTeste impressora;
+    report::ScopedDevices dispositivos(impressora);
+    RelatorioLinhas r(3);
+    r.rel.SetDevice(report::Device::Printer);
+    const report::PrinterChoice etiquetas{.printerName = "Etiquetas", .copies = 2};
+
+    impressora.resposta = report::PrinterSetup{.printer = etiquetas, .allowPageNumbers = true, .fromPage = 2, .toPage = 3};
+    tela->B_ConfiguraClick(tela);
+    ASSERT_EQ(impressora.perguntas.size(), 1u);
+    EXPECT_TRUE(impressora.perguntas[0].allowPageNumbers) << "page numbers allowed";
+    EXPECT_EQ(impressora.perguntas[0].printer, report::PrinterChoice{}) << "starts from the default printer";
+    EXPECT_EQ(tela->PrintDialog1->PrintRange, report::PrintDialog::Range::PageNums);
+    EXPECT_EQ(tela->PrintDialog1->FromPage, 2);
+    EXPECT_EQ(tela->PrintDialog1->ToPage, 3);
+    r.rel.Print();
+    r.rel.Print();
+
+    impressora.resposta.reset();
+    tela->B_ConfiguraClick(tela);
+    ASSERT_EQ(impressora.perguntas.size(), 2u);
+    EXPECT_EQ(impressora.perguntas[1].printer, etiquetas) << "the set-up shows the kept choice";
+    EXPECT_EQ(impressora.perguntas[1].fromPage, 2);
+    EXPECT_EQ(tela->PrintDialog1->FromPage, 2) << "cancel keeps the pages";
+    r.rel.Print();
+    EXPECT_EQ(impressora.impressoras, (std::vector<report::PrinterChoice>(3, etiquetas)));
 }
 
 TEST_F(PrintForm5Test, NoToTheOverwriteQuestionWritesNothing) {
