@@ -19,13 +19,13 @@ struct TARVO_PLATFORM_API PrinterChoice {
 struct TARVO_PLATFORM_API PrintOptions {
     bool showDialog = true;  // let the user choose printer, copies and pages
     bool allowPrintToFile = false;  // the dialog offers printing into a file
-    QString jobName;
-    PrinterChoice printer;  // where the print (or its dialog) starts
+    QString jobName{};
+    PrinterChoice printer{};  // where the print (or its dialog) starts
 };
 
 // The printer set-up's question and, on OK, the user's answer.
 struct TARVO_PLATFORM_API PrinterSetup {
-    PrinterChoice printer;
+    PrinterChoice printer{};
     bool allowPageNumbers = false;  // the user may choose a range of pages
     int fromPage = 0, toPage = 0;   // the range chosen; 0: every page
 };
