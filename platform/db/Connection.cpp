@@ -36,6 +36,7 @@ void Connection::Open(const QString& path) {
     path_ = path;
     sqlite3_extended_result_codes(db_, 0);
     sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    sqlite3_set_authorizer(db_, &Connection::Authorize, this);
     ExecPlain("PRAGMA foreign_keys = ON");
     if (path != u":memory:" && !path.isEmpty()) ExecPlain("PRAGMA journal_mode = WAL");
     if (dialect_) dialect_->Attach(*this);
@@ -185,16 +186,53 @@ sqlite3_stmt* Connection::Acquire(const QString& sql) {
     }
     sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
+    compiledTarget_.clear();
     const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc != SQLITE_OK) RaiseError(rc);
     if (!stmt) throw DatabaseError(QStringLiteral("Empty statement"));
+    if (!compiledTarget_.isEmpty()) {
+        const QString schema = compiledTargetSchema_, target = compiledTarget_;
+        try {
+            if (IsView(schema, target)) viewWriters_.insert(stmt);
+        } catch (...) {
+            sqlite3_finalize(stmt);
+            throw;
+        }
+    }
     return stmt;
+}
+
+// Called by the engine while it compiles: notes the table or view the statement
+// itself writes, which it checks first (a trigger's own writes name their trigger;
+// the engine's reading of the schema that follows may report writes of its own).
+// Reading the schema here is not allowed, so the kind is asked after compiling.
+int Connection::Authorize(void* self, int action, const char* object, const char*, const char* schema, const char* trigger) {
+    auto* connection = static_cast<Connection*>(self);
+    if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && !trigger && object &&
+        connection->compiledTarget_.isEmpty()) {
+        connection->compiledTarget_ = QString::fromUtf8(object);
+        connection->compiledTargetSchema_ = QString::fromUtf8(schema ? schema : "main");
+    }
+    return SQLITE_OK;
+}
+
+bool Connection::IsView(const QString& schema, const QString& name) {
+    static const char* const sql = "SELECT 1 FROM pragma_table_list(?1) WHERE schema = ?2 AND type = 'view'";
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) RaiseError(rc);
+    NativeStatement::BindValue(stmt, 1, Value(name));
+    NativeStatement::BindValue(stmt, 2, Value(schema));
+    const int step = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (step != SQLITE_ROW && step != SQLITE_DONE) RaiseError(step);
+    return step == SQLITE_ROW;
 }
 
 void Connection::Release(const QString& sql, sqlite3_stmt* stmt) {
     // A statement of a connection since closed (or reopened) is only finalized.
     if (!db_ || sqlite3_db_handle(stmt) != db_ || cached_ >= MaxCachedStatements) {
-        sqlite3_finalize(stmt);
+        Finalize(stmt);
         return;
     }
     sqlite3_reset(stmt);
@@ -203,9 +241,14 @@ void Connection::Release(const QString& sql, sqlite3_stmt* stmt) {
     ++cached_;
 }
 
+void Connection::Finalize(sqlite3_stmt* stmt) {
+    viewWriters_.remove(stmt);
+    sqlite3_finalize(stmt);
+}
+
 void Connection::FinalizeCache() {
     for (auto& list : cache_)
-        for (sqlite3_stmt* stmt : list) sqlite3_finalize(stmt);
+        for (sqlite3_stmt* stmt : list) Finalize(stmt);
     cache_.clear();
     cached_ = 0;
 }

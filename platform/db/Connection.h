@@ -10,6 +10,7 @@
 // RunBlock for an anonymous block); ExecuteNative and NativeStatement bypass it for
 // the dialect itself and for the platform's own statements.
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -104,8 +105,14 @@ private:
     friend class NativeStatement;
     sqlite3_stmt* Acquire(const QString& sql);
     void Release(const QString& sql, sqlite3_stmt* stmt);
+    void Finalize(sqlite3_stmt* stmt);
     void FinalizeCache();
     void ExecPlain(const char* sql);
+    // Whether `stmt` inserts, updates or deletes through a view (its rows change
+    // only through the view's INSTEAD OF triggers, which the engine does not count).
+    bool WritesView(sqlite3_stmt* stmt) const { return viewWriters_.contains(stmt); }
+    bool IsView(const QString& schema, const QString& name);
+    static int Authorize(void* self, int action, const char* object, const char* column, const char* schema, const char* trigger);
 
     sqlite3* db_ = nullptr;
     QString path_;
@@ -117,6 +124,10 @@ private:
     // two cursors over the same text each get their own.
     QHash<QString, std::vector<sqlite3_stmt*>> cache_;
     int cached_ = 0;
+    // The statement being compiled writes this table or view (schema, name), as
+    // the engine's authorizer reports it; empty for one that writes nothing.
+    QString compiledTargetSchema_, compiledTarget_;
+    QSet<sqlite3_stmt*> viewWriters_;
 };
 
 }  // namespace db

@@ -17,7 +17,7 @@ bool IsDateType(const char* declared) {
 }  // namespace
 
 NativeStatement::NativeStatement(Connection& connection, const QString& sql)
-    : connection_(&connection), sql_(sql), stmt_(connection.Acquire(sql)) {}
+    : connection_(&connection), sql_(sql), stmt_(connection.Acquire(sql)), writesView_(connection.WritesView(stmt_)) {}
 
 NativeStatement::~NativeStatement() {
     if (stmt_) connection_->Release(sql_, stmt_);
@@ -25,7 +25,8 @@ NativeStatement::~NativeStatement() {
 
 NativeStatement::NativeStatement(NativeStatement&& other) noexcept
     : connection_(other.connection_), sql_(std::move(other.sql_)), stmt_(other.stmt_),
-      columnKinds_(std::move(other.columnKinds_)), order_(std::move(other.order_)) {
+      columnKinds_(std::move(other.columnKinds_)), order_(std::move(other.order_)), writesView_(other.writesView_),
+      totalChangesBefore_(other.totalChangesBefore_) {
     other.stmt_ = nullptr;
 }
 
@@ -73,6 +74,7 @@ void NativeStatement::Bind(const Params& params, const QStringList& order) {
 }
 
 bool NativeStatement::Step() {
+    if (writesView_ && !sqlite3_stmt_busy(stmt_)) totalChangesBefore_ = sqlite3_total_changes64(sqlite3_db_handle(stmt_));
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
@@ -129,7 +131,10 @@ Value NativeStatement::ReadColumn(sqlite3_stmt* stmt, int i, ValueKind hint) {
 }
 
 int NativeStatement::Changes() const {
-    return sqlite3_stmt_readonly(stmt_) ? 0 : sqlite3_changes(sqlite3_db_handle(stmt_));
+    sqlite3* db = sqlite3_db_handle(stmt_);
+    // Only for a view: a table's own triggers keep out of its count, as the server's.
+    if (writesView_) return int(sqlite3_total_changes64(db) - totalChangesBefore_);
+    return sqlite3_stmt_readonly(stmt_) ? 0 : sqlite3_changes(db);
 }
 
 QStringList NativeStatement::ParameterNames() const {

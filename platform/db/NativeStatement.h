@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 #include "platform/db/Params.h"
 #include "platform/db/Value.h"
@@ -53,7 +54,8 @@ public:
     // The dialect's numbering of the engine's parameters (see Translation).
     void SetParameterOrder(const QStringList& names) { order_ = names; }
 
-    // Rows changed by the last execution.
+    // Rows changed by the last execution. Through a view, which the engine counts
+    // as none, every row the statement's triggers changed.
     int Changes() const;
     QStringList ParameterNames() const;
     const QString& Sql() const { return sql_; }
@@ -69,6 +71,8 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     QList<ValueKind> columnKinds_;
     QStringList order_;
+    bool writesView_ = false;
+    std::int64_t totalChangesBefore_ = 0;  // the connection's running count when the execution began
 };
 
 }  // namespace db

@@ -12,6 +12,7 @@ using db::ValueKind;
 
 struct Emitter::Source {
     QString alias;                 // as SQL names it (upper case unless quoted); may be empty for a sub-query
+    QString emittedName;           // quoted name the emitted SQL qualifies its columns with; empty: the alias
     const TableInfo* table = nullptr;
     bool dual = false;
     bool columnsKnown = true;      // false for a sub-query selecting *
@@ -22,6 +23,11 @@ struct Emitter::Source {
         if (table) return table->HasColumn(c);
         if (dual) return c == QLatin1String("DUMMY");
         return columns.contains(c, Qt::CaseInsensitive);
+    }
+    // The qualifier of its columns in the emitted SQL ("" when it has none).
+    QString Qualifier() const {
+        if (!emittedName.isEmpty()) return emittedName;
+        return alias.isEmpty() ? QString() : QuoteIdentifier(alias);
     }
     ValueKind KindOf(const QString& c) const {
         if (!table) return kinds.value(c.toUpper(), ValueKind::Null);
@@ -421,7 +427,7 @@ QString Emitter::SelectList(const Select& q, Scope& scope, QStringList& names, Q
             const Source* s = FindAlias(&scope, item.expr->name.Last().toUpper(), &owner);
             if (!s || owner != &scope)
                 throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage(item.expr->name.parts));
-            items << QuoteIdentifier(s->alias) + QStringLiteral(".*");
+            items << s->Qualifier() + QStringLiteral(".*");
             expand(*s);
             continue;
         }
@@ -642,6 +648,14 @@ QString Emitter::Target(const Statement& s, Scope& scope) {
         name = QuoteIdentifier(target.table->name);
     }
     if (!s.alias.isEmpty()) target.alias = s.alias;
+    // The engine resolves no alias-qualified column of a view written through its
+    // INSTEAD OF triggers: a view target keeps its own name, which qualifies its
+    // columns; the SQL's alias still finds it.
+    if (target.table && target.table->view) {
+        target.emittedName = name;
+        scope.sources.push_back(target);
+        return name;
+    }
     scope.sources.push_back(target);
     return name + QStringLiteral(" AS ") + QuoteIdentifier(target.alias);
 }
@@ -679,6 +693,7 @@ QString Emitter::Returning(const Statement& s, Scope& scope) {
     Scope plain;
     Source target = scope.sources.front();
     target.alias.clear();
+    target.emittedName.clear();
     plain.sources.push_back(target);
     return QStringLiteral(" RETURNING ") + Arguments(s.returning, &plain);
 }
@@ -802,7 +817,7 @@ QString Emitter::NameExpression(const Expr& e, Scope* scope) {
                 const auto table = std::find_if(s->sources.begin(), s->sources.end(), [](const Source& src) { return src.table != nullptr; });
                 if (table == s->sources.end()) continue;
                 if (s->remap) throw OracleError(ora::Unsupported, QStringLiteral("ROWID together with ROWNUM is not supported"));
-                return QuoteIdentifier(table->alias) + QStringLiteral(".rowid");
+                return table->Qualifier() + QStringLiteral(".rowid");
             }
         }
         if (word == QLatin1String("SYSTIMESTAMP") || word == QLatin1String("CURRENT_DATE") || word == QLatin1String("ROWID") ||
@@ -836,7 +851,7 @@ QString Emitter::NameExpression(const Expr& e, Scope* scope) {
         const Source* s = FindAlias(scope, alias, &owner);
         if (s && size == 3 && !(s->table && SameName(s->table->name, Upper(n, 0) + QLatin1Char('.') + alias))) s = nullptr;
         if (s) {
-            if (last == QLatin1String("ROWID") && s->table) return QuoteIdentifier(s->alias) + QStringLiteral(".rowid");
+            if (last == QLatin1String("ROWID") && s->table) return s->Qualifier() + QStringLiteral(".rowid");
             if ((s->table || s->dual || s->columnsKnown) && !s->HasColumn(last))
                 throw OracleError(ora::InvalidIdentifier, InvalidIdentifierMessage({alias, last}));
             return ColumnOf(owner, *s, last, n.quoted[size_t(size - 1)]);
@@ -851,15 +866,13 @@ QString Emitter::NameExpression(const Expr& e, Scope* scope) {
 
 QString Emitter::ColumnOf(Scope* owner, const Source& source, const QString& column, bool quoted) {
     const QString name = quoted ? column : column.toUpper();
-    if (!owner || !owner->remap) {
-        if (source.alias.isEmpty()) return QuoteIdentifier(name);
-        return QuoteIdentifier(source.alias) + QLatin1Char('.') + QuoteIdentifier(name);
-    }
+    const QString qualifier = source.Qualifier();
+    const QString direct = qualifier.isEmpty() ? QuoteIdentifier(name) : qualifier + QLatin1Char('.') + QuoteIdentifier(name);
+    if (!owner || !owner->remap) return direct;
     const QString carried = source.alias.isEmpty() ? name : source.alias + QLatin1Char('.') + name;
     if (!owner->carriedNames.contains(carried)) {
         owner->carriedNames.insert(carried);
-        const QString inner = source.alias.isEmpty() ? QuoteIdentifier(name) : QuoteIdentifier(source.alias) + QLatin1Char('.') + QuoteIdentifier(name);
-        owner->carried << inner + QStringLiteral(" AS ") + QuoteIdentifier(carried);
+        owner->carried << direct + QStringLiteral(" AS ") + QuoteIdentifier(carried);
     }
     return QuoteIdentifier(kRowsAlias) + QLatin1Char('.') + QuoteIdentifier(carried);
 }

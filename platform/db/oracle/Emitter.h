@@ -1,7 +1,7 @@
 #pragma once
 // Turns a parsed Oracle statement into SQLite SQL with Oracle's meaning:
 // schema-qualified tables become the SQLite tables "SCHEMA.TABLE" (a table keeps its
-// bare name as alias), old-style (+) joins become LEFT JOINs placed after the
+// bare name as alias; a view written to has none), old-style (+) joins become LEFT JOINs placed after the
 // tables they depend on, ROWNUM becomes LIMIT or a row number, Oracle functions
 // become the ORA_* engine functions, '' is NULL, || skips NULL, arithmetic on
 // numbers and SUM/AVG are exact on decimal digits, / divides exactly, NULLs sort

@@ -3,6 +3,10 @@
 #include <QDate>
 
 #include "OracleFixture.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/db/oracle/Catalogue.h"
 
 namespace {
@@ -184,11 +188,7 @@ TEST_F(HostViewsTest, AgentRegionsAreAddedThroughTheirView) {
 
 // Changing and deleting a region row through the view, as the agent screen's
 // update object does, each statement changing one row as the server counts it.
-// Disabled until the dialect writes UPDATE and DELETE of a view without a table
-// alias (the engine resolves no alias-qualified column on a view written through
-// its triggers) and counts the rows the view's triggers change (the engine
-// reports none, so an apply would fail as if the row were gone).
-TEST_F(HostViewsTest, DISABLED_AgentRegionsChangeAndGoThroughTheirView) {
+TEST_F(HostViewsTest, AgentRegionsChangeAndGoThroughTheirView) {
     db::Params update;
     update.Add("SEQUENCIAL_REGIAO_VENDA", 2);
     update.Add("OLD_SEQUENCIAL_REGIAO_REPRESENTANT", 1);
@@ -205,6 +205,64 @@ TEST_F(HostViewsTest, DISABLED_AgentRegionsChangeAndGoThroughTheirView) {
                                  remove),
               1);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM TARVO_FIN.REGIAO_REPRESENTANTE"), QStringList({"0"}));
+}
+
+// The agent screen's grid: the view's rows in cached updates, written back by its
+// update object; an alias in the statements still names the view.
+TEST_F(HostViewsTest, AgentRegionGridAppliesThroughTheView) {
+    db::Database database;
+    database.Attach(connection);
+    db::Query q(database, QStringLiteral("Q_Regioes"));
+    q.SQL().SetText(QStringLiteral("SELECT V.* FROM TARVO_VEN.V_REGIAO_REPRESENTANTE V WHERE V.CODIGO_REPRESENTANTE = 13 "
+                                   "ORDER BY V.SEQUENCIAL_REGIAO_REPRESENTANT"));
+    db::UpdateSQL upd(QStringLiteral("Upd_Regioes"));
+    upd.ModifySQL().SetText(QStringLiteral("UPDATE TARVO_VEN.V_REGIAO_REPRESENTANTE V SET V.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA "
+                                           "WHERE V.SEQUENCIAL_REGIAO_REPRESENTANT = :OLD_SEQUENCIAL_REGIAO_REPRESENTANT"));
+    upd.InsertSQL().SetText(QStringLiteral("INSERT INTO TARVO_VEN.V_REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_REPRESENTANT, CODIGO_REPRESENTANTE, "
+                                           "SEQUENCIAL_REGIAO_VENDA) VALUES (:SEQUENCIAL_REGIAO_REPRESENTANT, :CODIGO_REPRESENTANTE, "
+                                           ":SEQUENCIAL_REGIAO_VENDA)"));
+    upd.DeleteSQL().SetText(QStringLiteral("DELETE FROM TARVO_VEN.V_REGIAO_REPRESENTANTE V "
+                                           "WHERE V.SEQUENCIAL_REGIAO_REPRESENTANT = :OLD_SEQUENCIAL_REGIAO_REPRESENTANT"));
+    q.SetUpdateObject(&upd);
+    q.SetCachedUpdates(true);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    q.Edit();
+    q.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).SetAsInteger(2);
+    q.Post();
+    q.Append();
+    q.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_REPRESENTANT")).SetAsInteger(7);
+    q.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).SetAsInteger(13);
+    q.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).SetAsInteger(3);
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    const QString stored = QStringLiteral("SELECT SEQUENCIAL_REGIAO_REPRESENTANT, SEQUENCIAL_REGIAO_VENDA FROM TARVO_FIN.REGIAO_REPRESENTANTE "
+                                          "ORDER BY 1");
+    EXPECT_EQ(Rows(stored), QStringList({"1|2", "7|3"}));
+
+    q.First();
+    q.Delete();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(Rows(stored), QStringList({"7|3"}));
+
+    // A row gone meanwhile still fails the apply: the view's count is not made up.
+    connection.Execute("DELETE FROM TARVO_FIN.REGIAO_REPRESENTANTE");
+    q.Edit();
+    q.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).SetAsInteger(1);
+    q.Post();
+    EXPECT_THROW(q.ApplyUpdates(), db::DatabaseError);
+}
+
+// A table's own triggers stay out of its statement's count, as the server's.
+TEST_F(HostViewsTest, TableTriggersKeepOutOfTheCount) {
+    connection.ExecuteScript(QStringLiteral(
+        "CREATE TEMP TABLE REGION_LOG (SEQ INTEGER); "
+        "CREATE TEMP TRIGGER REGION_LOGGED AFTER UPDATE ON main.\"TARVO_FIN.REGIAO_REPRESENTANTE\" "
+        "BEGIN INSERT INTO REGION_LOG VALUES (NEW.SEQUENCIAL_REGIAO_REPRESENTANT); END;"));
+    EXPECT_EQ(connection.Execute("UPDATE TARVO_FIN.REGIAO_REPRESENTANTE SET SEQUENCIAL_REGIAO_VENDA = 2"), 1);
+    EXPECT_EQ(connection.Execute("UPDATE TARVO_FIN.REGIAO_REPRESENTANTE SET SEQUENCIAL_REGIAO_VENDA = 2 WHERE 1 = 0"), 0);
 }
 
 }  // namespace
