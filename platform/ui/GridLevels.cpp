@@ -116,16 +116,16 @@ Qt::ItemFlags LevelGridModel::flags(const QModelIndex& index) const {
     const LevelRow& row = grid_.rows_[std::size_t(index.row())];
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (row.kind != LevelRow::Kind::Record || grid_.ReadOnly()) return f;
-    const LevelColumn* c = grid_.ColumnAt(row.level, index.column());
-    db::DataSet* ds = grid_.Level(row.level).DataSet();
-    db::Field* field = c && ds ? ds->FindField(c->field) : nullptr;
+    const auto [c, field] = grid_.RecordCell(index);
     if (!field || c->style == ColumnStyle::ReadOnly) return f;
     const bool writable = c->style == ColumnStyle::Editable || (!c->readOnly && !field->ReadOnly());
-    return writable ? f | Qt::ItemIsEditable : f;
+    if (!writable) return f;
+    return f | (c->editor.kind == ColumnEditor::Check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 bool LevelGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
+    if (role != Qt::EditRole && role != Qt::CheckStateRole) return false;
     bool written = false;
     Guard(&grid_, [&] { written = grid_.WriteCell(index, value); });
     return written;
@@ -135,6 +135,7 @@ LevelGrid::LevelGrid(QWidget* parent, const QString& name)
     : QTableView(parent), Control(this, "TcxGrid"), model_(new LevelGridModel(*this)), footer_(new FooterBar(*this)) {
     setObjectName(name);
     setModel(model_);
+    setItemDelegate(new GridDelegate(this, *this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(true);  // Tab moves between cells (see moveCursor)
@@ -621,8 +622,10 @@ QString LevelGrid::CellText(int row, int column) const {
     const LevelColumn* c = ColumnAt(r.level, column);
     db::DataSet* ds = levels_[std::size_t(r.level)].DataSet();
     db::Field* f = c && ds ? ds->FindField(c->field) : nullptr;
-    if (!f || r.index >= ds->RecordCount()) return {};
-    return DisplayTextOf(ds->ValueAt(r.index, *f), *f, c->format);
+    if (!f || r.index >= ds->RecordCount() || c->editor.kind == ColumnEditor::Check) return {};
+    const db::Value v = ds->ValueAt(r.index, *f);
+    if (std::optional<QString> shown = c->editor.ShownText(v)) return *shown;
+    return DisplayTextOf(v, *f, c->format);
 }
 
 QVariant LevelGrid::CellData(const LevelRow& row, int column, int role) const {
@@ -638,11 +641,15 @@ QVariant LevelGrid::CellData(const LevelRow& row, int column, int role) const {
         }
         case Qt::EditRole: {
             const QModelIndex here = model_->index(viewRow, column);
-            if (refusedIndex_.isValid() && refusedIndex_ == here) return refusedValue_;
-            const LevelColumn* c = row.kind == LevelRow::Kind::Record ? ColumnAt(row.level, column) : nullptr;
-            db::DataSet* ds = c ? levels_[std::size_t(row.level)].DataSet() : nullptr;
-            db::Field* f = ds ? ds->FindField(c->field) : nullptr;
-            return f ? ds->ValueAt(row.index, *f).AsString() : QString();
+            if (const QVariant refused = validation_.Refused(here); refused.isValid()) return refused;
+            const auto [c, f] = RecordCell(here);
+            return f ? levels_[std::size_t(row.level)].DataSet()->ValueAt(row.index, *f).AsString() : QString();
+        }
+        case Qt::CheckStateRole: {
+            const auto [c, f] = RecordCell(model_->index(viewRow, column));
+            if (!f || c->editor.kind != ColumnEditor::Check) return {};
+            const db::Value v = levels_[std::size_t(row.level)].DataSet()->ValueAt(row.index, *f);
+            return c->editor.Checked(v) ? Qt::Checked : Qt::Unchecked;
         }
         case Qt::TextAlignmentRole: {
             if (row.kind == LevelRow::Kind::GroupFooter) return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -690,39 +697,75 @@ int LevelGrid::ColumnBand(int section) const {
     return c ? c->band : -1;
 }
 
-// The typed value goes through the validate event first; a refused value stays
-// in the reopened editor, the record in edit, and nothing is written.
-bool LevelGrid::WriteCell(const QModelIndex& index, const QVariant& value) {
-    const LevelRow row = rows_[std::size_t(index.row())];
+std::pair<const LevelColumn*, db::Field*> LevelGrid::RecordCell(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= int(rows_.size())) return {};
+    const LevelRow& row = rows_[std::size_t(index.row())];
+    if (row.kind != LevelRow::Kind::Record) return {};
     const LevelColumn* c = ColumnAt(row.level, index.column());
     db::DataSet* ds = levels_[std::size_t(row.level)].DataSet();
-    db::Field* f = c && ds ? ds->FindField(c->field) : nullptr;
+    db::Field* f = c && ds && row.index < ds->RecordCount() ? ds->FindField(c->field) : nullptr;
+    return f ? std::pair{c, f} : std::pair<const LevelColumn*, db::Field*>{};
+}
+
+// The typed value goes through the validate event first; a refused value stays
+// in the reopened editor, the record in edit, and nothing is written. A tick is a
+// whole change: it is posted at once.
+bool LevelGrid::WriteCell(const QModelIndex& index, const QVariant& value) {
+    const LevelRow row = rows_[std::size_t(index.row())];
+    const auto [c, f] = RecordCell(index);
     if (!f) return false;
+    db::DataSet* ds = levels_[std::size_t(row.level)].DataSet();
     if (ds->RecNo() - 1 != row.index) FocusRecord(row.level, row.index);
     if (ds->RecNo() - 1 != row.index) return false;
     if (ds->State() == db::DataSetState::Browse) ds->Edit();
-    QVariant typed = value;
-    QString error;
-    if (OnValidate) OnValidate(this, *c, row.level, typed, error);
-    if (!error.isEmpty()) {
-        validationError_ = error;
-        refusedIndex_ = index;
-        refusedValue_ = value;
-        QTimer::singleShot(0, this, [this, at = QPersistentModelIndex(index)] {
-            if (at.isValid()) edit(at);
-        });
-        return false;
+    if (c->editor.kind == ColumnEditor::Check) {
+        f->SetAsString(c->editor.CheckValue(value.toInt() == Qt::Checked));
+        ds->Post();
+        return true;
     }
-    validationError_.clear();
-    refusedIndex_ = QPersistentModelIndex();
-    refusedValue_ = {};
+    QVariant typed = value;
+    const auto check = [&](QVariant& v, QString& error) {
+        if (OnValidate) OnValidate(this, *c, row.level, v, error);
+    };
+    if (!validation_.Accept(*this, index, typed, check)) return false;
     if (!typed.isValid() || typed.toString().isEmpty())
         f->Clear();
-    else if (typed.typeId() == QMetaType::Double)
-        f->SetAsFloat(typed.toDouble());
     else
-        f->SetAsString(typed.toString());
+        f->SetValue(FieldValueOf(typed));
     return true;
+}
+
+const CellEditor* LevelGrid::EditorOf(const QModelIndex& index) const {
+    const LevelColumn* c = RecordCell(index).first;
+    return c ? &c->editor : nullptr;
+}
+
+db::Field* LevelGrid::FieldOf(const QModelIndex& index) const { return RecordCell(index).second; }
+
+QString LevelGrid::FormatOf(const QModelIndex& index) const {
+    const LevelColumn* c = RecordCell(index).first;
+    return c ? c->format : QString();
+}
+
+db::Value LevelGrid::EditValue(const QModelIndex& index) const {
+    if (const QVariant refused = validation_.Refused(index); refused.isValid()) return FieldValueOf(refused);
+    const auto [c, f] = RecordCell(index);
+    return f ? levels_[std::size_t(rows_[std::size_t(index.row())].level)].DataSet()->ValueAt(
+                   rows_[std::size_t(index.row())].index, *f)
+             : db::Value();
+}
+
+void LevelGrid::EditorAction(const QModelIndex& index, EditorEvent event) {
+    if (!RecordCell(index).first) return;
+    const LevelRow row = rows_[std::size_t(index.row())];
+    const LevelColumnEvent& handler = event == EditorEvent::ButtonClick ? OnButtonClick
+                                      : event == EditorEvent::InitPopup ? OnInitPopup
+                                                                        : OnChange;
+    if (!handler) return;
+    // The handler gets the column as the grid holds it, so that it may change it.
+    LevelColumn& column = levels_[std::size_t(row.level)].columns[std::size_t(
+        states_[std::size_t(row.level)].shownColumns[std::size_t(index.column())])];
+    UserAction([&] { handler(this, column, row.level); });
 }
 
 // Right opens a record, Left closes it (or climbs to its parent when closed).
@@ -748,6 +791,13 @@ void LevelGrid::keyPressEvent(QKeyEvent* e) {
                 e->accept();
                 return;
             }
+        }
+    }
+    if (e->key() == Qt::Key_F3 && plain && current.isValid() && (model_->flags(current) & Qt::ItemIsEditable)) {
+        if (const CellEditor* editor = EditorOf(current); editor && editor->kind == ColumnEditor::ButtonEdit) {
+            EditorAction(current, EditorEvent::ButtonClick);
+            e->accept();
+            return;
         }
     }
     const bool editing = state() == QAbstractItemView::EditingState;
