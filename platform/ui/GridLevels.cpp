@@ -42,6 +42,11 @@ QString KeyOf(db::DataSet& ds, const std::vector<db::Field*>& fields, int record
     return key;
 }
 
+// Rows a record's expansion adds (group rows and the new-row line are not).
+bool IsUnderRecord(LevelRow::Kind kind) {
+    return kind == LevelRow::Kind::Record || kind == LevelRow::Kind::Bands || kind == LevelRow::Kind::Titles;
+}
+
 std::vector<db::Field*> FieldsOf(db::DataSet& ds, const QStringList& names) {
     std::vector<db::Field*> out;
     for (const QString& n : names) out.push_back(&ds.FieldByName(n));
@@ -102,13 +107,8 @@ QVariant LevelGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant LevelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    const LevelColumn* c = grid_.ColumnAt(0, section);
-    if (!c) return {};
-    if (!c->title.isEmpty()) return c->title;
-    db::DataSet* ds = grid_.Level(0).DataSet();
-    db::Field* f = ds ? ds->FindField(c->field) : nullptr;
-    return f ? f->DisplayLabel() : c->field;
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !grid_.ColumnAt(0, section)) return {};
+    return grid_.ColumnTitle(0, section);
 }
 
 Qt::ItemFlags LevelGridModel::flags(const QModelIndex& index) const {
@@ -174,6 +174,15 @@ const LevelColumn* LevelGrid::ColumnAt(int level, int column) const {
                                                              : std::vector<int>{};
     if (std::size_t(column) >= shown.size()) return nullptr;
     return &levels_[std::size_t(level)].columns[std::size_t(shown[std::size_t(column)])];
+}
+
+QString LevelGrid::ColumnTitle(int level, int column) const {
+    const LevelColumn* c = ColumnAt(level, column);
+    if (!c) return {};
+    if (!c->title.isEmpty()) return c->title;
+    db::DataSet* ds = levels_[std::size_t(level)].DataSet();
+    db::Field* f = ds ? ds->FindField(c->field) : nullptr;
+    return f ? f->DisplayLabel() : c->field;
 }
 
 int LevelGrid::GroupDepth() const {
@@ -288,6 +297,9 @@ void LevelGrid::AppendChildren(std::vector<LevelRow>& out, int level, int record
     const auto& children = Children(level, record);
     if (children.empty()) return;
     if (!levels_[std::size_t(level + 1)].bands.isEmpty()) out.push_back({LevelRow::Kind::Bands, level + 1, depth, record});
+    // The top level's titles are the header's; a detail level's columns differ from
+    // them, so the level shows its own.
+    out.push_back({LevelRow::Kind::Titles, level + 1, depth, record});
     for (int child : children) AppendRecord(out, level + 1, child, depth);
 }
 
@@ -438,7 +450,7 @@ void LevelGrid::Collapse(int level, int record) {
     const int depth = rows_[std::size_t(row)].depth;
     int end = row + 1;
     while (end < int(rows_.size()) &&
-           (rows_[std::size_t(end)].kind == LevelRow::Kind::Record || rows_[std::size_t(end)].kind == LevelRow::Kind::Bands) &&
+           IsUnderRecord(rows_[std::size_t(end)].kind) &&
            rows_[std::size_t(end)].depth > depth)
         ++end;
     if (end == row + 1) return;
@@ -544,6 +556,7 @@ void LevelGrid::Unfreeze() {
 // The next (or previous) cell of a record, across rows; group, band and new-row
 // lines are passed over.
 QModelIndex LevelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action == MoveUp || action == MoveDown) return PassCaptions(QTableView::moveCursor(action, modifiers), action == MoveDown ? 1 : -1);
     if (action != MoveNext && action != MovePrevious) return QTableView::moveCursor(action, modifiers);
     const int step = action == MoveNext ? 1 : -1;
     const int columns = model_->columnCount();
@@ -563,6 +576,18 @@ QModelIndex LevelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
         if (ColumnAt(r.level, column) && !isColumnHidden(column)) return model_->index(row, column);
     }
     return at;
+}
+
+// Band and title lines hold no record: Up and Down go on past them (or stay when
+// only they lie ahead).
+QModelIndex LevelGrid::PassCaptions(QModelIndex to, int step) const {
+    int row = to.row();
+    auto caption = [this](int r) {
+        return rows_[std::size_t(r)].kind == LevelRow::Kind::Bands || rows_[std::size_t(r)].kind == LevelRow::Kind::Titles;
+    };
+    while (to.isValid() && row >= 0 && row < int(rows_.size()) && caption(row)) row += step;
+    if (!to.isValid() || row == to.row()) return to;
+    return row >= 0 && row < int(rows_.size()) ? model_->index(row, to.column()) : currentIndex();
 }
 
 void LevelGrid::SetNewRowCaption(const QString& caption) {
@@ -617,6 +642,7 @@ QString LevelGrid::CellText(int row, int column) const {
         case LevelRow::Kind::Group: return column == 0 ? GroupAt(r.index).text : QString();
         case LevelRow::Kind::GroupFooter: return GroupFooterText(r.index, column);
         case LevelRow::Kind::Bands: return BandText(r, column);
+        case LevelRow::Kind::Titles: return ColumnTitle(r.level, column);
         case LevelRow::Kind::Record: break;
     }
     const LevelColumn* c = ColumnAt(r.level, column);
@@ -661,7 +687,8 @@ QVariant LevelGrid::CellData(const LevelRow& row, int column, int role) const {
         case Qt::BackgroundRole: {
             if (row.kind == LevelRow::Kind::Group || row.kind == LevelRow::Kind::GroupFooter)
                 return palette().color(QPalette::AlternateBase);
-            if (row.kind == LevelRow::Kind::Bands) return palette().color(QPalette::Button);
+            if (row.kind == LevelRow::Kind::Bands || row.kind == LevelRow::Kind::Titles)
+                return palette().color(QPalette::Button);
             const LevelColumn* c = row.kind == LevelRow::Kind::Record ? ColumnAt(row.level, column) : nullptr;
             if (c && (c->style == ColumnStyle::ReadOnly || (c->style == ColumnStyle::Content && c->readOnly)))
                 return kReadOnlyBackground;

@@ -51,13 +51,14 @@ struct GridLevel {
 
 // A row of the view.
 struct LevelRow {
-    // Bands: the captions of a detail level's bands over its first child rows.
-    enum class Kind : std::uint8_t { NewRow, Group, GroupFooter, Bands, Record };
+    // Bands, Titles: the captions of a detail level's bands, and its column titles
+    // under them, over a record's first child row.
+    enum class Kind : std::uint8_t { NewRow, Group, GroupFooter, Bands, Titles, Record };
     Kind kind = Kind::Record;
     int level = 0;   // Record
     int depth = 0;   // indentation: group depth, then detail level
     int index = 0;   // Record: 0-based record of its level's dataset; Group/GroupFooter: the group;
-                     // Bands: the parent record
+                     // Bands, Titles: the parent record
 };
 
 class LevelGrid;
@@ -164,6 +165,8 @@ public:
     QString CellText(int row, int column) const;
     // The level's column shown in a view column (nullptr: none).
     const LevelColumn* ColumnAt(int level, int column) const;
+    // Its title: the one set, else its field's display label ("" : no column).
+    QString ColumnTitle(int level, int column) const;
 
     CanFocusRecordEvent OnCanFocusRecord;
     ValidateEvent OnValidate;
@@ -207,6 +210,7 @@ private:
     void AppendRecord(std::vector<LevelRow>& out, int level, int record, int depth) const;
     void AppendChildren(std::vector<LevelRow>& out, int level, int record, int depth) const;
     QString BandText(const LevelRow& row, int column) const;
+    QModelIndex PassCaptions(QModelIndex to, int step) const;
     void SourceEvent(db::DataEvent event);
     bool WriteCell(const QModelIndex& index, const QVariant& value);
     QVariant CellData(const LevelRow& row, int column, int role) const;
