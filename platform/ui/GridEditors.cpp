@@ -286,7 +286,7 @@ QWidget* GridDelegate::ListEditorFor(QWidget* parent, const CellEditor& settings
     editor->OnInitPopup = [self, editor, cell] {
         if (!cell.isValid()) return;
         self->host_.EditorAction(cell, EditorEvent::InitPopup);
-        const CellEditor* c = cell.isValid() ? self->host_.EditorOf(cell) : nullptr;
+        const CellEditor* c = self->host_.EditorOf(cell);
         if (!c) return;
         if (c->kind == ColumnEditor::Lookup) {
             const auto [t, k] = LookupRows(*c);

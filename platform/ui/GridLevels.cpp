@@ -776,10 +776,10 @@ QString LevelGrid::FormatOf(const QModelIndex& index) const {
 
 db::Value LevelGrid::EditValue(const QModelIndex& index) const {
     if (const QVariant refused = validation_.Refused(index); refused.isValid()) return FieldValueOf(refused);
-    const auto [c, f] = RecordCell(index);
-    return f ? levels_[std::size_t(rows_[std::size_t(index.row())].level)].DataSet()->ValueAt(
-                   rows_[std::size_t(index.row())].index, *f)
-             : db::Value();
+    db::Field* f = RecordCell(index).second;
+    if (!f) return {};
+    const LevelRow& row = rows_[std::size_t(index.row())];
+    return levels_[std::size_t(row.level)].DataSet()->ValueAt(row.index, *f);
 }
 
 void LevelGrid::EditorAction(const QModelIndex& index, EditorEvent event) {
