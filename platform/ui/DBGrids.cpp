@@ -25,20 +25,6 @@ bool IsNumeric(const db::Field* f) {
     return f && (f->DataType() == db::FieldType::Integer || f->DataType() == db::FieldType::Float);
 }
 
-bool IsChecked(const db::Value& v, const GridColumn& c) {
-    return !v.IsNull() && c.ValueChecked().split(QLatin1Char(';')).contains(v.AsString(), Qt::CaseInsensitive);
-}
-
-// A value written from an editor, in the field's terms.
-db::Value EditorValue(const QVariant& value) {
-    switch (value.typeId()) {
-        case QMetaType::UnknownType: return db::Value();
-        case QMetaType::QDate: return value.toDate().isValid() ? db::Value(value.toDate()) : db::Value();
-        case QMetaType::Double: return db::Value(value.toDouble());
-        default: return db::Value(value.toString());
-    }
-}
-
 // Default widths leave long texts (descriptions, notes) to the user's dragging.
 constexpr int MaxDefaultChars = 50;
 // Rows read to size a column: enough to see typical values, few enough that a
@@ -103,30 +89,30 @@ int GridColumn::DefaultWidth() const {
 }
 
 void GridColumn::SetEditor(ColumnEditor editor) {
-    editor_ = editor;
+    editor_.kind = editor;
     Remeasure();
     Changed();
 }
 
 void GridColumn::SetItems(const QStringList& items, const QStringList& values) {
-    items_ = items;
-    values_ = values;
+    editor_.items = items;
+    editor_.values = values;
     Remeasure();
     Changed();
 }
 
 void GridColumn::SetLookup(db::DataSet* dataSet, const QString& keyField, const QString& listField) {
-    lookupDataSet_ = dataSet;
-    keyField_ = keyField;
-    listField_ = listField;
+    editor_.lookup = dataSet;
+    editor_.keyField = keyField;
+    editor_.listField = listField;
     Remeasure();
     Changed();
 }
 
 void GridColumn::SetSpin(double minimum, double maximum, double increment) {
-    spinMin_ = minimum;
-    spinMax_ = std::max(minimum, maximum);
-    spinStep_ = increment;
+    editor_.spinMinimum = minimum;
+    editor_.spinMaximum = std::max(minimum, maximum);
+    editor_.spinIncrement = increment;
 }
 
 void GridColumn::SetDisplayFormat(const QString& format) {
@@ -146,8 +132,8 @@ void GridColumn::SetAlignment(Qt::Alignment a) {
 }
 
 void GridColumn::SetCheckBox(bool on, const QString& valueChecked, const QString& valueUnchecked) {
-    valueChecked_ = valueChecked;
-    valueUnchecked_ = valueUnchecked;
+    editor_.valueChecked = valueChecked;
+    editor_.valueUnchecked = valueUnchecked;
     SetEditor(on ? ColumnEditor::Check : ColumnEditor::Default);
 }
 
@@ -234,11 +220,12 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole: {
             if (!field || column.CheckBox()) return {};
             if (role == Qt::DisplayRole) return grid_.CellText(index.row(), column);
+            if (const QVariant refused = grid_.RefusedValue(index); refused.isValid()) return refused;
             return ds->ValueAt(index.row(), *field).AsString();
         }
         case Qt::CheckStateRole:
             if (!field || !column.CheckBox()) return {};
-            return IsChecked(ds->ValueAt(index.row(), *field), column) ? Qt::Checked : Qt::Unchecked;
+            return column.EditorSettings().Checked(ds->ValueAt(index.row(), *field)) ? Qt::Checked : Qt::Unchecked;
         case Qt::TextAlignmentRole: {
             const Qt::Alignment a = column.Alignment() ? column.Alignment()
                                     : IsNumeric(field) ? Qt::AlignRight : Qt::AlignLeft;
@@ -278,10 +265,7 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!index.isValid() || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
     if (role != Qt::EditRole && role != Qt::CheckStateRole) return false;
     bool written = false;
-    Guard(&grid_, [&] {
-        grid_.WriteCell(index.row(), grid_.Column(index.column()), value);
-        written = true;
-    });
+    Guard(&grid_, [&] { written = grid_.WriteCell(index.row(), grid_.Column(index.column()), value); });
     return written;
 }
 
@@ -289,7 +273,7 @@ DBGrid::DBGrid(QWidget* parent, const QString& name, const char* className)
     : QTableView(parent), Control(this, className), model_(new DataGridModel(*this)) {
     setObjectName(name);
     setModel(model_);
-    setItemDelegate(new GridDelegate(*this));
+    setItemDelegate(new GridDelegate(this, *this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
@@ -497,19 +481,45 @@ db::Value DBGrid::CellValue(int row, const QString& fieldName) const {
 }
 
 // A tick is a complete change of its own: it is posted at once, with whatever the
-// row already had pending, so the user needs no further step to keep it.
-void DBGrid::WriteCell(int row, GridColumn& column, const QVariant& value) {
+// row already had pending, so the user needs no further step to keep it. A typed
+// value is checked first; a refused one leaves the record in edit, unchanged.
+bool DBGrid::WriteCell(int row, GridColumn& column, const QVariant& value) {
     db::DataSet* ds = DataSet();
     db::Field* f = column.Field();
-    if (!ds || !f) return;
+    if (!ds || !f) return false;
     if (ds->RecNo() - 1 != row) ds->SetRecNo(row + 1);
     if (ds->State() == db::DataSetState::Browse) ds->Edit();
     if (column.CheckBox()) {
-        const bool on = value.toInt() == Qt::Checked;
-        f->SetAsString((on ? column.ValueChecked() : column.ValueUnchecked()).split(QLatin1Char(';')).first());
+        f->SetAsString(column.EditorSettings().CheckValue(value.toInt() == Qt::Checked));
         ds->Post();
-    } else {
-        f->SetValue(EditorValue(value));
+        return true;
+    }
+    QVariant typed = value;
+    const auto check = [&](QVariant& v, QString& error) {
+        if (OnValidate) OnValidate(this, column, v, error);
+    };
+    if (!validation_.Accept(*this, model_->index(row, column.Index()), typed, check)) return false;
+    f->SetValue(FieldValueOf(typed));
+    return true;
+}
+
+const CellEditor* DBGrid::EditorOf(const QModelIndex& index) const { return &Column(index.column()).EditorSettings(); }
+
+db::Field* DBGrid::FieldOf(const QModelIndex& index) const { return Column(index.column()).Field(); }
+
+QString DBGrid::FormatOf(const QModelIndex& index) const { return Column(index.column()).DisplayFormat(); }
+
+db::Value DBGrid::EditValue(const QModelIndex& index) const {
+    if (const QVariant refused = validation_.Refused(index); refused.isValid()) return FieldValueOf(refused);
+    return CellValue(index.row(), Column(index.column()).FieldName());
+}
+
+void DBGrid::EditorAction(const QModelIndex& index, EditorEvent event) {
+    GridColumn& column = Column(index.column());
+    switch (event) {
+        case EditorEvent::ButtonClick: return ButtonClick(column);
+        case EditorEvent::InitPopup: return ColumnAction(column, column.OnInitPopup);
+        case EditorEvent::Change: return ColumnAction(column, column.OnChange);
     }
 }
 
@@ -525,21 +535,8 @@ QString DBGrid::CellText(int row, const GridColumn& column) const {
     db::Field* f = column.Field();
     if (!f || row < 0 || row >= ds->RecordCount()) return {};
     const db::Value v = ds->ValueAt(row, *f);
-    switch (column.Editor()) {
-        case ColumnEditor::Combo: {
-            const int i = column.Values().indexOf(v.AsString());
-            return i >= 0 && i < column.Items().size() ? column.Items().at(i) : v.AsString();
-        }
-        case ColumnEditor::Lookup: {
-            db::DataSet* list = column.LookupDataSet();
-            // Painting must not raise: a list without the named fields shows the key.
-            if (v.IsNull() || !list || !list->Active() || !list->FindField(column.KeyField()) ||
-                !list->FindField(column.ListField()))
-                return v.AsString();
-            return list->Lookup(column.KeyField(), {v}, column.ListField()).AsString();
-        }
-        default: return DisplayTextOf(v, *f, column.DisplayFormat());
-    }
+    if (std::optional<QString> shown = column.EditorSettings().ShownText(v)) return *shown;
+    return DisplayTextOf(v, *f, column.DisplayFormat());
 }
 
 // The room around a cell's text: the style's text margins, the grid line and a little air.

@@ -23,6 +23,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/ui/ColumnEditor.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/GridEditors.h"
 #include "platform/ui/GridLayouts.h"
 
 namespace ui {
@@ -72,35 +73,37 @@ public:
     void SetAlignment(Qt::Alignment a);
     // A check column shows a box, ticked when the field holds one of the checked
     // values (separated by ';'; the first is the one written).
-    bool CheckBox() const { return editor_ == ColumnEditor::Check; }
+    bool CheckBox() const { return editor_.kind == ColumnEditor::Check; }
     void SetCheckBox(bool on, const QString& valueChecked = QStringLiteral("1"),
                      const QString& valueUnchecked = QStringLiteral("0"));
-    const QString& ValueChecked() const { return valueChecked_; }
-    const QString& ValueUnchecked() const { return valueUnchecked_; }
+    const QString& ValueChecked() const { return editor_.valueChecked; }
+    const QString& ValueUnchecked() const { return editor_.valueUnchecked; }
 
     // The in-place editor (Check is the check box with "1"/"0").
-    ColumnEditor Editor() const { return editor_; }
+    ColumnEditor Editor() const { return editor_.kind; }
+    // The editor with all its settings.
+    const CellEditor& EditorSettings() const { return editor_; }
     void SetEditor(ColumnEditor editor);
     // Combo: the items listed and the values written (each item stands for itself
     // when no values are given); the cell shows the item of the field's value.
     void SetItems(const QStringList& items, const QStringList& values = {});
-    const QStringList& Items() const { return items_; }
-    const QStringList& Values() const { return values_.isEmpty() ? items_ : values_; }
+    const QStringList& Items() const { return editor_.items; }
+    const QStringList& Values() const { return editor_.Values(); }
     // Look-up: lists ListField of the rows of a dataset and writes the chosen row's
     // KeyField; the cell shows the list text of the field's key. The dataset must
     // outlive the grid.
     void SetLookup(db::DataSet* dataSet, const QString& keyField, const QString& listField);
-    db::DataSet* LookupDataSet() const { return lookupDataSet_; }
-    const QString& KeyField() const { return keyField_; }
-    const QString& ListField() const { return listField_; }
+    db::DataSet* LookupDataSet() const { return editor_.lookup; }
+    const QString& KeyField() const { return editor_.keyField; }
+    const QString& ListField() const { return editor_.listField; }
     // Numbers and dates shown with this format instead of the field's.
     const QString& DisplayFormat() const { return displayFormat_; }
     void SetDisplayFormat(const QString& format);
     // Spin: the values allowed and the step of each press.
     void SetSpin(double minimum, double maximum, double increment = 1);
-    double SpinMinimum() const { return spinMin_; }
-    double SpinMaximum() const { return spinMax_; }
-    double SpinIncrement() const { return spinStep_; }
+    double SpinMinimum() const { return editor_.spinMinimum; }
+    double SpinMaximum() const { return editor_.spinMaximum; }
+    double SpinIncrement() const { return editor_.spinIncrement; }
     // The button of a button edit, and F3 on the column.
     ColumnEvent OnButtonClick;
     // Combo and look-up: before the list drops down (the handler may set other
@@ -128,16 +131,10 @@ private:
     bool visible_ = true;
     bool readOnly_ = false;
     Qt::Alignment alignment_ = {};
-    ColumnEditor editor_ = ColumnEditor::Default;
-    QString valueChecked_ = QStringLiteral("1");
-    QString valueUnchecked_ = QStringLiteral("0");
-    QStringList items_, values_;
-    db::DataSet* lookupDataSet_ = nullptr;
-    QString keyField_, listField_;
+    CellEditor editor_;
     QString displayFormat_;
     ui::SortOrder sort_ = ui::SortOrder::None;
     int band_ = -1;
-    double spinMin_ = -999999999, spinMax_ = 999999999, spinStep_ = 1;
 };
 
 // One cell as the colour event sees it.
@@ -184,7 +181,12 @@ private:
     int total_ = 0;
 };
 
-class TARVO_PLATFORM_API DBGrid : public QTableView, public Control {
+// Asked with the typed value before it is written to a column's field; set error
+// to refuse it (the editor opens again with the typed value, the record stays in
+// edit). The handler may also change the value written.
+using GridValidateEvent = std::function<void(QObject* sender, GridColumn& column, QVariant& value, QString& error)>;
+
+class TARVO_PLATFORM_API DBGrid : public QTableView, public Control, public EditorHost {
     Q_OBJECT
 public:
     DBGrid(QWidget* parent, const QString& name = {}, const char* className = "TDBGrid");
@@ -235,6 +237,9 @@ public:
     ColumnEvent OnTitleClick;
     CellColorEvent OnGetCellColor;
     NotifyEvent OnCellClick;
+    GridValidateEvent OnValidate;
+    // The last refusal of OnValidate (empty once a value is accepted).
+    const QString& ValidationError() const { return validation_.Error(); }
 
     EnterRole GetEnterRole() const override { return EnterRole::NextColumn; }
     void StepColumn() override;
@@ -244,9 +249,11 @@ public:
     db::Value CellValue(int row, const QString& fieldName) const;
     // A cell's text as shown (the item or list text for combos and look-ups).
     QString CellText(int row, const GridColumn& column) const;
-    // Writes an editor's value into the row's field: Null for an invalid variant, a
-    // date or a number as such, anything else as text.
-    void WriteCell(int row, GridColumn& column, const QVariant& value);
+    // Writes an editor's value into the row's field (see FieldValueOf) once
+    // OnValidate accepts it; false when refused.
+    bool WriteCell(int row, GridColumn& column, const QVariant& value);
+    // The value last refused in a cell (invalid: none).
+    QVariant RefusedValue(const QModelIndex& index) const { return validation_.Refused(index); }
     // Runs a column's button handler as a user action.
     void ButtonClick(GridColumn& column);
     // Runs a column's event (init-popup, change) as a user action.
@@ -255,6 +262,12 @@ public:
     int MeasureValues(const GridColumn& column) const;
     int TitleWidth(const GridColumn& column) const;
     int CharsWidth(int chars) const;
+
+    const CellEditor* EditorOf(const QModelIndex& index) const override;
+    db::Field* FieldOf(const QModelIndex& index) const override;
+    QString FormatOf(const QModelIndex& index) const override;
+    db::Value EditValue(const QModelIndex& index) const override;
+    void EditorAction(const QModelIndex& index, EditorEvent event) override;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -298,6 +311,7 @@ private:
     bool layoutDirty_ = false;
     LayoutKey layoutKey_;
     ColumnLayout layout_;
+    CellValidation validation_;
 };
 
 }  // namespace ui

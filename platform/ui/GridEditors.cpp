@@ -18,7 +18,6 @@
 #include "platform/db/Field.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/CurrEdit.h"
-#include "platform/ui/DBGrids.h"
 
 namespace ui {
 
@@ -115,10 +114,10 @@ private:
 // A number stepped within the column's range; whole numbers for integer fields.
 class SpinEditor : public QDoubleSpinBox {
 public:
-    SpinEditor(QWidget* parent, const GridColumn& column, bool whole) : QDoubleSpinBox(parent) {
+    SpinEditor(QWidget* parent, const CellEditor& settings, bool whole) : QDoubleSpinBox(parent) {
         setDecimals(whole ? 0 : 2);
-        setRange(column.SpinMinimum(), column.SpinMaximum());
-        setSingleStep(column.SpinIncrement());
+        setRange(settings.spinMinimum, std::max(settings.spinMinimum, settings.spinMaximum));
+        setSingleStep(settings.spinIncrement);
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     void Show(const db::Value& v) { setValue(v.IsNull() ? std::max(0.0, minimum()) : v.AsFloat()); }
@@ -194,18 +193,17 @@ private:
     }
 };
 
-QString CurrencyFormat(const GridColumn& column) {
-    if (!column.DisplayFormat().isEmpty()) return column.DisplayFormat();
-    const db::Field* f = column.Field();
+QString CurrencyFormat(const QString& columnFormat, const db::Field* f) {
+    if (!columnFormat.isEmpty()) return columnFormat;
     return f && !f->DisplayFormat().isEmpty() ? f->DisplayFormat() : QStringLiteral(",0.00");
 }
 
 // The look-up dataset's rows as list texts and keys, read without moving it.
-std::pair<QStringList, QStringList> LookupRows(const GridColumn& column) {
+std::pair<QStringList, QStringList> LookupRows(const CellEditor& settings) {
     QStringList texts, keys;
-    db::DataSet* list = column.LookupDataSet();
-    const db::Field* key = list && list->Active() ? list->FindField(column.KeyField()) : nullptr;
-    const db::Field* shown = list && list->Active() ? list->FindField(column.ListField()) : nullptr;
+    db::DataSet* list = settings.lookup;
+    const db::Field* key = list && list->Active() ? list->FindField(settings.keyField) : nullptr;
+    const db::Field* shown = list && list->Active() ? list->FindField(settings.listField) : nullptr;
     if (!key || !shown) return {};
     for (int row = 0; row < list->RecordCount(); ++row) {
         keys << list->ValueAt(row, *key).AsString();
@@ -216,52 +214,109 @@ std::pair<QStringList, QStringList> LookupRows(const GridColumn& column) {
 
 }  // namespace
 
-GridDelegate::GridDelegate(DBGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+bool CellEditor::Checked(const db::Value& v) const {
+    return !v.IsNull() && valueChecked.split(QLatin1Char(';')).contains(v.AsString(), Qt::CaseInsensitive);
+}
 
-GridColumn& GridDelegate::ColumnOf(const QModelIndex& index) const { return grid_.Column(index.column()); }
+QString CellEditor::CheckValue(bool on) const { return (on ? valueChecked : valueUnchecked).split(QLatin1Char(';')).first(); }
+
+std::optional<QString> CellEditor::ShownText(const db::Value& v) const {
+    switch (kind) {
+        case ColumnEditor::Combo: {
+            const int i = int(Values().indexOf(v.AsString()));
+            return i >= 0 && i < items.size() ? items.at(i) : v.AsString();
+        }
+        case ColumnEditor::Lookup:
+            // Painting must not raise: a list without the named fields shows the key.
+            if (v.IsNull() || !lookup || !lookup->Active() || !lookup->FindField(keyField) ||
+                !lookup->FindField(listField))
+                return v.AsString();
+            return lookup->Lookup(keyField, {v}, listField).AsString();
+        default: return std::nullopt;
+    }
+}
+
+db::Value FieldValueOf(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::UnknownType: return db::Value();
+        case QMetaType::QDate: return value.toDate().isValid() ? db::Value(value.toDate()) : db::Value();
+        case QMetaType::Double: return db::Value(value.toDouble());
+        default: return db::Value(value.toString());
+    }
+}
+
+// The editor reopens on the next turn of the event loop: the view closes it only
+// after setModelData returns.
+bool CellValidation::Accept(QAbstractItemView& view, const QModelIndex& index, QVariant& value, const Check& check) {
+    const QVariant typed = value;
+    QString error;
+    if (check) check(value, error);
+    if (error.isEmpty()) {
+        error_.clear();
+        index_ = QPersistentModelIndex();
+        value_ = {};
+        return true;
+    }
+    error_ = error;
+    index_ = index;
+    value_ = typed;
+    QTimer::singleShot(0, &view, [&view, at = QPersistentModelIndex(index)] {
+        if (at.isValid()) view.edit(at);
+    });
+    return false;
+}
+
+QVariant CellValidation::Refused(const QModelIndex& index) const {
+    return index_.isValid() && index_ == index ? value_ : QVariant();
+}
+
+GridDelegate::GridDelegate(QObject* parent, EditorHost& host) : QStyledItemDelegate(parent), host_(host) {}
+
+QWidget* GridDelegate::ListEditorFor(QWidget* parent, const CellEditor& settings, const QModelIndex& index) const {
+    const auto [texts, keys] =
+        settings.kind == ColumnEditor::Lookup ? LookupRows(settings) : std::pair{settings.items, settings.Values()};
+    auto* editor = new ListEditor(parent, texts, keys);
+    auto* self = const_cast<GridDelegate*>(this);
+    const QPersistentModelIndex cell(index);
+    // A choice is a whole change: it reaches the record without leaving the cell.
+    connect(editor, &QComboBox::activated, self, [self, editor, cell] {
+        emit self->commitData(editor);
+        if (cell.isValid()) self->host_.EditorAction(cell, EditorEvent::Change);
+    });
+    editor->OnInitPopup = [self, editor, cell] {
+        if (!cell.isValid()) return;
+        self->host_.EditorAction(cell, EditorEvent::InitPopup);
+        const CellEditor* c = self->host_.EditorOf(cell);
+        if (!c) return;
+        if (c->kind == ColumnEditor::Lookup) {
+            const auto [t, k] = LookupRows(*c);
+            editor->Fill(t, k);
+        } else {
+            editor->Fill(c->items, c->Values());
+        }
+    };
+    return editor;
+}
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
-    GridColumn& column = ColumnOf(index);
+    const CellEditor* settings = host_.EditorOf(index);
+    const ColumnEditor kind = settings ? settings->kind : ColumnEditor::Default;
     auto* self = const_cast<GridDelegate*>(this);
-    const QPersistentModelIndex cell(index);
-    auto listEditor = [&](const QStringList& items, const QStringList& values) {
-        auto* editor = new ListEditor(parent, items, values);
-        // A choice is a whole change: it reaches the record without leaving the cell.
-        connect(editor, &QComboBox::activated, self, [this, self, editor, cell] {
-            emit self->commitData(editor);
-            if (cell.isValid()) grid_.ColumnAction(grid_.Column(cell.column()), grid_.Column(cell.column()).OnChange);
-        });
-        editor->OnInitPopup = [this, editor, cell] {
-            if (!cell.isValid()) return;
-            GridColumn& c = grid_.Column(cell.column());
-            grid_.ColumnAction(c, c.OnInitPopup);
-            if (c.Editor() == ColumnEditor::Lookup) {
-                const auto [texts, keys] = LookupRows(c);
-                editor->Fill(texts, keys);
-            } else {
-                editor->Fill(c.Items(), c.Values());
-            }
-        };
-        return editor;
-    };
-    switch (column.Editor()) {
+    switch (kind) {
         case ColumnEditor::Check: return nullptr;
-        case ColumnEditor::Combo: return listEditor(column.Items(), column.Values());
-        case ColumnEditor::Lookup: {
-            const auto [texts, keys] = LookupRows(column);
-            return listEditor(texts, keys);
-        }
+        case ColumnEditor::Combo:
+        case ColumnEditor::Lookup: return ListEditorFor(parent, *settings, index);
         case ColumnEditor::Date: return new DateEditor(parent);
-        case ColumnEditor::Currency: return new NumberEditor(parent, CurrencyFormat(column));
+        case ColumnEditor::Currency: return new NumberEditor(parent, CurrencyFormat(host_.FormatOf(index), host_.FieldOf(index)));
         case ColumnEditor::ButtonEdit: {
             auto* editor = new ButtonEditor(parent);
             const QPersistentModelIndex cell(index);
             // The handler usually writes the field itself: the editor then shows it.
-            editor->OnButton = [this, editor, cell] {
+            editor->OnButton = [self, editor, cell] {
                 if (!cell.isValid()) return;
-                grid_.ButtonClick(grid_.Column(cell.column()));
-                setEditorData(editor, cell);
+                self->host_.EditorAction(cell, EditorEvent::ButtonClick);
+                if (cell.isValid()) self->setEditorData(editor, cell);
             };
             return editor;
         }
@@ -275,8 +330,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
             return editor;
         }
         case ColumnEditor::Spin: {
-            const db::Field* f = column.Field();
-            return new SpinEditor(parent, column, f && f->DataType() == db::FieldType::Integer);
+            const db::Field* f = host_.FieldOf(index);
+            return new SpinEditor(parent, *settings, f && f->DataType() == db::FieldType::Integer);
         }
         case ColumnEditor::Default: break;
     }
@@ -284,8 +339,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    const GridColumn& column = ColumnOf(index);
-    const db::Value v = grid_.CellValue(index.row(), column.FieldName());
+    const db::Value v = host_.EditValue(index);
     if (auto* list = dynamic_cast<ListEditor*>(editor)) return list->Show(v.AsString());
     if (auto* date = dynamic_cast<DateEditor*>(editor)) return date->Show(v.IsNull() ? QDate() : v.AsDateTime().date());
     if (auto* number = dynamic_cast<NumberEditor*>(editor)) return number->Show(v);

@@ -42,6 +42,11 @@ QString KeyOf(db::DataSet& ds, const std::vector<db::Field*>& fields, int record
     return key;
 }
 
+// Rows a record's expansion adds (group rows and the new-row line are not).
+bool IsUnderRecord(LevelRow::Kind kind) {
+    return kind == LevelRow::Kind::Record || kind == LevelRow::Kind::Bands || kind == LevelRow::Kind::Titles;
+}
+
 std::vector<db::Field*> FieldsOf(db::DataSet& ds, const QStringList& names) {
     std::vector<db::Field*> out;
     for (const QString& n : names) out.push_back(&ds.FieldByName(n));
@@ -102,13 +107,8 @@ QVariant LevelGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant LevelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    const LevelColumn* c = grid_.ColumnAt(0, section);
-    if (!c) return {};
-    if (!c->title.isEmpty()) return c->title;
-    db::DataSet* ds = grid_.Level(0).DataSet();
-    db::Field* f = ds ? ds->FindField(c->field) : nullptr;
-    return f ? f->DisplayLabel() : c->field;
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !grid_.ColumnAt(0, section)) return {};
+    return grid_.ColumnTitle(0, section);
 }
 
 Qt::ItemFlags LevelGridModel::flags(const QModelIndex& index) const {
@@ -116,16 +116,16 @@ Qt::ItemFlags LevelGridModel::flags(const QModelIndex& index) const {
     const LevelRow& row = grid_.rows_[std::size_t(index.row())];
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (row.kind != LevelRow::Kind::Record || grid_.ReadOnly()) return f;
-    const LevelColumn* c = grid_.ColumnAt(row.level, index.column());
-    db::DataSet* ds = grid_.Level(row.level).DataSet();
-    db::Field* field = c && ds ? ds->FindField(c->field) : nullptr;
+    const auto [c, field] = grid_.RecordCell(index);
     if (!field || c->style == ColumnStyle::ReadOnly) return f;
     const bool writable = c->style == ColumnStyle::Editable || (!c->readOnly && !field->ReadOnly());
-    return writable ? f | Qt::ItemIsEditable : f;
+    if (!writable) return f;
+    return f | (c->editor.kind == ColumnEditor::Check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 bool LevelGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
+    if (role != Qt::EditRole && role != Qt::CheckStateRole) return false;
     bool written = false;
     Guard(&grid_, [&] { written = grid_.WriteCell(index, value); });
     return written;
@@ -135,6 +135,7 @@ LevelGrid::LevelGrid(QWidget* parent, const QString& name)
     : QTableView(parent), Control(this, "TcxGrid"), model_(new LevelGridModel(*this)), footer_(new FooterBar(*this)) {
     setObjectName(name);
     setModel(model_);
+    setItemDelegate(new GridDelegate(this, *this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(true);  // Tab moves between cells (see moveCursor)
@@ -173,6 +174,15 @@ const LevelColumn* LevelGrid::ColumnAt(int level, int column) const {
                                                              : std::vector<int>{};
     if (std::size_t(column) >= shown.size()) return nullptr;
     return &levels_[std::size_t(level)].columns[std::size_t(shown[std::size_t(column)])];
+}
+
+QString LevelGrid::ColumnTitle(int level, int column) const {
+    const LevelColumn* c = ColumnAt(level, column);
+    if (!c) return {};
+    if (!c->title.isEmpty()) return c->title;
+    db::DataSet* ds = levels_[std::size_t(level)].DataSet();
+    db::Field* f = ds ? ds->FindField(c->field) : nullptr;
+    return f ? f->DisplayLabel() : c->field;
 }
 
 int LevelGrid::GroupDepth() const {
@@ -287,6 +297,9 @@ void LevelGrid::AppendChildren(std::vector<LevelRow>& out, int level, int record
     const auto& children = Children(level, record);
     if (children.empty()) return;
     if (!levels_[std::size_t(level + 1)].bands.isEmpty()) out.push_back({LevelRow::Kind::Bands, level + 1, depth, record});
+    // The top level's titles are the header's; a detail level's columns differ from
+    // them, so the level shows its own.
+    out.push_back({LevelRow::Kind::Titles, level + 1, depth, record});
     for (int child : children) AppendRecord(out, level + 1, child, depth);
 }
 
@@ -437,7 +450,7 @@ void LevelGrid::Collapse(int level, int record) {
     const int depth = rows_[std::size_t(row)].depth;
     int end = row + 1;
     while (end < int(rows_.size()) &&
-           (rows_[std::size_t(end)].kind == LevelRow::Kind::Record || rows_[std::size_t(end)].kind == LevelRow::Kind::Bands) &&
+           IsUnderRecord(rows_[std::size_t(end)].kind) &&
            rows_[std::size_t(end)].depth > depth)
         ++end;
     if (end == row + 1) return;
@@ -543,6 +556,7 @@ void LevelGrid::Unfreeze() {
 // The next (or previous) cell of a record, across rows; group, band and new-row
 // lines are passed over.
 QModelIndex LevelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action == MoveUp || action == MoveDown) return PassCaptions(QTableView::moveCursor(action, modifiers), action == MoveDown ? 1 : -1);
     if (action != MoveNext && action != MovePrevious) return QTableView::moveCursor(action, modifiers);
     const int step = action == MoveNext ? 1 : -1;
     const int columns = model_->columnCount();
@@ -562,6 +576,18 @@ QModelIndex LevelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
         if (ColumnAt(r.level, column) && !isColumnHidden(column)) return model_->index(row, column);
     }
     return at;
+}
+
+// Band and title lines hold no record: Up and Down go on past them (or stay when
+// only they lie ahead).
+QModelIndex LevelGrid::PassCaptions(QModelIndex to, int step) const {
+    int row = to.row();
+    auto caption = [this](int r) {
+        return rows_[std::size_t(r)].kind == LevelRow::Kind::Bands || rows_[std::size_t(r)].kind == LevelRow::Kind::Titles;
+    };
+    while (to.isValid() && row >= 0 && row < int(rows_.size()) && caption(row)) row += step;
+    if (!to.isValid() || row == to.row()) return to;
+    return row >= 0 && row < int(rows_.size()) ? model_->index(row, to.column()) : currentIndex();
 }
 
 void LevelGrid::SetNewRowCaption(const QString& caption) {
@@ -616,13 +642,16 @@ QString LevelGrid::CellText(int row, int column) const {
         case LevelRow::Kind::Group: return column == 0 ? GroupAt(r.index).text : QString();
         case LevelRow::Kind::GroupFooter: return GroupFooterText(r.index, column);
         case LevelRow::Kind::Bands: return BandText(r, column);
+        case LevelRow::Kind::Titles: return ColumnTitle(r.level, column);
         case LevelRow::Kind::Record: break;
     }
     const LevelColumn* c = ColumnAt(r.level, column);
     db::DataSet* ds = levels_[std::size_t(r.level)].DataSet();
     db::Field* f = c && ds ? ds->FindField(c->field) : nullptr;
-    if (!f || r.index >= ds->RecordCount()) return {};
-    return DisplayTextOf(ds->ValueAt(r.index, *f), *f, c->format);
+    if (!f || r.index >= ds->RecordCount() || c->editor.kind == ColumnEditor::Check) return {};
+    const db::Value v = ds->ValueAt(r.index, *f);
+    if (std::optional<QString> shown = c->editor.ShownText(v)) return *shown;
+    return DisplayTextOf(v, *f, c->format);
 }
 
 QVariant LevelGrid::CellData(const LevelRow& row, int column, int role) const {
@@ -638,11 +667,15 @@ QVariant LevelGrid::CellData(const LevelRow& row, int column, int role) const {
         }
         case Qt::EditRole: {
             const QModelIndex here = model_->index(viewRow, column);
-            if (refusedIndex_.isValid() && refusedIndex_ == here) return refusedValue_;
-            const LevelColumn* c = row.kind == LevelRow::Kind::Record ? ColumnAt(row.level, column) : nullptr;
-            db::DataSet* ds = c ? levels_[std::size_t(row.level)].DataSet() : nullptr;
-            db::Field* f = ds ? ds->FindField(c->field) : nullptr;
-            return f ? ds->ValueAt(row.index, *f).AsString() : QString();
+            if (const QVariant refused = validation_.Refused(here); refused.isValid()) return refused;
+            const auto [c, f] = RecordCell(here);
+            return f ? levels_[std::size_t(row.level)].DataSet()->ValueAt(row.index, *f).AsString() : QString();
+        }
+        case Qt::CheckStateRole: {
+            const auto [c, f] = RecordCell(model_->index(viewRow, column));
+            if (!f || c->editor.kind != ColumnEditor::Check) return {};
+            const db::Value v = levels_[std::size_t(row.level)].DataSet()->ValueAt(row.index, *f);
+            return c->editor.Checked(v) ? Qt::Checked : Qt::Unchecked;
         }
         case Qt::TextAlignmentRole: {
             if (row.kind == LevelRow::Kind::GroupFooter) return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -654,7 +687,8 @@ QVariant LevelGrid::CellData(const LevelRow& row, int column, int role) const {
         case Qt::BackgroundRole: {
             if (row.kind == LevelRow::Kind::Group || row.kind == LevelRow::Kind::GroupFooter)
                 return palette().color(QPalette::AlternateBase);
-            if (row.kind == LevelRow::Kind::Bands) return palette().color(QPalette::Button);
+            if (row.kind == LevelRow::Kind::Bands || row.kind == LevelRow::Kind::Titles)
+                return palette().color(QPalette::Button);
             const LevelColumn* c = row.kind == LevelRow::Kind::Record ? ColumnAt(row.level, column) : nullptr;
             if (c && (c->style == ColumnStyle::ReadOnly || (c->style == ColumnStyle::Content && c->readOnly)))
                 return kReadOnlyBackground;
@@ -690,39 +724,75 @@ int LevelGrid::ColumnBand(int section) const {
     return c ? c->band : -1;
 }
 
-// The typed value goes through the validate event first; a refused value stays
-// in the reopened editor, the record in edit, and nothing is written.
-bool LevelGrid::WriteCell(const QModelIndex& index, const QVariant& value) {
-    const LevelRow row = rows_[std::size_t(index.row())];
+std::pair<const LevelColumn*, db::Field*> LevelGrid::RecordCell(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= int(rows_.size())) return {};
+    const LevelRow& row = rows_[std::size_t(index.row())];
+    if (row.kind != LevelRow::Kind::Record) return {};
     const LevelColumn* c = ColumnAt(row.level, index.column());
     db::DataSet* ds = levels_[std::size_t(row.level)].DataSet();
-    db::Field* f = c && ds ? ds->FindField(c->field) : nullptr;
+    db::Field* f = c && ds && row.index < ds->RecordCount() ? ds->FindField(c->field) : nullptr;
+    return f ? std::pair{c, f} : std::pair<const LevelColumn*, db::Field*>{};
+}
+
+// The typed value goes through the validate event first; a refused value stays
+// in the reopened editor, the record in edit, and nothing is written. A tick is a
+// whole change: it is posted at once.
+bool LevelGrid::WriteCell(const QModelIndex& index, const QVariant& value) {
+    const LevelRow row = rows_[std::size_t(index.row())];
+    const auto [c, f] = RecordCell(index);
     if (!f) return false;
+    db::DataSet* ds = levels_[std::size_t(row.level)].DataSet();
     if (ds->RecNo() - 1 != row.index) FocusRecord(row.level, row.index);
     if (ds->RecNo() - 1 != row.index) return false;
     if (ds->State() == db::DataSetState::Browse) ds->Edit();
-    QVariant typed = value;
-    QString error;
-    if (OnValidate) OnValidate(this, *c, row.level, typed, error);
-    if (!error.isEmpty()) {
-        validationError_ = error;
-        refusedIndex_ = index;
-        refusedValue_ = value;
-        QTimer::singleShot(0, this, [this, at = QPersistentModelIndex(index)] {
-            if (at.isValid()) edit(at);
-        });
-        return false;
+    if (c->editor.kind == ColumnEditor::Check) {
+        f->SetAsString(c->editor.CheckValue(value.toInt() == Qt::Checked));
+        ds->Post();
+        return true;
     }
-    validationError_.clear();
-    refusedIndex_ = QPersistentModelIndex();
-    refusedValue_ = {};
+    QVariant typed = value;
+    const auto check = [&](QVariant& v, QString& error) {
+        if (OnValidate) OnValidate(this, *c, row.level, v, error);
+    };
+    if (!validation_.Accept(*this, index, typed, check)) return false;
     if (!typed.isValid() || typed.toString().isEmpty())
         f->Clear();
-    else if (typed.typeId() == QMetaType::Double)
-        f->SetAsFloat(typed.toDouble());
     else
-        f->SetAsString(typed.toString());
+        f->SetValue(FieldValueOf(typed));
     return true;
+}
+
+const CellEditor* LevelGrid::EditorOf(const QModelIndex& index) const {
+    const LevelColumn* c = RecordCell(index).first;
+    return c ? &c->editor : nullptr;
+}
+
+db::Field* LevelGrid::FieldOf(const QModelIndex& index) const { return RecordCell(index).second; }
+
+QString LevelGrid::FormatOf(const QModelIndex& index) const {
+    const LevelColumn* c = RecordCell(index).first;
+    return c ? c->format : QString();
+}
+
+db::Value LevelGrid::EditValue(const QModelIndex& index) const {
+    if (const QVariant refused = validation_.Refused(index); refused.isValid()) return FieldValueOf(refused);
+    db::Field* f = RecordCell(index).second;
+    if (!f) return {};
+    const LevelRow& row = rows_[std::size_t(index.row())];
+    return levels_[std::size_t(row.level)].DataSet()->ValueAt(row.index, *f);
+}
+
+void LevelGrid::EditorAction(const QModelIndex& index, EditorEvent event) {
+    if (!RecordCell(index).first) return;
+    const LevelRow row = rows_[std::size_t(index.row())];
+    const LevelColumnEvent& handler = event == EditorEvent::ButtonClick ? OnButtonClick
+                                      : event == EditorEvent::InitPopup ? OnInitPopup
+                                                                        : OnChange;
+    if (!handler) return;
+    // The handler gets the column as the grid holds it, so that it may change it.
+    LevelColumn& column = levels_[std::size_t(row.level)].columns[std::size_t(
+        states_[std::size_t(row.level)].shownColumns[std::size_t(index.column())])];
+    UserAction([&] { handler(this, column, row.level); });
 }
 
 // Right opens a record, Left closes it (or climbs to its parent when closed).
@@ -748,6 +818,13 @@ void LevelGrid::keyPressEvent(QKeyEvent* e) {
                 e->accept();
                 return;
             }
+        }
+    }
+    if (e->key() == Qt::Key_F3 && plain && current.isValid() && (model_->flags(current) & Qt::ItemIsEditable)) {
+        if (const CellEditor* editor = EditorOf(current); editor && editor->kind == ColumnEditor::ButtonEdit) {
+            EditorAction(current, EditorEvent::ButtonClick);
+            e->accept();
+            return;
         }
     }
     const bool editing = state() == QAbstractItemView::EditingState;

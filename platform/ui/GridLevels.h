@@ -20,6 +20,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/ui/ColumnEditor.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/GridEditors.h"
 #include "platform/ui/GridTableView.h"
 
 namespace ui {
@@ -36,6 +37,7 @@ struct LevelColumn {
     int group = -1;  // top level: the grouping order (0 first); -1: not grouped by
     SummaryKind summary = SummaryKind::None;  // in the footer and the group footers
     QString summaryFormat{};                  // number mask of the summary
+    CellEditor editor{};                      // the in-place editor
 };
 
 struct GridLevel {
@@ -49,13 +51,14 @@ struct GridLevel {
 
 // A row of the view.
 struct LevelRow {
-    // Bands: the captions of a detail level's bands over its first child rows.
-    enum class Kind : std::uint8_t { NewRow, Group, GroupFooter, Bands, Record };
+    // Bands, Titles: the captions of a detail level's bands, and its column titles
+    // under them, over a record's first child row.
+    enum class Kind : std::uint8_t { NewRow, Group, GroupFooter, Bands, Titles, Record };
     Kind kind = Kind::Record;
     int level = 0;   // Record
     int depth = 0;   // indentation: group depth, then detail level
     int index = 0;   // Record: 0-based record of its level's dataset; Group/GroupFooter: the group;
-                     // Bands: the parent record
+                     // Bands, Titles: the parent record
 };
 
 class LevelGrid;
@@ -82,8 +85,11 @@ using CanFocusRecordEvent = std::function<void(QObject* sender, int level, int r
 // editor stays open with the typed value and the record in edit).
 using ValidateEvent =
     std::function<void(QObject* sender, const LevelColumn& column, int level, QVariant& value, QString& error)>;
+// A column's editor event (button and F3, init-popup, change) on the focused
+// record of a level; an init-popup handler may change the column's items.
+using LevelColumnEvent = std::function<void(QObject* sender, LevelColumn& column, int level)>;
 
-class TARVO_PLATFORM_API LevelGrid : public QTableView, public Control, public BandSource {
+class TARVO_PLATFORM_API LevelGrid : public QTableView, public Control, public BandSource, public EditorHost {
     Q_OBJECT
 public:
     LevelGrid(QWidget* parent, const QString& name = {});
@@ -159,11 +165,22 @@ public:
     QString CellText(int row, int column) const;
     // The level's column shown in a view column (nullptr: none).
     const LevelColumn* ColumnAt(int level, int column) const;
+    // Its title: the one set, else its field's display label ("" : no column).
+    QString ColumnTitle(int level, int column) const;
 
     CanFocusRecordEvent OnCanFocusRecord;
     ValidateEvent OnValidate;
     // The last refusal of OnValidate (empty once a value is accepted).
-    const QString& ValidationError() const { return validationError_; }
+    const QString& ValidationError() const { return validation_.Error(); }
+    LevelColumnEvent OnButtonClick;
+    LevelColumnEvent OnInitPopup;
+    LevelColumnEvent OnChange;
+
+    const CellEditor* EditorOf(const QModelIndex& index) const override;
+    db::Field* FieldOf(const QModelIndex& index) const override;
+    QString FormatOf(const QModelIndex& index) const override;
+    db::Value EditValue(const QModelIndex& index) const override;
+    void EditorAction(const QModelIndex& index, EditorEvent event) override;
 
     LevelGridModel& Model() { return *model_; }
 
@@ -193,9 +210,12 @@ private:
     void AppendRecord(std::vector<LevelRow>& out, int level, int record, int depth) const;
     void AppendChildren(std::vector<LevelRow>& out, int level, int record, int depth) const;
     QString BandText(const LevelRow& row, int column) const;
+    QModelIndex PassCaptions(QModelIndex to, int step) const;
     void SourceEvent(db::DataEvent event);
     bool WriteCell(const QModelIndex& index, const QVariant& value);
     QVariant CellData(const LevelRow& row, int column, int role) const;
+    // The record's column and field under a view cell (nulls on other rows).
+    std::pair<const LevelColumn*, db::Field*> RecordCell(const QModelIndex& index) const;
     void ApplyWidths();
     void PlaceFooter();
     int GroupDepth() const;
@@ -218,9 +238,7 @@ private:
     bool changedWhileFrozen_ = false;
     int focusedLevel_ = 0;
     int focusedRecord_ = -1;
-    QString validationError_;
-    QPersistentModelIndex refusedIndex_;
-    QVariant refusedValue_;
+    CellValidation validation_;
 };
 
 }  // namespace ui

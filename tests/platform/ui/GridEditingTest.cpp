@@ -142,6 +142,40 @@ TEST_F(GridEditors, ButtonEditRunsItsHandlerFromTheButtonF3AndTheGrid) {
     EXPECT_EQ(searches, 3) << "another column and a read-only grid do not search";
 }
 
+// The check sees the typed value in the field's terms and may change it; a
+// refusal reopens the cell's own editor with what was typed.
+TEST_F(GridEditors, ARefusedValueKeepsTheRowInEditWithTheTypedValue) {
+    QStringList asked;
+    grid->OnValidate = [&](QObject*, ui::GridColumn& column, QVariant& value, QString& error) {
+        asked << column.FieldName() + ":" + value.toString();
+        if (column.FieldName() == "LIMITE" && value.toDouble() > 5000) error = "Limite acima do permitido";
+        if (column.FieldName() == "NOME") value = value.toString().toUpper();
+    };
+    auto* number = OpenEditor<QLineEdit>(0, "LIMITE");
+    ASSERT_NE(number, nullptr);
+    number->setText("9000");
+    Enter(number);
+    EXPECT_EQ(grid->ValidationError(), "Limite acima do permitido");
+    EXPECT_EQ(q.State(), db::DataSetState::Edit);
+    EXPECT_DOUBLE_EQ(q.FieldByName("LIMITE").AsFloat(), 1234.5) << "nothing written";
+    auto* reopened = dynamic_cast<QLineEdit*>(grid->indexWidget(Cell(0, "LIMITE")));
+    ASSERT_NE(reopened, nullptr) << "the editor stays open";
+    EXPECT_EQ(reopened->text(), "9000,00");
+
+    reopened->setText("4000");
+    Enter(reopened);
+    EXPECT_EQ(grid->ValidationError(), "");
+    EXPECT_DOUBLE_EQ(q.FieldByName("LIMITE").AsFloat(), 4000);
+    EXPECT_EQ(grid->indexWidget(Cell(0, "LIMITE")), nullptr);
+
+    auto* name = OpenEditor<QLineEdit>(0, "NOME");
+    ASSERT_NE(name, nullptr);
+    name->setText("ana paula");
+    Enter(name);
+    EXPECT_EQ(Value("NOME"), "ANA PAULA") << "the value the check hands back is written";
+    EXPECT_EQ(asked, QStringList({"LIMITE:9000", "LIMITE:4000", "NOME:ana paula"}));
+}
+
 TEST_F(GridEditors, ATickIsPostedAtOnceWithoutAnotherStep) {
     q.SetRecNo(2);
     ASSERT_TRUE(grid->model()->setData(Cell(1, "ATIVA"), Qt::Unchecked, Qt::CheckStateRole));

@@ -105,11 +105,15 @@ TEST_F(DescribedLevels, AnOrdersInvoicesContainersAndProductsInOneGrid) {
     std::size_t rows = std::size_t(invoice.RecordCount());
     for (int i = 0; i < invoice.RecordCount(); ++i)
         for (int c : grid->Children(0, i)) rows += 1 + grid->Children(1, c).size();
+    std::size_t titles = 0;  // over each record's children
+    for (int l = 0; l < 2; ++l)
+        for (int r = 0; r < (l == 0 ? invoice : container).RecordCount(); ++r) titles += grid->Children(l, r).empty() ? 0 : 1;
+    rows += titles;
     EXPECT_EQ(grid->Rows().size(), rows);
     EXPECT_GT(rows, std::size_t(invoice.RecordCount())) << "the demo order has containers";
     // The read-only value is not editable; the quantity is.
     const int product = int(std::find_if(grid->Rows().begin(), grid->Rows().end(),
-                                         [](const ui::LevelRow& r) { return r.level == 2; }) -
+                                         [](const ui::LevelRow& r) { return r.kind == ui::LevelRow::Kind::Record && r.level == 2; }) -
                             grid->Rows().begin());
     ASSERT_LT(product, int(grid->Rows().size()));
     EXPECT_TRUE(grid->model()->flags(grid->model()->index(product, 1)) & Qt::ItemIsEditable);

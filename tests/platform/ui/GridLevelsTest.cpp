@@ -75,6 +75,7 @@ protected:
                 case Kind::Group: out << "group:" + text; break;
                 case Kind::GroupFooter: out << "footer:" + grid->CellText(r, 1); break;
                 case Kind::Bands: out << "bands:" + QStringList{text, grid->CellText(r, 1)}.join('|'); break;
+                case Kind::Titles: out << "titles:" + QStringList{text, grid->CellText(r, 1)}.join('|'); break;
                 case Kind::Record: out << QString::number(row.level) + ":" + text; break;
             }
         }
@@ -103,21 +104,27 @@ TEST_F(Levels, DetailRowsFollowTheirParentsKeyAtAnyDepth) {
     EXPECT_EQ(grid->Children(1, 2), std::vector<int>({0, 2}));
 
     grid->Expand(0, 0);
-    EXPECT_EQ(Shown(), QStringList({"0:1001", "1:MSKU0000012", "1:MSKU0000013", "0:1002", "0:1003"}));
+    EXPECT_EQ(Shown(), QStringList({"0:1001", "titles:Contêiner|PESO", "1:MSKU0000012", "1:MSKU0000013", "0:1002",
+                                    "0:1003"}))
+        << "a detail level's titles over its first rows";
     grid->Expand(0, 1, true);
-    EXPECT_EQ(Shown(), QStringList({"0:1001", "1:MSKU0000012", "1:MSKU0000013", "0:1002", "1:MSKU0000011",
-                                    "2:CORTE D", "0:1003"}));
+    EXPECT_EQ(Shown(), QStringList({"0:1001", "titles:Contêiner|PESO", "1:MSKU0000012", "1:MSKU0000013", "0:1002",
+                                    "titles:Contêiner|PESO", "1:MSKU0000011", "titles:DESCR|QTD", "2:CORTE D",
+                                    "0:1003"}));
     grid->Collapse(0, 0);
     grid->Collapse(0, 1);
     grid->Expand(0, 1);
-    EXPECT_EQ(Shown(), QStringList({"0:1001", "0:1002", "1:MSKU0000011", "2:CORTE D", "0:1003"}))
+    EXPECT_EQ(Shown(), QStringList({"0:1001", "0:1002", "titles:Contêiner|PESO", "1:MSKU0000011", "titles:DESCR|QTD",
+                                    "2:CORTE D", "0:1003"}))
         << "a record opened again shows its children as they were left";
 
     grid->FullExpand();
-    EXPECT_EQ(Shown(), QStringList({"0:1001", "1:MSKU0000012", "2:CORTE B", "1:MSKU0000013", "2:CORTE A",
-                                    "2:CORTE C", "0:1002", "1:MSKU0000011", "2:CORTE D", "0:1003"}));
+    EXPECT_EQ(Shown(), QStringList({"0:1001", "titles:Contêiner|PESO", "1:MSKU0000012", "titles:DESCR|QTD",
+                                    "2:CORTE B", "1:MSKU0000013", "titles:DESCR|QTD", "2:CORTE A", "2:CORTE C",
+                                    "0:1002", "titles:Contêiner|PESO", "1:MSKU0000011", "titles:DESCR|QTD",
+                                    "2:CORTE D", "0:1003"}));
     EXPECT_EQ(grid->model()->data(grid->model()->index(0, 0)).toString(), "− 1001");
-    EXPECT_EQ(grid->model()->data(grid->model()->index(2, 0)).toString(), "        CORTE B");
+    EXPECT_EQ(grid->model()->data(grid->model()->index(4, 0)).toString(), "        CORTE B");
     grid->FullCollapse();
     EXPECT_EQ(Shown(), QStringList({"0:1001", "0:1002", "0:1003"}));
 }
@@ -209,8 +216,9 @@ TEST_F(Levels, GroupRowsCarryTheirCountAndFootersSumInTheirMasks) {
     EXPECT_EQ(grid->FooterText(2), "3 notas");
     EXPECT_EQ(grid->FooterText(0), "");
     grid->Expand(0, 0);
-    EXPECT_EQ(Shown().mid(0, 4), QStringList({"group:BOVINOS -> 2", "0:1001", "1:MSKU0000012", "1:MSKU0000013"}));
-    EXPECT_EQ(Shown().at(5), "footer:1.510,75") << "the group's footer stays after its last record's children";
+    EXPECT_EQ(Shown().mid(0, 5),
+              QStringList({"group:BOVINOS -> 2", "0:1001", "titles:NUMERO|", "1:MSKU0000012", "1:MSKU0000013"}));
+    EXPECT_EQ(Shown().at(6), "footer:1.510,75") << "the group's footer stays after its last record's children";
 }
 
 TEST_F(Levels, AGroupingOfTwoColumnsNestsItsGroups) {
@@ -239,7 +247,9 @@ TEST_F(Levels, EveryLevelShowsItsBandsOverItsColumns) {
     EXPECT_EQ(grid->BandCaption(1), "Valores");
 
     grid->Expand(0, 0);
-    EXPECT_EQ(Shown(), QStringList({"0:1001", "bands:Contêiner|", "1:MSKU0000012", "1:MSKU0000013", "0:1002", "0:1003"}));
+    EXPECT_EQ(Shown(), QStringList({"0:1001", "bands:Contêiner|", "titles:NUMERO|PESO", "1:MSKU0000012",
+                                    "1:MSKU0000013", "0:1002", "0:1003"}))
+        << "the titles under the bands";
     grid->Collapse(0, 0);
     EXPECT_EQ(Shown(), QStringList({"0:1001", "0:1002", "0:1003"}));
 }
