@@ -339,7 +339,8 @@ void FormBuilder::BindLevels(LevelGrid& grid, const ComponentDescription& d) {
             level.columns.push_back({.field = col.field, .title = col.title, .format = col.format,
                                      .widthChars = col.width, .readOnly = col.readOnly, .visible = col.visible,
                                      .band = col.band, .style = col.style, .group = col.group,
-                                     .summary = col.summary, .summaryFormat = col.summaryFormat});
+                                     .summary = col.summary, .summaryFormat = col.summaryFormat,
+                                     .editor = {.kind = col.editor}});
             Register(key + QStringLiteral("Levels.%1.Columns.%2.Title").arg(l).arg(col.field), col.title);
         }
         grid.AddLevel(std::move(level));

@@ -25,8 +25,8 @@ const ui::FormTable kContainers = {
                  {.field = "NUMERO_CONTAINER", .title = "Contêiner", .width = 14, .level = 1},
                  {.field = "LACRE", .title = "Lacre", .width = 12, .level = 1},
                  {.field = "SEQUENCIAL_PRODUTO", .title = "Produto", .width = 8, .level = 2},
-                 {.field = "QUANTIDADE", .title = "Quantidade", .format = ",0", .level = 2,
-                  .style = ui::ColumnStyle::Editable},
+                 {.field = "QUANTIDADE", .title = "Quantidade", .editor = ui::ColumnEditor::Spin, .format = ",0",
+                  .level = 2, .style = ui::ColumnStyle::Editable},
                  {.field = "VALOR", .title = "Valor", .format = ",0.00", .readOnly = true, .level = 2}},
      .levels = {{.source = "dsInvoice"},
                 {.source = "dsContainer", .keyFields = {"ID_INVOICE"}, .parentKeyFields = {"ID_INVOICE"}},
@@ -100,6 +100,7 @@ TEST_F(DescribedLevels, AnOrdersInvoicesContainersAndProductsInOneGrid) {
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->LevelCount(), 3);
     EXPECT_EQ(grid->Level(2).columns.at(1).style, ui::ColumnStyle::Editable);
+    EXPECT_EQ(grid->Level(2).columns.at(1).editor.kind, ui::ColumnEditor::Spin) << "the table's editor kind";
     EXPECT_EQ(grid->Rows().size(), std::size_t(invoice.RecordCount()));
     grid->FullExpand();
     std::size_t rows = std::size_t(invoice.RecordCount());
