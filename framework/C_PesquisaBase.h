@@ -51,8 +51,8 @@ protected:
     TF_PesquisaBase(QObject* owner, const char* className, const ui::FormTable& palavra,
                     const ui::FormTable& abaixo = {});
     // Points the query at the library's "Data_Base" (the data module exists only
-    // once the library has started).
-    void LigaBanco();
+    // once the library has started); a dialog on another connection says which.
+    virtual void LigaBanco();
     // Replaces the grid by a new one without columns (a grid's columns keep the
     // fields they were made for); the subclass binds its own handlers again.
     void NovaGrade();

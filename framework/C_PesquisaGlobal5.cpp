@@ -19,8 +19,10 @@ const ui::FormTable& Localiza() {
 
 }  // namespace
 
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(QObject* owner)
-    : TF_PesquisaPalavra(owner, "TF_PesquisaGlobal5",
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QObject* owner) : TF_PesquisaGlobal5(owner, "TF_PesquisaGlobal5") {}
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QObject* owner, const char* className)
+    : TF_PesquisaPalavra(owner, className,
                          {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}, Localiza()),
       Localizar1(PopupMenu2->Add(QStringLiteral("Localizar1"), QStringLiteral("Localizar"), QStringLiteral("Enter"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));

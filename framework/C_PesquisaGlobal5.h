@@ -30,6 +30,10 @@ public:
     void Word_SearchChange(QObject* sender);
     void DBGrid1TitleClick(ui::GridColumn& column);
     void QueryAfterOpen(db::DataSet& dataSet);
+
+protected:
+    // A dialog of the same behaviour under another class name.
+    TF_PesquisaGlobal5(QObject* owner, const char* className);
 };
 
 extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
