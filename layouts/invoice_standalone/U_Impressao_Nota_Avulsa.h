@@ -132,7 +132,7 @@ public:
 };
 
 struct Layout {
-    Pagina pagina;
+    Pagina pagina = {};
     QString programa = QString();        // tag of the run's statements, if any
     std::vector<Irma> irmas = {};        // hand-over by company, in this order
     bool dialogoImpressao = false;       // the screen's PrintDialog1 must answer OK first

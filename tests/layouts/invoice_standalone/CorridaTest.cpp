@@ -187,18 +187,36 @@ TEST_F(Corrida, PositionFunctionOfTheHostDatabase) {
     EXPECT_EQ(pos.FieldByName(QStringLiteral("P")).AsInteger(), 3);
 }
 
-// The numbering rule of the layouts that number, on a layout of the test's own.
-TEST_F(Corrida, NumberingRuleDrawsTheNextNumberOnlyWithControlaFormularioZero) {
+// A layout of the test's own on the frame, printing the invoice number at 1,1.
+class CorridaPropria : public Corrida {
+protected:
+    std::optional<QString> Imprime(U_Impressao_Nota_Avulsa::Layout layout, const QList<double>& notas) {
+        layout.pagina = {66, 80, print::TamanhoLPP::Seis, print::FonteTamanho::S10cpp};
+        layout.compoe = [](U_Impressao_Nota_Avulsa::Corrida& c) { c.Imprime({{"@NUMERO", 1, 1, 0, "000000"}}); };
+        atual = &layout;
+        return Corrida::Imprime([](hostabi::TF_Nota_Avulsa& t, print::TextPrinter& rd) {
+            U_Impressao_Nota_Avulsa::Executa(t, rd, *atual);
+        }, notas);
+    }
+    static inline const U_Impressao_Nota_Avulsa::Layout* atual = nullptr;
+};
+
+TEST_F(CorridaPropria, CancelledPrintDialogEndsTheRunWithNothingOpenedOrMarked) {
+    const double nota = Nota(1, 801);
+    printDialogs.onSetup = [](print::SetupChoices&) { return false; };
+    EXPECT_FALSE(Imprime({.dialogoImpressao = true, .setup = U_Impressao_Nota_Avulsa::Setup::Nenhum}, {nota}));
+    EXPECT_EQ(printDialogs.setupsShown.size(), 1u);
+    EXPECT_EQ(Documentos(), 0);
+    EXPECT_EQ(Situacao(nota), u"A");
+}
+
+// The numbering rule of the layouts that number.
+TEST_F(CorridaPropria, NumberingRuleDrawsTheNextNumberOnlyWithControlaFormularioZero) {
     const U_Impressao_Nota_Avulsa::Layout numerada{
-        .pagina = {66, 80, print::TamanhoLPP::Seis, print::FonteTamanho::S10cpp},
         .setup = U_Impressao_Nota_Avulsa::Setup::Nenhum,
         .numera = true,
         .marca = {.numero = true},
-        .compoe = [](U_Impressao_Nota_Avulsa::Corrida& c) { c.Imprime({{"@NUMERO", 1, 1, 0, "000000"}}); },
     };
-    static const U_Impressao_Nota_Avulsa::Layout* atual = nullptr;
-    atual = &numerada;
-    const auto layout = [](hostabi::TF_Nota_Avulsa& t, print::TextPrinter& rd) { U_Impressao_Nota_Avulsa::Executa(t, rd, *atual); };
     const struct {
         int controla;
         const char* situacao;
@@ -215,7 +233,7 @@ TEST_F(Corrida, NumberingRuleDrawsTheNextNumberOnlyWithControlaFormularioZero) {
                                "UPDATE \"TARVO_MAT.NOTA_SAIDA_SEQUENCIA\" SET SEQUENCIA_NOTA = 100;")
                     .arg(caso.controla));
         const double nota = Nota(1, 50, {{"SITUACAO", QString::fromLatin1(caso.situacao)}});
-        ASSERT_FALSE(Imprime(layout, {nota}));
+        ASSERT_FALSE(Imprime(numerada, {nota}));
         EXPECT_EQ(At(1, 1), QString::fromLatin1(caso.impresso));
         EXPECT_EQ(Sequencia(1), caso.sequencia);
         EXPECT_FALSE(db.Connection().InTransaction());
