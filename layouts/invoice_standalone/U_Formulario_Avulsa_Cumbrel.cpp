@@ -107,7 +107,13 @@ void CompoePlanta(Corrida& c, const Planta& p) {
     c.Imprime(p.cabecalho);
     c.linha = 17;
     ImprimeTitulos(c, p.titulos);
-    ImprimeCorpo(c, p.corpo);
+    ImprimeCorpo(c, {.linhaAntes = p.linhaAntesItens,
+                     .item = p.item,
+                     .colunaDescricao = 16,
+                     .pecaObservacao = 122,
+                     .colunaObservacao = 16,
+                     .pecaNota = 122,
+                     .colunasNota = {16, 11, 11}});
     c.Imprime(p.totais);
     // Without a producer the additional observations start where the body ended.
     const QString produtor = U_Impressao_Nota_Avulsa::Produtor(c);

@@ -55,7 +55,8 @@ struct Planta {
     QString substituicao;  // alias of the substitution tax amount in the header query
     Tabela cabecalho;
     std::vector<Titulo> titulos;  // from line 17
-    Corpo corpo;
+    int linhaAntesItens;          // the body at the plants' columns (descriptions, notes at 16)
+    Tabela item;
     Tabela totais;                // totals and carrier
     int linhaProdutor;            // producer line, then the additional observations
     int linhaTributacao;

@@ -33,23 +33,16 @@ const U_Formulario_Avulsa_Cumbrel::Planta& Planta() {
         },
         // Four receivables: the form has no place for a fifth.
         .titulos = {{0, 12, 38, 57}, {0, 79, 104, 123}, {1, 12, 38, 57}, {1, 79, 104, 123}},
-        .corpo = {
-            .linhaAntes = 20,
-            .item = {
-                {"CODIGO_PRODUTO",               0,   6,  7},
-                {"QUANTIDADE",                   0,  72,  7, "00#.###"},
-                {"CODIGO_SITUACAO_TRIBUTARIA",   0,  83},
-                {"CODIGO_UNIDADE_MEDIDA",        0,  87,  0, "",         3},
-                {"PESO",                         0,  91,  6, "#####.00"},
-                {"VALOR_UNITARIO",               0, 100, 12, "###,###,##0.0000"},
-                {"VALOR_TOTAL",                  0, 118, 10, kValor},
-                {"ICMS",                         0, 133,  0, "#0.0"},
-            },
-            .colunaDescricao = 16,
-            .pecaObservacao = 122,
-            .colunaObservacao = 16,
-            .pecaNota = 122,
-            .colunasNota = {16, 11, 11},
+        .linhaAntesItens = 20,
+        .item = {
+            {"CODIGO_PRODUTO",               0,   6,  7},
+            {"QUANTIDADE",                   0,  72,  7, "00#.###"},
+            {"CODIGO_SITUACAO_TRIBUTARIA",   0,  83},
+            {"CODIGO_UNIDADE_MEDIDA",        0,  87,  0, "",         3},
+            {"PESO",                         0,  91,  6, "#####.00"},
+            {"VALOR_UNITARIO",               0, 100, 12, "###,###,##0.0000"},
+            {"VALOR_TOTAL",                  0, 118, 10, kValor},
+            {"ICMS",                         0, 133,  0, "#0.0"},
         },
         .totais = {
             {"BASE_ICMS",                   39,  21, 0, kValor},

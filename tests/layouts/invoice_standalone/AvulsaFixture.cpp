@@ -7,20 +7,6 @@
 
 namespace avulsafixture {
 
-namespace {
-
-ColumnValues Com(ColumnValues padrao, const ColumnValues& dados) {
-    for (const auto& [coluna, valor] : dados) {
-        bool trocou = false;
-        for (auto& [c, v] : padrao)
-            if (c.compare(coluna, Qt::CaseInsensitive) == 0) v = valor, trocou = true;
-        if (!trocou) padrao.emplace_back(coluna, valor);
-    }
-    return padrao;
-}
-
-}  // namespace
-
 AvulsaFixture::AvulsaFixture() : db(std::make_shared<oracle::OracleDialect>()), tela(db.Connection()) {
     host::dbpackages::RegisterAll(db.Connection());
     db.Connection().Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
@@ -49,11 +35,11 @@ double AvulsaFixture::Nota(int empresa, double numero, const ColumnValues& nota,
                {"ENDERECO", u"RUA DAS FLORES"}, {"NUMERO", u"10"}, {"BAIRRO", u"CENTRO"}, {"CIDADE", u"CUIABA"},
                {"CEP", u"78000000"}, {"FONE", u"6533330000"}, {"RG_INSCRICAO", u"131234567"}});
     db.Insert(QStringLiteral("TARVO_FIN.CLIENTE"),
-              Com({{"CODIGO_CLIENTE", chave}, {"ID_ENTIDADE", chave}, {"RAZAO_SOCIAL", u"CLIENTE DE TESTE LTDA"},
+              testsupport::WithValues({{"CODIGO_CLIENTE", chave}, {"ID_ENTIDADE", chave}, {"RAZAO_SOCIAL", u"CLIENTE DE TESTE LTDA"},
                    {"TIPO_PESSOA", u"J"}, {"CGC", u"11222333000181"}, {"UF", u"MT"}},
                   cliente));
     db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA"),
-              Com({{"SEQUENCIAL_NOTA_SAIDA", chave}, {"CODIGO_EMPRESA", empresa}, {"NOTA_SAIDA", numero},
+              testsupport::WithValues({{"SEQUENCIAL_NOTA_SAIDA", chave}, {"CODIGO_EMPRESA", empresa}, {"NOTA_SAIDA", numero},
                    {"SEQUENCIAL_CATEGORIA_PEDIDO", 1}, {"CODIGO_CLIENTE", chave}, {"CODIGO_NATUREZA_OPERACAO", u"5101"},
                    {"ORIGEM", u"M"}, {"SITUACAO", u"A"}, {"TIPO_FRETE", u"F"}, {"DATA_EMISSAO", QDate(2026, 12, 1)},
                    {"DATA_SAIDA", QDate(2026, 12, 2)}, {"VALOR_TOTAL", 1234.56}, {"TOTAL_PRODUTOS", 1234.56},
@@ -65,11 +51,21 @@ double AvulsaFixture::Nota(int empresa, double numero, const ColumnValues& nota,
 void AvulsaFixture::Item(double nota, const QString& descricao, const ColumnValues& item) {
     const double chave = ++proximo_;
     db.Insert(QStringLiteral("TARVO_MAT.ITEM_NOTA_SERVICO"),
-              Com({{"SEQUENCIAL_ITEM_NOTA_SERVICO", chave}, {"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_PRODUTO", 9001},
+              testsupport::WithValues({{"SEQUENCIAL_ITEM_NOTA_SERVICO", chave}, {"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_PRODUTO", 9001},
                    {"DESCRICAO", descricao}, {"QUANTIDADE", 2.0}, {"PESO", 10.5}, {"VALOR_UNITARIO", 5.0},
                    {"VALOR_TOTAL", 52.5}, {"CODIGO_UNIDADE_MEDIDA", u"KG"}, {"CODIGO_SITUACAO_TRIBUTARIA", u"000"},
                    {"ICMS", 12.0}},
                   item));
+}
+
+void AvulsaFixture::ObservacaoIcms(const QString& observacao) {
+    db.Insert(QStringLiteral("TARVO_MAT.ESTADO"), {{"UF", u"MT"}, {"CODIGO_REGIAO_UF", 5}});
+    db.Insert(QStringLiteral("TARVO_VEN.GRUPO_ICMS"), {{"SEQUENCIAL_GRUPO_ICMS", 1}});
+    db.Insert(QStringLiteral("TARVO_VEN.ITEM_GRUPO_ICMS"),
+              {{"SEQUENCIAL_GRUPO_ICMS", 1}, {"DESTINO", 5}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1},
+               {"CODIGO_SITUACAO_TRIBUTARIA", u"000"}, {"OBSERVACAO", observacao}});
+    db.Insert(QStringLiteral("TARVO_VEN.PRODUTO"),
+              {{"SEQUENCIAL_PRODUTO", 9001}, {"CODIGO_PRODUTO", 9001}, {"SEQUENCIAL_GRUPO_ICMS", 1}});
 }
 
 double AvulsaFixture::Titulo(double nota, const QString& numero, double valor, int dia) {

@@ -35,6 +35,9 @@ protected:
     double Nota(int empresa, double numero, const ColumnValues& nota = {}, const ColumnValues& cliente = {});
     // An item; the description and columns given replace the defaults.
     void Item(double nota, const QString& descricao = QStringLiteral("ITEM"), const ColumnValues& item = {});
+    // An ICMS note for the default item (product 9001, tax situation "000") of the
+    // default customer's state.
+    void ObservacaoIcms(const QString& observacao);
     // A receivable of the invoice due on that day of January 2027.
     double Titulo(double nota, const QString& numero, double valor, int dia);
 

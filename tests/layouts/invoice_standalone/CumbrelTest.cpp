@@ -143,12 +143,7 @@ TEST_F(Cumbrel, TwentyCountedBodyLinesPrintAndTwentyOneDoNot) {
 }
 
 TEST_F(Cumbrel, DescriptionsObservationAndNotesFollowTheItems) {
-    db.Insert(QStringLiteral("TARVO_MAT.ESTADO"), {{"UF", u"MT"}, {"CODIGO_REGIAO_UF", 5}});
-    db.Insert(QStringLiteral("TARVO_VEN.GRUPO_ICMS"), {{"SEQUENCIAL_GRUPO_ICMS", 1}});
-    db.Insert(QStringLiteral("TARVO_VEN.ITEM_GRUPO_ICMS"),
-              {{"SEQUENCIAL_GRUPO_ICMS", 1}, {"DESTINO", 5}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1},
-               {"CODIGO_SITUACAO_TRIBUTARIA", u"000"}, {"OBSERVACAO", QString(200, u'N')}});
-    db.Insert(QStringLiteral("TARVO_VEN.PRODUTO"), {{"SEQUENCIAL_PRODUTO", 9001}, {"CODIGO_PRODUTO", 9001}, {"SEQUENCIAL_GRUPO_ICMS", 1}});
+    ObservacaoIcms(QString(200, u'N'));
     QString descricao;
     for (int i = 0; descricao.size() < 230; ++i) descricao += QChar(u'a' + i % 26);
     const double nota = Nota(1, 801, {{"OBSERVACOES_CORPO", QString(160, u'O')}, {"TIPO_FRETE", u"C"}, {"FRETE", 150.0}});

@@ -5,33 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include "platform/db/Connection.h"
 #include "platform/db/NativeStatement.h"
 #include "platform/db/Params.h"
+#include "tests/support/HostRun.h"
 
 namespace {
 
-struct Execucao {
-    int codigo;
-    QString saida, erro;
-};
-
 class HostPrintAvulsa : public ::testing::Test {
 protected:
-    Execucao Roda(const QStringList& argumentos) {
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("TARVO_DATABASE_PATH"), pasta.filePath(QStringLiteral("tarvo.db")));
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess processo;
-        processo.setProcessEnvironment(ambiente);
-        processo.start(QStringLiteral(TARVO_BINARY_DIR "/bin/tarvo-host"), QStringList{u"print"_qs} + argumentos);
-        processo.waitForFinished(120000);
-        return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
-                QString::fromUtf8(processo.readAllStandardError())};
+    testsupport::HostRun Roda(const QStringList& argumentos) {
+        return testsupport::RunHost(pasta.filePath(QStringLiteral("tarvo.db")), QStringList{u"print"_qs} + argumentos);
     }
     QString Arquivo(const QString& nome) const { return pasta.filePath(nome); }
     QStringList Paginas(const QString& nome) const {
@@ -80,9 +67,9 @@ TEST_F(HostPrintAvulsa, EachCumbrelFormPrintsItsDemoInvoicesAndMarksThem) {
             SCOPED_TRACE(vez);
             const QString texto = nome + QLatin1String(vez) + u".txt"_qs;
             const QString pdf = nome + QLatin1String(vez) + u".pdf"_qs;
-            const Execucao e = Roda(QStringList{nome} + caso.chaves + QStringList{u"--text"_qs, Arquivo(texto), u"--pdf"_qs, Arquivo(pdf)});
-            ASSERT_EQ(e.codigo, 0) << e.erro.toStdString();
-            EXPECT_TRUE(e.saida.contains(QStringLiteral("%1 page(s)").arg(caso.chaves.size()))) << e.saida.toStdString();
+            const testsupport::HostRun e = Roda(QStringList{nome} + caso.chaves + QStringList{u"--text"_qs, Arquivo(texto), u"--pdf"_qs, Arquivo(pdf)});
+            ASSERT_EQ(e.code, 0) << e.err.toStdString();
+            EXPECT_TRUE(e.out.contains(QStringLiteral("%1 page(s)").arg(caso.chaves.size()))) << e.out.toStdString();
             EXPECT_GT(QFile(Arquivo(pdf)).size(), 0);
             QSet<QString> numeros;
             for (const QString& pagina : Paginas(texto)) numeros << Em(pagina, caso.linhaNumero, caso.colunaNumero, 6);

@@ -61,12 +61,7 @@ TEST_F(Plantas, BothFormsPrintTheInvoiceAtTheirPlaces) {
 }
 
 TEST_F(Plantas, IcmsNoteContinuesAtColumn11) {
-    db.Insert(QStringLiteral("TARVO_MAT.ESTADO"), {{"UF", u"MT"}, {"CODIGO_REGIAO_UF", 5}});
-    db.Insert(QStringLiteral("TARVO_VEN.GRUPO_ICMS"), {{"SEQUENCIAL_GRUPO_ICMS", 1}});
-    db.Insert(QStringLiteral("TARVO_VEN.ITEM_GRUPO_ICMS"),
-              {{"SEQUENCIAL_GRUPO_ICMS", 1}, {"DESTINO", 5}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1},
-               {"CODIGO_SITUACAO_TRIBUTARIA", u"000"}, {"OBSERVACAO", QString(200, u'N')}});
-    db.Insert(QStringLiteral("TARVO_VEN.PRODUTO"), {{"SEQUENCIAL_PRODUTO", 9001}, {"CODIGO_PRODUTO", 9001}, {"SEQUENCIAL_GRUPO_ICMS", 1}});
+    ObservacaoIcms(QString(200, u'N'));
     const double nota = Nota(4, 2304);
     Item(nota);
     ASSERT_FALSE(Imprime(impressao_nota_avulsa_cumbrel_monsaro, {nota}));
