@@ -38,6 +38,9 @@
 #include "U_Impressao_Nota_Devolucao_Varnique.h"
 #include "U_ImpressaoNotaDevolucaoVarniqueNovo.h"
 #include "U_Impressao_Nota_Devolucao_Obrelin.h"
+#include "U_Impressao_Nota_Avulsa_Cumbrel.h"
+#include "U_Impressao_Nota_Avulsa_Cumbrel_Calveno.h"
+#include "U_Impressao_Nota_Avulsa_Cumbrel_Monsaro.h"
 #include "U_Impressao_Nota_Devolucao_Caspiro.h"
 #include "U_Impressao_Nota_Saida_Solvaro.h"
 #include "U_Impressao_Nota_Saida_Varnique.h"
@@ -109,3 +112,8 @@ TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_perudal(hostabi::TF_Devolu
 TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_rosteiro(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Rosteiro::impressao_nota_devolucao_cumbrel_rosteiro(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_astomar(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Astomar::impressao_nota_devolucao_astomar(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_astomarcp(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_AstomarCP::impressao_nota_devolucao_astomarcp(*tela, *rd); }
+
+// Stand-alone invoices: the host's stand-alone invoice screen and its printer component.
+TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Cumbrel::impressao_nota_avulsa_cumbrel(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel_monsaro(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Cumbrel_Monsaro::impressao_nota_avulsa_cumbrel_monsaro(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel_calveno(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Cumbrel_Calveno::impressao_nota_avulsa_cumbrel_calveno(*tela, *rd); }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/U_DataModule_Library.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/print/TextPrinter.h"
 #include "platform/ui/Dialogs.h"
@@ -28,6 +29,33 @@ void NotaDoDocumento(print::TextPrinter& rd, int anteriores, const std::function
         rd.DescartaPaginasApos(anteriores);
         throw;
     }
+}
+
+void EmTransacao(const std::function<void()>& passo) {
+    db::Connection& conexao = Data_Base().GetConnection();
+    const bool propria = !conexao.InTransaction();
+    if (propria) conexao.StartTransaction();
+    try {
+        passo();
+        if (propria && conexao.InTransaction()) conexao.Commit();
+    } catch (...) {
+        if (propria && conexao.InTransaction()) conexao.Rollback();
+        throw;
+    }
+}
+
+QString MascaraCnpj(const QString& cgc) {
+    return cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2);
+}
+
+QString MascaraCpf(const QString& cgc) {
+    return cgc.mid(0, 3) + u'.' + cgc.mid(3, 3) + u'.' + cgc.mid(6, 3) + u'-' + cgc.mid(9, 2);
+}
+
+QString CodigoNatureza(const QString& codigo) {
+    const QString aparado = codigo.trimmed();
+    if (aparado.isEmpty()) return QString();
+    return aparado.left(1) + u'.' + aparado.mid(1, 15);
 }
 
 }  // namespace U_Layouts

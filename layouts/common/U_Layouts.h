@@ -38,4 +38,17 @@ class LimiteItens : public Abort {};
 // while the invoices marked before it still print. The failure goes on.
 void NotaDoDocumento(print::TextPrinter& rd, int anteriores, const std::function<void()>& nota);
 
+// Runs `passo` in a transaction of the library's connection: its own, committed
+// when `passo` ends (unless a statement of it already did) and rolled back when it
+// fails, or the one already open, which its owner ends.
+void EmTransacao(const std::function<void()>& passo);
+
+// The digits as stored laid out as 99.999.999/9999-99 or 999.999.999-99; missing
+// digits leave their places empty, so an empty text keeps only the separators.
+QString MascaraCnpj(const QString& cgc);
+QString MascaraCpf(const QString& cgc);
+// The operation code as printed: the first character of the trimmed code, ".",
+// then its characters 2 to 16.
+QString CodigoNatureza(const QString& codigo);
+
 }  // namespace U_Layouts

@@ -133,19 +133,6 @@ void ImprimeCadaNota(print::TextPrinter& rd, db::Query& notas, const std::functi
     rd.Fechar();
 }
 
-void EmTransacao(const std::function<void()>& passo) {
-    db::Connection& conexao = Data_Base().GetConnection();
-    const bool propria = !conexao.InTransaction();
-    if (propria) conexao.StartTransaction();
-    try {
-        passo();
-        if (propria && conexao.InTransaction()) conexao.Commit();
-    } catch (...) {
-        if (propria && conexao.InTransaction()) conexao.Rollback();
-        throw;
-    }
-}
-
 // The check and the mark run in one transaction under the lock, which the marking
 // statement's commit ends.
 void MarcaSemDuplicar(double empresa, double numero, double sequencial, const std::function<void()>& marca) {
@@ -296,20 +283,6 @@ QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc) {
 QString CnpjCliente(const QString& tipoPessoa, const QString& cgc) {
     if (cgc.isEmpty()) return QString();
     return tipoPessoa == u"J" ? MascaraCnpj(cgc) : MascaraCpf(cgc);
-}
-
-QString MascaraCnpj(const QString& cgc) {
-    return cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2);
-}
-
-QString MascaraCpf(const QString& cgc) {
-    return cgc.mid(0, 3) + u'.' + cgc.mid(3, 3) + u'.' + cgc.mid(6, 3) + u'-' + cgc.mid(9, 2);
-}
-
-QString CodigoNatureza(const QString& codigo) {
-    const QString aparado = codigo.trimmed();
-    if (aparado.isEmpty()) return QString();
-    return aparado.left(1) + u'.' + aparado.mid(1, 15);
 }
 
 QString Digitos(double numero) { return QString::number(numero, 'f', 0); }

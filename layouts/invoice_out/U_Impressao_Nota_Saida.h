@@ -126,10 +126,7 @@ void RestringeNotas(hostabi::TF_Nota_Faturada& tela, const QString& select);
 void ImprimeCadaNota(print::TextPrinter& rd, db::Query& notas, const std::function<void()>& imprime,
                      const std::function<void()>& antes = {});
 
-// Runs `passo` in a transaction of the library's connection: its own, committed
-// when `passo` ends (unless a statement of it already did) and rolled back when it
-// fails, or the one already open, which its owner ends.
-void EmTransacao(const std::function<void()>& passo);
+using U_Layouts::EmTransacao;
 
 // Runs `marca` (a marking statement that stores `numero` for the invoice
 // `sequencial` of `empresa` and commits) under the number table's lock, after
@@ -164,13 +161,9 @@ QString CnpjDestinatario(const QString& tipoPessoa, const QString& cgc);
 // The client's tax id without a foreign case: 99.999.999/9999-99 for a company
 // ('J'), else 999.999.999-99; empty without digits.
 QString CnpjCliente(const QString& tipoPessoa, const QString& cgc);
-// The digits as stored laid out as 99.999.999/9999-99 or 999.999.999-99; missing
-// digits leave their places empty, so an empty text keeps only the separators.
-QString MascaraCnpj(const QString& cgc);
-QString MascaraCpf(const QString& cgc);
-// The operation code as printed: the first character of the trimmed code, ".",
-// then its characters 2 to 16.
-QString CodigoNatureza(const QString& codigo);
+using U_Layouts::CodigoNatureza;
+using U_Layouts::MascaraCnpj;
+using U_Layouts::MascaraCpf;
 // A number in plain digits ("1234567"), as the forms print and compare it.
 QString Digitos(double numero);
 // The "@" values of the header every form prints from the invoice row: @CNPJ,

@@ -64,6 +64,9 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_saida_lorvento",
             "ex_impressao_nota_saida_lorventonorte",
             "ex_impressao_nota_saida_avulsa_servico_Tesmundo",
+            "ex_impressao_nota_avulsa_cumbrel",
+            "ex_impressao_nota_avulsa_cumbrel_monsaro",
+            "ex_impressao_nota_avulsa_cumbrel_calveno",
         }},
         {"libVentrel_2.so", {
             "DBSync",

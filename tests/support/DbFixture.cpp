@@ -165,4 +165,14 @@ std::int64_t DbFixture::Insert(const QString& table, const ColumnValues& values)
     return InsertRow(TableName(table), values, 0);
 }
 
+ColumnValues WithValues(ColumnValues defaults, const ColumnValues& given) {
+    for (const auto& [column, value] : given) {
+        bool replaced = false;
+        for (auto& [c, v] : defaults)
+            if (c.compare(column, Qt::CaseInsensitive) == 0) v = value, replaced = true;
+        if (!replaced) defaults.emplace_back(column, value);
+    }
+    return defaults;
+}
+
 }  // namespace testsupport

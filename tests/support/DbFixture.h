@@ -20,6 +20,10 @@ namespace testsupport {
 
 using ColumnValues = std::vector<std::pair<QString, db::Value>>;
 
+// A case's row: the defaults with the columns it gives in their place (names in
+// any letter case), the columns the defaults lack added after them.
+ColumnValues WithValues(ColumnValues defaults, const ColumnValues& given);
+
 class DbFixture {
 public:
     // Loads every schema/*.sql of the source tree (the DDL runs as SQLite takes

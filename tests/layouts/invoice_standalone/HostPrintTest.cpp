@@ -1,0 +1,87 @@
+// tarvo-host print with the stand-alone invoice exports on a fresh demo database,
+// as a clerk runs them: each Cumbrel form on its demo invoices to the text grid and
+// a PDF, the invoices marked and their receivables renumbered afterwards, and a
+// second run printing the same numbers.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "platform/db/Connection.h"
+#include "platform/db/NativeStatement.h"
+#include "platform/db/Params.h"
+#include "tests/support/HostRun.h"
+
+namespace {
+
+class HostPrintAvulsa : public ::testing::Test {
+protected:
+    testsupport::HostRun Roda(const QStringList& argumentos) {
+        return testsupport::RunHost(pasta.filePath(QStringLiteral("tarvo.db")), QStringList{u"print"_qs} + argumentos);
+    }
+    QString Arquivo(const QString& nome) const { return pasta.filePath(nome); }
+    QStringList Paginas(const QString& nome) const {
+        QFile f(Arquivo(nome));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\f') : QStringList();
+    }
+    static QString Em(const QString& pagina, int linha, int coluna, int tamanho) {
+        return pagina.split(u'\n').value(linha - 1).mid(coluna - 1, tamanho);
+    }
+    // One column of the demo database after the runs.
+    QString Valor(const char* sql, double chave) {
+        db::Connection conexao;
+        conexao.Open(Arquivo(u"tarvo.db"_qs));
+        db::Params p;
+        p.Add(QStringLiteral("chave"), chave);
+        db::NativeStatement st(conexao, QString::fromLatin1(sql));
+        st.Bind(p);
+        return st.Step() ? st.ColumnValue(0).AsString() : QString();
+    }
+    QString Situacao(double nota) {
+        return Valor(R"(SELECT SITUACAO FROM "TARVO_MAT.NOTA_SAIDA" WHERE SEQUENCIAL_NOTA_SAIDA = :chave)", nota);
+    }
+    QString Titulo(double titulo) {
+        return Valor(R"(SELECT NUMERO_TITULO FROM "TARVO_FIN.TITULO_RECEBER" WHERE SEQUENCIAL_TITULO_RECEBER = :chave)", titulo);
+    }
+
+    QTemporaryDir pasta;
+};
+
+TEST_F(HostPrintAvulsa, EachCumbrelFormPrintsItsDemoInvoicesAndMarksThem) {
+    const struct {
+        const char* exportacao;
+        QStringList chaves;
+        int linhaNumero, colunaNumero;
+        QSet<QString> numeros;
+    } casos[] = {
+        {"ex_impressao_nota_avulsa_cumbrel", {u"3301"_qs, u"3302"_qs, u"3303"_qs}, 4, 98,
+         {u"004501"_qs, u"001202"_qs, u"000905"_qs}},
+        {"ex_impressao_nota_avulsa_cumbrel_monsaro", {u"3304"_qs}, 3, 120, {u"002304"_qs}},
+        {"ex_impressao_nota_avulsa_cumbrel_calveno", {u"3305"_qs}, 2, 120, {u"003305"_qs}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.exportacao);
+        const QString nome = QString::fromLatin1(caso.exportacao);
+        for (const char* vez : {"1", "2"}) {
+            SCOPED_TRACE(vez);
+            const QString texto = nome + QLatin1String(vez) + u".txt"_qs;
+            const QString pdf = nome + QLatin1String(vez) + u".pdf"_qs;
+            const testsupport::HostRun e = Roda(QStringList{nome} + caso.chaves + QStringList{u"--text"_qs, Arquivo(texto), u"--pdf"_qs, Arquivo(pdf)});
+            ASSERT_EQ(e.code, 0) << e.err.toStdString();
+            EXPECT_TRUE(e.out.contains(QStringLiteral("%1 page(s)").arg(caso.chaves.size()))) << e.out.toStdString();
+            EXPECT_GT(QFile(Arquivo(pdf)).size(), 0);
+            QSet<QString> numeros;
+            for (const QString& pagina : Paginas(texto)) numeros << Em(pagina, caso.linhaNumero, caso.colunaNumero, 6);
+            EXPECT_EQ(numeros, caso.numeros);
+        }
+        for (const QString& chave : caso.chaves) EXPECT_EQ(Situacao(chave.toDouble()), u"I") << chave.toStdString();
+    }
+    EXPECT_EQ(Titulo(3301), u"4501-1");
+    EXPECT_EQ(Titulo(3303), u"4501-3");
+    EXPECT_EQ(Titulo(3311), u"2304-5");
+    // The Monsaro form's fifth receivable, on line 19 of the right-hand block.
+    EXPECT_EQ(Em(Paginas(u"ex_impressao_nota_avulsa_cumbrel_monsaro2.txt"_qs).value(0), 19, 79, 6), u"2304-5");
+}
+
+}  // namespace
