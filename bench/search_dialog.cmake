@@ -1,1 +1,1 @@
-target_link_libraries(bench_search_dialog PRIVATE tarvo_framework)
+target_link_libraries(bench_search_dialog PRIVATE tarvo_framework_xe tarvo_framework)

@@ -1,13 +1,16 @@
-// The newer search dialog over the demo table filled with 1,000,000 rows: the
-// user opens it and searches a word found in one row of ten. The dialog shows
+// The newer search dialogs over the demo table filled with 1,000,000 rows: the
+// user opens one and searches a word found in one row of ten. The dialog shows
 // the first page of matches; the rows past that page are never read. The same
 // run reading every match shows what the page saves. `rows_read` is what the
-// dialog holds after the search.
+// dialog holds after the search. The newer screens' dialog runs the same on the
+// library form's connection, both on opening (its first rows) and on a search.
 #include <benchmark/benchmark.h>
 
 #include "bench/WidgetBench.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_DataModule_Library.h"
+#include "framework_xe/C_PesquisaGlobalXE.h"
+#include "framework_xe/U_Global_Library.h"
 #include "host/HostDatabase.h"
 #include "platform/db/oracle/Catalogue.h"
 #include "platform/ui/FormDriver.h"
@@ -20,6 +23,7 @@ constexpr int kRows = 1000000;
 struct Banco {
     db::Connection connection;
     U_DataModule_Library::TDataModule_Library modulo;
+    U_Global_Library::TGlobal_Library biblioteca;
 
     Banco() {
         connection.Open(QStringLiteral(":memory:"));
@@ -31,6 +35,7 @@ struct Banco {
             " I * 1.25, 45000 + I % 365, I % 2 FROM N").arg(kRows));
         host::HostDatabase::PrepareSession(connection);
         modulo.Database1.Attach(connection);
+        biblioteca.DBXConnection.Attach(connection);
         U_DataModule_Library::DataModule_Library = &modulo;
     }
 };
@@ -40,17 +45,22 @@ Banco& TheBanco() {
     return *banco;
 }
 
-void Pesquisa(benchmark::State& state, int pageSize) {
+// One opening of the dialog: the word typed (none: only the first rows shown),
+// then Cancel.
+template <class Dialogo>
+void Pesquisa(benchmark::State& state, int pageSize, const QString& palavra) {
     TheBanco();
     ui::ScriptedDialogs dialogs([&](const QString& m) { state.SkipWithError(m.toStdString().c_str()); });
-    C_PesquisaGlobal5::TF_PesquisaGlobal5 dialogo;
+    Dialogo dialogo;
     dialogo.Query.PageSize = pageSize;
     int lidas = 0;
     for (auto _ : state) {
-        dialogs.ExpectModal(QStringLiteral("F_PesquisaGlobal5"), [&](ui::Form& f) {
+        dialogs.ExpectModal(dialogo.objectName(), [&](ui::Form& f) {
             ui::FormDriver d(f);
-            d.Get<ui::Edit>(QStringLiteral("Word_Search")).SetText(QStringLiteral("7 ltda"));
-            d.Click(QStringLiteral("B_Localiza"));
+            if (!palavra.isEmpty()) {
+                d.Get<ui::Edit>(QStringLiteral("Word_Search")).SetText(palavra);
+                d.Click(QStringLiteral("B_Localiza"));
+            }
             lidas = dialogo.Query.RecordCount();
             d.Click(QStringLiteral("B_Cancela"));
         });
@@ -60,11 +70,23 @@ void Pesquisa(benchmark::State& state, int pageSize) {
     state.counters["rows_read"] = lidas;
 }
 
-void BM_SearchFirstPage(benchmark::State& state) { Pesquisa(state, 500); }
+const QString kPalavra = QStringLiteral("7 ltda");
+
+void BM_SearchFirstPage(benchmark::State& state) { Pesquisa<C_PesquisaGlobal5::TF_PesquisaGlobal5>(state, 500, kPalavra); }
 BENCHMARK(BM_SearchFirstPage)->Unit(benchmark::kMillisecond);
 
-void BM_SearchReadingEveryMatch(benchmark::State& state) { Pesquisa(state, 0); }
+void BM_SearchReadingEveryMatch(benchmark::State& state) {
+    Pesquisa<C_PesquisaGlobal5::TF_PesquisaGlobal5>(state, 0, kPalavra);
+}
 BENCHMARK(BM_SearchReadingEveryMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_XEOpenFirstPage(benchmark::State& state) { Pesquisa<C_PesquisaGlobalXE::TF_PesquisaGlobalXE>(state, 500, {}); }
+BENCHMARK(BM_XEOpenFirstPage)->Unit(benchmark::kMillisecond);
+
+void BM_XESearchFirstPage(benchmark::State& state) {
+    Pesquisa<C_PesquisaGlobalXE::TF_PesquisaGlobalXE>(state, 500, kPalavra);
+}
+BENCHMARK(BM_XESearchFirstPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "framework/U_Biblioteca.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
+#include "framework_xe/C_PesquisaGlobalXE.h"
 #include "platform/ui/Dialogs.h"
 
 namespace Ventrel_2 {
@@ -19,7 +20,7 @@ constinit U_Biblioteca::TBiblioteca<TEstadoBiblioteca> gBiblioteca("Ventrel_2");
 // The search dialogs: created at start-up into their units' variables and the
 // state, freed by LibExit, both in this table's order.
 struct TDialogo {
-    QPointer<ui::Form> U_Biblioteca::TEstadoComum::*estado;
+    QPointer<ui::Form> TEstadoBiblioteca::*estado;
     ui::Form* (*cria)(ui::Application&);
 };
 
@@ -28,11 +29,11 @@ ui::Form* Cria(ui::Application& aplicacao) {
     return variavel = new TForm(&aplicacao);
 }
 
-// The newer family's search dialog joins after F_PesquisaGlobal5 when it exists.
 const std::array kDialogos{
     TDialogo{&TEstadoBiblioteca::F_PesquisaGlobal, &Cria<C_PesquisaGlobal::TF_PesquisaGlobal, C_PesquisaGlobal::F_PesquisaGlobal>},
     TDialogo{&TEstadoBiblioteca::F_PesquisaGlobal2, &Cria<C_PesquisaGlobal2::TF_PesquisaGlobal2, C_PesquisaGlobal2::F_PesquisaGlobal2>},
     TDialogo{&TEstadoBiblioteca::F_PesquisaGlobal5, &Cria<C_PesquisaGlobal5::TF_PesquisaGlobal5, C_PesquisaGlobal5::F_PesquisaGlobal5>},
+    TDialogo{&TEstadoBiblioteca::F_PesquisaGlobalXE, &Cria<C_PesquisaGlobalXE::TF_PesquisaGlobalXE, C_PesquisaGlobalXE::F_PesquisaGlobalXE>},
 };
 
 }  // namespace
@@ -54,6 +55,7 @@ void LibExit() {
     TEstadoBiblioteca* estado = Estado();
     if (!estado) return;
     U_Biblioteca::EsqueceDialogos();
+    C_PesquisaGlobalXE::F_PesquisaGlobalXE = nullptr;
     for (const TDialogo& d : kDialogos) U_Biblioteca::Libera((*estado).*d.estado);
     gBiblioteca.Encerra();
 }

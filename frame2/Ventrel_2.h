@@ -9,8 +9,10 @@
 
 namespace Ventrel_2 {
 
-// The library's shared objects; the newer family's search dialog joins them.
-struct TEstadoBiblioteca : U_Biblioteca::TEstadoComum {};
+// The library's shared objects, with the newer family's search dialog.
+struct TEstadoBiblioteca : U_Biblioteca::TEstadoComum {
+    QPointer<ui::Form> F_PesquisaGlobalXE;
+};
 
 // The library's own application object (load to unload).
 ui::Application& Application();

@@ -57,8 +57,10 @@ bool TF_DetailGridBase::EmEdicao() const {
            (MainTable->State() == db::DataSetState::Edit || MainTable->State() == db::DataSetState::Insert);
 }
 
+C_ProtocoloRegistro::TDireitos TF_DetailGridBase::Direitos() { return C_ProtocoloRegistro::LeDireitos(); }
+
 void TF_DetailGridBase::LeDireitos() {
-    const C_ProtocoloRegistro::TDireitos d = C_ProtocoloRegistro::LeDireitos();
+    const C_ProtocoloRegistro::TDireitos d = Direitos();
     NO_Insert = d.NO_Insert;
     NO_Update = d.NO_Update;
     NO_Delete = d.NO_Delete;

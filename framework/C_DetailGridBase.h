@@ -87,15 +87,18 @@ protected:
     // MainTable is bound and in edit or insert state.
     bool EmEdicao() const;
     void LeDireitos();
+    // The user's rights as read on "Data_Base" (the newer family reads them on its own connection).
+    virtual C_ProtocoloRegistro::TDireitos Direitos();
     // Lifts the read-only lock: every parked state comes back.
     void LiberaBloqueio();
     // Re-attaches the OnShow that a lock parked, nothing else.
     void RestauraOnShow();
     // Shows the form modally, then leaves MainTable out of edit and insert.
     void MostraECancelaPendente();
-    // The save and delete transactions of the protocol.
-    void GravaTransacao();
-    void ExcluiTransacao();
+    // The save and delete transactions of the protocol, each calling OnCommit
+    // before its commit (the newer family's calls no hook).
+    virtual void GravaTransacao();
+    virtual void ExcluiTransacao();
     // The close question: Cancel keeps the form open, Yes saves with grava, No
     // discards the changes.
     void PerguntaAoFechar(const QString& pergunta, ui::CloseAction& action, const std::function<void()>& grava);

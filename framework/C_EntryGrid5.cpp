@@ -129,18 +129,8 @@ void TF_EntryGrid5::FormClose(QObject*, ui::CloseAction&) { Q_Criterio_Filtro2->
 void TF_EntryGrid5::FormDestroy(QObject*) { MainTable->Close(); }
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes() {
-    B_Novo->SetEnabled(!NO_Insert);
-    const bool temLinhas = MainTable->Active() && !MainTable->IsEmpty();
-    const auto habilita = [](ui::SpeedButton* b, bool on) {
-        if (b->Visible()) b->SetEnabled(on);
-    };
-    habilita(B_Altera, temLinhas);
-    habilita(B_Exclui, temLinhas && !NO_Delete);
-    habilita(B_Print, temLinhas);
-    Novo1->SetEnabled(B_Novo->Enabled());
-    Altera1->SetEnabled(B_Altera->Enabled());
-    Exclui1->SetEnabled(B_Exclui->Enabled());
-    Imprime1->SetEnabled(B_Print->Enabled());
+    C_ProtocoloRegistro::HabilitaComandos({B_Novo, B_Altera, B_Exclui, B_Print, Novo1, Altera1, Exclui1, Imprime1},
+                                          MainTable->Active() && !MainTable->IsEmpty(), NO_Insert, NO_Delete);
 }
 
 void TF_EntryGrid5::MainTableAfterOpen(db::DataSet&) { Ativa_Desativa_Botoes(); }

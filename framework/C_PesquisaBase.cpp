@@ -173,7 +173,8 @@ void TF_PesquisaPalavra::LocalizaPalavra(const QString& linhaFinal) {
     Query.Close();
     U_ClausulaPesquisa::TrocaCondicao(
         Query,
-        U_ClausulaPesquisa::MontaCondicao(ComboBox1->Text(), OperadorEscolhido(), CaixaEscolhida(), Word_Search->Text()));
+        U_ClausulaPesquisa::MontaCondicao(ComboBox1->Text(), OperadorEscolhido(), CaixaEscolhida(), Word_Search->Text(),
+                                          LetrasDaCaixa));
     if (!linhaFinal.isEmpty()) Query.SQL().Add(linhaFinal);
     Query.Open();
 }

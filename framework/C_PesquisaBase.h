@@ -92,6 +92,8 @@ protected:
     void SelecionaPadroes(int defaultField, int defaultOperator);
     // The operator chosen, as the condition takes it.
     QString OperadorEscolhido() const;
+    // Which letters of the word the case options change.
+    U_ClausulaPesquisa::Letras LetrasDaCaixa = U_ClausulaPesquisa::Letras::AZ;
 
 private:
     QStringList operadores_;

@@ -17,8 +17,9 @@ const QString SQL_DIREITOS = QStringLiteral(
     "SELECT NVL(tarvo.pkg_tarvo.get_NO_INSERT,0) NO_INSERT, NVL(tarvo.pkg_tarvo.get_NO_UPDATE,0) NO_UPDATE, "
     "NVL(tarvo.pkg_tarvo.get_NO_DELETE,0) NO_DELETE from DUAL");
 
-TDireitos LeDireitos() {
-    auto q = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+namespace {
+
+TDireitos Direitos(std::unique_ptr<db::Query> q) {
     q->SQL().Add(SQL_DIREITOS);
     q->Open();
     TDireitos d;
@@ -27,6 +28,14 @@ TDireitos LeDireitos() {
     d.NO_Delete = q->FieldByName(QStringLiteral("NO_DELETE")).AsInteger() == 1;
     return d;
 }
+
+}  // namespace
+
+TDireitos LeDireitos() {
+    return Direitos(std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base")));
+}
+
+TDireitos LeDireitos(db::Database& banco) { return Direitos(std::make_unique<db::Query>(banco)); }
 
 namespace {
 
@@ -148,6 +157,20 @@ db::Query* ReordenaPelaColuna(ui::GridColumn& coluna, const std::function<void(d
     ordena(consulta->SQL());
     consulta->Open();
     return consulta;
+}
+
+void HabilitaComandos(const TComandosDaLista& c, bool temLinhas, bool NO_Insert, bool NO_Delete) {
+    c.novo->SetEnabled(!NO_Insert);
+    const auto habilita = [](ui::SpeedButton* b, bool on) {
+        if (b->Visible()) b->SetEnabled(on);
+    };
+    habilita(c.altera, temLinhas);
+    habilita(c.exclui, temLinhas && !NO_Delete);
+    habilita(c.imprime, temLinhas);
+    c.novoItem->SetEnabled(c.novo->Enabled());
+    c.alteraItem->SetEnabled(c.altera->Enabled());
+    c.excluiItem->SetEnabled(c.exclui->Enabled());
+    c.imprimeItem->SetEnabled(c.imprime->Enabled());
 }
 
 ui::FormTable ComandosDaLista(const ui::FormTable& busca, const char* dicaSair) {

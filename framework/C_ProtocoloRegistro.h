@@ -16,6 +16,7 @@
 
 namespace ui {
 class GridColumn;
+class MenuItem;
 }
 
 namespace C_ProtocoloRegistro {
@@ -32,6 +33,8 @@ extern const QString SQL_DIREITOS;
 // Runs the rights query on "Data_Base"; its query is freed also when it fails, and
 // the error reaches the caller.
 TDireitos LeDireitos();
+// The same on another connection of the session (the newer family's).
+TDireitos LeDireitos(db::Database& banco);
 
 // One state parked by the read-only lock.
 struct TSavedObject {
@@ -76,6 +79,21 @@ bool DadosAlterados(db::Query* tabela, bool NO_Update);
 // behind the column's grid with its statement rewritten by `ordena`. A grid over
 // anything but a query is left alone (nullptr); else the query is returned.
 db::Query* ReordenaPelaColuna(ui::GridColumn& coluna, const std::function<void(db::Lines& sql)>& ordena);
+
+// A list form's commands as the rows and the rights allow them: new follows the
+// insert right; change, delete and print need rows (delete also the delete
+// right), a hidden button keeping its state; each menu item follows its button.
+struct TComandosDaLista {
+    ui::SpeedButton* novo;
+    ui::SpeedButton* altera;
+    ui::SpeedButton* exclui;
+    ui::SpeedButton* imprime;
+    ui::MenuItem* novoItem;
+    ui::MenuItem* alteraItem;
+    ui::MenuItem* excluiItem;
+    ui::MenuItem* imprimeItem;
+};
+void HabilitaComandos(const TComandosDaLista& comandos, bool temLinhas, bool NO_Insert, bool NO_Delete);
 
 // A list form's tool bar: new, change and delete, the search commands given,
 // filter, print and the close command with its hint.

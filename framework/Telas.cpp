@@ -45,6 +45,7 @@ constexpr Termo kDicionario[] = {
     {u"&Localiza", u"En&contra", u"&Find"},
     {u"&Localizar", u"&Localizar", u"&Find"},
     {u"Localizar", u"Localizar", u"Find"},
+    {u"Limpar Filtro", u"Limpiar Filtro", u"Clear Filter"},
     {u"&Pesquisa", u"&Búsqueda", u"&Search"},
     {u"&Pesquisar", u"&Buscar", u"&Search"},
     {u"&Filtro", u"&Filtro", u"&Filter"},
@@ -138,8 +139,9 @@ int LarguraDasBarras(ui::Form& form) {
     int barra = 0;
     for (auto* b : form.findChildren<ui::ToolBar*>()) {
         int largura = 2 * b->frameWidth();
+        // The bar gives an item at least 8 pixels, also one fixed narrower.
         for (QWidget* w : b->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->isHidden()) largura += std::max(w->sizeHint().width(), w->width());
+            if (!w->isHidden()) largura += std::max({8, w->sizeHint().width(), w->width()});
         for (QWidget* p = b; p && p != &form; p = p->parentWidget()) largura += p->x();
         barra = std::max(barra, largura);
     }

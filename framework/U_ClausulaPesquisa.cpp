@@ -37,15 +37,17 @@ QString MaiusculasAZ(const QString& texto) { return MudaAZ(texto, 'a', 'z', 'A' 
 
 QString MinusculasAZ(const QString& texto) { return MudaAZ(texto, 'A', 'Z', 'a' - 'A'); }
 
-CondicaoPalavra MontaCondicao(const QString& coluna, const QString& operador, Caixa caixa, const QString& palavra) {
+CondicaoPalavra MontaCondicao(const QString& coluna, const QString& operador, Caixa caixa, const QString& palavra,
+                              Letras letras) {
     QString expressao = Citado(coluna);
     QString valor = palavra;
+    const bool todas = letras == Letras::Todas;
     if (caixa == Caixa::Maiusculas) {
         expressao = QStringLiteral("Upper(%1)").arg(expressao);
-        valor = MaiusculasAZ(valor);
+        valor = todas ? valor.toUpper() : MaiusculasAZ(valor);
     } else if (caixa == Caixa::Minusculas) {
         expressao = QStringLiteral("Lower(%1)").arg(expressao);
-        valor = MinusculasAZ(valor);
+        valor = todas ? valor.toLower() : MinusculasAZ(valor);
     }
     valor = valor.trimmed();
     static const QStringList comparacoes{"=", "<", "<=", ">", ">=", "<>"};

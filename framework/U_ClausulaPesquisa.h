@@ -26,6 +26,9 @@ QString MaiusculasAZ(const QString& texto);
 QString MinusculasAZ(const QString& texto);
 
 enum class Caixa { Maiusculas, Minusculas, Identico };
+// The letters whose case the upper and lower options change in the word: a to z
+// only (the older dialogs), or every letter (the newer screens' dialog).
+enum class Letras { AZ, Todas };
 
 // One word condition: the line "WHERE <column expression> <comparison> :WordSearch"
 // and the value of WordSearch. `operador` is one of "Contendo", "Iniciado",
@@ -34,7 +37,8 @@ struct CondicaoPalavra {
     QString linha;
     QString valor;
 };
-CondicaoPalavra MontaCondicao(const QString& coluna, const QString& operador, Caixa caixa, const QString& palavra);
+CondicaoPalavra MontaCondicao(const QString& coluna, const QString& operador, Caixa caixa, const QString& palavra,
+                              Letras letras = Letras::AZ);
 
 // Replaces the lines from the WHERE marker up to (not including) the ORDER BY
 // marker by the marker and `linha`, and sets WordSearch to `valor` as text.

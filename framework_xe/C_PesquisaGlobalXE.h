@@ -2,7 +2,8 @@
 // The search dialog of the newer screens: the older family's newer dialog (word
 // search with the word bound, ROWID neither shown nor searched, a single match
 // chosen at once, rows read a page at a time) on the newer family's connection,
-// DBXConnection of Global_Library, instead of "Data_Base".
+// DBXConnection of Global_Library, instead of "Data_Base"; its case options
+// change the case of every letter of the word, accented ones too.
 #include "framework/C_PesquisaGlobal5.h"
 
 namespace C_PesquisaGlobalXE {

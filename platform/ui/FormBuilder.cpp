@@ -156,6 +156,10 @@ void FormBuilder::Build(const FormTable& table, Arrange bodyArrange, int bodyCol
         containers_.insert(body_, Slot{std::max(1, bodyColumns)});
     }
     QHash<QString, QWidget*> built;
+    // A table that puts nothing on the body (a base form's tool-bar buttons) leaves
+    // it open: the stretch that keeps controls at the top goes in only with the
+    // body's first controls, so a later stretching grid takes the room instead.
+    bool corpoUsado = false;
     QSet<QString> taken;  // the form's names, read once: a search per entry would grow with the square
     for (Component* c : form_.Components()) taken.insert(c->Name().toLower());
     for (const ComponentDescription& d : table) {
@@ -163,6 +167,7 @@ void FormBuilder::Build(const FormTable& table, Arrange bodyArrange, int bodyCol
         if (built.contains(d.name.toLower()) || taken.contains(d.name.toLower()))
             Refuse(d, QStringLiteral("the name is taken"));
         QWidget* parent = body_;
+        corpoUsado |= d.parent.isEmpty();
         if (!d.parent.isEmpty()) {
             parent = built.value(d.parent.toLower());
             if (!parent)
@@ -183,7 +188,8 @@ void FormBuilder::Build(const FormTable& table, Arrange bodyArrange, int bodyCol
         auto slot = containers_.find(container);
         if (slot != containers_.end()) Close(container, *slot);
     }
-    if (auto slot = containers_.find(body_); slot != containers_.end() && !closed_.contains(body_)) Close(body_, *slot);
+    if (auto slot = containers_.find(body_); corpoUsado && slot != containers_.end() && !closed_.contains(body_))
+        Close(body_, *slot);
     if (translation_) {
         Register(QStringLiteral("Caption"), form_.Caption());
         translation_->Apply();

@@ -10,6 +10,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework_xe/C_PesquisaGlobalXE.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "host/HandOver.h"
@@ -59,6 +60,7 @@ TEST_F(Frame, StartUpCreatesTheSharedObjectsInTheirUnitsVariablesAndSetsTheDateF
         {estado->F_PesquisaGlobal, C_PesquisaGlobal::F_PesquisaGlobal},
         {estado->F_PesquisaGlobal2, C_PesquisaGlobal2::F_PesquisaGlobal2},
         {estado->F_PesquisaGlobal5, C_PesquisaGlobal5::F_PesquisaGlobal5},
+        {estado->F_PesquisaGlobalXE, C_PesquisaGlobalXE::F_PesquisaGlobalXE},
         {estado->F_Erro, C_Erro::F_Erro}};
     for (const auto& [form, global] : forms) {
         ASSERT_NE(form, nullptr);
@@ -94,6 +96,7 @@ TEST_F(Frame, LibExitEmptiesEachGlobalBeforeFreeingItInOrder) {
         {estado->F_PesquisaGlobal, [] { return !C_PesquisaGlobal::F_PesquisaGlobal; }},
         {estado->F_PesquisaGlobal2, [] { return !C_PesquisaGlobal2::F_PesquisaGlobal2; }},
         {estado->F_PesquisaGlobal5, [] { return !C_PesquisaGlobal5::F_PesquisaGlobal5; }},
+        {estado->F_PesquisaGlobalXE, [] { return !C_PesquisaGlobalXE::F_PesquisaGlobalXE; }},
         {estado->F_Erro, [] { return !C_Erro::F_Erro; }}};
     for (const auto& [form, globalEmpty] : forms) {
         QObject::connect(form, &QObject::destroyed, [&freed, name = form->objectName(), empty = globalEmpty] {
@@ -102,7 +105,8 @@ TEST_F(Frame, LibExitEmptiesEachGlobalBeforeFreeingItInOrder) {
         });
     }
     Ventrel_2::LibExit();
-    EXPECT_EQ(freed, (std::vector<QString>{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_Erro"}));
+    EXPECT_EQ(freed, (std::vector<QString>{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_PesquisaGlobalXE",
+                                          "F_Erro"}));
     EXPECT_EQ(Ventrel_2::Estado(), nullptr);
     EXPECT_EQ(U_DataModule_Library::DataModule_Library, nullptr);
     EXPECT_TRUE(database.Connection().IsOpen());

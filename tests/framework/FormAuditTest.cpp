@@ -32,6 +32,10 @@
 #include "framework/Telas.h"
 #include "framework/U_Login_Confirmacao.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework_xe/C_DetailGridXE.h"
+#include "framework_xe/C_EntryGridXE.h"
+#include "framework_xe/C_Single_FormXE.h"
+#include "framework_xe/U_Global_Library.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/GridLayouts.h"
@@ -78,6 +82,49 @@ public:
     using LibraryFixture::dialogs;
     QTemporaryDir pasta;
 };
+
+// The newer screens over the demo table, on the newer connection (here the
+// session's own): a list with its grid and a record form on its current row. Their
+// demo texts are Portuguese only.
+struct TF_DemoListaXE : C_EntryGridXE::TCF_EntryGridXE {
+    explicit TF_DemoListaXE(const QString& sql) : TCF_EntryGridXE(nullptr, "TF_DemoListaXE") {
+        setObjectName(QStringLiteral("F_DemoListaXE"));
+        SetCaption(QStringLiteral("Pesquisa"));
+        MainTable->SQL().SetText(sql);
+        Tela.Construtor().Source(QStringLiteral("dsMainTable"), dsMainTable.get());
+        Tela.Monta({{.name = "G_Lista", .kind = ui::Kind::DBGrid, .source = "dsMainTable",
+                     .columns = {{.field = "CODIGO"}, {.field = "NOME", .width = 30}, {.field = "CIDADE"}},
+                     .stretch = true, .lines = 6}});
+        Grid = Find<ui::DBGrid>(QStringLiteral("G_Lista"));
+        MainTable->Open();
+        Tela.Conclui();
+        Created();
+    }
+};
+
+struct TF_DemoRegistroXE : C_DetailGridXE::TCF_DetailGridXE {
+    explicit TF_DemoRegistroXE(db::DataSource& fonte) : TCF_DetailGridXE(nullptr, "TF_DemoRegistroXE") {
+        setObjectName(QStringLiteral("F_DemoRegistroXE"));
+        Tela.Construtor().Source(QStringLiteral("dsDemo"), &fonte);
+        Tela.Monta({{.name = "E_Codigo", .kind = ui::Kind::DBEdit, .caption = "Código", .source = "dsDemo",
+                     .field = "CODIGO", .width = 8},
+                    {.name = "E_Nome", .kind = ui::Kind::DBEdit, .caption = "Nome", .source = "dsDemo", .field = "NOME",
+                     .width = 40},
+                    {.name = "E_Cidade", .kind = ui::Kind::DBEdit, .caption = "Cidade", .source = "dsDemo",
+                     .field = "CIDADE", .width = 20}});
+        SetCaption(QStringLiteral("Pesquisa"));
+        Tela.Conclui();
+        Created();
+    }
+};
+
+// Shows a newer screen with Global_Library on the session's connection.
+template <class Abre>
+void NaConexaoXE(Auditoria& a, const Abre& abre) {
+    U_Global_Library::TGlobal_Library biblioteca;
+    biblioteca.DBXConnection.Attach(a.dataModule->Database1.GetConnection());
+    abre();
+}
 
 // Texts the same in the three languages.
 bool IgualEmTodas(const QString& texto) {
@@ -170,6 +217,21 @@ const std::vector<Tela>& Telas() {
              d.Filtro(lista);
          },
          {"DBComboBox1"}, false},
+        {"singlexe", [](Auditoria& a, const Roteiro& r) { a.Modal(new C_Single_FormXE::TCF_Single_FormXE, r); }},
+        {"entrygridxe",
+         [](Auditoria& a, const Roteiro& r) { NaConexaoXE(a, [&] { a.Modal(new TF_DemoListaXE(a.SelectDemo()), r); }); },
+         {"G_Lista"}, false},
+        {"detailgridxe",
+         [](Auditoria& a, const Roteiro& r) {
+             NaConexaoXE(a, [&] {
+                 db::Query demo(U_Global_Library::Global_Library->DBXConnection);
+                 demo.SQL().SetText(a.SelectDemo());
+                 demo.Open();
+                 db::DataSource fonte(&demo);
+                 a.Modal(new TF_DemoRegistroXE(fonte), r);
+             });
+         },
+         {}, false},
     };
     return telas;
 }

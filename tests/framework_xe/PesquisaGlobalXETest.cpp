@@ -87,6 +87,8 @@ TEST_F(PesquisaXE, TypedQuotesPercentAndSqlWordsAreComparedAsDataNeverAsStatemen
         {"lower case, several rows stay for the user", "Contendo", "RadioMinuscula", "jOs", {"4", "5"}},
         {"ends with", "Finalizado", "RadioMaiuscula", "ltda", {"2"}},
         {"identical case", "Iniciado", "RadioIdentico", "josé", {"5"}},
+        {"upper case of accented letters", "Contendo", "RadioMaiuscula", QString::fromUtf8("ação"), {"3"}},
+        {"lower case of accented letters", "Contendo", "RadioMinuscula", QString::fromUtf8("AÇÃO"), {"3"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
