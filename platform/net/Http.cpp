@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -84,7 +85,9 @@ HttpResponse HttpClient::Send(const QString& url, const QByteArray* body, const 
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &RecebeCabecalho);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &resposta);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(options_.connectTimeoutMs));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(options_.connectTimeoutMs) + long(options_.readTimeoutMs));
+    // Once connected, a peer that sends nothing for the read time-out is given up.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, (long(options_.readTimeoutMs) + 999) / 1000));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     Opcao(c, CURLOPT_CAINFO, options_.caFile);
