@@ -9,9 +9,11 @@
 namespace U_IQZDCep {
 namespace {
 
-const QString kInterface = QStringLiteral("IQZDCep");
-const QString kCepStruct = QStringLiteral("CepStruct");
-const QString kCepStructArray = QStringLiteral("CepStructArray");
+// Plain literals: the registration runs among the library's static initialisers,
+// before any QString of namespace scope may exist.
+constexpr const char* kInterface = "IQZDCep";
+constexpr const char* kCepStruct = "CepStruct";
+constexpr const char* kCepStructArray = "CepStructArray";
 constexpr const char* kSoapPath = "/WS/ConsultaCepWS.dll/soap/IQZDCep";
 constexpr const char* kWsdlPath = "/WS/ConsultaCepWS.dll/wsdl/IQZDCep";
 constexpr const char* kService = "IQZDCepservice";
