@@ -1,5 +1,6 @@
 #include "frame3/Ventrel_3.h"
 
+#include "entities/U_IQZDCep.h"
 #include "framework/C_Erro.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -45,7 +46,14 @@ void LibExit() {
     gBiblioteca.Encerra();
 }
 
-void CarregaBiblioteca() { gBiblioteca.Carrega(InicializaBiblioteca); }
+// The units' initialisation the start-up block comes after: the postal-code
+// service's interface and types, which the entity screens' look-ups call.
+static void InicializaUnidades() {
+    U_IQZDCep::RegistraInterfaces();
+    InicializaBiblioteca();
+}
+
+void CarregaBiblioteca() { gBiblioteca.Carrega(InicializaUnidades); }
 
 void DescarregaBiblioteca() {
     C_PesquisaGlobal5Report::F_PesquisaGlobal5Report = nullptr;

@@ -52,7 +52,13 @@ HostDatabase::HostDatabase(const QString& path) {
 void HostDatabase::PrepareSession(db::Connection& connection) {
     dbpackages::RegisterAll(connection);
     connection.SetDialect(std::make_shared<oracle::OracleDialect>());
+    // The name the installation gives its database, as the server would report
+    // it; unset, the file's base name stands for it.
+    if (oracle::SessionSettings* settings = oracle::SessionSettings::Of(connection.Handle()))
+        settings->databaseName = DatabaseName();
 }
+
+QString HostDatabase::DatabaseName() { return sys::Settings::Text(QStringLiteral("Database/Name")); }
 
 // The role the libraries enable when they open a connection of their own, with the
 // installation's role password, granted to the demo user.

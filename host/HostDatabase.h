@@ -33,8 +33,11 @@ public:
     static QString SchemaFolder();
     // What every session on the host's database offers: the host's packages and
     // log-in, then the Oracle dialect. Set as the process's server set-up, so
-    // connections that libraries open get it too.
+    // connections that libraries open get it too. Each session reports the
+    // installation's database name as SYS_CONTEXT('USERENV', 'DB_NAME').
     static void PrepareSession(db::Connection& connection);
+    // Setting Database/Name; empty: the file's base name stands for it.
+    static QString DatabaseName();
 
 private:
     void CreateLibraryRole();

@@ -48,6 +48,8 @@ CREATE TABLE "TARVO_FIS.TRIBUTACAO_SAIDA" (
 -- Head companies and their branches; countries; the chart of accounts, whose
 -- analytic (last-level) accounts have no child under CODIGO_CONTA_PAI.
 ALTER TABLE "TARVO_FIS.EMPRESA" ADD COLUMN NOME_FANTASIA VARCHAR2(60);
+-- The company's CNPJ, as typed (with or without its mask).
+ALTER TABLE "TARVO_FIS.EMPRESA" ADD COLUMN CGC VARCHAR2(18);
 
 CREATE TABLE "TARVO_FIS.FILIAL" (
   CODIGO_EMPRESA NUMBER NOT NULL,

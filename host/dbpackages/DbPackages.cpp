@@ -21,6 +21,7 @@
 #include "host/dbpackages/PermissaoEmpresa.h"
 #include "host/dbpackages/Posicao.h"
 #include "host/dbpackages/Roles.h"
+#include "host/dbpackages/SoNumero.h"
 #include "host/dbpackages/TARVO_PCP.h"
 #include "host/dbpackages/VendaFuncoes.h"
 
@@ -49,6 +50,7 @@ void RegisterAll(db::Connection& connection) {
     ClienteFuncoes::Register(connection);
     ContaContabilCliente::Register(connection);
     Posicao::Register(connection);
+    SoNumero::Register(connection);
 }
 
 }  // namespace host::dbpackages

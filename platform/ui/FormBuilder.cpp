@@ -13,6 +13,7 @@
 #include "platform/ui/DBCGrids.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolEdit.h"
 #include "platform/ui/DBGrids.h"
@@ -47,6 +48,7 @@ bool IsLabelled(Kind k) {
         case Kind::DBButtonEdit:
         case Kind::DBImage:
         case Kind::ListBox:
+        case Kind::SpinEdit:
         case Kind::DBGrid: return true;
         default: return false;
     }
@@ -245,6 +247,7 @@ QWidget* FormBuilder::Create(const ComponentDescription& d, QWidget* parent) {
         case Kind::DBNavigator: return new DBNavigator(parent, n);
         case Kind::DBCtrlGrid: return new DBCtrlGrid(parent, n);
         case Kind::LevelGrid: return new LevelGrid(parent, n);
+        case Kind::SpinEdit: return new SpinEdit(parent, n);
     }
     Refuse(d, QStringLiteral("an unknown kind"));
 }

@@ -58,6 +58,7 @@ enum class Kind {
                        // `lines` rows shown
     LevelGrid,         // TcxGrid of detail levels (see `levels`); caption: the
                        // new-row line's text ("" : none)
+    SpinEdit,          // TSpinEdit: a whole number
 };
 
 // How a container places its children, in table order.

@@ -9,6 +9,7 @@
 #include "host/HostDatabase.h"
 #include "host/LibraryLoader.h"
 #include "platform/db/NativeStatement.h"
+#include "platform/net/SoapRegistry.h"
 
 namespace {
 
@@ -52,6 +53,23 @@ TEST(Ventrel_3Library, ItsErrorsCrossTheBoundaryAsExceptionsTheHostCatches) {
     }
     ventrel.libExit();
     EXPECT_THROW(ventrel.dbSync(nullptr, &database.Connection(), nullptr), std::exception) << "bound after LibExit";
+}
+
+// The load registers the postal-code service's interface and types, which the
+// entity screens' look-ups call through.
+TEST(Ventrel_3Library, LoadRegistersThePostalCodeService) {
+    LoadedLibrary ventrel;
+    const auto cep = net::SoapRegistry::Interface("IQZDCep");
+    ASSERT_TRUE(cep.has_value());
+    EXPECT_EQ(cep->xmlNamespace, "urn:U_QZD-IQZDCep");
+    EXPECT_EQ(cep->encoding, "utf-8");
+    EXPECT_EQ(cep->SoapActionOf("ConsultaEndereco"), "urn:U_QZD-IQZDCep#ConsultaEndereco");
+    const auto registro = net::SoapRegistry::Type("CepStruct");
+    const auto lista = net::SoapRegistry::Type("CepStructArray");
+    ASSERT_TRUE(registro && lista);
+    EXPECT_EQ(registro->xmlNamespace + u'#' + registro->xmlName, "urn:ActionWebService#CepStruct");
+    EXPECT_EQ(lista->xmlNamespace + u'#' + lista->xmlName, "urn:ActionWebService#CepStructArray");
+    EXPECT_EQ(lista->elementType, "CepStruct");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "DemoPesquisa.h"
+#include "entities/U_CEP.h"
 #include "framework/C_DETAIL_FORM.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_DetailGrid5.h"
@@ -232,6 +233,21 @@ const std::vector<Tela>& Telas() {
              });
          },
          {}, false},
+        {"cep",
+         [](Auditoria& a, const Roteiro& r) {
+             auto* f = new U_CEP::TF_CEP;
+             for (const auto& [cep, endereco] : {std::pair{"78005-000", "RUA BARÃO DE MELGAÇO"},
+                                                 {"78005-370", "AVENIDA GETÚLIO VARGAS"}}) {
+                 f->CDS.Append();
+                 f->CDS.FieldByName("Cep").SetAsString(cep);
+                 f->CDS.FieldByName("Endereco").SetAsString(QString::fromUtf8(endereco));
+                 f->CDS.FieldByName("Bairro").SetAsString("CENTRO");
+                 f->CDS.FieldByName("Municipio").SetAsString("CUIABÁ");
+                 f->CDS.FieldByName("Uf").SetAsString("MT");
+                 f->CDS.Post();
+             }
+             a.Modal(f, r);
+         }},
     };
     return telas;
 }

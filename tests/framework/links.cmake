@@ -1,4 +1,4 @@
-target_link_libraries(${name} PRIVATE tarvo_framework tarvo_framework_xe)
+target_link_libraries(${name} PRIVATE tarvo_entities tarvo_framework tarvo_framework_xe)
 # Saving a JPEG loads Qt's image plugin, whose thread-local storage the leak checker
 # crashes on at exit with this toolchain (a dynamic TLS block it misreads); these
 # tests' leaks are checked without scanning thread-local storage.

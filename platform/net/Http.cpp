@@ -1,0 +1,132 @@
+#include "platform/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <QUrl>
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+#include "platform/sys/Settings.h"
+
+namespace net {
+namespace {
+
+void IniciaCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t RecebeCorpo(char* data, size_t size, size_t count, void* destino) {
+    static_cast<QByteArray*>(destino)->append(data, qsizetype(size * count));
+    return size * count;
+}
+
+// Each answer's headers replace those of an interim one (100 Continue, a
+// redirect), so the last answer's headers are what remains.
+size_t RecebeCabecalho(char* data, size_t size, size_t count, void* destino) {
+    auto* resposta = static_cast<HttpResponse*>(destino);
+    const QByteArray linha = QByteArray(data, qsizetype(size * count)).trimmed();
+    if (linha.startsWith("HTTP/")) resposta->headers.clear();
+    const qsizetype dois = linha.indexOf(':');
+    if (dois > 0) resposta->headers.emplace_back(linha.left(dois).trimmed(), linha.mid(dois + 1).trimmed());
+    return size * count;
+}
+
+struct Lista {
+    curl_slist* itens = nullptr;
+    ~Lista() { curl_slist_free_all(itens); }
+    void Adiciona(const QByteArray& linha) {
+        if (curl_slist* nova = curl_slist_append(itens, linha.constData())) itens = nova;
+        else throw std::bad_alloc();
+    }
+};
+
+void Opcao(CURL* curl, CURLoption opcao, const QString& texto) {
+    if (!texto.isEmpty()) curl_easy_setopt(curl, opcao, texto.toUtf8().constData());
+}
+
+}  // namespace
+
+HttpError::~HttpError() = default;
+
+HttpOptions HttpOptions::Defaults() {
+    HttpOptions o;
+    o.caFile = sys::Settings::Text(QStringLiteral("Net/CaFile"));
+    return o;
+}
+
+QByteArray HttpResponse::Header(const QByteArray& name) const {
+    for (const auto& [nome, valor] : headers)
+        if (nome.compare(name, Qt::CaseInsensitive) == 0) return valor;
+    return {};
+}
+
+HttpResponse HttpClient::Get(const QString& url, const HttpHeaders& headers) { return Send(url, nullptr, headers); }
+
+HttpResponse HttpClient::Post(const QString& url, const QByteArray& body, const HttpHeaders& headers) {
+    return Send(url, &body, headers);
+}
+
+HttpResponse HttpClient::Send(const QString& url, const QByteArray* body, const HttpHeaders& headers) {
+    IniciaCurl();
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl) throw HttpError(QStringLiteral("%1: the HTTP client could not start").arg(ShownAddress(url)).toStdString());
+    CURL* c = curl.get();
+    HttpResponse resposta;
+    char erro[CURL_ERROR_SIZE] = {};
+    const QByteArray endereco = url.toUtf8();
+    curl_easy_setopt(c, CURLOPT_URL, endereco.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &RecebeCorpo);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta.body);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &RecebeCabecalho);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &resposta);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(options_.connectTimeoutMs));
+    // Once connected, a peer that sends nothing for the read time-out is given up.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, (long(options_.readTimeoutMs) + 999) / 1000));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    Opcao(c, CURLOPT_CAINFO, options_.caFile);
+    Opcao(c, CURLOPT_SSLCERT, options_.clientCertificate);
+    Opcao(c, CURLOPT_SSLKEY, options_.clientKey);
+    Opcao(c, CURLOPT_KEYPASSWD, options_.clientKeyPassword);
+    if (!options_.user.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        Opcao(c, CURLOPT_USERNAME, options_.user);
+        curl_easy_setopt(c, CURLOPT_PASSWORD, options_.password.toUtf8().constData());
+    }
+    if (body) {
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, body->constData());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
+    }
+    Lista cabecalhos;
+    // The answer comes whole in one go: no interim "100 Continue" round.
+    cabecalhos.Adiciona("Expect:");
+    for (const auto& [nome, valor] : headers) cabecalhos.Adiciona(nome + ": " + valor);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos.itens);
+
+    const CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK) {
+        const QString motivo = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
+        throw HttpError(QStringLiteral("%1: %2").arg(ShownAddress(url), motivo).toStdString());
+    }
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    resposta.status = int(status);
+    return resposta;
+}
+
+QString UrlEncode(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
+QString UrlDecode(const QString& text) { return QUrl::fromPercentEncoding(text.toUtf8()); }
+
+QString ShownAddress(const QString& url) {
+    return QUrl(url).adjusted(QUrl::RemoveUserInfo).toString();
+}
+
+}  // namespace net

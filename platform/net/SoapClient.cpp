@@ -1,0 +1,28 @@
+#include "platform/net/SoapClient.h"
+
+namespace net {
+
+SoapClient::SoapClient(const QString& interface, const QString& url, HttpOptions options)
+    : interface_(interface), url_(url), http_(std::move(options)) {}
+
+QVariant SoapClient::Call(const QString& operation, const std::vector<SoapArgument>& arguments,
+                          const QString& returnType) {
+    const auto interface = SoapRegistry::Interface(interface_);
+    if (!interface) throw SoapError("SOAP interface not registered: " + interface_.toStdString());
+    const QByteArray encoding = interface->encoding.toLatin1();
+    const HttpHeaders headers = {
+        {"Content-Type", "text/xml; charset=" + encoding},
+        {"SOAPAction", '"' + interface->SoapActionOf(operation).toUtf8() + '"'},
+    };
+    const HttpResponse answer = http_.Post(url_, SoapEnvelope::Request(*interface, operation, arguments), headers);
+    // A fault comes with status 500; its text is the error. Another failure
+    // status says only that the call failed.
+    try {
+        return SoapEnvelope::Response(answer.body, returnType);
+    } catch (const SoapError&) {
+        if (answer.status >= 200 && answer.status < 300) throw;
+        throw SoapError(QStringLiteral("%1: HTTP status %2").arg(ShownAddress(url_)).arg(answer.status).toStdString());
+    }
+}
+
+}  // namespace net

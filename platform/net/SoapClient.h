@@ -1,0 +1,31 @@
+#pragma once
+// A SOAP 1.1 client bound to one registered interface at one address: a call
+// posts the operation's envelope with the interface's SOAP action and reads the
+// answer into the operation's return type. An answer with a Fault raises
+// SoapFault with the fault's text; no answer raises HttpError; any other answer
+// that is not a SOAP envelope, or an HTTP error without one, raises SoapError.
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+#include "platform/net/Http.h"
+#include "platform/net/SoapEnvelope.h"
+
+namespace net {
+
+class TARVO_PLATFORM_API SoapClient {
+public:
+    SoapClient(const QString& interface, const QString& url, HttpOptions options = HttpOptions::Defaults());
+
+    const QString& Url() const { return url_; }
+    void SetUrl(const QString& url) { url_ = url; }
+    HttpOptions& Options() { return http_.Options(); }
+    QVariant Call(const QString& operation, const std::vector<SoapArgument>& arguments, const QString& returnType);
+
+private:
+    QString interface_;
+    QString url_;
+    HttpClient http_;
+};
+
+}  // namespace net

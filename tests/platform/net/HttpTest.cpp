@@ -1,0 +1,89 @@
+// The HTTP client against the local test server: what a request carries, and
+// failures that name the address but never its credentials.
+#include <gtest/gtest.h>
+
+#include "platform/net/Http.h"
+#include "tests/support/SoapTestServer.h"
+
+namespace {
+
+using testsupport::SoapTestServer;
+
+TEST(HttpClient, PostCarriesHeadersBodyAndBasicAuthentication) {
+    SoapTestServer server;
+    server.AnswerBody(QStringLiteral("Eco"), "<ok/>", 200);
+    net::HttpOptions options;
+    options.user = QStringLiteral("ana");
+    options.password = QStringLiteral("s3cr:t");
+    const net::HttpResponse r = net::HttpClient(options).Post(server.Address() + QStringLiteral("/svc?x=1"), "corpo ç",
+                                                             {{"SOAPAction", "\"#Eco\""}, {"X-Extra", "1"}});
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "<ok/>");
+    EXPECT_EQ(r.Header("content-type"), "text/xml; charset=utf-8");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].path, "/svc?x=1");
+    EXPECT_EQ(requests[0].body, "corpo ç");
+    EXPECT_EQ(requests[0].Header("X-Extra"), "1");
+    EXPECT_EQ(requests[0].Header("Authorization"), "Basic " + QByteArray("ana:s3cr:t").toBase64());
+}
+
+TEST(HttpClient, GetReturnsAnyStatusWithItsBody) {
+    SoapTestServer server;
+    const net::HttpResponse r = net::HttpClient().Get(server.Address() + QStringLiteral("/nada"));
+    EXPECT_EQ(r.status, 404);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].method, "GET");
+    EXPECT_TRUE(server.Requests()[0].body.isEmpty());
+}
+
+// No answer at all: the text names the host and port, never the user or password.
+TEST(HttpClient, FailureNamesTheAddressWithoutCredentials) {
+    SoapTestServer silent;
+    silent.AnswerNothing(QStringLiteral("Eco"));
+    const struct {
+        const char* caso;
+        QString address;
+    } cases[] = {
+        {"refused", SoapTestServer::RefusingAddress()},
+        {"time-out", silent.Address()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caso);
+        net::HttpOptions options;
+        options.connectTimeoutMs = 500;
+        options.readTimeoutMs = 300;
+        options.password = QStringLiteral("segredo");
+        options.user = QStringLiteral("ana");
+        const QString url = QString(c.address).replace(QStringLiteral("//"), QStringLiteral("//ana:segredo@"));
+        try {
+            net::HttpClient(options).Post(url + QStringLiteral("/ws"), "x", {{"SOAPAction", "#Eco"}});
+            ADD_FAILURE() << "no error";
+        } catch (const net::HttpError& e) {
+            const QString text = QString::fromUtf8(e.what());
+            EXPECT_TRUE(text.startsWith(c.address + QStringLiteral("/ws: "))) << e.what();
+            EXPECT_FALSE(text.contains(QStringLiteral("segredo"))) << e.what();
+            EXPECT_FALSE(text.contains(QStringLiteral("ana"))) << e.what();
+        }
+    }
+}
+
+TEST(HttpClient, UrlEncodingRoundTrips) {
+    const struct {
+        QString text;
+        QString encoded;
+    } cases[] = {
+        {QStringLiteral("a b&c=d/e"), QStringLiteral("a%20b%26c%3Dd%2Fe")},
+        {QStringLiteral("São Paulo"), QStringLiteral("S%C3%A3o%20Paulo")},
+        {QStringLiteral("-._~09AZaz"), QStringLiteral("-._~09AZaz")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(net::UrlEncode(c.text), c.encoded);
+        EXPECT_EQ(net::UrlDecode(c.encoded), c.text);
+    }
+    EXPECT_EQ(net::ShownAddress(QStringLiteral("https://u:p@ws.example:8443/a?b=1")),
+              QStringLiteral("https://ws.example:8443/a?b=1"));
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+#include "tests/support/SoapTestServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QXmlStreamWriter>
+#include <functional>
+#include <stdexcept>
+
+namespace testsupport {
+namespace {
+
+const QString kEnv = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+const QString kEnc = QStringLiteral("http://schemas.xmlsoap.org/soap/encoding/");
+const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+const QString kXsd = QStringLiteral("http://www.w3.org/2001/XMLSchema");
+
+int Loopback(int& port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) throw std::runtime_error("socket");
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0) {
+        ::close(fd);
+        throw std::runtime_error("bind 127.0.0.1");
+    }
+    port = ntohs(a.sin_port);
+    return fd;
+}
+
+void Envia(int fd, const QByteArray& dados) {
+    qsizetype feito = 0;
+    while (feito < dados.size()) {
+        const ssize_t n = ::send(fd, dados.constData() + feito, size_t(dados.size() - feito), MSG_NOSIGNAL);
+        if (n <= 0) return;
+        feito += n;
+    }
+}
+
+// Reads one request: the head up to the blank line, then Content-Length bytes.
+bool LePedido(int fd, SoapTestServer::Request& pedido) {
+    QByteArray dados;
+    qsizetype fimCabeca = -1;
+    qsizetype tamanho = 0;
+    char bloco[4096];
+    for (;;) {
+        if (fimCabeca < 0 && (fimCabeca = dados.indexOf("\r\n\r\n")) >= 0) {
+            const QList<QByteArray> linhas = dados.left(fimCabeca).split('\n');
+            const QList<QByteArray> primeira = linhas.value(0).trimmed().split(' ');
+            pedido.method = primeira.value(0);
+            pedido.path = primeira.value(1);
+            for (qsizetype i = 1; i < linhas.size(); ++i) {
+                const qsizetype dois = linhas[i].indexOf(':');
+                if (dois > 0) pedido.headers.emplace_back(linhas[i].left(dois).trimmed(), linhas[i].mid(dois + 1).trimmed());
+            }
+            tamanho = pedido.Header("Content-Length").toLongLong();
+            fimCabeca += 4;
+        }
+        if (fimCabeca >= 0 && dados.size() - fimCabeca >= tamanho) {
+            pedido.body = dados.mid(fimCabeca, tamanho);
+            return true;
+        }
+        const ssize_t n = ::recv(fd, bloco, sizeof bloco, 0);
+        if (n <= 0) return false;
+        dados.append(bloco, n);
+    }
+}
+
+QByteArray Envelope(const std::function<void(QXmlStreamWriter&)>& corpo) {
+    QByteArray saida;
+    QXmlStreamWriter xml(&saida);
+    xml.writeStartDocument();
+    xml.writeNamespace(kEnv, QStringLiteral("SOAP-ENV"));
+    xml.writeNamespace(kXsi, QStringLiteral("xsi"));
+    xml.writeNamespace(kXsd, QStringLiteral("xsd"));
+    xml.writeNamespace(kEnc, QStringLiteral("SOAP-ENC"));
+    xml.writeStartElement(kEnv, QStringLiteral("Envelope"));
+    xml.writeStartElement(kEnv, QStringLiteral("Body"));
+    corpo(xml);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return saida;
+}
+
+}  // namespace
+
+QByteArray SoapTestServer::Request::Header(const QByteArray& name) const {
+    for (const auto& [nome, valor] : headers)
+        if (nome.compare(name, Qt::CaseInsensitive) == 0) return valor;
+    return {};
+}
+
+SoapTestServer::SoapTestServer() {
+    listener_ = Loopback(port_);
+    if (::listen(listener_, 8) != 0 || ::pipe2(wake_, O_CLOEXEC) != 0) {
+        ::close(listener_);
+        throw std::runtime_error("listen on 127.0.0.1");
+    }
+    thread_ = std::thread([this] { Run(); });
+}
+
+SoapTestServer::~SoapTestServer() {
+    stop_ = true;
+    const char c = 0;
+    (void)!::write(wake_[1], &c, 1);
+    thread_.join();
+    for (int fd : silent_) ::close(fd);
+    ::close(listener_);
+    ::close(wake_[0]);
+    ::close(wake_[1]);
+}
+
+QString SoapTestServer::Address() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+
+QString SoapTestServer::RefusingAddress() {
+    int port = 0;
+    ::close(Loopback(port));
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+void SoapTestServer::AnswerRows(const QString& operation, const QString& interfaceNamespace, const RecordType& type,
+                                const std::vector<Row>& rows) {
+    AnswerBody(operation, Envelope([&](QXmlStreamWriter& xml) {
+                   xml.writeNamespace(interfaceNamespace, QStringLiteral("NS1"));
+                   xml.writeStartElement(interfaceNamespace, operation + QStringLiteral("Response"));
+                   xml.writeStartElement(QStringLiteral("return"));
+                   xml.writeNamespace(type.xmlNamespace, QStringLiteral("NS2"));
+                   xml.writeAttribute(kXsi, QStringLiteral("type"), QStringLiteral("SOAP-ENC:Array"));
+                   xml.writeAttribute(kEnc, QStringLiteral("arrayType"),
+                                      QStringLiteral("NS2:%1[%2]").arg(type.xmlName).arg(rows.size()));
+                   for (const Row& row : rows) {
+                       xml.writeStartElement(QStringLiteral("item"));
+                       xml.writeAttribute(kXsi, QStringLiteral("type"), QStringLiteral("NS2:") + type.xmlName);
+                       for (const auto& [nome, texto] : row) {
+                           xml.writeStartElement(nome);
+                           xml.writeAttribute(kXsi, QStringLiteral("type"), QStringLiteral("xsd:string"));
+                           xml.writeCharacters(texto);
+                           xml.writeEndElement();
+                       }
+                       xml.writeEndElement();
+                   }
+                   xml.writeEndElement();
+                   xml.writeEndElement();
+               }));
+}
+
+void SoapTestServer::AnswerFault(const QString& operation, const QString& faultText) {
+    AnswerBody(operation, Envelope([&](QXmlStreamWriter& xml) {
+                   xml.writeStartElement(kEnv, QStringLiteral("Fault"));
+                   xml.writeTextElement(QStringLiteral("faultcode"), QStringLiteral("SOAP-ENV:Server"));
+                   xml.writeTextElement(QStringLiteral("faultstring"), faultText);
+                   xml.writeEndElement();
+               }),
+               500);
+}
+
+void SoapTestServer::AnswerBody(const QString& operation, const QByteArray& body, int status) {
+    std::lock_guard lock(mutex_);
+    answers_.insert(operation, Answer{body, status, false});
+}
+
+void SoapTestServer::AnswerNothing(const QString& operation) {
+    std::lock_guard lock(mutex_);
+    answers_.insert(operation, Answer{{}, 0, true});
+}
+
+std::vector<SoapTestServer::Request> SoapTestServer::Requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+void SoapTestServer::Run() {
+    while (!stop_) {
+        pollfd fds[2] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) <= 0 || stop_) continue;
+        if (!(fds[0].revents & POLLIN)) continue;
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client >= 0) Serve(client);
+    }
+}
+
+void SoapTestServer::Serve(int client) {
+    Request pedido;
+    if (!LePedido(client, pedido)) {
+        ::close(client);
+        return;
+    }
+    const QByteArray acao = pedido.Header("SOAPAction").replace('"', "");
+    const QString operacao = QString::fromUtf8(acao.mid(acao.lastIndexOf('#') + 1));
+    Answer resposta;
+    {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(pedido);
+        resposta = answers_.value(operacao, Answer{{}, 404, false});
+        if (resposta.silent) {
+            silent_.push_back(client);
+            return;
+        }
+    }
+    const QByteArray motivo = resposta.status == 200 ? "OK" : resposta.status == 500 ? "Internal Server Error" : "Not Found";
+    Envia(client, "HTTP/1.1 " + QByteArray::number(resposta.status) + ' ' + motivo +
+                      "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
+                      QByteArray::number(resposta.body.size()) + "\r\nConnection: close\r\n\r\n" + resposta.body);
+    ::close(client);
+}
+
+}  // namespace testsupport

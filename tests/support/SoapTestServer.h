@@ -1,0 +1,75 @@
+#pragma once
+// A small SOAP service on 127.0.0.1 for tests of the outside-service clients. It
+// runs on a thread of its own (the clients block their caller), keeps every
+// request it gets (request line, headers, body), and answers each operation, named
+// by the request's SOAP action after its "#", as the test says: an rpc/encoded
+// array of records built from the rows given (none: an empty array), a SOAP
+// Fault, a body of the test's own, or nothing at all (the connection stays open
+// and silent until the server goes, so the client's time-out runs out).
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+class SoapTestServer {
+public:
+    struct Request {
+        QByteArray method, path;
+        std::vector<std::pair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        QByteArray Header(const QByteArray& name) const;
+    };
+    // One record of an answer: its elements in order, each with its text.
+    using Row = std::vector<std::pair<QString, QString>>;
+    // The records' XML type: its namespace and name.
+    struct RecordType {
+        QString xmlNamespace, xmlName;
+    };
+
+    SoapTestServer();
+    ~SoapTestServer();
+    SoapTestServer(const SoapTestServer&) = delete;
+    SoapTestServer& operator=(const SoapTestServer&) = delete;
+
+    // "http://127.0.0.1:<port>".
+    QString Address() const;
+    // An address on 127.0.0.1 where nothing listens (the connection is refused).
+    static QString RefusingAddress();
+
+    // The operation answers an array of these rows, as the interface's
+    // "<operation>Response" element holding "return".
+    void AnswerRows(const QString& operation, const QString& interfaceNamespace, const RecordType& type,
+                    const std::vector<Row>& rows);
+    void AnswerFault(const QString& operation, const QString& faultText);
+    void AnswerBody(const QString& operation, const QByteArray& body, int status = 200);
+    void AnswerNothing(const QString& operation);
+
+    std::vector<Request> Requests() const;
+
+private:
+    struct Answer {
+        QByteArray body;
+        int status = 200;
+        bool silent = false;
+    };
+    void Run();
+    void Serve(int client);
+
+    int listener_ = -1;
+    int wake_[2] = {-1, -1};
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    mutable std::mutex mutex_;
+    QHash<QString, Answer> answers_;
+    std::vector<Request> requests_;
+    std::vector<int> silent_;
+    std::thread thread_;
+};
+
+}  // namespace testsupport
