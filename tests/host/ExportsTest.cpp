@@ -64,6 +64,11 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_saida_lorvento",
             "ex_impressao_nota_saida_lorventonorte",
             "ex_impressao_nota_saida_avulsa_servico_Tesmundo",
+            "ex_impressao_duplicata_varnique",
+            "ex_impressao_duplicata_caspiro",
+            "ex_impressao_duplicata_mirandel",
+            "ex_impressao_duplicata_selvono",
+            "ex_impressao_duplicata_jalvira",
         }},
         {"libVentrel_2.so", {
             "DBSync",
