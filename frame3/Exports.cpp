@@ -53,6 +53,11 @@
 #include "U_Impressao_Nota_Devolucao_Cumbrel_Rosteiro.h"
 #include "U_Impressao_Nota_Devolucao_Astomar.h"
 #include "U_Impressao_Nota_Devolucao_AstomarCP.h"
+#include "U_Impressao_Duplicata_Varnique.h"
+#include "U_Impressao_Duplicata_Caspiro.h"
+#include "U_Impressao_Duplicata_Mirandel.h"
+#include "U_Impressao_Duplicata_Selvono.h"
+#include "U_Impressao_Duplicata_Jalvira.h"
 
 // The library's load and unload: the units' initialisation, the start-up block,
 // and the units' finalisation.
@@ -117,3 +122,8 @@ TARVO_EXPORT void ex_impressao_nota_devolucao_astomarcp(hostabi::TF_Devolucao_No
 TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Cumbrel::impressao_nota_avulsa_cumbrel(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel_monsaro(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Cumbrel_Monsaro::impressao_nota_avulsa_cumbrel_monsaro(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel_calveno(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Cumbrel_Calveno::impressao_nota_avulsa_cumbrel_calveno(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_duplicata_varnique(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Varnique::impressao_duplicata_varnique(*tela); }
+TARVO_EXPORT void ex_impressao_duplicata_caspiro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Caspiro::impressao_duplicata_caspiro(*tela); }
+TARVO_EXPORT void ex_impressao_duplicata_mirandel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Mirandel::impressao_duplicata_mirandel(*tela); }
+TARVO_EXPORT void ex_impressao_duplicata_selvono(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Selvono::impressao_duplicata_selvono(*tela); }
+TARVO_EXPORT void ex_impressao_duplicata_jalvira(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Jalvira::impressao_duplicata_jalvira(*tela); }

@@ -85,6 +85,8 @@ void DeliveryReport::Failed(const print::DeliveryError& error) {
 // The number the invoice or return carries (recorded by the printed mark, or its
 // own); none when it was never numbered.
 std::optional<double> DeliveryReport::Number(db::Connection& connection, double key) const {
+    // A receivable's number is text ("101-2"): its key names it.
+    if (kind_ == DocumentKind::Receivable) return std::nullopt;
     db::Database database(QStringLiteral("DeliveryReport"));
     database.Attach(connection);
     db::Query query(database, QStringLiteral("Q_Numero"));
@@ -114,11 +116,13 @@ void DeliveryReport::Tell(db::Connection& connection, QTextStream& err) const {
         if (number) numbers << QString::number(*number, 'f', 0);
         else unnumbered << QString::number(key, 'f', 0);
     }
-    const char* what = kind_ == DocumentKind::Invoice ? "invoice" : "return";
+    const char* what = kind_ == DocumentKind::Invoice ? "invoice" : kind_ == DocumentKind::Return ? "return" : "receivable";
     if (!numbers.isEmpty())
         err << "tarvo-host: not delivered to the printer: " << what << "(s) " << numbers.join(QStringLiteral(", ")) << '\n';
     if (!unnumbered.isEmpty())
-        err << "tarvo-host: not printed, without a number: " << what << "(s) of key " << unnumbered.join(QStringLiteral(", "))
+        err << "tarvo-host: "
+            << (kind_ == DocumentKind::Receivable ? "not delivered to the printer: " : "not printed, without a number: ")
+            << what << "(s) of key " << unnumbered.join(QStringLiteral(", "))
             << '\n';
     for (const QString& file : kept_)
         err << "tarvo-host: the pages not delivered are kept in " << file

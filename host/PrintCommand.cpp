@@ -12,6 +12,7 @@
 #include "host/HostDatabase.h"
 #include "host/LibraryLoader.h"
 #include "host/PreviewOutput.h"
+#include "host/TradeBillPrint.h"
 #include "host/abi/Abi.h"
 #include "host/dbpackages/Logon.h"
 #include "host/screens/TF_Devolucao_Nota_Saida.h"
@@ -42,6 +43,7 @@ struct Pedido {
     std::optional<double> atual;
     double numeroInformado = 0;
     double propriedade = 0;
+    int chave = 0;  // the key list the trade bills read
     bool preview = false;
     QString texto, pdf, porta, fila;
     // Printed from a screen: the run prints to the preview (PreviewOutput) and the
@@ -52,11 +54,12 @@ struct Pedido {
 int Uso(QTextStream& err) {
     err << "usage: tarvo-host print EXPORT KEY... [--current KEY] [--given-number N]\n"
            "                        [--preview | --text FILE | --pdf FILE | --port PORT | --queue QUEUE]\n"
-           "                        [--property ID]\n"
+           "                        [--property ID] [--key 0|2]\n"
            "  KEY              SEQUENCIAL_NOTA_SAIDA of an invoice to print (ID_DEVOLUCAO_CLIENTE\n"
            "                   of a return, for the return exports)\n"
            "  --current KEY    the invoice the screen stands on (default: the first key)\n"
            "  --property ID    returns: the rural property whose address replaces the clients'\n"
+           "  --key 2          trade bills: the keys are receivables (Varnique), not invoices\n"
            "  --given-number N number the invoices from N (1 to 999999) instead of the number table\n"
            "  --preview        show the invoices in the preview (the default with a display)\n"
            "  --text FILE      the pages as text, one character per column (with --pdf too)\n"
@@ -104,6 +107,7 @@ bool Le(const QStringList& a, Pedido& p) {
         if (o == u"--current" && Numero(v, valor)) p.atual = valor;
         else if (o == u"--given-number" && Inteiro(v, 1, kMaiorNumero, valor)) p.numeroInformado = valor;
         else if (o == u"--property" && Inteiro(v, 0, kMaiorChave, valor)) p.propriedade = valor;
+        else if (o == u"--key" && Inteiro(v, 0, 2, valor)) p.chave = int(valor);
         else if (o == u"--text") p.texto = v;
         else if (o == u"--pdf") p.pdf = v;
         else if (o == u"--port") p.porta = v;
@@ -385,6 +389,34 @@ int ImprimeAvulsas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     return ImprimePelaTela(pedido, ambiente, tela, imprime, DocumentKind::Invoice, out, err);
 }
 
+// The trade bills: their component prints like the screen's others, the text
+// files go where the command line says, and the host commits the marks.
+int ImprimeDuplicatas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
+    Ambiente ambiente;
+    const auto imprime = ambiente.biblioteca.Function<PrintFunction>(pedido.exportacao);
+    TF_Nota_Faturada tela(ambiente.conexao);
+    const bool titulos = pedido.chave == 2;
+    if (titulos)
+        ChavesComRegistro(ambiente.conexao, pedido, QStringLiteral("TARVO_FIN.TITULO_RECEBER"),
+                          QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), "receivable", err);
+    else
+        NotasComRegistro(ambiente.conexao, pedido, err);
+    if (!SelecionaDuplicatas(tela, ambiente.conexao, pedido.chave, pedido.chaves, pedido.atual, err)) return 1;
+    print::TextPrinter& rd = tela.RDPrintDup();
+    if (!PreparaEntrega({&rd}, err)) return 1;
+    DeliveryReport relatorio(pedido.chaves, titulos ? DocumentKind::Receivable : DocumentKind::Invoice);
+    relatorio.Follow(pedido.exportacao == u"ex_impressao_duplicata_caspiro" ? tela.Q_Impressao_Duplicata_Caspiro()
+                                                                            : tela.Q_Impressao_Duplicata(),
+                     titulos ? QStringLiteral("SEQUENCIAL_TITULO_RECEBER") : QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+    const auto arquivos = Encaminha(pedido, relatorio, {&rd});
+    if (DuplicataEmArquivo(pedido.exportacao)) DestinoDoArquivo(rd, pedido.texto, pedido.porta, pedido.fila);
+    const int resultado = Executa(pedido, ambiente, relatorio, arquivos,
+                                  [&] { ChamaEConfirma(ambiente.conexao, [&] { imprime(&tela); }); }, err);
+    Resumo(pedido, relatorio, out);
+    out << '\n';
+    return resultado;
+}
+
 int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     const bool devolucao = ExportDevolucao(pedido.exportacao);
     const bool avulsa = ExportsNotaAvulsa().contains(pedido.exportacao);
@@ -397,6 +429,7 @@ int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
         return 0;
     }
     if (avulsa) return ImprimeAvulsas(pedido, out, err);
+    if (ExportDuplicata(pedido.exportacao)) return ImprimeDuplicatas(pedido, out, err);
     return devolucao ? ImprimeDevolucoes(pedido, out, err) : ImprimeNotas(pedido, out, err);
 }
 

@@ -921,3 +921,6 @@ ALTER TABLE "TARVO_VEN.ENTIDADE" ADD COLUMN RG_INSCRICAO VARCHAR2(20);
 -- The unit a product is weighed in, printed on the stand-alone invoices in place
 -- of the item's own unit when the product has one.
 ALTER TABLE "TARVO_VEN.PRODUTO" ADD COLUMN CODIGO_UNIDADE_PESO VARCHAR2(6);
+
+-- The contractual discount of an order item (a commercial agreement).
+ALTER TABLE "TARVO_VEN.ITEM_PEDIDO" ADD COLUMN DESCONTO_CONTRATUAL NUMBER;

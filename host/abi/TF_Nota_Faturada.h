@@ -12,6 +12,7 @@
 // The same screen prints trade bills and the other firms' invoices: their members
 // join this class by role as their layouts come. Header-only: the host and the
 // libraries include it; the platform classes it names live in libtarvo_platform.so.
+#include <QFile>
 #include <QString>
 
 #include "host/abi/PrintDialog.h"
@@ -101,6 +102,38 @@ public:
     // Printer components that only one firm's form prints on.
     virtual print::TextPrinter& RDprintObrelin() = 0;
     virtual print::TextPrinter& RDprintCaspiro() = 0;
+
+    // Trade bills (duplicatas). The trade-bill query: its statement is replaced
+    // by each layout, then walked row by row.
+    virtual db::Query& Q_Impressao_Duplicata() = 0;
+    // The alternative base statement of the selection, for a load whose bills
+    // hang on the order rather than the invoice: only its text is read.
+    virtual db::Query& Q_Duplicata_Rorovade() = 0;  // template
+    // The observation rows of one receivable (parameter sequencial_titulo_receber);
+    // its statement is replaced by the layout that opens it.
+    virtual db::Query& Q_Titulo_Observacao() = 0;
+    // The Caspiro firm's bills of the invoices under key 1 of the key list.
+    virtual db::Query& Q_Impressao_Duplicata_Caspiro() = 0;
+    // The trade-bill form: 36 lines, 80 columns, six lines per inch, 10 characters
+    // per inch, through the spooler. The text-file bills hand their file to the
+    // port or queue it names.
+    virtual print::TextPrinter& RDPrintDup() = 0;
+
+    // The screen's SELECT of trade bills, ending in a WHERE clause, without key
+    // restriction or order; the selection may replace it for good with
+    // Q_Duplicata_Rorovade's text.
+    QString BaseDuplicata;
+    // The amount in words of the last bill, and its three printed lines.
+    QString ExtensoDuplicata;
+    QString ExtensoLinha1;
+    QString ExtensoLinha2;
+    QString ExtensoLinha3;
+    // The text file of the bills that go to the printer as a file; open only
+    // while a layout writes it.
+    QFile ArquivoDuplicata;
+    // The Varnique special conditions: asked once in the life of the screen.
+    QString CondicoesEspeciais;
+    bool CondicoesEspeciaisInformadas = false;
 
     // The screen's SELECT of the invoices, ending in a WHERE clause, without key
     // restriction or order.

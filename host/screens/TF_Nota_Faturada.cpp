@@ -277,6 +277,49 @@ const QString kRenumeraTitulos = QStringLiteral(
     "                                          WHERE R.SEQUENCIAL_PEDIDO = :sequencial_pedido"
     "                                             OR R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);");
 
+// The columns of a trade bill, for every firm's form: the receivable (tit),
+// its invoice (nf) and the invoice's client (cli), with the collection address
+// falling back to the client's own.
+const QStringList kColunasDuplicata{
+    QStringLiteral("SELECT tit.sequencial_titulo_receber, nf.sequencial_nota_saida,"),
+    QStringLiteral("       NVL(tit.data_emissao, nf.data_emissao) data_emissao, tit.numero_titulo, tit.data_vencimento,"),
+    QStringLiteral("       tit.valor, tit.valor valor_duplicata, tit.desconto, tit.data_desconto, tit.mora_diaria,"),
+    QStringLiteral("       nf.nota_saida, nf.valor_total valor_nota_saida,"),
+    QStringLiteral("       cli.razao_social, cli.endereco, cli.bairro, cli.cidade descricao, cli.uf, cli.cep, cli.cgc,"),
+    QStringLiteral("       cli.tipo_pessoa, cli.inscricao_estadual,"),
+    QStringLiteral("       NVL(cli.endereco_cobranca, cli.endereco) endereco_cobranca,"),
+    QStringLiteral("       NVL(cli.cidade_cobranca, cli.cidade) praca_pagamento,"),
+    QStringLiteral("       NVL(cli.uf_cobranca, cli.uf) uf_cobranca, NVL(cli.cep_cobranca, cli.cep) cep_cobranca"),
+    QStringLiteral("  FROM tarvo_fin.titulo_receber tit, tarvo_fin.relacionamento_titulo_receber r,"),
+    QStringLiteral("       tarvo_mat.nota_saida nf, tarvo_fin.cliente cli"),
+    QStringLiteral(" WHERE r.sequencial_titulo_receber = tit.sequencial_titulo_receber"),
+    QStringLiteral("   AND cli.codigo_cliente = nf.codigo_cliente"),
+};
+
+// The bills the invoice itself carries.
+QStringList DuplicataBase() {
+    return QStringList(kColunasDuplicata) << QStringLiteral("   AND r.sequencial_nota_saida = nf.sequencial_nota_saida");
+}
+
+// The bills of the invoice's order that name this invoice or none: a load whose
+// representative is paid by commission bills the order, not the invoice.
+QStringList DuplicataRorovade() {
+    return QStringList(kColunasDuplicata)
+           << QStringLiteral("   AND r.sequencial_pedido = nf.sequencial_pedido")
+           << QStringLiteral("   AND NVL(r.sequencial_nota_saida, nf.sequencial_nota_saida) = nf.sequencial_nota_saida");
+}
+
+QStringList DuplicataCaspiro() {
+    return DuplicataBase() << QStringLiteral("   AND nf.sequencial_nota_saida IN (SELECT NUMERO FROM TARVO.CLAUSULA_IN WHERE CHAVE = 1)")
+                           << QStringLiteral(" ORDER BY nf.nota_saida, tit.data_vencimento, tit.sequencial_titulo_receber");
+}
+
+const QStringList kTituloObservacao{
+    QStringLiteral("SELECT t.observacao1, t.observacao2, t.observacao3, t.observacao4"),
+    QStringLiteral("  FROM tarvo_fin.titulo_receber_observacao t"),
+    QStringLiteral(" WHERE t.sequencial_titulo_receber = :sequencial_titulo_receber"),
+};
+
 QStringList Bloco(const QStringList& corpo) {
     QStringList linhas{QStringLiteral("BEGIN")};
     linhas << corpo << QStringLiteral("  COMMIT;") << QStringLiteral("END;");
@@ -342,6 +385,15 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
     q_Item_Nota_Ferlanda.SQL().Assign(kItemNotaGeral);
     q_PesquisaEmpresa.SQL().Assign(kPesquisaEmpresa);
     q_Observacao_Caspiro.SQL().Assign(kObservacaoCaspiro);
+    BaseDuplicata = DuplicataBase().join(u'\n');
+    q_Duplicata_Rorovade.SQL().Assign(DuplicataRorovade());
+    q_Impressao_Duplicata_Caspiro.SQL().Assign(DuplicataCaspiro());
+    q_Titulo_Observacao.SQL().Assign(kTituloObservacao);
+    rdPrintDup.TamanhoQteLinhas = 36;
+    rdPrintDup.TamanhoQteColunas = 80;
+    rdPrintDup.TamanhoQteLPP = print::TamanhoLPP::Seis;
+    rdPrintDup.FonteTamanhoPadrao = print::FonteTamanho::S10cpp;
+    rdPrintDup.UsaGerenciadorImpr = true;
 }
 
 TF_Nota_Faturada::~TF_Nota_Faturada() { database.Close(); }

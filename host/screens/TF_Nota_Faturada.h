@@ -74,6 +74,11 @@ public:
     db::Query& Q_Observacao_Caspiro() override { return q_Observacao_Caspiro; }
     print::TextPrinter& RDprintObrelin() override { return rdPrintObrelin; }
     print::TextPrinter& RDprintCaspiro() override { return rdPrintCaspiro; }
+    db::Query& Q_Impressao_Duplicata() override { return q_Impressao_Duplicata; }
+    db::Query& Q_Duplicata_Rorovade() override { return q_Duplicata_Rorovade; }
+    db::Query& Q_Titulo_Observacao() override { return q_Titulo_Observacao; }
+    db::Query& Q_Impressao_Duplicata_Caspiro() override { return q_Impressao_Duplicata_Caspiro; }
+    print::TextPrinter& RDPrintDup() override { return rdPrintDup; }
 
 private:
     db::Database database;
@@ -111,6 +116,11 @@ private:
     db::Query q_Observacao_Caspiro{database, QStringLiteral("Q_Observacao_Caspiro")};
     print::TextPrinter rdPrintObrelin;
     print::TextPrinter rdPrintCaspiro;
+    db::Query q_Impressao_Duplicata{database, QStringLiteral("Q_Impressao_Duplicata")};
+    db::Query q_Duplicata_Rorovade{database, QStringLiteral("Q_Duplicata_Rorovade")};
+    db::Query q_Titulo_Observacao{database, QStringLiteral("Q_Titulo_Observacao")};
+    db::Query q_Impressao_Duplicata_Caspiro{database, QStringLiteral("Q_Impressao_Duplicata_Caspiro")};
+    print::TextPrinter rdPrintDup;
 };
 
 }  // namespace host

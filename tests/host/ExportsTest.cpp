@@ -67,6 +67,11 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_avulsa_cumbrel",
             "ex_impressao_nota_avulsa_cumbrel_monsaro",
             "ex_impressao_nota_avulsa_cumbrel_calveno",
+            "ex_impressao_duplicata_varnique",
+            "ex_impressao_duplicata_caspiro",
+            "ex_impressao_duplicata_mirandel",
+            "ex_impressao_duplicata_selvono",
+            "ex_impressao_duplicata_jalvira",
         }},
         {"libVentrel_2.so", {
             "DBSync",
