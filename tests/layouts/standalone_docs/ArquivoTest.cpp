@@ -86,7 +86,7 @@ TEST_F(DuplicataArquivo, SelvonoAmountInWordsOfHundredCharactersTakesTwoLines) {
 class Jalvira : public DuplicataArquivo {
 protected:
     void SetUp() override {
-        db.Insert(u"TARVO_FIN.CIDADE"_qs, {{"CODIGO", 1}, {"DESCRICAO", u"CUIABA"}, {"UF", u"MT"}});
+        db.Insert(u"TARVO_FIN.CIDADE"_qs, {{"ID_CIDADE", 1}, {"CODIGO", 1}, {"DESCRICAO", u"CUIABA"}, {"UF", u"MT"}});
         db.Insert(u"TARVO_FIN.ESPECIE_COBRANCA"_qs, {{"ID_ESPECIE_COBRANCA", 2}, {"TIPO", u"BO"}});
     }
     double Cliente(const QString& endereco) {
