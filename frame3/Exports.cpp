@@ -50,6 +50,12 @@
 #include "U_Impressao_Nota_Devolucao_Cumbrel_Rosteiro.h"
 #include "U_Impressao_Nota_Devolucao_Astomar.h"
 #include "U_Impressao_Nota_Devolucao_AstomarCP.h"
+#include "platform/db/DataSet.h"
+#include "U_Impressao_Boleto_Selvono.h"
+#include "U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
+#include "U_Imprime_Boletos_Nota_Saida_Bradesco.h"
+#include "U_Imprime_Boletos_Nota_Saida_Credinosp.h"
+#include "U_Imprime_Boletos_Nota_Saida_Real.h"
 
 // The library's load and unload: the units' initialisation, the start-up block,
 // and the units' finalisation.
@@ -109,3 +115,10 @@ TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_perudal(hostabi::TF_Devolu
 TARVO_EXPORT void ex_impressao_nota_devolucao_cumbrel_rosteiro(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Cumbrel_Rosteiro::impressao_nota_devolucao_cumbrel_rosteiro(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_astomar(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_Astomar::impressao_nota_devolucao_astomar(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_devolucao_astomarcp(hostabi::TF_Devolucao_Nota_Saida* tela, print::TextPrinter* rd) { U_Impressao_Nota_Devolucao_AstomarCP::impressao_nota_devolucao_astomarcp(*tela, *rd); }
+
+// Bank slips: the host's receivables dataset and its printer component.
+TARVO_EXPORT void ex_impressao_boleto_selvono(db::DataSet* titulos, print::TextPrinter* rd) { U_Impressao_Boleto_Selvono::impressao_boleto_selvono(*titulos, *rd); }
+TARVO_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(db::DataSet* titulos, print::TextPrinter* rd) { U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil::imprime_boletos_nota_saida_banco_do_brasil(*titulos, *rd); }
+TARVO_EXPORT void ex_imprime_boletos_nota_saida_bradesco(db::DataSet* titulos, print::TextPrinter* rd) { U_Imprime_Boletos_Nota_Saida_Bradesco::imprime_boletos_nota_saida_bradesco(*titulos, *rd); }
+TARVO_EXPORT void ex_imprime_boletos_nota_saida_credinosp(db::DataSet* titulos, print::TextPrinter* rd) { U_Imprime_Boletos_Nota_Saida_Credinosp::imprime_boletos_nota_saida_credinosp(*titulos, *rd); }
+TARVO_EXPORT void ex_imprime_boletos_nota_saida_real(db::DataSet* titulos, print::TextPrinter* rd) { U_Imprime_Boletos_Nota_Saida_Real::imprime_boletos_nota_saida_real(*titulos, *rd); }

@@ -64,6 +64,11 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_saida_lorvento",
             "ex_impressao_nota_saida_lorventonorte",
             "ex_impressao_nota_saida_avulsa_servico_Tesmundo",
+            "ex_impressao_boleto_selvono",
+            "ex_imprime_boletos_nota_saida_banco_do_brasil",
+            "ex_imprime_boletos_nota_saida_bradesco",
+            "ex_imprime_boletos_nota_saida_credinosp",
+            "ex_imprime_boletos_nota_saida_real",
         }},
         {"libVentrel_2.so", {
             "DBSync",
