@@ -352,19 +352,27 @@ int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     return resultado;
 }
 
+// A run on one printer component (`chama` calls the export), reported for `chaves`.
+int ImprimeNaImpressora(const Pedido& pedido, Ambiente& ambiente, print::TextPrinter& impressora,
+                        const QList<double>& chaves, DocumentKind tipo, const std::function<void()>& chama,
+                        QTextStream& out, QTextStream& err) {
+    if (!PreparaEntrega({&impressora}, err)) return 1;
+    DeliveryReport relatorio(chaves, tipo);
+    const auto arquivos = Encaminha(pedido, relatorio, {&impressora});
+    const int resultado = Executa(pedido, ambiente, relatorio, arquivos, chama, err);
+    Resumo(pedido, relatorio, out);
+    out << '\n';
+    return resultado;
+}
+
 // The screens with a single printer component take the rural property chosen and
 // hand the export both the screen and that component.
 template <typename Tela, typename Funcao>
 int ImprimePelaTela(const Pedido& pedido, Ambiente& ambiente, Tela& tela, Funcao imprime, DocumentKind tipo,
                     QTextStream& out, QTextStream& err) {
     tela.PropriedadeRural = pedido.propriedade;
-    if (!PreparaEntrega({&tela.RDprint()}, err)) return 1;
-    DeliveryReport relatorio(pedido.chaves, tipo);
-    const auto arquivos = Encaminha(pedido, relatorio, {&tela.RDprint()});
-    const int resultado = Executa(pedido, ambiente, relatorio, arquivos, [&] { imprime(&tela, &tela.RDprint()); }, err);
-    Resumo(pedido, relatorio, out);
-    out << '\n';
-    return resultado;
+    return ImprimeNaImpressora(pedido, ambiente, tela.RDprint(), pedido.chaves, tipo,
+                               [&] { imprime(&tela, &tela.RDprint()); }, out, err);
 }
 
 // The return screen with the returns selected; the export prints them through
@@ -399,14 +407,8 @@ int ImprimeBoletos(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     const QList<double> titulos = ChavesComRegistro(ambiente.conexao, pedido, QStringLiteral("TARVO_FIN.TITULO_RECEBER"),
                                                     QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), "receivable", err);
     tela.Seleciona(titulos, pedido.primeiroBoleto.value_or(tela.ProximoBoleto()));
-    if (!PreparaEntrega({&tela.RDprint()}, err)) return 1;
-    DeliveryReport relatorio(titulos, DocumentKind::BankSlip);
-    const auto arquivos = Encaminha(pedido, relatorio, {&tela.RDprint()});
-    const int resultado =
-        Executa(pedido, ambiente, relatorio, arquivos, [&] { imprime(&tela.Q_Boletos(), &tela.RDprint()); }, err);
-    Resumo(pedido, relatorio, out);
-    out << '\n';
-    return resultado;
+    return ImprimeNaImpressora(pedido, ambiente, tela.RDprint(), titulos, DocumentKind::BankSlip,
+                               [&] { imprime(&tela.Q_Boletos(), &tela.RDprint()); }, out, err);
 }
 
 int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {

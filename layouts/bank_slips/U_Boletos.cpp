@@ -19,8 +19,8 @@ void DefinePagina(print::TextPrinter& rd, const Pagina& pagina) {
     rd.TamanhoQteLPP = pagina.lpp;
 }
 
-// The slip's number and printed mark, then a commit of the whole session: the
-// host's pending work goes with it, as the host expects of its slips.
+// The slip's number and printed mark, then "commit" on the shared session: it
+// ends whatever transaction the session holds, the host's pending work included.
 void Marca(const db::DataSet& titulo, double numero) {
     db::Query marca(U_Layouts::Data_Base());
     marca.SQL().Add(QStringLiteral("update TARVO_FIN.TITULO_RECEBER"));
@@ -58,7 +58,7 @@ void Imprime(db::DataSet& titulos, print::TextPrinter& rd, const Layout& layout)
     const U_Posicoes::Tabela posicoes = Desloca(layout.posicoes, layout.deslocamento);
     if (layout.pagina) DefinePagina(rd, *layout.pagina);
     rd.Abrir();
-    if (!rd.Setup()) return;
+    if (!rd.Setup()) return;  // the cancelled document went away; nothing was numbered
     try {
         for (bool primeiro = true; !titulos.Eof(); primeiro = false, numero += 1) {
             U_Layouts::NotaDoDocumento(rd, primeiro ? 0 : rd.PaginasAbertas(), [&] {
