@@ -58,6 +58,12 @@
 #include "U_Impressao_Duplicata_Mirandel.h"
 #include "U_Impressao_Duplicata_Selvono.h"
 #include "U_Impressao_Duplicata_Jalvira.h"
+#include "platform/db/DataSet.h"
+#include "U_Impressao_Boleto_Selvono.h"
+#include "U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
+#include "U_Imprime_Boletos_Nota_Saida_Bradesco.h"
+#include "U_Imprime_Boletos_Nota_Saida_Credinosp.h"
+#include "U_Imprime_Boletos_Nota_Saida_Real.h"
 
 // The library's load and unload: the units' initialisation, the start-up block,
 // and the units' finalisation.
@@ -127,3 +133,9 @@ TARVO_EXPORT void ex_impressao_duplicata_caspiro(hostabi::TF_Nota_Faturada* tela
 TARVO_EXPORT void ex_impressao_duplicata_mirandel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Mirandel::impressao_duplicata_mirandel(*tela); }
 TARVO_EXPORT void ex_impressao_duplicata_selvono(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Selvono::impressao_duplicata_selvono(*tela); }
 TARVO_EXPORT void ex_impressao_duplicata_jalvira(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Jalvira::impressao_duplicata_jalvira(*tela); }
+// Bank slips: the host's receivables dataset and its printer component.
+TARVO_EXPORT void ex_impressao_boleto_selvono(db::DataSet* titulos, print::TextPrinter* rd) { U_Impressao_Boleto_Selvono::impressao_boleto_selvono(*titulos, *rd); }
+TARVO_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(db::DataSet* titulos, print::TextPrinter* rd) { U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil::imprime_boletos_nota_saida_banco_do_brasil(*titulos, *rd); }
+TARVO_EXPORT void ex_imprime_boletos_nota_saida_bradesco(db::DataSet* titulos, print::TextPrinter* rd) { U_Imprime_Boletos_Nota_Saida_Bradesco::imprime_boletos_nota_saida_bradesco(*titulos, *rd); }
+TARVO_EXPORT void ex_imprime_boletos_nota_saida_credinosp(db::DataSet* titulos, print::TextPrinter* rd) { U_Imprime_Boletos_Nota_Saida_Credinosp::imprime_boletos_nota_saida_credinosp(*titulos, *rd); }
+TARVO_EXPORT void ex_imprime_boletos_nota_saida_real(db::DataSet* titulos, print::TextPrinter* rd) { U_Imprime_Boletos_Nota_Saida_Real::imprime_boletos_nota_saida_real(*titulos, *rd); }

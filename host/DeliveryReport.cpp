@@ -90,12 +90,21 @@ std::optional<double> DeliveryReport::Number(db::Connection& connection, double 
     db::Database database(QStringLiteral("DeliveryReport"));
     database.Attach(connection);
     db::Query query(database, QStringLiteral("Q_Numero"));
-    query.SQL().Add(kind_ == DocumentKind::Invoice
-                        ? QStringLiteral("SELECT NOTA_SAIDA NUMERO FROM TARVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :CHAVE")
-                        : QStringLiteral("SELECT NVL(D.NUMERO_NOTA_ENTRADA, E.NOTA_ENTRADA) NUMERO"
-                                         "  FROM TARVO_VEN.DEVOLUCAO_CLIENTE D, TARVO_MAT.NOTA_ENTRADA E"
-                                         " WHERE E.SEQUENCIAL_NOTA_ENTRADA(+) = D.SEQUENCIAL_NOTA_ENTRADA"
-                                         "   AND D.ID_DEVOLUCAO_CLIENTE = :CHAVE"));
+    switch (kind_) {
+    case DocumentKind::Invoice:
+        query.SQL().Add(QStringLiteral("SELECT NOTA_SAIDA NUMERO FROM TARVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :CHAVE"));
+        break;
+    case DocumentKind::Return:
+        query.SQL().Add(QStringLiteral("SELECT NVL(D.NUMERO_NOTA_ENTRADA, E.NOTA_ENTRADA) NUMERO"
+                                       "  FROM TARVO_VEN.DEVOLUCAO_CLIENTE D, TARVO_MAT.NOTA_ENTRADA E"
+                                       " WHERE E.SEQUENCIAL_NOTA_ENTRADA(+) = D.SEQUENCIAL_NOTA_ENTRADA"
+                                       "   AND D.ID_DEVOLUCAO_CLIENTE = :CHAVE"));
+        break;
+    case DocumentKind::BankSlip:
+        query.SQL().Add(QStringLiteral("SELECT NUMERO_TITULO_BANCO NUMERO FROM TARVO_FIN.TITULO_RECEBER"
+                                       " WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"));
+        break;
+    }
     query.ParamByName(QStringLiteral("CHAVE")).SetValue(key);
     query.Open();
     const db::Value number = query.IsEmpty() ? db::Value() : query.FieldByName(QStringLiteral("NUMERO")).Value();
@@ -116,7 +125,9 @@ void DeliveryReport::Tell(db::Connection& connection, QTextStream& err) const {
         if (number) numbers << QString::number(*number, 'f', 0);
         else unnumbered << QString::number(key, 'f', 0);
     }
-    const char* what = kind_ == DocumentKind::Invoice ? "invoice" : kind_ == DocumentKind::Return ? "return" : "receivable";
+    const char* what = kind_ == DocumentKind::Invoice ? "invoice"
+                       : kind_ == DocumentKind::Return ? "return"
+                       : kind_ == DocumentKind::Receivable ? "receivable" : "slip";
     if (!numbers.isEmpty())
         err << "tarvo-host: not delivered to the printer: " << what << "(s) " << numbers.join(QStringLiteral(", ")) << '\n';
     if (!unnumbered.isEmpty())

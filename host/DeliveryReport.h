@@ -24,7 +24,7 @@ class TextPrinter;
 
 namespace host {
 
-enum class DocumentKind { Invoice, Return, Receivable };
+enum class DocumentKind { Invoice, Return, Receivable, BankSlip };
 
 // Documents that can't be delivered are kept in the folder "spool" beside the
 // host's database, unless the setting Print/SpoolFolder names another.

@@ -10,6 +10,9 @@ MenuExport Faturada(const char* name, const char* caption) {
 MenuExport Devolucao(const char* name, const char* caption) {
     return {QString::fromLatin1(name), QString::fromUtf8(caption), ExportKind::Devolucao};
 }
+MenuExport Boleto(const char* name, const char* caption) {
+    return {QString::fromLatin1(name), QString::fromUtf8(caption), ExportKind::Boleto};
+}
 
 }  // namespace
 
@@ -70,6 +73,11 @@ const std::vector<MenuExport>& MenuExports() {
         Devolucao("ex_impressao_nota_devolucao_selvono", "Selvono"),
         Devolucao("ex_impressao_nota_devolucao_obrelin", "Obrelin"),
         Devolucao("ex_impressao_nota_devolucao_caspiro", "Caspiro"),
+        Boleto("ex_impressao_boleto_selvono", "Selvono"),
+        Boleto("ex_imprime_boletos_nota_saida_banco_do_brasil", "Banco do Brasil"),
+        Boleto("ex_imprime_boletos_nota_saida_bradesco", "Bradesco"),
+        Boleto("ex_imprime_boletos_nota_saida_credinosp", "Credinosp"),
+        Boleto("ex_imprime_boletos_nota_saida_real", "Real"),
     };
     return table;
 }
@@ -86,6 +94,7 @@ QString KindCaption(ExportKind kind) {
         case ExportKind::NotaAvulsa: return QStringLiteral("Notas Avulsas");
         case ExportKind::Devolucao: return QStringLiteral("Devoluções");
         case ExportKind::Opener: return QStringLiteral("Telas");
+        case ExportKind::Boleto: return QStringLiteral("Boletos Bancários");
     }
     return {};
 }
@@ -96,6 +105,7 @@ QString KindMenuName(ExportKind kind) {
         case ExportKind::NotaAvulsa: return QStringLiteral("mnNotasAvulsas");
         case ExportKind::Devolucao: return QStringLiteral("mnDevolucoes");
         case ExportKind::Opener: return QStringLiteral("mnTelas");
+        case ExportKind::Boleto: return QStringLiteral("mnBoletos");
     }
     return {};
 }

@@ -13,6 +13,7 @@ enum class ExportKind {
     NotaAvulsa,    // prints from the stand-alone invoice screen
     Devolucao,     // prints from the return screen
     Opener,        // opens a form of its library (first argument ignored, second the modal flag)
+    Boleto,        // prints bank slips from the host's receivables
 };
 
 struct MenuExport {

@@ -14,6 +14,7 @@
 #include "host/PrintCommand.h"
 #include "host/SessionCommand.h"
 #include "host/abi/Abi.h"
+#include "host/screens/F_Boletos.h"
 #include "host/screens/F_Devolucao_Nota_Saida.h"
 #include "host/screens/F_Nota_Avulsa.h"
 #include "host/screens/F_Nota_Faturada.h"
@@ -132,6 +133,7 @@ ui::Form* CreateScreen(const MenuExport& entry, db::Connection& connection, QObj
         case ExportKind::NotaFaturada: return new F_Nota_Faturada(owner, connection, entry.name);
         case ExportKind::NotaAvulsa: return new F_Nota_Avulsa(owner, connection, entry.name);
         case ExportKind::Devolucao: return new F_Devolucao_Nota_Saida(owner, connection, entry.name);
+        case ExportKind::Boleto: return new F_Boletos(owner, connection, entry.name);
         case ExportKind::Opener: return nullptr;
     }
     return nullptr;

@@ -15,6 +15,7 @@
 #include "host/TradeBillPrint.h"
 #include "host/abi/Abi.h"
 #include "host/dbpackages/Logon.h"
+#include "host/screens/TF_Boletos.h"
 #include "host/screens/TF_Devolucao_Nota_Saida.h"
 #include "host/screens/TF_Nota_Avulsa.h"
 #include "host/screens/TF_Nota_Faturada.h"
@@ -36,6 +37,7 @@ using hostabi::LibExitFunction;
 using PrintFunction = void (*)(hostabi::TF_Nota_Faturada*);
 using ReturnPrintFunction = void (*)(hostabi::TF_Devolucao_Nota_Saida*, print::TextPrinter*);
 using StandAlonePrintFunction = void (*)(hostabi::TF_Nota_Avulsa*, print::TextPrinter*);
+using BankSlipPrintFunction = void (*)(db::DataSet*, print::TextPrinter*);
 
 struct Pedido {
     QString exportacao;
@@ -44,6 +46,7 @@ struct Pedido {
     double numeroInformado = 0;
     double propriedade = 0;
     int chave = 0;  // the key list the trade bills read
+    std::optional<double> primeiroBoleto;
     bool preview = false;
     QString texto, pdf, porta, fila;
     // Printed from a screen: the run prints to the preview (PreviewOutput) and the
@@ -54,13 +57,14 @@ struct Pedido {
 int Uso(QTextStream& err) {
     err << "usage: tarvo-host print EXPORT KEY... [--current KEY] [--given-number N]\n"
            "                        [--preview | --text FILE | --pdf FILE | --port PORT | --queue QUEUE]\n"
-           "                        [--property ID] [--key 0|2]\n"
+           "                        [--property ID] [--key 0|2] [--first-slip N]\n"
            "  KEY              SEQUENCIAL_NOTA_SAIDA of an invoice to print (ID_DEVOLUCAO_CLIENTE\n"
            "                   of a return, for the return exports)\n"
            "  --current KEY    the invoice the screen stands on (default: the first key)\n"
            "  --property ID    returns: the rural property whose address replaces the clients'\n"
            "  --key 2          trade bills: the keys are receivables (Varnique), not invoices\n"
            "  --given-number N number the invoices from N (1 to 999999) instead of the number table\n"
+           "  --first-slip N   bank slips: KEY is a receivable; number the slips from N\n"
            "  --preview        show the invoices in the preview (the default with a display)\n"
            "  --text FILE      the pages as text, one character per column (with --pdf too)\n"
            "  --pdf FILE       the pages as PDF\n"
@@ -108,6 +112,7 @@ bool Le(const QStringList& a, Pedido& p) {
         else if (o == u"--given-number" && Inteiro(v, 1, kMaiorNumero, valor)) p.numeroInformado = valor;
         else if (o == u"--property" && Inteiro(v, 0, kMaiorChave, valor)) p.propriedade = valor;
         else if (o == u"--key" && Inteiro(v, 0, 2, valor)) p.chave = int(valor);
+        else if (o == u"--first-slip" && Numero(v, valor)) p.primeiroBoleto = valor;
         else if (o == u"--text") p.texto = v;
         else if (o == u"--pdf") p.pdf = v;
         else if (o == u"--port") p.porta = v;
@@ -351,19 +356,27 @@ int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     return resultado;
 }
 
+// A run on one printer component (`chama` calls the export), reported for `chaves`.
+int ImprimeNaImpressora(const Pedido& pedido, Ambiente& ambiente, print::TextPrinter& impressora,
+                        const QList<double>& chaves, DocumentKind tipo, const std::function<void()>& chama,
+                        QTextStream& out, QTextStream& err) {
+    if (!PreparaEntrega({&impressora}, err)) return 1;
+    DeliveryReport relatorio(chaves, tipo);
+    const auto arquivos = Encaminha(pedido, relatorio, {&impressora});
+    const int resultado = Executa(pedido, ambiente, relatorio, arquivos, chama, err);
+    Resumo(pedido, relatorio, out);
+    out << '\n';
+    return resultado;
+}
+
 // The screens with a single printer component take the rural property chosen and
 // hand the export both the screen and that component.
 template <typename Tela, typename Funcao>
 int ImprimePelaTela(const Pedido& pedido, Ambiente& ambiente, Tela& tela, Funcao imprime, DocumentKind tipo,
                     QTextStream& out, QTextStream& err) {
     tela.PropriedadeRural = pedido.propriedade;
-    if (!PreparaEntrega({&tela.RDprint()}, err)) return 1;
-    DeliveryReport relatorio(pedido.chaves, tipo);
-    const auto arquivos = Encaminha(pedido, relatorio, {&tela.RDprint()});
-    const int resultado = Executa(pedido, ambiente, relatorio, arquivos, [&] { imprime(&tela, &tela.RDprint()); }, err);
-    Resumo(pedido, relatorio, out);
-    out << '\n';
-    return resultado;
+    return ImprimeNaImpressora(pedido, ambiente, tela.RDprint(), pedido.chaves, tipo,
+                               [&] { imprime(&tela, &tela.RDprint()); }, out, err);
 }
 
 // The return screen with the returns selected; the export prints them through
@@ -415,9 +428,25 @@ int ImprimeDuplicatas(const Pedido& pedido, QTextStream& out, QTextStream& err) 
     Resumo(pedido, relatorio, out);
     out << '\n';
     return resultado;
+// The host's slip call with the receivables selected that exist: the export prints
+// its dataset on its printer component.
+int ImprimeBoletos(const Pedido& pedido, QTextStream& out, QTextStream& err) {
+    Ambiente ambiente;
+    const auto imprime = ambiente.biblioteca.Function<BankSlipPrintFunction>(pedido.exportacao);
+    TF_Boletos tela(ambiente.conexao);
+    const QList<double> titulos = ChavesComRegistro(ambiente.conexao, pedido, QStringLiteral("TARVO_FIN.TITULO_RECEBER"),
+                                                    QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), "receivable", err);
+    tela.Seleciona(titulos, pedido.primeiroBoleto.value_or(tela.ProximoBoleto()));
+    return ImprimeNaImpressora(pedido, ambiente, tela.RDprint(), titulos, DocumentKind::BankSlip,
+                               [&] { imprime(&tela.Q_Boletos(), &tela.RDprint()); }, out, err);
 }
 
 int Imprime(const Pedido& pedido, QTextStream& out, QTextStream& err) {
+    if (ExportsBoleto().contains(pedido.exportacao)) {
+        if (!pedido.chaves.isEmpty()) return ImprimeBoletos(pedido, out, err);
+        out << "no receivable selected: nothing printed\n";
+        return 0;
+    }
     const bool devolucao = ExportDevolucao(pedido.exportacao);
     const bool avulsa = ExportsNotaAvulsa().contains(pedido.exportacao);
     if (!devolucao && !avulsa && !ExportsNotaFaturada().contains(pedido.exportacao)) {
@@ -453,6 +482,11 @@ const QStringList& ExportsNotaFaturada() {
 
 const QStringList& ExportsNotaAvulsa() {
     static const QStringList exports = ExportsOfKind(ExportKind::NotaAvulsa);
+    return exports;
+}
+
+const QStringList& ExportsBoleto() {
+    static const QStringList exports = ExportsOfKind(ExportKind::Boleto);
     return exports;
 }
 

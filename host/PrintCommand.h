@@ -17,6 +17,10 @@ const QStringList& ExportsNotaFaturada();
 // under keys 0 and 3; --property is the rural property it stands on).
 const QStringList& ExportsNotaAvulsa();
 
+// The exports that print bank slips from the host's receivables (RECEIVABLE keys,
+// numbered from --first-slip N, else one past the highest slip number stored).
+const QStringList& ExportsBoleto();
+
 // The exports that print from the return screen (every return export is named so).
 bool ExportDevolucao(const QString& exportacao);
 

@@ -119,3 +119,6 @@ CREATE VIEW "TARVO_FIS.V_TIPO_PROPRIEDADE" (ID, "Descrição") AS
 -- Kinds of the legal processes that suspend a contribution.
 CREATE VIEW "TARVO_FIS.V_REINF_TIPO_PROCESSO" (CODIGO, DESCRICAO) AS
   SELECT 1, 'Administrativo' UNION ALL SELECT 2, 'Judicial';
+
+-- The company's tax id, the payee's on its bank slips.
+ALTER TABLE "TARVO_FIS.EMPRESA" ADD COLUMN CGC VARCHAR2(14);

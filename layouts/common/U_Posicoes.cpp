@@ -61,8 +61,9 @@ void Escreve(print::TextPrinter& rd, int linha, int coluna, const QString& texto
 void Imprime(print::TextPrinter& rd, const Tabela& tabela, const Fonte& fonte, int linhaAtual) {
     for (const Posicao& posicao : tabela) {
         QString texto;
-        if (Texto(posicao, fonte, texto))
-            Escreve(rd, posicao.linha == 0 ? linhaAtual : posicao.linha, posicao.coluna, texto, posicao.fonte);
+        if (!Texto(posicao, fonte, texto)) continue;
+        const int coluna = posicao.terminaNaColuna ? posicao.coluna + 1 - int(texto.size()) : posicao.coluna;
+        Escreve(rd, posicao.linha == 0 ? linhaAtual : posicao.linha, coluna, texto, posicao.fonte);
     }
 }
 

@@ -37,7 +37,8 @@ enum class Quando {
 // right-aligns the text in that many characters (blanks in front, never cut),
 // `largura` < 0 left-aligns it in -largura characters (blanks after, never cut);
 // `corte` > 0 keeps the first characters of the whole text (prefix included);
-// `fonte` 0 prints in the default type, else with that type set.
+// `fonte` 0 prints in the default type, else with that type set; `terminaNaColuna`
+// places the text so that its last character falls on `coluna`, however long it is.
 struct Posicao {
     const char* campo;   // field of the row, "@name" of a run value, "" for the prefix alone
     int linha;
@@ -48,6 +49,7 @@ struct Posicao {
     int fonte = 0;
     const char* prefixo = "";
     Quando quando = Quando::Sempre;
+    bool terminaNaColuna = false;
 };
 using Tabela = std::vector<Posicao>;
 

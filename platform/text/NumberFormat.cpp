@@ -1,6 +1,7 @@
 #include "platform/text/NumberFormat.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -166,6 +167,36 @@ QString FormatFloat(const QString& format, double value, const FormatSettings& s
     }
     const QString body = Render(section, number, settings);
     return negative && !ownNegative ? QStringLiteral("-") + body : body;
+}
+
+namespace {
+
+constexpr const char* kPositiveForms[] = {"$1", "1$", "$ 1", "1 $"};
+constexpr const char* kNegativeForms[] = {"($1)", "-$1", "$-1", "$1-", "(1$)", "-1$", "1-$", "1$-",
+                                     "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
+
+// The form numbered `index` in `forms`, the first one for a number out of range.
+template <std::size_t N>
+const char* FormAt(const char* const (&forms)[N], int index) {
+    return index >= 0 && std::size_t(index) < N ? forms[index] : forms[0];
+}
+
+}  // namespace
+
+QString FloatToCurrency(double value, int decimals) { return FloatToCurrency(value, decimals, FormatSettings::Current()); }
+
+QString FloatToCurrency(double value, int decimals, const FormatSettings& settings) {
+    if (!std::isfinite(value)) return NonFinite(value);
+    const QString mask = decimals > 0 ? QStringLiteral(",0.") + QString(decimals, u'0') : QStringLiteral(",0");
+    const QString amount = FormatFloat(mask, std::fabs(value), settings);
+    const bool negative = value < 0 && !RoundAbsolute(value, std::max(decimals, 0)).IsZero();
+    QString text;
+    for (const char* c = negative ? FormAt(kNegativeForms, settings.NegCurrFormat) : FormAt(kPositiveForms, settings.CurrencyFormat); *c; ++c) {
+        if (*c == '$') text += settings.CurrencyString;
+        else if (*c == '1') text += amount;
+        else text += QLatin1Char(*c);
+    }
+    return text;
 }
 
 QString FloatToStr(double value) { return FloatToStr(value, FormatSettings::Current()); }

@@ -15,6 +15,12 @@ namespace text {
 TARVO_PLATFORM_API QString FormatFloat(const QString& format, double value);
 TARVO_PLATFORM_API QString FormatFloat(const QString& format, double value, const FormatSettings& settings);
 
+// The currency form: the amount with thousands separators and `decimals` places,
+// the settings' currency symbol placed by their currency formats. An amount that
+// rounds to zero is never negative.
+TARVO_PLATFORM_API QString FloatToCurrency(double value, int decimals);
+TARVO_PLATFORM_API QString FloatToCurrency(double value, int decimals, const FormatSettings& settings);
+
 // The general form (no mask): up to 15 significant digits, decimal separator of the
 // settings, no grouping.
 TARVO_PLATFORM_API QString FloatToStr(double value);

@@ -72,6 +72,11 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_duplicata_mirandel",
             "ex_impressao_duplicata_selvono",
             "ex_impressao_duplicata_jalvira",
+            "ex_impressao_boleto_selvono",
+            "ex_imprime_boletos_nota_saida_banco_do_brasil",
+            "ex_imprime_boletos_nota_saida_bradesco",
+            "ex_imprime_boletos_nota_saida_credinosp",
+            "ex_imprime_boletos_nota_saida_real",
         }},
         {"libVentrel_2.so", {
             "DBSync",

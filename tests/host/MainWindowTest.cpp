@@ -225,6 +225,7 @@ TEST_F(HostWindow, EachScreenMarksWhatItPrinted) {
     } cases[] = {
         {"ex_impressao_nota_saida_avulsa_servico_Tesmundo", "SEQUENCIAL_NOTA_SAIDA", 31, 32},
         {"ex_impressao_nota_devolucao_varnique", "ID_DEVOLUCAO_CLIENTE", 2001, 2002},
+        {"ex_imprime_boletos_nota_saida_real", "SEQUENCIAL_TITULO_RECEBER", 3651, 3652},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exportName);

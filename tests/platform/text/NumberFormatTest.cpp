@@ -117,4 +117,26 @@ TEST(FormatFloat, SeparatorsComeFromTheSettings) {
     EXPECT_EQ(text::FormatFloat(QStringLiteral("#,##0.00"), 1234567.5, us), QStringLiteral("1,234,567.50"));
 }
 
+// The late charge of a slip, 1000 times 0.00033, is 0.33 only after rounding; an
+// amount that rounds to nothing carries no minus sign.
+TEST(FloatToCurrency, BrazilianFormsAndTheSymbolPlacedByTheSettings) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* expected;
+    };
+    for (const Case& c : {Case{1000 * 0.00033, 2, "R$ 0,33"}, Case{1234567.5, 2, "R$ 1.234.567,50"},
+                          Case{-1234.5, 2, "-R$ 1.234,50"}, Case{-0.004, 2, "R$ 0,00"}, Case{2.675, 2, "R$ 2,68"},
+                          Case{1234.5, 0, "R$ 1.235"}})
+        EXPECT_EQ(text::FloatToCurrency(c.value, c.decimals).toStdString(), c.expected) << c.value;
+    text::FormatSettings us;
+    us.DecimalSeparator = u'.';
+    us.ThousandSeparator = u',';
+    us.CurrencyString = QStringLiteral("$");
+    us.CurrencyFormat = 0;
+    us.NegCurrFormat = 0;
+    EXPECT_EQ(text::FloatToCurrency(1234.5, 2, us), QStringLiteral("$1,234.50"));
+    EXPECT_EQ(text::FloatToCurrency(-1234.5, 2, us), QStringLiteral("($1,234.50)"));
+}
+
 }  // namespace
