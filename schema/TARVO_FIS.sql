@@ -117,3 +117,7 @@ CREATE VIEW "TARVO_FIS.V_TIPO_PROPRIEDADE" (ID, "Descrição") AS
 -- Kinds of the legal processes that suspend a contribution.
 CREATE VIEW "TARVO_FIS.V_REINF_TIPO_PROCESSO" (CODIGO, DESCRICAO) AS
   SELECT 1, 'Administrativo' UNION ALL SELECT 2, 'Judicial';
+
+-- The plant's city and its establishment of origin, as its certificates print them.
+ALTER TABLE "TARVO_FIS.EMPRESA" ADD COLUMN CIDADE VARCHAR2(60);
+ALTER TABLE "TARVO_FIS.EMPRESA" ADD COLUMN ESTABELECIMENTO_ORIGEM VARCHAR2(100);
