@@ -1,5 +1,8 @@
 // The export table of libVentrel_2.so: every function the host binds by name is
 // defined here and nowhere else, each a one-line forwarder.
+#include "U_ImpressaoCertificadoSanitarioDumarel.h"
+#include "U_ImpressaoCertificadoSanitarioKavori.h"
+#include "U_ImpressaoCertificadoSanitarioQuelvar.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
 
@@ -11,3 +14,14 @@ __attribute__((destructor)) static void Ventrel_2_Unload() { Ventrel_2::Descarre
 // The first and third arguments are the host's and are not used.
 TARVO_EXPORT void DBSync(void*, hostabi::DatabaseHandle handle, void*) { Ventrel_2::DBSync(handle); }
 TARVO_EXPORT void LibExit() { Ventrel_2::LibExit(); }
+
+// Certificates: the host's certificate screen, passed on as it came.
+TARVO_EXPORT void ex_impressao_certificado_sanitario_quelvar(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoCertificadoSanitarioQuelvar::impressao_certificado_sanitario_quelvar(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_dumarel(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoCertificadoSanitarioDumarel::impressao_certificado_sanitario_dumarel(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_kavori(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoCertificadoSanitarioKavori::impressao_certificado_sanitario_kavori(*tela);
+}

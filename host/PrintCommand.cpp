@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "host/CertificadoCommand.h"
 #include "host/DeliveryReport.h"
 #include "host/ExportMenu.h"
 #include "host/HandOver.h"
@@ -58,6 +59,7 @@ int Uso(QTextStream& err) {
     err << "usage: tarvo-host print EXPORT KEY... [--current KEY] [--given-number N]\n"
            "                        [--preview | --text FILE | --pdf FILE | --port PORT | --queue QUEUE]\n"
            "                        [--property ID] [--key 0|2] [--first-slip N]\n"
+           "       tarvo-host print --lib Ventrel_2 EXPORT ORDER... (certificates: tarvo-host print --lib Ventrel_2)\n"
            "  KEY              SEQUENCIAL_NOTA_SAIDA of an invoice to print (ID_DEVOLUCAO_CLIENTE\n"
            "                   of a return, for the return exports)\n"
            "  --current KEY    the invoice the screen stands on (default: the first key)\n"
@@ -509,8 +511,10 @@ int PrintFromScreen(const QString& exportacao, const QList<double>& chaves, std:
 }
 
 int PrintMain(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    QStringList argumentos = arguments;
+    if (const std::optional<int> certificado = PrintWithLibrary(argumentos, out, err)) return *certificado;
     Pedido pedido;
-    if (!Le(arguments, pedido)) return Uso(err);
+    if (!Le(argumentos, pedido)) return Uso(err);
     return Imprime(pedido, out, err);
 }
 

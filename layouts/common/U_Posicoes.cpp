@@ -67,6 +67,13 @@ void Imprime(print::TextPrinter& rd, const Tabela& tabela, const Fonte& fonte, i
     }
 }
 
+void ImprimeBloco(print::TextPrinter& rd, const Tabela& tabela, const Fonte& fonte, int primeiraLinha) {
+    for (const Posicao& posicao : tabela) {
+        QString texto;
+        if (Texto(posicao, fonte, texto)) Escreve(rd, primeiraLinha + posicao.linha, posicao.coluna, texto, posicao.fonte);
+    }
+}
+
 int ImprimePorRetorno(print::TextPrinter& rd, int linha, int coluna, const QString& texto) {
     const QStringList pecas = Rotinas::RetiraCaracteresEspeciais(texto).remove(u'\n').split(u'\r');
     int avancou = 0;

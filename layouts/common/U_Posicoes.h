@@ -67,6 +67,9 @@ db::Value Valor(const Fonte& fonte, const QString& campo);
 bool Texto(const Posicao& posicao, const Fonte& fonte, QString& texto);
 // Prints every position of the table; `linhaAtual` stands for line 0.
 void Imprime(print::TextPrinter& rd, const Tabela& tabela, const Fonte& fonte, int linhaAtual = 0);
+// Prints every position of a block whose lines count from `primeiraLinha`
+// (line 0 of the table is that line).
+void ImprimeBloco(print::TextPrinter& rd, const Tabela& tabela, const Fonte& fonte, int primeiraLinha);
 // Prints one text in the default type (fonte 0) or with a type set.
 void Escreve(print::TextPrinter& rd, int linha, int coluna, const QString& texto, int fonte = 0);
 

@@ -21,9 +21,21 @@ int Page::LastLine() const {
 Document::Document() : pages_(1) {}
 
 // An output never sees a place before the page or past the last line.
-void Document::Place(int line, int column, const QString& text, int fontSet) {
+void Document::Place(int line, int column, const QString& text, int fontSet, const std::optional<PageForm>& form) {
     if (line < 1 || line > kLastLine || column < 1) return;
-    pages_.back().texts.push_back({line, column, text, fontSet});
+    Page& page = pages_.back();
+    if (page.texts.empty() && form) page.form = form;
+    page.texts.push_back({line, column, text, fontSet});
+}
+
+PageSetup SetupOfPage(const PageSetup& document, const Page& page) {
+    PageSetup setup = document;
+    if (page.form) {
+        setup.lines = page.form->lines;
+        setup.spacing = page.form->spacing;
+        setup.pitch = page.form->pitch;
+    }
+    return setup;
 }
 
 int Document::NewPage() {

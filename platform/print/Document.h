@@ -4,6 +4,7 @@
 // when it is closed, so the order in which texts were placed on a page does not
 // matter (texts sort by line, then column, then placing order).
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "platform/print/FontSet.h"
@@ -21,8 +22,19 @@ struct TARVO_PLATFORM_API PlacedText {
     int fontSet = 0;  // 0: the default pitch, no style
 };
 
+// The form of one page: what a layout may change while its document is open.
+struct TARVO_PLATFORM_API PageForm {
+    int lines = 66;
+    TamanhoLPP spacing = TamanhoLPP::Seis;
+    FonteTamanho pitch = FonteTamanho::S10cpp;
+    bool operator==(const PageForm&) const = default;
+};
+
 struct TARVO_PLATFORM_API Page {
     std::vector<PlacedText> texts;
+    // The form the component had when the page received its first text; a page
+    // without one takes the document's (the settings at its close).
+    std::optional<PageForm> form;
     // The texts in print order: by line, then column; equal places keep their order.
     std::vector<PlacedText> Sorted() const;
     // The last line a text is placed on (0 for an empty page).
@@ -39,11 +51,16 @@ struct TARVO_PLATFORM_API PageSetup {
     int copies = 1;
 };
 
+// The document's settings with a page's own form over them.
+TARVO_PLATFORM_API PageSetup SetupOfPage(const PageSetup& document, const Page& page);
+
 class TARVO_PLATFORM_API Document {
 public:
     Document();  // one empty page
 
-    void Place(int line, int column, const QString& text, int fontSet);
+    // `form` becomes the current page's when it is still empty: settings a
+    // layout changes once a page holds text take effect from the next page.
+    void Place(int line, int column, const QString& text, int fontSet, const std::optional<PageForm>& form = {});
     // Starts a new page and returns its number (from 1).
     int NewPage();
     // Keeps the first `count` pages (at least one) and drops the rest.

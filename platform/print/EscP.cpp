@@ -37,16 +37,22 @@ PitchSwitches Switches(FonteTamanho pitch) {
 class Encoder {
 public:
     Encoder(QByteArray& out, const PageSetup& setup, const CodePage& codePage)
-        : out_(out), setup_(setup), codePage_(codePage) {}
+        : out_(out), document_(setup), setup_(setup), codePage_(codePage) {}
 
-    void Start() {
+    // The form of the first page opens the job.
+    void Start(const Page* first) {
         out_.append(ESC).append('@');                                         // reset: 10 cpi, no styles
         out_.append(ESC).append('t').append(char(1));                         // the code-page table
-        out_.append(ESC).append(setup_.spacing == TamanhoLPP::Oito ? '0' : '2');  // 1/8" or 1/6"
-        if (setup_.lines >= 1 && setup_.lines <= kMaxFormLines) out_.append(ESC).append('C').append(char(setup_.lines));
+        if (first) setup_ = SetupOfPage(document_, *first);
+        Form();
     }
 
+    // A page whose form differs from the one before it sets its spacing and
+    // form length before its first line.
     void PrintPage(const Page& page) {
+        const PageSetup previous = setup_;
+        setup_ = SetupOfPage(document_, page);
+        if (setup_.spacing != previous.spacing || setup_.lines != previous.lines) Form();
         int line = 1;
         for (const PlacedText& text : page.Sorted()) {
             if (text.line > line) {
@@ -62,6 +68,11 @@ public:
     }
 
 private:
+    void Form() {
+        out_.append(ESC).append(setup_.spacing == TamanhoLPP::Oito ? '0' : '2');  // 1/8" or 1/6"
+        if (setup_.lines >= 1 && setup_.lines <= kMaxFormLines) out_.append(ESC).append('C').append(char(setup_.lines));
+    }
+
     // ESC $ nL nH: absolute position in 1/60 inch from the left margin.
     void MoveToColumn(int column) {
         const int sixtieths = ((column - 1) * CellWidth120(setup_.pitch) + 1) / 2;
@@ -87,7 +98,8 @@ private:
     }
 
     QByteArray& out_;
-    const PageSetup& setup_;
+    const PageSetup document_;
+    PageSetup setup_;  // the page's
     const CodePage& codePage_;
     PitchSwitches pitch_{'P', false, false};
     bool bold_ = false;
@@ -100,7 +112,7 @@ private:
 QByteArray RenderEscP(const Document& document, const PageSetup& setup, const CodePage& codePage) {
     QByteArray out;
     Encoder encoder(out, setup, codePage);
-    encoder.Start();
+    encoder.Start(document.Pages().empty() ? nullptr : &document.Pages().front());
     for (int copy = 0; copy < std::max(setup.copies, 1); ++copy)
         for (const Page& page : document.Pages()) encoder.PrintPage(page);
     return out;

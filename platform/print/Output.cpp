@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include "platform/print/EscP.h"
 #include "platform/print/PageGrid.h"
@@ -57,8 +58,9 @@ PdfOutput::~PdfOutput() {
 }
 
 void PdfOutput::Deliver(const Document& document, const PageSetup& setup) {
-    const QPageSize paper(PagePainter::PageSizeInches(document, setup), QPageSize::Inch);
     for (const Page& page : document.Pages()) {
+        const PageSetup pageSetup = SetupOfPage(setup, page);
+        const QPageSize paper(PagePainter::PageSizeInches(document, pageSetup), QPageSize::Inch);
         if (!painter_) {
             writer_ = std::make_unique<QPdfWriter>(path_);
             writer_->setResolution(kDotsPerInch);
@@ -74,8 +76,31 @@ void PdfOutput::Deliver(const Document& document, const PageSetup& setup) {
             writer_->setPageSize(paper);
             writer_->newPage();
         }
-        PagePainter::Paint(*painter_, page, setup, kDotsPerInch);
+        PagePainter::Paint(*painter_, page, pageSetup, kDotsPerInch);
     }
+}
+
+QtPrinterOutput::QtPrinterOutput(QString printer) : printer_(std::move(printer)) {}
+
+void QtPrinterOutput::Deliver(const Document& document, const PageSetup& setup) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printer_.isEmpty()) printer.setPrinterName(printer_);
+    const QString name = printer_.isEmpty() ? QStringLiteral("padrão do sistema") : printer_;
+    if (!printer.isValid() || printer.printerName().isEmpty())
+        throw PrintError(QStringLiteral("A impressora \"%1\" não foi encontrada").arg(name));
+    printer.setFullPage(true);
+    printer.setCopyCount(std::max(setup.copies, 1));
+    QPainter painter;
+    bool first = true;
+    for (const Page& page : document.Pages()) {
+        const PageSetup pageSetup = SetupOfPage(setup, page);
+        printer.setPageSize(QPageSize(PagePainter::PageSizeInches(document, pageSetup), QPageSize::Inch));
+        if (first && !painter.begin(&printer)) throw PrintError(QStringLiteral("A impressora \"%1\" recusou o documento").arg(name));
+        if (!first) printer.newPage();
+        first = false;
+        PagePainter::Paint(painter, page, pageSetup, printer.resolution());
+    }
+    if (!first && !painter.end()) throw PrintError(QStringLiteral("A impressora \"%1\" recusou o documento").arg(name));
 }
 
 }  // namespace print

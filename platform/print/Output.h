@@ -74,4 +74,15 @@ private:
     std::unique_ptr<QPainter> painter_;
 };
 
+// Every page drawn through Qt's printing to a printer of the system (the page
+// printers driven in graphic mode); an empty name is the system's default.
+class TARVO_PLATFORM_API QtPrinterOutput : public Output {
+public:
+    explicit QtPrinterOutput(QString printer);
+    void Deliver(const Document& document, const PageSetup& setup) override;
+
+private:
+    QString printer_;
+};
+
 }  // namespace print

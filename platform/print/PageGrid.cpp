@@ -35,7 +35,7 @@ QString RenderPage(const Page& page, const PageSetup& setup) {
 
 QStringList RenderGridPages(const Document& document, const PageSetup& setup) {
     QStringList pages;
-    for (const Page& page : document.Pages()) pages.append(RenderPage(page, setup));
+    for (const Page& page : document.Pages()) pages.append(RenderPage(page, SetupOfPage(setup, page)));
     return pages;
 }
 

@@ -88,7 +88,8 @@ void PreviewWindow::Render() {
     image.fill(Qt::white);
     if (count > 0) {
         QPainter painter(&image);
-        PagePainter::Paint(painter, request_.document.Pages()[static_cast<size_t>(page_)], request_.setup, dpi);
+        const Page& page = request_.document.Pages()[static_cast<size_t>(page_)];
+        PagePainter::Paint(painter, page, SetupOfPage(request_.setup, page), dpi);
     }
     sheet_->setPixmap(QPixmap::fromImage(image));
     sheet_->resize(image.size());

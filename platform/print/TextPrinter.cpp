@@ -101,7 +101,7 @@ bool TextPrinter::ImpF(int linha, int coluna, const QString& texto, int fonte) {
         if (OnError) OnError(ErroPosicao(linha, coluna));
         return false;
     }
-    Open().document->Place(linha, coluna, texto, fonte);
+    Open().document->Place(linha, coluna, texto, fonte, PageForm{TamanhoQteLinhas, TamanhoQteLPP, FonteTamanhoPadrao});
     return true;
 }
 

@@ -233,6 +233,8 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::BackgroundRole:
         case Qt::ForegroundRole: {
+            if (grid_.RowPicked(index.row()) && !grid_.OnGetCellColor)
+                return grid_.palette().color(role == Qt::BackgroundRole ? QPalette::Highlight : QPalette::HighlightedText);
             if (!grid_.OnGetCellColor) return {};
             QColor background, font;
             const bool selected = grid_.selectionModel() && grid_.selectionModel()->isSelected(index);
@@ -387,6 +389,8 @@ void DBGrid::SourceEvent(db::DataEvent event) {
             listener_ = 0;
             [[fallthrough]];
         case db::DataEvent::ActiveChanged:
+            selectedRows_.clear();
+            selectedRowIndexes_.clear();
             if (defaultColumns_) BuildDefaultColumns();
             for (const auto& c : columns_) c->Remeasure();
             {
@@ -583,7 +587,42 @@ void DBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void DBGrid::mouseReleaseEvent(QMouseEvent* e) {
     QTableView::mouseReleaseEvent(e);
-    if (indexAt(e->position().toPoint()).isValid()) UserAction([this] { Fire(OnCellClick, this); });
+    if (!indexAt(e->position().toPoint()).isValid()) return;
+    if (multiSelect_) {
+        if (!(e->modifiers() & Qt::ControlModifier)) ClearSelectedRows();
+        ToggleCurrentRow();
+    }
+    UserAction([this] { Fire(OnCellClick, this); });
+}
+
+void DBGrid::SetMultiSelect(bool on) {
+    multiSelect_ = on;
+    if (!on) ClearSelectedRows();
+}
+
+void DBGrid::ClearSelectedRows() {
+    selectedRows_.clear();
+    selectedRowIndexes_.clear();
+    viewport()->update();
+}
+
+void DBGrid::ToggleCurrentRow() {
+    db::DataSet* ds = DataSet();
+    if (!multiSelect_ || !ds || !ds->Active() || ds->IsEmpty()) return;
+    const db::Bookmark current = ds->GetBookmark();
+    const auto at = std::find(selectedRows_.begin(), selectedRows_.end(), current);
+    if (at != selectedRows_.end()) {
+        selectedRowIndexes_.erase(selectedRowIndexes_.begin() + (at - selectedRows_.begin()));
+        selectedRows_.erase(at);
+    } else {
+        selectedRows_.push_back(current);
+        selectedRowIndexes_.push_back(ds->RecNo() - 1);
+    }
+    viewport()->update();
+}
+
+bool DBGrid::RowPicked(int row) const {
+    return std::find(selectedRowIndexes_.begin(), selectedRowIndexes_.end(), row) != selectedRowIndexes_.end();
 }
 
 // The user's order first (the fields of it the grid has), then the other columns
@@ -704,6 +743,11 @@ void DBGrid::keyboardSearch(const QString& search) {
 void DBGrid::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && !searchText_.isEmpty()) {
         ResetSearch();
+        e->accept();
+        return;
+    }
+    if (multiSelect_ && e->key() == Qt::Key_Space && e->modifiers() == Qt::ControlModifier) {
+        ToggleCurrentRow();
         e->accept();
         return;
     }

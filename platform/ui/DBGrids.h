@@ -218,6 +218,18 @@ public:
     bool RowSelect() const { return rowSelect_; }
     void SetRowSelect(bool on);
 
+    // Several whole rows at once: a click picks only the row clicked, a
+    // Ctrl+click (or Ctrl+Space) adds the current row or takes it out again. The
+    // rows picked are kept in the order they were picked, as the dataset's
+    // bookmarks; reopening the dataset forgets them.
+    bool MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(bool on);
+    const std::vector<db::Bookmark>& SelectedRows() const { return selectedRows_; }
+    // Adds the current row after those picked, or takes it out when picked.
+    void ToggleCurrentRow();
+    void ClearSelectedRows();
+    bool RowPicked(int row) const;
+
     // Typing in a read-only grid moves to the first row whose selected column
     // starts with the letters typed so far (in any letter case); a pause or Esc
     // starts over.
@@ -300,6 +312,9 @@ private:
     int selectedIndex_ = 0;
     bool readOnly_ = false;
     bool rowSelect_ = false;
+    bool multiSelect_ = false;
+    std::vector<db::Bookmark> selectedRows_;
+    std::vector<int> selectedRowIndexes_;  // the rows shown picked, beside their bookmarks
     bool following_ = false;
     bool applying_ = false;  // header changes made by the grid, not the user
     DataGridModel* model_;

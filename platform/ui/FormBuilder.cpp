@@ -37,6 +37,7 @@ bool IsLabelled(Kind k) {
         case Kind::Memo:
         case Kind::ComboBox:
         case Kind::DateEdit:
+        case Kind::TimeEdit:
         case Kind::CurrencyEdit:
         case Kind::DBEdit:
         case Kind::DBMemo:
@@ -216,6 +217,7 @@ QWidget* FormBuilder::Create(const ComponentDescription& d, QWidget* parent) {
         case Kind::Button: return new Button(parent, n, c);
         case Kind::SpeedButton: return new SpeedButton(parent, n, c);
         case Kind::DateEdit: return new DateEdit(parent, n);
+        case Kind::TimeEdit: return new TimeEdit(parent, n);
         case Kind::CurrencyEdit: return new CurrencyEdit(parent, n);
         case Kind::Image: return new Image(parent, n);
         case Kind::DBEdit: return new DBEdit(parent, n);
@@ -314,6 +316,7 @@ void FormBuilder::Bind(Component* c, const ComponentDescription& d) {
     }
     if (auto* grid = dynamic_cast<DBGrid*>(c)) {
         grid->SetDataSource(SourceNamed(d, d.source));
+        grid->SetMultiSelect(d.multiSelect);
         for (const ColumnDescription& col : d.columns) {
             // Characters as the table says, never narrower than the title; none:
             // as the title and the values need.

@@ -59,6 +59,7 @@ enum class Kind {
     LevelGrid,         // TcxGrid of detail levels (see `levels`); caption: the
                        // new-row line's text ("" : none)
     SpinEdit,          // TSpinEdit: a whole number
+    TimeEdit,          // a time edit of hours and minutes (TAdrockDateTimeEdit)
 };
 
 // How a container places its children, in table order.
@@ -131,7 +132,7 @@ struct ComponentDescription {
     LookupDescription lookup{};
     std::vector<ColumnDescription> columns{};
     std::vector<LevelDescription> levels{};  // grids of levels
-    bool multiSelect = false;                 // grids of levels: whole rows, several at once
+    bool multiSelect = false;                 // grids: whole rows, several at once
     // Placement.
     Arrange arrange = Arrange::Fields;  // containers only
     int fieldColumns = 1;               // containers arranged as Fields; radio

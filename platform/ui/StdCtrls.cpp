@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QTextLayout>
+#include <algorithm>
+#include <vector>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
@@ -125,6 +128,55 @@ QStringList Memo::Lines() const {
 }
 
 void Memo::SetLines(const QStringList& lines) { SetText(lines.join(QLatin1Char('\n'))); }
+
+namespace {
+
+// Where each shown line of a typed line starts and how long it is, for a width
+// in pixels; an empty typed line is one empty shown line.
+std::vector<std::pair<int, int>> WrapLine(const QString& line, const QFont& font, qreal width) {
+    std::vector<std::pair<int, int>> pieces;
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine shown = layout.createLine(); shown.isValid(); shown = layout.createLine()) {
+        shown.setLineWidth(width);
+        pieces.emplace_back(shown.textStart(), shown.textLength());
+    }
+    layout.endLayout();
+    if (pieces.empty()) pieces.emplace_back(0, 0);
+    return pieces;
+}
+
+}  // namespace
+
+// The width is the viewport's less the document's margins, as the control lays
+// its text out; a memo never shown yet wraps at the width it was given.
+QStringList Memo::WrappedLines() const {
+    const qreal width = std::max<qreal>(1, viewport()->width() - 2 * document()->documentMargin());
+    QStringList shown;
+    for (const QString& line : Lines())
+        for (const auto& [start, length] : WrapLine(line, font(), width)) shown << line.mid(start, length);
+    return shown;
+}
+
+void Memo::DeleteWrappedLine(int index) {
+    if (index < 0) return;
+    const qreal width = std::max<qreal>(1, viewport()->width() - 2 * document()->documentMargin());
+    QStringList lines = Lines();
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        const auto pieces = WrapLine(lines[l], font(), width);
+        if (index >= int(pieces.size())) {
+            index -= int(pieces.size());
+            continue;
+        }
+        if (pieces.size() == 1) lines.removeAt(l);
+        else lines[l].remove(pieces[size_t(index)].first, pieces[size_t(index)].second);
+        SetLines(lines);
+        return;
+    }
+}
 
 void Memo::SetText(const QString& text) {
     QString t = text;

@@ -84,8 +84,15 @@ class TARVO_PLATFORM_API Memo : public QPlainTextEdit, public Control {
 public:
     explicit Memo(QWidget* parent, const QString& name = {}, const char* className = "TMemo");
 
+    // The lines as typed (hard breaks only).
     QStringList Lines() const;
     void SetLines(const QStringList& lines);
+    // The lines as the control shows them: each typed line wrapped at word
+    // boundaries (a word longer than the width anywhere) to the memo's width.
+    QStringList WrappedLines() const;
+    // Removes one shown line; the rest of its typed line wraps anew. An index
+    // outside the shown lines does nothing.
+    void DeleteWrappedLine(int index);
     QString Text() const { return toPlainText(); }
     void SetText(const QString& text);
     void SetMaxLength(int n) { maxLength_ = n; }

@@ -41,6 +41,21 @@ private:
     CalendarButton calendar_;
 };
 
+// The time edit (hours and minutes): a masked edit for "hh:mm" whose value is
+// the fraction of a day, as the system keeps a time; an empty edit is 0. The text
+// is checked when the user leaves it.
+class TARVO_PLATFORM_API TimeEdit : public Edit {
+    Q_OBJECT
+public:
+    TimeEdit(QWidget* parent, const QString& name = {}, const char* className = "TAdrockDateTimeEdit");
+    // 0 when empty; else (hours * 60 + minutes) / 1440.
+    double Time() const;
+    void SetTime(double dayFraction);
+    // Raises the conversion error when the text is neither empty nor a time of day.
+    void CheckTime() const;
+    void DoExit() override;
+};
+
 // "dd/mm/yyyy" text of a date, "" for a null one; and back (an invalid QDate when
 // the text is not a date); a blank text (nothing typed into the mask) is no date.
 TARVO_PLATFORM_API QString DateToText(const QDate& date);

@@ -81,6 +81,9 @@ const std::vector<ExpectedExports>& Expected() {
         {"libVentrel_2.so", {
             "DBSync",
             "LibExit",
+            "ex_impressao_certificado_sanitario_quelvar",
+            "ex_impressao_certificado_sanitario_dumarel",
+            "ex_impressao_certificado_sanitario_kavori",
         }},
         {"libVentrel.so", {
         }},

@@ -1,0 +1,248 @@
+#include "host/CertificadoCommand.h"
+
+#include <memory>
+#include <vector>
+
+#include "host/HandOver.h"
+#include "host/HostDatabase.h"
+#include "host/DeliveryReport.h"
+#include "host/LibraryLoader.h"
+#include "host/PrintCommand.h"
+#include "host/abi/Abi.h"
+#include "host/screens/ImpressaoCertificado.h"
+#include "host/screens/TF_CertificadoInspecao.h"
+#include "platform/print/Dialogs.h"
+#include "platform/print/Output.h"
+#include "platform/print/PrintError.h"
+#include "platform/sys/Abort.h"
+#include "platform/sys/Settings.h"
+#include "platform/ui/Dialogs.h"
+
+namespace host {
+
+namespace {
+
+struct Corrida {
+    QString exportacao;
+    QList<double> pedidos;
+    QList<QPair<QString, QString>> valores;  // --set, in order
+    bool preview = false;
+    QString texto, pdf, porta, fila;
+};
+
+int Uso(QTextStream& err) {
+    err << "usage: tarvo-host print --lib Ventrel_2 EXPORT ORDER... [--set CONTROL=VALUE]...\n"
+           "                        [--preview | --text FILE | --pdf FILE | --port PORT | --queue QUEUE]\n"
+           "  ORDER            SEQUENCIAL_PEDIDO of an order of one load, picked in this order\n"
+           "  --set C=V        sets the certificate screen's control C (edit, check box 1/0,\n"
+           "                   AdrockRadioGroup1 0 to 2, memo, number, date dd/mm/yyyy, time hh:mm)\n"
+           "  --preview        show the certificate (nothing is recorded as printed)\n"
+           "  --text FILE      the pages as text, one character per column (with --pdf too)\n"
+           "  --pdf FILE       the pages as PDF\n"
+           "  --port PORT      ESC/P bytes to a device or file path, or socket://HOST:PORT\n"
+           "  --queue QUEUE    ESC/P bytes to a CUPS queue as a raw job\n";
+    return 2;
+}
+
+// False on a malformed command line.
+bool Le(const QStringList& a, Corrida& c) {
+    if (a.isEmpty() || a.first().startsWith(u"--")) return false;
+    c.exportacao = a.first();
+    for (qsizetype i = 1; i < a.size(); ++i) {
+        const QString& o = a[i];
+        if (o == u"--preview") {
+            c.preview = true;
+        } else if (!o.startsWith(u"--")) {
+            bool ok = false;
+            const qint64 pedido = o.toLongLong(&ok, 10);
+            if (!ok || pedido < 1) return false;
+            c.pedidos << double(pedido);
+        } else {
+            if (i + 1 >= a.size()) return false;
+            const QString& v = a[++i];
+            if (o == u"--set") {
+                const qsizetype igual = v.indexOf(u'=');
+                if (igual < 1) return false;
+                c.valores.append({v.left(igual), v.mid(igual + 1)});
+            } else if (o == u"--text") c.texto = v;
+            else if (o == u"--pdf") c.pdf = v;
+            else if (o == u"--port") c.porta = v;
+            else if (o == u"--queue") c.fila = v;
+            else return false;
+        }
+    }
+    return int(c.preview) + int(!c.texto.isEmpty() || !c.pdf.isEmpty()) + int(!c.porta.isEmpty()) + int(!c.fila.isEmpty()) <= 1;
+}
+
+// Hands documents on and counts the pages that arrived.
+class Contada : public print::Output {
+public:
+    Contada(std::vector<std::shared_ptr<print::Output>> saidas, int& paginas) : saidas_(std::move(saidas)), paginas_(paginas) {}
+    void Deliver(const print::Document& documento, const print::PageSetup& setup) override {
+        for (const auto& saida : saidas_) saida->Deliver(documento, setup);
+        paginas_ += int(documento.Pages().size());
+    }
+
+private:
+    std::vector<std::shared_ptr<print::Output>> saidas_;
+    int& paginas_;
+};
+
+// The installation's output of a component: "escp" (its port or queue), "qt" or
+// "qt:PRINTER" (Qt's printing), "text:FILE", "pdf:FILE".
+std::shared_ptr<print::Output> SaidaDaInstalacao(const QString& componente, const QString& padrao, print::TextPrinter& rd) {
+    const QString valor = sys::Settings::Text(QStringLiteral("Certificado/") + componente, padrao);
+    const QString tipo = valor.section(u':', 0, 0).trimmed().toLower();
+    const QString alvo = valor.section(u':', 1);
+    if (tipo == u"qt") return std::make_shared<print::QtPrinterOutput>(alvo);
+    if (tipo == u"text" && !alvo.isEmpty()) return std::make_shared<print::GridFileOutput>(alvo);
+    if (tipo == u"pdf" && !alvo.isEmpty()) return std::make_shared<print::PdfOutput>(alvo);
+    return rd.SaidaConfigurada();
+}
+
+// The command line's destination replaces the settings of both components.
+void Encaminha(TF_CertificadoInspecao& tela, const Corrida& c, int& paginas) {
+    std::vector<std::shared_ptr<print::Output>> arquivos;
+    if (!c.texto.isEmpty()) arquivos.push_back(std::make_shared<print::GridFileOutput>(c.texto));
+    if (!c.pdf.isEmpty()) arquivos.push_back(std::make_shared<print::PdfOutput>(c.pdf));
+    for (print::TextPrinter* rd : {&tela.RDprint1(), &tela.RDprint2()}) {
+        std::vector<std::shared_ptr<print::Output>> saidas = arquivos;
+        if (!c.porta.isEmpty()) saidas = {std::make_shared<print::PortOutput>(c.porta, rd->PaginaDeCodigo)};
+        if (!c.fila.isEmpty()) saidas = {std::make_shared<print::SpoolerOutput>(c.fila, rd->PaginaDeCodigo)};
+        if (!saidas.empty()) rd->SetSaida(std::make_shared<Contada>(saidas, paginas));
+    }
+}
+
+// No one answers dialogs on a command line: messages and errors go to standard
+// error; a preview is shown only on a display.
+class Dialogos : public print::Dialogs, public ui::Dialogs {
+public:
+    explicit Dialogos(QTextStream& err) : err_(err), anteriores_(print::Dialogs::Current()) {}
+    bool Setup(print::SetupChoices&) override { return true; }
+    void Preview(const print::PreviewRequest& pedido) override {
+        if (HasDisplay()) anteriores_.Preview(pedido);
+    }
+    void Error(const QString& texto) override { err_ << "tarvo-host: " << texto << '\n' << Qt::flush; }
+    int Message(const ui::DialogRequest& r) override {
+        err_ << "tarvo-host: " << r.text << '\n' << Qt::flush;
+        return ui::mrOk;
+    }
+    bool Input(const ui::DialogRequest&, QString&) override { return false; }
+    bool File(const ui::DialogRequest&, QString&) override { return false; }
+    int RunModal(ui::Form&) override { return ui::mrCancel; }
+
+private:
+    QTextStream& err_;
+    print::Dialogs& anteriores_;
+};
+
+class InstalaDialogos {
+public:
+    explicit InstalaDialogos(Dialogos& d) : impressao_(d), anteriores_(ui::Dialogs::Install(&d)) {}
+    ~InstalaDialogos() { ui::Dialogs::Install(anteriores_); }
+    InstalaDialogos(const InstalaDialogos&) = delete;
+    InstalaDialogos& operator=(const InstalaDialogos&) = delete;
+
+private:
+    print::ScopedDialogs impressao_;
+    ui::Dialogs* anteriores_;
+};
+
+QString Lista(const QList<double>& pedidos) {
+    QStringList textos;
+    for (double p : pedidos) textos << QString::number(p, 'f', 0);
+    return textos.join(QStringLiteral(", "));
+}
+
+int Imprime(const Corrida& c, QTextStream& out, QTextStream& err) {
+    const FormularioCertificado* formulario = FormularioDe(c.exportacao);
+    if (!formulario) {
+        err << "tarvo-host: " << c.exportacao << " is not an export that prints certificates or transit guides\n";
+        return 2;
+    }
+    if (c.pedidos.isEmpty()) {
+        out << "no order selected: nothing printed\n";
+        return 0;
+    }
+    // The export is bound on the chosen library's own handle before anything
+    // is written, so that a name both libraries carry is Ventrel_2's.
+    Library biblioteca{LibraryFolder(), QStringLiteral("libVentrel_2.so")};
+    const auto imprime = biblioteca.Function<CertificadoFunction>(c.exportacao);
+    const auto dbSync = biblioteca.Function<hostabi::DBSyncFunction>(QStringLiteral("DBSync"));
+    const auto libExit = biblioteca.Function<hostabi::LibExitFunction>(QStringLiteral("LibExit"));
+    HostDatabase banco{HostDatabase::DefaultPath()};
+    db::Connection& conexao = banco.Connection();
+    const HandOver handOver = HandOver::FromSettings();
+    OpenHostSession(conexao, handOver);
+
+    TF_CertificadoInspecao tela(nullptr, conexao);
+    tela.EscolheLayout(c.exportacao);
+    for (const auto& [controle, valor] : c.valores) {
+        QString erro;
+        if (!tela.Define(controle, valor, erro)) {
+            err << "tarvo-host: " << erro << '\n';
+            return 2;
+        }
+    }
+    const QList<double> fora = tela.SelecionaPedidos(c.pedidos);
+    for (double pedido : fora)
+        err << "tarvo-host: order " << QString::number(pedido, 'f', 0) << " is not on the load of order "
+            << QString::number(c.pedidos.first(), 'f', 0) << '\n';
+    if (tela.PedidosSelecionados().isEmpty()) return 1;
+
+    KeepUndeliveredBesideDatabase();
+    RouteCertificatePrinters(tela);
+    int paginas = 0;
+    Encaminha(tela, c, paginas);
+    Dialogos dialogos(err);
+    InstalaDialogos instalados(dialogos);
+    int resultado = 0;
+    WriteHandOver(conexao, handOver);
+    dbSync(nullptr, &conexao, nullptr);
+    try {
+        ImprimeCertificado(tela, *formulario, imprime, c.preview);
+        out << c.exportacao << ": certificate " << tela.edCertificado().trimmed() << " of order(s) "
+            << Lista(tela.PedidosSelecionados()) << (c.preview ? " shown, nothing recorded" : " printed");
+        if (paginas > 0) out << ", " << paginas << " page(s)";
+        for (const QString& f : {c.texto, c.pdf})
+            if (!f.isEmpty()) out << ' ' << f;
+        out << '\n';
+    } catch (const Abort&) {
+        // A silent end: a message already said why; nothing was recorded.
+    } catch (const print::DeliveryError& e) {
+        err << "tarvo-host: " << e.what() << '\n'
+            << "tarvo-host: not delivered to the printer: certificate " << tela.edCertificado().trimmed() << " of order(s) "
+            << Lista(tela.PedidosSelecionados()) << "; nothing was recorded as printed\n";
+        resultado = 1;
+    } catch (const std::exception& e) {
+        err << "tarvo-host: " << e.what() << '\n';
+        resultado = 1;
+    }
+    libExit();
+    return resultado;
+}
+
+}  // namespace
+
+void RouteCertificatePrinters(TF_CertificadoInspecao& tela) {
+    tela.RDprint1().SetSaida(SaidaDaInstalacao(QStringLiteral("RDprint1"), QStringLiteral("escp"), tela.RDprint1()));
+    tela.RDprint2().SetSaida(SaidaDaInstalacao(QStringLiteral("RDprint2"), QStringLiteral("qt"), tela.RDprint2()));
+}
+
+std::optional<int> PrintWithLibrary(QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const qsizetype at = arguments.indexOf(QStringLiteral("--lib"));
+    if (at < 0) return std::nullopt;
+    if (at + 1 >= arguments.size()) return Uso(err);
+    const QString biblioteca = arguments[at + 1];
+    arguments.remove(at, 2);
+    if (biblioteca == u"Ventrel_3") return std::nullopt;
+    if (biblioteca != u"Ventrel_2") {
+        err << "tarvo-host: print knows the libraries Ventrel_3 and Ventrel_2, not " << biblioteca << '\n';
+        return 2;
+    }
+    Corrida corrida;
+    if (!Le(arguments, corrida)) return Uso(err);
+    return Imprime(corrida, out, err);
+}
+
+}  // namespace host

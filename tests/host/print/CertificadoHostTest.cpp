@@ -1,0 +1,154 @@
+// tarvo-host print --lib Ventrel_2 on a fresh demo database: the demo load's
+// Quelvar, Dumarel and Kavori certificates with the number read back from the
+// stamped batches, and runs that end badly, which leave nothing recorded.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/host/print/HostProcess.h"
+
+namespace {
+
+using hosttest::Outcome;
+using hosttest::Program;
+
+// One engine statement on the database file; the first column of its first row.
+QString Consulta(const QString& banco, const char* sql) {
+    sqlite3* db = nullptr;
+    QString valor = QStringLiteral("?");
+    if (sqlite3_open_v2(banco.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK) {
+            const int passo = sqlite3_step(s);
+            if (passo == SQLITE_ROW) valor = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            else if (passo == SQLITE_DONE) valor.clear();
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return valor;
+}
+
+class CertificadoHostTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        pristine_ = new QTemporaryDir;
+        const Outcome criado = Program(QStringLiteral("tarvo-host"), {QStringLiteral("session")}, {},
+                                       {QStringLiteral("TARVO_DATABASE_PATH=") + pristine_->filePath(QStringLiteral("tarvo.db"))});
+        ASSERT_EQ(criado.exitCode, 0) << criado.err.toStdString();
+    }
+    static void TearDownTestSuite() { delete pristine_; }
+
+    CertificadoHostTest() { QFile::copy(pristine_->filePath(QStringLiteral("tarvo.db")), Banco()); }
+
+    QString Banco() const { return pasta.filePath(QStringLiteral("tarvo.db")); }
+    QString Arquivo(const char* nome) const { return pasta.filePath(QLatin1String(nome)); }
+    Outcome Imprime(const QString& exportacao, const QStringList& opcoes) {
+        return Program(QStringLiteral("tarvo-host"),
+                       QStringList{QStringLiteral("print"), QStringLiteral("--lib"), QStringLiteral("Ventrel_2"), exportacao} + opcoes,
+                       {}, {QStringLiteral("TARVO_DATABASE_PATH=") + Banco()});
+    }
+    // The document and number on the demo batches 3001 and 3002 (the plant's) and
+    // 3003 (another plant's).
+    QString Carimbos() {
+        return Consulta(Banco(), "SELECT GROUP_CONCAT(IFNULL(TIPO_DOCUMENTO || NUMERO_DOCUMENTO, '-'), ' ') FROM "
+                                 "(SELECT * FROM \"TARVO_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA IN (3001, 3002, 3003) "
+                                 "ORDER BY ID_LOTE_ENTRADA)");
+    }
+    QStringList Paginas(const char* nome) const {
+        return QString::fromUtf8(hosttest::ReadFile(Arquivo(nome))).split(u'\f');
+    }
+    static QString Em(const QString& pagina, int linha, int coluna, int tamanho) {
+        return pagina.split(u'\n').value(linha - 1).mid(coluna - 1, tamanho);
+    }
+
+    static inline QTemporaryDir* pristine_ = nullptr;
+    QTemporaryDir pasta;
+};
+
+TEST_F(CertificadoHostTest, DemoCertificatesPrintAndStampThePlantsBatches) {
+    const struct {
+        const char* exportacao;
+        int linhaBloco, colunaContinua;
+    } casos[] = {
+        {"ex_impressao_certificado_sanitario_quelvar", 25, 124},
+        {"ex_impressao_certificado_sanitario_dumarel", 24, 125},
+        {"ex_impressao_certificado_sanitario_kavori", 24, 125},
+    };
+    int numero = 4501;
+    for (const auto& c : casos) {
+        const Outcome e = Imprime(QString::fromLatin1(c.exportacao),
+                                  {QStringLiteral("3001"), QStringLiteral("3002"), QStringLiteral("--set"),
+                                   QStringLiteral("edCertificado=%1").arg(numero), QStringLiteral("--text"),
+                                   Arquivo("certificado.txt"), QStringLiteral("--pdf"), Arquivo("certificado.pdf")});
+        ASSERT_EQ(e.exitCode, 0) << c.exportacao << e.err.toStdString();
+        EXPECT_TRUE(e.err.contains(u"2 page(s)")) << e.err.toStdString();
+        EXPECT_EQ(Carimbos(), QStringLiteral("C%1 C%1 -").arg(numero));
+        const QStringList paginas = Paginas("certificado.txt");
+        ASSERT_EQ(paginas.size(), 2) << c.exportacao;
+        EXPECT_EQ(Em(paginas[0], c.linhaBloco, c.colunaContinua, 11), QStringLiteral("CONTINUA...")) << c.exportacao;
+        EXPECT_TRUE(paginas[1].contains(u"DIVERSOS")) << c.exportacao;
+        EXPECT_GT(hosttest::ReadFile(Arquivo("certificado.pdf")).size(), 1000);
+        ++numero;
+    }
+    EXPECT_EQ(Consulta(Banco(), "SELECT COUNT(*) FROM \"TARVO.CLAUSULA_IN\""), QStringLiteral("0"));
+}
+
+TEST_F(CertificadoHostTest, RunsThatEndBadlyLeaveNoStamp) {
+    // An order of the load without invoiced products, whose item has a batch.
+    Consulta(Banco(), "INSERT INTO \"TARVO_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO) "
+                      "VALUES (3003, 30, 3001, 3001)");
+    const QStringList quelvar{QStringLiteral("3001"), QStringLiteral("--set"), QStringLiteral("edCertificado=77")};
+    const QString exportacao = QStringLiteral("ex_impressao_certificado_sanitario_quelvar");
+
+    Outcome e = Imprime(exportacao, {QStringLiteral("3003"), QStringLiteral("--text"), Arquivo("nada.txt")});
+    EXPECT_EQ(e.exitCode, 0) << e.err.toStdString();
+    EXPECT_TRUE(e.err.contains(u"Não há produtos para imprimir!")) << e.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Arquivo("nada.txt")));
+
+    e = Imprime(exportacao, quelvar + QStringList{QStringLiteral("--port"), Arquivo("sem/pasta/lp0")});
+    EXPECT_EQ(e.exitCode, 1);
+    EXPECT_TRUE(e.err.contains(u"certificate 77")) << e.err.toStdString();
+    EXPECT_EQ(QDir(pasta.filePath(QStringLiteral("spool"))).entryList(QDir::Files).size(), 1);
+
+    e = Imprime(exportacao, quelvar + QStringList{QStringLiteral("--preview")});
+    EXPECT_EQ(e.exitCode, 0) << e.err.toStdString();
+
+    Consulta(Banco(), "CREATE TRIGGER LOTE_TRAVADO BEFORE UPDATE ON \"TARVO_PCP.LOTE_ENTRADA\" WHEN OLD.ID_LOTE_ENTRADA = 3002 "
+                      "BEGIN SELECT RAISE(ABORT, 'lote travado'); END");
+    e = Imprime(exportacao, {QStringLiteral("3001"), QStringLiteral("3002"), QStringLiteral("--text"), Arquivo("erro.txt")});
+    EXPECT_EQ(e.exitCode, 1);
+    EXPECT_TRUE(e.err.contains(u"lote travado")) << e.err.toStdString();
+
+    EXPECT_EQ(Carimbos(), QStringLiteral("- - -"));
+    EXPECT_EQ(Consulta(Banco(), "SELECT COUNT(*) FROM \"TARVO.CLAUSULA_IN\""), QStringLiteral("0"));
+}
+
+TEST_F(CertificadoHostTest, WhatTheScreenOrTheLibraryLacksIsRefusedBeforeAnythingIsWritten) {
+    const struct {
+        QStringList argumentos;
+        int codigo;
+        const char* mensagem;
+    } casos[] = {
+        {{QStringLiteral("ex_impressao_certificado_sanitario_cumbrel"), QStringLiteral("3001")}, 4,
+         "has no export ex_impressao_certificado_sanitario_cumbrel"},
+        {{QStringLiteral("ex_impressao_nota_saida_cumbrel"), QStringLiteral("3001")}, 2, "not an export that prints certificates"},
+        {{QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("3001"), QStringLiteral("--set"),
+          QStringLiteral("edNada=1")},
+         2, "no control edNada"},
+        {{QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("3001"), QStringLiteral("--set"),
+          QStringLiteral("AdrockRadioGroup1=7")},
+         2, "AdrockRadioGroup1 does not take"},
+    };
+    for (const auto& c : casos) {
+        const Outcome e = Imprime(c.argumentos.first(), c.argumentos.mid(1));
+        EXPECT_EQ(e.exitCode, c.codigo) << e.err.toStdString();
+        EXPECT_TRUE(e.err.contains(QString::fromLatin1(c.mensagem))) << e.err.toStdString();
+    }
+    EXPECT_EQ(Carimbos(), QStringLiteral("- - -"));
+}
+
+}  // namespace
