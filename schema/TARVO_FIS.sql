@@ -117,3 +117,6 @@ CREATE VIEW "TARVO_FIS.V_TIPO_PROPRIEDADE" (ID, "Descrição") AS
 -- Kinds of the legal processes that suspend a contribution.
 CREATE VIEW "TARVO_FIS.V_REINF_TIPO_PROCESSO" (CODIGO, DESCRICAO) AS
   SELECT 1, 'Administrativo' UNION ALL SELECT 2, 'Judicial';
+
+-- The company's name on export documents.
+ALTER TABLE "TARVO_FIS.EMPRESA" ADD COLUMN DESC_EMPRESA_FATURAMENTO VARCHAR2(100);
