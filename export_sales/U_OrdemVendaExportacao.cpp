@@ -1,8 +1,11 @@
 #include "export_sales/U_OrdemVendaExportacao.h"
 
+#include <QTimer>
+
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
 #include "framework/U_TARVO.h"
 #include "platform/sys/Abort.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Translation.h"
@@ -13,6 +16,9 @@ namespace {
 
 namespace Banco = U_OrdemVendaExportacaoBanco;
 using U_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe;
+
+// Rows the list reads at a time: a few screens.
+constexpr int kLinhasPorPagina = 200;
 
 // The messages of the list, by their string item.
 enum Texto {
@@ -88,20 +94,21 @@ ui::ComponentDescription Radio(const char* nome, const char* legenda, const char
 
 const ui::FormTable& Componentes() {
     static const ui::FormTable t = {
-        {.name = "pnlFiltro", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
-        {.name = "DBLookupComboBox1", .kind = ui::Kind::ComboBox, .parent = "pnlFiltro", .caption = "Empresa",
+        {.name = "pnlFiltro", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Column},
+        {.name = "pnlEmpresa", .kind = ui::Kind::Panel, .parent = "pnlFiltro", .arrange = ui::Arrange::Row},
+        {.name = "pnlOpcoes", .kind = ui::Kind::Panel, .parent = "pnlFiltro", .arrange = ui::Arrange::Row},
+        {.name = "DBLookupComboBox1", .kind = ui::Kind::ComboBox, .parent = "pnlEmpresa", .caption = "Empresa",
          .width = 40},
-        {.name = "gbPeriodo", .kind = ui::Kind::GroupBox, .parent = "pnlFiltro", .caption = "Data Criação",
-         .arrange = ui::Arrange::Row},
+        {.name = "gbPeriodo", .kind = ui::Kind::GroupBox, .parent = "pnlOpcoes", .caption = "Data Criação"},
         {.name = "edtDataInicial", .kind = ui::Kind::DateEdit, .parent = "gbPeriodo", .caption = "De", .width = 11},
         {.name = "edtDataFinal", .kind = ui::Kind::DateEdit, .parent = "gbPeriodo", .caption = "Até", .width = 11},
-        {.name = "gbSituacao", .kind = ui::Kind::GroupBox, .parent = "pnlFiltro", .caption = "Situação",
-         .arrange = ui::Arrange::Row},
+        {.name = "gbSituacao", .kind = ui::Kind::GroupBox, .parent = "pnlOpcoes", .caption = "Situação",
+         .arrange = ui::Arrange::Column},
         Radio("rbAbertas", "Abertas", "gbSituacao"),
         Radio("rbFechadas", "Fechadas", "gbSituacao"),
         Radio("rbAmbas", "Ambas", "gbSituacao"),
-        {.name = "gbCategoria", .kind = ui::Kind::GroupBox, .parent = "pnlFiltro", .caption = "Categoria",
-         .arrange = ui::Arrange::Row},
+        {.name = "gbCategoria", .kind = ui::Kind::GroupBox, .parent = "pnlOpcoes", .caption = "Categoria",
+         .arrange = ui::Arrange::Column},
         Radio("rbComContrato", "Com Contrato", "gbCategoria"),
         Radio("rbSemContrato", "Sem Contrato", "gbCategoria"),
         {.name = "cxGrid1", .kind = ui::Kind::DBGrid, .source = "DS_MainTable", .readOnly = true,
@@ -148,6 +155,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QObject* owner)
                                            U_DataModule_Library::DespachanteIdioma())) {
     setObjectName(QStringLiteral("F_OrdemVendaExportacao"));
     SetCaption(QStringLiteral("Ordem Venda de Exportação"));
+    UsaPaginas();
     MainTable->SQL().Assign(Banco::SQL_MainTable());
     Banco::ConfiguraAtualizacao(*UPD_MainTable);
     MainTable->AfterInsert = [this](db::DataSet& d) { MainTableAfterInsert(d); };
@@ -201,9 +209,41 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QObject* owner)
 }
 
 TF_OrdemVendaExportacao::~TF_OrdemVendaExportacao() {
+    DS_MainTable->RemoveListener(ouvintePaginas_);
     MainTable->AfterInsert = nullptr;
     MainTable->BeforePost = nullptr;
     if (F_OrdemVendaExportacaoDetalhe) F_OrdemVendaExportacaoDetalhe->Free();
+}
+
+// A company holds thousands of orders: the list reads a page of them at a time,
+// the next when the clerk reaches the last row read. The paged query takes the
+// base list's place with the same name, update object, source and events.
+void TF_OrdemVendaExportacao::UsaPaginas() {
+    auto paginada = std::make_unique<U_ConsultaPaginada::TQueryPaginada>(U_DataModule_Library::Sessao(),
+                                                                          QStringLiteral("Data_Base"),
+                                                                          QStringLiteral("MainTable"));
+    paginada->PageSize = kLinhasPorPagina;
+    paginada->SetCachedUpdates(true);
+    paginada->SetUpdateObject(UPD_MainTable.get());
+    paginada->AfterOpen = [this](db::DataSet& d) { MainTableAfterOpen(d); };
+    paginada->AfterPost = [this](db::DataSet& d) { MainTableAfterPost(d); };
+    paginada->AfterDelete = [this](db::DataSet& d) { MainTableAfterDelete(d); };
+    Paginada = paginada.get();
+    DS_MainTable->SetDataSet(Paginada);
+    MainTable = std::move(paginada);
+    ouvintePaginas_ = DS_MainTable->AddListener([this](db::DataEvent e, db::Field*) {
+        if (e == db::DataEvent::Scrolled && Paginada->HasMore() && Paginada->RecNo() == Paginada->RecordCount())
+            QTimer::singleShot(0, this, [this] { PaginaSeguinte(); });
+    });
+}
+
+// Only a list at rest reads on: a reopening would drop an order being edited.
+void TF_OrdemVendaExportacao::PaginaSeguinte() {
+    ui::Guard(this, [this] {
+        if (Paginada->Active() && Paginada->State() == db::DataSetState::Browse && Paginada->HasMore() &&
+            Paginada->RecNo() == Paginada->RecordCount())
+            Paginada->FetchMore();
+    });
 }
 
 db::Value TF_OrdemVendaExportacao::EmpresaSelecionada() const {

@@ -11,6 +11,7 @@
 
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "framework/C_EntryGrid5.h"
+#include "framework/U_ConsultaPaginada.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolEdit.h"
@@ -35,6 +36,8 @@ public:
     ui::DateEdit* edtDataFinal;
     ui::SpeedButton* B_LocalizaInvoice;
     ui::DBGrid* cxGrid1;
+    // MainTable, which reads its orders a page at a time.
+    U_ConsultaPaginada::TQueryPaginada* Paginada = nullptr;
     // The messages of the checks and the proforma question (IDS_n).
     ui::Translation* siLang_Mensagens;
     // The record form, created with the list and released with it.
@@ -57,6 +60,8 @@ public:
     void MainTableBeforePost(db::DataSet& dataSet);
 
 private:
+    void UsaPaginas();
+    void PaginaSeguinte();
     void PreencheSemanas();
     void AbreEmpresas();
     void ConfiguraCampos();
@@ -65,6 +70,7 @@ private:
     void FocaCampo(const QString& campo);
     void AtivaAba(ui::TabSheet* aba);
     std::vector<db::Value> empresas_;
+    int ouvintePaginas_ = 0;
 };
 
 // The form variable of the library's opener (each opening a new instance).

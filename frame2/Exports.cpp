@@ -1,5 +1,6 @@
 // The export table of libVentrel_2.so: every function the host binds by name is
 // defined here and nowhere else, each a one-line forwarder.
+#include "export_sales/U_OrdemVendaExportacao.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
 
@@ -11,3 +12,6 @@ __attribute__((destructor)) static void Ventrel_2_Unload() { Ventrel_2::Descarre
 // The first and third arguments are the host's and are not used.
 TARVO_EXPORT void DBSync(void*, hostabi::DatabaseHandle handle, void*) { Ventrel_2::DBSync(handle); }
 TARVO_EXPORT void LibExit() { Ventrel_2::LibExit(); }
+TARVO_EXPORT void Ex_F_OrdemVendaExportacao(void*, int modal) {
+    Ventrel_2::AbreFormulario(U_OrdemVendaExportacao::F_OrdemVendaExportacao, modal != 0);
+}

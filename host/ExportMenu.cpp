@@ -60,6 +60,8 @@ const std::vector<MenuExport>& MenuExports() {
         Devolucao("ex_impressao_nota_devolucao_selvono", "Selvono"),
         Devolucao("ex_impressao_nota_devolucao_obrelin", "Obrelin"),
         Devolucao("ex_impressao_nota_devolucao_caspiro", "Caspiro"),
+        {QStringLiteral("Ex_F_OrdemVendaExportacao"), QStringLiteral("Ordem Venda de Exportação"), ExportKind::Opener,
+         QStringLiteral("libVentrel_2.so")},
     };
     return table;
 }

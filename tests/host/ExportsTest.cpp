@@ -68,6 +68,7 @@ const std::vector<ExpectedExports>& Expected() {
         {"libVentrel_2.so", {
             "DBSync",
             "LibExit",
+            "Ex_F_OrdemVendaExportacao",
         }},
         {"libVentrel.so", {
         }},
