@@ -95,6 +95,19 @@ TEST_F(OrdemVendaLista, ChangedOrderIsSavedAndReadsBack) {
     });
 }
 
+// "Exclui" asks first and deletes the order on Yes.
+TEST_F(OrdemVendaLista, DeleteAsksAndRemovesTheOrder) {
+    Ordem(101, {});
+    ComLista([&](TF_OrdemVendaExportacao& lista) {
+        ASSERT_TRUE(lista.MainTable->Locate("ID_ORDEM_VENDA", 101));
+        dialogs.ExpectMessage().Answer(ui::mrYes);
+        lista.B_Exclui->Click();
+        EXPECT_EQ(Ordens(*lista.MainTable), (std::vector<int>{100}));
+    });
+    EXPECT_TRUE(Coluna(101, "ID_ORDEM_VENDA").IsNull());
+    EXPECT_EQ(Coluna(100, "ID_ORDEM_VENDA").AsInteger(), 100);
+}
+
 // A new order gets the list's defaults; saved as it comes, it is refused for its
 // description first, though the country and production are missing too.
 TEST_F(OrdemVendaLista, NewOrderTakesTheDefaultsAndIsRefusedForItsDescriptionFirst) {
@@ -285,6 +298,8 @@ class OrdemVendaProforma : public OrdemVendaFixture {
 public:
     void SetUp() override {
         OrdemVendaFixture::SetUp();
+        // Another company's proforma of the same number, found first by number alone.
+        fx.Insert("TARVO_VEN.PROFORMA", {{"ID_PROFORMA", 0}, {"CODIGO_EMPRESA", 28}, {"NUMERO_PROFORMA", u"PF-2"}});
         for (int p : {1, 2})
             fx.Insert("TARVO_VEN.PROFORMA", {{"ID_PROFORMA", p}, {"CODIGO_EMPRESA", 27},
                                              {"NUMERO_PROFORMA", QStringLiteral("PF-%1").arg(p)}});
@@ -308,6 +323,7 @@ public:
     }
 };
 
+// The new proforma is the company's own, though another company's has the number.
 TEST_F(OrdemVendaProforma, YesReplacesTheProductsByTheNewProformas) {
     TrocaProforma(ui::mrYes);
     EXPECT_EQ(Coluna(100, "ID_PROFORMA").AsInteger(), 2);
