@@ -3,6 +3,7 @@
 #include "U_ImpressaoCertificadoSanitarioDumarel.h"
 #include "U_ImpressaoCertificadoSanitarioKavori.h"
 #include "U_ImpressaoCertificadoSanitarioQuelvar.h"
+#include "export_sales/U_OrdemVendaExportacao.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
 
@@ -24,4 +25,6 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_dumarel(hostabi::TF_Certifi
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_kavori(hostabi::TF_CertificadoInspecao* tela) {
     U_ImpressaoCertificadoSanitarioKavori::impressao_certificado_sanitario_kavori(*tela);
+TARVO_EXPORT void Ex_F_OrdemVendaExportacao(void*, int modal) {
+    Ventrel_2::AbreFormulario(U_OrdemVendaExportacao::F_OrdemVendaExportacao, modal != 0);
 }

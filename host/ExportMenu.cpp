@@ -78,6 +78,8 @@ const std::vector<MenuExport>& MenuExports() {
         Boleto("ex_imprime_boletos_nota_saida_bradesco", "Bradesco"),
         Boleto("ex_imprime_boletos_nota_saida_credinosp", "Credinosp"),
         Boleto("ex_imprime_boletos_nota_saida_real", "Real"),
+        {QStringLiteral("Ex_F_OrdemVendaExportacao"), QStringLiteral("Ordem Venda de Exportação"), ExportKind::Opener,
+         QStringLiteral("libVentrel_2.so")},
     };
     return table;
 }

@@ -7,14 +7,17 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "DemoPesquisa.h"
 #include "entities/U_CEP.h"
+#include "export_sales/U_OrdemVendaExportacao.h"
 #include "framework/C_DETAIL_FORM.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_DetailGrid5.h"
@@ -42,6 +45,7 @@
 #include "platform/ui/GridLayouts.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translation.h"
+#include "platform/db/oracle/functions/SessionSettings.h"
 
 namespace {
 
@@ -79,6 +83,8 @@ public:
         form->Free();
     }
     using DemoPesquisa::SelectDemo;
+    using LibraryFixture::fx;
+    using LibraryFixture::SetCompany;
     using LibraryFixture::dataModule;
     using LibraryFixture::dialogs;
     QTemporaryDir pasta;
@@ -134,6 +140,24 @@ bool IgualEmTodas(const QString& texto) {
                                        "Detail_Form"};
     return iguais.contains(texto);
 }
+
+// The demo export orders of company 27, current in the session, on the server
+// date of the demo data while a form of the export orders is open.
+struct DemoOrdensVenda {
+    explicit DemoOrdensVenda(Auditoria& a) : relogio(oracle::SessionSettings::Of(a.fx.Connection().Handle())->fixedNow) {
+        QFile demo(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders.sql"));
+        if (demo.open(QIODevice::ReadOnly) && !a.fx.Count("TARVO_VEN.ORDEM_VENDA")) {
+            a.fx.Exec(QString::fromUtf8(demo.readAll()));
+            a.fx.Exec(QStringLiteral(R"(INSERT INTO "TARVO.USUARIO_EMPRESA" (USERNAME, CODIGO_EMPRESA) VALUES ('DEMO', 27);)"));
+        }
+        a.SetCompany(27);
+        antes = relogio;
+        relogio = QDateTime(QDate(2026, 12, 18), QTime(10, 0));
+    }
+    ~DemoOrdensVenda() { relogio = antes; }
+    std::optional<QDateTime>& relogio;
+    std::optional<QDateTime> antes;
+};
 
 const std::vector<Tela>& Telas() {
     static const std::vector<Tela> telas = {
@@ -248,6 +272,23 @@ const std::vector<Tela>& Telas() {
              }
              a.Modal(f, r);
          }},
+        {"ordemvenda",
+         [](Auditoria& a, const Roteiro& r) {
+             DemoOrdensVenda demo(a);
+             a.Modal(new U_OrdemVendaExportacao::TF_OrdemVendaExportacao, r);
+         },
+         {"DBLookupComboBox1"}, false},
+        {"ordemvenda-detalhe",
+         [](Auditoria& a, const Roteiro& r) {
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
+             a.dialogs.ExpectModal(lista->F_OrdemVendaExportacaoDetalhe->Name(), r);
+             lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
+             lista->Free();
+         },
+         {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao"}, false},
     };
     return telas;
 }
@@ -338,6 +379,8 @@ QStringList Cortados(ui::Form& f) {
     QStringList cortados;
     for (QWidget* w : f.findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
+        // An edit's own action buttons (a date edit's calendar) are sized by the edit.
+        if (qobject_cast<QLineEdit*>(w->parentWidget())) continue;
         const bool texto = (qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty() &&
                             !qobject_cast<QLabel*>(w)->wordWrap()) ||
                            qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w);

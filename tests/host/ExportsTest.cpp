@@ -84,6 +84,7 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_certificado_sanitario_quelvar",
             "ex_impressao_certificado_sanitario_dumarel",
             "ex_impressao_certificado_sanitario_kavori",
+            "Ex_F_OrdemVendaExportacao",
         }},
         {"libVentrel.so", {
         }},

@@ -269,7 +269,7 @@ TEST(OpenCommand, SavesEachCallingScreenAsPngHeadless) {
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("tarvo.db"));
     for (const char* exportName : {"ex_impressao_nota_saida_cumbrel", "ex_impressao_nota_saida_avulsa_servico_Tesmundo",
-                                   "ex_impressao_nota_devolucao_varnique"}) {
+                                   "ex_impressao_nota_devolucao_varnique", "Ex_F_OrdemVendaExportacao"}) {
         SCOPED_TRACE(exportName);
         const QString png = dir.filePath(QString::fromLatin1(exportName) + QStringLiteral(".png"));
         const HostRun run = RunOpen({QString::fromLatin1(exportName), QStringLiteral("--png"), png}, database);

@@ -1,0 +1,1 @@
+target_link_libraries(bench_export_orders PRIVATE tarvo_export_sales)
