@@ -117,3 +117,8 @@ CREATE VIEW "TARVO_FIS.V_TIPO_PROPRIEDADE" (ID, "Descrição") AS
 -- Kinds of the legal processes that suspend a contribution.
 CREATE VIEW "TARVO_FIS.V_REINF_TIPO_PROCESSO" (CODIGO, DESCRICAO) AS
   SELECT 1, 'Administrativo' UNION ALL SELECT 2, 'Judicial';
+
+-- The company's tax number (CNPJ, with or without its mask) and the country's
+-- code in the foreign-trade system, both written to the commodities register.
+ALTER TABLE "TARVO_FIS.EMPRESA" ADD COLUMN CGC VARCHAR2(18);
+ALTER TABLE "TARVO_FIS.PAIS" ADD COLUMN CODIGO_SISCOMEX NUMBER;

@@ -20,6 +20,7 @@
 #include "host/dbpackages/PKG_TARVO.h"
 #include "host/dbpackages/PermissaoEmpresa.h"
 #include "host/dbpackages/Roles.h"
+#include "host/dbpackages/SoNumero.h"
 #include "host/dbpackages/TARVO_PCP.h"
 #include "host/dbpackages/VendaFuncoes.h"
 
@@ -47,6 +48,7 @@ void RegisterAll(db::Connection& connection) {
     FinanceiroFuncoes::Register(connection);
     ClienteFuncoes::Register(connection);
     ContaContabilCliente::Register(connection);
+    SoNumero::Register(connection);
 }
 
 }  // namespace host::dbpackages

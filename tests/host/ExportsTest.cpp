@@ -70,6 +70,10 @@ const std::vector<ExpectedExports>& Expected() {
             "LibExit",
         }},
         {"libVentrel.so", {
+            "DBSyncXE",
+            "SetEmpresa",
+            "LibExit",
+            "Ex_F_ApuracaoRegistroTransacaoCommodities",
         }},
     };
     return table;
