@@ -163,7 +163,8 @@ QString SqlRelatorio() {
 const ui::FormTable& Componentes() {
     static const ui::FormTable t = {
         {.name = "DBLookupComboBox1", .kind = ui::Kind::ComboBox, .caption = "Empresa", .width = 50},
-        {.name = "pnlPeriodo", .kind = ui::Kind::Panel, .caption = "Período", .arrange = ui::Arrange::Row},
+        {.name = "pnlPeriodo", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
+        {.name = "lblPeriodo", .kind = ui::Kind::Label, .parent = "pnlPeriodo", .caption = "Período"},
         {.name = "cxDataInicial", .kind = ui::Kind::DateEdit, .parent = "pnlPeriodo", .width = 11},
         {.name = "cxDataFinal", .kind = ui::Kind::DateEdit, .parent = "pnlPeriodo", .caption = "a", .width = 11},
         {.name = "cxbtneditSalvar", .kind = ui::Kind::Edit, .caption = "Salvar em", .width = 50},

@@ -25,6 +25,10 @@ void TArquivoRTC::Escreve(const QStringList& campos) {
 }
 
 void TArquivoRTC::Conclui() {
+    // The rename must follow only a write-out that succeeded: commit alone
+    // reports success after a failed flush (a full disk) and puts a cut-short
+    // file in the target's place.
+    if (!arquivo_.flush() || arquivo_.error() != QFileDevice::NoError) Falha(QStringLiteral("gravar"));
     if (!arquivo_.commit()) Falha(QStringLiteral("gravar"));
 }
 

@@ -22,9 +22,9 @@ const TColuna kColunas[] = {
     {"Moeda", "CODIGO_MOEDA", 10, "", E},            {"Frete", "CODIGO_INCOTERMS", 9, "", E},
     {"País", "NOME_PAIS", 22, "", E},                {"Embarque", "DATA_FATURAMENTO", 15, "dd/mm/yyyy", E},
     {"Esp.", "ESPECIE_NFE", 8, "", E},               {"Série", "SERIE", 8, "", E},
-    {"Documento", "NUMERO_NOTA_FISCAL", 15, "", D},  {"NCM", "CODIGO_NCM", 15, "", E},
-    {"Produto", "CODIGO_PRODUTO", 12, "", D},        {"Descrição", "DESCRICAO_PRODUTO", 50, "", E},
-    {"Unid", "CODIGO_UNIDADE_MEDIDA", 8, "", E},     {"Quantidade", "QUANTIDADE", 20, "#,0.00;-#,0.00", D},
+    {"Documento", "NUMERO_NOTA_FISCAL", 17, "", E},  {"NCM", "CODIGO_NCM", 15, "", E},
+    {"Produto", "CODIGO_PRODUTO", 13, "", E},        {"Descrição", "DESCRICAO_PRODUTO", 60, "", E},
+    {"Unid", "CODIGO_UNIDADE_MEDIDA", 9, "", E},     {"Quantidade", "QUANTIDADE", 20, "#,0.00;-#,0.00", D},
     {"Valor Un.", "VALOR_UNITARIO", 18, "#,0.00;-#,0.00", D}, {"Valor Total", "VALOR_TOTAL", 22, "#,0.00;-#,0.00", D},
 };
 constexpr double kLinha = 4.5;
