@@ -60,6 +60,8 @@ const std::vector<MenuExport>& MenuExports() {
         Devolucao("ex_impressao_nota_devolucao_selvono", "Selvono"),
         Devolucao("ex_impressao_nota_devolucao_obrelin", "Obrelin"),
         Devolucao("ex_impressao_nota_devolucao_caspiro", "Caspiro"),
+        {QStringLiteral("Ex_F_ApuracaoRegistroTransacaoCommodities"), QStringLiteral("Registro de Transações com Commodities (RTC)"),
+         ExportKind::Opener, QStringLiteral("libVentrel.so")},
     };
     return table;
 }
