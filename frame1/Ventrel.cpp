@@ -30,6 +30,12 @@ struct TBiblioteca {
     std::unique_ptr<ui::Application> aplicacao;
     std::unique_ptr<TEstadoBiblioteca> estado;
     QString falha;
+    // Forms can only be freed while the host's application still exists; at
+    // process exit after it is gone they go with the process.
+    ~TBiblioteca() {
+        estado.reset();
+        if (!QCoreApplication::instance()) (void)aplicacao.release();
+    }
 };
 
 TBiblioteca& Biblioteca() {
@@ -162,8 +168,6 @@ void CarregaBiblioteca() {
 void DescarregaBiblioteca() {
     TBiblioteca& biblioteca = Biblioteca();
     biblioteca.estado.reset();
-    // Forms can only be freed while the host's application still exists; at
-    // process exit after it is gone they go with the process.
     if (QCoreApplication::instance()) biblioteca.aplicacao.reset();
     else (void)biblioteca.aplicacao.release();
 }

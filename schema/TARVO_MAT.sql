@@ -359,3 +359,8 @@ CREATE VIEW "TARVO_MAT.V_BRC_HOMOLOG_FORNCEDOR" AS
 CREATE VIEW "TARVO_MAT.V_ORGAO_SANITARIO" (CODIGO, DESCRICAO) AS
   SELECT 'SIF', 'Serviço de Inspeção Federal' UNION ALL SELECT 'SIE', 'Serviço de Inspeção Estadual' UNION ALL
   SELECT 'SIM', 'Serviço de Inspeção Municipal';
+
+-- The commodities register reaches an order's outgoing notes by their order and
+-- by their electronic invoice.
+CREATE INDEX "TARVO_MAT.NOTA_SAIDA_PEDIDO" ON "TARVO_MAT.NOTA_SAIDA" (SEQUENCIAL_PEDIDO);
+CREATE INDEX "TARVO_MAT.NOTA_SAIDA_NOTA_FISCAL" ON "TARVO_MAT.NOTA_SAIDA" (ID_NOTA_FISCAL);
