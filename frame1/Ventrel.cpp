@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "frame1/U_ApuracaoRegistroTransacaoCommodities.h"
+#include "framework/U_ExibeFormulario.h"
 #include "framework/U_TARVO.h"
 #include "framework_xe/C_PesquisaGlobalXE.h"
 #include "framework_xe/U_Global_Library.h"
@@ -14,7 +15,6 @@
 #include "platform/print/CodePage.h"
 #include "platform/sys/Settings.h"
 #include "platform/text/FormatSettings.h"
-#include "platform/ui/Dialogs.h"
 
 namespace Ventrel {
 namespace {
@@ -34,7 +34,7 @@ struct TBiblioteca {
     // process exit after it is gone they go with the process.
     ~TBiblioteca() {
         estado.reset();
-        if (!QCoreApplication::instance()) (void)aplicacao.release();
+        if (aplicacao && !QCoreApplication::instance() && !aplicacao->Forms().empty()) (void)aplicacao.release();
     }
 };
 
@@ -134,18 +134,10 @@ void LibExit() {
     Biblioteca().estado.reset();
 }
 
+// The server's clock is read on the library's own connection.
 void ExibeFormulario(ui::Form* form, bool modal) {
-    const bool relogiosConferem = U_TARVO::RelogiosConferem(U_TARVO7::DataHoraServidor(), U_TARVO::DataHoraLocal());
-    if (!modal) {
-        form->Show();
-        return;
-    }
-    if (relogiosConferem)
-        form->ShowModal();
-    else
-        ui::MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."), ui::MsgDlgType::Warning,
-                       ui::mbOK);
-    form->Free();
+    U_ExibeFormulario::ExibeFormulario(form, modal,
+                                       U_TARVO::RelogiosConferem(U_TARVO7::DataHoraServidor(), U_TARVO::DataHoraLocal()));
 }
 
 void Ex_F_ApuracaoRegistroTransacaoCommodities(bool modal) {
