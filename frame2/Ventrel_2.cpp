@@ -8,6 +8,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_Biblioteca.h"
 #include "framework/U_DataModule_Library.h"
+#include "framework/U_ExibeFormulario.h"
 #include "framework/U_TARVO.h"
 #include "framework_xe/C_PesquisaGlobalXE.h"
 #include "platform/ui/Dialogs.h"
@@ -61,17 +62,7 @@ void LibExit() {
 }
 
 void ExibeFormulario(ui::Form* form, bool modal) {
-    const bool relogiosConferem = U_TARVO::RelogioServidorConfere();
-    if (!modal) {
-        form->Show();
-        return;
-    }
-    if (relogiosConferem)
-        form->ShowModal();
-    else
-        ui::MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."), ui::MsgDlgType::Warning,
-                       ui::mbOK);
-    form->Free();
+    U_ExibeFormulario::ExibeFormulario(form, modal, U_TARVO::RelogioServidorConfere());
 }
 
 void CarregaBiblioteca() { gBiblioteca.Carrega(InicializaBiblioteca); }

@@ -13,6 +13,7 @@
 #include "host/LibraryLoader.h"
 #include "host/PrintCommand.h"
 #include "host/SessionCommand.h"
+#include "host/VentrelSession.h"
 #include "host/abi/Abi.h"
 #include "host/screens/F_Boletos.h"
 #include "host/screens/F_Devolucao_Nota_Saida.h"
@@ -140,10 +141,17 @@ ui::Form* CreateScreen(const MenuExport& entry, db::Connection& connection, QObj
 }
 
 void CallOpener(HostDatabase& database, const MenuExport& entry, bool modal, const std::function<void()>& whileOpen) {
-    BindAndRelease(database, LibraryFolder(), HandOver::FromSettings(), entry.library, [&](Library& library) {
+    const auto open = [&](Library& library) {
         library.Function<hostabi::OpenerFunction>(entry.name)(nullptr, modal ? 1 : 0);
         if (whileOpen) whileOpen();
-    });
+    };
+    // Ventrel opens a connection of its own on the database file instead of
+    // borrowing the host's session.
+    if (entry.library == u"libVentrel.so") {
+        BindVentrel(LibraryFolder(), HandOver::FromSettings(), open, entry.library);
+    } else {
+        BindAndRelease(database, LibraryFolder(), HandOver::FromSettings(), entry.library, open);
+    }
 }
 
 int OpenMain(const QStringList& arguments, QTextStream& out, QTextStream& err) {

@@ -2,6 +2,7 @@
 
 #include "host/HostDatabase.h"
 #include "host/LibraryLoader.h"
+#include "host/VentrelSession.h"
 #include "host/abi/Abi.h"
 
 namespace host {
@@ -49,6 +50,10 @@ int SessionMain(QTextStream& out) {
             << " hand-over parameters read), released it with LibExit\n";
         if (report.handOverLeft != 0) result = 1;
     }
+    const VentrelReport ventrel = BindVentrel(LibraryFolder(), handOver);
+    out << "loaded " << ventrel.library << ", bound it to " << path << " with DBSyncXE (user " << handOver.user
+        << ", company " << handOver.defaultCompany << ", on a connection of its own), made company " << ventrel.company
+        << " current with SetEmpresa, released it with LibExit\n";
     return result;
 }
 

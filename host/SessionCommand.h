@@ -2,7 +2,8 @@
 // The host's main job without a window: open the database, and for each library
 // (Ventrel_3, then Ventrel_2) hand the session parameters over, load it, bind it
 // to the session (DBSync), release it (LibExit) and unload it. A library's DBSync
-// deletes the hand-over rows, so they are written again before each.
+// deletes the hand-over rows, so they are written again before each. Ventrel
+// comes last, bound with DBSyncXE on a connection of its own.
 #include <QString>
 #include <QTextStream>
 #include <functional>

@@ -18,6 +18,13 @@ using DatabaseHandle = db::Connection*;
 
 // The signatures of the session exports every library binds by name.
 using DBSyncFunction = void (*)(void*, DatabaseHandle, void*);
+// Ventrel opens a connection of its own: the first two arguments are the host's
+// and not used, the third is the zero-terminated NAME=VALUE text of the
+// connection ("SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY") in the
+// workstation's code page. The text carries the session's password.
+using DBSyncXEFunction = void (*)(void*, void*, const char*);
+// Makes a company current on that connection.
+using SetEmpresaFunction = void (*)(double);
 using LibExitFunction = void (*)();
 // A form opener: the first argument is ignored, the second is the modal flag (1: the
 // form is shown modally and freed before the call returns; 0: shown and left open).

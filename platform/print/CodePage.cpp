@@ -70,17 +70,33 @@ constexpr UpperHalf kCp860{
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// Windows-1252: Latin-1 but for 0x80 to 0x9F, where it has its own characters
+// and five unassigned bytes (0).
+constexpr UpperHalf kCp1252 = [] {
+    constexpr char16_t kOwn[32]{
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    };
+    UpperHalf t{};
+    for (size_t i = 0; i < t.size(); ++i) t[i] = i < 32 ? kOwn[i] : char16_t(0x80 + i);
+    return t;
+}();
+
 struct Known {
     const char* name;
     const UpperHalf* table;
 };
 
-constexpr std::array<Known, 3> kKnown{{{"CP437", &kCp437}, {"CP850", &kCp850}, {"CP860", &kCp860}}};
+constexpr std::array<Known, 4> kKnown{
+    {{"CP437", &kCp437}, {"CP850", &kCp850}, {"CP860", &kCp860}, {"CP1252", &kCp1252}}};
 
-// "cp850", "850", "IBM850" and "IBM-850" all name CP850.
+// "cp850", "850", "IBM850" and "IBM-850" all name CP850; "Windows-1252" and
+// "1252" name CP1252.
 QString Canonical(const QString& name) {
     QString digits = name.trimmed().toUpper();
-    for (const char* prefix : {"CP", "IBM", "-", " "})
+    for (const char* prefix : {"CP", "IBM", "WINDOWS", "-", " "})
         if (digits.startsWith(QLatin1String(prefix))) digits = digits.mid(qsizetype(std::strlen(prefix)));
     return QStringLiteral("CP") + digits;
 }
@@ -92,13 +108,15 @@ CodePage::CodePage(const QString& name) {
     const auto known = std::find_if(kKnown.begin(), kKnown.end(),
                                     [&](const Known& k) { return canonical == QLatin1String(k.name); });
     if (known == kKnown.end())
-        throw PrintError(QStringLiteral("Página de código de impressão desconhecida: \"%1\" (conhecidas: CP437, CP850, CP860)")
+        throw PrintError(QStringLiteral("Página de código de impressão desconhecida: \"%1\" (conhecidas: CP437, CP850, CP860, CP1252)")
                              .arg(name));
     name_ = canonical;
     latin_.fill(kUnmapped);
     for (char16_t c = 0x20; c < 0x7F; ++c) latin_[c] = static_cast<char>(c);
     for (size_t i = 0; i < known->table->size(); ++i) {
         const char16_t c = (*known->table)[i];
+        upper_[i] = c ? QChar(c) : QChar(kUnmapped);
+        if (!c) continue;
         const char byte = static_cast<char>(0x80 + i);
         if (c < latin_.size()) latin_[c] = byte;
         else others_.emplace_back(c, byte);
@@ -108,7 +126,10 @@ CodePage::CodePage(const QString& name) {
 
 char CodePage::Byte(char16_t c) const {
     if (c < latin_.size()) return latin_[c];
-    const auto it = std::lower_bound(others_.begin(), others_.end(), std::pair<char16_t, char>(c, 0));
+    // By the character alone: the bytes above 0x7F are negative chars, so a pair
+    // (c, 0) would sort after the entry it looks for.
+    const auto it = std::lower_bound(others_.begin(), others_.end(), c,
+                                     [](const std::pair<char16_t, char>& e, char16_t k) { return e.first < k; });
     return it != others_.end() && it->first == c ? it->second : kUnmapped;
 }
 
@@ -125,6 +146,26 @@ QByteArray CodePage::Encode(QStringView text) const {
     QByteArray out;
     out.reserve(text.size());
     Append(out, text);
+    return out;
+}
+
+QByteArray CodePage::EncodeText(QStringView text) const {
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        out.append(u < 0x80 ? static_cast<char>(u) : Byte(u));
+    }
+    return out;
+}
+
+QString CodePage::Decode(QByteArrayView bytes) const {
+    QString out;
+    out.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        out.append(byte < 0x80 ? QChar(byte) : upper_[byte - 0x80]);
+    }
     return out;
 }
 

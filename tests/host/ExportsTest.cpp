@@ -87,6 +87,10 @@ const std::vector<ExpectedExports>& Expected() {
             "Ex_F_OrdemVendaExportacao",
         }},
         {"libVentrel.so", {
+            "DBSyncXE",
+            "SetEmpresa",
+            "LibExit",
+            "Ex_F_ApuracaoRegistroTransacaoCommodities",
         }},
     };
     return table;

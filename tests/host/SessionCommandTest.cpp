@@ -75,6 +75,10 @@ HostRun RunHost(const QStringList& args, const QString& databasePath,
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
     env.insert("TARVO_LIBRARIES_FOLDER", TARVO_BINARY_DIR "/bin");
+    // Ventrel logs in on a connection of its own: an installation gives the role
+    // and the session's user their passwords.
+    if (!env.contains("TARVO_DATABASE_ROLEPASSWORD")) env.insert("TARVO_DATABASE_ROLEPASSWORD", "Papel2026");
+    if (!env.contains("TARVO_SESSION_PASSWORD")) env.insert("TARVO_SESSION_PASSWORD", "Sessão2026");
     process.setProcessEnvironment(env);
     process.start(program, args);
     process.waitForFinished(120000);
@@ -101,6 +105,10 @@ TEST(HostCommand, SessionBindsAndReleasesBothLibrariesOnTheDemoDatabase) {
         EXPECT_TRUE(rest.contains("released it with LibExit")) << rest.toStdString();
     }
     EXPECT_LT(run.out.indexOf("libVentrel_3.so"), run.out.indexOf("libVentrel_2.so"));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("loaded libVentrel.so, bound it to %1 with DBSyncXE (user DEMO, company 1, on a "
+                                                "connection of its own), made company 1 current with SetEmpresa, released it "
+                                                "with LibExit").arg(path)))
+        << run.out.toStdString();
     EXPECT_FALSE((run.out + run.err).contains("Segredo1"));
 }
 

@@ -121,7 +121,29 @@ TEST(CodePage, PortugueseLettersAndKnownTables) {
     EXPECT_EQ(print::CodePage(QStringLiteral("cp860")).Encode(QStringLiteral("ãõÃÕ")).toHex(' '), QByteArray("84 94 8e 99"));
     EXPECT_EQ(print::CodePage(QStringLiteral("IBM437")).Encode(QStringLiteral("çã")).toHex(' '), QByteArray("87 3f"));
     EXPECT_EQ(print::CodePage(QStringLiteral("850")).Name(), QStringLiteral("CP850"));
-    EXPECT_THROW(print::CodePage(QStringLiteral("CP1252")), std::exception);
+    EXPECT_THROW(print::CodePage(QStringLiteral("CP1253")), std::exception);
+}
+
+// Windows-1252 of a text file: its own characters at 0x80 to 0x9F, Latin-1 above,
+// line ends kept (the printer blanks them), and what it lacks written as '?'.
+TEST(CodePage, Windows1252KeepsLineEndsAndDecodesItsOwnBytes) {
+    const print::CodePage cp(QStringLiteral("Windows-1252"));
+    EXPECT_EQ(cp.Name(), QStringLiteral("CP1252"));
+    struct Case {
+        QString text;
+        QByteArray hex;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ação|É\r\n"), "61 e7 e3 6f 7c c9 0d 0a"},
+        {QStringLiteral("€–“”Œž"), "80 96 93 94 8c 9e"},
+        {QStringLiteral("Ωא\u0081"), "3f 3f 3f"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cp.EncodeText(c.text).toHex(' '), c.hex) << c.text.toStdString();
+    EXPECT_EQ(cp.Encode(QStringLiteral("a\r\nb")), QByteArray("a  b")) << "the printer's form still blanks them";
+    EXPECT_EQ(cp.Decode(QByteArray::fromHex("e7e380960d0a81")), QStringLiteral("çã€–\r\n?"));
+    EXPECT_EQ(print::CodePage(QStringLiteral("CP850")).Decode(QByteArray::fromHex("87c6")), QStringLiteral("çã"));
+    EXPECT_EQ(print::CodePage(QStringLiteral("CP850")).Encode(QStringLiteral("░─")).toHex(' '), QByteArray("b0 c4"))
+        << "characters beyond Latin-1 are found too";
 }
 
 }  // namespace

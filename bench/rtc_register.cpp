@@ -1,0 +1,112 @@
+// The commodities transaction register of a period of 5,000 export orders with 5
+// product lines each, on the library's own connection to a database file: the
+// whole export to the register file (the three pauses left out), and the
+// conference report up to its first page drawn. Targets: under 5 s for the file,
+// under 1 s for the report's first page.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "bench/WidgetBench.h"
+#include "frame1/U_ApuracaoRegistroTransacaoCommodities.h"
+#include "frame1/Ventrel.h"
+#include "host/HostDatabase.h"
+#include "host/dbpackages/PasswordHash.h"
+#include "platform/print/CodePage.h"
+#include "platform/report/Report.h"
+#include "platform/report/SheetPainter.h"
+#include "platform/ui/ScriptedDialogs.h"
+
+namespace {
+
+constexpr int kOrders = 5000;
+constexpr int kLines = 5;
+
+// Orders 100001 and up for company 61 in November 2026, each with its invoice,
+// container, order, outgoing note, active electronic invoice and 5 lines.
+void FillPeriod(db::Connection& c) {
+    const QString orders = QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 100001 UNION ALL SELECT I + 1 FROM N WHERE I < %1) ")
+                               .arg(100000 + kOrders);
+    const char* inserts[] = {
+        R"(INSERT INTO "TARVO_VEN.ORDEM_VENDA" (ID_ORDEM_VENDA, CODIGO_EMPRESA, CODIGO_MOEDA, CODIGO_CLIENTE, ID_INCOTERMS,
+             NUMERO_REFERENCIA_FRIGORIFICO, DATA_ASSINATURA, DATA_CRIACAO, RTC_FONTECOMPOSICAOPRECO)
+           SELECT I, 61, 6101, 6101 + I % 3, 6101, 'VT-' || I, 46310, 46310, 'Cotação de referência' FROM N)",
+        R"(INSERT INTO "TARVO_VEN.INVOICE" (ID_INVOICE, ID_ORDEM_VENDA) SELECT I, I FROM N)",
+        R"(INSERT INTO "TARVO_VEN.PEDIDO" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO) SELECT I, 61, I FROM N)",
+        R"(INSERT INTO "TARVO_VEN.CONTAINER" (ID_CONTAINER, ID_INVOICE, SEQUENCIAL_PEDIDO) SELECT I, I, I FROM N)",
+        R"(INSERT INTO "TARVO_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, SITUACAO, CODIGO_EMPRESA, DATA_EMISSAO, ESPECIE, SERIE, NUMERO_DOCUMENTO)
+           SELECT I, 'A', 61, 46327 + I % 29, 'NFE', '1', I FROM N)",
+        R"(INSERT INTO "TARVO_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL, SITUACAO)
+           SELECT I, 61, I, I, I, 'A' FROM N)",
+    };
+    c.StartTransaction();
+    for (const char* insert : inserts) c.ExecuteNative(orders + QString::fromUtf8(insert));
+    for (int line = 0; line < kLines; ++line)
+        c.ExecuteNative(orders + QStringLiteral(R"(INSERT INTO "TARVO_VEN.ORDEM_VENDA_ITEM" (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA,
+             SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) SELECT I * 10 + %1, I, 6101 + %1 % 3, 1000 + %1 + I % 7 * 0.25, 5.85 FROM N)")
+                                           .arg(line));
+    c.Commit();
+}
+
+struct Ambiente {
+    QTemporaryDir folder;
+    std::unique_ptr<host::HostDatabase> database;
+    ui::ScriptedDialogs dialogs{[](const QString& m) { qFatal("%s", qPrintable(m)); }};
+    U_ApuracaoRegistroTransacaoCommodities::TF_ApuracaoRegistroTransacaoCommodities* form = nullptr;
+
+    Ambiente() {
+        qputenv("TARVO_DATABASE_ROLEPASSWORD", "Papel2026");
+        const QString path = folder.filePath("tarvo.db");
+        database = std::make_unique<host::HostDatabase>(path);
+        db::Params pw;
+        pw.Add(QStringLiteral("PW"), host::dbpackages::PasswordHash::Make(QStringLiteral("demo"), 1000));
+        database->Connection().ExecuteNative(QStringLiteral(R"(UPDATE "SYS.USER$" SET PASSWORD = :PW WHERE NAME = 'DEMO')"), pw);
+        FillPeriod(database->Connection());
+        Ventrel::InicializaBiblioteca();
+        const QByteArray text = print::CodePage(QStringLiteral("CP1252"))
+                                    .EncodeText(QStringLiteral("SERVER NAME=%1\r\nUSER NAME=DEMO\r\nPASSWORD=demo\r\nDEFAULT COMPANY=61").arg(path));
+        Ventrel::DBSyncXE(text.constData());
+        form = new U_ApuracaoRegistroTransacaoCommodities::TF_ApuracaoRegistroTransacaoCommodities(&Ventrel::Application());
+        form->Pausa = [](int) {};
+        form->FormShow(nullptr);
+        form->cxDataInicial->SetDate(QDate(2026, 11, 1));
+        form->cxDataFinal->SetDate(QDate(2026, 11, 30));
+        form->cxbtneditSalvar->SetText(folder.filePath("registro.txt"));
+    }
+};
+
+Ambiente& TheAmbiente() {
+    static Ambiente* ambiente = new Ambiente;
+    return *ambiente;
+}
+
+void BM_RegisterFile(benchmark::State& state) {
+    Ambiente& a = TheAmbiente();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        a.dialogs.ExpectMessage(QStringLiteral("Confirma a geração do Arquivo RTC?")).Answer(ui::mrYes);
+        a.dialogs.ExpectMessage(QStringLiteral("Arquivos gerados com sucesso!"));
+        a.form->btnExportar->Click();
+        bytes = QFile(a.folder.filePath("registro.txt")).size();
+    }
+    state.counters["orders"] = kOrders;
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_RegisterFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ReportFirstPage(benchmark::State& state) {
+    Ambiente& a = TheAmbiente();
+    int pages = 0;
+    a.form->MostraRelatorio = [&](report::Report& r) {
+        const report::Document document = r.Prepare();
+        pages = document.PageCount();
+        benchmark::DoNotOptimize(report::SheetPainter::Render(document, 0, 96));
+    };
+    for (auto _ : state) a.form->btnVisualizar->Click();
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ReportFirstPage)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }
