@@ -212,11 +212,15 @@ TEST_F(DeliveryTest, AnUnknownCodePageIsRefusedBeforeAnythingIsNumbered) {
 }
 
 // The demo invoice or return each export prints (README): returns 1701, the
-// stand-alone service invoice 31, the Varnique forms' invoice 15, the demo
+// stand-alone service invoice 31, the Cumbrel forms' stand-alone invoices 3301,
+// 3304 and 3305, the Varnique forms' invoice 15, the demo
 // invoices of the one-document forms; company 1's invoice 1 for the rest.
 QString DemoKey(const QString& exportName) {
     if (exportName.contains(u"devolucao", Qt::CaseInsensitive)) return QStringLiteral("1701");
     if (exportName.contains(u"Tesmundo")) return QStringLiteral("31");
+    if (exportName.endsWith(u"_avulsa_cumbrel_monsaro")) return QStringLiteral("3304");
+    if (exportName.endsWith(u"_avulsa_cumbrel_calveno")) return QStringLiteral("3305");
+    if (exportName.contains(u"_avulsa_")) return QStringLiteral("3301");
     if (exportName.contains(u"varnique", Qt::CaseInsensitive)) return QStringLiteral("15");
     if (exportName.endsWith(u"_obrelin")) return QStringLiteral("1603");
     if (exportName.endsWith(u"_caspiro")) return QStringLiteral("1604");

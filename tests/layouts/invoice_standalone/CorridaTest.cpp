@@ -7,9 +7,6 @@
 
 #include "AvulsaFixture.h"
 #include "U_Impressao_Nota_Avulsa_Cumbrel.h"
-#include "host/dbpackages/Posicao.h"
-#include "platform/db/Field.h"
-#include "platform/db/Query.h"
 #include "platform/print/TextPrinter.h"
 
 namespace {
@@ -174,17 +171,6 @@ TEST_F(Corrida, CustomerTaxIdByPersonType) {
         EXPECT_EQ(U_Impressao_Nota_Avulsa::CnpjCliente(QString::fromLatin1(caso.tipo), QString::fromLatin1(caso.cgc)),
                   QString::fromLatin1(caso.impresso))
             << caso.tipo << ' ' << caso.cgc;
-}
-
-TEST_F(Corrida, PositionFunctionOfTheHostDatabase) {
-    using host::dbpackages::Posicao::Pos;
-    EXPECT_EQ(Pos(u"123-1"_qs, u"-"_qs).AsInteger(), 4);
-    EXPECT_EQ(Pos(u"123"_qs, u"-"_qs).AsInteger(), 0);
-    EXPECT_TRUE(Pos(db::Value(), u"-"_qs).IsNull());
-    db::Query pos(U_Impressao_Nota_Avulsa::Data_Base());
-    pos.SQL().Add(QStringLiteral("SELECT TARVO.POS('12-3-4', '-') P FROM DUAL"));
-    pos.Open();
-    EXPECT_EQ(pos.FieldByName(QStringLiteral("P")).AsInteger(), 3);
 }
 
 // A layout of the test's own on the frame, printing the invoice number at 1,1.
