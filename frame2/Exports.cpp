@@ -25,6 +25,9 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_dumarel(hostabi::TF_Certifi
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_kavori(hostabi::TF_CertificadoInspecao* tela) {
     U_ImpressaoCertificadoSanitarioKavori::impressao_certificado_sanitario_kavori(*tela);
+}
+
+// Form openers: the first argument is ignored.
 TARVO_EXPORT void Ex_F_OrdemVendaExportacao(void*, int modal) {
     Ventrel_2::AbreFormulario(U_OrdemVendaExportacao::F_OrdemVendaExportacao, modal != 0);
 }

@@ -100,6 +100,7 @@ std::optional<double> DeliveryReport::Number(db::Connection& connection, double 
                                        " WHERE E.SEQUENCIAL_NOTA_ENTRADA(+) = D.SEQUENCIAL_NOTA_ENTRADA"
                                        "   AND D.ID_DEVOLUCAO_CLIENTE = :CHAVE"));
         break;
+    case DocumentKind::Receivable: break;  // answered above
     case DocumentKind::BankSlip:
         query.SQL().Add(QStringLiteral("SELECT NUMERO_TITULO_BANCO NUMERO FROM TARVO_FIN.TITULO_RECEBER"
                                        " WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"));

@@ -430,6 +430,8 @@ int ImprimeDuplicatas(const Pedido& pedido, QTextStream& out, QTextStream& err) 
     Resumo(pedido, relatorio, out);
     out << '\n';
     return resultado;
+}
+
 // The host's slip call with the receivables selected that exist: the export prints
 // its dataset on its printer component.
 int ImprimeBoletos(const Pedido& pedido, QTextStream& out, QTextStream& err) {

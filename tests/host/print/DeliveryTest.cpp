@@ -87,16 +87,13 @@ private:
 
 const QStringList kBoth{QStringLiteral("1"), QStringLiteral("2")};
 
-// The number and situation of an invoice as the database holds them.
-QString Invoice(const QString& database, int key) {
+// The first column of the row of `key` that a statement of one parameter finds.
+QString Lookup(const QString& database, const char* sql, int key) {
     sqlite3* db = nullptr;
     QString found;
     if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT IFNULL(NOTA_SAIDA, '-') || ' ' || SITUACAO FROM \"TARVO_MAT.NOTA_SAIDA\" "
-                           "WHERE SEQUENCIAL_NOTA_SAIDA = ?",
-                           -1, &statement, nullptr);
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
         sqlite3_bind_int(statement, 1, key);
         if (sqlite3_step(statement) == SQLITE_ROW)
             found = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
@@ -104,6 +101,14 @@ QString Invoice(const QString& database, int key) {
     }
     sqlite3_close(db);
     return found;
+}
+
+// The number and situation of an invoice as the database holds them.
+QString Invoice(const QString& database, int key) {
+    return Lookup(database,
+                  "SELECT IFNULL(NOTA_SAIDA, '-') || ' ' || SITUACAO FROM \"TARVO_MAT.NOTA_SAIDA\" "
+                  "WHERE SEQUENCIAL_NOTA_SAIDA = ?",
+                  key);
 }
 
 class DeliveryTest : public ::testing::Test {
@@ -238,6 +243,9 @@ TEST_F(DeliveryTest, EveryPrintExportHonoursPortAndText) {
     ASSERT_GE(exports.size(), 40);
     for (const QString& exportName : exports) {
         SCOPED_TRACE(exportName.toStdString());
+        // Trade bills print one form per bill or a text file without form feeds:
+        // TradeBills below.
+        if (exportName.contains(u"_duplicata_")) continue;
         const QString key = DemoKey(exportName);
         QTemporaryDir folder;
         const QString port = folder.filePath(QStringLiteral("lp0"));
@@ -252,6 +260,70 @@ TEST_F(DeliveryTest, EveryPrintExportHonoursPortAndText) {
         EXPECT_FALSE(pages.trimmed().isEmpty());
         EXPECT_GT(bytes.size(), 100);
         EXPECT_EQ(bytes.count("\r\f"), pages.count(u'\f') + 1) << "every page reaches both";
+    }
+}
+
+// The trade-bill mark of a receivable ('G' generated, 'I' printed).
+QString TradeBill(const QString& database, int receivable) {
+    return Lookup(database, "SELECT SITUACAO_DUPLICATA FROM \"TARVO_FIN.TITULO_RECEBER\" WHERE SEQUENCIAL_TITULO_RECEBER = ?",
+                  receivable);
+}
+
+// The demo trade bills (README): Varnique's and Caspiro's forms reach the text
+// grid and the PDF, Varnique's marks committed; the text files reach a file port
+// byte for byte, marked once they did; a refused port fails the run, names the
+// invoice and marks nothing.
+TEST_F(DeliveryTest, TradeBills) {
+    const struct {
+        const char* exportName;
+        QStringList keys;
+        std::vector<int> marked;  // receivables the run marks printed
+        const char* printed;      // a text of the bills
+    } forms[] = {
+        {"ex_impressao_duplicata_varnique", {"35061", "35062", "--key", "2"}, {35061, 35062}, "REF. ACORDO COMERCIAL"},
+        {"ex_impressao_duplicata_caspiro", {"3503"}, {}, "C/Apresen."},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.exportName);
+        QTemporaryDir folder;
+        const QString text = folder.filePath(QStringLiteral("dup.txt"));
+        const QString pdf = folder.filePath(QStringLiteral("dup.pdf"));
+        const Outcome printed = Run(folder, QString::fromLatin1(form.exportName), form.keys,
+                                    {QStringLiteral("--text"), text, QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+        const QString pages = QString::fromUtf8(ReadFile(text));
+        EXPECT_TRUE(pages.contains(QString::fromLatin1(form.printed))) << pages.toStdString();
+        EXPECT_EQ(pages.count(u'\f'), 1) << "two bills, one document each";
+        EXPECT_TRUE(ReadFile(pdf).startsWith("%PDF"));
+        for (int receivable : form.marked) EXPECT_EQ(TradeBill(folder.filePath(QStringLiteral("tarvo.db")), receivable), u"I");
+    }
+    const struct {
+        const char* exportName;
+        QStringList keys;
+        std::vector<int> marked;
+    } files[] = {
+        {"ex_impressao_duplicata_mirandel", {"3501"}, {35011, 35012}},
+        {"ex_impressao_duplicata_selvono", {"3502"}, {35021}},
+        {"ex_impressao_duplicata_jalvira", {"3504", "3505"}, {}},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.exportName);
+        QTemporaryDir folder;
+        const QString database = folder.filePath(QStringLiteral("tarvo.db"));
+        const QString port = folder.filePath(QStringLiteral("lp0"));
+        const QStringList settings{QStringLiteral("TARVO_PRINT_TRADEBILLFOLDER=") + folder.path()};
+        const Outcome refused = Run(folder, QString::fromLatin1(file.exportName), file.keys,
+                                    {QStringLiteral("--port"), folder.filePath(QStringLiteral("none/lp0"))}, settings);
+        EXPECT_EQ(refused.exitCode, 1) << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("not delivered to the printer: invoice(s) ") + file.keys.first() + u'0'))
+            << refused.err.toStdString();
+        for (int receivable : file.marked) EXPECT_EQ(TradeBill(database, receivable), u"G");
+        const Outcome printed = Run(folder, QString::fromLatin1(file.exportName), file.keys, {QStringLiteral("--port"), port}, settings);
+        ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+        const QByteArray bytes = ReadFile(port);
+        EXPECT_TRUE(bytes.startsWith("\x1b\x0f\r\n"));
+        EXPECT_EQ(bytes, ReadFile(folder.filePath(QStringLiteral("Dup.txt"))));
+        for (int receivable : file.marked) EXPECT_EQ(TradeBill(database, receivable), u"I");
     }
 }
 

@@ -1,6 +1,7 @@
 // The trade bills written as a text file: the blocks byte for byte, the closing
 // line, the hand-over to the port and the marks that follow it.
 #include "DuplicataFixture.h"
+#include "platform/db/Query.h"
 #include "U_Impressao_Duplicata_Jalvira.h"
 #include "U_Impressao_Duplicata_Mirandel.h"
 #include "U_Impressao_Duplicata_Selvono.h"
@@ -52,6 +53,26 @@ TEST_F(DuplicataArquivo, TwoMirandelBillsAreTwoBlocksHandedOverThenMarked) {
     EXPECT_EQ(Porta(), Arquivo());
     EXPECT_EQ(Situacao(t1), u"I");
     EXPECT_EQ(Situacao(t2), u"I");
+}
+
+TEST_F(DuplicataArquivo, BillsOfTheOrderReplaceTheBaseStatementOnlyWhenTheLoadBillsByCommission) {
+    db.Insert(u"TARVO_FIN.REPRESENTANTE"_qs, {{"CODIGO_REPRESENTANTE", 3}, {"TIPO_COMISSAO", 3}});
+    db.Insert(u"TARVO_FIN.REPRESENTANTE"_qs, {{"CODIGO_REPRESENTANTE", 1}, {"TIPO_COMISSAO", 1}});
+    for (int comissao : {1, 3}) {
+        const double a = Nota(1);
+        const double t = Receber(a, u"1-1"_qs, 10, QDate(2027, 1, 10));
+        db.Exec(QStringLiteral("UPDATE \"TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER\" SET SEQUENCIAL_NOTA_SAIDA = NULL "
+                               "WHERE SEQUENCIAL_TITULO_RECEBER = %1").arg(t));
+        db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = %1, CODIGO_REPRESENTANTE = %2 "
+                               "WHERE SEQUENCIAL_PEDIDO = %1").arg(a).arg(comissao));
+        Seleciona({a});
+        const QString base = sessao->tela.BaseDuplicata;
+        ASSERT_FALSE(Imprime(impressao_duplicata_mirandel, a));
+        const bool pedido = comissao == 3;
+        EXPECT_EQ(Linhas().size(), pedido ? 37 : 1) << comissao;
+        EXPECT_EQ(Situacao(t), pedido ? u"I" : u"G");
+        EXPECT_EQ(sessao->tela.BaseDuplicata, pedido ? sessao->tela.Q_Duplicata_Rorovade().SQL().Text() : base);
+    }
 }
 
 TEST_F(DuplicataArquivo, RefusedHandOverMarksNothing) {
