@@ -12,6 +12,17 @@ namespace U_Boletos {
 
 namespace {
 
+// A table with every column moved by `deslocamento`.
+U_Posicoes::Tabela Desloca(const U_Posicoes::Tabela& tabela, int deslocamento) {
+    U_Posicoes::Tabela movida = tabela;
+    for (U_Posicoes::Posicao& posicao : movida) posicao.coluna += deslocamento;
+    return movida;
+}
+
+QString Texto(const db::DataSet& titulo, const char* campo) {
+    return titulo.FieldByName(QString::fromLatin1(campo)).AsString();
+}
+
 void DefinePagina(print::TextPrinter& rd, const Pagina& pagina) {
     rd.TamanhoQteLinhas = pagina.linhas;
     rd.TamanhoQteColunas = pagina.colunas;
@@ -44,12 +55,6 @@ void ImprimeBoleto(print::TextPrinter& rd, const db::DataSet& titulo, const Layo
 }
 
 }  // namespace
-
-U_Posicoes::Tabela Desloca(const U_Posicoes::Tabela& tabela, int deslocamento) {
-    U_Posicoes::Tabela movida = tabela;
-    for (U_Posicoes::Posicao& posicao : movida) posicao.coluna += deslocamento;
-    return movida;
-}
 
 void Imprime(db::DataSet& titulos, print::TextPrinter& rd, const Layout& layout) {
     titulos.Open();
@@ -119,10 +124,6 @@ void ImprimeComListaNotas(db::DataSet& titulos, print::TextPrinter& rd, const Pa
 }
 
 QString Numero0(double numero) { return text::FormatFloat(QStringLiteral(",0"), numero); }
-
-QString Texto(const db::DataSet& titulo, const char* campo) {
-    return titulo.FieldByName(QString::fromLatin1(campo)).AsString();
-}
 
 QString Junta(const db::DataSet& titulo, std::initializer_list<const char*> campos, const QString& separador) {
     QStringList textos;

@@ -53,9 +53,6 @@ struct Layout {
 // left open on its end.
 void Imprime(db::DataSet& titulos, print::TextPrinter& rd, const Layout& layout);
 
-// A table with every column moved by `deslocamento`.
-U_Posicoes::Tabela Desloca(const U_Posicoes::Tabela& tabela, int deslocamento);
-
 // "Nota Fiscal: " and the receivable's invoice numbers joined by "/", on an
 // installation of a cooperative (configuration CODIGO_COOPERATIVA greater than 0);
 // empty elsewhere and for a receivable without any.
@@ -77,8 +74,6 @@ Valores Sacado(const db::DataSet& titulo);
 
 // The slip number with thousands separators and no decimals.
 QString Numero0(double numero);
-// A field's text, an empty one for NULL.
-QString Texto(const db::DataSet& titulo, const char* campo);
 // Field texts joined by `separador` ("RUA - BAIRRO").
 QString Junta(const db::DataSet& titulo, std::initializer_list<const char*> campos, const QString& separador = QStringLiteral(" - "));
 

@@ -88,10 +88,13 @@ TEST_F(HostPrintBoletos, EachFormPrintsItsDemoReceivablesToTextAndPdfAndMarksThe
     EXPECT_EQ(Em(Le(u"ex_imprime_boletos_nota_saida_bradesco.txt"_qs), 2, 13, 1, 20), u"Taxa Adicional: 2,50");
 }
 
-// Without --first-slip the run goes on from the highest number stored; slips the
-// port never received are named by number and the run ends with 1.
-TEST_F(HostPrintBoletos, UndeliveredSlipsAreNamedByNumber) {
+// The first slip number is a whole number; without one the run goes on from the
+// highest number stored; slips the port never received are named by number and
+// the run ends with 1.
+TEST_F(HostPrintBoletos, FirstSlipNumberAndUndeliveredSlipsNamedByNumber) {
     const QString banco = u"ex_imprime_boletos_nota_saida_banco_do_brasil"_qs;
+    for (const QString& ruim : {u"2.5"_qs, u"0"_qs, u"x"_qs})
+        EXPECT_EQ(Roda({banco, u"3621"_qs, u"--first-slip"_qs, ruim}).codigo, 2) << ruim.toStdString();
     ASSERT_EQ(Roda({banco, u"3621"_qs, u"--first-slip"_qs, u"700"_qs, u"--text"_qs, Caminho(u"a.txt"_qs)}).codigo, 0);
     const Execucao e = Roda({banco, u"3622"_qs, u"--port"_qs, Caminho(u"sem-pasta/lp0"_qs)});
     EXPECT_EQ(e.codigo, 1);
