@@ -60,6 +60,12 @@ const std::vector<MenuExport>& MenuExports() {
         Devolucao("ex_impressao_nota_devolucao_selvono", "Selvono"),
         Devolucao("ex_impressao_nota_devolucao_obrelin", "Obrelin"),
         Devolucao("ex_impressao_nota_devolucao_caspiro", "Caspiro"),
+        {QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("Certificado Quelvar"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_dumarel"), QStringLiteral("Certificado Dumarel"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_kavori"), QStringLiteral("Certificado Kavori"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
     };
     return table;
 }
@@ -75,6 +81,7 @@ QString KindCaption(ExportKind kind) {
         case ExportKind::NotaFaturada: return QStringLiteral("Notas Faturadas");
         case ExportKind::NotaAvulsa: return QStringLiteral("Notas Avulsas");
         case ExportKind::Devolucao: return QStringLiteral("Devoluções");
+        case ExportKind::Certificado: return QStringLiteral("Certificados");
         case ExportKind::Opener: return QStringLiteral("Telas");
     }
     return {};
@@ -85,6 +92,7 @@ QString KindMenuName(ExportKind kind) {
         case ExportKind::NotaFaturada: return QStringLiteral("mnNotasFaturadas");
         case ExportKind::NotaAvulsa: return QStringLiteral("mnNotasAvulsas");
         case ExportKind::Devolucao: return QStringLiteral("mnDevolucoes");
+        case ExportKind::Certificado: return QStringLiteral("mnCertificados");
         case ExportKind::Opener: return QStringLiteral("mnTelas");
     }
     return {};

@@ -15,6 +15,7 @@
 #include "host/SessionCommand.h"
 #include "host/abi/Abi.h"
 #include "host/screens/F_Devolucao_Nota_Saida.h"
+#include "host/CertificadoCommand.h"
 #include "host/screens/F_Nota_Avulsa.h"
 #include "host/screens/F_Nota_Faturada.h"
 #include "platform/ui/Form.h"
@@ -132,6 +133,7 @@ ui::Form* CreateScreen(const MenuExport& entry, db::Connection& connection, QObj
         case ExportKind::NotaFaturada: return new F_Nota_Faturada(owner, connection, entry.name);
         case ExportKind::NotaAvulsa: return new F_Nota_Avulsa(owner, connection, entry.name);
         case ExportKind::Devolucao: return new F_Devolucao_Nota_Saida(owner, connection, entry.name);
+        case ExportKind::Certificado: return CreateCertificateScreen(connection, owner, entry.name);
         case ExportKind::Opener: return nullptr;
     }
     return nullptr;

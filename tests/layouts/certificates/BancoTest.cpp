@@ -58,6 +58,22 @@ TEST_F(BancoTest, OrdersWithoutInvoicedProductsEndSilentlyAfterTheMessage) {
     EXPECT_EQ(Carimbo(lote), QString());
 }
 
+// The layout runs to its end without an open document: every print is refused
+// with the component's text, and the batches are stamped all the same.
+TEST_F(BancoTest, WithoutAnOpenDocumentTheLayoutStillStamps) {
+    const double lote = Lote(Pedido(1, {1}), QStringLiteral("1234"));
+    Linhas(2);
+    tela->relatorio.Open();
+    tela->empresa.Open();
+    tela->NumeroDocumento = 9;
+    QStringList erros;
+    tela->rd1.OnError = [&erros](const QString& texto) { erros << texto; };
+    Quelvar(*tela);
+    EXPECT_EQ(Carimbo(lote), QStringLiteral("C/9"));
+    ASSERT_FALSE(erros.isEmpty());
+    EXPECT_EQ(erros.count(print::TextPrinter::kErroImp), erros.size());
+}
+
 TEST_F(BancoTest, TheOneOrderCheckReadsTheEdibleRowFirst) {
     const double ambos = Pedido(1, {0, 1});
     const double naoComestivel = Pedido(1, {0});
