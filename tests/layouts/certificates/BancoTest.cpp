@@ -45,6 +45,18 @@ TEST_F(BancoTest, TheStampReachesTheBatchesOfTheOrdersCompanyPlant) {
     }
 }
 
+// The per-row shape of the full-page layouts: one product of one order.
+TEST_F(BancoTest, TheRowStampReachesOnlyThatProductsBatches) {
+    const double pedido = Pedido(1, {1});
+    const double doProduto = Lote(pedido, QStringLiteral("1234"));  // its item's product has the batch's number
+    const double outroProduto = Lote(pedido, QStringLiteral("1234"));
+    tela->NumeroDocumento = 12;
+    tela->tipoDocumento = 0;
+    U_CertificadoBanco::CarimbaLotesItem(*tela, pedido, doProduto, QStringLiteral("6111"));
+    EXPECT_EQ(Carimbo(doProduto), QStringLiteral("G/12"));
+    EXPECT_EQ(Carimbo(outroProduto), QString());
+}
+
 TEST_F(BancoTest, OrdersWithoutInvoicedProductsEndSilentlyAfterTheMessage) {
     const double pedido = Pedido(1, {});
     const double lote = Lote(pedido, QStringLiteral("1234"));
