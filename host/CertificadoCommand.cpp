@@ -1,5 +1,6 @@
 #include "host/CertificadoCommand.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -148,6 +149,37 @@ private:
     ui::Dialogs* anteriores_;
 };
 
+// Ventrel_2 with a certificate export bound on the library's own handle, so that
+// a name both libraries carry is Ventrel_2's; loading it writes nothing.
+class Ventrel2 {
+public:
+    explicit Ventrel2(const QString& exportacao)
+        : biblioteca_(LibraryFolder(), QStringLiteral("libVentrel_2.so")),
+          imprime_(biblioteca_.Function<CertificadoFunction>(exportacao)),
+          dbSync_(biblioteca_.Function<hostabi::DBSyncFunction>(QStringLiteral("DBSync"))),
+          libExit_(biblioteca_.Function<hostabi::LibExitFunction>(QStringLiteral("LibExit"))) {}
+
+    // Binds the library to the session (hand-over and DBSync), runs `corrida`
+    // with the export and releases the library whatever happens.
+    void Executa(db::Connection& conexao, const std::function<void(CertificadoFunction)>& corrida) {
+        WriteHandOver(conexao, HandOver::FromSettings());
+        dbSync_(nullptr, &conexao, nullptr);
+        try {
+            corrida(imprime_);
+        } catch (...) {
+            libExit_();
+            throw;
+        }
+        libExit_();
+    }
+
+private:
+    Library biblioteca_;
+    CertificadoFunction imprime_;
+    hostabi::DBSyncFunction dbSync_;
+    hostabi::LibExitFunction libExit_;
+};
+
 QString Lista(const QList<double>& pedidos) {
     QStringList textos;
     for (double p : pedidos) textos << QString::number(p, 'f', 0);
@@ -164,16 +196,10 @@ int Imprime(const Corrida& c, QTextStream& out, QTextStream& err) {
         out << "no order selected: nothing printed\n";
         return 0;
     }
-    // The export is bound on the chosen library's own handle before anything
-    // is written, so that a name both libraries carry is Ventrel_2's.
-    Library biblioteca{LibraryFolder(), QStringLiteral("libVentrel_2.so")};
-    const auto imprime = biblioteca.Function<CertificadoFunction>(c.exportacao);
-    const auto dbSync = biblioteca.Function<hostabi::DBSyncFunction>(QStringLiteral("DBSync"));
-    const auto libExit = biblioteca.Function<hostabi::LibExitFunction>(QStringLiteral("LibExit"));
+    Ventrel2 biblioteca(c.exportacao);
     HostDatabase banco{HostDatabase::DefaultPath()};
     db::Connection& conexao = banco.Connection();
-    const HandOver handOver = HandOver::FromSettings();
-    OpenHostSession(conexao, handOver);
+    OpenHostSession(conexao, HandOver::FromSettings());
 
     TF_CertificadoInspecao tela(nullptr, conexao);
     tela.EscolheLayout(c.exportacao);
@@ -197,10 +223,8 @@ int Imprime(const Corrida& c, QTextStream& out, QTextStream& err) {
     Dialogos dialogos(err);
     InstalaDialogos instalados(dialogos);
     int resultado = 0;
-    WriteHandOver(conexao, handOver);
-    dbSync(nullptr, &conexao, nullptr);
     try {
-        ImprimeCertificado(tela, *formulario, imprime, c.preview);
+        biblioteca.Executa(conexao, [&](CertificadoFunction imprime) { ImprimeCertificado(tela, *formulario, imprime, c.preview); });
         out << c.exportacao << ": certificate " << tela.edCertificado().trimmed() << " of order(s) "
             << Lista(tela.PedidosSelecionados()) << (c.preview ? " shown, nothing recorded" : " printed");
         if (paginas > 0) out << ", " << paginas << " page(s)";
@@ -218,7 +242,6 @@ int Imprime(const Corrida& c, QTextStream& out, QTextStream& err) {
         err << "tarvo-host: " << e.what() << '\n';
         resultado = 1;
     }
-    libExit();
     return resultado;
 }
 
@@ -229,13 +252,45 @@ void RouteCertificatePrinters(TF_CertificadoInspecao& tela) {
     tela.RDprint2().SetSaida(SaidaDaInstalacao(QStringLiteral("RDprint2"), QStringLiteral("qt"), tela.RDprint2()));
 }
 
+ui::Form* CreateCertificateScreen(db::Connection& connection, QObject* owner, const QString& exportacao) {
+    auto* tela = new TF_CertificadoInspecao(owner, connection);
+    tela->EscolheLayout(exportacao);
+    RouteCertificatePrinters(*tela);
+    tela->OnImprime = [tela](bool preview) {
+        const FormularioCertificado* formulario = FormularioDe(tela->LayoutEscolhido());
+        if (!formulario || tela->PedidosSelecionados().isEmpty()) {
+            ui::MessageDlg(QStringLiteral("Escolha o layout e marque os pedidos a imprimir."), ui::MsgDlgType::Information, ui::mbOK);
+            return;
+        }
+        try {
+            KeepUndeliveredBesideDatabase();
+            Ventrel2(formulario->exportacao).Executa(tela->Conexao(), [&](CertificadoFunction imprime) {
+                ImprimeCertificado(*tela, *formulario, imprime, preview);
+            });
+        } catch (const Abort&) {
+            // A message already said why; nothing was recorded.
+        } catch (const std::exception& e) {
+            ui::MessageDlg(QString::fromUtf8(e.what()), ui::MsgDlgType::Error, ui::mbOK);
+        }
+    };
+    return tela;
+}
+
+// Without --lib, an export that only the certificate screen prints takes its road.
+bool SoDaTelaDeCertificado(const QStringList& arguments) {
+    const QString exportacao = arguments.value(0);
+    return FormularioDe(exportacao) && !ExportDevolucao(exportacao) && !ExportsNotaFaturada().contains(exportacao) &&
+           !ExportsNotaAvulsa().contains(exportacao);
+}
+
 std::optional<int> PrintWithLibrary(QStringList& arguments, QTextStream& out, QTextStream& err) {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--lib"));
-    if (at < 0) return std::nullopt;
-    if (at + 1 >= arguments.size()) return Uso(err);
-    const QString biblioteca = arguments[at + 1];
-    arguments.remove(at, 2);
-    if (biblioteca == u"Ventrel_3") return std::nullopt;
+    QString biblioteca = SoDaTelaDeCertificado(arguments) ? QStringLiteral("Ventrel_2") : QString();
+    if (const qsizetype lib = arguments.indexOf(QStringLiteral("--lib")); lib >= 0) {
+        if (lib + 1 >= arguments.size()) return Uso(err);
+        biblioteca = arguments[lib + 1];
+        arguments.remove(lib, 2);
+    }
+    if (biblioteca.isEmpty() || biblioteca == u"Ventrel_3") return std::nullopt;
     if (biblioteca != u"Ventrel_2") {
         err << "tarvo-host: print knows the libraries Ventrel_3 and Ventrel_2, not " << biblioteca << '\n';
         return 2;

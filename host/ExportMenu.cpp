@@ -82,6 +82,12 @@ const std::vector<MenuExport>& MenuExports() {
          QStringLiteral("libVentrel_2.so")},
         {QStringLiteral("Ex_F_ApuracaoRegistroTransacaoCommodities"), QStringLiteral("Registro de Transações com Commodities (RTC)"),
          ExportKind::Opener, QStringLiteral("libVentrel.so")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("Certificado Quelvar"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_dumarel"), QStringLiteral("Certificado Dumarel"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_kavori"), QStringLiteral("Certificado Kavori"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
     };
     return table;
 }
@@ -97,6 +103,7 @@ QString KindCaption(ExportKind kind) {
         case ExportKind::NotaFaturada: return QStringLiteral("Notas Faturadas");
         case ExportKind::NotaAvulsa: return QStringLiteral("Notas Avulsas");
         case ExportKind::Devolucao: return QStringLiteral("Devoluções");
+        case ExportKind::Certificado: return QStringLiteral("Certificados");
         case ExportKind::Opener: return QStringLiteral("Telas");
         case ExportKind::Boleto: return QStringLiteral("Boletos Bancários");
     }
@@ -108,6 +115,7 @@ QString KindMenuName(ExportKind kind) {
         case ExportKind::NotaFaturada: return QStringLiteral("mnNotasFaturadas");
         case ExportKind::NotaAvulsa: return QStringLiteral("mnNotasAvulsas");
         case ExportKind::Devolucao: return QStringLiteral("mnDevolucoes");
+        case ExportKind::Certificado: return QStringLiteral("mnCertificados");
         case ExportKind::Opener: return QStringLiteral("mnTelas");
         case ExportKind::Boleto: return QStringLiteral("mnBoletos");
     }

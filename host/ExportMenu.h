@@ -12,6 +12,7 @@ enum class ExportKind {
     NotaFaturada,  // prints from the invoiced-notes screen
     NotaAvulsa,    // prints from the stand-alone invoice screen
     Devolucao,     // prints from the return screen
+    Certificado,   // prints from the certificate screen (Ventrel_2)
     Opener,        // opens a form of its library (first argument ignored, second the modal flag)
     Boleto,        // prints bank slips from the host's receivables
 };

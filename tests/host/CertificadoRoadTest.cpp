@@ -27,7 +27,7 @@ namespace {
 
 enum class Fim { Imprime, Erro, Aborta };
 
-// What the test's export saw and how it ends: it stamps the demo's batch 3001 as
+// What the test's export saw and how it ends: it stamps the demo's batch 2601 as
 // a layout does, prints one line and ends as the case says.
 struct Exportacao {
     static inline Fim fim = Fim::Imprime;
@@ -42,7 +42,7 @@ struct Exportacao {
         db::Params p;
         p.Add(QStringLiteral("N"), tela->NumeroDocumento);
         static_cast<host::TF_CertificadoInspecao*>(tela)->Conexao().Execute(
-            QStringLiteral("UPDATE TARVO_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = 'C', NUMERO_DOCUMENTO = :N WHERE ID_LOTE_ENTRADA = 3001"), p);
+            QStringLiteral("UPDATE TARVO_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = 'C', NUMERO_DOCUMENTO = :N WHERE ID_LOTE_ENTRADA = 2601"), p);
         tela->RDprint1().Imp(12, 4, QStringLiteral("CERTIFICADO"));
         if (fim == Fim::Erro) throw std::runtime_error("falhou");
         if (fim == Fim::Aborta) throw Abort();
@@ -78,7 +78,7 @@ protected:
     }
     QString Carimbo() {
         db::NativeStatement s = a->banco.Connection().Prepare(
-            QStringLiteral("SELECT TIPO_DOCUMENTO || NUMERO_DOCUMENTO FROM \"TARVO_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA = 3001"));
+            QStringLiteral("SELECT TIPO_DOCUMENTO || NUMERO_DOCUMENTO FROM \"TARVO_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA = 2601"));
         return s.Step() ? s.ColumnValue(0).AsString() : QStringLiteral("?");
     }
     int ChavesDaSessao() {
@@ -94,9 +94,9 @@ protected:
 };
 
 TEST_F(CertificadoRoadTest, ADeliveredRunCommitsItsStampAndKeyList) {
-    Imprime(*a, {3002, 3001});
-    EXPECT_EQ(Exportacao::pedidos, (QList<double>{3001, 3002}));
-    EXPECT_EQ(a->tela.PedidosSelecionados(), (QList<double>{3002, 3001}));
+    Imprime(*a, {2602, 2601});
+    EXPECT_EQ(Exportacao::pedidos, (QList<double>{2601, 2602}));
+    EXPECT_EQ(a->tela.PedidosSelecionados(), (QList<double>{2602, 2601}));
     EXPECT_EQ(a->tela.NumeroDocumento, 4501);
     EXPECT_EQ(a->tela.QuantidadeRegistros, 2);
     EXPECT_EQ(saida->Count(), 1);
@@ -124,7 +124,7 @@ TEST_F(CertificadoRoadTest, NothingStaysRecordedThatDidNotReachTheOutput) {
                                                     : std::shared_ptr<print::Output>(saida));
         bool falhou = false;
         try {
-            Imprime(*a, {3001}, c.preview);
+            Imprime(*a, {2601}, c.preview);
         } catch (const print::DeliveryError& e) {
             falhou = c.portaRecusada && !e.Kept().isEmpty();
         } catch (const Abort&) {
@@ -148,13 +148,13 @@ TEST_F(CertificadoRoadTest, NothingStaysRecordedThatDidNotReachTheOutput) {
 TEST_F(CertificadoRoadTest, RunsOnTwoConnectionsNeverSeeEachOthersOrders) {
     Sessao b(pasta.filePath(QStringLiteral("tarvo.db")));
     b.tela.RDprint1().SetSaida(std::make_shared<print::CaptureOutput>());
-    host::GravaListaChaves(a->banco.Connection(), 0, {3001});
-    Imprime(b, {3002});
-    EXPECT_EQ(Exportacao::pedidos, QList<double>{3002});
-    Imprime(*a, {3001});
-    EXPECT_EQ(Exportacao::pedidos, QList<double>{3001});
-    Imprime(b, {3001, 3002});
-    EXPECT_EQ(Exportacao::pedidos, (QList<double>{3001, 3002}));
+    host::GravaListaChaves(a->banco.Connection(), 0, {2601});
+    Imprime(b, {2602});
+    EXPECT_EQ(Exportacao::pedidos, QList<double>{2602});
+    Imprime(*a, {2601});
+    EXPECT_EQ(Exportacao::pedidos, QList<double>{2601});
+    Imprime(b, {2601, 2602});
+    EXPECT_EQ(Exportacao::pedidos, (QList<double>{2601, 2602}));
     EXPECT_EQ(ChavesDaSessao(), 1);
 }
 
@@ -165,7 +165,7 @@ namespace {
 // The screen as the headless harness saves it: every control the layouts read
 // is there, laid out by the builder.
 TEST_F(CertificadoRoadTest, TheScreenIsSavedAsAPicture) {
-    a->tela.SelecionaPedidos({3001, 3002});
+    a->tela.SelecionaPedidos({2601, 2602});
     for (const char* nome : {"DBLookupComboBox1", "DBGrid1", "DBGrid2", "AdrockRadioGroup1", "edCertificado", "lbLayouts",
                              "edSerie", "edVias", "edGrau1", "edGrau2", "edit_notas", "edit_consignatario", "edit_destino",
                              "edit_remetente", "edit_embarcador", "edit_data_emissao", "AdrockDateTimeEdit3", "edtNLacre",

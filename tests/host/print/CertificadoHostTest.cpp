@@ -51,11 +51,11 @@ protected:
                        QStringList{QStringLiteral("print"), QStringLiteral("--lib"), QStringLiteral("Ventrel_2"), exportacao} + opcoes,
                        {}, {QStringLiteral("TARVO_DATABASE_PATH=") + Banco()});
     }
-    // The document and number on the demo batches 3001 and 3002 (the plant's) and
-    // 3003 (another plant's).
+    // The document and number on the demo batches 2601 and 2602 (the plant's) and
+    // 2603 (another plant's).
     QString Carimbos() {
         return Consulta(Banco(), "SELECT GROUP_CONCAT(IFNULL(TIPO_DOCUMENTO || NUMERO_DOCUMENTO, '-'), ' ') FROM "
-                                 "(SELECT * FROM \"TARVO_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA IN (3001, 3002, 3003) "
+                                 "(SELECT * FROM \"TARVO_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA IN (2601, 2602, 2603) "
                                  "ORDER BY ID_LOTE_ENTRADA)");
     }
     QStringList Paginas(const char* nome) const {
@@ -81,7 +81,7 @@ TEST_F(CertificadoHostTest, DemoCertificatesPrintAndStampThePlantsBatches) {
     int numero = 4501;
     for (const auto& c : casos) {
         const Outcome e = Imprime(QString::fromLatin1(c.exportacao),
-                                  {QStringLiteral("3001"), QStringLiteral("3002"), QStringLiteral("--set"),
+                                  {QStringLiteral("2601"), QStringLiteral("2602"), QStringLiteral("--set"),
                                    QStringLiteral("edCertificado=%1").arg(numero), QStringLiteral("--text"),
                                    Arquivo("certificado.txt"), QStringLiteral("--pdf"), Arquivo("certificado.pdf")});
         ASSERT_EQ(e.exitCode, 0) << c.exportacao << e.err.toStdString();
@@ -100,11 +100,11 @@ TEST_F(CertificadoHostTest, DemoCertificatesPrintAndStampThePlantsBatches) {
 TEST_F(CertificadoHostTest, RunsThatEndBadlyLeaveNoStamp) {
     // An order of the load without invoiced products, whose item has a batch.
     Consulta(Banco(), "INSERT INTO \"TARVO_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO) "
-                      "VALUES (3003, 30, 3001, 3001)");
-    const QStringList quelvar{QStringLiteral("3001"), QStringLiteral("--set"), QStringLiteral("edCertificado=77")};
+                      "VALUES (2603, 26, 2601, 2601)");
+    const QStringList quelvar{QStringLiteral("2601"), QStringLiteral("--set"), QStringLiteral("edCertificado=77")};
     const QString exportacao = QStringLiteral("ex_impressao_certificado_sanitario_quelvar");
 
-    Outcome e = Imprime(exportacao, {QStringLiteral("3003"), QStringLiteral("--text"), Arquivo("nada.txt")});
+    Outcome e = Imprime(exportacao, {QStringLiteral("2603"), QStringLiteral("--text"), Arquivo("nada.txt")});
     EXPECT_EQ(e.exitCode, 0) << e.err.toStdString();
     EXPECT_TRUE(e.err.contains(u"Não há produtos para imprimir!")) << e.err.toStdString();
     EXPECT_FALSE(QFile::exists(Arquivo("nada.txt")));
@@ -117,9 +117,9 @@ TEST_F(CertificadoHostTest, RunsThatEndBadlyLeaveNoStamp) {
     e = Imprime(exportacao, quelvar + QStringList{QStringLiteral("--preview")});
     EXPECT_EQ(e.exitCode, 0) << e.err.toStdString();
 
-    Consulta(Banco(), "CREATE TRIGGER LOTE_TRAVADO BEFORE UPDATE ON \"TARVO_PCP.LOTE_ENTRADA\" WHEN OLD.ID_LOTE_ENTRADA = 3002 "
+    Consulta(Banco(), "CREATE TRIGGER LOTE_TRAVADO BEFORE UPDATE ON \"TARVO_PCP.LOTE_ENTRADA\" WHEN OLD.ID_LOTE_ENTRADA = 2602 "
                       "BEGIN SELECT RAISE(ABORT, 'lote travado'); END");
-    e = Imprime(exportacao, {QStringLiteral("3001"), QStringLiteral("3002"), QStringLiteral("--text"), Arquivo("erro.txt")});
+    e = Imprime(exportacao, {QStringLiteral("2601"), QStringLiteral("2602"), QStringLiteral("--text"), Arquivo("erro.txt")});
     EXPECT_EQ(e.exitCode, 1);
     EXPECT_TRUE(e.err.contains(u"lote travado")) << e.err.toStdString();
 
@@ -133,13 +133,13 @@ TEST_F(CertificadoHostTest, WhatTheScreenOrTheLibraryLacksIsRefusedBeforeAnythin
         int codigo;
         const char* mensagem;
     } casos[] = {
-        {{QStringLiteral("ex_impressao_certificado_sanitario_cumbrel"), QStringLiteral("3001")}, 4,
+        {{QStringLiteral("ex_impressao_certificado_sanitario_cumbrel"), QStringLiteral("2601")}, 4,
          "has no export ex_impressao_certificado_sanitario_cumbrel"},
-        {{QStringLiteral("ex_impressao_nota_saida_cumbrel"), QStringLiteral("3001")}, 2, "not an export that prints certificates"},
-        {{QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("3001"), QStringLiteral("--set"),
+        {{QStringLiteral("ex_impressao_nota_saida_cumbrel"), QStringLiteral("2601")}, 2, "not an export that prints certificates"},
+        {{QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("2601"), QStringLiteral("--set"),
           QStringLiteral("edNada=1")},
          2, "no control edNada"},
-        {{QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("3001"), QStringLiteral("--set"),
+        {{QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("2601"), QStringLiteral("--set"),
           QStringLiteral("AdrockRadioGroup1=7")},
          2, "AdrockRadioGroup1 does not take"},
     };

@@ -45,6 +45,18 @@ TEST_F(BancoTest, TheStampReachesTheBatchesOfTheOrdersCompanyPlant) {
     }
 }
 
+// The per-row shape of the full-page layouts: one product of one order.
+TEST_F(BancoTest, TheRowStampReachesOnlyThatProductsBatches) {
+    const double pedido = Pedido(1, {1});
+    const double doProduto = Lote(pedido, QStringLiteral("1234"));  // its item's product has the batch's number
+    const double outroProduto = Lote(pedido, QStringLiteral("1234"));
+    tela->NumeroDocumento = 12;
+    tela->tipoDocumento = 0;
+    U_CertificadoBanco::CarimbaLotesItem(*tela, pedido, doProduto, QStringLiteral("6111"));
+    EXPECT_EQ(Carimbo(doProduto), QStringLiteral("G/12"));
+    EXPECT_EQ(Carimbo(outroProduto), QString());
+}
+
 TEST_F(BancoTest, OrdersWithoutInvoicedProductsEndSilentlyAfterTheMessage) {
     const double pedido = Pedido(1, {});
     const double lote = Lote(pedido, QStringLiteral("1234"));
@@ -56,6 +68,22 @@ TEST_F(BancoTest, OrdersWithoutInvoicedProductsEndSilentlyAfterTheMessage) {
     EXPECT_EQ(dialogs.Shown()[0].buttons.size(), 1);
     EXPECT_TRUE(saida->Texts().empty());
     EXPECT_EQ(Carimbo(lote), QString());
+}
+
+// The layout runs to its end without an open document: every print is refused
+// with the component's text, and the batches are stamped all the same.
+TEST_F(BancoTest, WithoutAnOpenDocumentTheLayoutStillStamps) {
+    const double lote = Lote(Pedido(1, {1}), QStringLiteral("1234"));
+    Linhas(2);
+    tela->relatorio.Open();
+    tela->empresa.Open();
+    tela->NumeroDocumento = 9;
+    QStringList erros;
+    tela->rd1.OnError = [&erros](const QString& texto) { erros << texto; };
+    Quelvar(*tela);
+    EXPECT_EQ(Carimbo(lote), QStringLiteral("C/9"));
+    ASSERT_FALSE(erros.isEmpty());
+    EXPECT_EQ(erros.count(print::TextPrinter::kErroImp), erros.size());
 }
 
 TEST_F(BancoTest, TheOneOrderCheckReadsTheEdibleRowFirst) {

@@ -5,6 +5,7 @@
 #include "platform/db/Params.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/sys/Abort.h"
+#include "tests/support/RowDefaults.h"
 
 namespace certificadofixture {
 
@@ -18,16 +19,6 @@ CREATE TABLE RELATORIO_TESTE (
   EMBARCADOR VARCHAR2(100), PONTO_EMBARQUE VARCHAR2(60), MARCA VARCHAR2(20), ESTABELECIMENTO_ORIGEM VARCHAR2(100),
   SIF VARCHAR2(10), PLACA_VEICULO VARCHAR2(10), NUMERO_LACRE VARCHAR2(20));
 )";
-
-ColumnValues Com(ColumnValues padrao, const ColumnValues& dados) {
-    for (const auto& [coluna, valor] : dados) {
-        bool trocou = false;
-        for (auto& [c, v] : padrao)
-            if (c.compare(coluna, Qt::CaseInsensitive) == 0) v = valor, trocou = true;
-        if (!trocou) padrao.emplace_back(coluna, valor);
-    }
-    return padrao;
-}
 
 }  // namespace
 
@@ -65,7 +56,7 @@ CertificadoFixture::~CertificadoFixture() {
 
 void CertificadoFixture::Linha(int n, const ColumnValues& colunas) {
     db.Insert(QStringLiteral("RELATORIO_TESTE"),
-              Com({{"ORDEM", n}, {"DESCRICAO", QStringLiteral("PRODUTO %1").arg(n)}, {"NATUREZA_VOLUME", u"CAIXA"},
+              testsupport::Overridden({{"ORDEM", n}, {"DESCRICAO", QStringLiteral("PRODUTO %1").arg(n)}, {"NATUREZA_VOLUME", u"CAIXA"},
                    {"QUANTIDADE", 2.0}, {"PESO", 10.0}, {"NOTAS", u"501 a 502"}, {"CONSIGNATARIO", u"MERCADO A"},
                    {"DESTINO", u"CUIABA - MT"}, {"REMETENTE", u"QUELVAR ALIMENTOS"}, {"EMBARCADOR", u"QUELVAR EMBARQUE"},
                    {"PONTO_EMBARQUE", u"SINOP - MT"}, {"MARCA", u"QUELVAR"}, {"SIF", u"1234"},
