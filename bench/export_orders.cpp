@@ -6,12 +6,10 @@
 
 #include <chrono>
 
+#include "bench/LibraryBench.h"
 #include "bench/WidgetBench.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
-#include "framework/U_DataModule_Library.h"
-#include "host/HostDatabase.h"
 #include "host/dbpackages/Logon.h"
-#include "platform/db/oracle/Catalogue.h"
 #include "platform/db/oracle/functions/SessionSettings.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/FormDriver.h"
@@ -21,15 +19,16 @@ namespace {
 
 constexpr int kOrdens = 10000;
 
-struct Banco {
-    db::Connection connection;
-    U_DataModule_Library::TDataModule_Library modulo;
+struct Banco : LibraryBench {
+    Banco() : LibraryBench(Linhas()) {
+        host::dbpackages::Logon::SetSessionUser(connection, QStringLiteral("DEMO"));
+        // 45300 is 08/01/2024: every order lies in the list's last year.
+        oracle::SessionSettings::Of(connection.Handle())->fixedNow = QDateTime(QDate(2024, 3, 15), QTime(10, 0));
+        connection.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(27); END;"));
+    }
 
-    Banco() {
-        connection.Open(QStringLiteral(":memory:"));
-        oracle::LoadSchemaFolder(connection.Handle(), host::HostDatabase::SchemaFolder());
-        const QString n = QString::number(kOrdens);
-        connection.ExecuteScript(QStringLiteral(R"(
+    static QString Linhas() {
+        return QStringLiteral(R"(
             INSERT INTO "TARVO_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (27, 'Ventana Alimentos S/A');
             INSERT INTO "TARVO.USUARIO_EMPRESA" (USERNAME, CODIGO_EMPRESA) VALUES ('DEMO', 27);
             INSERT INTO "TARVO_VEN.PARAMETRO_EXPORTACAO" (CODIGO_EMPRESA, UTILIZA_INTEGRACAO_OSGT) VALUES (27, 1);
@@ -50,14 +49,7 @@ struct Banco {
             INSERT INTO "TARVO_VEN.CONTAINER" (ID_CONTAINER, ID_INVOICE) SELECT ID_INVOICE * 2 + 1, ID_INVOICE FROM "TARVO_VEN.INVOICE";
             INSERT INTO "TARVO_VEN.INTEGRACAO_OSGT" (ID_INTEGRACAO_OSGT, CHAVE, DATA_TRANSACAO, TABELA, STATUS_INTEGRACAO, CODIGO_EMPRESA)
               SELECT ID_ORDEM_VENDA, ID_ORDEM_VENDA, 45300, 'ORDEM_VENDA', 'I', 27 FROM "TARVO_VEN.ORDEM_VENDA";
-        )").arg(n));
-        host::HostDatabase::PrepareSession(connection);
-        host::dbpackages::Logon::SetSessionUser(connection, QStringLiteral("DEMO"));
-        // 45300 is 08/01/2024: every order lies in the list's last year.
-        oracle::SessionSettings::Of(connection.Handle())->fixedNow = QDateTime(QDate(2024, 3, 15), QTime(10, 0));
-        connection.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(27); END;"));
-        modulo.Database1.Attach(connection);
-        U_DataModule_Library::DataModule_Library = &modulo;
+        )").arg(kOrdens);
     }
 };
 

@@ -6,13 +6,11 @@
 // library form's connection, both on opening (its first rows) and on a search.
 #include <benchmark/benchmark.h>
 
+#include "bench/LibraryBench.h"
 #include "bench/WidgetBench.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/U_DataModule_Library.h"
 #include "framework_xe/C_PesquisaGlobalXE.h"
 #include "framework_xe/U_Global_Library.h"
-#include "host/HostDatabase.h"
-#include "platform/db/oracle/Catalogue.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/ScriptedDialogs.h"
 
@@ -20,23 +18,17 @@ namespace {
 
 constexpr int kRows = 1000000;
 
-struct Banco {
-    db::Connection connection;
-    U_DataModule_Library::TDataModule_Library modulo;
+struct Banco : LibraryBench {
     U_Global_Library::TGlobal_Library biblioteca;
 
-    Banco() {
-        connection.Open(QStringLiteral(":memory:"));
-        oracle::LoadSchemaFolder(connection.Handle(), host::HostDatabase::SchemaFolder());
-        connection.ExecuteScript(QStringLiteral(
-            "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
-            " INSERT INTO \"TARVO.DEMO_PESQUISA\" (CODIGO, NOME, CIDADE, VALOR, DATA_CADASTRO, ATIVO)"
-            " SELECT I, 'CLIENTE ' || I || ' LTDA', CASE I % 3 WHEN 0 THEN 'Cuiabá' WHEN 1 THEN 'Sinop' ELSE 'Sorriso' END,"
-            " I * 1.25, 45000 + I % 365, I % 2 FROM N").arg(kRows));
-        host::HostDatabase::PrepareSession(connection);
-        modulo.Database1.Attach(connection);
+    Banco()
+        : LibraryBench(QStringLiteral(
+                           "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
+                           " INSERT INTO \"TARVO.DEMO_PESQUISA\" (CODIGO, NOME, CIDADE, VALOR, DATA_CADASTRO, ATIVO)"
+                           " SELECT I, 'CLIENTE ' || I || ' LTDA', CASE I % 3 WHEN 0 THEN 'Cuiabá' WHEN 1 THEN 'Sinop' ELSE"
+                           " 'Sorriso' END, I * 1.25, 45000 + I % 365, I % 2 FROM N")
+                           .arg(kRows)) {
         biblioteca.DBXConnection.Attach(connection);
-        U_DataModule_Library::DataModule_Library = &modulo;
     }
 };
 

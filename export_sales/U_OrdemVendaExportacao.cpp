@@ -203,6 +203,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QObject* owner)
     cxGrid1->OnTitleClick = [this](ui::GridColumn& c) { CliqueTitulo(c); };
 
     F_OrdemVendaExportacaoDetalhe = new TF_OrdemVendaExportacaoDetalhe(owner, *DS_MainTable, dsSemanas);
+    detalhe_ = F_OrdemVendaExportacaoDetalhe;
     Telas::LargurasEmCaracteres(*this, Componentes());
     Tela.Conclui();
     Created();
@@ -212,7 +213,8 @@ TF_OrdemVendaExportacao::~TF_OrdemVendaExportacao() {
     DS_MainTable->RemoveListener(ouvintePaginas_);
     MainTable->AfterInsert = nullptr;
     MainTable->BeforePost = nullptr;
-    if (F_OrdemVendaExportacaoDetalhe) F_OrdemVendaExportacaoDetalhe->Free();
+    // At the library's unload the application object may have freed it already.
+    if (detalhe_) detalhe_->Free();
 }
 
 // A company holds thousands of orders: the list reads a page of them at a time,

@@ -6,6 +6,7 @@
 // the record form makes. A refused save shows its message, leaves the order in
 // edit and writes nothing of the order row.
 #include <QDate>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,7 @@ private:
     void AtivaAba(ui::TabSheet* aba);
     std::vector<db::Value> empresas_;
     int ouvintePaginas_ = 0;
+    QPointer<ui::Form> detalhe_;
 };
 
 // The form variable of the library's opener (each opening a new instance).
