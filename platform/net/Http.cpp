@@ -70,6 +70,21 @@ void Opcao(CURL* curl, CURLoption opcao, const QString& texto) {
     if (!texto.isEmpty()) curl_easy_setopt(curl, opcao, texto.toUtf8().constData());
 }
 
+// TLS always verifies the peer and its name; the client's certificate and its
+// basic authentication when the options give them.
+void Credenciais(CURL* c, const HttpOptions& o) {
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    Opcao(c, CURLOPT_CAINFO, o.caFile);
+    Opcao(c, CURLOPT_SSLCERT, o.clientCertificate);
+    Opcao(c, CURLOPT_SSLKEY, o.clientKey);
+    Opcao(c, CURLOPT_KEYPASSWD, o.clientKeyPassword);
+    if (o.user.isEmpty()) return;
+    curl_easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+    Opcao(c, CURLOPT_USERNAME, o.user);
+    curl_easy_setopt(c, CURLOPT_PASSWORD, o.password.toUtf8().constData());
+}
+
 }  // namespace
 
 HttpError::~HttpError() = default;
@@ -113,17 +128,7 @@ HttpResponse HttpClient::Send(const QString& url, const QByteArray* body, const 
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Silencio::Vigia);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &silencio);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    Opcao(c, CURLOPT_CAINFO, options_.caFile);
-    Opcao(c, CURLOPT_SSLCERT, options_.clientCertificate);
-    Opcao(c, CURLOPT_SSLKEY, options_.clientKey);
-    Opcao(c, CURLOPT_KEYPASSWD, options_.clientKeyPassword);
-    if (!options_.user.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
-        Opcao(c, CURLOPT_USERNAME, options_.user);
-        curl_easy_setopt(c, CURLOPT_PASSWORD, options_.password.toUtf8().constData());
-    }
+    Credenciais(c, options_);
     if (body) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, body->constData());
