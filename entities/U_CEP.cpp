@@ -1,6 +1,8 @@
 #include "entities/U_CEP.h"
 
 #include <QCryptographicHash>
+#include <QHeaderView>
+#include <QScrollBar>
 
 #include "entities/U_IQZDCep.h"
 #include "framework/U_DataModule_Library.h"
@@ -66,7 +68,7 @@ ui::FormTable Componentes() {
         limite,
         {.name = "DBGrid1", .kind = ui::Kind::DBGrid, .caption = Pt("DBGrid1_Label.Caption"), .source = "DS",
          .readOnly = true,
-         .columns = {coluna("Cep", 10), coluna("Endereco", 40), coluna("Bairro", 25), coluna("Municipio", 25),
+         .columns = {coluna("Cep", 12), coluna("Endereco", 40), coluna("Bairro", 25), coluna("Municipio", 25),
                      coluna("Uf", 4)},
          .stretch = true, .lines = 10},
     };
@@ -122,6 +124,9 @@ TF_CEP::TF_CEP(QObject* owner) : TF_Global_Form5(owner, "TF_CEP") {
     spnLimite->SetValue(30);
     DBGrid1 = b.Get<ui::DBGrid>(QStringLiteral("DBGrid1"));
     DBGrid1->SetRowSelect(true);
+    // The results open with every column in sight.
+    DBGrid1->setMinimumWidth(DBGrid1->horizontalHeader()->length() + DBGrid1->verticalHeader()->sizeHint().width() +
+                             DBGrid1->verticalScrollBar()->sizeHint().width() + 2 * DBGrid1->frameWidth());
     DBGrid1->SetPopupMenu(PopupMenu1);
     B_OK = b.Get<ui::SpeedButton>(QStringLiteral("B_OK"));
     B_Cancela = b.Get<ui::SpeedButton>(QStringLiteral("B_Cancela"));

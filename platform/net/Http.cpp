@@ -3,7 +3,7 @@
 #include <curl/curl.h>
 
 #include <QUrl>
-#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -33,6 +33,30 @@ size_t RecebeCabecalho(char* data, size_t size, size_t count, void* destino) {
     return size * count;
 }
 
+// The read time-out: once connected, a peer that moves no byte either way for
+// that long is given up. libcurl asks at least once a second while it waits.
+struct Silencio {
+    CURL* curl;
+    std::chrono::milliseconds limite;
+    std::chrono::steady_clock::time_point desde = std::chrono::steady_clock::now();
+    curl_off_t movidos = -1;
+    bool esgotado = false;
+
+    static int Vigia(void* dados, curl_off_t, curl_off_t baixados, curl_off_t, curl_off_t enviados) {
+        auto* s = static_cast<Silencio*>(dados);
+        const auto agora = std::chrono::steady_clock::now();
+        curl_off_t conectado = 0;
+        curl_easy_getinfo(s->curl, CURLINFO_CONNECT_TIME_T, &conectado);
+        if (conectado == 0 || baixados + enviados != s->movidos) {
+            s->movidos = conectado == 0 ? -1 : baixados + enviados;
+            s->desde = agora;
+            return 0;
+        }
+        s->esgotado = agora - s->desde > s->limite;
+        return s->esgotado ? 1 : 0;
+    }
+};
+
 struct Lista {
     curl_slist* itens = nullptr;
     ~Lista() { curl_slist_free_all(itens); }
@@ -44,6 +68,21 @@ struct Lista {
 
 void Opcao(CURL* curl, CURLoption opcao, const QString& texto) {
     if (!texto.isEmpty()) curl_easy_setopt(curl, opcao, texto.toUtf8().constData());
+}
+
+// TLS always verifies the peer and its name; the client's certificate and its
+// basic authentication when the options give them.
+void Credenciais(CURL* c, const HttpOptions& o) {
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    Opcao(c, CURLOPT_CAINFO, o.caFile);
+    Opcao(c, CURLOPT_SSLCERT, o.clientCertificate);
+    Opcao(c, CURLOPT_SSLKEY, o.clientKey);
+    Opcao(c, CURLOPT_KEYPASSWD, o.clientKeyPassword);
+    if (o.user.isEmpty()) return;
+    curl_easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+    Opcao(c, CURLOPT_USERNAME, o.user);
+    curl_easy_setopt(c, CURLOPT_PASSWORD, o.password.toUtf8().constData());
 }
 
 }  // namespace
@@ -85,20 +124,11 @@ HttpResponse HttpClient::Send(const QString& url, const QByteArray* body, const 
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &RecebeCabecalho);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &resposta);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(options_.connectTimeoutMs));
-    // Once connected, a peer that sends nothing for the read time-out is given up.
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, (long(options_.readTimeoutMs) + 999) / 1000));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    Opcao(c, CURLOPT_CAINFO, options_.caFile);
-    Opcao(c, CURLOPT_SSLCERT, options_.clientCertificate);
-    Opcao(c, CURLOPT_SSLKEY, options_.clientKey);
-    Opcao(c, CURLOPT_KEYPASSWD, options_.clientKeyPassword);
-    if (!options_.user.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
-        Opcao(c, CURLOPT_USERNAME, options_.user);
-        curl_easy_setopt(c, CURLOPT_PASSWORD, options_.password.toUtf8().constData());
-    }
+    Silencio silencio{c, std::chrono::milliseconds(options_.readTimeoutMs)};
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Silencio::Vigia);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &silencio);
+    Credenciais(c, options_);
     if (body) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, body->constData());
@@ -112,7 +142,9 @@ HttpResponse HttpClient::Send(const QString& url, const QByteArray* body, const 
 
     const CURLcode rc = curl_easy_perform(c);
     if (rc != CURLE_OK) {
-        const QString motivo = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
+        const QString motivo = silencio.esgotado
+                                   ? QStringLiteral("no answer within %1 ms").arg(options_.readTimeoutMs)
+                                   : QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
         throw HttpError(QStringLiteral("%1: %2").arg(ShownAddress(url), motivo).toStdString());
     }
     long status = 0;

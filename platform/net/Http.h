@@ -20,8 +20,7 @@ using HttpHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
 
 struct TARVO_PLATFORM_API HttpOptions {
     int connectTimeoutMs = 10000;
-    // How long the peer may send nothing once connected (whole seconds, at
-    // least one).
+    // How long the peer may go without a byte moving once connected.
     int readTimeoutMs = 30000;
     QString caFile;  // "" : the system's CA store
     // A client certificate (PEM) with its key and the key's pass phrase.

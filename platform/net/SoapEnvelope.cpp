@@ -193,8 +193,7 @@ private:
 
 }  // namespace
 
-QByteArray Request(const SoapInterface& interface, const QString& operation,
-                   const std::vector<SoapArgument>& arguments) {
+QByteArray Envelope(const std::function<void(QXmlStreamWriter&)>& body) {
     QByteArray saida;
     QXmlStreamWriter xml(&saida);
     xml.writeStartDocument();
@@ -204,17 +203,24 @@ QByteArray Request(const SoapInterface& interface, const QString& operation,
     xml.writeNamespace(kEnc, QStringLiteral("SOAP-ENC"));
     xml.writeStartElement(kEnv, QStringLiteral("Envelope"));
     xml.writeStartElement(kEnv, QStringLiteral("Body"));
-    xml.writeAttribute(kEnv, QStringLiteral("encodingStyle"), kEnc);
-    xml.writeNamespace(interface.xmlNamespace, QStringLiteral("NS1"));
-    xml.writeStartElement(interface.xmlNamespace, operation);
-    Escritor escritor(xml);
-    for (const SoapArgument& a : arguments)
-        escritor.Valor(a.name, a.value, a.type.isEmpty() ? TipoSimples(a.value) : a.type);
-    xml.writeEndElement();
+    body(xml);
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
     return saida;
+}
+
+QByteArray Request(const SoapInterface& interface, const QString& operation,
+                   const std::vector<SoapArgument>& arguments) {
+    return Envelope([&](QXmlStreamWriter& xml) {
+        xml.writeAttribute(kEnv, QStringLiteral("encodingStyle"), kEnc);
+        xml.writeNamespace(interface.xmlNamespace, QStringLiteral("NS1"));
+        xml.writeStartElement(interface.xmlNamespace, operation);
+        Escritor escritor(xml);
+        for (const SoapArgument& a : arguments)
+            escritor.Valor(a.name, a.value, a.type.isEmpty() ? TipoSimples(a.value) : a.type);
+        xml.writeEndElement();
+    });
 }
 
 QVariant Response(const QByteArray& xml, const QString& returnType) {

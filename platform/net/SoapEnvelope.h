@@ -8,10 +8,13 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/net/SoapRegistry.h"
+
+class QXmlStreamWriter;
 
 namespace net {
 
@@ -44,6 +47,9 @@ public:
 
 namespace SoapEnvelope {
 
+// An envelope whose body `body` writes; the prefixes SOAP-ENV, SOAP-ENC, xsd and
+// xsi are declared on it.
+TARVO_PLATFORM_API QByteArray Envelope(const std::function<void(QXmlStreamWriter&)>& body);
 TARVO_PLATFORM_API QByteArray Request(const SoapInterface& interface, const QString& operation,
                                       const std::vector<SoapArgument>& arguments);
 // The operation's return value read as `returnType` ("" : none expected, null).

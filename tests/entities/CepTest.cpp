@@ -183,3 +183,26 @@ TEST_F(Cep, PesquisaConfirmedLooksTheChosenCodeUp) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ceptest;
+
+// Bound with the service description, the interface posts where the
+// description's service and port say; without it, to the SOAP path.
+TEST_F(Cep, BindingFollowsTheServiceDescriptionWhenAsked) {
+    const QString endpoint = server.Address() + QStringLiteral("/WS/outro/soap");
+    server.AnswerBody(QString(), QStringLiteral(R"(<definitions xmlns="http://schemas.xmlsoap.org/wsdl/"
+        xmlns:soap="http://schemas.xmlsoap.org/wsdl/soap/">
+      <service name="Outro"><port name="IQZDCepPort"><soap:address location="http://127.0.0.1:1/errado"/></port></service>
+      <service name="IQZDCepservice"><port name="IQZDCepPort"><soap:address location="%1"/></port></service>
+    </definitions>)").arg(endpoint).toUtf8());
+    Responde({});
+    U_IQZDCep::GetIQZDCep(true)->ConsultaCep(QStringLiteral("t"), QStringLiteral("78005000"), QStringLiteral("i"));
+    const auto pedidos = server.Requests();
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].method + ' ' + pedidos[0].path, "GET /WS/ConsultaCepWS.dll/wsdl/IQZDCep");
+    EXPECT_EQ(pedidos[1].method + ' ' + pedidos[1].path, "POST /WS/outro/soap");
+}
+
+}  // namespace

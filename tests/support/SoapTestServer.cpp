@@ -8,8 +8,9 @@
 #include <unistd.h>
 
 #include <QXmlStreamWriter>
-#include <functional>
 #include <stdexcept>
+
+#include "platform/net/SoapEnvelope.h"
 
 namespace testsupport {
 namespace {
@@ -17,7 +18,6 @@ namespace {
 const QString kEnv = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 const QString kEnc = QStringLiteral("http://schemas.xmlsoap.org/soap/encoding/");
 const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
-const QString kXsd = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 
 int Loopback(int& port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -73,23 +73,6 @@ bool LePedido(int fd, SoapTestServer::Request& pedido) {
     }
 }
 
-QByteArray Envelope(const std::function<void(QXmlStreamWriter&)>& corpo) {
-    QByteArray saida;
-    QXmlStreamWriter xml(&saida);
-    xml.writeStartDocument();
-    xml.writeNamespace(kEnv, QStringLiteral("SOAP-ENV"));
-    xml.writeNamespace(kXsi, QStringLiteral("xsi"));
-    xml.writeNamespace(kXsd, QStringLiteral("xsd"));
-    xml.writeNamespace(kEnc, QStringLiteral("SOAP-ENC"));
-    xml.writeStartElement(kEnv, QStringLiteral("Envelope"));
-    xml.writeStartElement(kEnv, QStringLiteral("Body"));
-    corpo(xml);
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    return saida;
-}
-
 }  // namespace
 
 QByteArray SoapTestServer::Request::Header(const QByteArray& name) const {
@@ -128,7 +111,7 @@ QString SoapTestServer::RefusingAddress() {
 
 void SoapTestServer::AnswerRows(const QString& operation, const QString& interfaceNamespace, const RecordType& type,
                                 const std::vector<Row>& rows) {
-    AnswerBody(operation, Envelope([&](QXmlStreamWriter& xml) {
+    AnswerBody(operation, net::SoapEnvelope::Envelope([&](QXmlStreamWriter& xml) {
                    xml.writeNamespace(interfaceNamespace, QStringLiteral("NS1"));
                    xml.writeStartElement(interfaceNamespace, operation + QStringLiteral("Response"));
                    xml.writeStartElement(QStringLiteral("return"));
@@ -153,7 +136,7 @@ void SoapTestServer::AnswerRows(const QString& operation, const QString& interfa
 }
 
 void SoapTestServer::AnswerFault(const QString& operation, const QString& faultText) {
-    AnswerBody(operation, Envelope([&](QXmlStreamWriter& xml) {
+    AnswerBody(operation, net::SoapEnvelope::Envelope([&](QXmlStreamWriter& xml) {
                    xml.writeStartElement(kEnv, QStringLiteral("Fault"));
                    xml.writeTextElement(QStringLiteral("faultcode"), QStringLiteral("SOAP-ENV:Server"));
                    xml.writeTextElement(QStringLiteral("faultstring"), faultText);

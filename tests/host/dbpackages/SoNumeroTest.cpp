@@ -17,8 +17,8 @@ TEST_F(DemoDatabase, SoNumeroKeepsTheDigitsOnly) {
     };
     for (const auto& c : cases) {
         const db::Value got = Value(QStringLiteral("SELECT TARVO.SO_NUMERO(:T) FROM DUAL"), {{QStringLiteral("T"), c.text}});
-        EXPECT_EQ(got.IsNull(), c.digits.IsNull()) << c.text.AsString().toStdString();
-        if (!c.digits.IsNull()) EXPECT_EQ(got.AsString(), c.digits.AsString());
+        EXPECT_EQ(got.IsNull() ? QStringLiteral("NULL") : got.AsString(),
+                  c.digits.IsNull() ? QStringLiteral("NULL") : c.digits.AsString());
     }
 }
 
