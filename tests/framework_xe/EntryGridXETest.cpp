@@ -6,9 +6,8 @@
 #include "framework_xe/C_EntryGridXE.h"
 #include "framework_xe/C_Single_FormXE.h"
 #include "framework_xe/U_PainelFiltro.h"
-#include "platform/report/Devices.h"
-#include "platform/report/Document.h"
 #include "platform/ui/FormDriver.h"
+#include "tests/support/PreviewGravado.h"
 
 namespace {
 
@@ -113,15 +112,6 @@ TEST_F(EntryGridXE, SearchAndClearFilterRunTheFilterPanelsCommandsOrAreHiddenWit
         ConfereMenuDoFiltro<ComPainel<TCF_EntryGridXE>>(painel);
     }
 }
-
-// Where the listing's preview goes in a test: the texts of its first page.
-struct PreviewGravado : report::Devices {
-    bool Print(const report::Document&, const report::PrintOptions&) override { return false; }
-    void Preview(const report::Document& document, const QString&) override {
-        textos << (document.PageCount() > 0 ? document.Pages(0).Texts() : QStringList());
-    }
-    QList<QStringList> textos;
-};
 
 TEST_F(EntryGridXE, TheListingPrintsTheGridsVisibleColumnsAndRowsUnderTheScreensTitle) {
     PreviewGravado tela;
