@@ -29,7 +29,7 @@ struct TF_ListaOrdensXE : TCF_EntryGridXE {
                                  {.field = "OBSERVACAO", .title = "Observação", .width = 30},
                                  {.field = "VALOR_TOTAL", .title = "Total", .visible = false}},
                      .stretch = true, .lines = 5}});
-        Grid = Find<ui::DBGrid>(QStringLiteral("G_Ordens"));
+        PrintGrid.Grid = Find<ui::DBGrid>(QStringLiteral("G_Ordens"));
         Created();
     }
 };
@@ -120,6 +120,8 @@ TEST_F(EntryGridXE, TheListingPrintsTheGridsVisibleColumnsAndRowsUnderTheScreens
     f->MainTable->Open();
     ui::FormDriver(*f).Show();
     ui::FormDriver(*f).Press(Qt::Key_P, Qt::ControlModifier);
+    f->PrintGrid.Grid = nullptr;
+    f->btnImprime->Click();  // without a report link nothing is previewed
     f->Free();
     ASSERT_EQ(tela.textos.size(), 1);
     const QString pagina = tela.textos[0].join(u'|');
