@@ -1,7 +1,6 @@
 #include "framework_xe/C_EntryGridXE.h"
 
 #include "framework/C_ProtocoloRegistro.h"
-#include "framework/U_Listagem.h"
 #include "framework_xe/U_Global_Library.h"
 #include "framework_xe/U_PainelFiltro.h"
 
@@ -101,15 +100,7 @@ void TCF_EntryGridXE::MainTableAfterOpen(db::DataSet&) { Ativa_Desativa_Botoes()
 void TCF_EntryGridXE::MainTableAfterPost(db::DataSet&) { Ativa_Desativa_Botoes(); }
 void TCF_EntryGridXE::MainTableAfterDelete(db::DataSet&) { Ativa_Desativa_Botoes(); }
 
-// The listing shows what the grid shows: its visible columns over its rows, under
-// the screen's title.
-void TCF_EntryGridXE::btnImprimeClick(QObject*) {
-    if (!Grid) return;
-    U_Listagem::TF_Listagem relatorio;
-    relatorio.CriaRelatorio(*Grid);
-    relatorio.QRLabel1->SetText(Caption());
-    relatorio.Preview();
-}
+void TCF_EntryGridXE::btnImprimeClick(QObject*) { PrintGrid.Preview(Caption()); }
 
 void TCF_EntryGridXE::btnSairClick(QObject*) { Close(); }
 void TCF_EntryGridXE::Novo1Click(QObject*) { btnNovo->Click(); }

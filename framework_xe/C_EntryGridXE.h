@@ -3,11 +3,12 @@
 // query MainTable on Global_Library's DBXConnection, with commands that follow the
 // rights the screen sets (notInsert, notDelete) and whether the list has rows,
 // the companies the user may work in (qryEmpresa), the filter panel's commands in
-// its menu, and a printed listing of the grid's visible columns. Its queries run
+// its menu, and its grid printer (PrintGrid). Its queries run
 // on DBXConnection, so Global_Library must exist when one is created.
 #include <memory>
 
 #include "framework_xe/C_Global_FormXE.h"
+#include "framework_xe/U_PrintGrid.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Buttons.h"
@@ -50,8 +51,8 @@ public:
     bool notInsert = false;
     bool notUpdate = false;
     bool notDelete = false;
-    // The grid that btnImprime lists.
-    ui::DBGrid* Grid = nullptr;
+    // btnImprime previews its report link under the screen's caption.
+    U_PrintGrid::TPrintGrid PrintGrid;
 
     void Ativa_Desativa_Botoes();
 

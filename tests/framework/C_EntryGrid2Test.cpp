@@ -2,10 +2,10 @@
 // each filter dialog, the toggling title sort, the listing and the row reload.
 #include "FormsFixture.h"
 #include "framework/C_FiltroGlobal.h"
-#include "platform/report/Devices.h"
 #include "framework/C_EntryGrid2.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/support/PreviewGravado.h"
 
 namespace {
 
@@ -29,15 +29,6 @@ struct TF_Lista2 : C_EntryGrid2::TF_EntryGrid2 {
         V_Lista->SetBounds(8, 310, 400, 60);
         Created();
     }
-};
-
-// Where the listing's preview goes in a test: the texts of its first page.
-struct PreviewGravado : report::Devices {
-    bool Print(const report::Document&, const report::PrintOptions&) override { return false; }
-    void Preview(const report::Document& document, const QString&) override {
-        textos << (document.PageCount() > 0 ? document.Pages(0).Texts() : QStringList());
-    }
-    QList<QStringList> textos;
 };
 
 class TF_EntryGrid2Test : public FormsFixture {

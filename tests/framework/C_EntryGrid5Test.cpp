@@ -3,9 +3,9 @@
 // the keyboard.
 #include "FormsFixture.h"
 #include "framework/C_EntryGrid5.h"
-#include "platform/report/Devices.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/support/PreviewGravado.h"
 
 namespace {
 
@@ -163,15 +163,6 @@ TEST_F(TF_EntryGrid5Test, FilterDialogStartsFromTheCriteriaLastApplied) {
     EXPECT_FALSE(f.MainTable->SQL().Text().contains("Picanha")) << "typed values are bound";
     EXPECT_EQ(f.F_FiltroGlobal2, nullptr);
 }
-
-// Where the listing's preview goes in a test: the texts of its first page.
-struct PreviewGravado : report::Devices {
-    bool Print(const report::Document&, const report::PrintOptions&) override { return false; }
-    void Preview(const report::Document& document, const QString&) override {
-        textos << (document.PageCount() > 0 ? document.Pages(0).Texts() : QStringList());
-    }
-    QList<QStringList> textos;
-};
 
 TEST_F(TF_EntryGrid5Test, ListingTitleFollowsTheLanguageAndNeedsAGrid) {
     PreviewGravado tela;

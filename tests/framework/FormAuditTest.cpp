@@ -102,7 +102,7 @@ struct TF_DemoListaXE : C_EntryGridXE::TCF_EntryGridXE {
         Tela.Monta({{.name = "G_Lista", .kind = ui::Kind::DBGrid, .source = "dsMainTable",
                      .columns = {{.field = "CODIGO"}, {.field = "NOME", .width = 30}, {.field = "CIDADE"}},
                      .stretch = true, .lines = 6}});
-        Grid = Find<ui::DBGrid>(QStringLiteral("G_Lista"));
+        PrintGrid.Grid = Find<ui::DBGrid>(QStringLiteral("G_Lista"));
         MainTable->Open();
         Tela.Conclui();
         Created();

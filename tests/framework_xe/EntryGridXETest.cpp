@@ -6,9 +6,8 @@
 #include "framework_xe/C_EntryGridXE.h"
 #include "framework_xe/C_Single_FormXE.h"
 #include "framework_xe/U_PainelFiltro.h"
-#include "platform/report/Devices.h"
-#include "platform/report/Document.h"
 #include "platform/ui/FormDriver.h"
+#include "tests/support/PreviewGravado.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ struct TF_ListaOrdensXE : TCF_EntryGridXE {
                                  {.field = "OBSERVACAO", .title = "Observação", .width = 30},
                                  {.field = "VALOR_TOTAL", .title = "Total", .visible = false}},
                      .stretch = true, .lines = 5}});
-        Grid = Find<ui::DBGrid>(QStringLiteral("G_Ordens"));
+        PrintGrid.Grid = Find<ui::DBGrid>(QStringLiteral("G_Ordens"));
         Created();
     }
 };
@@ -114,15 +113,6 @@ TEST_F(EntryGridXE, SearchAndClearFilterRunTheFilterPanelsCommandsOrAreHiddenWit
     }
 }
 
-// Where the listing's preview goes in a test: the texts of its first page.
-struct PreviewGravado : report::Devices {
-    bool Print(const report::Document&, const report::PrintOptions&) override { return false; }
-    void Preview(const report::Document& document, const QString&) override {
-        textos << (document.PageCount() > 0 ? document.Pages(0).Texts() : QStringList());
-    }
-    QList<QStringList> textos;
-};
-
 TEST_F(EntryGridXE, TheListingPrintsTheGridsVisibleColumnsAndRowsUnderTheScreensTitle) {
     PreviewGravado tela;
     report::ScopedDevices usando(tela);
@@ -130,6 +120,8 @@ TEST_F(EntryGridXE, TheListingPrintsTheGridsVisibleColumnsAndRowsUnderTheScreens
     f->MainTable->Open();
     ui::FormDriver(*f).Show();
     ui::FormDriver(*f).Press(Qt::Key_P, Qt::ControlModifier);
+    f->PrintGrid.Grid = nullptr;
+    f->btnImprime->Click();  // without a report link nothing is previewed
     f->Free();
     ASSERT_EQ(tela.textos.size(), 1);
     const QString pagina = tela.textos[0].join(u'|');
