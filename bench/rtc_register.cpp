@@ -107,6 +107,22 @@ void BM_ReportFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportFirstPage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The report's rows alone, without laying them out.
+void BM_ReportRows(benchmark::State& state) {
+    Ambiente& a = TheAmbiente();
+    db::Query& q = a.form->Q_Relatorio;
+    for (auto _ : state) {
+        q.Close();
+        q.ParamByName(QStringLiteral("codigo_empresa")).SetValue(61);
+        q.ParamByName(QStringLiteral("data_inicial")).SetAsDateTime(QDate(2026, 11, 1).startOfDay());
+        q.ParamByName(QStringLiteral("data_final")).SetAsDateTime(QDate(2026, 11, 30).startOfDay());
+        q.Open();
+        q.Last();
+    }
+    state.counters["rows"] = q.RecordCount();
+}
+BENCHMARK(BM_ReportRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }
