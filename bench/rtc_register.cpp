@@ -22,7 +22,7 @@ namespace {
 constexpr int kOrders = 5000;
 constexpr int kLines = 5;
 
-// Orders 100001 and up for company 61 in November 2026, each with its invoice,
+// Orders 100001 and up for company 9 in November 2026, each with its invoice,
 // container, order, outgoing note, active electronic invoice and 5 lines.
 void FillPeriod(db::Connection& c) {
     const QString orders = QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 100001 UNION ALL SELECT I + 1 FROM N WHERE I < %1) ")
@@ -30,14 +30,14 @@ void FillPeriod(db::Connection& c) {
     const char* inserts[] = {
         R"(INSERT INTO "TARVO_VEN.ORDEM_VENDA" (ID_ORDEM_VENDA, CODIGO_EMPRESA, CODIGO_MOEDA, CODIGO_CLIENTE, ID_INCOTERMS,
              NUMERO_REFERENCIA_FRIGORIFICO, DATA_ASSINATURA, DATA_CRIACAO, RTC_FONTECOMPOSICAOPRECO)
-           SELECT I, 61, 6101, 6101 + I % 3, 6101, 'VT-' || I, 46310, 46310, 'Cotação de referência' FROM N)",
+           SELECT I, 9, 6101, 6101 + I % 3, 6101, 'VT-' || I, 46310, 46310, 'Cotação de referência' FROM N)",
         R"(INSERT INTO "TARVO_VEN.INVOICE" (ID_INVOICE, ID_ORDEM_VENDA) SELECT I, I FROM N)",
-        R"(INSERT INTO "TARVO_VEN.PEDIDO" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO) SELECT I, 61, I FROM N)",
+        R"(INSERT INTO "TARVO_VEN.PEDIDO" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO) SELECT I, 9, I FROM N)",
         R"(INSERT INTO "TARVO_VEN.CONTAINER" (ID_CONTAINER, ID_INVOICE, SEQUENCIAL_PEDIDO) SELECT I, I, I FROM N)",
         R"(INSERT INTO "TARVO_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, SITUACAO, CODIGO_EMPRESA, DATA_EMISSAO, ESPECIE, SERIE, NUMERO_DOCUMENTO)
-           SELECT I, 'A', 61, 46327 + I % 29, 'NFE', '1', I FROM N)",
+           SELECT I, 'A', 9, 46327 + I % 29, 'NFE', '1', I FROM N)",
         R"(INSERT INTO "TARVO_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL, SITUACAO)
-           SELECT I, 61, I, I, I, 'A' FROM N)",
+           SELECT I, 9, I, I, I, 'A' FROM N)",
     };
     c.StartTransaction();
     for (const char* insert : inserts) c.ExecuteNative(orders + QString::fromUtf8(insert));
@@ -64,7 +64,7 @@ struct Ambiente {
         FillPeriod(database->Connection());
         Ventrel::InicializaBiblioteca();
         const QByteArray text = print::CodePage(QStringLiteral("CP1252"))
-                                    .EncodeText(QStringLiteral("SERVER NAME=%1\r\nUSER NAME=DEMO\r\nPASSWORD=demo\r\nDEFAULT COMPANY=61").arg(path));
+                                    .EncodeText(QStringLiteral("SERVER NAME=%1\r\nUSER NAME=DEMO\r\nPASSWORD=demo\r\nDEFAULT COMPANY=9").arg(path));
         Ventrel::DBSyncXE(text.constData());
         form = new U_ApuracaoRegistroTransacaoCommodities::TF_ApuracaoRegistroTransacaoCommodities(&Ventrel::Application());
         form->Pausa = [](int) {};
@@ -106,6 +106,22 @@ void BM_ReportFirstPage(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_ReportFirstPage)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The report's rows alone, without laying them out.
+void BM_ReportRows(benchmark::State& state) {
+    Ambiente& a = TheAmbiente();
+    db::Query& q = a.form->Q_Relatorio;
+    for (auto _ : state) {
+        q.Close();
+        q.ParamByName(QStringLiteral("codigo_empresa")).SetValue(9);
+        q.ParamByName(QStringLiteral("data_inicial")).SetAsDateTime(QDate(2026, 11, 1).startOfDay());
+        q.ParamByName(QStringLiteral("data_final")).SetAsDateTime(QDate(2026, 11, 30).startOfDay());
+        q.Open();
+        q.Last();
+    }
+    state.counters["rows"] = q.RecordCount();
+}
+BENCHMARK(BM_ReportRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

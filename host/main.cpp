@@ -21,7 +21,7 @@ int Usage(QTextStream& err) {
     err << "usage: tarvo-host [session | exports | print EXPORT KEY... | open EXPORT | sample-print OPTION]\n"
            "  (none)         with a display, the main window with the menu of the exports; without one, the demo\n"
            "                 session: print the demo runs to text and PDF beside the database and sum them up\n"
-           "  session        open the database, load Ventrel_3, bind it with DBSync and release it\n"
+           "  session        open the database, bind each library (DBSync, Ventrel DBSyncXE) and release it\n"
            "  exports        load the three libraries and list the exports of each\n"
            "  print          print the invoices KEY... with an export (tarvo-host print for its options)\n"
            "  open           open an export's form or calling screen (tarvo-host open for its options)\n"

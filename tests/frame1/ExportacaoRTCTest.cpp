@@ -1,5 +1,5 @@
 // The commodities transaction register export on the demo period (November 2026,
-// company 61): the checks and their messages, the register's bytes, the
+// company 9): the checks and their messages, the register's bytes, the
 // conference report, and that a failed export leaves no register behind.
 #include <sys/resource.h>
 
@@ -38,7 +38,7 @@ class RegisterExport : public VentrelDatabase {
 protected:
     void SetUp() override {
         VentrelDatabase::SetUp();
-        Bind("61");
+        Bind("9");
         form = new TF_ApuracaoRegistroTransacaoCommodities(&Ventrel::Application());
         form->Pausa = [this](int ms) { pauses.push_back(ms); };
         form->MostraRelatorio = [this](report::Report& r) {
@@ -87,7 +87,7 @@ protected:
     int FirstOrder() {
         db::Query& q = form->Q_2000_3000;
         q.Close();
-        q.ParamByName("codigo_empresa").SetValue(61);
+        q.ParamByName("codigo_empresa").SetValue(9);
         q.ParamByName("data_inicial").SetAsDateTime(kInicio.startOfDay());
         q.ParamByName("data_final").SetAsDateTime(kFim.startOfDay());
         q.Open();
@@ -152,10 +152,10 @@ TEST_F(RegisterExport, TheCommonChecksStopWithTheirMessage) {
     };
     const QString path = folder.filePath("x.txt");
     const Case cases[] = {
-        {"no period", {}, {}, path, 61, "Periodo não preenchido corretamente!"},
-        {"no final date", kInicio, {}, path, 61, "Periodo não preenchido corretamente!"},
-        {"reversed", kFim, kInicio, path, 61, "Data final não pode ser maior que a data inicial!"},
-        {"no path", kInicio, kFim, {}, 61, "Diretório onde deve ser salvo o arquivo de exportação deve ser informado"},
+        {"no period", {}, {}, path, 9, "Periodo não preenchido corretamente!"},
+        {"no final date", kInicio, {}, path, 9, "Periodo não preenchido corretamente!"},
+        {"reversed", kFim, kInicio, path, 9, "Data final não pode ser maior que a data inicial!"},
+        {"no path", kInicio, kFim, {}, 9, "Diretório onde deve ser salvo o arquivo de exportação deve ser informado"},
         {"register off", kInicio, kFim, path, 28,
          "Atenção! Empresa não Parametrizada para Gerar arquivo RTC, Verifique nos parãmtros de Exportação Aba Integração "
          "- Registro de Transações com Commodities"},

@@ -81,10 +81,10 @@ TEST_F(Frame, ALowerCaseNameIsFoundAndBlanksAroundTheEqualsSignAreNot) {
 
 TEST_F(Frame, APasswordWithAnAccentReachesTheConnectionUnchangedAndNoWhereElse) {
     SetPassword(QStringLiteral("Açaí-2026"));
-    const QByteArray text = Text(Lines("61", QStringLiteral("Açaí-2026")));
+    const QByteArray text = Text(Lines("9", QStringLiteral("Açaí-2026")));
     ASSERT_TRUE(text.contains("A\xe7\x61\xed-2026")) << "single Windows-1252 bytes";
     Ventrel::DBSyncXE(text.constData());
-    EXPECT_EQ(Company().AsInteger(), 61);
+    EXPECT_EQ(Company().AsInteger(), 9);
     EXPECT_EQ(U_Global_Library::Global_Library->DBXConnection.ParamValue("Password"), QStringLiteral("Açaí-2026"));
     EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -109,7 +109,7 @@ TEST_F(Frame, ExportsBeforeDBSyncXEOrAfterLibExitRaiseInsteadOfUsingAClosedConne
     EXPECT_EQ(U_Global_Library::Global_Library, nullptr);
     EXPECT_EQ(C_PesquisaGlobalXE::F_PesquisaGlobalXE, nullptr);
     EXPECT_THROW(Ventrel::SetEmpresa(1), std::runtime_error);
-    EXPECT_THROW(Ventrel::DBSyncXE(Text(Lines("61")).constData()), std::runtime_error);
+    EXPECT_THROW(Ventrel::DBSyncXE(Text(Lines("9")).constData()), std::runtime_error);
     Ventrel::InicializaBiblioteca();  // for TearDown
 }
 

@@ -61,7 +61,7 @@ protected:
         if (!company.isNull()) lines << QStringLiteral("DEFAULT COMPANY=") + company;
         return lines;
     }
-    void Bind(const QString& company = QStringLiteral("61")) { Ventrel::DBSyncXE(Text(Lines(company)).constData()); }
+    void Bind(const QString& company = QStringLiteral("9")) { Ventrel::DBSyncXE(Text(Lines(company)).constData()); }
 
     db::Connection& Own() const { return U_Global_Library::Global_Library->DBXConnection.GetConnection(); }
     // The database server's clock on the library's connection.

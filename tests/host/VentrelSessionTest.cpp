@@ -34,7 +34,7 @@ protected:
         qunsetenv("TARVO_DATABASE_PATH");
     }
     static constexpr std::pair<const char*, const char*> kEnvironment[] = {
-        {"TARVO_DATABASE_ROLEPASSWORD", "Papel2026"}, {"TARVO_SESSION_PASSWORD", "Sessão-2026"}, {"TARVO_SESSION_COMPANY", "61"}};
+        {"TARVO_DATABASE_ROLEPASSWORD", "Papel2026"}, {"TARVO_SESSION_PASSWORD", "Sessão-2026"}, {"TARVO_SESSION_COMPANY", "9"}};
 
     QTemporaryDir dir;
     const QString path = dir.filePath("demo.db");
@@ -44,7 +44,7 @@ protected:
 TEST_F(VentrelSession, TheConnectionTextCarriesTheSessionInTheWorkstationsCodePage) {
     const QByteArray text = host::VentrelConnectionText(host::HandOver::FromSettings());
     EXPECT_EQ(print::CodePage("CP1252").Decode(text),
-              QStringLiteral("SERVER NAME=%1\r\nUSER NAME=DEMO\r\nPASSWORD=Sessão-2026\r\nDEFAULT COMPANY=61").arg(path));
+              QStringLiteral("SERVER NAME=%1\r\nUSER NAME=DEMO\r\nPASSWORD=Sessão-2026\r\nDEFAULT COMPANY=9").arg(path));
     EXPECT_TRUE(text.contains("Sess\xe3o-2026")) << "one byte for the accented letter";
     EXPECT_EQ(text.constData()[text.size()], '\0');
 }
@@ -68,7 +68,7 @@ TEST_F(VentrelSession, TheFormOpenedThroughTheLibraryWritesTheDemoPeriodsRegiste
         driver.Type("cxbtneditSalvar", target);
         driver.Click("btnExportar");
     });
-    EXPECT_EQ(report.company, "61");
+    EXPECT_EQ(report.company, "9");
     EXPECT_EQ(dialogs.PendingSteps(), 0u) << dialogs.Messages().join(" / ").toStdString();
 
     QFile file(target);

@@ -115,8 +115,11 @@ class DeliveryTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         pristine_ = new QTemporaryDir;
+        // The session also binds Ventrel, which logs in on a connection of its own.
         const Outcome created = Program(QStringLiteral("tarvo-host"), {QStringLiteral("session")}, {},
-                                        {QStringLiteral("TARVO_DATABASE_PATH=") + pristine_->filePath(QStringLiteral("tarvo.db"))});
+                                        {QStringLiteral("TARVO_DATABASE_PATH=") + pristine_->filePath(QStringLiteral("tarvo.db")),
+                                         QStringLiteral("TARVO_DATABASE_ROLEPASSWORD=Papel2026"),
+                                         QStringLiteral("TARVO_SESSION_PASSWORD=Sessão2026")});
         ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
     }
     static void TearDownTestSuite() { delete pristine_; }

@@ -159,7 +159,9 @@ TEST_F(HostPrint, BadInputIsRefusedClearly) {
 // invoice recorded.
 TEST_F(HostPrint, TwoClerksPrintingAtOnceKeepTheirSelectionsAndNumbers) {
     QProcess criacao;
-    Inicia(criacao, {u"session"_qs});
+    // The session also binds Ventrel, which logs in on a connection of its own.
+    Inicia(criacao, {u"session"_qs},
+           {{u"TARVO_DATABASE_ROLEPASSWORD"_qs, u"Papel2026"_qs}, {u"TARVO_SESSION_PASSWORD"_qs, u"Sessão2026"_qs}});
     ASSERT_EQ(Fim(criacao).codigo, 0);
     const QString demo = Caminho(u"tarvo.db"_qs);
     const QString banco = Caminho(u"rodada.db"_qs);
