@@ -4,6 +4,7 @@
 #include "host/LibraryLoader.h"
 #include "host/VentrelSession.h"
 #include "host/abi/Abi.h"
+#include "platform/sys/Settings.h"
 
 namespace host {
 namespace {
@@ -49,6 +50,13 @@ int SessionMain(QTextStream& out) {
             << report.handOverWritten - report.handOverLeft << " of " << report.handOverWritten
             << " hand-over parameters read), released it with LibExit\n";
         if (report.handOverLeft != 0) result = 1;
+    }
+    // Ventrel logs on by itself: without the passwords of the installation it
+    // can't, and the other libraries' session stands as it is.
+    if (handOver.password.isEmpty() || sys::Settings::Text(QStringLiteral("Database/RolePassword")).isEmpty()) {
+        out << "libVentrel.so not bound: it opens a connection of its own, which needs the settings "
+               "Session/Password and Database/RolePassword\n";
+        return result;
     }
     const VentrelReport ventrel = BindVentrel(LibraryFolder(), handOver);
     out << "loaded " << ventrel.library << ", bound it to " << path << " with DBSyncXE (user " << handOver.user

@@ -112,6 +112,19 @@ TEST(HostCommand, SessionBindsAndReleasesBothLibrariesOnTheDemoDatabase) {
     EXPECT_FALSE((run.out + run.err).contains("Segredo1"));
 }
 
+// A new installation has no passwords yet: the session binds the two libraries
+// that use the host's connection and says why Ventrel stays out.
+TEST(HostCommand, SessionWithoutThePasswordsLeavesVentrelOutAndSaysSo) {
+    QTemporaryDir dir;
+    qputenv("TARVO_SESSION_PASSWORD", "");
+    const HostRun run = RunHost({"session"}, dir.filePath("demo.db"));
+    qunsetenv("TARVO_SESSION_PASSWORD");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("loaded libVentrel_2.so")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("libVentrel.so not bound")) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("with DBSyncXE")) << run.out.toStdString();
+}
+
 // Without arguments and without a display the host prints the demo runs beside the
 // database and sums them up; printed again, every invoice keeps its number.
 TEST(HostCommand, DemoSessionPrintsTheDemoRunsAndASecondSessionTheSameNumbers) {
