@@ -283,8 +283,9 @@ void EntregaAIrma(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, const L
 
 // The numbering rule: with controla_formulario 0, an invoice not yet printed takes
 // the company's next number under the number table's lock, which holds until its
-// marking block commits; otherwise it keeps its own number. Opens a transaction of
-// the run's own for the lock when none is open, so the lock outlasts the statement.
+// marking block commits (a company without a row there draws 1); otherwise it
+// keeps its own number. Opens a transaction of the run's own for the lock when
+// none is open, so the lock outlasts the statement.
 double Numero(Corrida& corrida, const Layout& layout) {
     const double propria = corrida.Campo(QStringLiteral("NOTA_SAIDA")).AsFloat();
     if (!layout.numera || corrida.JaImpressa()) return propria;
