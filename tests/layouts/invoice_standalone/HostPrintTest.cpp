@@ -86,7 +86,7 @@ TEST_F(HostPrintAvulsa, EachCumbrelFormPrintsItsDemoInvoicesAndMarksThem) {
 }
 
 // The forms that number: on the demo database with controla_formulario 0, the
-// unprinted invoices of company 41 draw the numbers after its 1234, two runs at
+// unprinted invoices of company 23 draw the numbers after its 1234, two runs at
 // once on the company never print one number twice, and a second run prints the
 // same numbers.
 TEST_F(HostPrintAvulsa, NumberingFormsDrawDistinctNumbersFromTwoProcessesAtOnce) {
@@ -133,7 +133,7 @@ TEST_F(HostPrintAvulsa, NumberingFormsDrawDistinctNumbersFromTwoProcessesAtOnce)
     EXPECT_EQ(Situacao(4101), u"I");
     EXPECT_EQ(Situacao(4103), u"I");
     EXPECT_TRUE(Titulo(4101) == u"1235-1" || Titulo(4101) == u"1236-1") << Titulo(4101).toStdString();
-    EXPECT_EQ(Valor(R"(SELECT SEQUENCIA_NOTA FROM "TARVO_MAT.NOTA_SAIDA_SEQUENCIA" WHERE CODIGO_EMPRESA = :chave)", 41), u"1236");
+    EXPECT_EQ(Valor(R"(SELECT SEQUENCIA_NOTA FROM "TARVO_MAT.NOTA_SAIDA_SEQUENCIA" WHERE CODIGO_EMPRESA = :chave)", 23), u"1236");
 }
 
 }  // namespace
