@@ -13,27 +13,6 @@
 
 namespace U_Impressao_Nota_Saida {
 
-namespace {
-
-// A tag goes into the first line of a statement as a comment, after its first word.
-QString ComTag(const QString& linha, const QString& programa) {
-    if (programa.isEmpty()) return linha;
-    const int espaco = linha.indexOf(u' ');
-    return linha.left(espaco) + QStringLiteral(" /*%1*/").arg(programa) + linha.mid(espaco);
-}
-
-// Takes the exclusive lock of the number table; it lasts until the connection's
-// next commit (at once in auto-commit mode).
-void TravaSequencia(const QString& programa) {
-    db::Query trava(Data_Base());
-    trava.SQL().Add(ComTag(QStringLiteral("Begin "), programa));
-    trava.SQL().Add(QStringLiteral("lock table tarvo_mat.nota_saida_sequencia in exclusive mode; "));
-    trava.SQL().Add(QStringLiteral("End; "));
-    trava.ExecSQL();
-}
-
-}  // namespace
-
 void Define(db::Query& query, const char* parametro, const db::Value& valor) {
     query.ParamByName(QString::fromLatin1(parametro)).SetValue(valor);
 }
@@ -75,45 +54,6 @@ void Corrida::VerificaLimiteItens(int limite) const {
 
 // --- Numbering and the printed mark ----------------------------------------------
 
-double ProximaNota(double empresa, const QString& programa) {
-    TravaSequencia(programa);
-    db::Query proxima(Data_Base());
-    proxima.SQL().Add(ComTag(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "), programa));
-    proxima.SQL().Add(QStringLiteral("  from tarvo_mat.nota_saida_sequencia "));
-    proxima.SQL().Add(QStringLiteral(" where codigo_empresa = :empresa "));
-    Define(proxima, "empresa", empresa);
-    proxima.Open();
-    // A company without a row in the number table starts at 1: no invoice carries 0.
-    const db::Value numero = proxima.FieldByName(QStringLiteral("proxima_nota")).Value();
-    return numero.IsNull() ? 1 : numero.AsFloat();
-}
-
-namespace {
-
-// Whether another printed invoice of the company carries the number.
-bool NumeroJaUtilizado(double empresa, double numero, double sequencial) {
-    db::Query outra(Data_Base());
-    outra.SQL().Add(QStringLiteral("SELECT COUNT(*) QUANTIDADE FROM TARVO_MAT.NOTA_SAIDA "));
-    outra.SQL().Add(QStringLiteral(" WHERE CODIGO_EMPRESA = :empresa AND NOTA_SAIDA = :nota AND SITUACAO = 'I' "));
-    outra.SQL().Add(QStringLiteral("   AND SEQUENCIAL_NOTA_SAIDA <> :sequencial_nota_saida "));
-    Define(outra, "empresa", empresa);
-    Define(outra, "nota", numero);
-    Define(outra, "sequencial_nota_saida", sequencial);
-    outra.Open();
-    return outra.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
-}
-
-}  // namespace
-
-void VerificaNumeroLivre(double empresa, double numero, double sequencial) {
-    if (!NumeroJaUtilizado(empresa, numero, sequencial)) return;
-    throw NumeroUtilizado(QStringLiteral("O número %1 já foi dado a outra nota impressa da empresa %2. Esta nota não foi "
-                                         "marcada nem enviada à impressora; imprima-a de novo com outro número.")
-                              .arg(numero, 0, 'f', 0)
-                              .arg(empresa, 0, 'f', 0)
-                              .toStdString());
-}
-
 void ImprimeCadaNota(print::TextPrinter& rd, db::Query& notas, const std::function<void()>& imprime,
                      const std::function<void()>& antes) {
     try {
@@ -131,16 +71,6 @@ void ImprimeCadaNota(print::TextPrinter& rd, db::Query& notas, const std::functi
         throw;
     }
     rd.Fechar();
-}
-
-// The check and the mark run in one transaction under the lock, which the marking
-// statement's commit ends.
-void MarcaSemDuplicar(double empresa, double numero, double sequencial, const std::function<void()>& marca) {
-    EmTransacao([&] {
-        TravaSequencia(QString());
-        VerificaNumeroLivre(empresa, numero, sequencial);
-        marca();
-    });
 }
 
 // Drawing a number and marking it are not one step: another workstation may mark
@@ -168,11 +98,6 @@ void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double))
     }
     const double proxima = ProximaNota(corrida.Campo(QStringLiteral("Codigo_Empresa")).AsFloat(), tagTrava);
     tela.NumeroAtual = ajuste ? ajuste(proxima) : proxima;
-}
-
-double PulaMilhao(double numero) {
-    const QString digitos = Digitos(numero);
-    return digitos.size() > 6 && digitos.endsWith(QStringLiteral("000000")) ? numero + 1 : numero;
 }
 
 namespace {

@@ -9,9 +9,9 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
-#include <stdexcept>
 
 #include "U_Layouts.h"
+#include "U_Numeracao.h"
 #include "U_Posicoes.h"
 #include "platform/db/Value.h"
 #include "platform/print/FontSet.h"
@@ -42,12 +42,7 @@ inline const QString kAutorizacao = QStringLiteral("EMISSAO AUTORIZADA PELA PORT
 inline const QString kCabecalhoResumo =
     QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
 
-// An invoice whose number another invoice of its company already carries: it is
-// neither marked nor handed to the printer, and the run stops.
-class NumeroUtilizado : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using U_Numeracao::NumeroUtilizado;
 
 struct Pagina {
     int linhas;
@@ -128,19 +123,9 @@ void ImprimeCadaNota(print::TextPrinter& rd, db::Query& notas, const std::functi
 
 using U_Layouts::EmTransacao;
 
-// Runs `marca` (a marking statement that stores `numero` for the invoice
-// `sequencial` of `empresa` and commits) under the number table's lock, after
-// checking that no other printed invoice of the company carries the number: two
-// workstations that drew the same number can never both mark it. The one that
-// comes second gets NumeroUtilizado before anything of its invoice is marked.
-void MarcaSemDuplicar(double empresa, double numero, double sequencial, const std::function<void()>& marca);
-
-// Raises NumeroUtilizado when another printed invoice of the company carries the number.
-void VerificaNumeroLivre(double empresa, double numero, double sequencial);
-
-// The next invoice number of a company from the number table, under its lock; 1
-// for a company without a row there.
-double ProximaNota(double empresa, const QString& programa);
+using U_Numeracao::MarcaSemDuplicar;
+using U_Numeracao::ProximaNota;
+using U_Numeracao::VerificaNumeroLivre;
 
 // Runs `nota`, one invoice on a document of its own (`primeira`: its first try),
 // again when the number it drew from the number table was marked by another
@@ -151,9 +136,7 @@ void NumeraDeNovoSeTomado(hostabi::TF_Nota_Faturada& tela, const std::function<v
 // the number table (passed through `ajuste`, when given) or, with a given number,
 // the screen's as it stands.
 void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double) = nullptr);
-// The `ajuste` of the forms that print six digits: a number of seven or more
-// digits ending in six zeros is never used, the next one is.
-double PulaMilhao(double numero);
+using U_Numeracao::PulaMilhao;
 
 // The recipient's tax id as the outgoing-invoice forms print it, from the person
 // type ('E' exempt, 'J' company, else individual) and the digits as stored.

@@ -1,5 +1,7 @@
 #include "U_Impressao_Nota_Avulsa.h"
 
+#include "U_Numeracao.h"
+
 #include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Avulsa.h"
@@ -261,7 +263,7 @@ QStringList ComTagNaPrimeira(QStringList sql, const QString& programa) {
 void PreparaPagina(print::TextPrinter& rd, const Pagina& p) {
     rd.TamanhoQteLinhas = p.linhas;
     rd.TamanhoQteColunas = p.colunas;
-    rd.TamanhoQteLPP = p.lpp;
+    if (p.lpp) rd.TamanhoQteLPP = *p.lpp;
     rd.FonteTamanhoPadrao = p.fonte;
     if (p.spooler != Pagina::Chave::Mantem) rd.UsaGerenciadorImpr = p.spooler == Pagina::Chave::Liga;
     if (p.preview != Pagina::Chave::Mantem) rd.OpcoesPreview.Preview = p.preview == Pagina::Chave::Liga;
@@ -281,8 +283,9 @@ void EntregaAIrma(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, const L
 
 // The numbering rule: with controla_formulario 0, an invoice not yet printed takes
 // the company's next number under the number table's lock, which holds until its
-// marking block commits; otherwise it keeps its own number. Opens a transaction of
-// the run's own for the lock when none is open, so the lock outlasts the statement.
+// marking block commits (a company without a row there draws 1); otherwise it
+// keeps its own number. Opens a transaction of the run's own for the lock when
+// none is open, so the lock outlasts the statement.
 double Numero(Corrida& corrida, const Layout& layout) {
     const double propria = corrida.Campo(QStringLiteral("NOTA_SAIDA")).AsFloat();
     if (!layout.numera || corrida.JaImpressa()) return propria;
@@ -290,19 +293,8 @@ double Numero(Corrida& corrida, const Layout& layout) {
     if (controla.IsNull() || controla.AsFloat() != 0) return propria;
     db::Connection& conexao = Data_Base().GetConnection();
     if (!conexao.InTransaction()) conexao.StartTransaction();
-    {
-        db::Query trava(Data_Base());
-        trava.SQL().Assign({QStringLiteral("Begin "), QStringLiteral("lock table tarvo_mat.nota_saida_sequencia in exclusive mode; "),
-                            QStringLiteral("End; ")});
-        trava.ExecSQL();
-    }
-    db::Query proxima(Data_Base());
-    proxima.SQL().Assign({ComTag(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "), layout.programa),
-                          QStringLiteral("  from tarvo_mat.nota_saida_sequencia "),
-                          QStringLiteral(" where codigo_empresa = :empresa ")});
-    proxima.ParamByName(QStringLiteral("empresa")).SetValue(corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
-    proxima.Open();
-    return proxima.FieldByName(QStringLiteral("proxima_nota")).AsFloat();
+    const double proxima = U_Numeracao::ProximaNota(corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), layout.programa);
+    return layout.pulaMilhao ? U_Numeracao::PulaMilhao(proxima) : proxima;
 }
 
 void MarcaImpressa(const Corrida& corrida, const Layout& layout) {
@@ -313,7 +305,18 @@ void MarcaImpressa(const Corrida& corrida, const Layout& layout) {
         .SetValue(corrida.Campo(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
     marca.ParamByName(QStringLiteral("empresa")).SetValue(corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
     if (layout.marca.uf) marca.ParamByName(QStringLiteral("UF")).SetValue(corrida.Campo(QStringLiteral("UF_CLIENTE")));
-    marca.ExecSQL();
+    if (!layout.numera) {
+        marca.ExecSQL();
+        return;
+    }
+    // A layout that numbers stores only a number no other printed invoice of the
+    // company carries, and leaves the company a row to hold its last number.
+    const double empresa = corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    U_Numeracao::MarcaSemDuplicar(empresa, corrida.numero, corrida.Campo(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(),
+                                  [&] {
+                                      U_Numeracao::GaranteSequencia(empresa);
+                                      marca.ExecSQL();
+                                  });
 }
 
 void ValoresDaNota(Corrida& corrida) {
@@ -344,7 +347,7 @@ void ImprimeNota(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, db::Quer
 }
 
 void AbreCabecalho(db::Query& nota, const Layout& layout) {
-    nota.SQL().Assign(Cabecalho(layout.cabecalho));
+    nota.SQL().Assign(layout.sqlCabecalho.isEmpty() ? Cabecalho(layout.cabecalho) : layout.sqlCabecalho);
     nota.Open();
     nota.First();
 }

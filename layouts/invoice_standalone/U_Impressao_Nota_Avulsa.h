@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "U_Layouts.h"
@@ -47,7 +48,7 @@ inline const QString kListaChaves = QStringLiteral("IN (SELECT NUMERO FROM TARVO
 struct Pagina {
     int linhas;
     int colunas;
-    print::TamanhoLPP lpp;
+    std::optional<print::TamanhoLPP> lpp;  // none: the component keeps its own
     print::FonteTamanho fonte;
     enum class Chave { Mantem, Liga, Desliga };
     Chave spooler = Chave::Mantem;  // UsaGerenciadorImpr
@@ -139,7 +140,9 @@ struct Layout {
     bool cabecalhoAntesDaPagina = true;  // the header query opens before the page set-up
     Setup setup = Setup::Testado;
     bool numera = false;                 // the numbering rule under the number table's lock
+    bool pulaMilhao = false;             // a drawn number ending in six zeros is skipped
     VarianteCabecalho cabecalho = {};
+    QStringList sqlCabecalho = {};       // the layout's own header statement, if any
     VarianteMarca marca = {};
     std::function<void(Corrida&)> compoe = {};  // the page of one invoice
 };

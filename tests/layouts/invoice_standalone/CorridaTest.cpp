@@ -210,8 +210,9 @@ TEST_F(CorridaPropria, NumberingRuleDrawsTheNextNumberOnlyWithControlaFormulario
         double sequencia;
     } casos[] = {
         {0, "A", "000101", 101},  // the company's 100 plus one
-        {0, "I", "000050", 100},  // a reprint keeps its number and marks nothing
+        // Before the reprint of 50: marking 50 once it is printed would be a duplicate.
         {1, "A", "000050", 100},  // the form's own number, and the greater stays
+        {0, "I", "000050", 100},  // a reprint keeps its number and marks nothing
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.controla);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -82,6 +83,57 @@ TEST_F(HostPrintAvulsa, EachCumbrelFormPrintsItsDemoInvoicesAndMarksThem) {
     EXPECT_EQ(Titulo(3311), u"2304-5");
     // The Monsaro form's fifth receivable, on line 19 of the right-hand block.
     EXPECT_EQ(Em(Paginas(u"ex_impressao_nota_avulsa_cumbrel_monsaro2.txt"_qs).value(0), 19, 79, 6), u"2304-5");
+}
+
+// The forms that number: on the demo database with controla_formulario 0, the
+// unprinted invoices of company 23 draw the numbers after its 1234, two runs at
+// once on the company never print one number twice, and a second run prints the
+// same numbers.
+TEST_F(HostPrintAvulsa, NumberingFormsDrawDistinctNumbersFromTwoProcessesAtOnce) {
+    // The reprint creates the database and marks nothing.
+    const testsupport::HostRun criacao = Roda({u"ex_impressao_nota_avulsa_lorvento"_qs, u"4102"_qs, u"--text"_qs, Arquivo(u"r.txt"_qs)});
+    ASSERT_EQ(criacao.code, 0) << criacao.err.toStdString();
+    EXPECT_EQ(Em(Paginas(u"r.txt"_qs).value(0), 3, 86, 6), u"001200");
+    {
+        db::Connection conexao;
+        conexao.Open(Arquivo(u"tarvo.db"_qs));
+        db::NativeStatement(conexao, u"UPDATE \"TARVO.CONFIG_TARVO\" SET CONTROLA_FORMULARIO = 0"_qs).Step();
+    }
+    const struct {
+        const char* exportacao;
+        const char* chave;
+        int linha, coluna;
+    } runs[] = {
+        {"ex_impressao_nota_avulsa_lorvento", "4101", 3, 86},
+        {"ex_impressao_nota_avulsa_mirandel", "4103", 4, 86},
+    };
+    for (const char* vez : {"a", "b"}) {
+        SCOPED_TRACE(vez);
+        QProcess processos[2];
+        for (int i = 0; i < 2; ++i) {
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            ambiente.insert(QStringLiteral("TARVO_DATABASE_PATH"), Arquivo(u"tarvo.db"_qs));
+            ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            processos[i].setProcessEnvironment(ambiente);
+            processos[i].start(QStringLiteral(TARVO_BINARY_DIR "/bin/tarvo-host"),
+                               {u"print"_qs, QString::fromLatin1(runs[i].exportacao), QString::fromLatin1(runs[i].chave),
+                                u"--text"_qs, Arquivo(QStringLiteral("%1%2.txt").arg(QLatin1String(vez)).arg(i)),
+                                u"--pdf"_qs, Arquivo(QStringLiteral("%1%2.pdf").arg(QLatin1String(vez)).arg(i))});
+        }
+        QSet<QString> numeros;
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(processos[i].waitForFinished(120000));
+            ASSERT_EQ(processos[i].exitCode(), 0) << processos[i].readAllStandardError().toStdString();
+            const QString texto = QStringLiteral("%1%2.txt").arg(QLatin1String(vez)).arg(i);
+            numeros << Em(Paginas(texto).value(0), runs[i].linha, runs[i].coluna, 6);
+            EXPECT_GT(QFile(Arquivo(QStringLiteral("%1%2.pdf").arg(QLatin1String(vez)).arg(i))).size(), 0);
+        }
+        EXPECT_EQ(numeros, (QSet<QString>{u"001235"_qs, u"001236"_qs}));
+    }
+    EXPECT_EQ(Situacao(4101), u"I");
+    EXPECT_EQ(Situacao(4103), u"I");
+    EXPECT_TRUE(Titulo(4101) == u"1235-1" || Titulo(4101) == u"1236-1") << Titulo(4101).toStdString();
+    EXPECT_EQ(Valor(R"(SELECT SEQUENCIA_NOTA FROM "TARVO_MAT.NOTA_SAIDA_SEQUENCIA" WHERE CODIGO_EMPRESA = :chave)", 23), u"1236");
 }
 
 }  // namespace
