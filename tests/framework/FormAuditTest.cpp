@@ -490,4 +490,35 @@ TEST_F(Auditoria, ColumnWidthTheUserSetComesBack) {
     EXPECT_EQ(vista, dada);
 }
 
+// The export order record form on a demo order, each of its tabs in turn.
+TEST_F(Auditoria, OrderRecordFormShowsEveryTabWhole) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    DemoOrdensVenda demo(*this);
+    auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+    ui::FormDriver(*lista).Show();
+    ASSERT_TRUE(lista->MainTable->Locate("ID_ORDEM_VENDA", 2701));
+    int abas = 0;
+    dialogs.ExpectModal(lista->F_OrdemVendaExportacaoDetalhe->Name(), [&](ui::Form& f) {
+        auto* paginas = &ui::FormDriver(f).Get<ui::PageControl>("PageControl1");
+        for (int i = 0; i < paginas->PageCount(); ++i) {
+            ui::TabSheet* aba = paginas->Page(i);
+            if (!aba->TabVisible()) continue;
+            SCOPED_TRACE(aba->objectName().toStdString());
+            paginas->SetActivePage(aba);
+            ui::FormDriver::ProcessEvents();
+            ++abas;
+            EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-%1.png")
+                                               .arg(aba->objectName())));
+            Nenhuma(Cortados(f), "clipped");
+            Nenhuma(SemChave(f, {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao"}, ui::LangDispatcher::Portuguese),
+                    "texts not shown from their key");
+            Nenhuma(CamposAusentes(f), "bound fields missing");
+        }
+        f.SetModalResult(ui::mrCancel);
+    });
+    lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
+    lista->Free();
+    EXPECT_GE(abas, 8);
+}
+
 }  // namespace
