@@ -481,6 +481,12 @@ void TF_OrdemVendaExportacaoDetalhe::FormActivate(QObject* sender) {
     if (ordem_.GetDataSet() && ordem_.GetDataSet()->Active()) Reabre(*Q_OrdemCompra, {{"ID_ORDEM_VENDA", IdOrdem()}});
 }
 
+void TF_OrdemVendaExportacaoDetalhe::GravaOrdemEmEdicao() {
+    if (!Editando(Tabela())) return;
+    Grava();
+    Tabela().Edit();
+}
+
 void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(QObject*) {
     ui::TabSheet* aba = PageControl1->ActivePage();
     const double id = IdOrdem();

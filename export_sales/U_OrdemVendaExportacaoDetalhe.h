@@ -108,6 +108,11 @@ public:
     // The control bound to a field of the order (nullptr when none).
     QWidget* ControleDoCampo(const QString& campo) const;
 
+    // The interim save: an order in edit or insert is written in its own
+    // transaction (the list's checks run; a refusal rolls back, leaves it in edit
+    // and ends the caller's step) and put back into edit, so that the list rows
+    // about to be written refer to a stored order.
+    void GravaOrdemEmEdicao();
     // The export parameters of the order's company, the proforma requirement and
     // the RTC tab; nothing when the order dataset is closed.
     void buscaParametrosExp();

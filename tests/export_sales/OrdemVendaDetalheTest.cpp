@@ -260,4 +260,38 @@ TEST_F(OrdemVendaDetalhe, SavePostsThePendingListRowFirst) {
     }
 }
 
+// The interim save writes a new order before its first list row and leaves it in
+// edit; refused by a check, it writes nothing and ends the step that asked for it.
+TEST_F(OrdemVendaDetalhe, InterimSaveStoresTheNewOrderAndKeepsItInEdit) {
+    for (bool valida : {true, false}) {
+        SCOPED_TRACE(valida);
+        ComLista([&](TF_OrdemVendaExportacao& lista) {
+            dialogs.ExpectModal("F_OrdemVendaExportacaoDetalhe", [&](ui::Form& f) {
+                auto& d = static_cast<Detalhe&>(f);
+                db::DataSet& o = *lista.MainTable;
+                o.FieldByName("DESCRICAO").SetAsString(valida ? "NOVA" : "");
+                o.FieldByName("CODIGO_PAIS").SetAsInteger(1600);
+                d.rdgTipo->SetItemIndex(1);
+                d.rdgTipo->Click();
+                if (valida) {
+                    d.GravaOrdemEmEdicao();
+                    EXPECT_EQ(fx.Count("TARVO_VEN.ORDEM_VENDA"), 2);
+                    EXPECT_EQ(o.State(), db::DataSetState::Edit);
+                } else {
+                    dialogs.ExpectMessage("ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.");
+                    EXPECT_THROW(d.GravaOrdemEmEdicao(), Abort);
+                    EXPECT_EQ(fx.Count("TARVO_VEN.ORDEM_VENDA"), 1);
+                    EXPECT_EQ(o.State(), db::DataSetState::Insert);
+                }
+                if (valida)
+                    f.SetModalResult(ui::mrCancel);
+                else
+                    Desiste(f);
+            });
+            lista.B_Novo->Click();
+        });
+        Run("DELETE FROM TARVO_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA <> 100");
+    }
+}
+
 }  // namespace
