@@ -155,6 +155,9 @@ struct DemoOrdensVenda {
         relogio = QDateTime(QDate(2026, 12, 18), QTime(10, 0));
     }
     ~DemoOrdensVenda() { relogio = antes; }
+    static constexpr const char* ComissaoTravada =
+        "Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!\r"
+        "Altere a comissão dentro do detalhe invoice!";
     std::optional<QDateTime>& relogio;
     std::optional<QDateTime> antes;
 };
@@ -285,6 +288,10 @@ const std::vector<Tela>& Telas() {
              ui::FormDriver(*lista).Show();
              lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
              a.dialogs.ExpectModal(lista->F_OrdemVendaExportacaoDetalhe->Name(), r);
+             // The order has invoices: tabbing into its commission says why it is locked.
+             a.dialogs.ExpectMessage(DemoOrdensVenda::ComissaoTravada);
+             // Its company uses no proformas: showing it cleared the order's proforma.
+             a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
              lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
              lista->Free();
          },
@@ -516,6 +523,7 @@ TEST_F(Auditoria, OrderRecordFormShowsEveryTabWhole) {
         }
         f.SetModalResult(ui::mrCancel);
     });
+    dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
     lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
     lista->Free();
     EXPECT_GE(abas, 8);
