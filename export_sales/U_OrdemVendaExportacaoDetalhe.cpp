@@ -6,7 +6,6 @@
 #include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
-#include "platform/sys/Abort.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
@@ -311,6 +310,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     TabDados->OnShow = [this](QObject* s) { TabDadosShow(s); };
     rgCategoria->OnClick = rgCategoria->OnEnter = rgCategoria->OnExit = [this](QObject* s) { rgCategoriaClick(s); };
     rdgTipo->OnClick = rdgTipo->OnEnter = rdgTipo->OnExit = [this](QObject*) { AplicaRegraTipo(); };
+    // A group box takes no focus of its own: its first stop stands for entering it.
     dbeCodigoAgente->OnEnter = [this](QObject* s) { gbComissaoEnter(s); };
     FirstTabField = dbeDescricao;
     TabProducao->SetTabVisible(false);
