@@ -202,7 +202,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QObject* owner)
     };
     cxGrid1->OnTitleClick = [this](ui::GridColumn& c) { CliqueTitulo(c); };
 
-    F_OrdemVendaExportacaoDetalhe = new TF_OrdemVendaExportacaoDetalhe(owner, *DS_MainTable, dsSemanas);
+    F_OrdemVendaExportacaoDetalhe = new TF_OrdemVendaExportacaoDetalhe(owner, *DS_MainTable, dsSemanas, *Q_Empresa);
     detalhe_ = F_OrdemVendaExportacaoDetalhe;
     Telas::LargurasEmCaracteres(*this, Componentes());
     Tela.Conclui();

@@ -276,6 +276,20 @@ bool PermiteAlterarProforma(double idOrdemVenda) {
     return Primeiro(*q).AsInteger() == 0;
 }
 
+int ContainersLiberadosFaturados(double idOrdemVenda) {
+    auto q = Consulta({QStringLiteral("SELECT COUNT(*)"),
+                       QStringLiteral("  FROM TARVO_VEN.CONTAINER C, TARVO_VEN.INVOICE I, TARVO_VEN.ORDEM_VENDA O"),
+                       QStringLiteral(" WHERE C.ID_INVOICE = I.ID_INVOICE AND I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA"),
+                       QStringLiteral("   AND O.ID_ORDEM_VENDA = :ID_ORDEM_VENDA"),
+                       QStringLiteral("   AND C.DATA_LIBERACAO_EXPEDICAO IS NOT NULL AND C.SITUACAO = 'F'")});
+    q->ParamByName(QStringLiteral("ID_ORDEM_VENDA")).SetAsFloat(idOrdemVenda);
+    return Primeiro(*q).AsInteger();
+}
+
+bool ControleFinanceiroOrdemPagamento(double empresa) {
+    return ParametroExportacao(empresa, "NVL(ATIVA_CONTROLE_FINANCEIRO_OP, 0)").AsInteger() == 1;
+}
+
 void AtualizaDistribuicao(double idOrdemVenda) {
     auto q = Consulta({
         QStringLiteral("/*PRG #7314*/"),

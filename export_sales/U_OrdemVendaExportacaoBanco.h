@@ -61,6 +61,12 @@ bool AgentePossuiTipoComissao(double codigoAgente);
 // Whether no production table item refers to the order.
 bool PermiteAlterarProforma(double idOrdemVenda);
 
+// Containers of the order's invoices released for shipping and billed ('F').
+int ContainersLiberadosFaturados(double idOrdemVenda);
+// Whether the company's export parameters keep a financial control of payment
+// orders (null as off).
+bool ControleFinanceiroOrdemPagamento(double empresa);
+
 // Keeps the production distribution of the order equal to its items, product by
 // product, when exactly one production company is released: a product whose items
 // sum to 0 loses its row; the others get their sum written or a row inserted.

@@ -155,6 +155,9 @@ struct DemoOrdensVenda {
         relogio = QDateTime(QDate(2026, 12, 18), QTime(10, 0));
     }
     ~DemoOrdensVenda() { relogio = antes; }
+    static constexpr const char* ComissaoTravada =
+        "Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!\r"
+        "Altere a comissão dentro do detalhe invoice!";
     std::optional<QDateTime>& relogio;
     std::optional<QDateTime> antes;
 };
@@ -285,6 +288,10 @@ const std::vector<Tela>& Telas() {
              ui::FormDriver(*lista).Show();
              lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
              a.dialogs.ExpectModal(lista->F_OrdemVendaExportacaoDetalhe->Name(), r);
+             // The order has invoices: tabbing into its commission says why it is locked.
+             a.dialogs.ExpectMessage(DemoOrdensVenda::ComissaoTravada);
+             // Its company uses no proformas: showing it cleared the order's proforma.
+             a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
              lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
              lista->Free();
          },
@@ -488,6 +495,38 @@ TEST_F(Auditoria, ColumnWidthTheUserSetComesBack) {
         f.SetModalResult(ui::mrCancel);
     });
     EXPECT_EQ(vista, dada);
+}
+
+// The export order record form on a demo order, each of its tabs in turn.
+TEST_F(Auditoria, OrderRecordFormShowsEveryTabWhole) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    DemoOrdensVenda demo(*this);
+    auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+    ui::FormDriver(*lista).Show();
+    ASSERT_TRUE(lista->MainTable->Locate("ID_ORDEM_VENDA", 2701));
+    int abas = 0;
+    dialogs.ExpectModal(lista->F_OrdemVendaExportacaoDetalhe->Name(), [&](ui::Form& f) {
+        auto* paginas = &ui::FormDriver(f).Get<ui::PageControl>("PageControl1");
+        for (int i = 0; i < paginas->PageCount(); ++i) {
+            ui::TabSheet* aba = paginas->Page(i);
+            if (!aba->TabVisible()) continue;
+            SCOPED_TRACE(aba->objectName().toStdString());
+            paginas->SetActivePage(aba);
+            ui::FormDriver::ProcessEvents();
+            ++abas;
+            EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-%1.png")
+                                               .arg(aba->objectName())));
+            Nenhuma(Cortados(f), "clipped");
+            Nenhuma(SemChave(f, {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao"}, ui::LangDispatcher::Portuguese),
+                    "texts not shown from their key");
+            Nenhuma(CamposAusentes(f), "bound fields missing");
+        }
+        f.SetModalResult(ui::mrCancel);
+    });
+    dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+    lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
+    lista->Free();
+    EXPECT_GE(abas, 8);
 }
 
 }  // namespace

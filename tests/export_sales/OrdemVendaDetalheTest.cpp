@@ -1,0 +1,297 @@
+// The export order record form: which tabs and controls an order gets from its
+// category, type and company parameters, the lists read once per tab and order
+// shown, the currency and commission locks, and the save that posts pending list
+// rows before it writes the order.
+#include <QFile>
+#include <QFileInfo>
+
+#include "OrdemVendaFixture.h"
+#include "platform/db/Field.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
+
+namespace {
+
+using Detalhe = U_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe;
+
+class OrdemVendaDetalhe : public OrdemVendaFixture {
+protected:
+    // An invoice of the order with one container, released for shipping and billed
+    // when `faturado`.
+    void Container(int idOrdem, bool faturado) {
+        fx.Insert("TARVO_VEN.INVOICE", {{"ID_INVOICE", idOrdem * 10}, {"ID_ORDEM_VENDA", idOrdem}});
+        fx.Insert("TARVO_VEN.CONTAINER", {{"ID_CONTAINER", idOrdem * 100}, {"ID_INVOICE", idOrdem * 10},
+                                          {"DATA_LIBERACAO_EXPEDICAO", faturado ? Dia(2024, 3, 10) : db::Value()},
+                                          {"SITUACAO", faturado ? u"F" : u"A"}});
+    }
+    // Opens the record form on the order and runs the script on it.
+    void NoRegistro(TF_OrdemVendaExportacao& lista, int id, const std::function<void(Detalhe&)>& script) {
+        Altera(lista, id, [&](ui::Form& f) {
+            script(static_cast<Detalhe&>(f));
+            if (f.isVisible()) f.SetModalResult(ui::mrCancel);
+        });
+    }
+    static void Mostra(Detalhe& d, ui::TabSheet* aba) { d.PageControl1->SetActivePage(aba); }
+};
+
+// Counts the openings of a dataset.
+struct Aberturas {
+    explicit Aberturas(db::DataSet& d) {
+        d.AfterOpen = [this](db::DataSet&) { ++vezes; };
+    }
+    int vezes = 0;
+};
+
+// The five contract tabs and the type panel follow the category.
+TEST_F(OrdemVendaDetalhe, CategoryShowsTheContractTabsAndClearsTheProformaOfAnOrderWithoutContract) {
+    Parametro("UTILIZA_PROFORMA", 1);
+    Parametro("ATIVA_CONTROLE_FINANCEIRO_OP", 1);
+    fx.Insert("TARVO_VEN.PROFORMA", {{"ID_PROFORMA", 9}, {"CODIGO_EMPRESA", 27}, {"NUMERO_PROFORMA", u"PF-9"}});
+    Run("UPDATE TARVO_VEN.ORDEM_VENDA SET ID_PROFORMA = 9");
+    Ordem(101, {{"CATEGORIA", u"S"}, {"ID_PROFORMA", 9}});
+    for (const auto& [id, contrato] : {std::pair{100, true}, {101, false}}) {
+        SCOPED_TRACE(id);
+        ComLista([&](TF_OrdemVendaExportacao& lista) {
+            (contrato ? lista.rbComContrato : lista.rbSemContrato)->SetChecked(true);
+            lista.B_Localiza->Click();
+            NoRegistro(lista, id, [&](Detalhe& d) {
+                for (ui::TabSheet* aba :
+                     {d.TabInvoices, d.TabFinanceiro, d.TabDocumentos, d.TabDocsAnexos, d.TabOrdensPagamento})
+                    EXPECT_EQ(aba->TabVisible(), contrato) << aba->objectName().toStdString();
+                EXPECT_EQ(d.pnlTipo->Visible(), contrato);
+                EXPECT_EQ(d.pnlTipo->Enabled(), contrato);
+                EXPECT_EQ(d.dbeNumeroProforma->ReadOnly(), !contrato);
+                EXPECT_EQ(d.btnProforma->Enabled(), contrato);
+                EXPECT_EQ(d.obrigaInformarProforma, contrato);
+                EXPECT_EQ(lista.MainTable->FieldByName("NUMERO_PROFORMA").IsNull(), !contrato);
+                if (!contrato) Desiste(d);
+            });
+        });
+    }
+}
+
+// Without the financial control of payment orders (null or 0) the financial tab,
+// the payment-order summary and the account column are hidden, even under contract.
+TEST_F(OrdemVendaDetalhe, FinancialControlOfPaymentOrdersShowsTheFinanceTabTheSummaryAndTheAccount) {
+    for (const auto& [valor, mostra] : {std::pair{db::Value(), false}, {db::Value(0), false}, {db::Value(1), true}}) {
+        SCOPED_TRACE(valor.AsString().toStdString());
+        Parametro("ATIVA_CONTROLE_FINANCEIRO_OP", valor);
+        ComLista([&](TF_OrdemVendaExportacao& lista) {
+            NoRegistro(lista, 100, [&](Detalhe& d) {
+                EXPECT_EQ(d.TabFinanceiro->TabVisible(), mostra);
+                EXPECT_EQ(d.pnlResumoOP->Visible(), mostra);
+                EXPECT_EQ(d.grdOrdensPagamento->ColumnByField("CONTA")->Visible(), mostra);
+                EXPECT_TRUE(d.TabInvoices->TabVisible());
+            });
+        });
+    }
+}
+
+// The type rule under contract: production for direct exports, purchase orders for
+// indirect purchases or when the company asks for them on every order.
+TEST_F(OrdemVendaDetalhe, TypeShowsProductionAndPurchaseOrders) {
+    const struct {
+        const char* tipo;
+        int informaCompra;
+        bool producao, compra;
+    } casos[] = {{"ED", 0, true, false}, {"IC", 0, false, true}, {"IE", 0, false, false}, {"IE", 1, false, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.informaCompra));
+        Parametro("INFORMAR_ORDEM_COMPRA", c.informaCompra);
+        Run(QStringLiteral("UPDATE TARVO_VEN.ORDEM_VENDA SET TIPO = '%1' WHERE ID_ORDEM_VENDA = 100").arg(c.tipo));
+        ComLista([&](TF_OrdemVendaExportacao& lista) {
+            NoRegistro(lista, 100, [&](Detalhe& d) {
+                EXPECT_EQ(d.TabProducao->TabVisible(), c.producao);
+                EXPECT_EQ(d.TabOrdemCompra->TabVisible(), c.compra);
+            });
+        });
+    }
+}
+
+// A new order may still choose its category and type; once saved it keeps them.
+TEST_F(OrdemVendaDetalhe, CategoryAndTypeAreChosenOnlyWhileTheOrderIsNew) {
+    Run("UPDATE TARVO_FIS.EMPRESA SET NOME_FANTASIA = 'VENTANA' WHERE CODIGO_EMPRESA = 27");
+    ComLista([&](TF_OrdemVendaExportacao& lista) {
+        dialogs.ExpectModal("F_OrdemVendaExportacaoDetalhe", [&](ui::Form& f) {
+            auto& d = static_cast<Detalhe&>(f);
+            EXPECT_TRUE(d.rgCategoria->Enabled());
+            EXPECT_TRUE(d.rdgTipo->Enabled());
+            EXPECT_EQ(lista.MainTable->FieldByName("MARCA").AsString(), "VENTANA");
+            db::DataSet& o = *lista.MainTable;
+            o.FieldByName("DESCRICAO").SetAsString("NOVA");
+            o.FieldByName("CODIGO_PAIS").SetAsInteger(1600);
+            d.rdgTipo->SetItemIndex(1);
+            d.rdgTipo->Click();
+            EXPECT_FALSE(d.TabProducao->TabVisible());
+            Grava(f);
+        });
+        lista.B_Novo->Click();
+        const db::Value nova = fx.Scalar(R"(SELECT ID_ORDEM_VENDA FROM "TARVO_VEN.ORDEM_VENDA" WHERE DESCRICAO = 'NOVA')");
+        ASSERT_FALSE(nova.IsNull());
+        // Put inside the period the list shows.
+        db::Params p;
+        p.Add("D", Dia(2024, 3, 1));
+        p.Add("ID", nova);
+        Run("UPDATE TARVO_VEN.ORDEM_VENDA SET DATA_CRIACAO = :D WHERE ID_ORDEM_VENDA = :ID", p);
+        lista.B_Localiza->Click();
+        NoRegistro(lista, nova.AsInteger(), [&](Detalhe& d) {
+            EXPECT_FALSE(d.rgCategoria->Enabled());
+            EXPECT_FALSE(d.rdgTipo->Enabled());
+        });
+    });
+}
+
+// A tab's lists are read the first time it shows for the order shown and again
+// once the form is shown again; the payment orders at every visit.
+TEST_F(OrdemVendaDetalhe, TabsReadTheirListsOncePerShowingAndPaymentOrdersAtEveryVisit) {
+    ComLista([&](TF_OrdemVendaExportacao& lista) {
+        Detalhe& d = *lista.F_OrdemVendaExportacaoDetalhe;
+        d.Q_Container->SQL().Assign({"SELECT C.ID_CONTAINER FROM TARVO_VEN.CONTAINER C, TARVO_VEN.INVOICE I",
+                                     " WHERE C.ID_INVOICE = I.ID_INVOICE AND I.ID_ORDEM_VENDA = :id_ordem_venda"});
+        d.Q_OrdensPagamento->SQL().Assign({"SELECT 'US$' CIFRA, 'C1' CONTA, 1 NUMERO_ORDEM_PAGAMENTO FROM DUAL",
+                                           " WHERE :id_ordem_venda IS NOT NULL"});
+        Aberturas containers(*d.Q_Container), pagamentos(*d.Q_OrdensPagamento);
+        NoRegistro(lista, 100, [&](Detalhe& d) {
+            for (ui::TabSheet* aba : {d.TabInvoices, d.TabDados, d.TabInvoices, d.TabOrdensPagamento, d.TabDados,
+                                      d.TabOrdensPagamento})
+                Mostra(d, aba);
+            EXPECT_TRUE(d.abriuInvoice);
+            EXPECT_EQ(d.lbSaldo->Caption(), "Saldo (Balance) (US$)");
+        });
+        EXPECT_EQ(containers.vezes, 1);
+        EXPECT_EQ(pagamentos.vezes, 2);
+        NoRegistro(lista, 100, [&](Detalhe& d) {
+            EXPECT_FALSE(d.abriuInvoice);
+            Mostra(d, d.TabInvoices);
+        });
+        EXPECT_EQ(containers.vezes, 2);
+    });
+}
+
+// A list without its statement yet stays closed when its tab shows.
+TEST_F(OrdemVendaDetalhe, ListWithoutStatementStaysClosed) {
+    ComLista([&](TF_OrdemVendaExportacao& lista) {
+        NoRegistro(lista, 100, [&](Detalhe& d) {
+            Mostra(d, d.TabDocumentos);
+            EXPECT_TRUE(d.abriuDocumentos);
+            EXPECT_FALSE(d.Q_OrdemVendaDocumento->Active());
+        });
+    });
+}
+
+// A container released for shipping and billed locks the currency; with the release
+// undone the next check frees it. An order with invoices keeps its commission.
+TEST_F(OrdemVendaDetalhe, ReleasedBilledContainerLocksTheCurrencyAndInvoicesTheCommission) {
+    Container(100, true);
+    ComLista([&](TF_OrdemVendaExportacao& lista) {
+        NoRegistro(lista, 100, [&](Detalhe& d) {
+            EXPECT_FALSE(d.dbeCodigoMoeda->Enabled());
+            EXPECT_FALSE(d.btnMoeda->Enabled());
+            Run("UPDATE TARVO_VEN.CONTAINER SET DATA_LIBERACAO_EXPEDICAO = NULL WHERE ID_CONTAINER = 10000");
+            d.HabilitaMoeda(100);
+            EXPECT_TRUE(d.dbeCodigoMoeda->Enabled());
+            EXPECT_TRUE(d.btnMoeda->Enabled());
+
+            EXPECT_FALSE(d.dbcTipoComissao->Enabled());
+            EXPECT_FALSE(d.btnAgente->Enabled());
+            for (ui::DBEdit* e : {d.dbeCodigoAgente, d.dbePercentualComissao, d.dbeDadosBanco}) EXPECT_TRUE(e->ReadOnly());
+            dialogs.ExpectMessage("Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!\r"
+                                  "Altere a comissão dentro do detalhe invoice!");
+            d.dbeCodigoAgente->SetFocus();
+            d.dbeDescricao->SetFocus();
+        });
+    });
+}
+
+// Without invoices the commission is open; a container not yet billed leaves the
+// currency free.
+TEST_F(OrdemVendaDetalhe, UnbilledContainerLeavesTheCurrencyFree) {
+    Container(100, false);
+    Run("DELETE FROM TARVO_VEN.INVOICE");
+    ComLista([&](TF_OrdemVendaExportacao& lista) {
+        NoRegistro(lista, 100, [&](Detalhe& d) {
+            EXPECT_TRUE(d.dbeCodigoMoeda->Enabled());
+            EXPECT_TRUE(d.dbcTipoComissao->Enabled());
+            EXPECT_FALSE(d.dbeCodigoAgente->ReadOnly());
+        });
+    });
+}
+
+// Saving posts the row being edited in each list first, in the list's own cache;
+// a refused order check then leaves the order in edit and writes nothing of it.
+TEST_F(OrdemVendaDetalhe, SavePostsThePendingListRowFirst) {
+    Container(100, false);
+    using Lista = std::unique_ptr<db::Query> Detalhe::*;
+    for (Lista lista : {&Detalhe::Q_Invoice, &Detalhe::Q_Container, &Detalhe::Q_ContainerProduto,
+                        &Detalhe::Q_Desconto, &Detalhe::Q_OrdemLinhaOP}) {
+        for (bool valida : {true, false}) {
+            ComLista([&](TF_OrdemVendaExportacao& l) {
+                db::Query& q = *(l.F_OrdemVendaExportacaoDetalhe->*lista);
+                SCOPED_TRACE(q.Name().toStdString() + (valida ? " valid" : " refused"));
+                q.SQL().Assign({"SELECT ID_INVOICE, NUMERO_CONTRATO FROM TARVO_VEN.INVOICE",
+                                " WHERE ID_ORDEM_VENDA = :id_ordem_venda"});
+                q.SetCachedUpdates(true);
+                int postagens = 0;
+                db::DataSetState ordemAoPostar = db::DataSetState::Inactive;
+                q.AfterPost = [&](db::DataSet&) {
+                    ++postagens;
+                    ordemAoPostar = l.MainTable->State();
+                };
+                NoRegistro(l, 100, [&](Detalhe& d) {
+                    Mostra(d, d.TabInvoices);
+                    if (!q.Active()) q.Open();
+                    q.Edit();
+                    q.FieldByName("NUMERO_CONTRATO").SetAsString("C-1");
+                    l.MainTable->FieldByName("DESCRICAO").SetAsString(valida ? "GRAVADA" : "");
+                    if (!valida) dialogs.ExpectMessage("ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.");
+                    Grava(d);
+                    EXPECT_EQ(postagens, 1);
+                    EXPECT_EQ(ordemAoPostar, db::DataSetState::Edit);
+                    EXPECT_EQ(d.isVisible(), !valida);
+                    if (!valida) {
+                        EXPECT_EQ(l.MainTable->State(), db::DataSetState::Edit);
+                        Desiste(d);
+                    }
+                });
+            });
+            // The refused save would have written an empty description.
+            EXPECT_EQ(Coluna(100, "DESCRICAO").AsString(), "GRAVADA");
+        }
+    }
+}
+
+// The interim save writes a new order before its first list row and leaves it in
+// edit; refused by a check, it writes nothing and ends the step that asked for it.
+TEST_F(OrdemVendaDetalhe, InterimSaveStoresTheNewOrderAndKeepsItInEdit) {
+    for (bool valida : {true, false}) {
+        SCOPED_TRACE(valida);
+        ComLista([&](TF_OrdemVendaExportacao& lista) {
+            dialogs.ExpectModal("F_OrdemVendaExportacaoDetalhe", [&](ui::Form& f) {
+                auto& d = static_cast<Detalhe&>(f);
+                db::DataSet& o = *lista.MainTable;
+                o.FieldByName("DESCRICAO").SetAsString(valida ? "NOVA" : "");
+                o.FieldByName("CODIGO_PAIS").SetAsInteger(1600);
+                d.rdgTipo->SetItemIndex(1);
+                d.rdgTipo->Click();
+                if (valida) {
+                    d.GravaOrdemEmEdicao();
+                    EXPECT_EQ(fx.Count("TARVO_VEN.ORDEM_VENDA"), 2);
+                    EXPECT_EQ(o.State(), db::DataSetState::Edit);
+                } else {
+                    dialogs.ExpectMessage("ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.");
+                    EXPECT_THROW(d.GravaOrdemEmEdicao(), Abort);
+                    EXPECT_EQ(fx.Count("TARVO_VEN.ORDEM_VENDA"), 1);
+                    EXPECT_EQ(o.State(), db::DataSetState::Insert);
+                }
+                if (valida)
+                    f.SetModalResult(ui::mrCancel);
+                else
+                    Desiste(f);
+            });
+            lista.B_Novo->Click();
+        });
+        Run("DELETE FROM TARVO_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA <> 100");
+    }
+}
+
+}  // namespace
