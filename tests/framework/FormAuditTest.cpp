@@ -40,6 +40,7 @@
 #include "framework_xe/C_EntryGridXE.h"
 #include "framework_xe/C_Single_FormXE.h"
 #include "framework_xe/U_Global_Library.h"
+#include "framework_xe/U_NotifyXE.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/GridLayouts.h"
@@ -289,6 +290,7 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao"}, false},
+        {"notifyxe", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_NotifyXE::TF_NotifyXE, r); }},
     };
     return telas;
 }
