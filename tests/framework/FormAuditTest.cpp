@@ -17,6 +17,8 @@
 
 #include "DemoPesquisa.h"
 #include "entities/U_CEP.h"
+#include "entities/U_Tipo_Tabela.h"
+#include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "framework/C_DETAIL_FORM.h"
 #include "framework/C_DetailGrid2.h"
@@ -40,6 +42,7 @@
 #include "framework_xe/C_EntryGridXE.h"
 #include "framework_xe/C_Single_FormXE.h"
 #include "framework_xe/U_Global_Library.h"
+#include "framework_xe/U_NotifyXE.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/GridLayouts.h"
@@ -296,6 +299,16 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao"}, false},
+        {"notifyxe", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_NotifyXE::TF_NotifyXE, r); }},
+        {"tipotabela", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Tipo_Tabela::TF_Tipo_Tabela, r); }, {}, false},
+        {"tipotabela-detalhe",
+         [](Auditoria& a, const Roteiro& r) {
+             auto* lista = new U_Tipo_Tabela::TF_Tipo_Tabela;
+             ui::FormDriver(*lista).Show();
+             a.Modal(new U_Tipo_Tabela_Detalhe::TF_Tipo_Tabela_Detalhe(nullptr, lista->DS_Tipo_Tabela), r);
+             lista->Free();
+         },
+         {}, false},
     };
     return telas;
 }
