@@ -74,7 +74,7 @@ private:
         ImprimeRodape();
         linha_ = quadro_.primeiraLinha;
         rd_.NovaPagina();
-        pesoPagina_ = quantidadePagina_ = 0;
+        pagina_ = {};
     }
 
     void ImprimeLinha() {
@@ -82,14 +82,7 @@ private:
         U_CertificadoBanco::CarimbaLotesItem(tela_, Numero("SEQUENCIAL_PEDIDO"), Numero("SEQUENCIAL_PRODUTO"),
                                              QString::fromLatin1(membro_.programa));
         if (linha_ == fimArea_) NovaPagina();
-        const double peso = Numero("PESO");
-        const double quantidade = Numero("QUANTIDADE");
-        rd_.ImpF(linha_, quadro_.colunas[0], Campo("DESCRICAO"), F);
-        rd_.ImpF(linha_, quadro_.colunas[1], Peso(peso), F);
-        rd_.ImpF(linha_, quadro_.colunas[2], Quantidade(quantidade, 10), F);
-        rd_.ImpF(linha_, quadro_.colunas[3], Campo("NATUREZA_VOLUME"), F);
-        quantidadePagina_ += quantidade;
-        pesoPagina_ += peso;
+        ImprimeItem(rd_, linha_, quadro_.colunas, relatorio_, 10, pagina_);
         relatorio_.Next();
         ++linha_;
         U_CertificadoInspecao::ComparaConsignatarioDestino(tela_);
@@ -137,8 +130,8 @@ private:
         QHash<QString, db::Value> v;
         v[QStringLiteral("@NOTAS")] = Digitado(tela_.edit_notas(), Campo("NOTAS"));
         v[QStringLiteral("@SERIE")] = tela_.edSerie();
-        v[QStringLiteral("@PESO")] = Peso(pesoPagina_);
-        v[QStringLiteral("@QUANTIDADE")] = Quantidade(quantidadePagina_, 10);
+        v[QStringLiteral("@PESO")] = Peso(pagina_.peso);
+        v[QStringLiteral("@QUANTIDADE")] = Quantidade(pagina_.quantidade, 10);
         if (tela_.edGrau1() != u"0") v[QStringLiteral("@GRAUS")] = tela_.edGrau1() + u' ' + tela_.edGrau2();
         v[QStringLiteral("@PONTO_EMBARQUE")] = Transferencia(tela_, tela_.edtPontoEmbarque(), Campo("PONTO_EMBARQUE"));
         v[QStringLiteral("@REMETENTE")] = Transferencia(tela_, tela_.edtRemetente(), remetente_);
@@ -169,8 +162,7 @@ private:
     int linhas_ = 0;     // rows of the run so far, across pages
     int reservadas_ = 0; // R
     int limite_ = 0;     // E = B + N - 1 - R
-    double pesoPagina_ = 0;
-    double quantidadePagina_ = 0;
+    TotaisPagina pagina_;
     QString consignatario_, embarcador_, remetente_, observacao_;
     QDateTime emissao_;
 };
