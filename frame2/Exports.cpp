@@ -3,6 +3,8 @@
 #include "U_ImpressaoCertificadoSanitarioDumarel.h"
 #include "U_ImpressaoCertificadoSanitarioKavori.h"
 #include "U_ImpressaoCertificadoSanitarioQuelvar.h"
+#include "U_Impressao_Certificado_Sanitario_Cumbrel.h"
+#include "U_Impressao_Certificado_Sanitario_Cumbrel_Perudal.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
@@ -25,6 +27,12 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_dumarel(hostabi::TF_Certifi
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_kavori(hostabi::TF_CertificadoInspecao* tela) {
     U_ImpressaoCertificadoSanitarioKavori::impressao_certificado_sanitario_kavori(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Cumbrel::impressao_certificado_sanitario_cumbrel(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel_perudal(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Cumbrel_Perudal::impressao_certificado_sanitario_cumbrel_perudal(*tela);
 }
 
 // Form openers: the first argument is ignored.

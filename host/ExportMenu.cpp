@@ -91,6 +91,10 @@ const std::vector<MenuExport>& MenuExports() {
          ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
         {QStringLiteral("ex_impressao_certificado_sanitario_kavori"), QStringLiteral("Certificado Kavori"),
          ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_cumbrel"), QStringLiteral("Certificado Cumbrel"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_cumbrel_perudal"), QStringLiteral("Certificado Cumbrel Perudal"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
     };
     return table;
 }

@@ -3,7 +3,11 @@
 #include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_CertificadoInspecao.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
 #include "platform/db/Value.h"
+#include "platform/print/FontSet.h"
+#include "platform/print/TextPrinter.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/NumberFormat.h"
@@ -38,6 +42,19 @@ QString QuantidadeTotal(double valor, int largura) {
 }
 
 QString Vias(double vias) { return text::FormatFloat(QStringLiteral("00"), vias); }
+
+void ImprimeItem(print::TextPrinter& rd, int linha, const int (&colunas)[4], const db::DataSet& relatorio, int largura,
+                 TotaisPagina& totais) {
+    constexpr int F = print::Fonte::Comp17;
+    const double peso = relatorio.FieldByName(QStringLiteral("PESO")).AsFloat();
+    const double quantidade = relatorio.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+    rd.ImpF(linha, colunas[0], relatorio.FieldByName(QStringLiteral("DESCRICAO")).AsString(), F);
+    rd.ImpF(linha, colunas[1], Peso(peso), F);
+    rd.ImpF(linha, colunas[2], Quantidade(quantidade, largura), F);
+    rd.ImpF(linha, colunas[3], relatorio.FieldByName(QStringLiteral("NATUREZA_VOLUME")).AsString(), F);
+    totais.peso += peso;
+    totais.quantidade += quantidade;
+}
 
 QString TipoDocumento(hostabi::TF_CertificadoInspecao& tela) {
     return tela.AdrockRadioGroup1() == 0 ? QStringLiteral("G") : QStringLiteral("C");

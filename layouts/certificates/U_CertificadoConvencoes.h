@@ -9,6 +9,12 @@
 namespace hostabi {
 class TF_CertificadoInspecao;
 }
+namespace db {
+class DataSet;
+}
+namespace print {
+class TextPrinter;
+}
 
 namespace U_CertificadoConvencoes {
 
@@ -33,6 +39,16 @@ QString Peso(double valor);
 QString Quantidade(double valor, int largura);
 QString QuantidadeTotal(double valor, int largura);
 QString Vias(double vias);
+
+// The report row's product at its four columns (description, weight, quantity
+// right-aligned in `largura`, kind of package), condensed; the row's weight and
+// quantity are added to the page totals.
+struct TotaisPagina {
+    double peso = 0;
+    double quantidade = 0;
+};
+void ImprimeItem(print::TextPrinter& rd, int linha, const int (&colunas)[4], const db::DataSet& relatorio, int largura,
+                 TotaisPagina& totais);
 
 // 'G' for the transit guide (item 0 of the document kind), else 'C'.
 QString TipoDocumento(hostabi::TF_CertificadoInspecao& tela);

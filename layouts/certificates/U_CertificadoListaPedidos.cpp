@@ -164,25 +164,18 @@ private:
         rd_.ImpF(bloco, membro_.colunaContinua, QStringLiteral("CONTINUA..."), F);
         linha_ = quadro_.primeiraLinha;
         rd_.NovaPagina();
-        quantidadePagina_ = pesoPagina_ = 0;
+        pagina_ = {};
     }
 
     void ImprimeLinha() {
         QuebraSeCheia();
-        const double peso = relatorio_.FieldByName(QStringLiteral("PESO")).AsFloat();
-        const double quantidade = relatorio_.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        rd_.ImpF(linha_, quadro_.colunas[0], Campo("DESCRICAO"), F);
-        rd_.ImpF(linha_, quadro_.colunas[1], Peso(peso), F);
-        rd_.ImpF(linha_, quadro_.colunas[2], Quantidade(quantidade, 9), F);
-        rd_.ImpF(linha_, quadro_.colunas[3], Campo("NATUREZA_VOLUME"), F);
-        quantidadePagina_ += quantidade;
-        pesoPagina_ += peso;
+        ImprimeItem(rd_, linha_, quadro_.colunas, relatorio_, 9, pagina_);
         relatorio_.Next();
         ++linha_;
         tela_.ConsignatarioInicial = consignatario_;
         tela_.DestinoInicial = destino_;
-        tela_.QuantidadeAcumulada = quantidadePagina_;
-        tela_.PesoAcumulado = pesoPagina_;
+        tela_.QuantidadeAcumulada = pagina_.quantidade;
+        tela_.PesoAcumulado = pagina_.peso;
         U_CertificadoInspecao::ComparaConsignatarioDestino(tela_);
     }
 
@@ -217,8 +210,8 @@ private:
         const QDateTime data = membro_.fixaDigitados ? data_ : Hoje();
         v[QStringLiteral("@NOTAS")] = Digitado(tela_.edit_notas(), Campo("NOTAS"));
         v[QStringLiteral("@SERIE")] = tela_.edSerie();
-        v[QStringLiteral("@PESO")] = Peso(pesoPagina_);
-        v[QStringLiteral("@QUANTIDADE")] = QuantidadeTotal(quantidadePagina_, 9);
+        v[QStringLiteral("@PESO")] = Peso(pagina_.peso);
+        v[QStringLiteral("@QUANTIDADE")] = QuantidadeTotal(pagina_.quantidade, 9);
         v[QStringLiteral("@GRAUS")] = tela_.edGrau1() + u' ' + tela_.edGrau2();
         v[QStringLiteral("@PONTO_EMBARQUE")] = ouTransferencia(tela_.edtPontoEmbarque(), Campo("PONTO_EMBARQUE"));
         v[QStringLiteral("@REMETENTE")] =
@@ -250,8 +243,7 @@ private:
     print::TextPrinter& rd_;
     db::Query& relatorio_;
     int linha_;
-    double quantidadePagina_ = 0;
-    double pesoPagina_ = 0;
+    TotaisPagina pagina_;
     QString consignatario_, destino_, remetente_, embarcador_;
     QDateTime data_;
 };

@@ -87,6 +87,8 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_certificado_sanitario_quelvar",
             "ex_impressao_certificado_sanitario_dumarel",
             "ex_impressao_certificado_sanitario_kavori",
+            "ex_impressao_certificado_sanitario_cumbrel",
+            "ex_impressao_certificado_sanitario_cumbrel_perudal",
             "Ex_F_OrdemVendaExportacao",
         }},
         {"libVentrel.so", {

@@ -36,8 +36,11 @@ class CertificadoHostTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         pristine_ = new QTemporaryDir;
+        // The session also binds Ventrel, which logs in on a connection of its own.
         const Outcome criado = Program(QStringLiteral("tarvo-host"), {QStringLiteral("session")}, {},
-                                       {QStringLiteral("TARVO_DATABASE_PATH=") + pristine_->filePath(QStringLiteral("tarvo.db"))});
+                                       {QStringLiteral("TARVO_DATABASE_PATH=") + pristine_->filePath(QStringLiteral("tarvo.db")),
+                                        QStringLiteral("TARVO_DATABASE_ROLEPASSWORD=Papel2026"),
+                                        QStringLiteral("TARVO_SESSION_PASSWORD=Sessão2026")});
         ASSERT_EQ(criado.exitCode, 0) << criado.err.toStdString();
     }
     static void TearDownTestSuite() { delete pristine_; }
@@ -56,6 +59,12 @@ protected:
     QString Carimbos() {
         return Consulta(Banco(), "SELECT GROUP_CONCAT(IFNULL(TIPO_DOCUMENTO || NUMERO_DOCUMENTO, '-'), ' ') FROM "
                                  "(SELECT * FROM \"TARVO_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA IN (2601, 2602, 2603) "
+                                 "ORDER BY ID_LOTE_ENTRADA)");
+    }
+    // The same on the batches 5201 and 5202 (company 23's plant) and 5203.
+    QString CarimbosCumbrel() {
+        return Consulta(Banco(), "SELECT GROUP_CONCAT(IFNULL(TIPO_DOCUMENTO || NUMERO_DOCUMENTO, '-'), ' ') FROM "
+                                 "(SELECT * FROM \"TARVO_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA IN (5201, 5202, 5203) "
                                  "ORDER BY ID_LOTE_ENTRADA)");
     }
     QStringList Paginas(const char* nome) const {
@@ -97,6 +106,52 @@ TEST_F(CertificadoHostTest, DemoCertificatesPrintAndStampThePlantsBatches) {
     EXPECT_EQ(Consulta(Banco(), "SELECT COUNT(*) FROM \"TARVO.CLAUSULA_IN\""), QStringLiteral("0"));
 }
 
+// The full-page certificates on the demo orders of company 23: the edible order
+// on two pages (the observation on both), the inedible one on one page; the
+// rows stamp their own products' batches of the plant.
+TEST_F(CertificadoHostTest, DemoFullPageCertificatesPrintToTheFootOfTheForm) {
+    const struct {
+        const char* exportacao;
+        const char* pedido;
+        int paginas;
+        int primeiraLinha, linhaFatia, linhaRodape, colunaPeso, linhaData;
+        const char* produto;
+        const char* ano;  // "": the workstation's year
+    } casos[] = {
+        {"ex_impressao_certificado_sanitario_cumbrel", "5201", 2, 16, 31, 35, 80, 50, "CARNE BOVINA", "2024"},
+        {"ex_impressao_certificado_sanitario_cumbrel_perudal", "5201", 2, 17, 26, 29, 85, 47, "CARNE BOVINA", ""},
+        {"ex_impressao_certificado_sanitario_cumbrel", "5202", 1, 19, 32, 34, 78, 49, "FARINHA DE C", "2024"},
+        {"ex_impressao_certificado_sanitario_cumbrel_perudal", "5202", 1, 17, 28, 29, 85, 47, "FARINHA DE C", ""},
+    };
+    int numero = 5301;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.exportacao) + ' ' + c.pedido);
+        const Outcome e = Imprime(QString::fromLatin1(c.exportacao),
+                                  {QString::fromLatin1(c.pedido), QStringLiteral("--set"), QStringLiteral("edCertificado=%1").arg(numero),
+                                   QStringLiteral("--text"), Arquivo("certificado.txt"), QStringLiteral("--pdf"),
+                                   Arquivo("certificado.pdf")});
+        ASSERT_EQ(e.exitCode, 0) << e.err.toStdString();
+        const QStringList paginas = Paginas("certificado.txt");
+        ASSERT_EQ(paginas.size(), c.paginas);
+        EXPECT_EQ(Em(paginas[0], c.primeiraLinha, 8, 12), QString::fromLatin1(c.produto));
+        for (const QString& pagina : paginas) {
+            const QString fatia = Em(pagina, c.linhaFatia, 8, 10);
+            EXPECT_FALSE(fatia.trimmed().isEmpty() || fatia.startsWith(u"xxx")) << "the observation: " << fatia.toStdString();
+            EXPECT_FALSE(Em(pagina, c.linhaRodape, c.colunaPeso, 15).trimmed().isEmpty()) << "the page's weight total";
+            const QString ano = Em(pagina, c.linhaData, 150, 4);
+            EXPECT_EQ(ano.size(), 4);
+            if (*c.ano) {
+                EXPECT_EQ(ano, QString::fromLatin1(c.ano));
+            }
+        }
+        EXPECT_GT(hosttest::ReadFile(Arquivo("certificado.pdf")).size(), 1000);
+        if (c.pedido[3] == '1') {
+            EXPECT_EQ(CarimbosCumbrel(), QStringLiteral("C%1 C%1 -").arg(numero));
+        }
+        ++numero;
+    }
+}
+
 TEST_F(CertificadoHostTest, RunsThatEndBadlyLeaveNoStamp) {
     // An order of the load without invoiced products, whose item has a batch.
     Consulta(Banco(), "INSERT INTO \"TARVO_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO) "
@@ -133,8 +188,8 @@ TEST_F(CertificadoHostTest, WhatTheScreenOrTheLibraryLacksIsRefusedBeforeAnythin
         int codigo;
         const char* mensagem;
     } casos[] = {
-        {{QStringLiteral("ex_impressao_certificado_sanitario_cumbrel"), QStringLiteral("2601")}, 4,
-         "has no export ex_impressao_certificado_sanitario_cumbrel"},
+        {{QStringLiteral("ex_impressao_certificado_sanitario_selvono"), QStringLiteral("2601")}, 4,
+         "has no export ex_impressao_certificado_sanitario_selvono"},
         {{QStringLiteral("ex_impressao_nota_saida_cumbrel"), QStringLiteral("2601")}, 2, "not an export that prints certificates"},
         {{QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("2601"), QStringLiteral("--set"),
           QStringLiteral("edNada=1")},
