@@ -1,4 +1,4 @@
--- Demo full-page sanitary certificates of the Cumbrel plant (company 23, SIF 4410).
+-- Demo full-page sanitary certificates of the Cumbrel plant (company 22, SIF 4410).
 -- Order 5201 (load 5201) holds sixteen edible products and an observation of three
 -- lines: the Cumbrel certificate prints it on two pages (fifteen rows and the
 -- observation, then one row, filler and the observation again), as does
@@ -9,26 +9,26 @@
 -- Batches 5201 and 5202 are the plant's, 5203 another plant's.
 -- SQLite statements; dates are days since 1899-12-30 (45356 is 05/03/2024).
 INSERT INTO "TARVO_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE, UF, SIF, CIDADE, NOME_FANTASIA)
-VALUES (23, 'Cumbrel Frigorifico S.A.', 'FRIGORIFICO', 'GO', '4410', 'Mozarlandia', 'CUMBREL');
-INSERT INTO "TARVO_VEN.PARAMETROS" (CODIGO_EMPRESA, SERIE, IMPRIME_DADOS_CERTIFICADO, SOMA_FRETE_NOTA) VALUES (23, '1', 0, 0);
+VALUES (22, 'Cumbrel Frigorifico S.A.', 'FRIGORIFICO', 'GO', '4410', 'Mozarlandia', 'CUMBREL');
+INSERT INTO "TARVO_VEN.PARAMETROS" (CODIGO_EMPRESA, SERIE, IMPRIME_DADOS_CERTIFICADO, SOMA_FRETE_NOTA) VALUES (22, '1', 0, 0);
 
 INSERT INTO "TARVO_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL, TIPO_PESSOA, CIDADE, UF)
 VALUES (5201, 'Distribuidora Serra Dourada Ltda', 'J', 'Goiânia', 'GO');
 
 INSERT INTO "TARVO_VEN.ROMANEIO" (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA_ROMANEIO, DATA_SAIDA, PLACA_VEICULO,
   PLACA_CARRETA, NOME_MOTORISTA) VALUES
-  (5201, 23, 45356, 45356.625, 'GOC4D21', 'GOC4D22', 'Marcos Almeida'),
-  (5202, 23, 45356, 45356.75, 'GOC4D31', NULL, 'Marcos Almeida');
+  (5201, 22, 45356, 45356.625, 'GOC4D21', 'GOC4D22', 'Marcos Almeida'),
+  (5202, 22, 45356, 45356.75, 'GOC4D31', NULL, 'Marcos Almeida');
 
 INSERT INTO "TARVO_VEN.PEDIDO" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO,
   OBSERVACAO_CERTIFICADO) VALUES
-  (5201, 23, 9201, 5201, 5201, 'Carne bovina procedente de animais abatidos sob inspecao federal, mantida congelada a -18 graus desde a producao. Producao 04/03/2024, validade 04/03/2025. Transporte em veiculo frigorifico lacrado, temperatura registrada na saida do estabelecimento.'),
-  (5202, 23, 9202, 5201, 5202, 'Sebo e farinhas para uso industrial');
+  (5201, 22, 9201, 5201, 5201, 'Carne bovina procedente de animais abatidos sob inspecao federal, mantida congelada a -18 graus desde a producao. Producao 04/03/2024, validade 04/03/2025. Transporte em veiculo frigorifico lacrado, temperatura registrada na saida do estabelecimento.'),
+  (5202, 22, 9202, 5201, 5202, 'Sebo e farinhas para uso industrial');
 
 INSERT INTO "TARVO_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO,
   CODIGO_CLIENTE, SERIE, DATA_EMISSAO, MARCA) VALUES
-  (5201, 23, 6201, 5201, 5201, 5201, '1', 45356, 'CUMBREL'),
-  (5202, 23, 6202, 5202, 5202, 5201, '1', 45356, 'CUMBREL');
+  (5201, 22, 6201, 5201, 5201, 5201, '1', 45356, 'CUMBREL'),
+  (5202, 22, 6202, 5202, 5202, 5201, '1', 45356, 'CUMBREL');
 
 INSERT INTO "TARVO_VEN.PRODUTO" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, EMBALAGEM, COMESTIVEL) VALUES
   (5201, 5201, 'CARNE BOVINA DESOSSADA CONGELADA - ALCATRA', 'CAIXA', 1),
@@ -82,6 +82,6 @@ INSERT INTO "TARVO_VEN.ITEM_PEDIDO_LOTE" (SEQUENCIAL_ITEM_PEDIDO_LOTE, SEQUENCIA
   (5202, 5202, 5202),
   (5203, 5201, 5203);
 INSERT INTO "TARVO_PCP.LOTE_ENTRADA" (ID_LOTE_ENTRADA, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO, ID_ITEM_PEDIDO_LOTE, CODIGO_SIF) VALUES
-  (5201, 23, 5201, 5201, '4410'),
-  (5202, 23, 5202, 5202, '4410'),
-  (5203, 23, 5201, 5203, '3317');
+  (5201, 22, 5201, 5201, '4410'),
+  (5202, 22, 5202, 5202, '4410'),
+  (5203, 22, 5201, 5203, '3317');

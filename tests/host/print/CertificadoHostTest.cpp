@@ -61,7 +61,7 @@ protected:
                                  "(SELECT * FROM \"TARVO_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA IN (2601, 2602, 2603) "
                                  "ORDER BY ID_LOTE_ENTRADA)");
     }
-    // The same on the batches 5201 and 5202 (company 23's plant) and 5203.
+    // The same on the batches 5201 and 5202 (company 22's plant) and 5203.
     QString CarimbosCumbrel() {
         return Consulta(Banco(), "SELECT GROUP_CONCAT(IFNULL(TIPO_DOCUMENTO || NUMERO_DOCUMENTO, '-'), ' ') FROM "
                                  "(SELECT * FROM \"TARVO_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA IN (5201, 5202, 5203) "
@@ -106,7 +106,7 @@ TEST_F(CertificadoHostTest, DemoCertificatesPrintAndStampThePlantsBatches) {
     EXPECT_EQ(Consulta(Banco(), "SELECT COUNT(*) FROM \"TARVO.CLAUSULA_IN\""), QStringLiteral("0"));
 }
 
-// The full-page certificates on the demo orders of company 23: the edible order
+// The full-page certificates on the demo orders of company 22: the edible order
 // on two pages (the observation on both), the inedible one on one page; the
 // rows stamp their own products' batches of the plant.
 TEST_F(CertificadoHostTest, DemoFullPageCertificatesPrintToTheFootOfTheForm) {
