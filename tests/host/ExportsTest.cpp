@@ -84,6 +84,9 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_certificado_sanitario_quelvar",
             "ex_impressao_certificado_sanitario_dumarel",
             "ex_impressao_certificado_sanitario_kavori",
+            "ex_ImpressaoGuiaTransitoQuelvar",
+            "ex_impressao_guia_transito_dumarel",
+            "ex_impressao_guia_transito_kavori",
             "Ex_F_OrdemVendaExportacao",
         }},
         {"libVentrel.so", {
