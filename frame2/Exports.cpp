@@ -5,6 +5,9 @@
 #include "U_ImpressaoCertificadoSanitarioQuelvar.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel_Perudal.h"
+#include "U_ImpressaoGuiaTransitoDumarel.h"
+#include "U_ImpressaoGuiaTransitoKavori.h"
+#include "U_ImpressaoGuiaTransitoQuelvar.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
@@ -33,6 +36,17 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel(hostabi::TF_Certifi
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel_perudal(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Cumbrel_Perudal::impressao_certificado_sanitario_cumbrel_perudal(*tela);
+}
+
+// Transit guides: the same screen.
+TARVO_EXPORT void ex_ImpressaoGuiaTransitoQuelvar(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoGuiaTransitoQuelvar::ImpressaoGuiaTransitoQuelvar(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_dumarel(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoGuiaTransitoDumarel::impressao_guia_transito_dumarel(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_kavori(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoGuiaTransitoKavori::impressao_guia_transito_kavori(*tela);
 }
 
 // Form openers: the first argument is ignored.

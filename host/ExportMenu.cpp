@@ -95,6 +95,12 @@ const std::vector<MenuExport>& MenuExports() {
          ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
         {QStringLiteral("ex_impressao_certificado_sanitario_cumbrel_perudal"), QStringLiteral("Certificado Cumbrel Perudal"),
          ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("ex_ImpressaoGuiaTransitoQuelvar"), QStringLiteral("Guia de Trânsito Quelvar"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("ex_impressao_guia_transito_dumarel"), QStringLiteral("Guia de Trânsito Dumarel"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("ex_impressao_guia_transito_kavori"), QStringLiteral("Guia de Trânsito Kavori"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
     };
     return table;
 }

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/print/TextPrinter.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace host {
 
@@ -96,6 +97,7 @@ void PreparaTela(TF_CertificadoInspecao& tela, const FormularioCertificado& form
     tela.NumeroDocumento = numero;
     tela.QuantidadeRegistros = pedidos;
     tela.ColunaInicial = 0;
+    tela.LayoutAlternativo = tela.Find<ui::CheckBox>(QStringLiteral("cbLayoutAlternativo"))->Checked() ? 1 : 0;
     tela.ConsignatarioReferencia = relatorio.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString();
     tela.DestinoReferencia = relatorio.FieldByName(QStringLiteral("DESTINO")).AsString();
     tela.TotalPeso = tela.TotalQuantidade = 0;

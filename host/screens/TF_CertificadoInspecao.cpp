@@ -155,6 +155,8 @@ ui::FormTable Tela() {
         Campo("edCertificado", "Certificado Nº", "pnSelecao", 10),
         {.name = QStringLiteral("lbLayouts"), .kind = Kind::ListBox, .parent = QStringLiteral("pnSelecao"),
          .caption = QStringLiteral("Layout"), .width = 50, .items = layouts, .lines = 4},
+        {.name = QStringLiteral("cbLayoutAlternativo"), .kind = Kind::CheckBox, .parent = QStringLiteral("pnSelecao"),
+         .caption = QStringLiteral("Layout Alternativo")},
         {.name = QStringLiteral("DBGrid1"), .kind = Kind::DBGrid, .caption = QStringLiteral("Romaneios"),
          .source = QStringLiteral("dsRomaneio"), .readOnly = true,
          .columns = {{.field = QStringLiteral("SEQUENCIAL_ROMANEIO"), .title = QStringLiteral("Romaneio"), .width = 9},

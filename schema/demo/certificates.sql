@@ -4,6 +4,10 @@
 -- product rows print the two-page Quelvar certificate:
 --   tarvo-host print --lib Ventrel_2 ex_impressao_certificado_sanitario_quelvar 2601 2602 \
 --       --set edCertificado=4501 --text certificado.txt
+-- The same rows print the transit guides (document kind 0): Quelvar and Dumarel
+-- over two pages, Dumarel with the alternative layout and Kavori on one:
+--   tarvo-host print --lib Ventrel_2 ex_impressao_guia_transito_dumarel 2601 2602 \
+--       --set AdrockRadioGroup1=0 --set cbLayoutAlternativo=1 --text guia.txt --pdf guia.pdf
 -- SQLite statements; dates are days since 1899-12-30 (45356 is 05/03/2024).
 INSERT INTO "TARVO_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE, UF, SIF, CIDADE, NOME_FANTASIA)
 VALUES (26, 'Quelvar Alimentos S.A.', 'FRIGORIFICO', 'MT', '2150', 'Sinop', 'QUELVAR');

@@ -207,3 +207,41 @@ TEST_F(CertificadoHostTest, WhatTheScreenOrTheLibraryLacksIsRefusedBeforeAnythin
 }
 
 }  // namespace
+
+// The demo load's transit guides: Quelvar over two pages, Dumarel in its first
+// geometry over two and with the alternative layout on one, Kavori on one; each
+// stamps the plant's batches as a guide.
+TEST_F(CertificadoHostTest, DemoTransitGuidesPrintAndStampThePlantsBatchesAsAGuide) {
+    const struct {
+        const char* exportacao;
+        const char* alternativo;
+        int paginas, linhaContinua;
+        int linhaUltimoItem, colunaItem;  // of the last page
+    } casos[] = {
+        {"ex_ImpressaoGuiaTransitoQuelvar", "0", 2, 26, 16, 5},
+        {"ex_impressao_guia_transito_dumarel", "0", 2, 26, 17, 8},
+        {"ex_impressao_guia_transito_dumarel", "1", 1, 0, 27, 8},
+        {"ex_impressao_guia_transito_kavori", "0", 1, 0, 23, 13},
+    };
+    int numero = 4601;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        const Outcome e = Imprime(QString::fromLatin1(c.exportacao),
+                                  {QStringLiteral("2601"), QStringLiteral("2602"), QStringLiteral("--set"),
+                                   QStringLiteral("edCertificado=%1").arg(numero), QStringLiteral("--set"),
+                                   QStringLiteral("AdrockRadioGroup1=0"), QStringLiteral("--set"),
+                                   QStringLiteral("cbLayoutAlternativo=%1").arg(QLatin1String(c.alternativo)),
+                                   QStringLiteral("--text"), Arquivo("guia.txt"), QStringLiteral("--pdf"), Arquivo("guia.pdf")});
+        ASSERT_EQ(e.exitCode, 0) << e.err.toStdString();
+        EXPECT_EQ(Carimbos(), QStringLiteral("G%1 G%1 -").arg(numero));
+        const QStringList paginas = Paginas("guia.txt");
+        ASSERT_EQ(paginas.size(), c.paginas);
+        if (c.linhaContinua > 0) {
+            EXPECT_EQ(Em(paginas[0], c.linhaContinua, 125, 11), QStringLiteral("CONTINUA..."));
+        }
+        EXPECT_EQ(Em(paginas.last(), c.linhaUltimoItem, c.colunaItem, 6), QStringLiteral("SEBO B"));
+        EXPECT_TRUE(paginas.last().contains(u"DIVERSOS"));
+        EXPECT_GT(hosttest::ReadFile(Arquivo("guia.pdf")).size(), 1000);
+        ++numero;
+    }
+}

@@ -233,6 +233,7 @@ QString DemoKey(const QString& exportName) {
     if (exportName.endsWith(u"_obrelin")) return QStringLiteral("1603");
     if (exportName.endsWith(u"_caspiro")) return QStringLiteral("1604");
     if (exportName.contains(u"certificado_sanitario")) return QStringLiteral("2601");
+    if (QString(exportName).remove(u'_').contains(u"guiatransito", Qt::CaseInsensitive)) return QStringLiteral("2601");
     return QStringLiteral("1");
 }
 
