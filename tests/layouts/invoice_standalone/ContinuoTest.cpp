@@ -27,15 +27,16 @@ struct Forma {
     int colunaDescricao, colunaNota;
     int linhaTotais, colunaTotalProdutos;  // a box the continued page stars
     int linhaNumero, colunaNumero;         // the number in the page header
+    int linhaUltimaMascara, colunaUltimaMascara;  // the last box starred (volumes, weights)
 };
 const Forma kContinuo{"Continuo", U_Impressao_Nota_Avulsa_Cumbrel_Continuo::impressao_nota_avulsa_cumbrel_continuo,
-                      25, 28, 24, 14, 14, 57, 145, 4, 149};
+                      25, 28, 24, 14, 14, 57, 145, 4, 149, 67, 151};
 const Forma kPerudal{"Perudal", U_Impressao_Nota_Avulsa_Cumbrel_Perudal::impressao_nota_avulsa_cumbrel_perudal,
-                     24, 28, 23, 10, 10, 53, 145, 1, 147};
+                     24, 28, 23, 10, 10, 53, 145, 1, 147, 65, 145};
 const Forma kRosteiro{"Rosteiro", U_Impressao_Nota_Avulsa_Cumbrel_Rosteiro::impressao_nota_avulsa_cumbrel_rosteiro,
-                      24, 27, 23, 14, 14, 52, 145, 3, 147};
+                      24, 27, 23, 14, 14, 52, 145, 3, 147, 62, 149};
 const Forma kTesmundo{"TesmundoOrquelo", U_ImpressaoNotaAvulsaTesmundoOrquelo::ImpressaoNotaAvulsaTesmundoOrquelo,
-                      32, 24, 31, 10, 11, 59, 150, 3, 147};
+                      32, 24, 31, 10, 11, 59, 150, 3, 147, 68, 150};
 const Forma kFormas[] = {kContinuo, kPerudal, kRosteiro, kTesmundo};
 
 class Continuo : public AvulsaFixture {
@@ -74,6 +75,7 @@ TEST_F(Continuo, EachFormBreaksAfterItsLimitAndCarriesTheTotal) {
         const QString total = QStringLiteral("%1,00").arg(10 * f.limite);
         EXPECT_EQ(At(carrega, 10, 1), kATransportar + total);
         EXPECT_EQ(At(f.linhaTotais, f.colunaTotalProdutos, 1), u"********");
+        EXPECT_EQ(At(f.linhaUltimaMascara, f.colunaUltimaMascara, 1), u"********");
         EXPECT_EQ(At(de, 10, 2), kDeTransporte + total);
         EXPECT_EQ(At(de + 1, f.colunaDescricao, 2), QStringLiteral("ITEM %1").arg(f.limite + 1));
         EXPECT_EQ(At(f.linhaTotais, f.colunaTotalProdutos, 2), u"1.234,56");

@@ -116,7 +116,7 @@ TEST_F(HostPrintAvulsa, ContinuousFormsCarryTheDemoInvoiceOverItsPages) {
     EXPECT_EQ(Titulo(3348), u"9342-7");
     const QStringList rosteiro = Paginas(u"ex_impressao_nota_avulsa_cumbrel_rosteiro.txt"_qs);
     EXPECT_EQ(Em(rosteiro.value(0), 51, 10, 36), u"A TRANSPORTAR....           2.400,00");
-    EXPECT_EQ(Em(rosteiro.value(3), 64, 3, 60), u"MERCADORIA PRODUZIDA POR QUENDRA. IND. COM. ALIM. LTDA. SIF");
+    EXPECT_EQ(Em(rosteiro.value(3), 64, 3, 64), u"MERCADORIA PRODUZIDA POR QUENDRA. IND. COM. ALIM. LTDA. SIF 2209");
 }
 
 }  // namespace
