@@ -1,5 +1,5 @@
 #pragma once
-// The carry-over pages of the paginating outgoing-invoice forms. A page's item
+// The carry-over pages of the paginating invoice forms, outgoing and stand-alone. A page's item
 // area holds a fixed number of counted lines; when a page is full and the invoice
 // goes on, the page ends with the carried-forward line ("A TRANSPORTAR....")
 // holding the invoice's running total, the layout's continuation footer and
@@ -9,8 +9,8 @@
 //
 // Only an invoice with more counted lines than a page holds ever breaks. What
 // differs between the families is data (Regras): which running total a
-// brought-forward line needs, whether it waits for one, and whether a last line
-// that fills its page still ends it.
+// brought-forward line needs, whether it waits for one, whether a last line
+// that fills its page still ends it, and the carry texts.
 #include <QString>
 #include <functional>
 #include <vector>
