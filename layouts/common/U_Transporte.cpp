@@ -13,6 +13,14 @@ QString DeTransporte(double total) {
     return QStringLiteral("DE TRANSPORTE .....  ") + text::FormatFloat(QStringLiteral("###,###,##0.00"), total);
 }
 
+QString Transporte(const QString& rotulo, double total) {
+    return rotulo + QString(11, u' ') + text::FormatFloat(QStringLiteral("##,###,##0.00"), total);
+}
+
+void PreencheQuadros(print::TextPrinter& rd, const std::vector<Mascara>& mascaras) {
+    for (const Mascara& m : mascaras) rd.Imp(m.linha, m.coluna, QString::fromLatin1(m.texto));
+}
+
 QString Folha(int pagina, int paginas) {
     return QStringLiteral("Folha %1 / %2")
         .arg(text::FormatFloat(QStringLiteral("00"), pagina), text::FormatFloat(QStringLiteral("00"), paginas));
@@ -34,6 +42,11 @@ void Contagem::FechaPagina() {
 
 bool Contagem::TrazAgora() {
     if (!transportar_) return false;
+    if (regras_.trazSempre) {
+        transportar_ = false;
+        w = 1;
+        return true;
+    }
     if (regras_.soTotalPositivo ? total <= 0 : total == 0) {
         transportar_ = regras_.esperaTotal;
         return false;
@@ -63,7 +76,8 @@ Paginas::Paginas(print::TextPrinter& rd, const Regras& regras, int linhas, int& 
 }
 
 void Paginas::Quebra() {
-    rd_.Imp(++linha, regras_.colunaATransportar, ATransportar(total));
+    rd_.Imp(++linha, regras_.colunaATransportar,
+            regras_.textoATransportar.isEmpty() ? ATransportar(total) : Transporte(regras_.textoATransportar, total));
     if (continua) continua();
     FechaPagina();
     linha = regras_.linhaAntes;
@@ -72,7 +86,8 @@ void Paginas::Quebra() {
 void Paginas::ProximaLinha() {
     ++linha;
     if (!TrazAgora()) return;
-    rd_.Imp(linha, regras_.colunaDeTransporte, DeTransporte(total));
+    rd_.Imp(linha, regras_.colunaDeTransporte,
+            regras_.textoDeTransporte.isEmpty() ? DeTransporte(total) : Transporte(regras_.textoDeTransporte, total));
     ++linha;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The carry-over pages of the paginating outgoing-invoice forms. A page's item
+// The carry-over pages of the paginating invoice forms, outgoing and stand-alone. A page's item
 // area holds a fixed number of counted lines; when a page is full and the invoice
 // goes on, the page ends with the carried-forward line ("A TRANSPORTAR....")
 // holding the invoice's running total, the layout's continuation footer and
@@ -9,8 +9,8 @@
 //
 // Only an invoice with more counted lines than a page holds ever breaks. What
 // differs between the families is data (Regras): which running total a
-// brought-forward line needs, whether it waits for one, and whether a last line
-// that fills its page still ends it.
+// brought-forward line needs, whether it waits for one, whether a last line
+// that fills its page still ends it, and the carry texts.
 #include <QString>
 #include <functional>
 #include <vector>
@@ -33,10 +33,27 @@ struct Regras {
     // A last line that fills its page still ends it, so the totals get a page of
     // their own (else a page ends only when a further line follows).
     bool quebraNaUltima;
+    // The brought-forward line opens every continued page whatever the total,
+    // 0 included (soTotalPositivo and esperaTotal then do not apply).
+    bool trazSempre = false;
+    // The carry-over texts of a form that words them its own way; empty: the
+    // outgoing forms' (ATransportar, DeTransporte).
+    QString textoATransportar = QString();
+    QString textoDeTransporte = QString();
 };
+
+// A box of the totals, tax or carrier blocks that a page which is not the last
+// fills with asterisks.
+struct Mascara {
+    int linha, coluna;
+    const char* texto = "********";
+};
+void PreencheQuadros(print::TextPrinter& rd, const std::vector<Mascara>& mascaras);
 
 QString ATransportar(double total);
 QString DeTransporte(double total);
+// The continuous Cumbrel forms' carry-over line: the label, 11 blanks and the total.
+QString Transporte(const QString& rotulo, double total);
 // "Folha 01 / 02", the sheet text of a page of an invoice of several pages, and
 // that of a page the invoice goes on from ("... - Continua...").
 QString Folha(int pagina, int paginas);

@@ -51,19 +51,11 @@ Empresa EmpresaDaNota(hostabi::TF_Nota_Faturada& tela) {
     return {empresa.FieldByName(Nome("codigo_empresa")).AsFloat(), empresa.FieldByName(Nome("uf")).AsString()};
 }
 
-QString Transporte(const QString& rotulo, double total) {
-    return rotulo + QString(11, u' ') + text::FormatFloat(Nome("##,###,##0.00"), total);
-}
-
 // The header of every page; the item area starts under it with an empty count.
 void ImprimeCabecalho(Corrida& c, const Formulario& f) {
     c.Imprime(f.folha.cabecalho);
     c.linha = f.folha.itens.linhaAntes;
     c.linhasItens = 0;
-}
-
-void PreencheQuadros(Corrida& c, const Formulario& f) {
-    for (const Mascara& m : f.mascaras) c.rd.Imp(m.linha, m.coluna, QString::fromLatin1(m.texto));
 }
 
 // A page never holds more counted item lines than the form's limit: the line that
@@ -72,12 +64,12 @@ void PreencheQuadros(Corrida& c, const Formulario& f) {
 // ("DE TRANSPORTE" and itself) as its first two lines.
 void VerificaQuebraPagina(Corrida& c, const Formulario& f) {
     if (c.linhasItens <= f.limitePagina) return;
-    c.rd.Imp(c.linha, kColunaTransporte, Transporte(kATransportar, c.totalCorrente));
-    PreencheQuadros(c, f);
+    c.rd.Imp(c.linha, kColunaTransporte, U_Transporte::Transporte(kATransportar, c.totalCorrente));
+    U_Transporte::PreencheQuadros(c.rd, f.mascaras);
     c.rd.NovaPagina();
     ImprimeCabecalho(c, f);
     ++c.linha;
-    c.rd.Imp(c.linha, kColunaTransporte, Transporte(kDeTransporte, c.totalCorrente));
+    c.rd.Imp(c.linha, kColunaTransporte, U_Transporte::Transporte(kDeTransporte, c.totalCorrente));
     c.linhasItens = 2;
     ++c.linha;
 }

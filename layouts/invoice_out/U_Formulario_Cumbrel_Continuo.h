@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "U_Formulario_Cumbrel.h"
+#include "U_Transporte.h"
 
 namespace hostabi {
 class TF_Nota_Faturada;
@@ -29,12 +30,7 @@ enum class LinhaFrete {
     CifOuBaseMs,  // the same, except for a company of MS: the freight's ICMS base, value and rate
 };
 
-// A box of the totals, tax or carrier blocks that a page which is not the last
-// fills with asterisks.
-struct Mascara {
-    int linha, coluna;
-    const char* texto = "********";
-};
+using U_Transporte::Mascara;
 
 struct Formulario {
     // Header of every page (it ends by setting the current line to

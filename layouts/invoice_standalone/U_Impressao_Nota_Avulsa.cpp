@@ -450,13 +450,15 @@ QString DescricaoItem(const db::Query& itens) {
     return U_TARVO::JuntaLinhas(Rotinas::RetiraCaracteresEspeciais(itens.FieldByName(QStringLiteral("DESCRICAO")).AsString()));
 }
 
-QString Produtor(const Corrida& corrida) {
+QString Produtor(const Corrida& corrida, const std::vector<std::pair<int, QString>>& outros) {
     const db::Value sif = corrida.Campo(QStringLiteral("SIF"));
     if (sif.IsNull()) return QString();
     const double empresa = corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
-    const QString produtor = empresa == 2   ? QStringLiteral("FRIGORIFICO VESPRAL S/A")
-                             : empresa == 6 ? QStringLiteral("IND. COM. ALIM. TORMINA LTDA")
-                                            : corrida.Campo(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).AsString();
+    QString produtor = empresa == 2   ? QStringLiteral("FRIGORIFICO VESPRAL S/A")
+                       : empresa == 6 ? QStringLiteral("IND. COM. ALIM. TORMINA LTDA")
+                                      : corrida.Campo(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).AsString();
+    for (const auto& [codigo, nome] : outros)
+        if (empresa == codigo) produtor = nome;
     return QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + sif.AsString();
 }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "U_Layouts.h"
@@ -168,8 +169,9 @@ QString ComTag(const QString& linha, const QString& programa);
 // then joined into one line.
 QString DescricaoItem(const db::Query& itens);
 // The producer line: "MERCADORIA PRODUZIDA POR " + producer + " SIF " + SIF, the
-// producer fixed for companies 2 and 6; empty when the company has no SIF.
-QString Produtor(const Corrida& corrida);
+// producer fixed for companies 2 and 6 and for those of `outros`; empty when the
+// company has no SIF.
+QString Produtor(const Corrida& corrida, const std::vector<std::pair<int, QString>>& outros = {});
 // The freight line of a CIF invoice (TIPO_FRETE "1") with freight; empty otherwise.
 QString LinhaFreteCif(const Corrida& corrida);
 

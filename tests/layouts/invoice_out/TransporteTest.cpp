@@ -41,6 +41,15 @@ TEST(Transporte, PagesCountTheRowsEachPageReallyHolds) {
             << c.linhas << " rows of " << c.total;
 }
 
+// The stand-alone continuous forms bring forward whatever the total, 0 included,
+// so every continued page holds one row less even for an invoice worth nothing.
+TEST(Transporte, AlwaysBroughtForwardHoldsOneRowLessWithAZeroTotal) {
+    U_Transporte::Regras sempre = kAstomar;
+    sempre.trazSempre = true;
+    EXPECT_EQ(U_Transporte::ContaPaginas(kAstomar, Linhas(41, 0), 41), 3);
+    EXPECT_EQ(U_Transporte::ContaPaginas(sempre, Linhas(41, 0), 41), 4);
+}
+
 TEST(Transporte, BroughtForwardWaitsForARunningTotalAboveZero) {
     // Rows 1-14 total 0: the break carries 0, and nothing is brought forward until
     // the first row after which the total is above 0 has been reached.

@@ -136,4 +136,39 @@ TEST_F(HostPrintAvulsa, NumberingFormsDrawDistinctNumbersFromTwoProcessesAtOnce)
     EXPECT_EQ(Valor(R"(SELECT SEQUENCIA_NOTA FROM "TARVO_MAT.NOTA_SAIDA_SEQUENCIA" WHERE CODIGO_EMPRESA = :chave)", 23), u"1236");
 }
 
+// The continuous forms on the 60-line demo invoice 3341 and company 9's 3342: the
+// Cumbrel forms take three pages for 3341, TesmundoOrquelo two, each page numbered.
+TEST_F(HostPrintAvulsa, ContinuousFormsCarryTheDemoInvoiceOverItsPages) {
+    const struct {
+        const char* exportacao;
+        int paginas;  // of 3341
+        int linhaNumero, colunaNumero;
+    } casos[] = {
+        {"ex_impressao_nota_avulsa_cumbrel_continuo", 3, 4, 149},
+        {"ex_impressao_nota_avulsa_cumbrel_perudal", 3, 1, 147},
+        {"ex_impressao_nota_avulsa_cumbrel_rosteiro", 3, 3, 147},
+        {"ex_ImpressaoNotaAvulsaTesmundoOrquelo", 2, 3, 147},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.exportacao);
+        const QString nome = QString::fromLatin1(caso.exportacao);
+        const QString texto = nome + u".txt"_qs;
+        const QString pdf = nome + u".pdf"_qs;
+        const testsupport::HostRun e =
+            Roda({nome, u"3341"_qs, u"3342"_qs, u"--text"_qs, Arquivo(texto), u"--pdf"_qs, Arquivo(pdf)});
+        ASSERT_EQ(e.code, 0) << e.err.toStdString();
+        EXPECT_GT(QFile(Arquivo(pdf)).size(), 0);
+        QStringList numeros;
+        for (const QString& pagina : Paginas(texto)) numeros << Em(pagina, caso.linhaNumero, caso.colunaNumero, 6);
+        QStringList esperados(caso.paginas, u"004541"_qs);
+        esperados << u"009342"_qs;
+        EXPECT_EQ(numeros, esperados);
+    }
+    EXPECT_EQ(Situacao(3341), u"I");
+    EXPECT_EQ(Titulo(3348), u"9342-7");
+    const QStringList rosteiro = Paginas(u"ex_impressao_nota_avulsa_cumbrel_rosteiro.txt"_qs);
+    EXPECT_EQ(Em(rosteiro.value(0), 51, 10, 36), u"A TRANSPORTAR....           2.400,00");
+    EXPECT_EQ(Em(rosteiro.value(3), 64, 3, 64), u"MERCADORIA PRODUZIDA POR QUENDRA. IND. COM. ALIM. LTDA. SIF 2209");
+}
+
 }  // namespace
