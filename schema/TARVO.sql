@@ -60,3 +60,16 @@ ALTER TABLE "TARVO.CONFIG_TARVO" ADD COLUMN MOEDA_NACIONAL NUMBER;
 
 -- Greater than 0 on a cooperative's installation: its bank slips list the invoices.
 ALTER TABLE "TARVO.CONFIG_TARVO" ADD COLUMN CODIGO_COOPERATIVA NUMBER;
+
+-- 1 on an installation whose companies share one chart of accounts: commitments
+-- are then account numbers.
+ALTER TABLE "TARVO.CONFIG_TARVO" ADD COLUMN PLANO_CONTAS_UNIFICADO NUMBER;
+
+-- Mail texts with substitution marks, by notification process.
+CREATE TABLE "TARVO.AUTO_TEXTO" (
+  ID_AUTO_TEXTO NUMBER NOT NULL,
+  NOME VARCHAR2(100),
+  ID_PROCESSO_NOTIFICACAO NUMBER,
+  TEXTO VARCHAR2(4000),
+  CONSTRAINT AUTO_TEXTO_PK PRIMARY KEY (ID_AUTO_TEXTO)
+);
