@@ -85,6 +85,7 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_certificado_sanitario_dumarel",
             "ex_impressao_certificado_sanitario_kavori",
             "Ex_F_OrdemVendaExportacao",
+            "Ex_F_ParametroExportacao",
         }},
         {"libVentrel.so", {
             "DBSyncXE",
