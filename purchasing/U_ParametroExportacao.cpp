@@ -79,7 +79,7 @@ TF_ParametroExportacao::TF_ParametroExportacao(QObject* owner)
     };
     DBGrid1->OnTitleClick = [this](ui::GridColumn& c) { CliqueTitulo(c); };
 
-    F_ParametroExportacaoDetalhe = new TF_ParametroExportacaoDetalhe(this, *DS_MainTable);
+    F_ParametroExportacaoDetalhe = new TF_ParametroExportacaoDetalhe(owner, *DS_MainTable);
     detalhe_ = F_ParametroExportacaoDetalhe;
     Telas::LargurasEmCaracteres(*this, Componentes());
     Tela.Conclui();
@@ -150,14 +150,18 @@ void TF_ParametroExportacao::MainTableAfterInsert(db::DataSet& d) {
 
 void TF_ParametroExportacao::Recusa(const QString& texto, ui::MsgDlgType tipo, const char* controle, bool traz) {
     ui::MessageDlg(texto, tipo, ui::mbOK);
-    if (controle) {
-        QWidget* w = F_ParametroExportacaoDetalhe->Controle(QString::fromLatin1(controle));
-        if (w && traz)
-            U_TARVO::FocaCampo(w);
-        else if (w && w->isEnabled() && w->isVisible())
-            w->setFocus();
-    }
+    if (controle && traz)
+        U_TARVO::FocaCampo(F_ParametroExportacaoDetalhe->Controle(QString::fromLatin1(controle)));
+    else if (controle)
+        Foca(controle);
     SilentAbort();
+}
+
+// Focuses the record form's control only when it can take the focus (its tab
+// shown, enabled).
+void TF_ParametroExportacao::Foca(const char* controle) {
+    auto* c = dynamic_cast<ui::Control*>(F_ParametroExportacaoDetalhe->Controle(QString::fromLatin1(controle)));
+    if (c && c->CanFocus()) c->SetFocus();
 }
 
 // The checks in their order: the first that fails aborts the post with the row
@@ -167,8 +171,7 @@ void TF_ParametroExportacao::MainTableBeforePost(db::DataSet& d) {
     // A category deactivated after it was chosen does not block later saves.
     if ((d.State() == db::DataSetState::Insert || Mudou(categoria)) &&
         !U_TARVO::CategoriaPedidoAtiva(categoria.AsFloat())) {
-        if (QWidget* w = F_ParametroExportacaoDetalhe->Controle(QStringLiteral("DBEdit7")); w && w->isEnabled())
-            w->setFocus();
+        Foca("DBEdit7");
         SilentAbort();
     }
     ResolveCodigo(d, "CODIGO_EQUIPE_VENDA", "ID_EQUIPE_VENDA", "tarvo_ven.equipe_venda", "id_equipe_venda",

@@ -37,6 +37,7 @@ private:
     // A check's refusal: its message, the control focused, the post aborted.
     [[noreturn]] void Recusa(const QString& texto, ui::MsgDlgType tipo, const char* controle = nullptr,
                              bool traz = false);
+    void Foca(const char* controle);
     void ValidaControleOrdemPagamento(db::DataSet& d);
     void ValidaEmpenhoObjetoCusto(db::DataSet& d, bool unificado);
     void ValidaInstrucoes(db::DataSet& d);
