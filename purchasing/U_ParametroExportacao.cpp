@@ -25,14 +25,6 @@ const ui::FormTable& Componentes() {
     return t;
 }
 
-// A value that differs from the one read (a null equals only a null).
-bool Mudou(const db::Field& f) {
-    const db::Value antes = f.OldValue();
-    const db::Value agora = f.Value();
-    if (antes.IsNull() || agora.IsNull()) return antes.IsNull() != agora.IsNull();
-    return antes.AsString() != agora.AsString();
-}
-
 // A key counts as given when it is neither null nor 0; a text when not empty.
 bool ChaveInformada(const db::Field& f) { return !f.IsNull() && f.AsFloat() != 0; }
 bool TextoInformado(const db::Field& f) { return !f.AsString().isEmpty(); }
@@ -58,13 +50,11 @@ TF_ParametroExportacao* F_ParametroExportacao = nullptr;
 
 TF_ParametroExportacao::TF_ParametroExportacao(QObject* owner)
     : TF_EntryGrid5(owner, "TF_ParametroExportacao"),
-      Q_ValidaConta(std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"),
-                                                QStringLiteral("Q_ValidaConta"))) {
+      Q_ValidaConta(Banco::Consulta(Banco::SQL_ValidaConta(), QStringLiteral("Q_ValidaConta"))) {
     setObjectName(QStringLiteral("F_ParametroExportacao"));
     SetCaption(QStringLiteral("Parâmetros do Módulo Exportação"));
     MainTable->SQL().Assign(Banco::SQL_MainTable());
     Banco::ConfiguraAtualizacao(*UPD_MainTable);
-    Q_ValidaConta->SQL().Assign(Banco::SQL_ValidaConta());
     MainTable->AfterInsert = [this](db::DataSet& d) { MainTableAfterInsert(d); };
     MainTable->BeforePost = [this](db::DataSet& d) { MainTableBeforePost(d); };
 
@@ -169,7 +159,9 @@ void TF_ParametroExportacao::Foca(const char* controle) {
 void TF_ParametroExportacao::MainTableBeforePost(db::DataSet& d) {
     db::Field& categoria = Campo(d, "SEQUENCIAL_CATEGORIA_PEDIDO");
     // A category deactivated after it was chosen does not block later saves.
-    if ((d.State() == db::DataSetState::Insert || Mudou(categoria)) &&
+    const bool mudou = categoria.OldValue().IsNull() != categoria.IsNull() ||
+                       categoria.OldValue().AsFloat() != categoria.AsFloat();
+    if ((d.State() == db::DataSetState::Insert || mudou) &&
         !U_TARVO::CategoriaPedidoAtiva(categoria.AsFloat())) {
         Foca("DBEdit7");
         SilentAbort();

@@ -25,12 +25,6 @@ QString Valor(const QString& coluna) {
     return ZeroQuandoNulo(coluna) ? QStringLiteral("NVL(:%1, 0)").arg(coluna) : u':' + coluna;
 }
 
-std::unique_ptr<db::Query> Consulta(const QStringList& linhas) {
-    auto q = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
-    q->SQL().Assign(linhas);
-    return q;
-}
-
 // Opens the look-up once with its numeric parameters and tells whether it found a row.
 bool Existe(const QStringList& linhas, std::initializer_list<std::pair<const char*, db::Value>> params) {
     auto q = Consulta(linhas);
@@ -49,6 +43,12 @@ QString ContaDaEmpresa(const QString& alias) {
 }
 
 }  // namespace
+
+std::unique_ptr<db::Query> Consulta(const QStringList& linhas, const QString& nome) {
+    auto q = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"), nome);
+    q->SQL().Assign(linhas);
+    return q;
+}
 
 const QStringList& ColunasGravadas() {
     static const QStringList c = {

@@ -3,7 +3,9 @@
 // the cached-update statements of a company's row, and the look-ups the save
 // checks ask. Every value is bound; no text a clerk typed reaches the SQL.
 #include <QStringList>
+#include <memory>
 
+#include "platform/db/Query.h"
 #include "platform/db/Value.h"
 
 namespace db {
@@ -11,6 +13,9 @@ class UpdateSQL;
 }
 
 namespace U_ParametroExportacaoBanco {
+
+// A query of the screens on the host's session "Data_Base" with its text.
+std::unique_ptr<db::Query> Consulta(const QStringList& linhas, const QString& nome = {});
 
 // The stored columns of a company's row, in the order the statements write them.
 const QStringList& ColunasGravadas();

@@ -1,6 +1,5 @@
 #include "purchasing/U_ParametroExportacaoDetalhe.h"
 
-#include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "purchasing/U_ParametroExportacaoBanco.h"
 #include "platform/ui/StdCtrls.h"
@@ -8,6 +7,8 @@
 namespace U_ParametroExportacaoDetalhe {
 
 namespace {
+
+namespace Banco = U_ParametroExportacaoBanco;
 
 const QString kFonte = QStringLiteral("DS_MainTable");
 
@@ -344,20 +345,14 @@ const ui::FormTable& Componentes() {
     return t;
 }
 
-std::unique_ptr<db::Query> Consulta(const QString& nome, const QStringList& linhas) {
-    auto q = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"), nome);
-    q->SQL().Assign(linhas);
-    return q;
-}
-
 }  // namespace
 
 TF_ParametroExportacaoDetalhe::TF_ParametroExportacaoDetalhe(QObject* owner, db::DataSource& parametros)
     : TF_DetailGrid5(owner, "TF_ParametroExportacaoDetalhe"),
-      Q_ContaContabil(Consulta(QStringLiteral("Q_ContaContabil"), U_ParametroExportacaoBanco::SQL_ContaContabil())),
-      Q_ProformaUsuario(Consulta(QStringLiteral("Q_ProformaUsuario"),
-                                 {QStringLiteral("SELECT * FROM TARVO_VEN.PARAMETRO_EXPORTACAO_PROFORMA"),
-                                  QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY USUARIO")})),
+      Q_ContaContabil(Banco::Consulta(Banco::SQL_ContaContabil(), QStringLiteral("Q_ContaContabil"))),
+      Q_ProformaUsuario(Banco::Consulta({QStringLiteral("SELECT * FROM TARVO_VEN.PARAMETRO_EXPORTACAO_PROFORMA"),
+                                         QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY USUARIO")},
+                                        QStringLiteral("Q_ProformaUsuario"))),
       DS_ProformaUsuario(Q_ProformaUsuario.get()),
       parametros_(parametros) {
     setObjectName(QStringLiteral("F_ParametroExportacaoDetalhe"));
