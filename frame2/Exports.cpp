@@ -11,6 +11,7 @@
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
+#include "purchasing/U_ParametroExportacao.h"
 
 // The library's load and unload: the units' initialisation, the start-up block,
 // and the units' finalisation.
@@ -52,4 +53,7 @@ TARVO_EXPORT void ex_impressao_guia_transito_kavori(hostabi::TF_CertificadoInspe
 // Form openers: the first argument is ignored.
 TARVO_EXPORT void Ex_F_OrdemVendaExportacao(void*, int modal) {
     Ventrel_2::AbreFormulario(U_OrdemVendaExportacao::F_OrdemVendaExportacao, modal != 0);
+}
+TARVO_EXPORT void Ex_F_ParametroExportacao(void*, int modal) {
+    Ventrel_2::AbreFormulario(U_ParametroExportacao::F_ParametroExportacao, modal != 0);
 }

@@ -88,6 +88,8 @@ const std::vector<MenuExport>& MenuExports() {
         Boleto("ex_imprime_boletos_nota_saida_real", "Real"),
         {QStringLiteral("Ex_F_OrdemVendaExportacao"), QStringLiteral("Ordem Venda de Exportação"), ExportKind::Opener,
          QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("Ex_F_ParametroExportacao"), QStringLiteral("Parâmetros do Módulo Exportação"), ExportKind::Opener,
+         QStringLiteral("libVentrel_2.so")},
         {QStringLiteral("Ex_F_ApuracaoRegistroTransacaoCommodities"), QStringLiteral("Registro de Transações com Commodities (RTC)"),
          ExportKind::Opener, QStringLiteral("libVentrel.so")},
         {QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("Certificado Quelvar"),

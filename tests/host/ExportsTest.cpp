@@ -97,6 +97,7 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_guia_transito_dumarel",
             "ex_impressao_guia_transito_kavori",
             "Ex_F_OrdemVendaExportacao",
+            "Ex_F_ParametroExportacao",
         }},
         {"libVentrel.so", {
             "DBSyncXE",
