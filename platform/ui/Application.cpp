@@ -43,7 +43,11 @@ std::vector<Form*> Application::Forms() const {
 }
 
 void Application::FreeForms() {
-    for (Form* f : Forms()) f->Free();
+    // A form may free others as it goes (a list its record form): each is looked
+    // at again through its guarded pointer just before it is freed.
+    const std::vector<QPointer<Form>> forms = forms_;
+    for (const QPointer<Form>& f : forms)
+        if (f) f->Free();
     forms_.clear();
 }
 

@@ -139,6 +139,24 @@ TEST(FormOwnership, ApplicationFreesItsFormsAndAFormFreesTheFormsItOwns) {
     EXPECT_EQ(log, QStringList({"parent", "child"}));
 }
 
+// A list that frees its record form itself (both top-level forms of the library):
+// the application frees the list first and never frees the record form twice.
+TEST(FormOwnership, AFormFreedByAnotherOnItsWayOutIsNotFreedAgain) {
+    QStringList log;
+    {
+        ui::Application app("lib");
+        auto* lista = new FilterDialog(&app);
+        auto* registro = new FilterDialog(&app);
+        lista->OnDestroy = [&, registro](QObject*) {
+            log << "lista";
+            registro->Free();
+        };
+        registro->OnDestroy = [&](QObject*) { log << "registro"; };
+        EXPECT_EQ(app.Forms().size(), 2u);
+    }
+    EXPECT_EQ(log, QStringList({"lista", "registro"}));
+}
+
 TEST(FormExitStep, ClearingTheActiveControlRunsItsExitOnceAndAFailingExitKeepsTheFocus) {
     auto* f = new FilterDialog;
     FormDriver d(*f);
