@@ -958,3 +958,8 @@ CREATE INDEX "TARVO_VEN.INTEGRACAO_OSGT_CHAVE_IX" ON "TARVO_VEN.INTEGRACAO_OSGT"
 
 -- The counterparty's municipal registration of the commodities register.
 ALTER TABLE "TARVO_VEN.ENTIDADE" ADD COLUMN INSCRICAO_MUNICIPAL VARCHAR2(20);
+
+-- What the stand-alone invoices' certificates print of a product: its certificate
+-- description and the species of its volumes (COMESTIVEL tells edible products).
+ALTER TABLE "TARVO_VEN.PRODUTO" ADD COLUMN DESCRICAO_CERTIFICADO VARCHAR2(100);
+ALTER TABLE "TARVO_VEN.PRODUTO" ADD COLUMN ESPECIE_VOLUME VARCHAR2(20);

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "host/HostLanguage.h"
+#include "host/screens/DefineControle.h"
 #include "host/screens/ImpressaoCertificado.h"
 #include "platform/db/Field.h"
 #include "platform/db/Value.h"
@@ -364,39 +365,7 @@ QList<double> TF_CertificadoInspecao::PedidosSelecionados() {
 }
 
 bool TF_CertificadoInspecao::Define(const QString& controle, const QString& valor, QString& erro) {
-    ui::Component* c = FindComponent(controle);
-    bool ok = true;
-    if (auto* radio = dynamic_cast<ui::RadioGroup*>(c)) {
-        const int item = valor.toInt(&ok);
-        ok = ok && item >= 0 && item < radio->Items().size();
-        if (ok) radio->SetItemIndex(item);
-    } else if (auto* check = dynamic_cast<ui::CheckBox*>(c)) {
-        ok = valor == u"1" || valor == u"0";
-        if (ok) check->SetChecked(valor == u"1");
-    } else if (auto* memo = dynamic_cast<ui::Memo*>(c); memo && !dynamic_cast<ui::DBMemo*>(c)) {
-        memo->SetText(valor);
-    } else if (auto* numero = dynamic_cast<ui::CurrencyEdit*>(c)) {
-        const double n = QString(valor).replace(u',', u'.').toDouble(&ok);
-        if (ok) numero->SetValue(n);
-    } else if (auto* data = dynamic_cast<ui::DateEdit*>(c)) {
-        ok = valor.isEmpty() || ui::TextToDate(valor).isValid();
-        if (ok) data->SetDate(ui::TextToDate(valor));
-    } else if (auto* hora = dynamic_cast<ui::TimeEdit*>(c)) {
-        hora->SetText(valor);
-        ok = true;
-        try {
-            hora->CheckTime();
-        } catch (const std::exception&) {
-            ok = false;
-        }
-    } else if (auto* edit = dynamic_cast<ui::Edit*>(c); edit && !edit->ReadOnly()) {
-        edit->SetText(valor);
-    } else {
-        erro = QStringLiteral("the certificate screen has no control %1 to set").arg(controle);
-        return false;
-    }
-    if (!ok) erro = QStringLiteral("%1 does not take the value \"%2\"").arg(controle, valor);
-    return ok;
+    return DefineControle(*this, controle, valor, erro);
 }
 
 QString TF_CertificadoInspecao::LayoutEscolhido() const { return Find<ui::ListBox>(QStringLiteral("lbLayouts"))->Selected(); }
