@@ -5,6 +5,7 @@
 #include "host/HostLanguage.h"
 #include "host/screens/DefineControle.h"
 #include "host/screens/ImpressaoCertificado.h"
+#include "host/screens/MemoDaTela.h"
 #include "platform/db/Field.h"
 #include "platform/db/Value.h"
 #include "platform/ui/CurrEdit.h"
@@ -218,19 +219,6 @@ ui::FormTable Tela() {
 
 }  // namespace
 
-// A memo as the layouts read it: lines joined by CR LF, lines as wrapped.
-class TF_CertificadoInspecao::Memo : public hostabi::MemoTela {
-public:
-    explicit Memo(ui::Memo& memo) : memo_(memo) {}
-    QString Text() const override { return memo_.Text().replace(u'\n', QStringLiteral("\r\n")); }
-    QStringList Lines() const override { return memo_.WrappedLines(); }
-    void SetText(const QString& text) override { memo_.SetText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n')); }
-    void DeleteLine(int index) override { memo_.DeleteWrappedLine(index); }
-
-private:
-    ui::Memo& memo_;
-};
-
 class TF_CertificadoInspecao::Grade : public hostabi::GradeSelecao {
 public:
     explicit Grade(ui::DBGrid& grade) : grade_(grade) {}
@@ -268,8 +256,8 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(QObject* owner, db::Connection& c
     builder.Source(QStringLiteral("dsRomaneio"), &dsRomaneio);
     builder.Source(QStringLiteral("dsPedidos"), &dsPedidos);
     builder.Build(Tela(), ui::Arrange::Column);
-    memo1_ = std::make_unique<Memo>(*Find<ui::Memo>(QStringLiteral("Memo1")));
-    dbMemo1_ = std::make_unique<Memo>(*Find<ui::Memo>(QStringLiteral("DBMemo1")));
+    memo1_ = std::make_unique<MemoDaTela>(*Find<ui::Memo>(QStringLiteral("Memo1")));
+    dbMemo1_ = std::make_unique<MemoDaTela>(*Find<ui::Memo>(QStringLiteral("DBMemo1")));
     grade_ = std::make_unique<Grade>(*Find<ui::DBGrid>(QStringLiteral("DBGrid2")));
     // The design values of the screen's controls.
     Find<ui::Edit>(QStringLiteral("edSerie"))->SetText(QStringLiteral("0"));
