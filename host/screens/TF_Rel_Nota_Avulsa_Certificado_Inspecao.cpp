@@ -130,6 +130,13 @@ bool TF_Rel_Nota_Avulsa_Certificado_Inspecao::AbreNota(double sequencial, bool h
     q_Relatorio.SQL().Assign(Relatorio(hexando));
     q_Relatorio.ParamByName(QStringLiteral("NOTA_SAIDA")).SetAsFloat(sequencial);
     q_Relatorio.Open();
+    // The screen's totals are the invoice's, whatever page a layout prints.
+    TotalPesoTela = TotalQuantidadeTela = 0;
+    for (q_Relatorio.First(); !q_Relatorio.Eof(); q_Relatorio.Next()) {
+        TotalPesoTela += q_Relatorio.FieldByName(QStringLiteral("PESO")).AsFloat();
+        TotalQuantidadeTela += q_Relatorio.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+    }
+    q_Relatorio.First();
     q_Verifica_Imprime_Dados.Close();
     q_Verifica_Imprime_Dados.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(nota.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     q_Verifica_Imprime_Dados.Open();

@@ -32,7 +32,8 @@ public:
 
     // What the host does before a layout is called: Q_Relatorio (the Hexando text
     // when asked) on the invoice with key `sequencial`, Q_Verifica_Imprime_Dados
-    // and the company's name and city on its company. False when no printed
+    // and the company's name and city on its company, the screen's totals those of
+    // the invoice. False when no printed
     // invoice has that key.
     bool AbreNota(double sequencial, bool hexando);
     // The design page of RDprint1: 44 lines of 142 columns, six lines per inch, 17 cpi.
