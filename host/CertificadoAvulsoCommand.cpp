@@ -1,5 +1,6 @@
 #include "host/CertificadoAvulsoCommand.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "host/CertificadoOpcoes.h"
@@ -10,6 +11,7 @@
 #include "platform/print/PrintError.h"
 #include "platform/print/TextPrinter.h"
 #include "platform/sys/Abort.h"
+#include "platform/ui/Dialogs.h"
 
 namespace host {
 
@@ -82,6 +84,19 @@ void ImprimeNaTela(TF_Rel_Nota_Avulsa_Certificado_Inspecao& tela, CertificadoAvu
     rd.Fechar();
 }
 
+// The run on a screen the host prepared: the invoice's report and company, the
+// layout's page, the export called through Ventrel_3.
+void ImprimeNota(TF_Rel_Nota_Avulsa_Certificado_Inspecao& tela, const FormularioAvulso& formulario, double nota) {
+    if (!tela.AbreNota(nota, formulario.hexando))
+        throw std::runtime_error(QStringLiteral("%1 is not a printed stand-alone invoice").arg(nota, 0, 'f', 0).toStdString());
+    print::TextPrinter& rd = tela.RDprint1();
+    rd.TamanhoQteLinhas = formulario.linhas;
+    rd.TamanhoQteColunas = formulario.colunas;
+    KeepUndeliveredBesideDatabase();
+    BibliotecaCertificado<CertificadoAvulsoFunction>(QStringLiteral("libVentrel_3.so"), formulario.exportacao)
+        .Executa(tela.Conexao(), [&](CertificadoAvulsoFunction imprime) { ImprimeNaTela(tela, imprime); });
+}
+
 int Imprime(const Corrida& c, const FormularioAvulso& formulario, QTextStream& out, QTextStream& err) {
     if (c.pedidos.isEmpty()) {
         out << "no invoice selected: nothing printed\n";
@@ -89,7 +104,6 @@ int Imprime(const Corrida& c, const FormularioAvulso& formulario, QTextStream& o
     }
     if (c.pedidos.size() > 1) return Uso(err);
     const QString nota = QString::number(c.pedidos.first(), 'f', 0);
-    BibliotecaCertificado<CertificadoAvulsoFunction> biblioteca(QStringLiteral("libVentrel_3.so"), c.exportacao);
     HostDatabase banco{HostDatabase::DefaultPath()};
     db::Connection& conexao = banco.Connection();
     OpenHostSession(conexao, HandOver::FromSettings());
@@ -102,23 +116,17 @@ int Imprime(const Corrida& c, const FormularioAvulso& formulario, QTextStream& o
             return 2;
         }
     }
-    if (!tela.AbreNota(c.pedidos.first(), formulario.hexando)) {
-        err << "tarvo-host: " << nota << " is not a printed stand-alone invoice\n";
-        return 1;
-    }
-    print::TextPrinter& rd = tela.RDprint1();
-    rd.TamanhoQteLinhas = formulario.linhas;
-    rd.TamanhoQteColunas = formulario.colunas;
-    rd.OpcoesPreview.Preview = c.preview;
-    KeepUndeliveredBesideDatabase();
+    tela.RDprint1().OpcoesPreview.Preview = c.preview;
     int paginas = 0;
-    EncaminhaComponente(c, rd, paginas);
+    EncaminhaComponente(c, tela.RDprint1(), paginas);
     Dialogos dialogos(err);
     InstalaDialogos instalados(dialogos);
     try {
-        biblioteca.Executa(conexao, [&](CertificadoAvulsoFunction imprime) { ImprimeNaTela(tela, imprime); });
+        ImprimeNota(tela, formulario, c.pedidos.first());
     } catch (const Abort&) {
         return 0;  // a message already said why
+    } catch (const LoadError&) {
+        throw;
     } catch (const print::DeliveryError& e) {
         err << "tarvo-host: " << e.what() << '\n'
             << "tarvo-host: not delivered to the printer: " << c.exportacao << " of stand-alone invoice " << nota << '\n';
@@ -149,6 +157,20 @@ std::optional<int> PrintStandAloneCertificate(const QStringList& arguments, QTex
     Corrida corrida;
     if (!Le(arguments, corrida)) return Uso(err);
     return Imprime(corrida, *formulario, out, err);
+}
+
+ui::Form* CreateStandAloneCertificateScreen(db::Connection& connection, QObject* owner, const QString& exportacao) {
+    auto* tela = new TF_Rel_Nota_Avulsa_Certificado_Inspecao(owner, connection);
+    tela->OnImprime = [tela, exportacao](double nota) {
+        try {
+            ImprimeNota(*tela, *FormularioDe(exportacao), nota);
+        } catch (const Abort&) {
+            // A message already said why.
+        } catch (const std::exception& e) {
+            ui::MessageDlg(QString::fromUtf8(e.what()), ui::MsgDlgType::Error, ui::mbOK);
+        }
+    };
+    return tela;
 }
 
 }  // namespace host

@@ -9,6 +9,14 @@
 #include <QTextStream>
 #include <optional>
 
+class QObject;
+namespace db {
+class Connection;
+}
+namespace ui {
+class Form;
+}
+
 namespace host {
 
 // The Ventrel_3 exports that print from the parameter screen, in the table's order.
@@ -20,5 +28,9 @@ QStringList ExportsCertificadoAvulso();
 // control the screen lacks, 3 or 4 a missing library or export. Nothing for any
 // other export.
 std::optional<int> PrintStandAloneCertificate(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// The parameter screen the menu opens for `exportacao`: its print button prints
+// the invoice typed through Ventrel_3 and shows what went wrong in a message box.
+ui::Form* CreateStandAloneCertificateScreen(db::Connection& connection, QObject* owner, const QString& exportacao);
 
 }  // namespace host

@@ -50,6 +50,15 @@ ui::FormTable Tela() {
         Campo("EdtSif", "SIF", 8),
         {.name = QStringLiteral("Memo1"), .kind = Kind::Memo, .caption = QStringLiteral("Observações"), .width = 80,
          .stretch = true, .lines = 4},
+        // The stand-in host's own: the invoice the screen prints, which the host's
+        // stand-alone invoice screen would hand over.
+        {.name = QStringLiteral("pnBotoes"), .kind = Kind::Panel, .arrange = ui::Arrange::Row},
+        {.name = QStringLiteral("edNotaAvulsa"), .kind = Kind::CurrencyEdit, .parent = QStringLiteral("pnBotoes"),
+         .caption = QStringLiteral("Nota Avulsa (sequencial)"), .width = 10},
+        {.name = QStringLiteral("B_Imprime"), .kind = Kind::Button, .parent = QStringLiteral("pnBotoes"),
+         .caption = QStringLiteral("&Imprimir")},
+        {.name = QStringLiteral("B_Fechar"), .kind = Kind::Button, .parent = QStringLiteral("pnBotoes"),
+         .caption = QStringLiteral("&Fechar")},
     };
 }
 
@@ -111,7 +120,12 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
     Find<ui::CurrencyEdit>(QStringLiteral("edVias"))->SetDisplayFormat(QStringLiteral("0"));
     for (const char* maiusculas : {"edMeioTransporte", "edPlaca", "edtEstabelecimentoOrigem"})
         Find<ui::Edit>(QString::fromLatin1(maiusculas))->SetCharCase(ui::CharCase::UpperCase);
+    Find<ui::CurrencyEdit>(QStringLiteral("edNotaAvulsa"))->SetDisplayFormat(QStringLiteral("0"));
     RestauraImpressora();
+    builder.On(QStringLiteral("B_Imprime"), [this](QObject*) {
+        if (OnImprime) OnImprime(Find<ui::CurrencyEdit>(QStringLiteral("edNotaAvulsa"))->Value());
+    });
+    builder.On(QStringLiteral("B_Fechar"), [this](QObject*) { Close(); });
     Created();
 }
 

@@ -6,6 +6,7 @@
 // the form builder; the layouts see it through
 // hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao.
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "host/abi/TF_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -38,6 +39,9 @@ public:
     bool AbreNota(double sequencial, bool hexando);
     // The design page of RDprint1: 44 lines of 142 columns, six lines per inch, 17 cpi.
     void RestauraImpressora();
+    db::Connection& Conexao() { return database.GetConnection(); }
+    // Runs when the clerk presses print, with the invoice key typed.
+    std::function<void(double)> OnImprime;
 
     db::Query& Q_Relatorio() override { return q_Relatorio; }
     db::Query& Q_Verifica_Imprime_Dados() override { return q_Verifica_Imprime_Dados; }
