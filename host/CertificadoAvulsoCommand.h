@@ -1,10 +1,11 @@
 #pragma once
-// tarvo-host print --lib Ventrel_3 EXPORT INVOICE [--set CONTROL=VALUE]...
+// tarvo-host print [--lib Ventrel_3] EXPORT INVOICE [--set CONTROL=VALUE]...
 //                  [--preview | --text FILE | --pdf FILE | --port PORT | --queue QUEUE]
 // prints a certificate or transit guide of one printed stand-alone invoice
 // (SEQUENCIAL_NOTA_SAIDA) from the certificate parameter screen. --set fills the
 // screen's edits, time edit and memo as the clerk types them, and the host's own
 // fields DeslocamentoColuna and OpcaoGuia. Every print runs on a new screen.
+// Without --lib an export that Ventrel_2 carries too prints from Ventrel_2.
 #include <QStringList>
 #include <QTextStream>
 #include <optional>

@@ -8,6 +8,7 @@
 #include "host/HandOver.h"
 #include "host/HostDatabase.h"
 #include "host/DeliveryReport.h"
+#include "host/ExportMenu.h"
 #include "host/LibraryLoader.h"
 #include "host/PrintCommand.h"
 #include "host/abi/Abi.h"
@@ -151,11 +152,12 @@ ui::Form* CreateCertificateScreen(db::Connection& connection, QObject* owner, co
     return tela;
 }
 
-// Without --lib, an export that only the certificate screen prints takes its road.
+// Without --lib, an export that only the certificate screen prints takes its road,
+// when Ventrel_2 carries it: Ventrel_3's stand-alone certificates share its names.
 bool SoDaTelaDeCertificado(const QStringList& arguments) {
     const QString exportacao = arguments.value(0);
-    return FormularioDe(exportacao) && !ExportDevolucao(exportacao) && !ExportsNotaFaturada().contains(exportacao) &&
-           !ExportsNotaAvulsa().contains(exportacao);
+    return FormularioDe(exportacao) && FindMenuExport(exportacao, QStringLiteral("libVentrel_2.so")) &&
+           !ExportDevolucao(exportacao) && !ExportsNotaFaturada().contains(exportacao) && !ExportsNotaAvulsa().contains(exportacao);
 }
 
 std::optional<int> PrintWithLibrary(QStringList& arguments, QTextStream& out, QTextStream& err) {
