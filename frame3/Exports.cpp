@@ -67,6 +67,11 @@
 #include "U_Impressao_Duplicata_Jalvira.h"
 #include "platform/db/DataSet.h"
 #include "U_Impressao_Boleto_Selvono.h"
+#include "host/abi/TF_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ImpressaoCertificadoAvulsoQuelvar.h"
+#include "U_ImpressaoGuiaTransitoAvulsoQuelvar.h"
+#include "U_ImpressaoCertificadoAvulsoPristano.h"
+#include "U_Impressao_Certificado_Avulso_Selvono.h"
 #include "U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
 #include "U_Imprime_Boletos_Nota_Saida_Bradesco.h"
 #include "U_Imprime_Boletos_Nota_Saida_Credinosp.h"
@@ -153,3 +158,9 @@ TARVO_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(db::DataSet* tit
 TARVO_EXPORT void ex_imprime_boletos_nota_saida_bradesco(db::DataSet* titulos, print::TextPrinter* rd) { U_Imprime_Boletos_Nota_Saida_Bradesco::imprime_boletos_nota_saida_bradesco(*titulos, *rd); }
 TARVO_EXPORT void ex_imprime_boletos_nota_saida_credinosp(db::DataSet* titulos, print::TextPrinter* rd) { U_Imprime_Boletos_Nota_Saida_Credinosp::imprime_boletos_nota_saida_credinosp(*titulos, *rd); }
 TARVO_EXPORT void ex_imprime_boletos_nota_saida_real(db::DataSet* titulos, print::TextPrinter* rd) { U_Imprime_Boletos_Nota_Saida_Real::imprime_boletos_nota_saida_real(*titulos, *rd); }
+// Certificates and transit guides of stand-alone invoices: the address of the host's
+// variable that holds its parameter screen.
+TARVO_EXPORT void ex_impressao_certificado_sanitario_quelvar(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoCertificadoAvulsoQuelvar::impressao_certificado_sanitario_quelvar(*tela); }
+TARVO_EXPORT void ex_ImpressaoGuiaTransitoQuelvar(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoGuiaTransitoAvulsoQuelvar::ImpressaoGuiaTransitoQuelvar(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_pristano(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoCertificadoAvulsoPristano::impressao_certificado_sanitario_pristano(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_selvono(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Selvono::impressao_certificado_sanitario_selvono(*tela); }

@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "host/CertificadoOpcoes.h"
 #include "host/HandOver.h"
 #include "host/HostDatabase.h"
 #include "host/DeliveryReport.h"
+#include "host/ExportMenu.h"
 #include "host/LibraryLoader.h"
 #include "host/PrintCommand.h"
 #include "host/abi/Abi.h"
@@ -23,14 +25,6 @@ namespace host {
 
 namespace {
 
-struct Corrida {
-    QString exportacao;
-    QList<double> pedidos;
-    QList<QPair<QString, QString>> valores;  // --set, in order
-    bool preview = false;
-    QString texto, pdf, porta, fila;
-};
-
 int Uso(QTextStream& err) {
     err << "usage: tarvo-host print --lib Ventrel_2 EXPORT ORDER... [--set CONTROL=VALUE]...\n"
            "                        [--preview | --text FILE | --pdf FILE | --port PORT | --queue QUEUE]\n"
@@ -44,50 +38,6 @@ int Uso(QTextStream& err) {
            "  --queue QUEUE    ESC/P bytes to a CUPS queue as a raw job\n";
     return 2;
 }
-
-// False on a malformed command line.
-bool Le(const QStringList& a, Corrida& c) {
-    if (a.isEmpty() || a.first().startsWith(u"--")) return false;
-    c.exportacao = a.first();
-    for (qsizetype i = 1; i < a.size(); ++i) {
-        const QString& o = a[i];
-        if (o == u"--preview") {
-            c.preview = true;
-        } else if (!o.startsWith(u"--")) {
-            bool ok = false;
-            const qint64 pedido = o.toLongLong(&ok, 10);
-            if (!ok || pedido < 1) return false;
-            c.pedidos << double(pedido);
-        } else {
-            if (i + 1 >= a.size()) return false;
-            const QString& v = a[++i];
-            if (o == u"--set") {
-                const qsizetype igual = v.indexOf(u'=');
-                if (igual < 1) return false;
-                c.valores.append({v.left(igual), v.mid(igual + 1)});
-            } else if (o == u"--text") c.texto = v;
-            else if (o == u"--pdf") c.pdf = v;
-            else if (o == u"--port") c.porta = v;
-            else if (o == u"--queue") c.fila = v;
-            else return false;
-        }
-    }
-    return int(c.preview) + int(!c.texto.isEmpty() || !c.pdf.isEmpty()) + int(!c.porta.isEmpty()) + int(!c.fila.isEmpty()) <= 1;
-}
-
-// Hands documents on and counts the pages that arrived.
-class Contada : public print::Output {
-public:
-    Contada(std::vector<std::shared_ptr<print::Output>> saidas, int& paginas) : saidas_(std::move(saidas)), paginas_(paginas) {}
-    void Deliver(const print::Document& documento, const print::PageSetup& setup) override {
-        for (const auto& saida : saidas_) saida->Deliver(documento, setup);
-        paginas_ += int(documento.Pages().size());
-    }
-
-private:
-    std::vector<std::shared_ptr<print::Output>> saidas_;
-    int& paginas_;
-};
 
 // The installation's output of a component: "escp" (its port or queue), "qt" or
 // "qt:PRINTER" (Qt's printing), "text:FILE", "pdf:FILE".
@@ -103,82 +53,8 @@ std::shared_ptr<print::Output> SaidaDaInstalacao(const QString& componente, cons
 
 // The command line's destination replaces the settings of both components.
 void Encaminha(TF_CertificadoInspecao& tela, const Corrida& c, int& paginas) {
-    std::vector<std::shared_ptr<print::Output>> arquivos;
-    if (!c.texto.isEmpty()) arquivos.push_back(std::make_shared<print::GridFileOutput>(c.texto));
-    if (!c.pdf.isEmpty()) arquivos.push_back(std::make_shared<print::PdfOutput>(c.pdf));
-    for (print::TextPrinter* rd : {&tela.RDprint1(), &tela.RDprint2()}) {
-        std::vector<std::shared_ptr<print::Output>> saidas = arquivos;
-        if (!c.porta.isEmpty()) saidas = {std::make_shared<print::PortOutput>(c.porta, rd->PaginaDeCodigo)};
-        if (!c.fila.isEmpty()) saidas = {std::make_shared<print::SpoolerOutput>(c.fila, rd->PaginaDeCodigo)};
-        if (!saidas.empty()) rd->SetSaida(std::make_shared<Contada>(saidas, paginas));
-    }
+    for (print::TextPrinter* rd : {&tela.RDprint1(), &tela.RDprint2()}) EncaminhaComponente(c, *rd, paginas);
 }
-
-// No one answers dialogs on a command line: messages and errors go to standard
-// error; a preview is shown only on a display.
-class Dialogos : public print::Dialogs, public ui::Dialogs {
-public:
-    explicit Dialogos(QTextStream& err) : err_(err), anteriores_(print::Dialogs::Current()) {}
-    bool Setup(print::SetupChoices&) override { return true; }
-    void Preview(const print::PreviewRequest& pedido) override {
-        if (HasDisplay()) anteriores_.Preview(pedido);
-    }
-    void Error(const QString& texto) override { err_ << "tarvo-host: " << texto << '\n' << Qt::flush; }
-    int Message(const ui::DialogRequest& r) override {
-        err_ << "tarvo-host: " << r.text << '\n' << Qt::flush;
-        return ui::mrOk;
-    }
-    bool Input(const ui::DialogRequest&, QString&) override { return false; }
-    bool File(const ui::DialogRequest&, QString&) override { return false; }
-    int RunModal(ui::Form&) override { return ui::mrCancel; }
-
-private:
-    QTextStream& err_;
-    print::Dialogs& anteriores_;
-};
-
-class InstalaDialogos {
-public:
-    explicit InstalaDialogos(Dialogos& d) : impressao_(d), anteriores_(ui::Dialogs::Install(&d)) {}
-    ~InstalaDialogos() { ui::Dialogs::Install(anteriores_); }
-    InstalaDialogos(const InstalaDialogos&) = delete;
-    InstalaDialogos& operator=(const InstalaDialogos&) = delete;
-
-private:
-    print::ScopedDialogs impressao_;
-    ui::Dialogs* anteriores_;
-};
-
-// Ventrel_2 with a certificate export bound on the library's own handle, so that
-// a name both libraries carry is Ventrel_2's; loading it writes nothing.
-class Ventrel2 {
-public:
-    explicit Ventrel2(const QString& exportacao)
-        : biblioteca_(LibraryFolder(), QStringLiteral("libVentrel_2.so")),
-          imprime_(biblioteca_.Function<CertificadoFunction>(exportacao)),
-          dbSync_(biblioteca_.Function<hostabi::DBSyncFunction>(QStringLiteral("DBSync"))),
-          libExit_(biblioteca_.Function<hostabi::LibExitFunction>(QStringLiteral("LibExit"))) {}
-
-    // Binds the library to the session (hand-over and DBSync), runs `corrida`
-    // with the export and releases the library whatever happens.
-    void Executa(db::Connection& conexao, const std::function<void(CertificadoFunction)>& corrida) {
-        WriteHandOver(conexao, HandOver::FromSettings());
-        dbSync_(nullptr, &conexao, nullptr);
-        try {
-            corrida(imprime_);
-        } catch (...) {
-            libExit_();
-            throw;
-        }
-        libExit_();
-    }
-
-private:
-    Library biblioteca_;
-    CertificadoFunction imprime_;
-    hostabi::DBSyncFunction dbSync_;
-    hostabi::LibExitFunction libExit_;
-};
 
 QString Lista(const QList<double>& pedidos) {
     QStringList textos;
@@ -196,7 +72,7 @@ int Imprime(const Corrida& c, QTextStream& out, QTextStream& err) {
         out << "no order selected: nothing printed\n";
         return 0;
     }
-    Ventrel2 biblioteca(c.exportacao);
+    BibliotecaCertificado<CertificadoFunction> biblioteca(QStringLiteral("libVentrel_2.so"), c.exportacao);
     HostDatabase banco{HostDatabase::DefaultPath()};
     db::Connection& conexao = banco.Connection();
     OpenHostSession(conexao, HandOver::FromSettings());
@@ -264,7 +140,7 @@ ui::Form* CreateCertificateScreen(db::Connection& connection, QObject* owner, co
         }
         try {
             KeepUndeliveredBesideDatabase();
-            Ventrel2(formulario->exportacao).Executa(tela->Conexao(), [&](CertificadoFunction imprime) {
+            BibliotecaCertificado<CertificadoFunction>(QStringLiteral("libVentrel_2.so"), formulario->exportacao).Executa(tela->Conexao(), [&](CertificadoFunction imprime) {
                 ImprimeCertificado(*tela, *formulario, imprime, preview);
             });
         } catch (const Abort&) {
@@ -276,11 +152,12 @@ ui::Form* CreateCertificateScreen(db::Connection& connection, QObject* owner, co
     return tela;
 }
 
-// Without --lib, an export that only the certificate screen prints takes its road.
+// Without --lib, an export that only the certificate screen prints takes its road,
+// when Ventrel_2 carries it: Ventrel_3's stand-alone certificates share its names.
 bool SoDaTelaDeCertificado(const QStringList& arguments) {
     const QString exportacao = arguments.value(0);
-    return FormularioDe(exportacao) && !ExportDevolucao(exportacao) && !ExportsNotaFaturada().contains(exportacao) &&
-           !ExportsNotaAvulsa().contains(exportacao);
+    return FormularioDe(exportacao) && FindMenuExport(exportacao, QStringLiteral("libVentrel_2.so")) &&
+           !ExportDevolucao(exportacao) && !ExportsNotaFaturada().contains(exportacao) && !ExportsNotaAvulsa().contains(exportacao);
 }
 
 std::optional<int> PrintWithLibrary(QStringList& arguments, QTextStream& out, QTextStream& err) {

@@ -108,6 +108,10 @@ const std::vector<MenuExport>& MenuExports() {
          ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
         {QStringLiteral("ex_impressao_guia_transito_kavori"), QStringLiteral("Guia de Trânsito Kavori"),
          ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("Certificado Quelvar"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_ImpressaoGuiaTransitoQuelvar"), QStringLiteral("Guia de Trânsito Quelvar"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_pristano"), QStringLiteral("Certificado Pristano"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_selvono"), QStringLiteral("Certificado Selvono"), ExportKind::CertificadoAvulso},
     };
     return table;
 }
@@ -115,6 +119,12 @@ const std::vector<MenuExport>& MenuExports() {
 const MenuExport* FindMenuExport(const QString& name) {
     for (const MenuExport& entry : MenuExports())
         if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+const MenuExport* FindMenuExport(const QString& name, const QString& library) {
+    for (const MenuExport& entry : MenuExports())
+        if (entry.name == name && entry.library == library) return &entry;
     return nullptr;
 }
 
@@ -126,6 +136,7 @@ QString KindCaption(ExportKind kind) {
         case ExportKind::Certificado: return QStringLiteral("Certificados");
         case ExportKind::Opener: return QStringLiteral("Telas");
         case ExportKind::Boleto: return QStringLiteral("Boletos Bancários");
+        case ExportKind::CertificadoAvulso: return QStringLiteral("Certificados de Notas Avulsas");
     }
     return {};
 }
@@ -138,10 +149,14 @@ QString KindMenuName(ExportKind kind) {
         case ExportKind::Certificado: return QStringLiteral("mnCertificados");
         case ExportKind::Opener: return QStringLiteral("mnTelas");
         case ExportKind::Boleto: return QStringLiteral("mnBoletos");
+        case ExportKind::CertificadoAvulso: return QStringLiteral("mnCertificadosAvulsos");
     }
     return {};
 }
 
-QString MenuItemName(const MenuExport& entry) { return QStringLiteral("mi_") + entry.name; }
+// The stand-alone certificates carry names of Ventrel_2's certificates.
+QString MenuItemName(const MenuExport& entry) {
+    return QStringLiteral("mi_") + entry.name + (entry.kind == ExportKind::CertificadoAvulso ? QStringLiteral("_avulso") : QString());
+}
 
 }  // namespace host

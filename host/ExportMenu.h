@@ -15,6 +15,7 @@ enum class ExportKind {
     Certificado,   // prints from the certificate screen (Ventrel_2)
     Opener,        // opens a form of its library (first argument ignored, second the modal flag)
     Boleto,        // prints bank slips from the host's receivables
+    CertificadoAvulso,  // prints from the stand-alone certificate parameter screen (Ventrel_3)
 };
 
 struct MenuExport {
@@ -28,6 +29,9 @@ struct MenuExport {
 const std::vector<MenuExport>& MenuExports();
 // The entry of an export (nullptr when the menu has none).
 const MenuExport* FindMenuExport(const QString& name);
+// The entry of an export of one library: the certificate exports of Ventrel_3 and
+// Ventrel_2 share their names.
+const MenuExport* FindMenuExport(const QString& name, const QString& library);
 // The Portuguese caption of a kind's menu, and the name of its menu item.
 QString KindCaption(ExportKind kind);
 QString KindMenuName(ExportKind kind);

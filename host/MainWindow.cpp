@@ -24,7 +24,8 @@ const ui::FormTable kTela = {
 
 // The menu's groups, in menu order.
 constexpr ExportKind kGrupos[] = {ExportKind::NotaFaturada, ExportKind::NotaAvulsa, ExportKind::Devolucao,
-                                  ExportKind::Boleto, ExportKind::Certificado, ExportKind::Opener};
+                                  ExportKind::Boleto, ExportKind::Certificado, ExportKind::CertificadoAvulso,
+                                  ExportKind::Opener};
 
 }  // namespace
 

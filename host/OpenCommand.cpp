@@ -17,6 +17,7 @@
 #include "host/abi/Abi.h"
 #include "host/screens/F_Boletos.h"
 #include "host/screens/F_Devolucao_Nota_Saida.h"
+#include "host/CertificadoAvulsoCommand.h"
 #include "host/CertificadoCommand.h"
 #include "host/screens/F_Nota_Avulsa.h"
 #include "host/screens/F_Nota_Faturada.h"
@@ -137,6 +138,7 @@ ui::Form* CreateScreen(const MenuExport& entry, db::Connection& connection, QObj
         case ExportKind::Devolucao: return new F_Devolucao_Nota_Saida(owner, connection, entry.name);
         case ExportKind::Boleto: return new F_Boletos(owner, connection, entry.name);
         case ExportKind::Certificado: return CreateCertificateScreen(connection, owner, entry.name);
+        case ExportKind::CertificadoAvulso: return CreateStandAloneCertificateScreen(connection, owner, entry.name);
         case ExportKind::Opener: return nullptr;
     }
     return nullptr;

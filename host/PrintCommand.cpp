@@ -14,6 +14,7 @@
 #include "host/LibraryLoader.h"
 #include "host/PreviewOutput.h"
 #include "host/TradeBillPrint.h"
+#include "host/CertificadoAvulsoCommand.h"
 #include "host/abi/Abi.h"
 #include "host/dbpackages/Logon.h"
 #include "host/screens/TF_Boletos.h"
@@ -515,6 +516,7 @@ int PrintFromScreen(const QString& exportacao, const QList<double>& chaves, std:
 int PrintMain(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QStringList argumentos = arguments;
     if (const std::optional<int> certificado = PrintWithLibrary(argumentos, out, err)) return *certificado;
+    if (const std::optional<int> avulso = PrintStandAloneCertificate(argumentos, out, err)) return *avulso;
     Pedido pedido;
     if (!Le(argumentos, pedido)) return Uso(err);
     return Imprime(pedido, out, err);

@@ -3,7 +3,9 @@
 #include <QDate>
 
 #include "host/HostLanguage.h"
+#include "host/screens/DefineControle.h"
 #include "host/screens/ImpressaoCertificado.h"
+#include "host/screens/MemoDaTela.h"
 #include "platform/db/Field.h"
 #include "platform/db/Value.h"
 #include "platform/ui/CurrEdit.h"
@@ -219,19 +221,6 @@ ui::FormTable Tela() {
 
 }  // namespace
 
-// A memo as the layouts read it: lines joined by CR LF, lines as wrapped.
-class TF_CertificadoInspecao::Memo : public hostabi::MemoTela {
-public:
-    explicit Memo(ui::Memo& memo) : memo_(memo) {}
-    QString Text() const override { return memo_.Text().replace(u'\n', QStringLiteral("\r\n")); }
-    QStringList Lines() const override { return memo_.WrappedLines(); }
-    void SetText(const QString& text) override { memo_.SetText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n')); }
-    void DeleteLine(int index) override { memo_.DeleteWrappedLine(index); }
-
-private:
-    ui::Memo& memo_;
-};
-
 class TF_CertificadoInspecao::Grade : public hostabi::GradeSelecao {
 public:
     explicit Grade(ui::DBGrid& grade) : grade_(grade) {}
@@ -269,8 +258,8 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(QObject* owner, db::Connection& c
     builder.Source(QStringLiteral("dsRomaneio"), &dsRomaneio);
     builder.Source(QStringLiteral("dsPedidos"), &dsPedidos);
     builder.Build(Tela(), ui::Arrange::Column);
-    memo1_ = std::make_unique<Memo>(*Find<ui::Memo>(QStringLiteral("Memo1")));
-    dbMemo1_ = std::make_unique<Memo>(*Find<ui::Memo>(QStringLiteral("DBMemo1")));
+    memo1_ = std::make_unique<MemoDaTela>(*Find<ui::Memo>(QStringLiteral("Memo1")));
+    dbMemo1_ = std::make_unique<MemoDaTela>(*Find<ui::Memo>(QStringLiteral("DBMemo1")));
     grade_ = std::make_unique<Grade>(*Find<ui::DBGrid>(QStringLiteral("DBGrid2")));
     // The design values of the screen's controls.
     Find<ui::Edit>(QStringLiteral("edSerie"))->SetText(QStringLiteral("0"));
@@ -366,39 +355,7 @@ QList<double> TF_CertificadoInspecao::PedidosSelecionados() {
 }
 
 bool TF_CertificadoInspecao::Define(const QString& controle, const QString& valor, QString& erro) {
-    ui::Component* c = FindComponent(controle);
-    bool ok = true;
-    if (auto* radio = dynamic_cast<ui::RadioGroup*>(c)) {
-        const int item = valor.toInt(&ok);
-        ok = ok && item >= 0 && item < radio->Items().size();
-        if (ok) radio->SetItemIndex(item);
-    } else if (auto* check = dynamic_cast<ui::CheckBox*>(c)) {
-        ok = valor == u"1" || valor == u"0";
-        if (ok) check->SetChecked(valor == u"1");
-    } else if (auto* memo = dynamic_cast<ui::Memo*>(c); memo && !dynamic_cast<ui::DBMemo*>(c)) {
-        memo->SetText(valor);
-    } else if (auto* numero = dynamic_cast<ui::CurrencyEdit*>(c)) {
-        const double n = QString(valor).replace(u',', u'.').toDouble(&ok);
-        if (ok) numero->SetValue(n);
-    } else if (auto* data = dynamic_cast<ui::DateEdit*>(c)) {
-        ok = valor.isEmpty() || ui::TextToDate(valor).isValid();
-        if (ok) data->SetDate(ui::TextToDate(valor));
-    } else if (auto* hora = dynamic_cast<ui::TimeEdit*>(c)) {
-        hora->SetText(valor);
-        ok = true;
-        try {
-            hora->CheckTime();
-        } catch (const std::exception&) {
-            ok = false;
-        }
-    } else if (auto* edit = dynamic_cast<ui::Edit*>(c); edit && !edit->ReadOnly()) {
-        edit->SetText(valor);
-    } else {
-        erro = QStringLiteral("the certificate screen has no control %1 to set").arg(controle);
-        return false;
-    }
-    if (!ok) erro = QStringLiteral("%1 does not take the value \"%2\"").arg(controle, valor);
-    return ok;
+    return DefineControle(*this, controle, valor, erro);
 }
 
 QString TF_CertificadoInspecao::LayoutEscolhido() const { return Find<ui::ListBox>(QStringLiteral("lbLayouts"))->Selected(); }

@@ -94,7 +94,6 @@ public:
     hostabi::MemoTela& DBMemo1() override;
 
 private:
-    class Memo;
     class Grade;
     QString Texto(const char* nome) const;
     bool Marcado(const char* nome) const;
@@ -113,7 +112,7 @@ private:
     db::DataSource dsPedidos{&q_Pedidos};
     print::TextPrinter rdPrint1;
     print::TextPrinter rdPrint2;
-    std::unique_ptr<Memo> memo1_, dbMemo1_;
+    std::unique_ptr<hostabi::MemoTela> memo1_, dbMemo1_;
     std::unique_ptr<Grade> grade_;
 };
 

@@ -84,6 +84,10 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_imprime_boletos_nota_saida_bradesco",
             "ex_imprime_boletos_nota_saida_credinosp",
             "ex_imprime_boletos_nota_saida_real",
+            "ex_impressao_certificado_sanitario_quelvar",
+            "ex_ImpressaoGuiaTransitoQuelvar",
+            "ex_impressao_certificado_sanitario_pristano",
+            "ex_impressao_certificado_sanitario_selvono",
         }},
         {"libVentrel_2.so", {
             "DBSync",

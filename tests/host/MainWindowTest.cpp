@@ -52,7 +52,7 @@ TEST(ExportMenu, OffersEveryExportOfTheLibrariesOnceUnderItsKind) {
     }
     for (const host::MenuExport& entry : host::MenuExports()) {
         SCOPED_TRACE(entry.name.toStdString());
-        EXPECT_EQ(host::FindMenuExport(entry.name), &entry) << "offered twice";
+        EXPECT_EQ(host::FindMenuExport(entry.name, entry.library), &entry) << "offered twice";
         // The print command takes each print export to the same screen as the menu.
         EXPECT_EQ(host::ExportDevolucao(entry.name), entry.kind == host::ExportKind::Devolucao);
         EXPECT_EQ(host::ExportsNotaFaturada().contains(entry.name), entry.kind == host::ExportKind::NotaFaturada);
