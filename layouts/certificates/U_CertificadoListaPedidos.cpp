@@ -4,9 +4,8 @@
 
 #include "U_CertificadoBanco.h"
 #include "U_CertificadoConvencoes.h"
-#include "U_CertificadoInspecao.h"
+#include "U_CertificadoCorridaPedidos.h"
 #include "framework/Rotinas.h"
-#include "framework/U_TARVO.h"
 #include "host/abi/TF_CertificadoInspecao.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -119,33 +118,26 @@ const Membro kKavori {"8992", {12, 11, {7, 75, 95, 120}, 1, &kBlocoKavori},
                               {12, 11, {7, 75, 95, 120}, 1, &kBlocoKavori},               125, 7, 130, " ", true,  34};
 // clang-format on
 
+U_CertificadoCorridaPedidos::Pagina PaginaDe(const Membro& membro, const Quadro& quadro) {
+    return {quadro.primeiraLinha, quadro.linhasPorPagina, &quadro.colunas, membro.colunaObservacao,
+            membro.larguraObservacao, membro.separadorObservacao, 0, membro.colunaContinua};
+}
+
 // The state of one call.
-class Corrida {
+class Corrida : public U_CertificadoCorridaPedidos::Corrida {
 public:
     Corrida(hostabi::TF_CertificadoInspecao& tela, const Membro& membro, int comestivel)
-        : tela_(tela), membro_(membro), quadro_(comestivel == 1 ? membro.comestivel : membro.naoComestivel),
-          rd_(tela.RDprint1()), relatorio_(tela.Q_Relatorio()), linha_(quadro_.primeiraLinha) {}
-
-    void Executa() {
-        relatorio_.First();
-        FixaInicio();
-        if (!relatorio_.IsEmpty()) U_CertificadoBanco::CarimbaLotes(tela_);
-        while (!relatorio_.Eof()) ImprimeLinha();
-        ImprimeObservacao();
-        for (const QString asteriscos = Rotinas::ReplicaCaractere(u'*', membro_.larguraObservacao); !PaginaCheia();)
-            rd_.ImpF(linha_++, membro_.colunaObservacao, asteriscos, F);
-        ImprimeBloco();
-    }
+        : Corrida(tela, membro, comestivel == 1 ? membro.comestivel : membro.naoComestivel) {}
 
 private:
-    QString Campo(const char* nome) const { return relatorio_.FieldByName(QString::fromLatin1(nome)).AsString(); }
-    bool PaginaCheia() const { return linha_ - quadro_.primeiraLinha >= quadro_.linhasPorPagina; }
+    Corrida(hostabi::TF_CertificadoInspecao& tela, const Membro& membro, const Quadro& quadro)
+        : U_CertificadoCorridaPedidos::Corrida(tela, PaginaDe(membro, quadro)), membro_(membro), quadro_(quadro) {}
 
     QString Consignatario(const QString& texto) const {
         return membro_.corteConsignatario > 0 ? texto.left(membro_.corteConsignatario) : texto;
     }
 
-    void FixaInicio() {
+    void FixaInicio() override {
         destino_ = Campo("DESTINO");
         if (!membro_.fixaDigitados) {
             consignatario_ = Campo("CONSIGNATARIO");
@@ -157,49 +149,8 @@ private:
         data_ = DataEmissaoOuHoje(tela_);
     }
 
-    // A page break only when something is still to print on the row area.
-    void QuebraSeCheia() {
-        if (!PaginaCheia()) return;
-        const int bloco = ImprimeBloco();
-        rd_.ImpF(bloco, membro_.colunaContinua, QStringLiteral("CONTINUA..."), F);
-        linha_ = quadro_.primeiraLinha;
-        rd_.NovaPagina();
-        pagina_ = {};
-    }
-
-    void ImprimeLinha() {
-        QuebraSeCheia();
-        ImprimeItem(rd_, linha_, quadro_.colunas, relatorio_, 9, pagina_);
-        relatorio_.Next();
-        ++linha_;
-        tela_.ConsignatarioInicial = consignatario_;
-        tela_.DestinoInicial = destino_;
-        tela_.QuantidadeAcumulada = pagina_.quantidade;
-        tela_.PesoAcumulado = pagina_.peso;
-        U_CertificadoInspecao::ComparaConsignatarioDestino(tela_);
-    }
-
-    QString Observacao() const {
-        const QString separador = QString::fromLatin1(membro_.separadorObservacao);
-        const QString junta = U_TARVO::JuntaLinhas(tela_.edObsGeral().trimmed() + separador +
-                                                   tela_.Memo1().Text().trimmed() + separador +
-                                                   tela_.DBMemo1().Text().trimmed());
-        return junta.trimmed().isEmpty() ? junta : QStringLiteral("OBS: ") + junta;
-    }
-
-    void ImprimeObservacao() {
-        const int w = membro_.larguraObservacao;
-        for (QString resto = Observacao(); !resto.isEmpty(); resto.remove(0, w)) {
-            QuebraSeCheia();
-            const QString fatia = resto.left(w);
-            rd_.ImpF(linha_++, membro_.colunaObservacao, fatia + Rotinas::ReplicaCaractere(u'*', w - fatia.size()), F);
-        }
-    }
-
-    // Reads the row Q_Relatorio stands on: at a break the next one to print, at
-    // the end the last. Returns the block's first line, where the current line
-    // stays.
-    int ImprimeBloco() {
+    // Leaves the current line on the block's first line, where "CONTINUA..." goes.
+    void ImprimeBloco() override {
         linha_ += quadro_.linhasAntesDoBloco;
         QHash<QString, db::Value> v;
         const bool transferencia = tela_.CheckBox2();
@@ -210,8 +161,8 @@ private:
         const QDateTime data = membro_.fixaDigitados ? data_ : Hoje();
         v[QStringLiteral("@NOTAS")] = Digitado(tela_.edit_notas(), Campo("NOTAS"));
         v[QStringLiteral("@SERIE")] = tela_.edSerie();
-        v[QStringLiteral("@PESO")] = Peso(pagina_.peso);
-        v[QStringLiteral("@QUANTIDADE")] = QuantidadeTotal(pagina_.quantidade, 9);
+        v[QStringLiteral("@PESO")] = Peso(totais_.peso);
+        v[QStringLiteral("@QUANTIDADE")] = QuantidadeTotal(totais_.quantidade, 9);
         v[QStringLiteral("@GRAUS")] = tela_.edGrau1() + u' ' + tela_.edGrau2();
         v[QStringLiteral("@PONTO_EMBARQUE")] = ouTransferencia(tela_.edtPontoEmbarque(), Campo("PONTO_EMBARQUE"));
         v[QStringLiteral("@REMETENTE")] =
@@ -234,17 +185,11 @@ private:
         v[QStringLiteral("@MES")] = Mes(data);
         v[QStringLiteral("@ANO")] = Ano(data, 2);
         U_Posicoes::ImprimeBloco(rd_, *quadro_.bloco, {.valores = &v}, linha_);
-        return linha_;
     }
 
-    hostabi::TF_CertificadoInspecao& tela_;
     const Membro& membro_;
     const Quadro& quadro_;
-    print::TextPrinter& rd_;
-    db::Query& relatorio_;
-    int linha_;
-    TotaisPagina pagina_;
-    QString consignatario_, destino_, remetente_, embarcador_;
+    QString remetente_, embarcador_;
     QDateTime data_;
 };
 

@@ -7,7 +7,8 @@
 // A run: products check, page frame, start values, batch stamp, the rows page by
 // page (each full page closed by its data block and "CONTINUA..."), the
 // observation lines, asterisk lines up to the end of the row area, the final data
-// block. Every data block shows the totals of its own page.
+// block. Every data block shows the totals of its own page. The run is the one
+// U_CertificadoCorridaPedidos shares with the transit guides.
 #include <QString>
 
 #include "layouts/common/U_Posicoes.h"

@@ -6,9 +6,8 @@
 
 #include "U_CertificadoBanco.h"
 #include "U_CertificadoConvencoes.h"
-#include "U_CertificadoInspecao.h"
+#include "U_CertificadoCorridaPedidos.h"
 #include "framework/Rotinas.h"
-#include "framework/U_TARVO.h"
 #include "host/abi/TF_CertificadoInspecao.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -135,30 +134,22 @@ const Guia kDumarel{nullptr, true, 0,  kGeometriaDumarelA, kGeometriaDumarelB};
 const Guia kKavori {nullptr, true, 34, kGeometriaKavori,   kGeometriaKavori};
 // clang-format on
 
-const QString kContinua = QStringLiteral("CONTINUA...");
 constexpr int kColunaContinua = 125;
 
+U_CertificadoCorridaPedidos::Pagina PaginaDe(const Geometria& g) {
+    return {g.primeiraLinha, g.linhasPorPagina, &g.colunas, g.colunas[0], g.larguraObservacao, "",
+            g.linhasAteContinua, kColunaContinua};
+}
+
 // The state of one call.
-class Corrida {
+class Corrida : public U_CertificadoCorridaPedidos::Corrida {
 public:
     Corrida(hostabi::TF_CertificadoInspecao& tela, const Guia& guia)
-        : tela_(tela), guia_(guia), geometria_(tela.LayoutAlternativo != 0 ? guia.alternativa : guia.geometria),
-          rd_(tela.RDprint1()), relatorio_(tela.Q_Relatorio()), linha_(geometria_.primeiraLinha) {}
-
-    void Executa() {
-        relatorio_.First();
-        FixaInicio();
-        if (!relatorio_.IsEmpty()) U_CertificadoBanco::CarimbaLotes(tela_);
-        while (!relatorio_.Eof()) ImprimeLinha();
-        ImprimeObservacao();
-        for (const QString asteriscos = Rotinas::ReplicaCaractere(u'*', geometria_.larguraObservacao); !PaginaCheia();)
-            rd_.ImpF(linha_++, geometria_.colunas[0], asteriscos, F);
-        ImprimeRodape();
-    }
+        : Corrida(tela, guia, tela.LayoutAlternativo != 0 ? guia.alternativa : guia.geometria) {}
 
 private:
-    QString Campo(const char* nome) const { return relatorio_.FieldByName(QString::fromLatin1(nome)).AsString(); }
-    bool PaginaCheia() const { return linha_ - geometria_.primeiraLinha >= geometria_.linhasPorPagina; }
+    Corrida(hostabi::TF_CertificadoInspecao& tela, const Guia& guia, const Geometria& geometria)
+        : U_CertificadoCorridaPedidos::Corrida(tela, PaginaDe(geometria)), guia_(guia), geometria_(geometria) {}
 
     // The typed consignee as the footer weighs it: Quelvar takes the edit as it
     // stands, the others only when it holds more than blanks, cut to their width.
@@ -169,7 +160,7 @@ private:
         return guia_.corteConsignatario > 0 ? digitado.left(guia_.corteConsignatario) : digitado;
     }
 
-    void FixaInicio() {
+    void FixaInicio() override {
         destino_ = Campo("DESTINO");
         if (!guia_.valoresDaCorrida) {
             consignatario_ = Campo("CONSIGNATARIO");
@@ -181,51 +172,6 @@ private:
         remetente_ = DigitadoAparado(tela_.edit_remetente(), Campo("REMETENTE"));
         embarcador_ = DigitadoAparado(tela_.edit_embarcador(), Campo("EMBARCADOR"));
         data_ = DataEmissaoOuHoje(tela_);
-    }
-
-    // A page break only when something is still to print in the body.
-    void QuebraSeCheia() {
-        if (!PaginaCheia()) return;
-        ImprimeRodape();
-        rd_.ImpF(linha_ + geometria_.linhasAteContinua, kColunaContinua, kContinua, F);
-        linha_ = geometria_.primeiraLinha;
-        rd_.NovaPagina();
-        quantidadePagina_ = pesoPagina_ = 0;
-    }
-
-    void ImprimeLinha() {
-        QuebraSeCheia();
-        const double peso = relatorio_.FieldByName(QStringLiteral("PESO")).AsFloat();
-        const double quantidade = relatorio_.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        const int* c = geometria_.colunas;
-        rd_.ImpF(linha_, c[0], Campo("DESCRICAO"), F);
-        rd_.ImpF(linha_, c[1], Peso(peso), F);
-        rd_.ImpF(linha_, c[2], Quantidade(quantidade, 9), F);
-        rd_.ImpF(linha_, c[3], Campo("NATUREZA_VOLUME"), F);
-        quantidadePagina_ += quantidade;
-        pesoPagina_ += peso;
-        relatorio_.Next();
-        ++linha_;
-        tela_.ConsignatarioInicial = consignatario_;
-        tela_.DestinoInicial = destino_;
-        tela_.QuantidadeAcumulada = quantidadePagina_;
-        tela_.PesoAcumulado = pesoPagina_;
-        U_CertificadoInspecao::ComparaConsignatarioDestino(tela_);
-    }
-
-    QString Observacao() const {
-        const QString junta = U_TARVO::JuntaLinhas(tela_.edObsGeral().trimmed() + tela_.Memo1().Text().trimmed() +
-                                                   tela_.DBMemo1().Text().trimmed());
-        return junta.trimmed().isEmpty() ? junta : QStringLiteral("OBS: ") + junta;
-    }
-
-    void ImprimeObservacao() {
-        const int w = geometria_.larguraObservacao;
-        for (QString resto = Observacao(); !resto.isEmpty(); resto.remove(0, w)) {
-            QuebraSeCheia();
-            const QString fatia = resto.left(w);
-            rd_.ImpF(linha_++, geometria_.colunas[0], fatia + Rotinas::ReplicaCaractere(u'*', w - fatia.size()), F);
-        }
     }
 
     QString Transferencia(const QString& edit, const QString& doRelatorio) const {
@@ -241,8 +187,8 @@ private:
         const std::pair<const char*, std::function<db::Value()>> valores[] = {
             {"@NOTAS", [&] { return db::Value(Digitado(tela_.edit_notas(), Campo("NOTAS"))); }},
             {"@SERIE", [&] { return db::Value(tela_.edSerie()); }},
-            {"@PESO", [&] { return db::Value(Peso(pesoPagina_)); }},
-            {"@QUANTIDADE", [&] { return db::Value(QuantidadeTotal(quantidadePagina_, 9)); }},
+            {"@PESO", [&] { return db::Value(Peso(totais_.peso)); }},
+            {"@QUANTIDADE", [&] { return db::Value(QuantidadeTotal(totais_.quantidade, 9)); }},
             {"@GRAUS", [&] { return db::Value(tela_.edGrau1() + u' ' + tela_.edGrau2()); }},
             {"@PONTO_EMBARQUE", [&] { return db::Value(Transferencia(tela_.edtPontoEmbarque(), Campo("PONTO_EMBARQUE"))); }},
             {"@REMETENTE", [&] { return db::Value(Transferencia(tela_.edtRemetente(), remetente)); }},
@@ -275,7 +221,7 @@ private:
     }
 
     // Leaves the current line on the footer's first line.
-    void ImprimeRodape() {
+    void ImprimeBloco() override {
         linha_ += geometria_.linhasAteRodape;
         QHash<QString, db::Value> v;
         for (const U_Posicoes::Posicao& p : *geometria_.rodape) {
@@ -285,15 +231,9 @@ private:
         U_Posicoes::ImprimeBloco(rd_, *geometria_.rodape, {.valores = &v}, linha_);
     }
 
-    hostabi::TF_CertificadoInspecao& tela_;
     const Guia& guia_;
     const Geometria& geometria_;
-    print::TextPrinter& rd_;
-    db::Query& relatorio_;
-    int linha_;
-    double quantidadePagina_ = 0;
-    double pesoPagina_ = 0;
-    QString consignatario_, destino_, remetente_, embarcador_;
+    QString remetente_, embarcador_;
     QDateTime data_;
 };
 

@@ -8,7 +8,8 @@
 // by page (each full page closed by its footer and "CONTINUA..."), the
 // observation lines, '*' lines up to the end of the body, the last footer. Every
 // footer shows the totals of its own page; the body always holds exactly its
-// number of lines, so nothing can be written into it by hand.
+// number of lines, so nothing can be written into it by hand. The run is the
+// certificates' U_CertificadoCorridaPedidos.
 #include "layouts/common/U_Posicoes.h"
 
 namespace hostabi {

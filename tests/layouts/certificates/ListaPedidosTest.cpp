@@ -1,9 +1,8 @@
 // The order-list certificates (Quelvar, Dumarel, Kavori) on a screen of the test's
 // own, printed into a capture: frames, page breaks, observation and filler lines,
 // the data block and its "DIVERSOS" rule.
+#include "ListaPedidosConfere.h"
 #include "Rotinas.h"
-#include "TelaFalsa.h"
-#include "U_CertificadoConvencoes.h"
 #include "U_ImpressaoCertificadoSanitarioDumarel.h"
 #include "U_ImpressaoCertificadoSanitarioKavori.h"
 #include "U_ImpressaoCertificadoSanitarioQuelvar.h"
@@ -11,34 +10,11 @@
 namespace certificadofixture {
 namespace {
 
-using Layout = void (*)(hostabi::TF_CertificadoInspecao&);
 const Layout Quelvar = U_ImpressaoCertificadoSanitarioQuelvar::impressao_certificado_sanitario_quelvar;
 const Layout Dumarel = U_ImpressaoCertificadoSanitarioDumarel::impressao_certificado_sanitario_dumarel;
 const Layout Kavori = U_ImpressaoCertificadoSanitarioKavori::impressao_certificado_sanitario_kavori;
 
-using U_CertificadoConvencoes::Peso;
-using U_CertificadoConvencoes::Quantidade;
-using U_CertificadoConvencoes::QuantidadeTotal;
-
-QString Asteriscos(int n) { return QString(n, u'*'); }
-
-struct Esperado {
-    int linha, coluna;
-    QString texto;
-    int fonte = 64;
-};
-
-class ListaPedidosTest : public CertificadoFixture {
-protected:
-    void Confere(const std::vector<Esperado>& esperados, int pagina = 1) {
-        for (const Esperado& e : esperados) {
-            EXPECT_EQ(At(e.linha, e.coluna, pagina), e.texto) << "page " << pagina << " at " << e.linha << ',' << e.coluna;
-            if (!e.texto.isEmpty()) {
-                EXPECT_EQ(FonteEm(e.linha, e.coluna, pagina), e.fonte) << e.linha << ',' << e.coluna;
-            }
-        }
-    }
-};
+class ListaPedidosTest : public ListaPedidosFixture {};
 
 TEST_F(ListaPedidosTest, QuelvarEdibleFrameShiftsTheRowsAndPrintsTheWholeDataBlock) {
     Pedido(1, {1});

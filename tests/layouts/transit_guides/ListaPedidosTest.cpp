@@ -4,10 +4,9 @@
 // the products check and the batch stamp.
 #include <QDate>
 
+#include "ListaPedidosConfere.h"
 #include "Rotinas.h"
-#include "TelaFalsa.h"
 #include "U_CertificadoBanco.h"
-#include "U_CertificadoConvencoes.h"
 #include "U_ImpressaoGuiaTransitoDumarel.h"
 #include "U_ImpressaoGuiaTransitoKavori.h"
 #include "U_ImpressaoGuiaTransitoQuelvar.h"
@@ -16,22 +15,9 @@
 namespace certificadofixture {
 namespace {
 
-using Layout = void (*)(hostabi::TF_CertificadoInspecao&);
 const Layout Quelvar = U_ImpressaoGuiaTransitoQuelvar::ImpressaoGuiaTransitoQuelvar;
 const Layout Dumarel = U_ImpressaoGuiaTransitoDumarel::impressao_guia_transito_dumarel;
 const Layout Kavori = U_ImpressaoGuiaTransitoKavori::impressao_guia_transito_kavori;
-
-using U_CertificadoConvencoes::Peso;
-using U_CertificadoConvencoes::Quantidade;
-using U_CertificadoConvencoes::QuantidadeTotal;
-
-QString Asteriscos(int n) { return QString(n, u'*'); }
-
-struct Esperado {
-    int linha, coluna;
-    QString texto;
-    int fonte = 64;
-};
 
 // One geometry of a guide: where its body lies and where its footer prints.
 struct Geometria {
@@ -52,7 +38,7 @@ const Geometria kGeometrias[] = {
 
 double Dias(const QDate& data) { return double(QDate(1899, 12, 30).daysTo(data)); }
 
-class GuiaListaPedidosTest : public CertificadoFixture {
+class GuiaListaPedidosTest : public ListaPedidosFixture {
 protected:
     GuiaListaPedidosTest() {
         // The guides' footers print the plant's city of the row.
@@ -65,15 +51,6 @@ protected:
         db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));
         Linhas(linhas);
         db.Exec(QStringLiteral("UPDATE RELATORIO_TESTE SET CIDADE = 'SINOP'"));
-    }
-
-    void Confere(const std::vector<Esperado>& esperados, int pagina = 1, const char* caso = "") {
-        for (const Esperado& e : esperados) {
-            EXPECT_EQ(At(e.linha, e.coluna, pagina), e.texto) << caso << " page " << pagina << " at " << e.linha << ',' << e.coluna;
-            if (!e.texto.isEmpty()) {
-                EXPECT_EQ(FonteEm(e.linha, e.coluna, pagina), e.fonte) << caso << ' ' << e.linha << ',' << e.coluna;
-            }
-        }
     }
 
     QString Carimbo(double lote) {
