@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/host/print/DemoDatabaseTest.h"
 #include "tests/host/print/HostProcess.h"
 
 namespace {
@@ -13,35 +14,14 @@ namespace {
 using hosttest::Outcome;
 using hosttest::Program;
 
-class CertificadoAvulsoHostTest : public ::testing::Test {
+inline constexpr char kVentrel_3[] = "Ventrel_3";
+
+class CertificadoAvulsoHostTest : public hosttest::DemoDatabaseTest<kVentrel_3> {
 protected:
-    static void SetUpTestSuite() {
-        pristine_ = new QTemporaryDir;
-        // The session also binds Ventrel, which logs in on a connection of its own.
-        const Outcome criado = Program(QStringLiteral("tarvo-host"), {QStringLiteral("session")}, {},
-                                       {QStringLiteral("TARVO_DATABASE_PATH=") + pristine_->filePath(QStringLiteral("tarvo.db")),
-                                        QStringLiteral("TARVO_DATABASE_ROLEPASSWORD=Papel2026"),
-                                        QStringLiteral("TARVO_SESSION_PASSWORD=Sessão2026")});
-        ASSERT_EQ(criado.exitCode, 0) << criado.err.toStdString();
-    }
-    static void TearDownTestSuite() { delete pristine_; }
-
-    CertificadoAvulsoHostTest() { QFile::copy(pristine_->filePath(QStringLiteral("tarvo.db")), Banco()); }
-
-    QString Banco() const { return pasta.filePath(QStringLiteral("tarvo.db")); }
-    QString Arquivo(const char* nome) const { return pasta.filePath(QLatin1String(nome)); }
-    Outcome Imprime(const QString& exportacao, const QStringList& opcoes) {
-        return Program(QStringLiteral("tarvo-host"),
-                       QStringList{QStringLiteral("print"), QStringLiteral("--lib"), QStringLiteral("Ventrel_3"), exportacao} + opcoes,
-                       {}, {QStringLiteral("TARVO_DATABASE_PATH=") + Banco()});
-    }
     QString Em(int linha, int coluna, int tamanho) const {
         const QString pagina = QString::fromUtf8(hosttest::ReadFile(Arquivo("pagina.txt"))).split(u'\f').value(0);
         return pagina.split(u'\n').value(linha - 1).mid(coluna - 1, tamanho);
     }
-
-    static inline QTemporaryDir* pristine_ = nullptr;
-    QTemporaryDir pasta;
 };
 
 TEST_F(CertificadoAvulsoHostTest, TheDemoInvoicePrintsWithEachExport) {

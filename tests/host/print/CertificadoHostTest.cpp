@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/host/print/DemoDatabaseTest.h"
 #include "tests/host/print/HostProcess.h"
 
 namespace {
@@ -32,28 +33,10 @@ QString Consulta(const QString& banco, const char* sql) {
     return valor;
 }
 
-class CertificadoHostTest : public ::testing::Test {
+inline constexpr char kVentrel_2[] = "Ventrel_2";
+
+class CertificadoHostTest : public hosttest::DemoDatabaseTest<kVentrel_2> {
 protected:
-    static void SetUpTestSuite() {
-        pristine_ = new QTemporaryDir;
-        // The session also binds Ventrel, which logs in on a connection of its own.
-        const Outcome criado = Program(QStringLiteral("tarvo-host"), {QStringLiteral("session")}, {},
-                                       {QStringLiteral("TARVO_DATABASE_PATH=") + pristine_->filePath(QStringLiteral("tarvo.db")),
-                                        QStringLiteral("TARVO_DATABASE_ROLEPASSWORD=Papel2026"),
-                                        QStringLiteral("TARVO_SESSION_PASSWORD=Sessão2026")});
-        ASSERT_EQ(criado.exitCode, 0) << criado.err.toStdString();
-    }
-    static void TearDownTestSuite() { delete pristine_; }
-
-    CertificadoHostTest() { QFile::copy(pristine_->filePath(QStringLiteral("tarvo.db")), Banco()); }
-
-    QString Banco() const { return pasta.filePath(QStringLiteral("tarvo.db")); }
-    QString Arquivo(const char* nome) const { return pasta.filePath(QLatin1String(nome)); }
-    Outcome Imprime(const QString& exportacao, const QStringList& opcoes) {
-        return Program(QStringLiteral("tarvo-host"),
-                       QStringList{QStringLiteral("print"), QStringLiteral("--lib"), QStringLiteral("Ventrel_2"), exportacao} + opcoes,
-                       {}, {QStringLiteral("TARVO_DATABASE_PATH=") + Banco()});
-    }
     // The document and number on the demo batches 2601 and 2602 (the plant's) and
     // 2603 (another plant's).
     QString Carimbos() {
@@ -73,9 +56,6 @@ protected:
     static QString Em(const QString& pagina, int linha, int coluna, int tamanho) {
         return pagina.split(u'\n').value(linha - 1).mid(coluna - 1, tamanho);
     }
-
-    static inline QTemporaryDir* pristine_ = nullptr;
-    QTemporaryDir pasta;
 };
 
 TEST_F(CertificadoHostTest, DemoCertificatesPrintAndStampThePlantsBatches) {

@@ -1,0 +1,43 @@
+#pragma once
+// The end-to-end fixture of a library's print exports: one demo database made by
+// `tarvo-host session` for the whole suite, copied into a folder of each test's
+// own, and `tarvo-host print --lib LIBRARY` run on that copy.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/host/print/HostProcess.h"
+
+namespace hosttest {
+
+template <const char* Biblioteca>
+class DemoDatabaseTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        pristine_ = new QTemporaryDir;
+        // The session also binds Ventrel, which logs in on a connection of its own.
+        const Outcome criado = Program(QStringLiteral("tarvo-host"), {QStringLiteral("session")}, {},
+                                       {QStringLiteral("TARVO_DATABASE_PATH=") + pristine_->filePath(QStringLiteral("tarvo.db")),
+                                        QStringLiteral("TARVO_DATABASE_ROLEPASSWORD=Papel2026"),
+                                        QStringLiteral("TARVO_SESSION_PASSWORD=Sessão2026")});
+        ASSERT_EQ(criado.exitCode, 0) << criado.err.toStdString();
+    }
+    static void TearDownTestSuite() { delete pristine_; }
+
+    DemoDatabaseTest() { QFile::copy(pristine_->filePath(QStringLiteral("tarvo.db")), Banco()); }
+
+    QString Banco() const { return pasta.filePath(QStringLiteral("tarvo.db")); }
+    QString Arquivo(const char* nome) const { return pasta.filePath(QLatin1String(nome)); }
+    Outcome Imprime(const QString& exportacao, const QStringList& opcoes) {
+        return Program(QStringLiteral("tarvo-host"),
+                       QStringList{QStringLiteral("print"), QStringLiteral("--lib"), QLatin1String(Biblioteca), exportacao} +
+                           opcoes,
+                       {}, {QStringLiteral("TARVO_DATABASE_PATH=") + Banco()});
+    }
+
+    static inline QTemporaryDir* pristine_ = nullptr;
+    QTemporaryDir pasta;
+};
+
+}  // namespace hosttest
