@@ -64,6 +64,8 @@ const std::vector<MenuExport>& MenuExports() {
         {QStringLiteral("ex_impressao_nota_avulsa_clostra"), QStringLiteral("Clostra"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_zenquil"), QStringLiteral("Zenquil"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_ImpressaoNotaAvulsaPelumbo"), QStringLiteral("Pelumbo"), ExportKind::NotaAvulsa},
+        {QStringLiteral("ex_impressao_nota_avulsa_ferlanda"), QStringLiteral("Ferlanda"), ExportKind::NotaAvulsa},
+        {QStringLiteral("ex_impressao_nota_avulsa_trovesa"), QStringLiteral("Trovesa"), ExportKind::NotaAvulsa},
         Devolucao("ex_impressao_nota_devolucao_cumbrel", "Cumbrel"),
         Devolucao("ex_impressao_nota_devolucao_cumbrel_continuo", "Cumbrel, formulário contínuo"),
         Devolucao("ex_impressao_nota_devolucao_cumbrel_monsaro", "Cumbrel, planta Monsaro"),

@@ -152,9 +152,9 @@ void Blocos::MudaPagina() {
         rd_.Imp(linhaProduto, regras_.colunaATransportar, kATransportar + text::FormatFloat(QStringLiteral("##,###,##0.00"), totalProdutos));
     if (totalServicos > 0)
         rd_.Imp(linhaServico, regras_.colunaATransportar, kATransportar + text::FormatFloat(QStringLiteral("##,###,##0.00"), totalServicos));
-    if (ganchos_.fimPagina) ganchos_.fimPagina();
+    if (ganchos_.fimPagina) ganchos_.fimPagina(*this);
     rd_.NovaPagina();
-    if (ganchos_.inicioPagina) ganchos_.inicioPagina();
+    if (ganchos_.inicioPagina) ganchos_.inicioPagina(*this);
     linhaProduto = regras_.linhaProdutoContinuacao;
     linhaServico = regras_.primeiraLinhaServico;
     linhasProduto = 0;
@@ -172,6 +172,48 @@ void Blocos::Escreve(int linha, int coluna, const QString& texto, int fonte) con
     if (texto.isEmpty()) return;
     if (fonte == 0) rd_.Imp(linha, coluna, texto);
     else rd_.ImpF(linha, coluna, texto, fonte);
+}
+
+QStringList Itens(bool produtos) {
+    QStringList sql{
+        QStringLiteral(" SELECT"),
+        QStringLiteral("      TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO,"),
+        QStringLiteral("      'I' TIPO, "),
+        QStringLiteral("      NS.CODIGO_PRODUTO, "),
+        QStringLiteral("      NS.DESCRICAO,"),
+        QStringLiteral("      DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,"),
+        QStringLiteral("      DECODE(TRUNC(NS.CODIGO_NATUREZA_OPERACAO - TRUNC(NS.CODIGO_NATUREZA_OPERACAO),1),0,"
+                       "TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999')"),
+        QStringLiteral("                                                                  "
+                       ",TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999.9')) CODIGO_NATUREZA_OPERACAO,"),
+        QStringLiteral("      NS.PESO, "),
+        QStringLiteral("      (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO,"),
+        QStringLiteral("      NS.VALOR_TOTAL,"),
+        QStringLiteral("      NS.INSS,"),
+        QStringLiteral("      NS.IRRF,"),
+        QStringLiteral("      NS.IPI,"),
+        QStringLiteral("      NS.IPI_VALOR,"),
+        QStringLiteral("      NS.ICMS,"),
+        QStringLiteral("      NS.CODIGO_SITUACAO_TRIBUTARIA,"),
+        QStringLiteral("      NS.CODIGO_UNIDADE_MEDIDA,"),
+    };
+    if (produtos) {
+        sql << QStringLiteral("      CF.Codigo_Classificacao Codigo_Classificacao,")
+            << QStringLiteral("      P.Classificacao_Fiscal")
+            << QStringLiteral(" FROM TARVO_MAT.ITEM_NOTA_SERVICO NS,")
+            << QStringLiteral("      TARVO_VEN.PRODUTO P,")
+            << QStringLiteral("      TARVO_FIS.CLASSIFICACAO_FISCAL CF")
+            << QStringLiteral("WHERE SEQUENCIAL_NOTA_SAIDA         = :SEQ_NOTA")
+            << QStringLiteral("  AND P.Codigo_Produto (+)          = NS.Codigo_Produto")
+            << QStringLiteral("  AND CF.Id_Classificacao_Fiscal(+) = P.Id_Classificacao_Fiscal")
+            << QStringLiteral("  AND NS.TIPO = 'P' ");
+    } else {
+        sql << QStringLiteral("      0 Codigo_Classificacao,") << QStringLiteral("      '' Classificacao_Fiscal")
+            << QStringLiteral(" FROM TARVO_MAT.ITEM_NOTA_SERVICO NS")
+            << QStringLiteral("WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA") << QStringLiteral("  AND NS.TIPO = 'S' ");
+    }
+    sql << QStringLiteral("ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO");
+    return sql;
 }
 
 void AbreLista(db::Query& lista, const QStringList& sql, double nota) {

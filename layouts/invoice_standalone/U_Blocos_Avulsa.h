@@ -82,8 +82,8 @@ struct Ganchos {
     std::function<void(Blocos& blocos)> aposServicos = {};
     // The page change: after the carried-forward lines and before NovaPagina,
     // then after NovaPagina and before the brought-forward lines.
-    std::function<void()> fimPagina = {};
-    std::function<void()> inicioPagina = {};
+    std::function<void(Blocos& blocos)> fimPagina = {};
+    std::function<void(Blocos& blocos)> inicioPagina = {};
 };
 
 // The item area of one invoice, over its product and service lists (opened, on
@@ -125,6 +125,10 @@ private:
     const Ganchos& ganchos_;
 };
 
+// The invoice's products (TIPO 'P', with their fiscal classification) or services
+// (TIPO 'S') in their order, each row tagged TIPO 'I', with the item's own unit and
+// its operation code as text (four digits when whole, else one decimal).
+QStringList Itens(bool produtos);
 // Opens an item list of the invoice `nota` on the library's connection (parameter
 // SEQ_NOTA) and goes to its first row.
 void AbreLista(db::Query& lista, const QStringList& sql, double nota);

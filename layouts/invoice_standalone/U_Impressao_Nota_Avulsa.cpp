@@ -363,7 +363,8 @@ void ImprimeNota(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, db::Quer
         corrida.numero = Numero(corrida, layout);
         ValoresDaNota(corrida);
         layout.compoe(corrida);
-        if (!corrida.JaImpressa()) MarcaImpressa(corrida, layout);
+        const bool previa = layout.marcaSemPreview && rd.OpcoesPreview.Preview;
+        if (!corrida.JaImpressa() && !previa) MarcaImpressa(corrida, layout);
     } catch (...) {
         if (!havia && conexao.InTransaction()) conexao.Rollback();
         throw;

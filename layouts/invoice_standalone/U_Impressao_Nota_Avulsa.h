@@ -149,6 +149,7 @@ struct Layout {
     VarianteCabecalho cabecalho = {};
     QStringList sqlCabecalho = {};       // the layout's own header statement, if any
     VarianteMarca marca = {};
+    bool marcaSemPreview = false;        // a run left in the preview marks nothing
     std::function<void(Corrida&)> compoe = {};  // the page of one invoice
 };
 

@@ -92,35 +92,6 @@ const U_Blocos_Avulsa::Regras kRegras{
     .larguraServico = 80,
 };
 
-const QStringList kServicos{
-    QStringLiteral(" SELECT"),
-    QStringLiteral("      TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO,"),
-    QStringLiteral("      'I' TIPO, "),
-    QStringLiteral("      NS.CODIGO_PRODUTO, "),
-    QStringLiteral("      NS.DESCRICAO,"),
-    QStringLiteral("      DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,"),
-    QStringLiteral("      DECODE(TRUNC(NS.CODIGO_NATUREZA_OPERACAO - TRUNC(NS.CODIGO_NATUREZA_OPERACAO),1),0,"
-                   "TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999')"),
-    QStringLiteral("                                                                  "
-                   ",TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999.9')) CODIGO_NATUREZA_OPERACAO,"),
-    QStringLiteral("      NS.PESO, "),
-    QStringLiteral("      (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO,"),
-    QStringLiteral("      NS.VALOR_TOTAL,"),
-    QStringLiteral("      NS.INSS,"),
-    QStringLiteral("      NS.IRRF,"),
-    QStringLiteral("      NS.IPI,"),
-    QStringLiteral("      NS.IPI_VALOR,"),
-    QStringLiteral("      NS.ICMS,"),
-    QStringLiteral("      NS.CODIGO_SITUACAO_TRIBUTARIA,"),
-    QStringLiteral("      NS.CODIGO_UNIDADE_MEDIDA,"),
-    QStringLiteral("      0 Codigo_Classificacao,"),
-    QStringLiteral("      '' Classificacao_Fiscal"),
-    QStringLiteral(" FROM TARVO_MAT.ITEM_NOTA_SERVICO NS"),
-    QStringLiteral("WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"),
-    QStringLiteral("  AND NS.TIPO = 'S' "),
-    QStringLiteral("ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO"),
-};
-
 const U_Impressao_Nota_Avulsa::Consulta kTotalServicos{
     {QStringLiteral("SELECT SUM(I.valor_total) valor_total_servico,       MAX(I.iss) aliquota_iss                  "
                     "FROM TARVO_MAT.ITEM_NOTA_SERVICO I           WHERE I.sequencial_nota_saida = :Sequencial     "
@@ -152,18 +123,18 @@ void ImprimeItens(Corrida& c) {
     db::Query produtos(U_Impressao_Nota_Avulsa::Data_Base());
     db::Query servicos(U_Impressao_Nota_Avulsa::Data_Base());
     U_Blocos_Avulsa::AbreLista(produtos, Itens(true), nota);
-    U_Blocos_Avulsa::AbreLista(servicos, kServicos, nota);
+    U_Blocos_Avulsa::AbreLista(servicos, U_Blocos_Avulsa::Itens(false), nota);
     const U_Blocos_Avulsa::Ganchos ganchos{
         .produto = [&](const db::Query& p, int linha) { U_Posicoes::Imprime(c.rd, kProduto, {&p, &c.valores}, linha); },
         .servico = [&](const db::Query& s, int linha) { U_Posicoes::Imprime(c.rd, kServico, {&s, &c.valores}, linha); },
         .retencao = [&](const db::Query& s, double retido, int linha) { ImprimeRetencao(c.rd, s, retido, linha); },
         .fimPagina =
-            [&] {
+            [&](U_Blocos_Avulsa::Blocos&) {
                 U_Transporte::PreencheQuadros(c.rd, kMascaras);
                 c.rd.ImpF(69, 71, text::FormatFloat(QStringLiteral("000000"), c.numero), 8);
             },
         .inicioPagina =
-            [&] {
+            [&](U_Blocos_Avulsa::Blocos&) {
                 c.Imprime(kCabecalho);
                 c.rd.Imp(19, 114, U_TARVO::DataHoraServidor().toString(QStringLiteral("hh:mm:ss")));
             },

@@ -77,6 +77,8 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_avulsa_clostra",
             "ex_impressao_nota_avulsa_zenquil",
             "ex_ImpressaoNotaAvulsaPelumbo",
+            "ex_impressao_nota_avulsa_ferlanda",
+            "ex_impressao_nota_avulsa_trovesa",
             "ex_impressao_duplicata_varnique",
             "ex_impressao_duplicata_caspiro",
             "ex_impressao_duplicata_mirandel",
