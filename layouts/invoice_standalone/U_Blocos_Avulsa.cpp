@@ -216,6 +216,17 @@ QStringList Itens(bool produtos) {
     return sql;
 }
 
+const U_Impressao_Nota_Avulsa::Consulta kIss{
+    {
+        QStringLiteral("Select"),
+        QStringLiteral("SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS"),
+        QStringLiteral("FROM TARVO_FIS.TRIBUTACAO_SAIDA"),
+        QStringLiteral("WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("AND CODIGO_TIPO_IMPOSTO = 11"),
+    },
+    "SEQUENCIAL_NOTA_SAIDA",
+};
+
 void AbreLista(db::Query& lista, const QStringList& sql, double nota) {
     lista.SQL().Assign(sql);
     lista.ParamByName(QStringLiteral("SEQ_NOTA")).SetValue(nota);

@@ -17,6 +17,8 @@
 #include <functional>
 #include <vector>
 
+#include "U_Impressao_Nota_Avulsa.h"
+
 namespace db {
 class Query;
 }
@@ -129,6 +131,9 @@ private:
 // (TIPO 'S') in their order, each row tagged TIPO 'I', with the item's own unit and
 // its operation code as text (four digits when whole, else one decimal).
 QStringList Itens(bool produtos);
+// The invoice's service tax (VALOR_ISS, tax type 11).
+extern const U_Impressao_Nota_Avulsa::Consulta kIss;
+
 // Opens an item list of the invoice `nota` on the library's connection (parameter
 // SEQ_NOTA) and goes to its first row.
 void AbreLista(db::Query& lista, const QStringList& sql, double nota);

@@ -11,14 +11,18 @@
 
 namespace U_Grades_Avulsa {
 
-const Consulta kTitulos{
-    [] {
-        QStringList sql = U_Impressao_Nota_Avulsa::kTitulos.sql;
-        sql[1] = QStringLiteral("        T.VALOR VALOR ");
-        return sql;
-    }(),
-    "SEQUENCIAL_NOTA_SAIDA",
-};
+// Built on first use: the family's statements are globals of another unit.
+const Consulta& Titulos() {
+    static const Consulta titulos{
+        [] {
+            QStringList sql = U_Impressao_Nota_Avulsa::kTitulos.sql;
+            sql[1] = QStringLiteral("        T.VALOR VALOR ");
+            return sql;
+        }(),
+        "SEQUENCIAL_NOTA_SAIDA",
+    };
+    return titulos;
+}
 
 const Consulta kTotalProdutos{
     {
@@ -36,17 +40,6 @@ const Consulta kTotalServicos{
     "Sequencial",
 };
 
-const Consulta kIss{
-    {
-        QStringLiteral("Select"),
-        QStringLiteral("SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS"),
-        QStringLiteral("FROM TARVO_FIS.TRIBUTACAO_SAIDA"),
-        QStringLiteral("WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
-        QStringLiteral("AND CODIGO_TIPO_IMPOSTO = 11"),
-    },
-    "SEQUENCIAL_NOTA_SAIDA",
-};
-
 double Soma(const Corrida& c, const Consulta& consulta, const char* campo) {
     double soma = 0;
     c.ParaCada(consulta, [&](const db::Query& linha, int) { soma = linha.FieldByName(QString::fromLatin1(campo)).AsFloat(); });
@@ -60,7 +53,7 @@ QString Valor(double valor, const char* mascara, int largura) {
 
 void ImprimeTitulos(Corrida& c, int linha, const std::vector<Par>& pares) {
     const int porLinha = int(pares.size());
-    c.ParaCada(kTitulos, [&](const db::Query& titulo, int indice) {
+    c.ParaCada(Titulos(), [&](const db::Query& titulo, int indice) {
         const Par& par = pares[std::size_t(indice % porLinha)];
         const int l = linha + indice / porLinha;
         c.rd.Imp(l, par.vencimento, titulo.FieldByName(QStringLiteral("data_vencimento")).AsString());

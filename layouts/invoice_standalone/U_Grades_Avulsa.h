@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "U_Blocos_Avulsa.h"
 #include "U_Impressao_Nota_Avulsa.h"
 #include "U_Posicoes.h"
 
@@ -31,12 +32,11 @@ inline const U_Impressao_Nota_Avulsa::VarianteCabecalho kVarianteCabecalho{
     .semEmpresa = true, .aposCategoria = QStringLiteral(" CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO,")};
 
 // The receivables by due date without their numbers; the totals of the invoice's
-// products (VALOR_TOTAL_PRODUTO) and services (VALOR_TOTAL_SERVICO), and its
-// service tax (VALOR_ISS).
-extern const Consulta kTitulos;
+// products (VALOR_TOTAL_PRODUTO) and services (VALOR_TOTAL_SERVICO).
+const Consulta& Titulos();
 extern const Consulta kTotalProdutos;
 extern const Consulta kTotalServicos;
-extern const Consulta kIss;
+using U_Blocos_Avulsa::kIss;
 
 // The value of `campo` in the first row of a per-invoice statement; null is 0.
 double Soma(const Corrida& corrida, const Consulta& consulta, const char* campo);

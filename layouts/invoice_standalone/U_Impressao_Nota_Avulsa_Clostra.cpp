@@ -98,17 +98,6 @@ const U_Impressao_Nota_Avulsa::Consulta kTotalServicos{
                     "AND tipo = 'S'")},
     "Sequencial",
 };
-const U_Impressao_Nota_Avulsa::Consulta kIss{
-    {
-        QStringLiteral("Select"),
-        QStringLiteral("SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS"),
-        QStringLiteral("FROM TARVO_FIS.TRIBUTACAO_SAIDA"),
-        QStringLiteral("WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
-        QStringLiteral("AND CODIGO_TIPO_IMPOSTO = 11"),
-    },
-    "SEQUENCIAL_NOTA_SAIDA",
-};
-
 void ImprimeRetencao(print::TextPrinter& rd, const db::Query& servico, double retido, int linha) {
     rd.ImpF(linha, 8,
             QStringLiteral("Imposto de Renda Retido na Fonte ") +
@@ -146,7 +135,7 @@ void ImprimeItens(Corrida& c) {
     c.VerificaLimite(20);
     if (blocos.quantidadeServicos == 0) return;
     c.ParaCada(kTotalServicos, [&](const db::Query& total, int) { U_Posicoes::Imprime(c.rd, kServicoTotal, {&total, &c.valores}); });
-    c.ParaCada(kIss, [&](const db::Query& iss, int) { U_Posicoes::Imprime(c.rd, kValorIss, {&iss, &c.valores}); });
+    c.ParaCada(U_Blocos_Avulsa::kIss, [&](const db::Query& iss, int) { U_Posicoes::Imprime(c.rd, kValorIss, {&iss, &c.valores}); });
 }
 
 void Compoe(Corrida& c) {

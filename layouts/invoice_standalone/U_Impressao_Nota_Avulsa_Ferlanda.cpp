@@ -124,7 +124,8 @@ const Consulta kIcmsOrgaoPublico{
 };
 
 // One row per tax rate whose base the ICMS group reduces, with its note and summed base.
-const Consulta kBaseReduzida{
+const Consulta& BaseReduzida() {
+    static const Consulta base{
     [] {
         QStringList sql{
             QStringLiteral("SELECT V.ALIQUOTA,"),
@@ -148,7 +149,9 @@ const Consulta kBaseReduzida{
         return sql;
     }(),
     "sequencial_nota",
-};
+    };
+    return base;
+}
 
 // A row when an item of the invoice is a registered product.
 const Consulta kProdutosCadastrados{
@@ -193,8 +196,8 @@ void ImprimeNotas(Corrida& c) {
         if (icms > 0)
             c.rd.ImpF(linha++, 2, QStringLiteral("Valor do ICMS descontado R$ ") + text::FormatFloat(QStringLiteral("#,###,##0.00"), icms), 32);
         linha = ImprimeAdicionais(c, linha);
-    } else if (Linhas(c, kBaseReduzida) > 0) {
-        c.ParaCada(kBaseReduzida, [&](const db::Query& base, int) {
+    } else if (Linhas(c, BaseReduzida()) > 0) {
+        c.ParaCada(BaseReduzida(), [&](const db::Query& base, int) {
             c.rd.ImpF(linha, 2, base.FieldByName(QStringLiteral("OBSERVACAO")).AsString(), 64);
             c.rd.ImpF(linha++, 29, Valor(base.FieldByName(QStringLiteral("BASE_CALCULO")).AsFloat()), 64);
         });

@@ -104,14 +104,17 @@ QStringList Produtos() {
     return sql;
 }
 
-const Consulta kNotasIcms{
-    [] {
-        QStringList sql = U_Impressao_Nota_Avulsa::kObservacoesIcms.sql;
-        sql[0] = U_Impressao_Nota_Avulsa::ComTag(sql[0], QStringLiteral("PRG#7962"));
-        return sql;
-    }(),
-    U_Impressao_Nota_Avulsa::kObservacoesIcms.parametro,
-};
+const Consulta& NotasIcms() {
+    static const Consulta notas{
+        [] {
+            QStringList sql = U_Impressao_Nota_Avulsa::kObservacoesIcms.sql;
+            sql[0] = U_Impressao_Nota_Avulsa::ComTag(sql[0], QStringLiteral("PRG#7962"));
+            return sql;
+        }(),
+        U_Impressao_Nota_Avulsa::kObservacoesIcms.parametro,
+    };
+    return notas;
+}
 
 QString Texto(const Corrida& c, const char* campo) { return c.Campo(QString::fromLatin1(campo)).AsString(); }
 double Numero(const Corrida& c, const char* campo) { return c.Campo(QString::fromLatin1(campo)).AsFloat(); }
@@ -126,7 +129,7 @@ int ImprimeEmPedacos(Corrida& c, int linha, const QString& texto, int largura) {
 
 void ImprimeRodape(Corrida& c, int linha) {
     linha = ImprimeEmPedacos(c, linha, Texto(c, "OBSERVACOES_CORPO"), 150);
-    c.ParaCada(kNotasIcms, [&](const db::Query& nota, int) {
+    c.ParaCada(NotasIcms(), [&](const db::Query& nota, int) {
         linha = ImprimeEmPedacos(c, linha, nota.FieldByName(QStringLiteral("OBSERVACAO")).AsString(), 145);
     });
     c.rd.Imp(60, 3, Valor(Numero(c, "BASE_ICMS")));

@@ -1,6 +1,8 @@
-// tarvo-host print of the Clostra, Zenquil and Pelumbo stand-alone exports on
-// their demo invoices, to the text grid and a PDF: Clostra's preview document
-// reaches the files, and Zenquil hands the company-3 invoices to Clostra's form.
+// tarvo-host print of the stand-alone exports whose forms have a product and a
+// service block (Clostra, Ferlanda, Trovesa) and of the Zenquil and Pelumbo
+// forms on their demo invoices, to the text grid and a PDF: Clostra's preview
+// document reaches the files, Zenquil hands the company-3 invoices to Clostra's
+// form, and the grid forms mark nothing when the run stays in the preview.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -14,7 +16,7 @@
 
 namespace {
 
-class HostPrintClostra : public ::testing::Test {
+class HostPrintBlocos : public ::testing::Test {
 protected:
     // Prints `chaves` with `exportacao` to `nome`.txt and `nome`.pdf; the pages of the text.
     QStringList Imprime(const QString& exportacao, const QStringList& chaves, const QString& nome) {
@@ -30,6 +32,12 @@ protected:
     static QString Em(const QString& pagina, int linha, int coluna, int tamanho) {
         return pagina.split(u'\n').value(linha - 1).mid(coluna - 1, tamanho);
     }
+    testsupport::HostRun Roda(const QStringList& argumentos) {
+        return testsupport::RunHost(pasta.filePath(u"tarvo.db"_qs), QStringList{u"print"_qs} + argumentos);
+    }
+    QString Situacao(double nota) {
+        return Valor(R"(SELECT SITUACAO FROM "TARVO_MAT.NOTA_SAIDA" WHERE SEQUENCIAL_NOTA_SAIDA = :chave)", nota);
+    }
     QString Valor(const char* sql, double chave) {
         db::Connection conexao;
         conexao.Open(pasta.filePath(u"tarvo.db"_qs));
@@ -43,7 +51,7 @@ protected:
     QTemporaryDir pasta;
 };
 
-TEST_F(HostPrintClostra, EachFormPrintsItsDemoInvoicesAndMarksThem) {
+TEST_F(HostPrintBlocos, EachFormPrintsItsDemoInvoicesAndMarksThem) {
     // Company 3 goes to Clostra: its number place, and two pages for 3801.
     QStringList paginas = Imprime(u"ex_impressao_nota_avulsa_zenquil"_qs, {u"3801"_qs, u"3802"_qs}, u"zenquil3"_qs);
     ASSERT_EQ(paginas.size(), 3);
@@ -70,6 +78,30 @@ TEST_F(HostPrintClostra, EachFormPrintsItsDemoInvoicesAndMarksThem) {
     }
     EXPECT_EQ(Valor(R"(SELECT NUMERO_TITULO FROM "TARVO_FIN.TITULO_RECEBER" WHERE SEQUENCIAL_TITULO_RECEBER = :chave)", 3808),
               u"3803-5");
+}
+
+// Left in the preview the grid forms mark nothing; printed, each invoice is
+// marked and its receivables renumbered.
+TEST_F(HostPrintBlocos, GridFormsMarkTheirDemoInvoicesOnlyWhenPrinted) {
+    const QStringList chaves{u"4701"_qs, u"4702"_qs, u"4703"_qs};
+    const testsupport::HostRun previa = Roda(QStringList{u"ex_impressao_nota_avulsa_trovesa"_qs} + chaves + QStringList{u"--preview"_qs});
+    ASSERT_EQ(previa.code, 0) << previa.err.toStdString();
+    for (const QString& chave : chaves) EXPECT_EQ(Situacao(chave.toDouble()), u"A");
+
+    QStringList paginas = Imprime(u"ex_impressao_nota_avulsa_ferlanda"_qs, chaves, u"ferlanda"_qs);
+    QStringList numeros;
+    for (const QString& pagina : paginas) numeros << Em(pagina, 6, 70, 6);
+    EXPECT_EQ(numeros, (QStringList{u"004701"_qs, u"004702"_qs, u"004703"_qs, u"004703"_qs}));
+    EXPECT_TRUE(paginas.value(0).split(u'\n').value(58).contains(u"Valor do ICMS descontado R$ 360,00"_qs));
+    EXPECT_TRUE(paginas.value(1).split(u'\n').value(58).contains(u"Base Calc.Reduzida12%.R$"_qs));
+    for (const QString& chave : chaves) EXPECT_EQ(Situacao(chave.toDouble()), u"I");
+    EXPECT_EQ(Valor(R"(SELECT NUMERO_TITULO FROM "TARVO_FIN.TITULO_RECEBER" WHERE SEQUENCIAL_TITULO_RECEBER = :chave)", 4707),
+              u"4703-4");
+
+    paginas = Imprime(u"ex_impressao_nota_avulsa_trovesa"_qs, chaves, u"trovesa"_qs);
+    numeros.clear();
+    for (const QString& pagina : paginas) numeros << Em(pagina, 90, 151, 6);
+    EXPECT_EQ(numeros, (QStringList{u"004701"_qs, u"004702"_qs, u"004703"_qs, u"004703"_qs}));
 }
 
 }  // namespace
