@@ -48,6 +48,11 @@
 #include "U_Impressao_Nota_Avulsa_Cumbrel_Perudal.h"
 #include "U_Impressao_Nota_Avulsa_Cumbrel_Rosteiro.h"
 #include "U_ImpressaoNotaAvulsaTesmundoOrquelo.h"
+#include "U_Impressao_Nota_Avulsa_Clostra.h"
+#include "U_Impressao_Nota_Avulsa_Zenquil.h"
+#include "U_ImpressaoNotaAvulsaPelumbo.h"
+#include "U_Impressao_Nota_Avulsa_Ferlanda.h"
+#include "U_Impressao_Nota_Avulsa_Trovesa.h"
 #include "U_Impressao_Nota_Devolucao_Caspiro.h"
 #include "U_Impressao_Nota_Saida_Solvaro.h"
 #include "U_Impressao_Nota_Saida_Varnique.h"
@@ -147,6 +152,11 @@ TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel_continuo(hostabi::TF_Nota_Avu
 TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel_perudal(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Cumbrel_Perudal::impressao_nota_avulsa_cumbrel_perudal(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel_rosteiro(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Cumbrel_Rosteiro::impressao_nota_avulsa_cumbrel_rosteiro(*tela, *rd); }
 TARVO_EXPORT void ex_ImpressaoNotaAvulsaTesmundoOrquelo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaAvulsaTesmundoOrquelo::ImpressaoNotaAvulsaTesmundoOrquelo(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_clostra(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Clostra::impressao_nota_avulsa_clostra(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_zenquil(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Zenquil::impressao_nota_avulsa_zenquil(*tela, *rd); }
+TARVO_EXPORT void ex_ImpressaoNotaAvulsaPelumbo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaAvulsaPelumbo::ImpressaoNotaAvulsaPelumbo(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_ferlanda(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Ferlanda::impressao_nota_avulsa_ferlanda(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_trovesa(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Trovesa::impressao_nota_avulsa_trovesa(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_duplicata_varnique(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Varnique::impressao_duplicata_varnique(*tela); }
 TARVO_EXPORT void ex_impressao_duplicata_caspiro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Caspiro::impressao_duplicata_caspiro(*tela); }
 TARVO_EXPORT void ex_impressao_duplicata_mirandel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Mirandel::impressao_duplicata_mirandel(*tela); }
