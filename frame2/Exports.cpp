@@ -2,9 +2,11 @@
 // defined here and nowhere else, each a one-line forwarder.
 #include "U_ImpressaoCertificadoSanitarioDumarel.h"
 #include "U_ImpressaoCertificadoSanitarioKavori.h"
+#include "U_ImpressaoCertificadoSanitarioPristano.h"
 #include "U_ImpressaoCertificadoSanitarioQuelvar.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel_Perudal.h"
+#include "U_Impressao_Certificado_Sanitario_Selvono.h"
 #include "U_ImpressaoGuiaTransitoDumarel.h"
 #include "U_ImpressaoGuiaTransitoKavori.h"
 #include "U_ImpressaoGuiaTransitoQuelvar.h"
@@ -37,6 +39,12 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel(hostabi::TF_Certifi
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel_perudal(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Cumbrel_Perudal::impressao_certificado_sanitario_cumbrel_perudal(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_selvono(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Selvono::impressao_certificado_sanitario_selvono(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_pristano(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoCertificadoSanitarioPristano::impressao_certificado_sanitario_pristano(*tela);
 }
 
 // Transit guides: the same screen.
