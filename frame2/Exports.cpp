@@ -8,8 +8,13 @@
 #include "U_Impressao_Certificado_Sanitario_Cumbrel_Perudal.h"
 #include "U_Impressao_Certificado_Sanitario_Selvono.h"
 #include "U_ImpressaoGuiaTransitoDumarel.h"
+#include "U_ImpressaoGuiaTransitoHexando.h"
+#include "U_ImpressaoGuiaTransitoHexandoBormeira.h"
 #include "U_ImpressaoGuiaTransitoKavori.h"
+#include "U_ImpressaoGuiaTransitoPristano.h"
 #include "U_ImpressaoGuiaTransitoQuelvar.h"
+#include "U_Impressao_Guia_Transito_Quebral.h"
+#include "U_Impressao_Guia_Transito_Selvono.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
@@ -56,6 +61,21 @@ TARVO_EXPORT void ex_impressao_guia_transito_dumarel(hostabi::TF_CertificadoInsp
 }
 TARVO_EXPORT void ex_impressao_guia_transito_kavori(hostabi::TF_CertificadoInspecao* tela) {
     U_ImpressaoGuiaTransitoKavori::impressao_guia_transito_kavori(*tela);
+}
+TARVO_EXPORT void ex_ImpressaoGuiaTransitoHexando(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoGuiaTransitoHexando::ImpressaoGuiaTransitoHexando(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_hexando_bormeira(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoGuiaTransitoHexandoBormeira::impressao_guia_transito_hexando_bormeira(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_quebral(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Quebral::impressao_guia_transito_quebral(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_pristano(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoGuiaTransitoPristano::impressao_guia_transito_pristano(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_selvono(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Selvono::impressao_guia_transito_selvono(*tela);
 }
 
 // Form openers: the first argument is ignored.

@@ -1,7 +1,5 @@
 #include "U_CertificadoBlocos.h"
 
-#include <QHash>
-
 #include "U_CertificadoConvencoes.h"
 #include "U_CertificadoInspecao.h"
 #include "framework/Rotinas.h"
@@ -27,10 +25,7 @@ constexpr int D = print::Fonte::Normal;     // the city and date
 constexpr int E = print::Fonte::Expandido;  // the certificate's general observation
 constexpr auto P = Quando::Positivo;
 
-// The rows named "@SIF..." stand for the list of inspection numbers, printed
-// there with the row's prefix when the block's variant has a list at that place.
-// A row whose value the block leaves unset does not print: that is how a table
-// holds the positions of both variants.
+// A table holds the positions of every variant of its block (see Imprime).
 // clang-format off
 const Tabela kGuiaHexando{
     // campo               linha col larg masc corte fonte prefixo
@@ -216,22 +211,6 @@ QString Campo(hostabi::TF_CertificadoInspecao& tela, const char* nome) {
 
 bool ELista(const QString& campo) { return campo.startsWith(QStringLiteral("@SIF")) && !campo.startsWith(u"@SIF_EMPRESA"); }
 
-// Prints the table in its order against the values and the report's row; a list
-// row runs the list of inspection numbers when its value is set.
-void Imprime(hostabi::TF_CertificadoInspecao& tela, const Tabela& tabela, const Valores& v) {
-    print::TextPrinter& rd = tela.RDprint1();
-    const U_Posicoes::Fonte fonte{.linha = &tela.Q_Relatorio(), .valores = &v};
-    for (const U_Posicoes::Posicao& p : tabela) {
-        const QString campo = QString::fromLatin1(p.campo);
-        if (ELista(campo)) {
-            if (!v.value(campo).IsNull()) ListaSif(tela, p.linha, p.coluna, QString::fromLatin1(p.prefixo));
-            continue;
-        }
-        QString texto;
-        if (U_Posicoes::Texto(p, fonte, texto)) U_Posicoes::Escreve(rd, p.linha, p.coluna + tela.ColunaInicial, texto, p.fonte);
-    }
-}
-
 // The values every guide block prints alike; `cidade` is the report's city
 // right-aligned in 24, and the date the workstation's.
 void ValoresComuns(hostabi::TF_CertificadoInspecao& tela, Valores& v, const QString& sufixo, int digitosAno) {
@@ -274,17 +253,33 @@ std::pair<QString, QString> Observacao82(hostabi::TF_CertificadoInspecao& tela, 
     return {fatia(texto), resto.trimmed().isEmpty() ? QString() : fatia(resto)};
 }
 
-void ListaSif(hostabi::TF_CertificadoInspecao& tela, int linha, int coluna, const QString& prefixo) {
+void ListaSif(hostabi::TF_CertificadoInspecao& tela, int linha, int coluna, const QString& prefixo, int& origem) {
     db::Query& sif = tela.Q_SIF();
     sif.Close();
     sif.Open();
     if (sif.IsEmpty()) return;
-    const int origem = tela.ColunaInicial;
+    const int lembrada = origem;
     for (sif.First(); !sif.Eof(); sif.Next()) {
-        tela.RDprint1().ImpF(linha, coluna + tela.ColunaInicial, prefixo + sif.FieldByName(QStringLiteral("SIF")).AsString(), F);
-        tela.ColunaInicial += 5;
+        tela.RDprint1().ImpF(linha, coluna + origem, prefixo + sif.FieldByName(QStringLiteral("SIF")).AsString(), F);
+        origem += 5;
     }
-    tela.ColunaInicial = origem;
+    origem = lembrada;
+}
+
+void Imprime(hostabi::TF_CertificadoInspecao& tela, const Tabela& tabela, const Valores& v, Origem o) {
+    print::TextPrinter& rd = tela.RDprint1();
+    int inicioDaLinha = 0;
+    int& origem = o == Origem::Tela ? tela.ColunaInicial : inicioDaLinha;
+    const U_Posicoes::Fonte fonte{.linha = &tela.Q_Relatorio(), .valores = &v};
+    for (const U_Posicoes::Posicao& p : tabela) {
+        const QString campo = QString::fromLatin1(p.campo);
+        if (ELista(campo)) {
+            if (!v.value(campo).IsNull()) ListaSif(tela, p.linha, p.coluna, QString::fromLatin1(p.prefixo), origem);
+            continue;
+        }
+        QString texto;
+        if (U_Posicoes::Texto(p, fonte, texto)) U_Posicoes::Escreve(rd, p.linha, p.coluna + origem, texto, p.fonte);
+    }
 }
 
 void GuiaCompleta(hostabi::TF_CertificadoInspecao& tela, Guia guia) {

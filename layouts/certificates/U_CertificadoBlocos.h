@@ -9,8 +9,11 @@
 // the list ends; a failure inside the list leaves it moved, as the screen's own
 // routines do. A block reads the fields of the row Q_Relatorio stands on and does
 // not move that query; it never starts a page.
+#include <QHash>
 #include <QString>
 #include <utility>
+
+#include "layouts/common/U_Posicoes.h"
 
 namespace hostabi {
 class TF_CertificadoInspecao;
@@ -32,8 +35,19 @@ bool MetodoC();
 // fits the first; what lies past 164 characters is dropped.
 std::pair<QString, QString> Observacao82(hostabi::TF_CertificadoInspecao& tela, const QString& texto);
 // Closes and reopens Q_SIF and prints `prefixo` + SIF of each of its rows from
-// (linha, coluna + ColunaInicial), ColunaInicial moving 5 per row and put back
-// after the last.
-void ListaSif(hostabi::TF_CertificadoInspecao& tela, int linha, int coluna, const QString& prefixo);
+// (linha, coluna + origem), the origin moving 5 per row and put back after the
+// last.
+void ListaSif(hostabi::TF_CertificadoInspecao& tela, int linha, int coluna, const QString& prefixo, int& origem);
+
+// Where a block's columns count from: the screen's ColunaInicial (its own
+// blocks), or the line's start (a layout's own block).
+enum class Origem { Tela, Layout };
+// Prints a block's table in its order against the values and the row
+// Q_Relatorio stands on. A row whose value is left unset does not print, so one
+// table holds the positions of every variant; a row named "@SIF..." (but
+// "@SIF_EMPRESA...") stands for the list of inspection numbers, run there with
+// the row's prefix when its value is set.
+void Imprime(hostabi::TF_CertificadoInspecao& tela, const U_Posicoes::Tabela& tabela,
+             const QHash<QString, db::Value>& valores, Origem origem = Origem::Tela);
 
 }  // namespace U_CertificadoBlocos

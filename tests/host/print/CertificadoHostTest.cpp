@@ -281,3 +281,54 @@ TEST_F(CertificadoHostTest, DemoSmallCertificatesPrintUnderBothBillingMethods) {
     EXPECT_EQ(Em(paginas[1], 51, 152, 2), QStringLiteral("20"));
     EXPECT_GT(hosttest::ReadFile(Arquivo("pristano.pdf")).size(), 1000);
 }
+
+// The demo load 6001 of company 11 on the small transit guides, stamped as a
+// guide on the plant's batches only: the short block its print parameters ask
+// for, then Hexando's full one once they no longer do.
+TEST_F(CertificadoHostTest, DemoSmallTransitGuidesPrint) {
+    const struct {
+        const char* exportacao;
+        int paginas;
+        int linhaItem, colunaItem;  // the first row of the first page
+        int linha, coluna;          // a text of the last page's block, and its size
+        int tamanho;
+        const char* texto;          // "": any digits
+    } casos[] = {
+        {"ex_ImpressaoGuiaTransitoHexando", 2, 11, 10, 26, 31, 7, "SELVONO"},
+        {"ex_impressao_guia_transito_selvono", 2, 13, 10, 26, 31, 7, "SELVONO"},
+        {"ex_impressao_guia_transito_hexando_bormeira", 2, 11, 2, 34, 115, 2, ""},
+        {"ex_impressao_guia_transito_quebral", 1, 15, 7, 40, 143, 2, ""},
+        {"ex_impressao_guia_transito_pristano", 2, 15, 7, 51, 152, 2, ""},
+        // The demo bills by METODO_C: the first number's blank falls on the
+        // label's last column.
+        {"ex_ImpressaoGuiaTransitoHexando", 2, 11, 10, 26, 45, 20, "S.I.F 1150 3317 4410"},
+    };
+    int numero = 6051;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        if (numero == 6056) Consulta(Banco(), "UPDATE \"TARVO_VEN.PARAMETROS\" SET IMPRIME_DADOS_CERTIFICADO = 0 WHERE CODIGO_EMPRESA = 11");
+        const Outcome e = Imprime(QString::fromLatin1(c.exportacao),
+                                  {QStringLiteral("6001"), QStringLiteral("6002"), QStringLiteral("--set"),
+                                   QStringLiteral("edCertificado=%1").arg(numero), QStringLiteral("--set"),
+                                   QStringLiteral("AdrockRadioGroup1=0"), QStringLiteral("--set"), QStringLiteral("CheckBox1=1"),
+                                   QStringLiteral("--text"), Arquivo("guia.txt"), QStringLiteral("--pdf"), Arquivo("guia.pdf")});
+        ASSERT_EQ(e.exitCode, 0) << e.err.toStdString();
+        EXPECT_EQ(Consulta(Banco(), QStringLiteral("SELECT COUNT(*) FROM \"TARVO_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA "
+                                                   "BETWEEN 6001 AND 6013 AND TIPO_DOCUMENTO || NUMERO_DOCUMENTO = 'G%1'")
+                                        .arg(numero)
+                                        .toUtf8()
+                                        .constData()),
+                  QStringLiteral("11"));
+        const QStringList paginas = Paginas("guia.txt");
+        ASSERT_EQ(paginas.size(), c.paginas);
+        EXPECT_EQ(Em(paginas[0], c.linhaItem, c.colunaItem, 12), QStringLiteral("CARNE BOVINA"));
+        const QString texto = Em(paginas.last(), c.linha, c.coluna, c.tamanho);
+        if (*c.texto) {
+            EXPECT_EQ(texto, QString::fromLatin1(c.texto));
+        } else {
+            EXPECT_TRUE(texto.size() == c.tamanho && texto.toInt() > 0) << texto.toStdString();
+        }
+        EXPECT_GT(hosttest::ReadFile(Arquivo("guia.pdf")).size(), 1000);
+        ++numero;
+    }
+}

@@ -8,7 +8,6 @@
 #include "Rotinas.h"
 #include "U_ImpressaoCertificadoSanitarioPristano.h"
 #include "U_Impressao_Certificado_Sanitario_Selvono.h"
-#include "platform/db/Params.h"
 
 namespace certificadofixture {
 namespace {
@@ -23,14 +22,6 @@ protected:
         tela->ConsignatarioReferencia = QStringLiteral("REFERENCIA");
         tela->obsGeral = QStringLiteral("OBS GERAL");
         tela->horaLacre = 0.5;
-    }
-    QString Carimbo(double lote) {
-        db::Params p;
-        p.Add(QStringLiteral("L"), lote);
-        return db.Scalar(QStringLiteral("SELECT TIPO_DOCUMENTO || NUMERO_DOCUMENTO FROM \"TARVO_PCP.LOTE_ENTRADA\" "
-                                        "WHERE ID_LOTE_ENTRADA = :L"),
-                         p)
-            .AsString();
     }
 };
 

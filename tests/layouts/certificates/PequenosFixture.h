@@ -7,6 +7,7 @@
 #include <QDate>
 
 #include "ListaPedidosConfere.h"
+#include "platform/db/Params.h"
 #include "tests/support/RowDefaults.h"
 
 namespace certificadofixture {
@@ -82,6 +83,15 @@ protected:
         tela->verifica.Close();
         tela->verifica.Open();
         return Imprime(layout);
+    }
+    // The document kind and number stamped on the batch ("" unstamped).
+    QString Carimbo(double lote) {
+        db::Params p;
+        p.Add(QStringLiteral("L"), lote);
+        return db.Scalar(QStringLiteral("SELECT TIPO_DOCUMENTO || NUMERO_DOCUMENTO FROM \"TARVO_PCP.LOTE_ENTRADA\" "
+                                        "WHERE ID_LOTE_ENTRADA = :L"),
+                         p)
+            .AsString();
     }
     // The text that stands on the page's grid from the column on.
     QString Grade(int linha, int coluna, int tamanho, int pagina = 1) const {
