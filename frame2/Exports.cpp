@@ -2,12 +2,19 @@
 // defined here and nowhere else, each a one-line forwarder.
 #include "U_ImpressaoCertificadoSanitarioDumarel.h"
 #include "U_ImpressaoCertificadoSanitarioKavori.h"
+#include "U_ImpressaoCertificadoSanitarioPristano.h"
 #include "U_ImpressaoCertificadoSanitarioQuelvar.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel_Perudal.h"
+#include "U_Impressao_Certificado_Sanitario_Selvono.h"
 #include "U_ImpressaoGuiaTransitoDumarel.h"
+#include "U_ImpressaoGuiaTransitoHexando.h"
+#include "U_ImpressaoGuiaTransitoHexandoBormeira.h"
 #include "U_ImpressaoGuiaTransitoKavori.h"
+#include "U_ImpressaoGuiaTransitoPristano.h"
 #include "U_ImpressaoGuiaTransitoQuelvar.h"
+#include "U_Impressao_Guia_Transito_Quebral.h"
+#include "U_Impressao_Guia_Transito_Selvono.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
@@ -38,6 +45,12 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel(hostabi::TF_Certifi
 TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel_perudal(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Cumbrel_Perudal::impressao_certificado_sanitario_cumbrel_perudal(*tela);
 }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_selvono(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Selvono::impressao_certificado_sanitario_selvono(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_pristano(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoCertificadoSanitarioPristano::impressao_certificado_sanitario_pristano(*tela);
+}
 
 // Transit guides: the same screen.
 TARVO_EXPORT void ex_ImpressaoGuiaTransitoQuelvar(hostabi::TF_CertificadoInspecao* tela) {
@@ -48,6 +61,21 @@ TARVO_EXPORT void ex_impressao_guia_transito_dumarel(hostabi::TF_CertificadoInsp
 }
 TARVO_EXPORT void ex_impressao_guia_transito_kavori(hostabi::TF_CertificadoInspecao* tela) {
     U_ImpressaoGuiaTransitoKavori::impressao_guia_transito_kavori(*tela);
+}
+TARVO_EXPORT void ex_ImpressaoGuiaTransitoHexando(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoGuiaTransitoHexando::ImpressaoGuiaTransitoHexando(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_hexando_bormeira(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoGuiaTransitoHexandoBormeira::impressao_guia_transito_hexando_bormeira(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_quebral(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Quebral::impressao_guia_transito_quebral(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_pristano(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoGuiaTransitoPristano::impressao_guia_transito_pristano(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_selvono(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Selvono::impressao_guia_transito_selvono(*tela);
 }
 
 // Form openers: the first argument is ignored.

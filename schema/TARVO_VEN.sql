@@ -1062,3 +1062,7 @@ ALTER TABLE "TARVO_VEN.CONDICAO_PAGAMENTO" ADD COLUMN CODIGO_CONDICAO_PAGAMENTO 
 -- description and the species of its volumes (COMESTIVEL tells edible products).
 ALTER TABLE "TARVO_VEN.PRODUTO" ADD COLUMN DESCRICAO_CERTIFICADO VARCHAR2(100);
 ALTER TABLE "TARVO_VEN.PRODUTO" ADD COLUMN ESPECIE_VOLUME VARCHAR2(20);
+
+-- How many days a product keeps from its production: the certificates' and
+-- guides' production and validity line.
+ALTER TABLE "TARVO_VEN.PRODUTO" ADD COLUMN DIAS_VALIDADE NUMBER;

@@ -37,9 +37,9 @@ const std::vector<FormularioCertificado>& Formularios() {
         {QStringLiteral("ex_impressao_certificado_sanitario_astomar_para"),     1, 44, 136, r},
         {QStringLiteral("ex_impressao_certificado_sanitario_ferlanda"),         1, 44, 136, r},
         {QStringLiteral("ex_impressao_certificado_sanitario_sorvanha"),         1, 44, 136, r},
-        {QStringLiteral("ex_impressao_certificado_sanitario_pristano"),         1, 44, 136, r},
+        {QStringLiteral("ex_impressao_certificado_sanitario_pristano"),         1, 51, 156, r},
         {QStringLiteral("ex_impressao_certificado_sanitario_murivel"),          1, 44, 136, r},
-        {QStringLiteral("ex_impressao_certificado_sanitario_selvono"),          1, 44, 136, r},
+        {QStringLiteral("ex_impressao_certificado_sanitario_selvono"),          1, 44, 153, r},
         {QStringLiteral("ex_ImpressaoGuiaTransitoQuelvar"),                     1, 44, 136, r},
         {QStringLiteral("ex_impressao_guia_transito_dumarel"),                  1, 44, 136, r},
         {QStringLiteral("ex_impressao_guia_transito_kavori"),                   1, 44, 136, r},
@@ -56,8 +56,8 @@ const std::vector<FormularioCertificado>& Formularios() {
         {QStringLiteral("ex_impressao_guia_transito_astomar_para"),             2, 50,  92, r},
         {QStringLiteral("ex_ImpressaoGuiaTransitoHexando"),                     1, 44, 136, r},
         {QStringLiteral("ex_impressao_guia_transito_hexando_bormeira"),         1, 44, 136, r},
-        {QStringLiteral("ex_impressao_guia_transito_quebral"),                  1, 44, 136, r},
-        {QStringLiteral("ex_impressao_guia_transito_pristano"),                 1, 44, 136, r},
+        {QStringLiteral("ex_impressao_guia_transito_quebral"),                  1, 44, 156, r},
+        {QStringLiteral("ex_impressao_guia_transito_pristano"),                 1, 51, 156, r},
         {QStringLiteral("ex_impressao_guia_transito_selvono"),                  1, 44, 136, r},
     };
     // clang-format on

@@ -99,7 +99,20 @@ QStringList Relatorio(const QString& sif, bool porPedido) {
         QStringLiteral("       MAX(R.PLACA_VEICULO || DECODE(R.PLACA_CARRETA, NULL, NULL, '/' || R.PLACA_CARRETA)) PLACAS,"),
         QStringLiteral("       MAX('RODOVIARIO - PLACA: ' || R.PLACA_VEICULO) MEIO_TRANSPORTE,"),
         QStringLiteral("       MAX(TO_CHAR(R.DATA_SAIDA, 'HH24:MI')) HORA_LACRE, :P_NUMERO_LACRE NUMERO_LACRE,"),
-        QStringLiteral("       NULL PRODUCAO_VALIDADE_PRODUTO,"),
+    };
+    // The product's production (its batches' earliest) and validity dates, when
+    // both are known.
+    sql << QStringList{
+        QStringLiteral("       (SELECT NVL2(MIN(LE3.DATA_PRODUCAO) + MAX(P3.DIAS_VALIDADE),"),
+        QStringLiteral("                    'PRODUCAO ' || TO_CHAR(MIN(LE3.DATA_PRODUCAO), 'DD/MM/YYYY') || ' VALIDADE ' ||"),
+        QStringLiteral("                    TO_CHAR(MIN(LE3.DATA_PRODUCAO) + MAX(P3.DIAS_VALIDADE), 'DD/MM/YYYY'), NULL)"),
+        QStringLiteral("          FROM TARVO_VEN.ITEM_PEDIDO IP3, TARVO_VEN.ITEM_PEDIDO_LOTE IPL3, TARVO_PCP.LOTE_ENTRADA LE3,"),
+        QStringLiteral("               TARVO_VEN.PRODUTO P3"),
+        QStringLiteral("         WHERE IP3.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("           AND IPL3.SEQUENCIAL_ITEM_PEDIDO = IP3.SEQUENCIAL_ITEM_PEDIDO"),
+        QStringLiteral("           AND LE3.ID_ITEM_PEDIDO_LOTE = IPL3.ID_ITEM_PEDIDO_LOTE"),
+        QStringLiteral("           AND P3.SEQUENCIAL_PRODUTO = IP3.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("           AND IP3.SEQUENCIAL_PEDIDO IN ") + kKeyList + QStringLiteral(") PRODUCAO_VALIDADE_PRODUTO,"),
     };
     sql << daCorrida(QStringLiteral("C2.RAZAO_SOCIAL")) << QStringLiteral("       ) CONSIGNATARIO,");
     sql << daCorrida(QStringLiteral("C2.CIDADE || ' - ' || C2.UF")) << QStringLiteral("       ) DESTINO,");

@@ -57,6 +57,10 @@ QStringList Bloco(const QString& selecao, const QStringList& restricao) {
     return linhas;
 }
 
+QString Etiqueta(const QString& programa) {
+    return programa.isEmpty() ? QString() : QStringLiteral("/*PRG# %1*/ ").arg(programa);
+}
+
 void Carimba(hostabi::TF_CertificadoInspecao& tela, db::Query& carimbo) {
     carimbo.ParamByName(QStringLiteral("TIPO_DOCUMENTO")).SetAsString(U_CertificadoConvencoes::TipoDocumento(tela));
     carimbo.ParamByName(QStringLiteral("NUMERO_DOCUMENTO")).SetAsInteger(tela.NumeroDocumento);
@@ -94,18 +98,17 @@ int VerificaProdutosPedido(double pedido) {
     return Comestivel(verifica);
 }
 
-void CarimbaLotes(hostabi::TF_CertificadoInspecao& tela) {
+void CarimbaLotes(hostabi::TF_CertificadoInspecao& tela, const QString& programa) {
     db::Query carimbo(U_Layouts::Data_Base(), QStringLiteral("Q_Carimbo"));
     carimbo.SQL().Assign(Bloco(
-        QStringLiteral("FOR REG IN (SELECT LE.ID_LOTE_ENTRADA"),
+        QStringLiteral("FOR REG IN (SELECT %1LE.ID_LOTE_ENTRADA").arg(Etiqueta(programa)),
         {QStringLiteral("               AND IP.SEQUENCIAL_PEDIDO IN (select numero from tarvo.clausula_in where chave = 0))")}));
     Carimba(tela, carimbo);
 }
 
 void CarimbaLotesItem(hostabi::TF_CertificadoInspecao& tela, double pedido, double produto, const QString& programa) {
     db::Query carimbo(U_Layouts::Data_Base(), QStringLiteral("Q_Carimbo"));
-    const QString tag = programa.isEmpty() ? QString() : QStringLiteral("/*PRG# %1*/ ").arg(programa);
-    carimbo.SQL().Assign(Bloco(QStringLiteral("FOR REG IN (SELECT %1LE.ID_LOTE_ENTRADA").arg(tag),
+    carimbo.SQL().Assign(Bloco(QStringLiteral("FOR REG IN (SELECT %1LE.ID_LOTE_ENTRADA").arg(Etiqueta(programa)),
                                {QStringLiteral("               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                                 QStringLiteral("               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)")}));
     carimbo.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(static_cast<std::int64_t>(pedido));

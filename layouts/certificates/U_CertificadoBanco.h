@@ -23,8 +23,9 @@ int VerificaProdutos(const QString& programa);
 int VerificaProdutosPedido(double pedido);
 
 // Every entry batch of the orders under key 0 whose inspection code is that of the
-// order's company receives the screen's document kind and number.
-void CarimbaLotes(hostabi::TF_CertificadoInspecao& tela);
+// order's company receives the screen's document kind and number; `programa` is
+// the statement's program tag, "" for none.
+void CarimbaLotes(hostabi::TF_CertificadoInspecao& tela, const QString& programa = QString());
 // The same for the batches of one product of one order (the full-page layouts,
 // once per printed row); `programa` is the statement's program tag, "" for none.
 void CarimbaLotesItem(hostabi::TF_CertificadoInspecao& tela, double pedido, double produto, const QString& programa);

@@ -1,5 +1,6 @@
 #include "U_CertificadoInspecao.h"
 
+#include "U_CertificadoBlocos.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_CertificadoInspecao.h"
 #include "platform/db/Field.h"
@@ -32,6 +33,20 @@ QString TrocaQuebras(const QString& texto) {
     for (qsizetype i = 0; i < aparado; ++i)
         if (resultado[i] == u'\r' || resultado[i] == u'\n') resultado[i] = u' ';
     return resultado;
+}
+
+void ImprimeBlocoCertificadoSelvono(hostabi::TF_CertificadoInspecao& tela) { U_CertificadoBlocos::CertificadoSelvono(tela); }
+void ImprimeBlocoGuiaHexando(hostabi::TF_CertificadoInspecao& tela) {
+    U_CertificadoBlocos::GuiaCompleta(tela, U_CertificadoBlocos::Guia::Hexando);
+}
+void ImprimeBlocoGuiaSelvono(hostabi::TF_CertificadoInspecao& tela) {
+    U_CertificadoBlocos::GuiaCompleta(tela, U_CertificadoBlocos::Guia::Selvono);
+}
+void ImprimeBlocoGuiaResumido(hostabi::TF_CertificadoInspecao& tela) {
+    U_CertificadoBlocos::GuiaResumida(tela, U_CertificadoBlocos::Resumo::Resumido);
+}
+void ImprimeBlocoGuiaQuebral(hostabi::TF_CertificadoInspecao& tela) {
+    U_CertificadoBlocos::GuiaResumida(tela, U_CertificadoBlocos::Resumo::Quebral);
 }
 
 }  // namespace U_CertificadoInspecao

@@ -26,4 +26,14 @@ QString TrocaQuebraLinha(hostabi::TF_CertificadoInspecao& tela, const QString& t
 // TrocaQuebraLinha without a screen: the routine both certificate screens share.
 QString TrocaQuebras(const QString& texto);
 
+// The data blocks of one page (U_CertificadoBlocos): the Selvono certificate's,
+// the full guide block at the Hexando and Selvono positions, and the short one
+// at the Resumido and Quebral positions. Each prints against the row Q_Relatorio
+// stands on, every column moved by ColunaInicial, and starts no page.
+void ImprimeBlocoCertificadoSelvono(hostabi::TF_CertificadoInspecao& tela);
+void ImprimeBlocoGuiaHexando(hostabi::TF_CertificadoInspecao& tela);
+void ImprimeBlocoGuiaSelvono(hostabi::TF_CertificadoInspecao& tela);
+void ImprimeBlocoGuiaResumido(hostabi::TF_CertificadoInspecao& tela);
+void ImprimeBlocoGuiaQuebral(hostabi::TF_CertificadoInspecao& tela);
+
 }  // namespace U_CertificadoInspecao

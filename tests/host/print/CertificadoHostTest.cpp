@@ -168,8 +168,8 @@ TEST_F(CertificadoHostTest, WhatTheScreenOrTheLibraryLacksIsRefusedBeforeAnythin
         int codigo;
         const char* mensagem;
     } casos[] = {
-        {{QStringLiteral("ex_impressao_certificado_sanitario_selvono"), QStringLiteral("2601")}, 4,
-         "has no export ex_impressao_certificado_sanitario_selvono"},
+        {{QStringLiteral("ex_impressao_guia_transito_lorventonorte"), QStringLiteral("2601")}, 4,
+         "has no export ex_impressao_guia_transito_lorventonorte"},
         {{QStringLiteral("ex_impressao_nota_saida_cumbrel"), QStringLiteral("2601")}, 2, "not an export that prints certificates"},
         {{QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("2601"), QStringLiteral("--set"),
           QStringLiteral("edNada=1")},
@@ -221,6 +221,113 @@ TEST_F(CertificadoHostTest, DemoTransitGuidesPrintAndStampThePlantsBatchesAsAGui
         }
         EXPECT_EQ(Em(paginas.last(), c.linhaUltimoItem, c.colunaItem, 6), QStringLiteral("SEBO B"));
         EXPECT_TRUE(paginas.last().contains(u"DIVERSOS"));
+        EXPECT_GT(hosttest::ReadFile(Arquivo("guia.pdf")).size(), 1000);
+        ++numero;
+    }
+}
+
+// The demo load of company 11 on the small certificates: Selvono's ten rows a
+// page under both values of calculo_faturamento, with the three plants'
+// inspection numbers; Pristano's rows with their validity lines. Each stamps
+// only the plant's batches.
+TEST_F(CertificadoHostTest, DemoSmallCertificatesPrintUnderBothBillingMethods) {
+    const auto carimbos = [&] {
+        return Consulta(Banco(), "SELECT COUNT(*) || '/' || SUM(TIPO_DOCUMENTO || NUMERO_DOCUMENTO = 'C5351') FROM "
+                                 "\"TARVO_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA BETWEEN 5301 AND 5312 AND TIPO_DOCUMENTO IS NOT NULL");
+    };
+    const struct {
+        const char* metodo;
+        int colunaItem, colunaContinua, linhaSif;
+        const char* sifs;
+    } casos[] = {
+        {"METODO_C", 10, 130, 27, "S.I.F. 1150 3317 4410"},
+        {"METODO_A", 20, 140, 28, " 1150 3317 4410"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        Consulta(Banco(), QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CALCULO_FATURAMENTO = '%1'")
+                              .arg(QLatin1String(c.metodo))
+                              .toUtf8()
+                              .constData());
+        const Outcome e = Imprime(QStringLiteral("ex_impressao_certificado_sanitario_selvono"),
+                                  {QStringLiteral("5301"), QStringLiteral("5302"), QStringLiteral("--set"),
+                                   QStringLiteral("edCertificado=5351"), QStringLiteral("--set"),
+                                   QStringLiteral("Memo1=Carga lacrada na expedicao"), QStringLiteral("--text"),
+                                   Arquivo("selvono.txt"), QStringLiteral("--pdf"), Arquivo("selvono.pdf")});
+        ASSERT_EQ(e.exitCode, 0) << e.err.toStdString();
+        EXPECT_EQ(carimbos(), QStringLiteral("10/10"));
+        const QStringList paginas = Paginas("selvono.txt");
+        ASSERT_EQ(paginas.size(), 2);
+        EXPECT_EQ(Em(paginas[0], 12, c.colunaItem, 12), QStringLiteral("CARNE BOVINA"));
+        EXPECT_EQ(Em(paginas[0], 21, c.colunaContinua, 11), QStringLiteral("CONTINUA..."));
+        EXPECT_EQ(Em(paginas[1], 13, c.colunaContinua, 10), QStringLiteral("FINALIZADO"));
+        EXPECT_EQ(Em(paginas[1], 15, c.colunaItem - 5, 11), QStringLiteral("Carga lacra"));
+        EXPECT_EQ(Em(paginas[0], c.linhaSif, 52, int(strlen(c.sifs))), QString::fromLatin1(c.sifs));
+        EXPECT_TRUE(paginas[1].contains(u"DIVERSOS"));
+        EXPECT_GT(hosttest::ReadFile(Arquivo("selvono.pdf")).size(), 1000);
+    }
+
+    const Outcome e = Imprime(QStringLiteral("ex_impressao_certificado_sanitario_pristano"),
+                              {QStringLiteral("5301"), QStringLiteral("5302"), QStringLiteral("--set"), QStringLiteral("CheckBox1=1"),
+                               QStringLiteral("--text"), Arquivo("pristano.txt"), QStringLiteral("--pdf"), Arquivo("pristano.pdf")});
+    ASSERT_EQ(e.exitCode, 0) << e.err.toStdString();
+    const QStringList paginas = Paginas("pristano.txt");
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_EQ(Em(paginas[0], 15, 7, 12), QStringLiteral("CARNE BOVINA"));
+    EXPECT_EQ(Em(paginas[0], 16, 7, 9), QStringLiteral("PRODUCAO "));
+    EXPECT_EQ(Em(paginas[0], 16, 156, 1), QStringLiteral("*"));
+    EXPECT_EQ(Em(paginas[0], 36, 135, 11), QStringLiteral("CONTINUA..."));
+    EXPECT_EQ(Em(paginas[1], 16, 7, 9), QStringLiteral("PRODUCAO "));
+    EXPECT_EQ(Em(paginas[1], 51, 152, 2), QStringLiteral("20"));
+    EXPECT_GT(hosttest::ReadFile(Arquivo("pristano.pdf")).size(), 1000);
+}
+
+// The demo load 6001 of company 11 on the small transit guides, stamped as a
+// guide on the plant's batches only: the short block its print parameters ask
+// for, then Hexando's full one once they no longer do.
+TEST_F(CertificadoHostTest, DemoSmallTransitGuidesPrint) {
+    const struct {
+        const char* exportacao;
+        int paginas;
+        int linhaItem, colunaItem;  // the first row of the first page
+        int linha, coluna;          // a text of the last page's block, and its size
+        int tamanho;
+        const char* texto;          // "": any digits
+    } casos[] = {
+        {"ex_ImpressaoGuiaTransitoHexando", 2, 11, 10, 26, 31, 7, "SELVONO"},
+        {"ex_impressao_guia_transito_selvono", 2, 13, 10, 26, 31, 7, "SELVONO"},
+        {"ex_impressao_guia_transito_hexando_bormeira", 2, 11, 2, 34, 115, 2, ""},
+        {"ex_impressao_guia_transito_quebral", 1, 15, 7, 40, 143, 2, ""},
+        {"ex_impressao_guia_transito_pristano", 2, 15, 7, 51, 152, 2, ""},
+        // The demo bills by METODO_C: the first number's blank falls on the
+        // label's last column.
+        {"ex_ImpressaoGuiaTransitoHexando", 2, 11, 10, 26, 45, 20, "S.I.F 1150 3317 4410"},
+    };
+    int numero = 6051;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        if (numero == 6056) Consulta(Banco(), "UPDATE \"TARVO_VEN.PARAMETROS\" SET IMPRIME_DADOS_CERTIFICADO = 0 WHERE CODIGO_EMPRESA = 11");
+        const Outcome e = Imprime(QString::fromLatin1(c.exportacao),
+                                  {QStringLiteral("6001"), QStringLiteral("6002"), QStringLiteral("--set"),
+                                   QStringLiteral("edCertificado=%1").arg(numero), QStringLiteral("--set"),
+                                   QStringLiteral("AdrockRadioGroup1=0"), QStringLiteral("--set"), QStringLiteral("CheckBox1=1"),
+                                   QStringLiteral("--text"), Arquivo("guia.txt"), QStringLiteral("--pdf"), Arquivo("guia.pdf")});
+        ASSERT_EQ(e.exitCode, 0) << e.err.toStdString();
+        EXPECT_EQ(Consulta(Banco(), QStringLiteral("SELECT COUNT(*) FROM \"TARVO_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA "
+                                                   "BETWEEN 6001 AND 6013 AND TIPO_DOCUMENTO || NUMERO_DOCUMENTO = 'G%1'")
+                                        .arg(numero)
+                                        .toUtf8()
+                                        .constData()),
+                  QStringLiteral("11"));
+        const QStringList paginas = Paginas("guia.txt");
+        ASSERT_EQ(paginas.size(), c.paginas);
+        EXPECT_EQ(Em(paginas[0], c.linhaItem, c.colunaItem, 12), QStringLiteral("CARNE BOVINA"));
+        const QString texto = Em(paginas.last(), c.linha, c.coluna, c.tamanho);
+        if (*c.texto) {
+            EXPECT_EQ(texto, QString::fromLatin1(c.texto));
+        } else {
+            EXPECT_TRUE(texto.size() == c.tamanho && texto.toInt() > 0) << texto.toStdString();
+        }
         EXPECT_GT(hosttest::ReadFile(Arquivo("guia.pdf")).size(), 1000);
         ++numero;
     }

@@ -233,11 +233,10 @@ QString DemoKey(const QString& exportName) {
     if (exportName.contains(u"varnique", Qt::CaseInsensitive)) return QStringLiteral("15");
     if (exportName.endsWith(u"_obrelin")) return QStringLiteral("1603");
     if (exportName.endsWith(u"_caspiro")) return QStringLiteral("1604");
-    // The stand-alone certificates that only Ventrel_3 carries: its demo printed
-    // stand-alone invoice. (Both libraries carry the Quelvar guide; without --lib
-    // Ventrel_2's prints, on an order.)
+    // The certificates and guide both libraries carry: without --lib Ventrel_2's
+    // print, on an order.
     if (exportName.endsWith(u"certificado_sanitario_pristano") || exportName.endsWith(u"certificado_sanitario_selvono"))
-        return QStringLiteral("3461");
+        return QStringLiteral("5301");
     if (exportName.contains(u"certificado_sanitario")) return QStringLiteral("2601");
     if (QString(exportName).remove(u'_').contains(u"guiatransito", Qt::CaseInsensitive)) return QStringLiteral("2601");
     return QStringLiteral("1");
