@@ -112,6 +112,16 @@ const std::vector<MenuExport>& MenuExports() {
         {QStringLiteral("ex_ImpressaoGuiaTransitoQuelvar"), QStringLiteral("Guia de Trânsito Quelvar"), ExportKind::CertificadoAvulso},
         {QStringLiteral("ex_impressao_certificado_sanitario_pristano"), QStringLiteral("Certificado Pristano"), ExportKind::CertificadoAvulso},
         {QStringLiteral("ex_impressao_certificado_sanitario_selvono"), QStringLiteral("Certificado Selvono"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_cumbrel"), QStringLiteral("Certificado Cumbrel"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_cumbrel_perudal"), QStringLiteral("Certificado Cumbrel Perudal"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_cumbrel_rosteiro"), QStringLiteral("Certificado Cumbrel Rosteiro"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_ImpressaoCertificadoSanitarioCumbrelQuebral"), QStringLiteral("Certificado Cumbrel Quebral"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_sorvanha"), QStringLiteral("Certificado Sorvanha"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_guia_transito_cumbrel"), QStringLiteral("Guia de Trânsito Cumbrel"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_guia_transito_cumbrel_perudal"), QStringLiteral("Guia de Trânsito Cumbrel Perudal"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_guia_transito_falquim"), QStringLiteral("Guia de Trânsito Falquim"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_ImpressaoGuiaTransitoCumbrelQuebral"), QStringLiteral("Guia de Trânsito Cumbrel Quebral"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_guia_transito_quebral"), QStringLiteral("Guia de Trânsito Quebral"), ExportKind::CertificadoAvulso},
     };
     return table;
 }

@@ -4,13 +4,11 @@
 // share one run and differ only in the data of their Membro: the two frames
 // (rows, columns, page footer) and a few sources.
 //
-// A run: the order's products decide the frame; consignee, shipper, sender and
-// emission date are fixed from the first row; the observation's length reserves
-// lines at the foot of the item area. Each row stamps its product's batches, then
-// prints; a full item area closes the page with its footer. The observation goes
-// into the reserved lines of the first page as soon as the rows reach them, and,
-// when the rows did not end there, once more on the last page after lines of "x".
-// Every footer shows the totals of its own page.
+// A run, on the page skeleton of U_CorridaPaginaCheia: the order's products
+// decide the frame; consignee, shipper, sender and emission date are fixed from
+// the first row; the observation (a text beyond eight slices keeps its first
+// eight) reserves lines at the foot of the item area. Each row stamps its
+// product's batches, then prints.
 #include <QString>
 
 #include "layouts/common/U_Posicoes.h"
@@ -20,10 +18,6 @@ class TF_CertificadoInspecao;
 }
 
 namespace U_CertificadoPaginaCheia {
-
-// The reserved lines stop at eight: a longer observation keeps its first eight
-// slices, so that the closing lines always end.
-inline constexpr int kMaximoReservadas = 8;
 
 struct Quadro {
     int primeiraLinha;  // B
@@ -41,10 +35,6 @@ struct Membro {
     const char* campoVeiculo;  // the report's field after "ROD: "
     bool emissaoHoje;        // no typed date: today, else the first row's DATA_EMISSAO
 };
-
-// The reserved lines of an observation of `tamanho` characters in slices of
-// `largura`: one per slice begun, none for an empty one, at most eight.
-int Reservadas(qsizetype tamanho, int largura);
 
 void Imprime(hostabi::TF_CertificadoInspecao& tela, const Membro& membro);
 
