@@ -1,7 +1,6 @@
 #include "U_CertificadoAvulsoPaginaCheia.h"
 
 #include <QHash>
-#include <cstring>
 
 #include "U_VerificaProdutosAvulsa.h"
 #include "framework/Rotinas.h"
@@ -112,12 +111,6 @@ U_Posicoes::Tabela Rodape(const int (&posicoes)[20][2]) {
 
 Posicoes Formulario(const int (&colunas)[4], const U_Posicoes::Tabela& rodape) {
     return {{colunas[0], colunas[1], colunas[2], colunas[3]}, {rodape, rodape, rodape}};
-}
-
-U_Posicoes::Tabela Move(U_Posicoes::Tabela tabela, const char* campo, int coluna) {
-    for (U_Posicoes::Posicao& p : tabela)
-        if (std::strcmp(p.campo, campo) == 0) p.coluna = coluna;
-    return tabela;
 }
 
 void Imprime(Tela& tela, const Membro& membro) {

@@ -54,8 +54,6 @@ struct Membro {
 U_Posicoes::Tabela Rodape(const int (&posicoes)[20][2]);
 // The same table at every page end.
 Posicoes Formulario(const int (&colunas)[4], const U_Posicoes::Tabela& rodape);
-// `tabela` with the position of `campo` moved to `coluna`.
-U_Posicoes::Tabela Move(U_Posicoes::Tabela tabela, const char* campo, int coluna);
 
 void Imprime(U_Rel_Nota_Avulsa_Certificado_Inspecao::Tela& tela, const Membro& membro);
 

@@ -8,15 +8,14 @@ namespace U_ImpressaoGuiaTransitoAvulsoCumbrelQuebral {
 namespace {
 
 using U_CertificadoAvulsoPaginaCheia::Fim;
-using U_CertificadoAvulsoPaginaCheia::Move;
 using U_CertificadoAvulsoPaginaCheia::Posicoes;
 
 // The certificate's form A, but for the footer of a page the items filled.
 Posicoes Guia(bool comestivel) {
     Posicoes p = U_PosicoesCertificadoAvulsoCumbrel::A();
     U_Posicoes::Tabela& quebra = p.rodape[int(Fim::QuebraItens)];
-    quebra = Move(quebra, "@CONSIGNATARIO", 107);
-    if (!comestivel) quebra = Move(quebra, "REMETENTE", 107);
+    quebra = U_Posicoes::ComColuna(quebra, "@CONSIGNATARIO", 107);
+    if (!comestivel) quebra = U_Posicoes::ComColuna(quebra, "REMETENTE", 107);
     return p;
 }
 

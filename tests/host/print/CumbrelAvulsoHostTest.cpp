@@ -45,17 +45,17 @@ TEST_F(CumbrelAvulsoHostTest, TheEdibleDemoInvoicePrintsWithEachExport) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.exportacao);
-        const Outcome saida = Imprime(c.exportacao, "4101");
+        const Outcome saida = Imprime(c.exportacao, "4151");
         ASSERT_EQ(saida.exitCode, 0) << saida.err.toStdString();
         EXPECT_TRUE(hosttest::ReadFile(Arquivo("pagina.pdf")).startsWith("%PDF"));
         EXPECT_EQ(Em(c.linhaItem, c.colunaItem, 17), u"ALCATRA BOV RESFR");
         EXPECT_EQ(Em(c.linhaLacre, c.colunaLacre, 6), u"L-4101");
     }
-    EXPECT_EQ(Em(15, 7, 9), u"4101/4120");  // the Quebral guide's product code
+    EXPECT_EQ(Em(15, 7, 9), u"4151/4120");  // the Quebral guide's product code
 }
 
 TEST_F(CumbrelAvulsoHostTest, TheNonEdibleInvoiceTakesTheOtherForm) {
-    const Outcome saida = Imprime("ex_impressao_certificado_sanitario_cumbrel", "4102");
+    const Outcome saida = Imprime("ex_impressao_certificado_sanitario_cumbrel", "4152");
     ASSERT_EQ(saida.exitCode, 0) << saida.err.toStdString();
     EXPECT_EQ(Em(19, 8, 24), u"FARINHA DE CARNE E OSSOS");
     EXPECT_EQ(Em(38, 37, 7), u"CUMBREL");
@@ -65,19 +65,20 @@ TEST_F(CumbrelAvulsoHostTest, TheNonEdibleInvoiceTakesTheOtherForm) {
 // page (48 lines at 8 lines per inch) replaces the one the host opened.
 TEST_F(CumbrelAvulsoHostTest, TheFalquimGuideSetsItsOwnPage) {
     const QString observacao = QString(300, u'O');
-    const Outcome saida = Imprime("ex_impressao_guia_transito_falquim", "4103",
+    const Outcome saida = Imprime("ex_impressao_guia_transito_falquim", "4153",
                                   {QStringLiteral("--set"), QStringLiteral("Memo1=") + observacao});
     ASSERT_EQ(saida.exitCode, 0) << saida.err.toStdString();
     ASSERT_EQ(Paginas().size(), 2);
     EXPECT_EQ(Em(28, 1, 131), QString(131, u'O'));  // the three reserved lines of the first page
     EXPECT_EQ(Em(30, 1, 38), QString(38, u'O'));
     EXPECT_EQ(Em(30, 1, 38, 2), QString(38, u'O'));
-    // A page of 48 lines at 8 lines per inch, grown to the footer's line 49: 49/8 in.
+    // A page of 48 lines at 8 lines per inch, grown to the footer's line 49: 49/8 in
+    // and the quarter-inch margins (44 lines at 6 per inch would take 7 7/12 in).
     const QByteArray pdf = hosttest::ReadFile(Arquivo("pagina.pdf"));
     const QRegularExpressionMatch caixa =
         QRegularExpression(QStringLiteral("/MediaBox \\[0 0 [0-9.]+ ([0-9.]+)\\]")).match(QString::fromLatin1(pdf));
     ASSERT_TRUE(caixa.hasMatch());
-    EXPECT_NEAR(caixa.captured(1).toDouble(), 49.0 / 8 * 72, 1.0);
+    EXPECT_NEAR(caixa.captured(1).toDouble(), (49.0 / 8 + 0.5) * 72, 1.0);
 }
 
 }  // namespace
