@@ -5,6 +5,10 @@
 #include "U_ImpressaoCertificadoSanitarioQuelvar.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel_Perudal.h"
+#include "U_Impressao_Certificado_Sanitario_Cumbrel_Rosteiro.h"
+#include "U_ImpressaoCertificadoSanitarioCumbrelQuebral.h"
+#include "U_Impressao_Certificado_Sanitario_Sorvanha.h"
+#include "U_Impressao_Certificado_Sanitario_Murivel.h"
 #include "U_ImpressaoGuiaTransitoDumarel.h"
 #include "U_ImpressaoGuiaTransitoKavori.h"
 #include "U_ImpressaoGuiaTransitoQuelvar.h"
@@ -37,6 +41,18 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel(hostabi::TF_Certifi
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel_perudal(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Cumbrel_Perudal::impressao_certificado_sanitario_cumbrel_perudal(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel_rosteiro(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Cumbrel_Rosteiro::impressao_certificado_sanitario_cumbrel_rosteiro(*tela);
+}
+TARVO_EXPORT void ex_ImpressaoCertificadoSanitarioCumbrelQuebral(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoCertificadoSanitarioCumbrelQuebral::ImpressaoCertificadoSanitarioCumbrelQuebral(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_sorvanha(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Sorvanha::impressao_certificado_sanitario_sorvanha(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_murivel(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Murivel::impressao_certificado_sanitario_murivel(*tela);
 }
 
 // Transit guides: the same screen.
