@@ -7,6 +7,10 @@
 #include "U_Impressao_Certificado_Sanitario_Cumbrel.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel_Perudal.h"
 #include "U_Impressao_Certificado_Sanitario_Selvono.h"
+#include "U_Impressao_Certificado_Sanitario_Cumbrel_Rosteiro.h"
+#include "U_ImpressaoCertificadoSanitarioCumbrelQuebral.h"
+#include "U_Impressao_Certificado_Sanitario_Sorvanha.h"
+#include "U_Impressao_Certificado_Sanitario_Murivel.h"
 #include "U_ImpressaoGuiaTransitoDumarel.h"
 #include "U_ImpressaoGuiaTransitoHexando.h"
 #include "U_ImpressaoGuiaTransitoHexandoBormeira.h"
@@ -50,6 +54,17 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_selvono(hostabi::TF_Certifi
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_pristano(hostabi::TF_CertificadoInspecao* tela) {
     U_ImpressaoCertificadoSanitarioPristano::impressao_certificado_sanitario_pristano(*tela);
+TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel_rosteiro(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Cumbrel_Rosteiro::impressao_certificado_sanitario_cumbrel_rosteiro(*tela);
+}
+TARVO_EXPORT void ex_ImpressaoCertificadoSanitarioCumbrelQuebral(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoCertificadoSanitarioCumbrelQuebral::ImpressaoCertificadoSanitarioCumbrelQuebral(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_sorvanha(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Sorvanha::impressao_certificado_sanitario_sorvanha(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_murivel(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Murivel::impressao_certificado_sanitario_murivel(*tela);
 }
 
 // Transit guides: the same screen.

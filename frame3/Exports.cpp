@@ -77,6 +77,16 @@
 #include "U_ImpressaoGuiaTransitoAvulsoQuelvar.h"
 #include "U_ImpressaoCertificadoAvulsoPristano.h"
 #include "U_Impressao_Certificado_Avulso_Selvono.h"
+#include "U_Impressao_Certificado_Avulso_Cumbrel.h"
+#include "U_Impressao_Certificado_Avulso_Cumbrel_Perudal.h"
+#include "U_Impressao_Certificado_Avulso_Cumbrel_Rosteiro.h"
+#include "U_ImpressaoCertificadoAvulsoCumbrelQuebral.h"
+#include "U_Impressao_Certificado_Avulso_Sorvanha.h"
+#include "U_Impressao_Guia_Transito_Avulso_Cumbrel.h"
+#include "U_Impressao_Guia_Transito_Avulso_Cumbrel_Perudal.h"
+#include "U_Impressao_Guia_Transito_Avulso_Falquim.h"
+#include "U_ImpressaoGuiaTransitoAvulsoCumbrelQuebral.h"
+#include "U_Impressao_Guia_Transito_Avulso_Quebral.h"
 #include "U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
 #include "U_Imprime_Boletos_Nota_Saida_Bradesco.h"
 #include "U_Imprime_Boletos_Nota_Saida_Credinosp.h"
@@ -174,3 +184,13 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_quelvar(hostabi::TF_Rel_Not
 TARVO_EXPORT void ex_ImpressaoGuiaTransitoQuelvar(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoGuiaTransitoAvulsoQuelvar::ImpressaoGuiaTransitoQuelvar(*tela); }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_pristano(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoCertificadoAvulsoPristano::impressao_certificado_sanitario_pristano(*tela); }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_selvono(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Selvono::impressao_certificado_sanitario_selvono(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Cumbrel::impressao_certificado_sanitario_cumbrel(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel_perudal(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Cumbrel_Perudal::impressao_certificado_sanitario_cumbrel_perudal(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel_rosteiro(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Cumbrel_Rosteiro::impressao_certificado_sanitario_cumbrel_rosteiro(*tela); }
+TARVO_EXPORT void ex_ImpressaoCertificadoSanitarioCumbrelQuebral(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoCertificadoAvulsoCumbrelQuebral::ImpressaoCertificadoSanitarioCumbrelQuebral(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_sorvanha(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Sorvanha::impressao_certificado_sanitario_sorvanha(*tela); }
+TARVO_EXPORT void ex_impressao_guia_transito_cumbrel(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Guia_Transito_Avulso_Cumbrel::impressao_guia_transito_cumbrel(*tela); }
+TARVO_EXPORT void ex_impressao_guia_transito_cumbrel_perudal(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Guia_Transito_Avulso_Cumbrel_Perudal::impressao_guia_transito_cumbrel_perudal(*tela); }
+TARVO_EXPORT void ex_impressao_guia_transito_falquim(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Guia_Transito_Avulso_Falquim::impressao_guia_transito_falquim(*tela); }
+TARVO_EXPORT void ex_ImpressaoGuiaTransitoCumbrelQuebral(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoGuiaTransitoAvulsoCumbrelQuebral::ImpressaoGuiaTransitoCumbrelQuebral(*tela); }
+TARVO_EXPORT void ex_impressao_guia_transito_quebral(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Guia_Transito_Avulso_Quebral::impressao_guia_transito_quebral(*tela); }

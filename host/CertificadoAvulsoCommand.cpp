@@ -21,7 +21,9 @@ using CertificadoAvulsoFunction = void (*)(hostabi::TF_Rel_Nota_Avulsa_Certifica
 
 // The page each layout needs on RDprint1 and the report text it reads. The design
 // page (44 x 142) stays unless a layout prints beyond it: the Pristano footer's
-// date runs down to line 51 and out to column 151.
+// date runs down to line 51 and out to column 151, the Cumbrel family's footers
+// down to their last line and their years out to column 153. The Falquim guide
+// sets its own page length.
 struct FormularioAvulso {
     QString exportacao;
     int linhas;
@@ -36,6 +38,16 @@ const std::vector<FormularioAvulso>& Formularios() {
         {QStringLiteral("ex_ImpressaoGuiaTransitoQuelvar"),             44, 142, false},
         {QStringLiteral("ex_impressao_certificado_sanitario_pristano"), 53, 156, false},
         {QStringLiteral("ex_impressao_certificado_sanitario_selvono"),  44, 142, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_cumbrel"),           50, 153, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_cumbrel_perudal"),   47, 153, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_cumbrel_rosteiro"),  53, 153, false},
+        {QStringLiteral("ex_ImpressaoCertificadoSanitarioCumbrelQuebral"),       50, 153, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_sorvanha"),          49, 153, false},
+        {QStringLiteral("ex_impressao_guia_transito_cumbrel"),                   51, 153, false},
+        {QStringLiteral("ex_impressao_guia_transito_cumbrel_perudal"),           47, 153, false},
+        {QStringLiteral("ex_impressao_guia_transito_falquim"),                   44, 142, false},
+        {QStringLiteral("ex_ImpressaoGuiaTransitoCumbrelQuebral"),               50, 153, false},
+        {QStringLiteral("ex_impressao_guia_transito_quebral"),                   44, 144, true},
     };
     // clang-format on
     return tabela;

@@ -29,7 +29,7 @@ int Comestivel(db::Query& verifica) {
     return primeiro;
 }
 
-QStringList Bloco(const QString& selecao, const QStringList& restricao) {
+QStringList Bloco(const QString& selecao, const QStringList& restricao, const QString& etiquetaUpdate = QString()) {
     QStringList linhas{
         QStringLiteral("BEGIN"),
         selecao,
@@ -47,7 +47,7 @@ QStringList Bloco(const QString& selecao, const QStringList& restricao) {
     linhas << restricao;
     linhas << QStringList{
         QStringLiteral(" LOOP"),
-        QStringLiteral("   UPDATE TARVO_PCP.LOTE_ENTRADA"),
+        QStringLiteral("   UPDATE %1TARVO_PCP.LOTE_ENTRADA").arg(etiquetaUpdate),
         QStringLiteral("      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,"),
         QStringLiteral("          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO"),
         QStringLiteral("    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;"),
@@ -106,11 +106,13 @@ void CarimbaLotes(hostabi::TF_CertificadoInspecao& tela, const QString& programa
     Carimba(tela, carimbo);
 }
 
-void CarimbaLotesItem(hostabi::TF_CertificadoInspecao& tela, double pedido, double produto, const QString& programa) {
+void CarimbaLotesItem(hostabi::TF_CertificadoInspecao& tela, double pedido, double produto, const QString& programa,
+                      bool noUpdate) {
     db::Query carimbo(U_Layouts::Data_Base(), QStringLiteral("Q_Carimbo"));
     carimbo.SQL().Assign(Bloco(QStringLiteral("FOR REG IN (SELECT %1LE.ID_LOTE_ENTRADA").arg(Etiqueta(programa)),
                                {QStringLiteral("               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                                QStringLiteral("               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)")}));
+                                QStringLiteral("               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)")},
+                               noUpdate ? tag : QString()));
     carimbo.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(static_cast<std::int64_t>(pedido));
     carimbo.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsInteger(static_cast<std::int64_t>(produto));
     Carimba(tela, carimbo);

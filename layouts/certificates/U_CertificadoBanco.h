@@ -27,7 +27,9 @@ int VerificaProdutosPedido(double pedido);
 // the statement's program tag, "" for none.
 void CarimbaLotes(hostabi::TF_CertificadoInspecao& tela, const QString& programa = QString());
 // The same for the batches of one product of one order (the full-page layouts,
-// once per printed row); `programa` is the statement's program tag, "" for none.
-void CarimbaLotesItem(hostabi::TF_CertificadoInspecao& tela, double pedido, double produto, const QString& programa);
+// once per printed row); `programa` is the statement's program tag, "" for none,
+// carried by the UPDATE line too when `noUpdate`.
+void CarimbaLotesItem(hostabi::TF_CertificadoInspecao& tela, double pedido, double produto, const QString& programa,
+                      bool noUpdate = false);
 
 }  // namespace U_CertificadoBanco

@@ -1,19 +1,20 @@
 #pragma once
 // The full-page certificates: one certificate of the order Q_Relatorio stands on
 // at the call, printed on RDprint1 into the document the host opened. The members
-// share one run and differ only in the data of their Membro: the two frames
-// (rows, columns, page footer) and a few sources.
+// share one run and differ in the data of their Membro: the two frames (rows,
+// columns, page footers, the footer's date rule) and a few sources and rules.
 //
-// A run: the order's products decide the frame; consignee, shipper, sender and
-// emission date are fixed from the first row; the observation's length reserves
-// lines at the foot of the item area. Each row stamps its product's batches, then
-// prints; a full item area closes the page with its footer. The observation goes
-// into the reserved lines of the first page as soon as the rows reach them, and,
-// when the rows did not end there, once more on the last page after lines of "x".
-// Every footer shows the totals of its own page.
+// A run, on the page skeleton of U_CorridaPaginaCheia: the order's products
+// decide the frame; consignee, shipper, sender and emission date are fixed from
+// the first row; the observation (a text beyond eight slices keeps its first
+// eight) reserves lines at the foot of the item area. Each row stamps its
+// product's batches, then prints.
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "layouts/common/U_Posicoes.h"
+#include "platform/print/FontSet.h"
 
 namespace hostabi {
 class TF_CertificadoInspecao;
@@ -21,9 +22,14 @@ class TF_CertificadoInspecao;
 
 namespace U_CertificadoPaginaCheia {
 
-// The reserved lines stop at eight: a longer observation keeps its first eight
-// slices, so that the closing lines always end.
-inline constexpr int kMaximoReservadas = 8;
+// Where a footer's day, month and year come from.
+enum class DataRodape {
+    Emissao,
+    // The emission date when the company's IMPRIME_DADOS_CERTIFICADO is 1, else today.
+    DadosCertificado,
+    // That rule in the footers of page breaks; the emission date in the last one.
+    DadosCertificadoNasQuebras,
+};
 
 struct Quadro {
     int primeiraLinha;  // B
@@ -31,6 +37,19 @@ struct Quadro {
     int colunas[4];     // description, weight, quantity, kind of package
     int colunaObservacao;  // observation slices and filler lines
     const U_Posicoes::Tabela* rodape;  // page footer, lines of the page
+    // The footer of a page the rows filled and the last footer, where they differ.
+    const U_Posicoes::Tabela* rodapeQuebraItens = nullptr;
+    const U_Posicoes::Tabela* rodapeFinal = nullptr;
+    DataRodape data = DataRodape::Emissao;
+    // Shipper texts fixed by the company (CODIGO_EMPRESA) of the first row.
+    std::vector<std::pair<int, QString>> embarcadoresFixos = {};
+};
+
+// A page the member sets on RDprint1 once its products are found.
+struct Impressora {
+    int linhas, colunas;
+    print::TamanhoLPP linhasPorPolegada;
+    print::FonteTamanho passo;
 };
 
 struct Membro {
@@ -40,11 +59,23 @@ struct Membro {
     int larguraObservacao;   // characters per slice and per filler line
     const char* campoVeiculo;  // the report's field after "ROD: "
     bool emissaoHoje;        // no typed date: today, else the first row's DATA_EMISSAO
+    bool programaNoUpdate = false;  // the tag in the stamp's UPDATE line too
+    bool memoSemAparar = false;     // the memo joins the observation as typed
+    int digitosAno = 4;
+    const char* horaZero = "";      // printed for a zero seal time
+    const char* remetenteFixo = nullptr;  // the sender, unless the transfer split is ticked
+    bool origemSemSifDigitado = false;    // no origin from EdtSIF
+    const Impressora* impressora = nullptr;
 };
 
-// The reserved lines of an observation of `tamanho` characters in slices of
-// `largura`: one per slice begun, none for an empty one, at most eight.
-int Reservadas(qsizetype tamanho, int largura);
+// A footer from its positions (line, column) in this order: notes, series,
+// weight total, quantity total, degrees, place of shipment, sender, brand,
+// consignee, origin, shipper, vehicle, destination, seal time, seal number,
+// copies, city, day, month, year. The consignee and the destination are each two
+// entries at their place, the typed text ("@..._DIGITADO") and the other
+// ("@..._OUTRO"), so that a form can part them; `corteConsignatario` > 0 cuts
+// the consignee.
+U_Posicoes::Tabela Rodape(const int (&posicoes)[20][2], int corteConsignatario = 0);
 
 void Imprime(hostabi::TF_CertificadoInspecao& tela, const Membro& membro);
 

@@ -12,10 +12,13 @@ using U_Posicoes::Tabela;
 
 constexpr int F = print::Fonte::Comp17;
 
+}  // namespace
+
 // The inedible form's footer sits one line higher, its seal and copies lines
 // excepted; a few columns of the weight side move left.
 // clang-format off
-const Tabela kRodapeComestivel{
+const Tabela& RodapeComestivel() {
+    static const Tabela tabela{
     // campo             linha col larg masc corte fonte prefixo quando
     {"@NOTAS",            35,  30, 0, "",   0, F},
     {"@SERIE",            35,  60, 0, "",   0, F},
@@ -37,8 +40,11 @@ const Tabela kRodapeComestivel{
     {"@DIA",              50, 101, 0, "",   0, F},
     {"@MES",              50, 115, 0, "",   0, F},
     {"@ANO",              50, 150, 0, "",   0, F},
-};
-const Tabela kRodapeNaoComestivel{
+    };
+    return tabela;
+}
+const Tabela& RodapeNaoComestivel() {
+    static const Tabela tabela{
     {"@NOTAS",            34,  30, 0, "",   0, F},
     {"@SERIE",            34,  60, 0, "",   0, F},
     {"@PESO",             34,  78, 0, "",   0, F},
@@ -59,17 +65,17 @@ const Tabela kRodapeNaoComestivel{
     {"@DIA",              49, 101, 0, "",   0, F},
     {"@MES",              49, 115, 0, "",   0, F},
     {"@ANO",              49, 150, 0, "",   0, F},
-};
+    };
+    return tabela;
+}
 
-//                                     first line, rows, row columns,      slices, footer
-const U_CertificadoPaginaCheia::Membro kCumbrel{"6111", {16, 18, {8, 80, 103, 122}, 8, &kRodapeComestivel},
-                                                        {19, 14, {8, 78, 100, 119}, 8, &kRodapeNaoComestivel},
-                                                120, "PLACAS", false};
 // clang-format on
 
-}  // namespace
-
 void impressao_certificado_sanitario_cumbrel(hostabi::TF_CertificadoInspecao& tela) {
+    //                                                          first line, rows, row columns,      slices, footer
+    static const U_CertificadoPaginaCheia::Membro kCumbrel{"6111", {16, 18, {8, 80, 103, 122}, 8, &RodapeComestivel()},
+                                                                   {19, 14, {8, 78, 100, 119}, 8, &RodapeNaoComestivel()},
+                                                           120, "PLACAS", false};
     U_CertificadoPaginaCheia::Imprime(tela, kCumbrel);
 }
 

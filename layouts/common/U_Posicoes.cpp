@@ -1,5 +1,7 @@
 #include "U_Posicoes.h"
 
+#include <cstring>
+
 #include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "platform/db/DataSet.h"
@@ -98,6 +100,21 @@ int ImprimeFatias(print::TextPrinter& rd, int linha, const QString& texto, const
 void ImprimePedacos(print::TextPrinter& rd, int linha, int coluna, const QString& texto, int tamanho, int maximo) {
     for (int i = 0; i < maximo && texto.size() > i * tamanho; ++i)
         rd.Imp(linha + i, coluna, texto.mid(i * tamanho, tamanho));
+}
+
+}  // namespace U_Posicoes
+
+namespace U_Posicoes {
+
+Tabela ComColuna(Tabela tabela, const char* campo, int coluna) {
+    for (Posicao& p : tabela)
+        if (std::strcmp(p.campo, campo) == 0) p.coluna = coluna;
+    return tabela;
+}
+
+Tabela Deslocada(Tabela tabela, int deslocamento) {
+    for (Posicao& p : tabela) p.coluna += deslocamento;
+    return tabela;
 }
 
 }  // namespace U_Posicoes

@@ -87,3 +87,12 @@ int ImprimeFatias(print::TextPrinter& rd, int linha, const QString& texto, const
 void ImprimePedacos(print::TextPrinter& rd, int linha, int coluna, const QString& texto, int tamanho, int maximo);
 
 }  // namespace U_Posicoes
+
+namespace U_Posicoes {
+
+// A table with every position of `campo` moved to `coluna`.
+Tabela ComColuna(Tabela tabela, const char* campo, int coluna);
+// A table with every column `deslocamento` further right.
+Tabela Deslocada(Tabela tabela, int deslocamento);
+
+}  // namespace U_Posicoes

@@ -1,17 +1,14 @@
 #include "U_CertificadoAvulsoQuelvar.h"
 
 #include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_VerificaProdutosAvulsa.h"
 #include "framework/Rotinas.h"
 #include "host/abi/TF_Rel_Nota_Avulsa_Certificado_Inspecao.h"
-#include "layouts/certificates/U_CertificadoBanco.h"
 #include "layouts/certificates/U_CertificadoConvencoes.h"
-#include "layouts/common/U_Layouts.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
-#include "platform/sys/Abort.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/FormatSettings.h"
-#include "platform/ui/Dialogs.h"
 
 namespace U_CertificadoAvulsoQuelvar {
 
@@ -45,24 +42,8 @@ QString Transporte(Tela& tela, bool dados) {
 }  // namespace
 
 int VerificaProdutos(Tela& tela) {
-    db::Query produtos(U_Layouts::Data_Base(), QStringLiteral("Q_Produtos"));
-    produtos.SQL().Assign({
-        QStringLiteral("SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "),
-        QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA NOTA "),
-        QStringLiteral("     , TARVO_MAT.ITEM_NOTA_SERVICO ITEM "),
-        QStringLiteral("     , TARVO_VEN.PRODUTO PROD"),
-        QStringLiteral(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA"),
-        QStringLiteral("   AND ITEM.CODIGO_PRODUTO        = PROD.CODIGO_PRODUTO "),
-        QStringLiteral("   AND NOTA.NOTA_SAIDA            = :NOTA_SAIDA"),
-    });
-    produtos.ParamByName(QStringLiteral("NOTA_SAIDA"))
-        .SetAsFloat(tela->Q_Relatorio().FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat());
-    produtos.Open();
-    if (produtos.IsEmpty()) {
-        ui::MessageDlg(U_CertificadoBanco::kSemProdutos, ui::MsgDlgType::Error, ui::mbOK);
-        throw Abort();
-    }
-    return produtos.FieldByName(QStringLiteral("COMESTIVEL")).AsInteger();
+    return U_VerificaProdutosAvulsa::Comestivel(
+        tela, QString(), tela->Q_Relatorio().FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat());
 }
 
 QHash<QString, db::Value> Valores(Tela& tela, const U_CertificadoAvulsoItens::Corrida& corrida, double totalPeso,

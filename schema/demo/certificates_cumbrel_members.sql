@@ -1,0 +1,21 @@
+-- Demo for the further full-page certificate members (Cumbrel_Rosteiro,
+-- CumbrelQuebral, Sorvanha, Murivel): they print the Cumbrel plant's orders 5201
+-- (edible, two pages) and 5202 (inedible) of certificates_cumbrel.sql, and order
+-- 5701 of company 6, an inedible load whose Sorvanha certificate carries the
+-- company's fixed shipper:
+--   tarvo-host print --lib Ventrel_2 ex_impressao_certificado_sanitario_murivel 5201 --set edCertificado=5711 --pdf murivel.pdf
+--   tarvo-host print --lib Ventrel_2 ex_impressao_certificado_sanitario_sorvanha 5701 --text sorvanha.txt
+-- SQLite statements; dates are days since 1899-12-30 (45356 is 05/03/2024).
+INSERT OR IGNORE INTO "TARVO_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE, UF) VALUES (6, 'Astomar Química Ltda - Planta 6', 'QUIMICA', 'SP');
+INSERT OR IGNORE INTO "TARVO_VEN.PARAMETROS" (CODIGO_EMPRESA, SERIE, IMPRIME_FRETE_NOTA, PERCENTUAL_BASE, UTILIZA_SELO_FISCAL) VALUES (6, '2', 0, 0, 0);
+INSERT INTO "TARVO_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL, TIPO_PESSOA, CIDADE, UF) VALUES (5701, 'Rendering Paulista Ltda', 'J', 'Ribeirão Preto', 'SP');
+INSERT INTO "TARVO_VEN.ROMANEIO" (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA_ROMANEIO, DATA_SAIDA, PLACA_VEICULO, NOME_MOTORISTA)
+VALUES (5701, 6, 45356, 45356.5, 'SPX5A71', 'Paulo Souza');
+INSERT INTO "TARVO_VEN.PEDIDO" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, OBSERVACAO_CERTIFICADO)
+VALUES (5701, 6, 9701, 5701, 5701, 'Produto nao comestivel para uso industrial');
+INSERT INTO "TARVO_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO,
+  CODIGO_CLIENTE, SERIE, DATA_EMISSAO, MARCA) VALUES (5701, 6, 6701, 5701, 5701, 5701, '2', 45356, 'TORMINA');
+INSERT INTO "TARVO_VEN.PRODUTO" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, EMBALAGEM, COMESTIVEL) VALUES
+  (5701, 5701, 'FARINHA DE SANGUE', 'SACO', 0);
+INSERT INTO "TARVO_VEN.ITEM_SAIDA_PRODUTO" (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, ORDEM,
+  QUANTIDADE, PESO_LIQUIDO) VALUES (5701, 5701, 5701, 1, 40, 2000.000);

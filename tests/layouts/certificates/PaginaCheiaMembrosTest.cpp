@@ -1,0 +1,302 @@
+// The further members of the full-page certificate (Cumbrel_Rosteiro,
+// CumbrelQuebral, Sorvanha, Murivel) on a screen of the test's own: their frames
+// and footers, the footer exceptions, date rules and fixed texts, Murivel's page,
+// and their batch stamps run on SQLite.
+#include "TelaFalsa.h"
+#include "U_CertificadoConvencoes.h"
+#include "U_ImpressaoCertificadoSanitarioCumbrelQuebral.h"
+#include "U_Impressao_Certificado_Sanitario_Cumbrel_Rosteiro.h"
+#include "U_Impressao_Certificado_Sanitario_Murivel.h"
+#include "U_Impressao_Certificado_Sanitario_Sorvanha.h"
+#include "platform/db/Params.h"
+#include "platform/db/oracle/OracleDialect.h"
+#include "platform/print/Document.h"
+
+namespace certificadofixture {
+namespace {
+
+using Layout = void (*)(hostabi::TF_CertificadoInspecao&);
+const Layout Rosteiro = U_Impressao_Certificado_Sanitario_Cumbrel_Rosteiro::impressao_certificado_sanitario_cumbrel_rosteiro;
+const Layout CumbrelQuebral = U_ImpressaoCertificadoSanitarioCumbrelQuebral::ImpressaoCertificadoSanitarioCumbrelQuebral;
+const Layout Sorvanha = U_Impressao_Certificado_Sanitario_Sorvanha::impressao_certificado_sanitario_sorvanha;
+const Layout Murivel = U_Impressao_Certificado_Sanitario_Murivel::impressao_certificado_sanitario_murivel;
+
+using U_CertificadoConvencoes::Peso;
+
+const QString kX = QString(120, u'x');
+
+class TelaCheia : public TelaFalsa {
+public:
+    using TelaFalsa::TelaFalsa;
+    QString EdtSIF() const override { return sifDigitado; }
+    QString sifDigitado;
+};
+
+class PaginaCheiaMembrosTest : public CertificadoFixture {
+protected:
+    PaginaCheiaMembrosTest() {
+        db.Exec(QStringLiteral("ALTER TABLE RELATORIO_TESTE ADD COLUMN SEQUENCIAL_PEDIDO NUMBER;"
+                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN SEQUENCIAL_PRODUTO NUMBER;"
+                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN OBSERVACAO_CERTIFICADO VARCHAR2(2000);"
+                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN DATA_EMISSAO DATE DEFAULT 45000;"
+                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN CODIGO_EMPRESA NUMBER DEFAULT 1;"
+                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN PLACAS VARCHAR2(20) DEFAULT 'ABC1234/XYZ9876';"
+                               "CREATE TABLE VERIFICA_TESTE (IMPRIME_DADOS_CERTIFICADO NUMBER);"
+                               "INSERT INTO VERIFICA_TESTE VALUES (0);"));
+        db.SetDialect(std::make_shared<oracle::OracleDialect>());
+        auto cheia = std::make_unique<TelaCheia>(db.Connection());
+        telaCheia = cheia.get();
+        tela = std::move(cheia);
+        tela->rd1.SetSaida(saida);
+        tela->rd1.TamanhoQteLinhas = 57;
+        tela->rd1.TamanhoQteColunas = 160;
+        tela->QuantidadeRegistros = 1;
+        tela->verifica.SQL().Add(QStringLiteral("SELECT IMPRIME_DADOS_CERTIFICADO FROM VERIFICA_TESTE"));
+    }
+
+    // An order of one product kind and `linhas` report rows of it; returns the order.
+    double Certificado(int linhas, int comestivel = 1, const ColumnValues& colunas = {}) {
+        db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE; DELETE FROM \"TARVO.CLAUSULA_IN\""));
+        const double pedido = Pedido(1, {comestivel});
+        for (int n = 1; n <= linhas; ++n) {
+            ColumnValues linha{{"SEQUENCIAL_PEDIDO", pedido}, {"SEQUENCIAL_PRODUTO", n}};
+            for (const auto& c : colunas) linha.push_back(c);
+            Linha(n, linha);
+        }
+        return pedido;
+    }
+
+    std::optional<QString> ImprimeCom(Layout layout, const QString& imprimeDados = QStringLiteral("0")) {
+        db.Exec(QStringLiteral("UPDATE VERIFICA_TESTE SET IMPRIME_DADOS_CERTIFICADO = %1").arg(imprimeDados));
+        tela->verifica.Close();
+        tela->verifica.Open();
+        return Imprime(layout);
+    }
+
+    void ConfereFaixa(int de, int ate, int coluna, const QString& texto, int pagina = 1) {
+        for (int l = de; l <= ate; ++l) EXPECT_EQ(At(l, coluna, pagina), texto) << "page " << pagina << " line " << l;
+    }
+
+    TelaCheia* telaCheia = nullptr;
+};
+
+// One page with a one-line observation: rows from 20, filler to 34, the slice on
+// 35, the footer from 38 to 53; the consignee cut to 36 characters, "XXXXXX"
+// for a zero seal time, a two-digit year, and the last edible footer's
+// destination and seal number three columns right (a typed destination stays).
+TEST_F(PaginaCheiaMembrosTest, RosteiroOnePageCertificate) {
+    const QString longo = QString(30, u'C') + QStringLiteral("0123456789");
+    Certificado(1, 1, {{"CONSIGNATARIO", longo}, {"OBSERVACAO_CERTIFICADO", u"OBS"}});
+    tela->dataEmissao = 45400;  // 18/04/2024
+    ASSERT_FALSE(Imprime(Rosteiro));
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(At(20, 8), u"PRODUTO 1");
+    EXPECT_EQ(At(20, 77), Peso(10));
+    ConfereFaixa(21, 34, 8, kX);
+    EXPECT_EQ(At(35, 8), u"OBS");
+    EXPECT_EQ(At(38, 77), Peso(10));
+    EXPECT_EQ(At(42, 112), longo.left(36));
+    EXPECT_EQ(At(46, 115), u"CUIABA - MT");
+    EXPECT_EQ(At(48, 49), u"XXXXXX");
+    EXPECT_EQ(At(48, 115), u"L-77");
+    EXPECT_EQ(At(53, 101), u"18");
+    EXPECT_EQ(At(53, 150), u"24");
+
+    tela->destino = QStringLiteral("PORTO - PT");
+    tela->horaLacre = 0.5;
+    ASSERT_FALSE(Imprime(Rosteiro));
+    EXPECT_EQ(At(46, 112), u"PORTO - PT");
+    EXPECT_NE(At(48, 49), u"XXXXXX");
+}
+
+// The inedible frame: the page break of the rows moves the seal number, the last
+// footer the consignee (unless typed); "DIVERSOS" prints whole.
+TEST_F(PaginaCheiaMembrosTest, RosteiroInedibleFooterExceptions) {
+    Certificado(17, 0);
+    ASSERT_FALSE(Imprime(Rosteiro));
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(At(48, 115, 1), u"L-77");
+    EXPECT_EQ(At(42, 112, 1), u"MERCADO A");
+    EXPECT_EQ(At(38, 130, 1), QString());  // degrees "0"
+    EXPECT_EQ(At(53, 62, 1).trimmed(), u"SINOP - MT");
+    EXPECT_EQ(At(48, 112, 2), u"L-77");
+    EXPECT_EQ(At(42, 115, 2), u"MERCADO A");
+
+    tela->consignatario = QStringLiteral("DIGITADO");
+    ASSERT_FALSE(Imprime(Rosteiro));
+    EXPECT_EQ(At(42, 112, 2), u"DIGITADO");
+
+    tela->consignatario.clear();
+    tela->QuantidadeRegistros = 2;  // the comparison then sets Diversos
+    ASSERT_FALSE(Imprime(Rosteiro));
+    EXPECT_EQ(At(42, 115, 2), u"DIVERSOS");
+}
+
+// Without a typed date both take today's (05/03/2024); CumbrelQuebral prints
+// inedible products in the edible frame.
+TEST_F(PaginaCheiaMembrosTest, EmptyDateIsTodayAndCumbrelQuebralHasOneFrame) {
+    Certificado(19, 0);
+    ASSERT_FALSE(Imprime(CumbrelQuebral));
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(At(16, 8), u"PRODUTO 1");
+    EXPECT_EQ(At(33, 8), u"PRODUTO 18");
+    EXPECT_EQ(At(16, 8, 2), u"PRODUTO 19");
+    EXPECT_EQ(At(16, 80), Peso(10));
+    EXPECT_EQ(At(35, 80), Peso(180));
+    EXPECT_EQ(At(50, 101), u"05");
+    EXPECT_EQ(At(50, 150), u"2024");
+
+    ASSERT_FALSE(Imprime(Rosteiro));
+    EXPECT_EQ(At(53, 101), u"05");
+    EXPECT_EQ(At(53, 150), u"24");
+}
+
+// Every batch stamp runs its tagged block; CumbrelQuebral's tag sits in the
+// UPDATE line too.
+TEST_F(PaginaCheiaMembrosTest, TheTaggedStampsRunOnSQLite) {
+    for (const Layout layout : {Rosteiro, CumbrelQuebral, Sorvanha, Murivel}) {
+        db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE; DELETE FROM \"TARVO.CLAUSULA_IN\""));
+        const double pedido = Pedido(1, {1});
+        const double lote = Lote(pedido, QStringLiteral("1234"));
+        Linha(1, {{"SEQUENCIAL_PEDIDO", pedido}, {"SEQUENCIAL_PRODUTO", lote}});
+        tela->NumeroDocumento = int(lote);
+        ASSERT_FALSE(ImprimeCom(layout));
+        db::Params p;
+        p.Add(QStringLiteral("L"), lote);
+        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT TIPO_DOCUMENTO || '/' || NUMERO_DOCUMENTO FROM \"TARVO_PCP.LOTE_ENTRADA\" "
+                                           "WHERE ID_LOTE_ENTRADA = :L"),
+                            p)
+                      .AsString(),
+                  QStringLiteral("C/%1").arg(lote));
+    }
+}
+
+// The inedible frame's shipper is fixed for companies 2 and 6, over a typed one.
+TEST_F(PaginaCheiaMembrosTest, SorvanhaFixedShipper) {
+    const struct {
+        int comestivel, empresa;
+        int linha, coluna;
+        const char* embarcador;
+    } casos[] = {
+        {0, 2, 40, 110, "FRIGORIFICO VESPRAL S/A"},
+        {0, 6, 40, 110, "IND. COM. ALIM. TORMINA LTDA"},
+        {0, 1, 40, 110, "DIGITADO"},
+        {1, 2, 41, 110, "DIGITADO"},
+    };
+    tela->embarcador = QStringLiteral("DIGITADO");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        Certificado(1, c.comestivel, {{"CODIGO_EMPRESA", c.empresa}});
+        ASSERT_FALSE(ImprimeCom(Sorvanha));
+        EXPECT_EQ(At(18, 12), u"PRODUTO 1");
+        EXPECT_EQ(At(c.linha, c.coluna), QString::fromLatin1(c.embarcador));
+    }
+}
+
+// The footer's day, month and year: the emission date (15/03/2023) only with
+// IMPRIME_DADOS_CERTIFICADO 1, else today (05/03/2024); the city prints always.
+TEST_F(PaginaCheiaMembrosTest, SorvanhaFooterDateByTheCompanysSwitch) {
+    const struct {
+        int comestivel;
+        const char* imprimeDados;
+        int linha, colunaDia, colunaAno, colunaCidade;
+        const char* dia;
+        const char* ano;
+    } casos[] = {
+        {1, "1", 49, 96, 146, 57, "15", "2023"},    {1, "0", 49, 96, 146, 57, "05", "2024"},
+        {1, "NULL", 49, 96, 146, 57, "05", "2024"}, {0, "1", 49, 105, 154, 66, "15", "2023"},
+        {0, "0", 49, 105, 154, 66, "05", "2024"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.comestivel << ' ' << c.imprimeDados);
+        Certificado(1, c.comestivel);
+        ASSERT_FALSE(ImprimeCom(Sorvanha, QString::fromLatin1(c.imprimeDados)));
+        EXPECT_EQ(At(c.linha, c.colunaDia), QString::fromLatin1(c.dia));
+        EXPECT_EQ(At(c.linha, c.colunaAno), QString::fromLatin1(c.ano));
+        EXPECT_EQ(At(c.linha, c.colunaCidade).trimmed(), u"SINOP - MT");
+    }
+}
+
+// The memo joins the observation as typed: its trailing blanks and line break
+// count and print as blanks.
+TEST_F(PaginaCheiaMembrosTest, SorvanhaJoinsTheMemoUntrimmed) {
+    Certificado(1, 1, {{"OBSERVACAO_CERTIFICADO", u"X"}});
+    tela->memo1.texto = QStringLiteral("ABC  \r\n");
+    ASSERT_FALSE(ImprimeCom(Sorvanha));
+    EXPECT_EQ(At(33, 12), QStringLiteral("ABC     X"));
+}
+
+// Murivel sets its page once its products are found, and only then.
+TEST_F(PaginaCheiaMembrosTest, MurivelSetsItsPageAfterTheProductCheck) {
+    tela->rd1.TamanhoQteLinhas = 44;
+    tela->rd1.TamanhoQteColunas = 136;
+    db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));
+    const double semProdutos = Pedido(1, {});
+    Linha(1, {{"SEQUENCIAL_PEDIDO", semProdutos}, {"SEQUENCIAL_PRODUTO", 1}});
+    dialogs.ExpectMessage(QStringLiteral("Não há produtos para imprimir!"));
+    EXPECT_EQ(ImprimeCom(Murivel), QStringLiteral("Abort"));
+    EXPECT_EQ(tela->rd1.TamanhoQteLinhas, 44);
+    EXPECT_EQ(tela->rd1.TamanhoQteColunas, 136);
+
+    Certificado(1);
+    ASSERT_FALSE(ImprimeCom(Murivel));
+    EXPECT_EQ(tela->rd1.TamanhoQteLinhas, 57);
+    EXPECT_EQ(tela->rd1.TamanhoQteColunas, 155);
+    EXPECT_EQ(tela->rd1.TamanhoQteLPP, print::TamanhoLPP::Oito);
+    EXPECT_EQ(tela->rd1.FonteTamanhoPadrao, print::FonteTamanho::S20cpp);
+    const print::PageSetup& pagina = saida->SetupAt(saida->Count() - 1);
+    EXPECT_EQ(pagina.lines, 57);
+    EXPECT_EQ(pagina.columns, 155);
+    EXPECT_EQ(At(53, 150), u"2023");  // the last column the page must hold
+}
+
+// Its own sender unless the transfer split is ticked; the origin never from
+// EdtSIF; the vehicle's own plate with the seal time inside its text.
+TEST_F(PaginaCheiaMembrosTest, MurivelFooterTexts) {
+    Certificado(1, 1, {{"ESTABELECIMENTO_ORIGEM", u""}});
+    telaCheia->sifDigitado = QStringLiteral("55");
+    tela->horaLacre = 0.5;
+    ASSERT_FALSE(ImprimeCom(Murivel));
+    EXPECT_EQ(At(20, 8), u"PRODUTO 1");
+    EXPECT_EQ(At(40, 106), u"FRIGORIFICO MURIVEL LTDA");
+    EXPECT_EQ(At(43, 49), u"SIF - 1234");
+    EXPECT_EQ(At(44, 36), u"ROD: ABC1234");
+    EXPECT_FALSE(At(44, 49).isEmpty());
+
+    tela->transferencia = true;
+    tela->tRemetente = QStringLiteral("REMETENTE TRANSF");
+    ASSERT_FALSE(ImprimeCom(Murivel));
+    EXPECT_EQ(At(40, 106), u"REMETENTE TRANSF");
+
+    Certificado(1, 0);
+    tela->grau1 = QStringLiteral("-18");
+    ASSERT_FALSE(ImprimeCom(Murivel));
+    EXPECT_EQ(At(24, 8), u"PRODUTO 1");
+    EXPECT_EQ(At(39, 120), u"-18 GRAUS");
+    EXPECT_EQ(At(39, 106), u"REMETENTE TRANSF");
+}
+
+// The edible frame dates its page-break footers by the company's switch and its
+// last footer by the emission date (15/03/2023); the inedible frame always by
+// the emission date.
+TEST_F(PaginaCheiaMembrosTest, MurivelFooterDates) {
+    const struct {
+        int comestivel, linhas;
+        const char* imprimeDados;
+        int colunaDia;
+        std::vector<const char*> dias;
+    } casos[] = {
+        {1, 1, "0", 101, {"15"}},         {1, 17, "0", 101, {"05", "15"}}, {1, 17, "1", 101, {"15", "15"}},
+        {0, 12, "0", 86, {"15", "15"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.comestivel << ' ' << c.linhas << ' ' << c.imprimeDados);
+        Certificado(c.linhas, c.comestivel);
+        ASSERT_FALSE(ImprimeCom(Murivel, QString::fromLatin1(c.imprimeDados)));
+        ASSERT_EQ(Paginas(), int(c.dias.size()));
+        for (int p = 1; p <= Paginas(); ++p) EXPECT_EQ(At(53, c.colunaDia, p), QString::fromLatin1(c.dias[size_t(p - 1)])) << p;
+    }
+}
+
+}  // namespace
+}  // namespace certificadofixture
