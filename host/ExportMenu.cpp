@@ -112,6 +112,16 @@ const std::vector<MenuExport>& MenuExports() {
         {QStringLiteral("ex_ImpressaoGuiaTransitoQuelvar"), QStringLiteral("Guia de Trânsito Quelvar"), ExportKind::CertificadoAvulso},
         {QStringLiteral("ex_impressao_certificado_sanitario_pristano"), QStringLiteral("Certificado Pristano"), ExportKind::CertificadoAvulso},
         {QStringLiteral("ex_impressao_certificado_sanitario_selvono"), QStringLiteral("Certificado Selvono"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_guia_transito_gelmonte"), QStringLiteral("Guia de Trânsito Gelmonte"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressaoGuiaTransitoHexando"), QStringLiteral("Guia de Trânsito Hexando"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_guia_transito_hexando_bormeira"), QStringLiteral("Guia de Trânsito Hexando Bormeira"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_guia_transito_pristano"), QStringLiteral("Guia de Trânsito Pristano"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_tenquara"), QStringLiteral("Certificado Tenquara"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_avulso_dumarel"), QStringLiteral("Certificado Dumarel"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_kavori"), QStringLiteral("Certificado Kavori"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_guia_transito_tenquara"), QStringLiteral("Guia de Trânsito Tenquara"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_guia_transito_avulso_dumarel"), QStringLiteral("Guia de Trânsito Dumarel"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_guia_transito_kavori"), QStringLiteral("Guia de Trânsito Kavori"), ExportKind::CertificadoAvulso},
     };
     return table;
 }

@@ -45,9 +45,14 @@ QString Transporte(Tela& tela, bool dados) {
 }  // namespace
 
 int VerificaProdutos(Tela& tela) {
+    return VerificaProdutos(QString(), tela->Q_Relatorio().FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat());
+}
+
+int VerificaProdutos(const QString& programa, double notaSaida) {
     db::Query produtos(U_Layouts::Data_Base(), QStringLiteral("Q_Produtos"));
     produtos.SQL().Assign({
-        QStringLiteral("SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "),
+        QStringLiteral("SELECT ") + (programa.isEmpty() ? QString() : programa + u' ') +
+            QStringLiteral("DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "),
         QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA NOTA "),
         QStringLiteral("     , TARVO_MAT.ITEM_NOTA_SERVICO ITEM "),
         QStringLiteral("     , TARVO_VEN.PRODUTO PROD"),
@@ -55,8 +60,7 @@ int VerificaProdutos(Tela& tela) {
         QStringLiteral("   AND ITEM.CODIGO_PRODUTO        = PROD.CODIGO_PRODUTO "),
         QStringLiteral("   AND NOTA.NOTA_SAIDA            = :NOTA_SAIDA"),
     });
-    produtos.ParamByName(QStringLiteral("NOTA_SAIDA"))
-        .SetAsFloat(tela->Q_Relatorio().FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat());
+    produtos.ParamByName(QStringLiteral("NOTA_SAIDA")).SetAsFloat(notaSaida);
     produtos.Open();
     if (produtos.IsEmpty()) {
         ui::MessageDlg(U_CertificadoBanco::kSemProdutos, ui::MsgDlgType::Error, ui::mbOK);

@@ -16,6 +16,9 @@ using Tela = U_CertificadoAvulsoItens::Tela;
 // Q_Relatorio's current row. Without any: the error box and a silent abort,
 // before anything is printed.
 int VerificaProdutos(Tela& tela);
+// The same check on the invoices numbered `notaSaida`, the statement carrying the
+// layout's program tag ("/*PRG#8938*/") after SELECT when one is given.
+int VerificaProdutos(const QString& programa, double notaSaida);
 
 // The footer texts by the names the footer tables use ("@SERIE", "@PESO", ...):
 // `totalPeso` and `totalQuantidade` are the totals the footer prints.
