@@ -8,6 +8,9 @@
 #include "U_ImpressaoGuiaTransitoDumarel.h"
 #include "U_ImpressaoGuiaTransitoKavori.h"
 #include "U_ImpressaoGuiaTransitoQuelvar.h"
+#include "U_Impressao_Certificado_Sanitario_Astomar.h"
+#include "U_Impressao_Certificado_Sanitario_Astomar_Para.h"
+#include "U_Impressao_Certificado_Sanitario_Ferlanda.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
@@ -37,6 +40,15 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel(hostabi::TF_Certifi
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel_perudal(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Cumbrel_Perudal::impressao_certificado_sanitario_cumbrel_perudal(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_astomar(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Astomar::impressao_certificado_sanitario_astomar(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_astomar_para(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Astomar_Para::impressao_certificado_sanitario_astomar_para(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_ferlanda(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Ferlanda::impressao_certificado_sanitario_ferlanda(*tela);
 }
 
 // Transit guides: the same screen.

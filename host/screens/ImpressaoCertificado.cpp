@@ -34,7 +34,7 @@ const std::vector<FormularioCertificado>& Formularios() {
         {QStringLiteral("ex_impressao_certificado_sanitario_cumbrel_rosteiro"), 1, 44, 136, r},
         {QStringLiteral("ex_ImpressaoCertificadoSanitarioCumbrelQuebral"),      1, 44, 136, r},
         {QStringLiteral("ex_impressao_certificado_sanitario_astomar"),          1, 44, 136, r},
-        {QStringLiteral("ex_impressao_certificado_sanitario_astomar_para"),     1, 44, 136, r},
+        {QStringLiteral("ex_impressao_certificado_sanitario_astomar_para"),     2, 50, 136, r},
         {QStringLiteral("ex_impressao_certificado_sanitario_ferlanda"),         1, 44, 136, r},
         {QStringLiteral("ex_impressao_certificado_sanitario_sorvanha"),         1, 44, 136, r},
         {QStringLiteral("ex_impressao_certificado_sanitario_pristano"),         1, 44, 136, r},
