@@ -11,6 +11,10 @@
 #include "U_Impressao_Certificado_Sanitario_Astomar.h"
 #include "U_Impressao_Certificado_Sanitario_Astomar_Para.h"
 #include "U_Impressao_Certificado_Sanitario_Ferlanda.h"
+#include "U_Impressao_Guia_Transito_Gelmonte.h"
+#include "U_Impressao_Guia_Transito_Astomar.h"
+#include "U_Impressao_Guia_Transito_Astomar_Para.h"
+#include "U_Impressao_Guia_Transito_Varnique.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
@@ -60,6 +64,18 @@ TARVO_EXPORT void ex_impressao_guia_transito_dumarel(hostabi::TF_CertificadoInsp
 }
 TARVO_EXPORT void ex_impressao_guia_transito_kavori(hostabi::TF_CertificadoInspecao* tela) {
     U_ImpressaoGuiaTransitoKavori::impressao_guia_transito_kavori(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_gelmonte(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Gelmonte::impressao_guia_transito_gelmonte(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_astomar(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Astomar::impressao_guia_transito_astomar(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_astomar_para(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Astomar_Para::impressao_guia_transito_astomar_para(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_varnique(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Varnique::impressao_guia_transito_varnique(*tela);
 }
 
 // Form openers: the first argument is ignored.

@@ -1,6 +1,6 @@
 // The Astomar certificates of both plants and the Ferlanda certificate: the page
 // breaks, the line of "*", the observation lines, the footers and the dates.
-#include "TelaFalsa.h"
+#include "TelaCompleta.h"
 #include "layouts/certificates/U_Impressao_Certificado_Sanitario_Astomar.h"
 #include "layouts/certificates/U_Impressao_Certificado_Sanitario_Astomar_Para.h"
 #include "layouts/certificates/U_Impressao_Certificado_Sanitario_Ferlanda.h"
@@ -19,50 +19,10 @@ QString Letras(int n) {
     return texto;
 }
 
-// The report columns these layouts read beyond the shared ones, the order's
-// certificate observation, and RDprint2 captured as well.
-class AstomarFerlandaTest : public CertificadoFixture {
+class AstomarFerlandaTest : public TelaCompletaFixture {
 protected:
-    AstomarFerlandaTest() {
-        db.Exec(QStringLiteral(
-            "ALTER TABLE RELATORIO_TESTE ADD COLUMN SIF_EMPRESA VARCHAR2(10);"
-            "ALTER TABLE RELATORIO_TESTE ADD COLUMN NOME_FANTASIA VARCHAR2(30);"
-            "ALTER TABLE RELATORIO_TESTE ADD COLUMN DATA_EMISSAO DATE;"
-            "ALTER TABLE RELATORIO_TESTE ADD COLUMN CODIGO_EMPRESA NUMBER;"
-            "CREATE TABLE PEDIDOS_TESTE (OBSERVACAO_CERTIFICADO VARCHAR2(400));"
-            "INSERT INTO PEDIDOS_TESTE VALUES (NULL);"));
-        tela->pedidos.SQL().Add(QStringLiteral("SELECT OBSERVACAO_CERTIFICADO FROM PEDIDOS_TESTE"));
-        tela->rd2.SetSaida(saida);
-        tela->rd2.TamanhoQteLinhas = 50;
-        tela->rd2.TamanhoQteColunas = 136;
-    }
-
-    void Linha(int n, ColumnValues colunas = {}) {
-        colunas.insert(colunas.begin(), {{"SIF_EMPRESA", u"2150"}, {"NOME_FANTASIA", u"ASTOMAR"},
-                                         {"DATA_EMISSAO", QDateTime(QDate(2024, 7, 9), QTime())}, {"CODIGO_EMPRESA", 1}});
-        CertificadoFixture::Linha(n, colunas);
-    }
-    void Linhas(int quantas) {
-        for (int n = 1; n <= quantas; ++n) Linha(n);
-    }
-    void ObservacaoDoPedido(const QString& texto) {
-        db::Params p;
-        p.Add(QStringLiteral("T"), texto);
-        db.Connection().Execute(QStringLiteral("UPDATE PEDIDOS_TESTE SET OBSERVACAO_CERTIFICADO = :T"), p);
-    }
-    void DataFaturamento(const db::Value& data) {
-        db.Insert(QStringLiteral("TARVO_VEN.PARAMETROS"), {{"CODIGO_EMPRESA", 1}, {"DATA_FATURAMENTO", data}});
-    }
-
-    // The run on the screen; Astomar_Para's document is opened on RDprint2.
     std::optional<QString> Imprime(void (*layout)(hostabi::TF_CertificadoInspecao&)) {
-        tela->pedidos.Close();
-        tela->pedidos.Open();
-        if (layout != kAstomarPara) return CertificadoFixture::Imprime(layout);
-        tela->rd2.Abrir();
-        const auto erro = CertificadoFixture::Imprime(layout);
-        tela->rd2.Fechar();
-        return erro;
+        return TelaCompletaFixture::Imprime(layout, layout == kAstomarPara);
     }
 };
 
