@@ -19,6 +19,13 @@
 #include "U_ImpressaoGuiaTransitoQuelvar.h"
 #include "U_Impressao_Guia_Transito_Quebral.h"
 #include "U_Impressao_Guia_Transito_Selvono.h"
+#include "U_Impressao_Certificado_Sanitario_Astomar.h"
+#include "U_Impressao_Certificado_Sanitario_Astomar_Para.h"
+#include "U_Impressao_Certificado_Sanitario_Ferlanda.h"
+#include "U_Impressao_Guia_Transito_Gelmonte.h"
+#include "U_Impressao_Guia_Transito_Astomar.h"
+#include "U_Impressao_Guia_Transito_Astomar_Para.h"
+#include "U_Impressao_Guia_Transito_Varnique.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
@@ -65,6 +72,14 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_sorvanha(hostabi::TF_Certif
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_murivel(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Murivel::impressao_certificado_sanitario_murivel(*tela);
+TARVO_EXPORT void ex_impressao_certificado_sanitario_astomar(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Astomar::impressao_certificado_sanitario_astomar(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_astomar_para(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Astomar_Para::impressao_certificado_sanitario_astomar_para(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_ferlanda(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Ferlanda::impressao_certificado_sanitario_ferlanda(*tela);
 }
 
 // Transit guides: the same screen.
@@ -91,6 +106,17 @@ TARVO_EXPORT void ex_impressao_guia_transito_pristano(hostabi::TF_CertificadoIns
 }
 TARVO_EXPORT void ex_impressao_guia_transito_selvono(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Guia_Transito_Selvono::impressao_guia_transito_selvono(*tela);
+TARVO_EXPORT void ex_impressao_guia_transito_gelmonte(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Gelmonte::impressao_guia_transito_gelmonte(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_astomar(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Astomar::impressao_guia_transito_astomar(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_astomar_para(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Astomar_Para::impressao_guia_transito_astomar_para(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_varnique(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Varnique::impressao_guia_transito_varnique(*tela);
 }
 
 // Form openers: the first argument is ignored.

@@ -87,6 +87,16 @@
 #include "U_Impressao_Guia_Transito_Avulso_Falquim.h"
 #include "U_ImpressaoGuiaTransitoAvulsoCumbrelQuebral.h"
 #include "U_Impressao_Guia_Transito_Avulso_Quebral.h"
+#include "U_Impressao_Guia_Transito_Avulso_Gelmonte.h"
+#include "U_impressaoGuiaTransitoAvulsoHexando.h"
+#include "U_impressaoGuiaTransitoAvulsoHexandoBormeira.h"
+#include "U_ImpressaoGuiaTransitoAvulsoPristano.h"
+#include "U_ImpressaoCertificadoAvulsoTenquara.h"
+#include "U_ImpressaoCertificadoAvulsoDumarel.h"
+#include "U_ImpressaoCertificadoAvulsoKavori.h"
+#include "U_ImpressaoGuiaTransitoAvulsoTenquara.h"
+#include "U_ImpressaoGuiaTransitoAvulsoDumarel.h"
+#include "U_ImpressaoGuiaTransitoAvulsoKavori.h"
 #include "U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
 #include "U_Imprime_Boletos_Nota_Saida_Bradesco.h"
 #include "U_Imprime_Boletos_Nota_Saida_Credinosp.h"
@@ -194,3 +204,13 @@ TARVO_EXPORT void ex_impressao_guia_transito_cumbrel_perudal(hostabi::TF_Rel_Not
 TARVO_EXPORT void ex_impressao_guia_transito_falquim(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Guia_Transito_Avulso_Falquim::impressao_guia_transito_falquim(*tela); }
 TARVO_EXPORT void ex_ImpressaoGuiaTransitoCumbrelQuebral(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoGuiaTransitoAvulsoCumbrelQuebral::ImpressaoGuiaTransitoCumbrelQuebral(*tela); }
 TARVO_EXPORT void ex_impressao_guia_transito_quebral(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Guia_Transito_Avulso_Quebral::impressao_guia_transito_quebral(*tela); }
+TARVO_EXPORT void ex_impressao_guia_transito_gelmonte(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Guia_Transito_Avulso_Gelmonte::impressao_guia_transito_gelmonte(*tela); }
+TARVO_EXPORT void ex_impressaoGuiaTransitoHexando(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_impressaoGuiaTransitoAvulsoHexando::impressaoGuiaTransitoHexando(*tela); }
+TARVO_EXPORT void ex_impressao_guia_transito_hexando_bormeira(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_impressaoGuiaTransitoAvulsoHexandoBormeira::impressao_guia_transito_hexando_bormeira(*tela); }
+TARVO_EXPORT void ex_impressao_guia_transito_pristano(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoGuiaTransitoAvulsoPristano::impressao_guia_transito_pristano(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_tenquara(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoCertificadoAvulsoTenquara::impressao_certificado_sanitario_tenquara(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_avulso_dumarel(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoCertificadoAvulsoDumarel::impressao_certificado_sanitario_avulso_dumarel(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_kavori(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoCertificadoAvulsoKavori::impressao_certificado_sanitario_kavori(*tela); }
+TARVO_EXPORT void ex_impressao_guia_transito_tenquara(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoGuiaTransitoAvulsoTenquara::impressao_guia_transito_tenquara(*tela); }
+TARVO_EXPORT void ex_impressao_guia_transito_avulso_dumarel(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoGuiaTransitoAvulsoDumarel::impressao_guia_transito_avulso_dumarel(*tela); }
+TARVO_EXPORT void ex_impressao_guia_transito_kavori(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoGuiaTransitoAvulsoKavori::impressao_guia_transito_kavori(*tela); }

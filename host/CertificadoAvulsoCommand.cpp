@@ -48,6 +48,16 @@ const std::vector<FormularioAvulso>& Formularios() {
         {QStringLiteral("ex_impressao_guia_transito_falquim"),                   44, 142, false},
         {QStringLiteral("ex_ImpressaoGuiaTransitoCumbrelQuebral"),               50, 153, false},
         {QStringLiteral("ex_impressao_guia_transito_quebral"),                   44, 144, true},
+        {QStringLiteral("ex_impressao_guia_transito_gelmonte"), 44, 142, false},
+        {QStringLiteral("ex_impressaoGuiaTransitoHexando"), 44, 142, true},
+        {QStringLiteral("ex_impressao_guia_transito_hexando_bormeira"), 44, 142, true},
+        {QStringLiteral("ex_impressao_guia_transito_pristano"), 53, 156, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_tenquara"), 44, 142, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_avulso_dumarel"), 44, 142, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_kavori"), 44, 142, false},
+        {QStringLiteral("ex_impressao_guia_transito_tenquara"), 44, 142, false},
+        {QStringLiteral("ex_impressao_guia_transito_avulso_dumarel"), 52, 142, false},  // the long frame dates at line 49
+        {QStringLiteral("ex_impressao_guia_transito_kavori"), 44, 142, false},
     };
     // clang-format on
     return tabela;

@@ -1066,3 +1066,5 @@ ALTER TABLE "TARVO_VEN.PRODUTO" ADD COLUMN ESPECIE_VOLUME VARCHAR2(20);
 -- How many days a product keeps from its production: the certificates' and
 -- guides' production and validity line.
 ALTER TABLE "TARVO_VEN.PRODUTO" ADD COLUMN DIAS_VALIDADE NUMBER;
+-- The date a company bills with, read by TARVO_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO.
+ALTER TABLE "TARVO_VEN.PARAMETROS" ADD COLUMN DATA_FATURAMENTO DATE;

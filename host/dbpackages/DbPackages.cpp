@@ -14,6 +14,7 @@
 #include "host/dbpackages/PKG_ERRO.h"
 #include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
 #include "host/dbpackages/PKG_INVOICE.h"
+#include "host/dbpackages/PKG_NOTA_SAIDA.h"
 #include "host/dbpackages/PKG_ORDEM_VENDA.h"
 #include "host/dbpackages/NlsParameters.h"
 #include "host/dbpackages/NotaSaidaFuncoes.h"
@@ -51,6 +52,7 @@ void RegisterAll(db::Connection& connection) {
     ContaContabilCliente::Register(connection);
     Posicao::Register(connection);
     SoNumero::Register(connection);
+    PKG_NOTA_SAIDA::Register(connection);
 }
 
 }  // namespace host::dbpackages

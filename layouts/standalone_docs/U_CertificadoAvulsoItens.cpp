@@ -19,6 +19,7 @@ void Corrida::Itens() {
     db::Query& relatorio = tela_->Q_Relatorio();
     relatorio.First();
     primeiroConsignatario = relatorio.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString();
+    if (pagina_.corteConsignatario > 0) primeiroConsignatario.truncate(pagina_.corteConsignatario);
     primeiroDestino = relatorio.FieldByName(QStringLiteral("DESTINO")).AsString();
     while (!tela_->Q_Relatorio().Eof()) {
         if (Cheia()) QuebraItens();
@@ -45,12 +46,21 @@ void Corrida::Itens() {
 
 void Corrida::Quebra(int colunaContinua, Continua onde) {
     rodape_();
-    const int linhaContinua = onde == Continua::NaUltima ? ultima : linha;
+    Vira(colunaContinua, onde == Continua::NaUltima ? ultima : linha);
+}
+
+void Corrida::QuebraNaLinha(int colunaContinua, int linhaContinua) {
+    rodape_();
+    Vira(colunaContinua, linhaContinua);
+}
+
+void Corrida::Vira(int colunaContinua, int linhaContinua) {
     linha = pagina_.inicio;
     if (colunaContinua != 0)
         tela_->RDprint1().ImpF(linhaContinua, colunaContinua + pagina_.deslocamento, QStringLiteral("CONTINUA..."), 64);
     tela_->RDprint1().NovaPagina();
     if (pagina_.zeraTotais) quantidade = peso = 0;
+    if (pagina_.totaisNaTela) tela_->TotalQuantidade = tela_->TotalPeso = 0;
 }
 
 void Corrida::Linha(int coluna, const QString& texto, int fonte) {

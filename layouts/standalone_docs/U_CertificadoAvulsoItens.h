@@ -19,6 +19,8 @@ struct Pagina {
     int descricao, peso, quantidade, volume;  // columns before C
     int continua;      // the "CONTINUA..." column before C
     bool zeraTotais;   // a new page starts its totals at 0
+    int corteConsignatario = 0;  // > 0: the first consignee is kept cut to this many characters
+    bool totaisNaTela = false;   // the page totals live in the screen's fields: a new page zeroes them there too
 };
 
 class Corrida {
@@ -36,6 +38,8 @@ public:
     // footer left current), a new page and the totals as the page says.
     enum class Continua { NaUltima, NaAtual };
     void Quebra(int colunaContinua, Continua onde = Continua::NaUltima);
+    // The same with "CONTINUA..." on a fixed line of the form.
+    void QuebraNaLinha(int colunaContinua, int linhaContinua);
     // The page break of the item loop.
     void QuebraItens() { Quebra(pagina_.continua); }
     // A text at the current line, the column before C; then one line down.
@@ -54,6 +58,9 @@ public:
     QString primeiroConsignatario, primeiroDestino;
 
 private:
+    // What follows the footer of a break: back to S, the mark, the new page.
+    void Vira(int colunaContinua, int linhaContinua);
+
     Tela& tela_;
     Pagina pagina_;
     std::function<void()> rodape_;

@@ -34,10 +34,6 @@ bool MetodoC() {
     return U_TARVO::LeConfiguracao(QStringLiteral("calculo_faturamento")).AsString() == u"METODO_C";
 }
 
-bool DadosCertificado(Tela& tela) {
-    return tela->Q_Verifica_Imprime_Dados().FieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).AsInteger() == 1;
-}
-
 QString Campo(Tela& tela, const char* nome) { return tela->Q_Relatorio().FieldByName(QString::fromLatin1(nome)).AsString(); }
 
 // The texts every block takes from the screen, by the names its tables use; the
@@ -150,6 +146,14 @@ QString Configurada(const char* chave, const char* padrao) {
 }
 
 }  // namespace
+
+bool DadosCertificado(Tela& tela) {
+    return tela->Q_Verifica_Imprime_Dados().FieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).AsInteger() == 1;
+}
+
+QHash<QString, db::Value> ValoresBloco(Tela& tela, const QDateTime& data) {
+    return Valores(tela, DadosCertificado(tela), TextoPlantaSelvono(), data);
+}
 
 QString TextoPlantaSelvono() { return Configurada("PlantaSelvono", "S.I.F. 0000"); }
 QString TextoPlantaPristano() { return Configurada("PlantaPristano", "S.I.F. 0000"); }

@@ -4,7 +4,11 @@
 // line-break replacement and the four page-footer blocks the certificate and
 // guide layouts print. Every routine takes the screen as the layouts hold it: the
 // host's variable, read anew on each access.
+#include <QDateTime>
+#include <QHash>
 #include <QString>
+
+#include "platform/db/Value.h"
 
 namespace hostabi {
 class TF_Rel_Nota_Avulsa_Certificado_Inspecao;
@@ -37,5 +41,13 @@ void ImprimeRodapeSelvonoAvulsa(Tela& tela);
 void ImprimeRodapePristanoAvulsa(Tela& tela);
 void ImprimeRodapeHexandoAvulsa(Tela& tela);
 void ImprimeRodapeGelmonteAvulsa(Tela& tela);
+
+// Whether the company prints its own data on the certificates and guides
+// (IMPRIME_DADOS_CERTIFICADO = 1).
+bool DadosCertificado(Tela& tela);
+// The values the blocks print, by the names their tables use ("@SERIE", "@PESO",
+// "@CONSIGNATARIO", "@HORA", "@CIDADE", ...), for a block of a layout's own; `data`
+// gives the date line.
+QHash<QString, db::Value> ValoresBloco(Tela& tela, const QDateTime& data);
 
 }  // namespace U_Rel_Nota_Avulsa_Certificado_Inspecao
