@@ -1,8 +1,10 @@
 #include "U_Layouts.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/U_DataModule_Library.h"
+#include "framework/U_TARVO.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/print/TextPrinter.h"
@@ -50,6 +52,13 @@ QString MascaraCnpj(const QString& cgc) {
 
 QString MascaraCpf(const QString& cgc) {
     return cgc.mid(0, 3) + u'.' + cgc.mid(3, 3) + u'.' + cgc.mid(6, 3) + u'-' + cgc.mid(9, 2);
+}
+
+QString CnpjTransportadora(const QString& tipoPessoa, const QString& cgc) {
+    if (cgc == u"." || (tipoPessoa != u"J" && tipoPessoa != u"F")) return cgc;
+    if (!std::any_of(cgc.cbegin(), cgc.cend(), [](QChar c) { return c.isDigit(); })) return QString();
+    QString texto = cgc;
+    return tipoPessoa == u"J" ? U_TARVO::FormataCNPJ(texto) : U_TARVO::FormataCPF(texto);
 }
 
 QString CodigoNatureza(const QString& codigo) {

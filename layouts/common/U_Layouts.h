@@ -47,6 +47,10 @@ void EmTransacao(const std::function<void()>& passo);
 // digits leave their places empty, so an empty text keeps only the separators.
 QString MascaraCnpj(const QString& cgc);
 QString MascaraCpf(const QString& cgc);
+// The carrier's tax id by its person type ('J' 99.999.999/9999-99, 'F'
+// 999.999.999-99); a stored "." and any other type as stored. A tax id without
+// any digit prints blank rather than stopping the run.
+QString CnpjTransportadora(const QString& tipoPessoa, const QString& cgc);
 // The operation code as printed: the first character of the trimmed code, ".",
 // then its characters 2 to 16.
 QString CodigoNatureza(const QString& codigo);

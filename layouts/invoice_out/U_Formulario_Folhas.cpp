@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "U_Layouts.h"
 #include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Faturada.h"
@@ -154,15 +155,8 @@ void ImprimeItens(Nota& n, Estado& e, const Folhas& f, db::Query& modelo) {
 
 void PreparaTotais(Nota& n, Estado& e) {
     e.valores[Nome("@FRETE_TOTAIS")] = U_Impressao_Nota_Saida::FreteTotais(n.tela, n.notas, e.tipoFrete);
-    e.valores[Nome("@CNPJ_TRANSPORTADORA")] = CnpjTransportadora(n.Campo(Nome("tipo_pessoa_transp")).AsString(),
+    e.valores[Nome("@CNPJ_TRANSPORTADORA")] = U_Layouts::CnpjTransportadora(n.Campo(Nome("tipo_pessoa_transp")).AsString(),
                                                                  n.Campo(Nome("cgc_transportadora")).AsString());
-}
-
-QString CnpjTransportadora(const QString& tipoPessoa, const QString& cgc) {
-    if (cgc == u"." || (tipoPessoa != u"J" && tipoPessoa != u"F")) return cgc;
-    if (!std::any_of(cgc.cbegin(), cgc.cend(), [](QChar c) { return c.isDigit(); })) return QString();
-    QString texto = cgc;
-    return tipoPessoa == u"J" ? U_TARVO::FormataCNPJ(texto) : U_TARVO::FormataCPF(texto);
 }
 
 QString Folha(int pagina, int paginas) {

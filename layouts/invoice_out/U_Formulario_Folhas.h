@@ -69,9 +69,6 @@ void ImprimeParcelas(Nota& nota, int linha, const std::vector<std::pair<int, int
 void ImprimeItens(Nota& nota, Estado& estado, const Folhas& folhas, db::Query& modelo);
 // The freight of the totals ("@FRETE_TOTAIS") for the last row's freight type.
 void PreparaTotais(Nota& nota, Estado& estado);
-// The carrier's tax id by its person type; a stored "." and any other type as
-// stored. A tax id without any digit prints blank rather than stopping the run.
-QString CnpjTransportadora(const QString& tipoPessoa, const QString& cgc);
 // "Folha nn / mm" and its continued form.
 QString Folha(int pagina, int paginas);
 

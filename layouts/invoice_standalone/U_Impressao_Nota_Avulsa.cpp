@@ -285,10 +285,12 @@ QStringList ComTagNaPrimeira(QStringList sql, const QString& programa) {
 }
 
 void PreparaPagina(print::TextPrinter& rd, const Pagina& p) {
-    rd.TamanhoQteLinhas = p.linhas;
-    rd.TamanhoQteColunas = p.colunas;
-    if (p.lpp) rd.TamanhoQteLPP = *p.lpp;
-    rd.FonteTamanhoPadrao = p.fonte;
+    if (p.linhas > 0) {
+        rd.TamanhoQteLinhas = p.linhas;
+        rd.TamanhoQteColunas = p.colunas;
+        if (p.lpp) rd.TamanhoQteLPP = *p.lpp;
+        rd.FonteTamanhoPadrao = p.fonte;
+    }
     if (p.spooler != Pagina::Chave::Mantem) rd.UsaGerenciadorImpr = p.spooler == Pagina::Chave::Liga;
     if (p.preview != Pagina::Chave::Mantem) rd.OpcoesPreview.Preview = p.preview == Pagina::Chave::Liga;
 }
@@ -347,8 +349,12 @@ void ValoresDaNota(Corrida& corrida) {
     const QString tipo = corrida.Campo(QStringLiteral("TIPO_PESSOA")).AsString();
     corrida.valores[QStringLiteral("@NUMERO")] = corrida.numero;
     corrida.valores[QStringLiteral("@CNPJ")] = CnpjCliente(tipo, corrida.Campo(QStringLiteral("CGC_CLIENTE")).AsString());
-    corrida.valores[QStringLiteral("@INSCRICAO")] =
-        tipo == u"E" ? db::Value(QStringLiteral("ISENTO")) : corrida.Campo(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"));
+    // The header statements that read the registration as INSCRICAO_CLIENTE print
+    // it their own way.
+    const db::Field* inscricao = corrida.nota.FindField(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"));
+    corrida.valores[QStringLiteral("@INSCRICAO")] = tipo == u"E" ? db::Value(QStringLiteral("ISENTO"))
+                                                    : inscricao ? inscricao->Value()
+                                                                : db::Value();
     corrida.valores[QStringLiteral("@NATUREZA")] =
         U_Layouts::CodigoNatureza(corrida.Campo(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
 }

@@ -45,7 +45,8 @@ using Procedimento = void (*)(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter&
 inline const QString kListaChaves = QStringLiteral("IN (SELECT NUMERO FROM TARVO.CLAUSULA_IN WHERE CHAVE = 0)");
 
 // What a layout writes on the printer component before opening the document; the
-// switches it leaves alone keep what the component holds.
+// switches it leaves alone keep what the component holds. A layout that prints on
+// the page the component holds gives 0 lines and writes no geometry at all.
 struct Pagina {
     int linhas;
     int colunas;

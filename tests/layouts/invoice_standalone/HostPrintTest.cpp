@@ -12,42 +12,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/NativeStatement.h"
 #include "platform/db/Params.h"
-#include "tests/support/HostRun.h"
+#include "tests/support/HostPrintFixture.h"
 
 namespace {
 
-class HostPrintAvulsa : public ::testing::Test {
-protected:
-    testsupport::HostRun Roda(const QStringList& argumentos) {
-        return testsupport::RunHost(pasta.filePath(QStringLiteral("tarvo.db")), QStringList{u"print"_qs} + argumentos);
-    }
-    QString Arquivo(const QString& nome) const { return pasta.filePath(nome); }
-    QStringList Paginas(const QString& nome) const {
-        QFile f(Arquivo(nome));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\f') : QStringList();
-    }
-    static QString Em(const QString& pagina, int linha, int coluna, int tamanho) {
-        return pagina.split(u'\n').value(linha - 1).mid(coluna - 1, tamanho);
-    }
-    // One column of the demo database after the runs.
-    QString Valor(const char* sql, double chave) {
-        db::Connection conexao;
-        conexao.Open(Arquivo(u"tarvo.db"_qs));
-        db::Params p;
-        p.Add(QStringLiteral("chave"), chave);
-        db::NativeStatement st(conexao, QString::fromLatin1(sql));
-        st.Bind(p);
-        return st.Step() ? st.ColumnValue(0).AsString() : QString();
-    }
-    QString Situacao(double nota) {
-        return Valor(R"(SELECT SITUACAO FROM "TARVO_MAT.NOTA_SAIDA" WHERE SEQUENCIAL_NOTA_SAIDA = :chave)", nota);
-    }
-    QString Titulo(double titulo) {
-        return Valor(R"(SELECT NUMERO_TITULO FROM "TARVO_FIN.TITULO_RECEBER" WHERE SEQUENCIAL_TITULO_RECEBER = :chave)", titulo);
-    }
-
-    QTemporaryDir pasta;
-};
+using HostPrintAvulsa = testsupport::HostPrintFixture;
 
 TEST_F(HostPrintAvulsa, EachCumbrelFormPrintsItsDemoInvoicesAndMarksThem) {
     const struct {
