@@ -339,7 +339,8 @@ void ImprimeNota(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, db::Quer
         corrida.numero = Numero(corrida, layout);
         ValoresDaNota(corrida);
         layout.compoe(corrida);
-        if (!corrida.JaImpressa()) MarcaImpressa(corrida, layout);
+        if (layout.marcaPropria) layout.marcaPropria(corrida);
+        else if (!corrida.JaImpressa()) MarcaImpressa(corrida, layout);
     } catch (...) {
         if (!havia && conexao.InTransaction()) conexao.Rollback();
         throw;
@@ -348,6 +349,7 @@ void ImprimeNota(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, db::Quer
 
 void AbreCabecalho(db::Query& nota, const Layout& layout) {
     nota.SQL().Assign(layout.sqlCabecalho.isEmpty() ? Cabecalho(layout.cabecalho) : layout.sqlCabecalho);
+    for (const auto& [parametro, valor] : layout.parametrosCabecalho) nota.ParamByName(parametro).SetValue(valor);
     nota.Open();
     nota.First();
 }
