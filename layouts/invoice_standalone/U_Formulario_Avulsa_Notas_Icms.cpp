@@ -107,6 +107,36 @@ QStringList TabelasNotas(bool destinoTexto) {
     return sql;
 }
 
+QStringList ColunasTransportadora() {
+    return {
+        QStringLiteral("       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA, "),
+        QStringLiteral("       (CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN '' "
+                       "ELSE TRANSPORTADORA.RAZAO_SOCIAL END) RAZAO_SOCIAL_TRANSPORTADORA, "),
+        QStringLiteral("       TRANSPORTADORA.ENDERECO ||' '|| TRANSPORTADORA.NUMERO  ENDERECO_TRANSPORTADORA, "),
+        QStringLiteral("       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, "),
+        QStringLiteral("       TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA, "),
+        QStringLiteral("       TRANSPORTADORA.CEP CEP_TRANSPORTADORA, "),
+        QStringLiteral("       TRANSPORTADORA.UF UF_TRANSPORTADORA, "),
+        QStringLiteral("       TRANSPORTADORA.CGC CGC_TRANSPORTADORA, "),
+        QStringLiteral("       TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP, "),
+    };
+}
+
+QStringList TabelasCabecalho() {
+    return {
+        QStringLiteral(" FROM TARVO_MAT.NOTA_SAIDA, "),
+        QStringLiteral("      TARVO_FIN.CLIENTE, "),
+        QStringLiteral("      TARVO_VEN.TRANSPORTADORA, "),
+        QStringLiteral("      TARVO_VEN.CATEGORIA_PEDIDO, "),
+        QStringLiteral("      TARVO_FIN.TIPO_CLIENTE "),
+        QStringLiteral(" WHERE TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA "),
+        QStringLiteral("   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE "),
+        QStringLiteral("   AND NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO = CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO "),
+        QStringLiteral("   AND CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+) "),
+        QStringLiteral("   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA ") + U_Impressao_Nota_Avulsa::kListaChaves,
+    };
+}
+
 void AbreItens(const Corrida& c, db::Query& itens, const QStringList& sql) {
     itens.SQL().Assign(sql);
     itens.ParamByName(QStringLiteral("sequencial_nota")).SetValue(c.Campo(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());

@@ -43,6 +43,13 @@ struct Grade {
 // statement, from its FROM to its last condition. `destinoTexto`: the group's
 // destination compared as text ("DESTINO || NULL").
 QStringList TabelasNotas(bool destinoTexto);
+// The header statements' carrier columns, from the carrier's name (empty without
+// a carrier) to its state registration.
+QStringList ColunasTransportadora();
+// The header statements' tables and conditions: the run's invoices, whatever their
+// origin, with their customer, category, customer type and carrier.
+QStringList TabelasCabecalho();
+
 // Opens the rows of one invoice (parameter sequencial_nota).
 void AbreItens(const U_Impressao_Nota_Avulsa::Corrida& corrida, db::Query& itens, const QStringList& sql);
 

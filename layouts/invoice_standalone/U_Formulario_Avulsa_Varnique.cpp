@@ -31,16 +31,6 @@ const QStringList kPropriedade{
     QStringLiteral(" where p.id_propriedade_rural  = :propriedade"),
 };
 
-// The property's columns, in the order of the address aliases they stand in for.
-const struct {
-    const char* coluna;
-    const char* alias;
-} kEnderecoPropriedade[] = {
-    {"endereco", "ENDERECO_CLIENTE"}, {"bairro", "BAIRRO_CLIENTE"},
-    {"inscricao_produtor", "INSCRICAO_ESTADUAL_CLIENTE"}, {"cidade", "CIDADE_CLIENTE"},
-    {"cep", "CEP_CLIENTE"}, {"uf", "UF_CLIENTE"},
-};
-
 const QStringList kEnderecoCliente{
     QStringLiteral("       CLIENTE.ENDERECO ||' '|| CLIENTE.NUMERO  ENDERECO_CLIENTE, "),
     QStringLiteral("       CLIENTE.BAIRRO BAIRRO_CLIENTE, "),
@@ -58,7 +48,7 @@ void Colunas(QStringList& sql, const char* tabela, std::initializer_list<const c
 // The statement's text and the values bound to it.
 struct Cabecalho {
     QStringList sql;
-    std::vector<std::pair<QString, db::Value>> parametros;
+    QList<std::pair<QString, db::Value>> parametros;
 };
 
 // The address block and the tax id: the property's values, bound, when the screen
@@ -69,17 +59,13 @@ void Endereco(Cabecalho& cabecalho, const db::Query* propriedade) {
         cabecalho.sql << QStringLiteral("       DECODE(CLIENTE.UF,'EX','',CLIENTE.CGC) CGC_CLIENTE, ");
         return;
     }
-    for (const auto& [coluna, alias] : kEnderecoPropriedade) {
-        const QString parametro = QStringLiteral("PROPRIEDADE_") + QLatin1String(alias);
-        cabecalho.parametros.emplace_back(parametro, propriedade->FieldByName(QLatin1String(coluna)).AsString());
-        cabecalho.sql << QStringLiteral("       :%1 %2,").arg(parametro, QLatin1String(alias));
-    }
+    cabecalho.sql << U_Layouts::ColunasPropriedade(*propriedade, cabecalho.parametros);
     const QString cnpj = propriedade->FieldByName(QStringLiteral("cnpj")).AsString();
     if (cnpj.isEmpty()) {
         cabecalho.sql << QStringLiteral("       DECODE(CLIENTE.UF,'EX','',CLIENTE.CGC) CGC_CLIENTE, ");
         return;
     }
-    cabecalho.parametros.emplace_back(QStringLiteral("PROPRIEDADE_CNPJ"), cnpj);
+    cabecalho.parametros.append({QStringLiteral("PROPRIEDADE_CNPJ"), cnpj});
     cabecalho.sql << QStringLiteral("       DECODE(CLIENTE.UF,'EX','',:PROPRIEDADE_CNPJ) CGC_CLIENTE, ");
 }
 
@@ -108,16 +94,7 @@ Cabecalho MontaCabecalho(const db::Query* propriedade, bool excisa) {
             {"BAIRRO_COBRANCA", "UF_COBRANCA", "E_MAIL_COBRANCA", "FONE_COBRANCA", "FAX_COBRANCA", "CAIXA_POSTAL_COBRANCA",
              "TIPO_PESSOA", "CGC_MATRIZ", "CODIGO_CONTA_CONTABIL", "SUFRAMA", "LIMITE_CREDITO", "PONTO_REFERENCIA"});
     c.sql << QStringLiteral("       TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE, ")
-          << QStringLiteral("       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA, ")
-          << QStringLiteral("       (CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN '' "
-                            "ELSE TRANSPORTADORA.RAZAO_SOCIAL END) RAZAO_SOCIAL_TRANSPORTADORA, ")
-          << QStringLiteral("       TRANSPORTADORA.ENDERECO ||' '|| TRANSPORTADORA.NUMERO  ENDERECO_TRANSPORTADORA, ")
-          << QStringLiteral("       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, ")
-          << QStringLiteral("       TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA, ")
-          << QStringLiteral("       TRANSPORTADORA.CEP CEP_TRANSPORTADORA, ")
-          << QStringLiteral("       TRANSPORTADORA.UF UF_TRANSPORTADORA, ")
-          << QStringLiteral("       TRANSPORTADORA.CGC CGC_TRANSPORTADORA, ")
-          << QStringLiteral("       TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP, ")
+          << Notas::ColunasTransportadora()
           << QStringLiteral("       TRANSPORTADORA.TELEFONE  FONE_TRANSPORTADORA, ")
           << QStringLiteral("       TRANSPORTADORA.FAX FAX_TRANSPORTADORA, ")
           << QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO, ")
@@ -132,16 +109,7 @@ Cabecalho MontaCabecalho(const db::Query* propriedade, bool excisa) {
                             "IMPOSTO_ICMS_SUBSTITUICAO, ");
     if (!excisa) c.sql << ipi;
     c.sql << QStringLiteral("       CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA ")
-          << QStringLiteral(" FROM TARVO_MAT.NOTA_SAIDA, ")
-          << QStringLiteral("      TARVO_FIN.CLIENTE, ")
-          << QStringLiteral("      TARVO_VEN.TRANSPORTADORA, ")
-          << QStringLiteral("      TARVO_VEN.CATEGORIA_PEDIDO, ")
-          << QStringLiteral("      TARVO_FIN.TIPO_CLIENTE ")
-          << QStringLiteral(" WHERE TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA ")
-          << QStringLiteral("   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE ")
-          << QStringLiteral("   AND NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO = CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO ")
-          << QStringLiteral("   AND CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+) ")
-          << QStringLiteral("   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA ") + U_Impressao_Nota_Avulsa::kListaChaves;
+          << Notas::TabelasCabecalho();
     return c;
 }
 

@@ -144,7 +144,7 @@ struct Layout {
     bool pulaMilhao = false;             // a drawn number ending in six zeros is skipped
     VarianteCabecalho cabecalho = {};
     QStringList sqlCabecalho = {};       // the layout's own header statement, if any
-    std::vector<std::pair<QString, db::Value>> parametrosCabecalho = {};  // bound to it by name
+    QList<std::pair<QString, db::Value>> parametrosCabecalho = {};  // bound to it by name
     VarianteMarca marca = {};
     std::function<void(Corrida&)> compoe = {};  // the page of one invoice
     // The layout's own marking in place of the family's block: run after the page

@@ -40,16 +40,7 @@ QStringList Cabecalho() {
         << QStringLiteral("       CLIENTE.TIPO_PESSOA, ")
         << QStringLiteral("       DECODE(CLIENTE.UF,'EX','',CLIENTE.UF) UF_CLIENTE, ")
         << QStringLiteral("       CLIENTE.SUFRAMA, ")
-        << QStringLiteral("       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA, ")
-        << QStringLiteral("       (CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN '' "
-                          "ELSE TRANSPORTADORA.RAZAO_SOCIAL END) RAZAO_SOCIAL_TRANSPORTADORA, ")
-        << QStringLiteral("       TRANSPORTADORA.ENDERECO ||' '|| TRANSPORTADORA.NUMERO  ENDERECO_TRANSPORTADORA, ")
-        << QStringLiteral("       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, ")
-        << QStringLiteral("       TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA, ")
-        << QStringLiteral("       TRANSPORTADORA.CEP CEP_TRANSPORTADORA, ")
-        << QStringLiteral("       TRANSPORTADORA.UF UF_TRANSPORTADORA, ")
-        << QStringLiteral("       TRANSPORTADORA.CGC CGC_TRANSPORTADORA, ")
-        << QStringLiteral("       TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP, ")
+        << Notas::ColunasTransportadora()
         << QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO, ")
         << QStringLiteral("       TARVO_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO, ")
         << QStringLiteral("       TARVO_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO, ")
@@ -58,16 +49,7 @@ QStringList Cabecalho() {
         << QStringLiteral("       TARVO_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS, ")
         << QStringLiteral("       TARVO_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI, ")
         << QStringLiteral("       CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA ")
-        << QStringLiteral("       FROM TARVO_MAT.NOTA_SAIDA, ")
-        << QStringLiteral("       TARVO_FIN.CLIENTE, ")
-        << QStringLiteral("       TARVO_VEN.TRANSPORTADORA, ")
-        << QStringLiteral("       TARVO_VEN.CATEGORIA_PEDIDO, ")
-        << QStringLiteral("       TARVO_FIN.TIPO_CLIENTE ")
-        << QStringLiteral("       WHERE TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA (+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA ")
-        << QStringLiteral("       AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE ")
-        << QStringLiteral("       AND NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO = CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO ")
-        << QStringLiteral("       AND CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE (+) ")
-        << QStringLiteral("       AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA ") + U_Impressao_Nota_Avulsa::kListaChaves;
+        << Notas::TabelasCabecalho();
     return sql;
 }
 
