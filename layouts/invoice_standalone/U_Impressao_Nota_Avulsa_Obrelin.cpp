@@ -125,7 +125,7 @@ const QStringList kMarcaSerie{
 
 // clang-format off
 // campo                           linha col larg mascara  corte fonte prefixo
-// Lines 7 to 14 repeat on every form; the nature's text is cut to "@CORTE_NATUREZA".
+// Lines 7 to 14 repeat on every form, the nature's text ("@NATUREZA") cut per form.
 const U_Posicoes::Tabela kCabecalho{
     {"",                               2,  90, 0, "",       0,  0, "X"},
     {"@NUMERO",                        3, 124},
