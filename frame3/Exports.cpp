@@ -55,6 +55,9 @@
 #include "U_Impressao_Nota_Avulsa_Trovesa.h"
 #include "U_Impressao_Nota_Avulsa_Solvaro.h"
 #include "U_Impressao_Nota_Avulsa_Selvono.h"
+#include "U_Impressao_Nota_Avulsa_Varnique.h"
+#include "U_ImpressaoNotaAvulsaVarniqueNovo.h"
+#include "U_Impressao_Nota_Avulsa_Obrelin.h"
 #include "U_Impressao_Nota_Devolucao_Caspiro.h"
 #include "U_Impressao_Nota_Saida_Solvaro.h"
 #include "U_Impressao_Nota_Saida_Varnique.h"
@@ -181,6 +184,9 @@ TARVO_EXPORT void ex_impressao_nota_avulsa_ferlanda(hostabi::TF_Nota_Avulsa* tel
 TARVO_EXPORT void ex_impressao_nota_avulsa_trovesa(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Trovesa::impressao_nota_avulsa_trovesa(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_solvaro(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Solvaro::impressao_nota_avulsa_solvaro(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_selvono(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Selvono::impressao_nota_avulsa_selvono(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_varnique(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Varnique::impressao_nota_avulsa_varnique(*tela, *rd); }
+TARVO_EXPORT void ex_ImpressaoNotaAvulsaVarniqueNovo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaAvulsaVarniqueNovo::ImpressaoNotaAvulsaVarniqueNovo(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_obrelin(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Obrelin::impressao_nota_avulsa_obrelin(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_duplicata_varnique(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Varnique::impressao_duplicata_varnique(*tela); }
 TARVO_EXPORT void ex_impressao_duplicata_caspiro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Caspiro::impressao_duplicata_caspiro(*tela); }
 TARVO_EXPORT void ex_impressao_duplicata_mirandel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Mirandel::impressao_duplicata_mirandel(*tela); }

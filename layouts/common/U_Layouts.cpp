@@ -5,6 +5,8 @@
 
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/print/TextPrinter.h"
@@ -44,6 +46,21 @@ void EmTransacao(const std::function<void()>& passo) {
         if (propria && conexao.InTransaction()) conexao.Rollback();
         throw;
     }
+}
+
+QStringList ColunasPropriedade(const db::DataSet& propriedade, QList<std::pair<QString, db::Value>>& valores) {
+    static const std::pair<const char*, const char*> colunas[] = {
+        {"endereco", "ENDERECO_CLIENTE"}, {"bairro", "BAIRRO_CLIENTE"},
+        {"inscricao_produtor", "INSCRICAO_ESTADUAL_CLIENTE"}, {"cidade", "CIDADE_CLIENTE"},
+        {"cep", "CEP_CLIENTE"}, {"uf", "UF_CLIENTE"},
+    };
+    QStringList linhas;
+    for (const auto& [coluna, alias] : colunas) {
+        const QString parametro = QStringLiteral("PROPRIEDADE_") + QLatin1String(alias);
+        valores.append({parametro, propriedade.FieldByName(QLatin1String(coluna)).AsString()});
+        linhas << QStringLiteral("       :%1 %2,").arg(parametro, QLatin1String(alias));
+    }
+    return linhas;
 }
 
 QString MascaraCnpj(const QString& cgc) {

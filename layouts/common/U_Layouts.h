@@ -2,12 +2,18 @@
 // What every print layout family of the library shares besides its position
 // tables: the connection its statements run on, the item-limit message, and the
 // rule that an invoice that fails never reaches paper.
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <utility>
+
+#include "platform/db/Value.h"
 
 #include "platform/sys/Abort.h"
 
 namespace db {
+class DataSet;
 class Database;
 }
 namespace print {
@@ -42,6 +48,12 @@ void NotaDoDocumento(print::TextPrinter& rd, int anteriores, const std::function
 // when `passo` ends (unless a statement of it already did) and rolled back when it
 // fails, or the one already open, which its owner ends.
 void EmTransacao(const std::function<void()>& passo);
+
+// The six address columns of a header statement taken from a rural property's row
+// (endereco, bairro, inscricao_produtor, cidade, cep, uf), each a parameter under
+// its alias (":PROPRIEDADE_ENDERECO_CLIENTE ENDERECO_CLIENTE,"): the values are
+// added to `valores` to be bound, never spliced into the statement's text.
+QStringList ColunasPropriedade(const db::DataSet& propriedade, QList<std::pair<QString, db::Value>>& valores);
 
 // The digits as stored laid out as 99.999.999/9999-99 or 999.999.999-99; missing
 // digits leave their places empty, so an empty text keeps only the separators.

@@ -83,6 +83,9 @@ public:
     bool TrazAgora();
     // After the last line: whether the page still ends (Regras::quebraNaUltima).
     bool FechaNoFim() const { return regras_.quebraNaUltima && Cheia(); }
+    // A line the invoice needs beyond those counted beforehand (a description
+    // found longer while it prints): it may make a page full that was not.
+    void ContaMaisUma() { ++linhas_; }
 
 protected:
     Regras regras_;

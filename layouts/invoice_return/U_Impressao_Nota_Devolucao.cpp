@@ -36,16 +36,6 @@ const QStringList kEnderecoCliente{
     QStringLiteral("       DECODE(CLIENTE.UF,'EX','',CLIENTE.UF) UF_CLIENTE,"),
 };
 
-// The property's columns, in the order of the address aliases they stand in for.
-const struct {
-    const char* coluna;
-    const char* alias;
-} kEnderecoPropriedade[] = {
-    {"endereco", "ENDERECO_CLIENTE"}, {"bairro", "BAIRRO_CLIENTE"},
-    {"inscricao_produtor", "INSCRICAO_ESTADUAL_CLIENTE"}, {"cidade", "CIDADE_CLIENTE"},
-    {"cep", "CEP_CLIENTE"}, {"uf", "UF_CLIENTE"},
-};
-
 const QStringList kMarca{
     QStringLiteral(" BEGIN  "),
     QStringLiteral("  UPDATE TARVO_VEN.DEVOLUCAO_CLIENTE  "),
@@ -255,13 +245,7 @@ QStringList Enderecos(hostabi::TF_Devolucao_Nota_Saida& tela, const QString& pro
     Define(propriedade, QStringLiteral("propriedade"), tela.PropriedadeRural);
     propriedade.Open();
     if (propriedade.IsEmpty()) return kEnderecoCliente;
-    QStringList colunas;
-    for (const auto& [coluna, alias] : kEnderecoPropriedade) {
-        const QString parametro = QStringLiteral("PROPRIEDADE_") + QLatin1String(alias);
-        valores.append({parametro, propriedade.FieldByName(QLatin1String(coluna)).AsString()});
-        colunas << QStringLiteral("       :%1 %2,").arg(parametro, QLatin1String(alias));
-    }
-    return colunas;
+    return U_Layouts::ColunasPropriedade(propriedade, valores);
 }
 
 void AbreDocumento(hostabi::TF_Devolucao_Nota_Saida& tela, const Layout& layout, db::Query& documento) {

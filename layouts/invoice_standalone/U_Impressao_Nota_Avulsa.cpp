@@ -370,7 +370,8 @@ void ImprimeNota(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, db::Quer
         ValoresDaNota(corrida);
         layout.compoe(corrida);
         const bool previa = layout.marcaSemPreview && rd.OpcoesPreview.Preview;
-        if (!corrida.JaImpressa() && !previa) MarcaImpressa(corrida, layout);
+        if (!previa && layout.marcaPropria) layout.marcaPropria(corrida);
+        else if (!previa && !corrida.JaImpressa()) MarcaImpressa(corrida, layout);
     } catch (...) {
         if (!havia && conexao.InTransaction()) conexao.Rollback();
         throw;
@@ -379,6 +380,7 @@ void ImprimeNota(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, db::Quer
 
 void AbreCabecalho(db::Query& nota, const Layout& layout) {
     nota.SQL().Assign(layout.sqlCabecalho.isEmpty() ? Cabecalho(layout.cabecalho) : layout.sqlCabecalho);
+    for (const auto& [parametro, valor] : layout.parametrosCabecalho) nota.ParamByName(parametro).SetValue(valor);
     nota.Open();
     nota.First();
 }

@@ -149,9 +149,13 @@ struct Layout {
     bool pulaMilhao = false;             // a drawn number ending in six zeros is skipped
     VarianteCabecalho cabecalho = {};
     QStringList sqlCabecalho = {};       // the layout's own header statement, if any
+    QList<std::pair<QString, db::Value>> parametrosCabecalho = {};  // bound to it by name
     VarianteMarca marca = {};
     bool marcaSemPreview = false;        // a run left in the preview marks nothing
     std::function<void(Corrida&)> compoe = {};  // the page of one invoice
+    // The layout's own marking in place of the family's block: run after the page
+    // of every invoice, reprints included; it decides what, if anything, to mark.
+    std::function<void(const Corrida&)> marcaPropria = {};
 };
 
 // The run of a layout. A run stopped after the document opened (item limit, an

@@ -105,6 +105,13 @@ int AvulsaFixture::Paginas() const {
     return saida->Count() == 0 ? 0 : int(saida->DocumentAt(saida->Count() - 1).Pages().size());
 }
 
+void AvulsaFixture::Controla(int controla, double sequencia) {
+    db.Exec(QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CONTROLA_FORMULARIO = %1;"
+                           "UPDATE \"TARVO_MAT.NOTA_SAIDA_SEQUENCIA\" SET SEQUENCIA_NOTA = %2;")
+                .arg(controla)
+                .arg(sequencia, 0, 'f', 0));
+}
+
 db::Value AvulsaFixture::Coluna(const QString& sql, double chave) {
     db::Params params;
     params.Add(QStringLiteral("chave"), chave);

@@ -51,6 +51,9 @@ protected:
     int Paginas() const;
     int Documentos() const { return saida->Count(); }
 
+    // controla_formulario, and the last number of every company in the number table.
+    void Controla(int controla, double sequencia);
+
     db::Value Coluna(const QString& sql, double chave);
     QString Situacao(double nota);
     double Sequencia(int empresa);

@@ -24,12 +24,6 @@ protected:
         for (int i = 1; i <= itens; ++i) Item(chave, QStringLiteral("ITEM %1").arg(i));
         return chave;
     }
-    void Controla(int controla, double sequencia) {
-        db.Exec(QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CONTROLA_FORMULARIO = %1;"
-                               "UPDATE \"TARVO_MAT.NOTA_SAIDA_SEQUENCIA\" SET SEQUENCIA_NOTA = %2;")
-                    .arg(controla)
-                    .arg(sequencia, 0, 'f', 0));
-    }
     double NumeroGravado(double nota) {
         return Coluna(QStringLiteral("SELECT NOTA_SAIDA FROM \"TARVO_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_NOTA_SAIDA = :chave"), nota)
             .AsFloat();
