@@ -61,6 +61,7 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_selvono(hostabi::TF_Certifi
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_pristano(hostabi::TF_CertificadoInspecao* tela) {
     U_ImpressaoCertificadoSanitarioPristano::impressao_certificado_sanitario_pristano(*tela);
+}
 TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel_rosteiro(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Cumbrel_Rosteiro::impressao_certificado_sanitario_cumbrel_rosteiro(*tela);
 }
@@ -72,6 +73,7 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_sorvanha(hostabi::TF_Certif
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_murivel(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Murivel::impressao_certificado_sanitario_murivel(*tela);
+}
 TARVO_EXPORT void ex_impressao_certificado_sanitario_astomar(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Astomar::impressao_certificado_sanitario_astomar(*tela);
 }
@@ -106,6 +108,7 @@ TARVO_EXPORT void ex_impressao_guia_transito_pristano(hostabi::TF_CertificadoIns
 }
 TARVO_EXPORT void ex_impressao_guia_transito_selvono(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Guia_Transito_Selvono::impressao_guia_transito_selvono(*tela);
+}
 TARVO_EXPORT void ex_impressao_guia_transito_gelmonte(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Guia_Transito_Gelmonte::impressao_guia_transito_gelmonte(*tela);
 }

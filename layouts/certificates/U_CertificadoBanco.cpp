@@ -112,7 +112,7 @@ void CarimbaLotesItem(hostabi::TF_CertificadoInspecao& tela, double pedido, doub
     carimbo.SQL().Assign(Bloco(QStringLiteral("FOR REG IN (SELECT %1LE.ID_LOTE_ENTRADA").arg(Etiqueta(programa)),
                                {QStringLiteral("               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                                 QStringLiteral("               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)")},
-                               noUpdate ? tag : QString()));
+                               noUpdate ? Etiqueta(programa) : QString()));
     carimbo.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(static_cast<std::int64_t>(pedido));
     carimbo.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsInteger(static_cast<std::int64_t>(produto));
     Carimba(tela, carimbo);

@@ -6,7 +6,7 @@ namespace U_ImpressaoCertificadoAvulsoDumarel {
 
 namespace {
 
-const U_CertificadoAvulsoNovo::Modelo kModelo{"/*PRG#8938*/", {14, 10, 0, 5, 78, 95, 111, 125, true}, 132, 25};
+const U_CertificadoAvulsoNovo::Modelo kModelo{"8938", {14, 10, 0, 5, 78, 95, 111, 125, true}, 132, 25};
 
 // clang-format off
 constexpr U_CertificadoAvulsoNovo::Moldura kMoldura{{

@@ -6,7 +6,7 @@ namespace U_ImpressaoCertificadoAvulsoKavori {
 
 namespace {
 
-const U_CertificadoAvulsoNovo::Modelo kModelo{"/*PRG#8990*/", {12, 11, 0, 7, 75, 95, 120, 125, true, 34}, 130, 25};
+const U_CertificadoAvulsoNovo::Modelo kModelo{"8990", {12, 11, 0, 7, 75, 95, 120, 125, true, 34}, 130, 25};
 
 // clang-format off
 constexpr U_CertificadoAvulsoNovo::Moldura kMoldura{{

@@ -6,7 +6,7 @@ namespace U_ImpressaoGuiaTransitoAvulsoTenquara {
 
 namespace {
 
-const U_CertificadoAvulsoNovo::Modelo kModelo{"/*PRG#8939*/", {14, 16, 0, 5, 76, 97, 110, 125, true}, 132, 0, U_CertificadoAvulsoNovo::MarcaTenquara};
+const U_CertificadoAvulsoNovo::Modelo kModelo{"8939", {14, 16, 0, 5, 76, 97, 110, 125, true}, 132, 0, U_CertificadoAvulsoNovo::MarcaTenquara};
 
 // clang-format off
 constexpr U_CertificadoAvulsoNovo::Moldura kMoldura{{
