@@ -237,7 +237,14 @@ QString DemoKey(const QString& exportName) {
     // print, on an order.
     if (exportName.endsWith(u"certificado_sanitario_pristano") || exportName.endsWith(u"certificado_sanitario_selvono"))
         return QStringLiteral("5301");
-    if (exportName.contains(u"certificado_sanitario")) return QStringLiteral("2601");
+    // The Cumbrel-family guides that only Ventrel_3 carries: their demo stand-alone invoice
+    // (both libraries carry the Quebral guide: Ventrel_2's prints, on an order).
+    static const QStringList guiasAvulsas{QStringLiteral("ex_impressao_guia_transito_cumbrel"),
+                                          QStringLiteral("ex_impressao_guia_transito_cumbrel_perudal"),
+                                          QStringLiteral("ex_impressao_guia_transito_falquim"),
+                                          QStringLiteral("ex_ImpressaoGuiaTransitoCumbrelQuebral")};
+    if (guiasAvulsas.contains(exportName)) return QStringLiteral("4151");
+    if (QString(exportName).remove(u'_').contains(u"certificadosanitario", Qt::CaseInsensitive)) return QStringLiteral("2601");
     if (QString(exportName).remove(u'_').contains(u"guiatransito", Qt::CaseInsensitive)) return QStringLiteral("2601");
     return QStringLiteral("1");
 }
