@@ -268,7 +268,8 @@ TEST_F(DeliveryTest, EveryPrintExportHonoursPortAndText) {
         const QString port = folder.filePath(QStringLiteral("lp0"));
         const Outcome printed = Run(folder, exportName, {key}, {QStringLiteral("--port"), port},
                                     {QStringLiteral("TARVO_PRINT_QUEUE=tarvo-no-such-queue")});
-        ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+        EXPECT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+        if (printed.exitCode != 0) continue;
         const QByteArray bytes = ReadFile(port);
         const QString text = folder.filePath(QStringLiteral("notas.txt"));
         const Outcome written = Run(folder, exportName, {key}, {QStringLiteral("--text"), text});
@@ -336,7 +337,8 @@ TEST_F(DeliveryTest, TradeBills) {
             << refused.err.toStdString();
         for (int receivable : file.marked) EXPECT_EQ(TradeBill(database, receivable), u"G");
         const Outcome printed = Run(folder, QString::fromLatin1(file.exportName), file.keys, {QStringLiteral("--port"), port}, settings);
-        ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+        EXPECT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+        if (printed.exitCode != 0) continue;
         const QByteArray bytes = ReadFile(port);
         EXPECT_TRUE(bytes.startsWith("\x1b\x0f\r\n"));
         EXPECT_EQ(bytes, ReadFile(folder.filePath(QStringLiteral("Dup.txt"))));
