@@ -3,9 +3,12 @@
 // Quebral) keep while they print: the current line, the line of the last row,
 // the page totals, the run's consignee and destination; and the two steps of a
 // product row, its item line and the hand-over to the screen after it.
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include "U_CertificadoConvencoes.h"
+#include "platform/db/Value.h"
 
 namespace db {
 class Query;
@@ -41,6 +44,20 @@ protected:
     void NovaPagina();
     // `texto` followed by '*' up to `largura` characters (none when it is longer).
     static QString Completa(const QString& texto, int largura);
+
+    // The start values of the layouts with a data block of their own: the typed
+    // consignee, sender and shipper when they hold more than blanks (as typed),
+    // else the first row's; the typed issue date, else today; the first row's
+    // destination.
+    void FixaDigitados();
+    // What those blocks print alike, against the row Q_Relatorio stands on: the
+    // page's weight, the typed or the report's values, the transfer edits, the
+    // run's values; the report's origin plant (else its brand and inspection
+    // number) only with `comOrigem`; copies, city and date named with `sufixo`.
+    QHash<QString, db::Value> ValoresBloco(bool comOrigem, const QString& sufixo, int digitosAno) const;
+
+    QString remetente_, embarcador_;
+    QDateTime data_;
 
     hostabi::TF_CertificadoInspecao& tela_;
     print::TextPrinter& rd_;

@@ -1,6 +1,5 @@
 #include "U_CertificadoPristano.h"
 
-#include <QDateTime>
 #include <QHash>
 
 #include "U_CertificadoBanco.h"
@@ -65,11 +64,7 @@ public:
 
     void Executa() {
         relatorio_.First();
-        consignatario_ = DigitadoAparado(tela_.edit_consignatario(), Campo("CONSIGNATARIO"));
-        remetente_ = DigitadoAparado(tela_.edit_remetente(), Campo("REMETENTE"));
-        embarcador_ = DigitadoAparado(tela_.edit_embarcador(), Campo("EMBARCADOR"));
-        data_ = DataEmissaoOuHoje(tela_);
-        destino_ = Campo("DESTINO");
+        FixaDigitados();
         if (!relatorio_.IsEmpty()) U_CertificadoBanco::CarimbaLotes(tela_, guia_ ? QString() : QStringLiteral("6111"));
         while (!relatorio_.Eof()) {
             if (Usadas() >= (guia_ ? kLinhasCorpo - 1 : kLinhasCorpo)) Quebra(guia_ ? linha_ : ultima_);
@@ -111,39 +106,15 @@ private:
     // The data block of the page, against the row Q_Relatorio stands on (at a
     // break the next page's first, at the end the last).
     void ImprimeBlocoCertificadoPristano() {
-        const bool metodoC = U_CertificadoBlocos::MetodoC();
-        QHash<QString, db::Value> v;
-        v[QStringLiteral("@NOTAS")] = Digitado(tela_.edit_notas(), Campo("NOTAS"));
-        v[QStringLiteral("@SERIE")] = tela_.edSerie();
-        v[QStringLiteral("@PESO")] = Peso(totais_.peso);
-        v[QStringLiteral("@GRAUS")] = tela_.edGrau1() + u' ' + tela_.edGrau2();
-        v[QStringLiteral("@PONTO_EMBARQUE")] = Transferencia(tela_, tela_.edtPontoEmbarque(), Campo("PONTO_EMBARQUE"));
-        v[QStringLiteral("@REMETENTE")] = Transferencia(tela_, tela_.edtRemetente(), remetente_);
-        v[QStringLiteral("@MARCA")] = Transferencia(tela_, tela_.edtMarca(), Campo("MARCA"));
-        v[QStringLiteral("@CONSIGNATARIO")] = TipoDiversos(tela_, tela_.edit_consignatario(), consignatario_);
-        if (tela_.CheckBox2())
-            v[QStringLiteral("@ORIGEM")] = tela_.edtEstabelecimentoOrigem();
-        else if (metodoC == guia_)
-            v[QStringLiteral("@ORIGEM")] =
-                Digitado(Campo("ESTABELECIMENTO_ORIGEM"), Campo("MARCA") + QStringLiteral(" - S.I.F ") + Campo("SIF"));
+        const QHash<QString, db::Value> v = ValoresBloco(U_CertificadoBlocos::MetodoC() == guia_, QString(), 4);
         if (guia_) {
             tela_.Q_SIF().Close();
             tela_.Q_SIF().Open();
         }
-        v[QStringLiteral("@EMBARCADOR")] = Transferencia(tela_, tela_.edtEmbarcador(), embarcador_);
-        v[QStringLiteral("@DESTINO")] = TipoDiversos(tela_, tela_.edit_destino(), Campo("DESTINO"));
-        v[QStringLiteral("@HORA")] = HoraLacre(tela_);
-        v[QStringLiteral("@VIAS")] = tela_.edVias();
-        v[QStringLiteral("@CIDADE")] = Rotinas::PreencheEsquerda(Campo("CIDADE"), 24);
-        v[QStringLiteral("@DIA")] = Dia(data_);
-        v[QStringLiteral("@MES")] = Mes(data_);
-        v[QStringLiteral("@ANO")] = Ano(data_, 4);
         U_Posicoes::Imprime(rd_, kBloco, {.linha = &relatorio_, .valores = &v});
     }
 
     const bool guia_;
-    QString remetente_, embarcador_;
-    QDateTime data_;
 };
 
 }  // namespace

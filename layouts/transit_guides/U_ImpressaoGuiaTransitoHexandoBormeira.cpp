@@ -1,12 +1,10 @@
 #include "U_ImpressaoGuiaTransitoHexandoBormeira.h"
 
-#include <QDateTime>
 #include <QHash>
 
 #include "U_CertificadoBlocos.h"
 #include "U_CertificadoConvencoes.h"
 #include "U_GuiaTransitoPequena.h"
-#include "framework/Rotinas.h"
 #include "host/abi/TF_CertificadoInspecao.h"
 #include "layouts/common/U_Posicoes.h"
 #include "platform/print/FontSet.h"
@@ -68,55 +66,25 @@ public:
     explicit Corrida(hostabi::TF_CertificadoInspecao& tela) : U_GuiaTransitoPequena::Corrida(tela, kGuia) {}
 
 private:
-    void FixaInicio() override {
-        U_GuiaTransitoPequena::Corrida::FixaInicio();
-        remetente_ = DigitadoAparado(tela_.edit_remetente(), Campo("REMETENTE"));
-        embarcador_ = DigitadoAparado(tela_.edit_embarcador(), Campo("EMBARCADOR"));
-        data_ = DataEmissaoOuHoje(tela_);
-    }
+    void FixaInicio() override { FixaDigitados(); }
 
     // ImprimeDadosGuia: the page's data block, against the row Q_Relatorio
     // stands on; its columns are the layout's, not moved by ColunaInicial.
     void ImprimeBloco() override {
         const bool metodoC = U_CertificadoBlocos::MetodoC();
         const QString sufixo = metodoC ? QStringLiteral("_C") : QStringLiteral("_P");
-        const double peso = metodoC ? tela_.PesoAcumulado : totais_.peso;
-        const double quantidade = metodoC ? tela_.QuantidadeAcumulada : totais_.quantidade;
-        QHash<QString, db::Value> v;
-        v[QStringLiteral("@NOTAS")] = Digitado(tela_.edit_notas(), Campo("NOTAS"));
-        v[QStringLiteral("@SERIE")] = tela_.edSerie();
-        v[QStringLiteral("@PESO")] = Peso(peso);
-        v[QStringLiteral("@QUANTIDADE")] = Quantidade(quantidade, 9);
-        v[QStringLiteral("@GRAUS")] = tela_.edGrau1() + u' ' + tela_.edGrau2();
-        v[QStringLiteral("@PONTO_EMBARQUE")] = Transferencia(tela_, tela_.edtPontoEmbarque(), Campo("PONTO_EMBARQUE"));
-        v[QStringLiteral("@REMETENTE")] = Transferencia(tela_, tela_.edtRemetente(), remetente_);
-        v[QStringLiteral("@MARCA")] = Transferencia(tela_, tela_.edtMarca(), Campo("MARCA"));
-        v[QStringLiteral("@CONSIGNATARIO")] = TipoDiversos(tela_, tela_.edit_consignatario(), consignatario_);
-        if (tela_.CheckBox2())
-            v[QStringLiteral("@ORIGEM")] = tela_.edtEstabelecimentoOrigem();
-        else if (metodoC)
-            v[QStringLiteral("@ORIGEM")] =
-                Digitado(Campo("ESTABELECIMENTO_ORIGEM"), Campo("MARCA") + QStringLiteral(" - S.I.F ") + Campo("SIF"));
+        QHash<QString, db::Value> v = ValoresBloco(metodoC, sufixo, metodoC ? 2 : 4);
+        v[QStringLiteral("@PESO")] = Peso(metodoC ? tela_.PesoAcumulado : totais_.peso);
+        v[QStringLiteral("@QUANTIDADE")] = Quantidade(metodoC ? tela_.QuantidadeAcumulada : totais_.quantidade, 9);
         if (!metodoC) v[QStringLiteral("@ROTULO_SIF_P")] = QStringLiteral("S.I.F.");
         v[QStringLiteral("@SIF") + sufixo] = 1;
-        v[QStringLiteral("@EMBARCADOR")] = Transferencia(tela_, tela_.edtEmbarcador(), embarcador_);
-        v[QStringLiteral("@DESTINO")] = TipoDiversos(tela_, tela_.edit_destino(), Campo("DESTINO"));
-        v[QStringLiteral("@HORA")] = HoraLacre(tela_);
-        v[QStringLiteral("@VIAS") + sufixo] = tela_.edVias();
         if (metodoC) {
             const auto [primeira, segunda] = U_CertificadoBlocos::Observacao82(tela_, Campo("OBSERVACAO_CERTIFICADO"));
             v[QStringLiteral("@OBS1_C")] = primeira;
             v[QStringLiteral("@OBS2_C")] = segunda;
         }
-        v[QStringLiteral("@CIDADE") + sufixo] = Rotinas::PreencheEsquerda(Campo("CIDADE"), 24);
-        v[QStringLiteral("@DIA") + sufixo] = Dia(data_);
-        v[QStringLiteral("@MES") + sufixo] = Mes(data_);
-        v[QStringLiteral("@ANO") + sufixo] = Ano(data_, metodoC ? 2 : 4);
         U_CertificadoBlocos::Imprime(tela_, kBloco, v, U_CertificadoBlocos::Origem::Layout);
     }
-
-    QString remetente_, embarcador_;
-    QDateTime data_;
 };
 
 }  // namespace
