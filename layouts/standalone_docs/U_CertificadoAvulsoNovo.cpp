@@ -1,5 +1,7 @@
 #include "U_CertificadoAvulsoNovo.h"
 
+#include <iterator>
+
 #include "U_CertificadoAvulsoQuelvar.h"
 #include "framework/Rotinas.h"
 #include "host/abi/TF_Rel_Nota_Avulsa_Certificado_Inspecao.h"
