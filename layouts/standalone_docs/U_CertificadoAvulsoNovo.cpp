@@ -1,5 +1,7 @@
 #include "U_CertificadoAvulsoNovo.h"
 
+#include <iterator>
+
 #include "U_CertificadoAvulsoQuelvar.h"
 #include "U_VerificaProdutosAvulsa.h"
 #include "framework/Rotinas.h"

@@ -52,21 +52,13 @@ public:
 private:
     bool Cheia() const { return linha_ - modelo_.primeira == modelo_.linhas; }
 
-    // The start values, the memo extended with the order's observation, the date.
+    // The start values, the date, the memo extended with the order's observation.
     void Inicia() {
         const db::Query& r = tela_.Q_Relatorio();
         const QString consignatario = Campo(r, "CONSIGNATARIO");
         consignatario_ = modelo_.digitados ? C::DigitadoAparado(tela_.edit_consignatario(), consignatario) : consignatario;
         remetente_ = C::DigitadoAparado(tela_.edit_remetente(), Campo(r, "REMETENTE"));
         embarcador_ = C::DigitadoAparado(tela_.edit_embarcador(), Campo(r, "EMBARCADOR"));
-
-        const QString memo = tela_.Memo1().Text();
-        guardado_ = modelo_.memo == Memo::Aparado ? memo.trimmed() : memo;
-        const QString observacao = Campo(r, "OBSERVACAO_CERTIFICADO").trimmed();
-        if (!observacao.isEmpty()) {
-            const QString base = modelo_.memo == Memo::AparadoNaVolta ? memo : memo.trimmed();
-            tela_.Memo1().SetText((base + u' ' + observacao).trimmed());
-        }
 
         const double emissao = tela_.edit_data_emissao();
         const db::Value empresa = r.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
@@ -78,6 +70,15 @@ private:
         case Data::EmissaoOuFaturamento:
             data_ = emissao > 0 ? db::Value::DaysToDateTime(emissao) : U_CertificadoDataFaturamento::DataFaturamento(empresa);
             break;
+        }
+
+        // Last, so that nothing read above can fail with the memo changed.
+        const QString memo = tela_.Memo1().Text();
+        guardado_ = modelo_.memo == Memo::Aparado ? memo.trimmed() : memo;
+        const QString observacao = Campo(r, "OBSERVACAO_CERTIFICADO").trimmed();
+        if (!observacao.isEmpty()) {
+            const QString base = modelo_.memo == Memo::AparadoNaVolta ? memo : memo.trimmed();
+            tela_.Memo1().SetText((base + u' ' + observacao).trimmed());
         }
     }
 

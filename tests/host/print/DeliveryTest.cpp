@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <functional>
 #include <thread>
@@ -230,6 +231,26 @@ QString DemoKey(const QString& exportName) {
     if (exportName.endsWith(u"_avulsa_cumbrel_monsaro")) return QStringLiteral("3304");
     if (exportName.endsWith(u"_avulsa_cumbrel_calveno")) return QStringLiteral("3305");
     if (exportName.contains(u"_avulsa_")) return QStringLiteral("3301");
+    // Company 25's demo: a printed stand-alone invoice per customer of the small and
+    // newer guides and certificates, and the loads of the Astomar and Ferlanda
+    // certificates and of the plain transit guides (without --lib Ventrel_2's).
+    static const QHash<QString, QString> empresa25{
+        {QStringLiteral("ex_impressaoGuiaTransitoHexando"), QStringLiteral("4002")},
+        {QStringLiteral("ex_impressao_guia_transito_hexando_bormeira"), QStringLiteral("4003")},
+        {QStringLiteral("ex_impressao_guia_transito_pristano"), QStringLiteral("4004")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_tenquara"), QStringLiteral("4005")},
+        {QStringLiteral("ex_impressao_guia_transito_tenquara"), QStringLiteral("4005")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_avulso_dumarel"), QStringLiteral("4006")},
+        {QStringLiteral("ex_impressao_guia_transito_avulso_dumarel"), QStringLiteral("4006")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_astomar"), QStringLiteral("5501")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_astomar_para"), QStringLiteral("5501")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_ferlanda"), QStringLiteral("5501")},
+        {QStringLiteral("ex_impressao_guia_transito_gelmonte"), QStringLiteral("6151")},
+        {QStringLiteral("ex_impressao_guia_transito_astomar"), QStringLiteral("6151")},
+        {QStringLiteral("ex_impressao_guia_transito_astomar_para"), QStringLiteral("6151")},
+        {QStringLiteral("ex_impressao_guia_transito_varnique"), QStringLiteral("6151")},
+    };
+    if (empresa25.contains(exportName)) return empresa25.value(exportName);
     if (exportName.contains(u"varnique", Qt::CaseInsensitive)) return QStringLiteral("15");
     if (exportName.endsWith(u"_obrelin")) return QStringLiteral("1603");
     if (exportName.endsWith(u"_caspiro")) return QStringLiteral("1604");

@@ -123,9 +123,13 @@ TEST_F(GuiasSimplesTest, ASealTimeOfZeroPrintsNothing) {
     }
 }
 
-// The typed date, else the billing date (Gelmonte always the billing date).
+// The typed date, else the billing date (Gelmonte always the billing date), else
+// today's.
 TEST_F(GuiasSimplesTest, TheGuideDate) {
     Linha(1);
+    ASSERT_FALSE(Imprime(kGelmonte));
+    EXPECT_EQ(At(35, 88), u"05");  // the company has no billing date: the function fails, today's
+
     DataFaturamento(QDateTime(QDate(2024, 4, 17), QTime()));
     tela->dataEmissao = db::Value(QDate(2024, 3, 20)).AsFloat();
     ASSERT_FALSE(Imprime(kVarnique));
