@@ -231,13 +231,12 @@ QString DemoKey(const QString& exportName) {
     if (exportName.endsWith(u"_avulsa_cumbrel_monsaro")) return QStringLiteral("3304");
     if (exportName.endsWith(u"_avulsa_cumbrel_calveno")) return QStringLiteral("3305");
     if (exportName.contains(u"_avulsa_")) return QStringLiteral("3301");
+    if (exportName.endsWith(u"NotaAvulsaPelumbo")) return QStringLiteral("3803");
     // Company 25's demo: a printed stand-alone invoice per customer of the small and
     // newer guides and certificates, and the loads of the Astomar and Ferlanda
     // certificates and of the plain transit guides (without --lib Ventrel_2's).
     static const QHash<QString, QString> empresa25{
         {QStringLiteral("ex_impressaoGuiaTransitoHexando"), QStringLiteral("4002")},
-        {QStringLiteral("ex_impressao_guia_transito_hexando_bormeira"), QStringLiteral("4003")},
-        {QStringLiteral("ex_impressao_guia_transito_pristano"), QStringLiteral("4004")},
         {QStringLiteral("ex_impressao_certificado_sanitario_tenquara"), QStringLiteral("4005")},
         {QStringLiteral("ex_impressao_guia_transito_tenquara"), QStringLiteral("4005")},
         {QStringLiteral("ex_impressao_certificado_sanitario_avulso_dumarel"), QStringLiteral("4006")},
