@@ -61,6 +61,7 @@ const std::vector<MenuExport>& MenuExports() {
         {QStringLiteral("ex_impressao_nota_avulsa_cumbrel_perudal"), QStringLiteral("Cumbrel, Perudal"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_cumbrel_rosteiro"), QStringLiteral("Cumbrel, Rosteiro"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_ImpressaoNotaAvulsaTesmundoOrquelo"), QStringLiteral("TesmundoOrquelo"), ExportKind::NotaAvulsa},
+        {QStringLiteral("ex_impressao_nota_avulsa_pintarel"), QStringLiteral("Pintarel, arquivo texto"), ExportKind::NotaAvulsa},
         Devolucao("ex_impressao_nota_devolucao_cumbrel", "Cumbrel"),
         Devolucao("ex_impressao_nota_devolucao_cumbrel_continuo", "Cumbrel, formulário contínuo"),
         Devolucao("ex_impressao_nota_devolucao_cumbrel_monsaro", "Cumbrel, planta Monsaro"),

@@ -74,6 +74,7 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_avulsa_cumbrel_perudal",
             "ex_impressao_nota_avulsa_cumbrel_rosteiro",
             "ex_ImpressaoNotaAvulsaTesmundoOrquelo",
+            "ex_impressao_nota_avulsa_pintarel",
             "ex_impressao_duplicata_varnique",
             "ex_impressao_duplicata_caspiro",
             "ex_impressao_duplicata_mirandel",
