@@ -105,7 +105,8 @@ class Nota {
 public:
     Nota(Arquivo& arquivo, const db::Query& cabecalho, double numero)
         : arquivo_(arquivo), cabecalho_(cabecalho), numero_(numero),
-          cnpj_(U_Impressao_Nota_Avulsa::CnpjCliente(Campo("TIPO_PESSOA"), Campo("CGC_CLIENTE"))) {}
+          cnpj_(Campo("TIPO_PESSOA") == u"J" ? U_Layouts::MascaraCnpj(Campo("CGC_CLIENTE"))
+                                             : U_Layouts::MascaraCpf(Campo("CGC_CLIENTE"))) {}
 
     void Imprime() {
         Cabecalho(false);

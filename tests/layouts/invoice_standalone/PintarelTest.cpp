@@ -191,6 +191,22 @@ TEST_F(Pintarel, DueDateHeadingOnTheTwelfthLineBreaksThePage) {
     EXPECT_EQ(Linha(55), B(13) + "05/01/2027  -        577,50");
 }
 
+// A firm's tax id as 99.999.999/9999-99, anyone else's (abroad included) as
+// 999.999.999-99; missing digits leave the separators.
+TEST_F(Pintarel, TaxIdByKindOfCustomer) {
+    const struct {
+        const char* tipo;
+        const char* cgc;
+        QByteArray impresso;
+    } casos[] = {{"F", "12345678901", "123.456.789-01"}, {"E", "", "..-"}, {"J", "", "../-"}};
+    for (const auto& c : casos) {
+        const double nota = Nota(1, 4567, {}, {{"TIPO_PESSOA", QString::fromLatin1(c.tipo)}, {"CGC", QString::fromLatin1(c.cgc)}});
+        Item(nota);
+        ASSERT_FALSE(Roda({nota}));
+        EXPECT_EQ(Linha(14), B(8) + c.impresso + B(23 - int(c.impresso.size())) + B(24) + B(16)) << c.tipo;
+    }
+}
+
 // A discount row with its kind and percentage; receivables of one due date and
 // amount as one row; one without a due date payable on presentation.
 TEST_F(Pintarel, DiscountAndReceivableRows) {
