@@ -58,6 +58,7 @@
 #include "U_Impressao_Nota_Avulsa_Varnique.h"
 #include "U_ImpressaoNotaAvulsaVarniqueNovo.h"
 #include "U_Impressao_Nota_Avulsa_Obrelin.h"
+#include "U_Impressao_Nota_Avulsa_Pintarel.h"
 #include "U_Impressao_Nota_Devolucao_Caspiro.h"
 #include "U_Impressao_Nota_Saida_Solvaro.h"
 #include "U_Impressao_Nota_Saida_Varnique.h"
@@ -176,6 +177,7 @@ TARVO_EXPORT void ex_impressao_nota_avulsa_mirandel(hostabi::TF_Nota_Avulsa* tel
 TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel_continuo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Cumbrel_Continuo::impressao_nota_avulsa_cumbrel_continuo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel_perudal(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Cumbrel_Perudal::impressao_nota_avulsa_cumbrel_perudal(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel_rosteiro(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Cumbrel_Rosteiro::impressao_nota_avulsa_cumbrel_rosteiro(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_pintarel(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Pintarel::impressao_nota_avulsa_pintarel(*tela, *rd); }
 TARVO_EXPORT void ex_ImpressaoNotaAvulsaTesmundoOrquelo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaAvulsaTesmundoOrquelo::ImpressaoNotaAvulsaTesmundoOrquelo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_clostra(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Clostra::impressao_nota_avulsa_clostra(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_zenquil(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Zenquil::impressao_nota_avulsa_zenquil(*tela, *rd); }

@@ -13,6 +13,7 @@
 #include "host/HostDatabase.h"
 #include "host/LibraryLoader.h"
 #include "host/PreviewOutput.h"
+#include "host/RawFileRoute.h"
 #include "host/TradeBillPrint.h"
 #include "host/CertificadoAvulsoCommand.h"
 #include "host/abi/Abi.h"
@@ -366,6 +367,7 @@ int ImprimeNaImpressora(const Pedido& pedido, Ambiente& ambiente, print::TextPri
     if (!PreparaEntrega({&impressora}, err)) return 1;
     DeliveryReport relatorio(chaves, tipo);
     const auto arquivos = Encaminha(pedido, relatorio, {&impressora});
+    const RawFileRoute arquivoPronto(pedido.porta, pedido.fila, arquivos, relatorio);
     const int resultado = Executa(pedido, ambiente, relatorio, arquivos, chama, err);
     Resumo(pedido, relatorio, out);
     out << '\n';

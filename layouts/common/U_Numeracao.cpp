@@ -87,4 +87,15 @@ void GaranteSequencia(double empresa) {
     linha.ExecSQL();
 }
 
+void GravaUltimaNota(double empresa, double numero) {
+    GaranteSequencia(empresa);
+    db::Query ultima(Data_Base());
+    ultima.SQL().Add(QStringLiteral("UPDATE TARVO_MAT.NOTA_SAIDA_SEQUENCIA "));
+    ultima.SQL().Add(QStringLiteral("   SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), :nota) "));
+    ultima.SQL().Add(QStringLiteral(" WHERE CODIGO_EMPRESA = :empresa "));
+    ultima.ParamByName(QStringLiteral("nota")).SetValue(numero);
+    ultima.ParamByName(QStringLiteral("empresa")).SetValue(empresa);
+    ultima.ExecSQL();
+}
+
 }  // namespace U_Numeracao

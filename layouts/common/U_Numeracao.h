@@ -44,4 +44,8 @@ void MarcaSemDuplicar(double empresa, double numero, double sequencial, const st
 // statement that raises the row to its number has a row to raise.
 void GaranteSequencia(double empresa);
 
+// Writes `numero` back as the company's last number (a row made when missing);
+// the table's number never moves backwards.
+void GravaUltimaNota(double empresa, double numero);
+
 }  // namespace U_Numeracao

@@ -5,7 +5,7 @@
 #include "platform/print/EscP.h"
 #include "platform/print/PageRange.h"
 #include "platform/print/PrintError.h"
-#include "platform/print/Spool.h"
+#include "platform/print/RawFile.h"
 #include "platform/sys/Settings.h"
 
 namespace print {
@@ -175,16 +175,7 @@ void TextPrinter::DeliverTo(Output& destination, const Document& document, const
 // The spool file holds what the port would have received, whatever the
 // destination was, so that it can be sent to any of the printers.
 DeliveryError TextPrinter::Kept(const PrintError& failure, const Document& document, const PageSetup& setup) const {
-    QString reason = QString::fromStdString(failure.what());
-    while (reason.endsWith(u'.')) reason.chop(1);
-    try {
-        const QString file = KeepUndelivered(RenderEscP(document, setup, CodePage(PaginaDeCodigo)));
-        return DeliveryError(QStringLiteral("%1. O documento não entregue foi guardado em \"%2\".").arg(reason, file), file);
-    } catch (const PrintError& e) {
-        return DeliveryError(QStringLiteral("%1. O documento não entregue não pôde ser guardado: %2")
-                                 .arg(reason, QString::fromStdString(e.what())),
-                             QString());
-    }
+    return KeptAfter(failure, [&] { return RenderEscP(document, setup, CodePage(PaginaDeCodigo)); });
 }
 
 }  // namespace print

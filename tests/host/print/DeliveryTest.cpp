@@ -286,18 +286,24 @@ TEST_F(DeliveryTest, EveryPrintExportHonoursPortAndText) {
         const QString key = DemoKey(exportName);
         QTemporaryDir folder;
         const QString port = folder.filePath(QStringLiteral("lp0"));
+        // A layout that writes its own text file writes it beside the run's files.
+        const QString fileFolder = QStringLiteral("TARVO_PRINT_INVOICEFILEFOLDER=") + folder.path();
         const Outcome printed = Run(folder, exportName, {key}, {QStringLiteral("--port"), port},
-                                    {QStringLiteral("TARVO_PRINT_QUEUE=tarvo-no-such-queue")});
+                                    {QStringLiteral("TARVO_PRINT_QUEUE=tarvo-no-such-queue"), fileFolder});
         EXPECT_EQ(printed.exitCode, 0) << printed.err.toStdString();
         if (printed.exitCode != 0) continue;
         const QByteArray bytes = ReadFile(port);
         const QString text = folder.filePath(QStringLiteral("notas.txt"));
-        const Outcome written = Run(folder, exportName, {key}, {QStringLiteral("--text"), text});
+        const Outcome written = Run(folder, exportName, {key}, {QStringLiteral("--text"), text}, {fileFolder});
         ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
         const QString pages = QString::fromUtf8(ReadFile(text));
         EXPECT_FALSE(pages.trimmed().isEmpty());
         EXPECT_GT(bytes.size(), 100);
-        EXPECT_EQ(bytes.count("\r\f"), pages.count(u'\f') + 1) << "every page reaches both";
+        // The Pintarel text file holds no form feed: its pages are 36 lines each.
+        if (exportName.endsWith(u"_avulsa_pintarel"))
+            EXPECT_EQ(bytes.count("\r\n"), 36 * (pages.count(u'\f') + 1)) << "every page reaches both";
+        else
+            EXPECT_EQ(bytes.count("\r\f"), pages.count(u'\f') + 1) << "every page reaches both";
     }
 }
 
