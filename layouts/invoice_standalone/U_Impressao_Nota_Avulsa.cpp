@@ -17,6 +17,26 @@ namespace U_Impressao_Nota_Avulsa {
 
 // --- The family's statements ------------------------------------------------------
 
+namespace {
+
+// What a header statement without the company leaves out or ends differently.
+QStringList SemEmpresa(const QStringList& sql) {
+    static const QStringList fora{
+        QStringLiteral(" E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,"),
+        QStringLiteral(" E.SIF,"),
+        QStringLiteral(" TARVO_FIS.EMPRESA E"),
+        QStringLiteral(" AND NOTA_SAIDA.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
+    };
+    QStringList sem;
+    for (const QString& linha : sql) {
+        if (fora.contains(linha) || linha.contains(u" HORA_SAIDA,") || linha.contains(u")HORA_SAIDA,")) continue;
+        sem << (linha == u" TARVO_FIN.CIDADE C," ? QStringLiteral(" TARVO_FIN.CIDADE C") : linha);
+    }
+    return sem;
+}
+
+}  // namespace
+
 QStringList Cabecalho(const VarianteCabecalho& v) {
     const QString hora = QStringLiteral(" TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_SAIDA,");
     QStringList sql{
@@ -108,7 +128,7 @@ QStringList Cabecalho(const VarianteCabecalho& v) {
         << QStringLiteral(" AND NOTA_SAIDA.CODIGO_EMPRESA = E.CODIGO_EMPRESA")
         << QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA ") + kListaChaves
         << QStringLiteral(" AND NOTA_SAIDA.ORIGEM = 'M'");
-    return sql;
+    return v.semEmpresa ? SemEmpresa(sql) : sql;
 }
 
 QStringList Marca(const VarianteMarca& v) {
@@ -386,10 +406,11 @@ void Corrida::VerificaLimite(int limite) const {
 // --- The run ---------------------------------------------------------------------
 
 void Executa(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, const Layout& layout) {
-    if (layout.dialogoImpressao && !tela.PrintDialog1().Execute()) return;
+    // The plant's layout asks its own dialog: one run never asks twice.
     EntregaAIrma(tela, rd, layout);
     db::Query nota(Data_Base());
     if (layout.cabecalhoAntesDaPagina) AbreCabecalho(nota, layout);
+    if (layout.dialogoImpressao && !tela.PrintDialog1().Execute()) return;
     PreparaPagina(rd, layout.pagina);
     rd.Abrir();
     // A cancelled set-up has already discarded the document.

@@ -74,6 +74,9 @@ struct VarianteCabecalho {
     QString programa = QString();  // tag after the first SELECT ("PRG#7919")
     bool horaAposSaida = false;    // HORA_SAIDA right after DATA_SAIDA instead of after DATA_EMISSAO
     QString substituicao = QStringLiteral("VALOR_ICMS_SUBSTITUICAO");  // alias of the substitution tax
+    // Without the departure time and the issuing company's table, columns and
+    // condition: an invoice prints whether or not its company has a row.
+    bool semEmpresa = false;
 };
 // One row per listed invoice of origin 'M' with its customer, carrier, company
 // and tax totals; no ordering, so the invoices come as the database returns them.
