@@ -53,12 +53,31 @@ QStringList Cabecalho(const Formulario& f) {
     return sql;
 }
 
-U_Posicoes::Tabela Asteriscos(const Caixas& k) {
+const char* const kValor = "###,###,##0.00";
+
+// The totals: the ICMS base and amount, two boxes the form leaves at 0, the
+// products; the freight, one more 0, the expenses, the IPI and the invoice.
+U_Posicoes::Tabela Totais(const int (&linhas)[2]) {
+    U_Posicoes::Tabela tabela;
+    const char* const campos[2][5] = {{"BASE_ICMS", "IMPOSTO_ICMS", "", "", "TOTAL_PRODUTOS"},
+                                      {"FRETE", "", "DESPESAS_ACESSORIAS", "VALOR_TOTAL_IPI", "VALOR_TOTAL"}};
+    const int colunas[5] = {12, 44, 80, 110, 138};
+    for (int l = 0; l < 2; ++l)
+        for (int i = 0; i < 5; ++i) {
+            const bool zero = !*campos[l][i];
+            tabela.push_back({.campo = campos[l][i], .linha = linhas[l], .coluna = colunas[i],
+                              .mascara = zero ? "" : kValor, .prefixo = zero ? "0,00" : ""});
+        }
+    return tabela;
+}
+
+U_Posicoes::Tabela Asteriscos(const Formulario& f) {
+    const Caixas& k = f.caixas;
     U_Posicoes::Tabela tabela;
     const auto estrelas = [&tabela](int linha, int coluna, const char* texto) {
         tabela.push_back({.campo = "", .linha = linha, .coluna = coluna, .prefixo = texto});
     };
-    for (int linha : k.totais)
+    for (int linha : f.linhasTotais)
         for (int coluna : {12, 44, 80, 110, 138}) estrelas(linha, coluna, "******");
     const char* const transportadora[] = {"****************", "**", "********", "********"};
     const char* const endereco[] = {"****************", "****************", "***", "*********"};
@@ -79,7 +98,7 @@ QString Campo(const Corrida& c, const char* campo) { return c.Campo(QLatin1Strin
 class Area {
 public:
     Area(Corrida& c, const Formulario& f, int linhas)
-        : c_(c), f_(f), asteriscos_(Asteriscos(f.caixas)),
+        : c_(c), f_(f), asteriscos_(Asteriscos(f)),
           paginas_(c.rd,
                    {.limite = f.capacidade, .linhaAntes = f.linhaContinua, .colunaATransportar = 28,
                     .colunaDeTransporte = 10, .soTotalPositivo = true, .esperaTotal = true, .quebraNaUltima = false},
@@ -183,7 +202,8 @@ void Compoe(Corrida& c, const Formulario& f) {
     ImprimeNotas(c, f);
     const QStringList corpo = U_Impressao_Nota_Avulsa::Pedacos(Campo(c, "OBSERVACOES_CORPO"), 150, 2);
     for (int i = 0; i < corpo.size(); ++i) c.rd.Imp(f.corpo.linha + i, f.corpo.coluna, corpo[i]);
-    c.Imprime(f.totais);
+    c.Imprime(Totais(f.linhasTotais));
+    c.Imprime(f.transportadora);
     ImprimeAdicionais(c, f, ImprimeTributacao(c, f));
     if (f.vencimentos) {
         const QString vencimentos = U_Layouts::LinhaVencimentos(c.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat(),

@@ -27,7 +27,6 @@ enum class Itens {
 
 // The boxes a form left behind stars, where the form has the fields they cover.
 struct Caixas {
-    int totais[2];                     // the two lines of totals: columns 12, 44, 80, 110 and 138
     int transportadora;                // the carrier's name, freight, plate and tax id
     int colunasTransportadora[4];
     int endereco;                      // its address, city, state and registration
@@ -63,7 +62,9 @@ struct Formulario {
     int linhaNotas;
     bool notasAbaixoDosItens = false;
     Ponto corpo;                        // two pieces of 150 of the body observation
-    U_Posicoes::Tabela totais;          // totals and carrier
+    // The two lines of totals, at columns 12, 44, 80, 110 and 138 on every form.
+    int linhasTotais[2];
+    U_Posicoes::Tabela transportadora;  // the carrier and volumes
     Ponto tributacao;                   // the taxes by nature's heading; the rows follow
     int linhaAposTributacao;
     int colunaAdicionais;

@@ -51,17 +51,8 @@ const U_Formulario_Avulsa_Astomar::Formulario& Formulario() {
         },
         .linhaNotas = 35,
         .corpo = {38, 2},
-        .totais = {
-            {"BASE_ICMS",                   42,  12, 0, kValor},
-            {"IMPOSTO_ICMS",                42,  44, 0, kValor},
-            {"",                            42,  80, 0, "",          0,  0, "0,00"},
-            {"",                            42, 110, 0, "",          0,  0, "0,00"},
-            {"TOTAL_PRODUTOS",              42, 138, 0, kValor},
-            {"FRETE",                       44,  12, 0, kValor},
-            {"",                            44,  44, 0, "",          0,  0, "0,00"},
-            {"DESPESAS_ACESSORIAS",         44,  80, 0, kValor},
-            {"VALOR_TOTAL_IPI",             44, 110, 0, kValor},
-            {"VALOR_TOTAL",                 44, 138, 0, kValor},
+        .linhasTotais = {42, 44},
+        .transportadora = {
             {"RAZAO_SOCIAL_TRANSPORTADORA", 47,   2},
             {"TIPO_FRETE",                  47,  98},
             {"PLACA_VEICULO",               47, 102, 0, "",          0, 32},
@@ -86,7 +77,6 @@ const U_Formulario_Avulsa_Astomar::Formulario& Formulario() {
             {"NOTA_SAIDA",                  63, 144, 0, "000000",    0,  8},
         },
         .caixas = {
-            .totais = {42, 44},
             .transportadora = 47, .colunasTransportadora = {2, 98, 102, 128},
             .endereco = 49, .colunasEndereco = {2, 82, 120, 128},
             .volumes = 51, .colunasVolumes = {12, 20, 116, 142},

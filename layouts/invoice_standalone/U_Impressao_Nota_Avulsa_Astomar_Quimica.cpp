@@ -52,17 +52,8 @@ const U_Formulario_Avulsa_Astomar::Formulario& Formulario() {
         .linhaNotas = 35,
         .notasAbaixoDosItens = true,
         .corpo = {35, 4},
-        .totais = {
-            {"BASE_ICMS",                   39,  12, 0, kValor},
-            {"IMPOSTO_ICMS",                39,  44, 0, kValor},
-            {"",                            39,  80, 0, "",          0,  0, "0,00"},
-            {"",                            39, 110, 0, "",          0,  0, "0,00"},
-            {"TOTAL_PRODUTOS",              39, 138, 0, kValor},
-            {"FRETE",                       41,  12, 0, kValor},
-            {"",                            41,  44, 0, "",          0,  0, "0,00"},
-            {"DESPESAS_ACESSORIAS",         41,  80, 0, kValor},
-            {"VALOR_TOTAL_IPI",             41, 110, 0, kValor},
-            {"VALOR_TOTAL",                 41, 138, 0, kValor},
+        .linhasTotais = {39, 41},
+        .transportadora = {
             {"RAZAO_SOCIAL_TRANSPORTADORA", 44,   4},
             {"TIPO_FRETE",                  44, 100},
             {"PLACA_VEICULO",               44, 104, 0, "",          0, 32},
@@ -88,7 +79,6 @@ const U_Formulario_Avulsa_Astomar::Formulario& Formulario() {
             {"NOTA_SAIDA",                  62, 142, 0, "000000",    0,  8},
         },
         .caixas = {
-            .totais = {39, 41},
             .transportadora = 44, .colunasTransportadora = {4, 100, 104, 128},
             .endereco = 46, .colunasEndereco = {4, 84, 122, 128},
             .volumes = 48, .colunasVolumes = {12, 22, 118, 144},
