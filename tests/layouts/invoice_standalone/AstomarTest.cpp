@@ -255,6 +255,39 @@ TEST_F(Astomar, QuimicaDueDateLine) {
     Titulo(duas, QStringLiteral("1-1"), 100, 10);
     ASSERT_EQ(Imprime(impressao_nota_avulsa_astomar_quimica, {duas}), std::nullopt);
     EXPECT_EQ(At(56, 5), u"Data Vencimento:  / 10/01/2027 / 20/01/2027");
+
+    const double uma = NotaComItens(1, 6);
+    Titulo(uma, QStringLiteral("1-1"), 100, 15);
+    ASSERT_EQ(Imprime(impressao_nota_avulsa_astomar_quimica, {uma}), std::nullopt);
+    EXPECT_EQ(At(56, 5), u"Data Vencimento: 15/01/2027");
+
+    // Five dates make a longer line, cut to 60 characters.
+    const double cinco = NotaComItens(1, 6);
+    for (int dia = 25; dia >= 5; dia -= 5) Titulo(cinco, QStringLiteral("1-%1").arg(dia), 100, dia);
+    ASSERT_EQ(Imprime(impressao_nota_avulsa_astomar_quimica, {cinco}), std::nullopt);
+    EXPECT_EQ(At(56, 5), u"Data Vencimento:  / 05/01/2027 / 10/01/2027 / 15/01/2027 / 20/01/2027 / 25/01/2027"_qs.left(60));
+}
+
+// Eight classifications print, four a line from line 57; a ninth does not.
+TEST_F(Astomar, NineClassificationsPrintEight) {
+    const double nota = NotaComItens(0);
+    for (int i = 1; i <= 9; ++i) {
+        db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+                  {{"ID_CLASSIFICACAO_FISCAL", 100 + i}, {"CODIGO_CLASSIFICACAO", QStringLiteral("C%1").arg(i)},
+                   {"CODIGO_NCM", QStringLiteral("N%1").arg(i)}});
+        db.Insert(QStringLiteral("TARVO_VEN.PRODUTO"),
+                  {{"SEQUENCIAL_PRODUTO", 9100 + i}, {"CODIGO_PRODUTO", 9100 + i}, {"ID_CLASSIFICACAO_FISCAL", 100 + i}});
+        Item(nota, QStringLiteral("ITEM %1").arg(i), {{"TIPO", u"P"}, {"CODIGO_PRODUTO", 9100 + i}});
+    }
+    ASSERT_EQ(Imprime(impressao_nota_avulsa_astomar, {nota}), std::nullopt);
+    int impressas = 0;
+    for (const print::CapturedText& t : saida->Texts()) {
+        if (!t.text.startsWith(u'C') || !t.text.contains(u"-N")) continue;
+        ++impressas;
+        EXPECT_TRUE(t.line == 57 || t.line == 58) << t.line;
+        EXPECT_TRUE(t.column == 2 || t.column == 18 || t.column == 34 || t.column == 50) << t.column;
+    }
+    EXPECT_EQ(impressas, 8);
 }
 
 // A run whose highest company is 6 prints wholly on the chemical-products form and
