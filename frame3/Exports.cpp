@@ -59,6 +59,8 @@
 #include "U_ImpressaoNotaAvulsaVarniqueNovo.h"
 #include "U_Impressao_Nota_Avulsa_Obrelin.h"
 #include "U_Impressao_Nota_Avulsa_Pintarel.h"
+#include "U_Impressao_Nota_Avulsa_Astomar.h"
+#include "U_Impressao_Nota_Avulsa_AstomarCP.h"
 #include "U_Impressao_Nota_Devolucao_Caspiro.h"
 #include "U_Impressao_Nota_Saida_Solvaro.h"
 #include "U_Impressao_Nota_Saida_Varnique.h"
@@ -189,6 +191,8 @@ TARVO_EXPORT void ex_impressao_nota_avulsa_selvono(hostabi::TF_Nota_Avulsa* tela
 TARVO_EXPORT void ex_impressao_nota_avulsa_varnique(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Varnique::impressao_nota_avulsa_varnique(*tela, *rd); }
 TARVO_EXPORT void ex_ImpressaoNotaAvulsaVarniqueNovo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaAvulsaVarniqueNovo::ImpressaoNotaAvulsaVarniqueNovo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_obrelin(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Obrelin::impressao_nota_avulsa_obrelin(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_astomar(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Astomar::impressao_nota_avulsa_astomar(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_astomarcp(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_AstomarCP::impressao_nota_avulsa_astomarcp(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_duplicata_varnique(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Varnique::impressao_duplicata_varnique(*tela); }
 TARVO_EXPORT void ex_impressao_duplicata_caspiro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Caspiro::impressao_duplicata_caspiro(*tela); }
 TARVO_EXPORT void ex_impressao_duplicata_mirandel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Mirandel::impressao_duplicata_mirandel(*tela); }

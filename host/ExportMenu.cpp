@@ -72,6 +72,8 @@ const std::vector<MenuExport>& MenuExports() {
         {QStringLiteral("ex_ImpressaoNotaAvulsaVarniqueNovo"), QStringLiteral("Varnique, formulário novo"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_obrelin"), QStringLiteral("Obrelin"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_pintarel"), QStringLiteral("Pintarel, arquivo texto"), ExportKind::NotaAvulsa},
+        {QStringLiteral("ex_impressao_nota_avulsa_astomar"), QStringLiteral("Astomar"), ExportKind::NotaAvulsa},
+        {QStringLiteral("ex_impressao_nota_avulsa_astomarcp"), QStringLiteral("AstomarCP"), ExportKind::NotaAvulsa},
         Devolucao("ex_impressao_nota_devolucao_cumbrel", "Cumbrel"),
         Devolucao("ex_impressao_nota_devolucao_cumbrel_continuo", "Cumbrel, formulário contínuo"),
         Devolucao("ex_impressao_nota_devolucao_cumbrel_monsaro", "Cumbrel, planta Monsaro"),

@@ -7,6 +7,7 @@
 #include "framework/U_TARVO.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/print/TextPrinter.h"
@@ -61,6 +62,32 @@ QStringList ColunasPropriedade(const db::DataSet& propriedade, QList<std::pair<Q
         linhas << QStringLiteral("       :%1 %2,").arg(parametro, QLatin1String(alias));
     }
     return linhas;
+}
+
+QString LinhaVencimentos(double empresa, double sequencial, const QString& programa) {
+    db::Query vencimentos(Data_Base());
+    vencimentos.SQL().Assign({
+        QStringLiteral("SELECT %1tr.Data_Vencimento, max(ROWNUM) num")
+            .arg(programa.isEmpty() ? QString() : QStringLiteral("/*%1*/ ").arg(programa)),
+        QStringLiteral("  FROM TARVO_MAT.nota_saida ns, tarvo_fin.titulo_receber tr,"),
+        QStringLiteral("       tarvo_fin.relacionamento_titulo_receber rtr"),
+        QStringLiteral(" WHERE ns.CODIGO_EMPRESA               = :codigo_empresa"),
+        QStringLiteral("   AND ns.SEQUENCIAL_NOTA_SAIDA        = :sequencial_nota_saida"),
+        QStringLiteral("   AND ns.SEQUENCIAL_NOTA_SAIDA(+)     = rtr.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("   AND tr.sequencial_titulo_receber(+) = rtr.sequencial_titulo_receber"),
+        QStringLiteral(" GROUP BY tr.Data_Vencimento"),
+    });
+    vencimentos.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
+    vencimentos.ParamByName(QStringLiteral("sequencial_nota_saida")).SetValue(sequencial);
+    vencimentos.Open();
+    QString texto = QStringLiteral("Data Vencimento: ");
+    const auto data = [&] { return vencimentos.FieldByName(QStringLiteral("Data_Vencimento")).AsString(); };
+    vencimentos.First();
+    if (!vencimentos.Eof() && vencimentos.FieldByName(QStringLiteral("num")).AsFloat() <= 1)
+        texto += data();
+    else
+        for (; !vencimentos.Eof(); vencimentos.Next()) texto += QStringLiteral(" / ") + data();
+    return texto;
 }
 
 QString MascaraCnpj(const QString& cgc) {

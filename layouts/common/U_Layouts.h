@@ -55,6 +55,12 @@ void EmTransacao(const std::function<void()>& passo);
 // added to `valores` to be bound, never spliced into the statement's text.
 QStringList ColunasPropriedade(const db::DataSet& propriedade, QList<std::pair<QString, db::Value>>& valores);
 
+// "Data Vencimento: " and the due dates of an invoice's receivables, one row a
+// distinct date as the database groups them: the first date alone when its
+// group's highest row number is 1 or less (the label alone without receivables),
+// else every date after " / ", in the rows' order. `programa` tags the statement.
+QString LinhaVencimentos(double empresa, double sequencial, const QString& programa);
+
 // The digits as stored laid out as 99.999.999/9999-99 or 999.999.999-99; missing
 // digits leave their places empty, so an empty text keeps only the separators.
 QString MascaraCnpj(const QString& cgc);

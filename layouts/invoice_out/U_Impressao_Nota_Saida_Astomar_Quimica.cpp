@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "U_Formulario_Astomar.h"
+#include "U_Layouts.h"
 #include "host/abi/TF_Nota_Faturada.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -48,28 +49,8 @@ QStringList Observacoes(bool rorovade) {
 // "Data Vencimento: " and the invoice's due dates: one date alone, or each after
 // " / " when the receivables fall due on several.
 void Vencimentos(Nota& n, Estado&) {
-    db::Query vencimentos(U_Impressao_Nota_Saida::Data_Base());
-    vencimentos.SQL().Assign({
-        QStringLiteral("SELECT /*PRG#6811*/ tr.Data_Vencimento, max(ROWNUM) num"),
-        QStringLiteral("  FROM TARVO_MAT.nota_saida ns, tarvo_fin.titulo_receber tr,"),
-        QStringLiteral("       tarvo_fin.relacionamento_titulo_receber rtr"),
-        QStringLiteral(" WHERE ns.CODIGO_EMPRESA               = :codigo_empresa"),
-        QStringLiteral("   AND ns.SEQUENCIAL_NOTA_SAIDA        = :sequencial_nota_saida"),
-        QStringLiteral("   AND ns.SEQUENCIAL_NOTA_SAIDA(+)     = rtr.SEQUENCIAL_NOTA_SAIDA"),
-        QStringLiteral("   AND tr.sequencial_titulo_receber(+) = rtr.sequencial_titulo_receber"),
-        QStringLiteral(" GROUP BY tr.Data_Vencimento"),
-    });
-    U_Impressao_Nota_Saida::Define(vencimentos, "codigo_empresa", n.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
-    U_Impressao_Nota_Saida::Define(vencimentos, "sequencial_nota_saida",
-                                   n.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
-    vencimentos.Open();
-    QString texto = QStringLiteral("Data Vencimento: ");
-    const auto data = [&] { return vencimentos.FieldByName(QStringLiteral("Data_Vencimento")).AsString(); };
-    vencimentos.First();
-    if (!vencimentos.Eof() && vencimentos.FieldByName(QStringLiteral("num")).AsFloat() <= 1)
-        texto += data();
-    else
-        for (; !vencimentos.Eof(); vencimentos.Next()) texto += QStringLiteral(" / ") + data();
+    const QString texto = U_Layouts::LinhaVencimentos(n.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat(),
+                                                      n.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat(), kPrograma);
     n.rd.Imp(56, 5, texto.left(60));
 }
 

@@ -22,16 +22,22 @@ namespace U_Impressao_Nota_Avulsa {
 namespace {
 
 // The header statement without the issuing company: its columns, the table and
-// its join go, and with them the server time and the substitution tax.
-void SemEmpresa(QStringList& sql) {
-    static const QStringList fora{
+// its join go, and with them the server time (HORA_SAIDA); `semSubstituicao`
+// drops the substitution-tax columns too.
+void SemEmpresa(QStringList& sql, bool semSubstituicao) {
+    static const QStringList empresa{
         QStringLiteral(" TO_CHAR(SYSDATE,'HH24:MI:SS')"), QStringLiteral(" E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,"),
-        QStringLiteral(" E.SIF,"), QStringLiteral(" TARVO_FIS.BASE_ICMS_SUBSTITUICAO("),
-        QStringLiteral(" TARVO_FIS.VALOR_ICMS_SUBSTITUICAO("), QStringLiteral(" TARVO_FIS.EMPRESA E"),
+        QStringLiteral(" E.SIF,"), QStringLiteral(" TARVO_FIS.EMPRESA E"),
         QStringLiteral(" AND NOTA_SAIDA.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
     };
-    sql.removeIf([](const QString& linha) {
-        return std::any_of(fora.begin(), fora.end(), [&](const QString& inicio) { return linha.startsWith(inicio); });
+    static const QStringList substituicao{
+        QStringLiteral(" TARVO_FIS.BASE_ICMS_SUBSTITUICAO("), QStringLiteral(" TARVO_FIS.VALOR_ICMS_SUBSTITUICAO("),
+    };
+    const auto inicia = [](const QString& linha, const QStringList& inicios) {
+        return std::any_of(inicios.begin(), inicios.end(), [&](const QString& inicio) { return linha.startsWith(inicio); });
+    };
+    sql.removeIf([&](const QString& linha) {
+        return inicia(linha, empresa) || (semSubstituicao && inicia(linha, substituicao));
     });
     sql.replace(sql.indexOf(QStringLiteral(" TARVO_FIN.CIDADE C,")), QStringLiteral(" TARVO_FIN.CIDADE C"));
 }
@@ -129,7 +135,7 @@ QStringList Cabecalho(const VarianteCabecalho& v) {
         << QStringLiteral(" AND NOTA_SAIDA.CODIGO_EMPRESA = E.CODIGO_EMPRESA")
         << QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA ") + kListaChaves
         << QStringLiteral(" AND NOTA_SAIDA.ORIGEM = 'M'");
-    if (v.semEmpresa) SemEmpresa(sql);
+    if (v.semEmpresa || v.semEmpresaComSubstituicao) SemEmpresa(sql, v.semEmpresa);
     if (!v.aposCategoria.isEmpty())
         sql.insert(sql.indexOf(QStringLiteral(" CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA,")) + 1, v.aposCategoria);
     return sql;
@@ -417,10 +423,11 @@ void Corrida::VerificaLimite(int limite) const {
 // --- The run ---------------------------------------------------------------------
 
 void Executa(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, const Layout& layout) {
-    if (layout.dialogoImpressao && !tela.PrintDialog1().Execute()) return;
+    // The plant's layout asks its own dialog: one run never asks twice.
     EntregaAIrma(tela, rd, layout);
     db::Query nota(Data_Base());
     if (layout.cabecalhoAntesDaPagina) AbreCabecalho(nota, layout);
+    if (layout.dialogoImpressao && !tela.PrintDialog1().Execute()) return;
     PreparaPagina(rd, layout.pagina);
     rd.Abrir();
     // A cancelled set-up has already discarded the document.

@@ -79,6 +79,8 @@ struct VarianteCabecalho {
     // the server time and the substitution tax.
     bool semEmpresa = false;
     QString aposCategoria = QString();  // a column line after DESCRICAO_CATEGORIA
+    // The same without the company, keeping the substitution tax.
+    bool semEmpresaComSubstituicao = false;
 };
 // One row per listed invoice of origin 'M' with its customer, carrier, company
 // and tax totals; no ordering, so the invoices come as the database returns them.

@@ -85,6 +85,8 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_ImpressaoNotaAvulsaVarniqueNovo",
             "ex_impressao_nota_avulsa_obrelin",
             "ex_impressao_nota_avulsa_pintarel",
+            "ex_impressao_nota_avulsa_astomar",
+            "ex_impressao_nota_avulsa_astomarcp",
             "ex_impressao_duplicata_varnique",
             "ex_impressao_duplicata_caspiro",
             "ex_impressao_duplicata_mirandel",

@@ -1,8 +1,8 @@
-// tarvo-host print with the Varnique, VarniqueNovo and Obrelin stand-alone exports
-// on a fresh demo database (controla_formulario 1: each run numbers its invoices
-// from company 14's row, 4300 to start with): the demo invoices to the text grid
-// and a PDF, with and without the rural property, the numbers a run prints and
-// a second run going on from them.
+// tarvo-host print with the stand-alone exports of the Varnique, Obrelin and Astomar
+// firms on a fresh demo database, as a clerk runs them: the demo invoices to the
+// text grid and a PDF. With the demo's controla_formulario 1, the Varnique and
+// Obrelin runs number their invoices from company 14's row (4300 to start with),
+// and a second run goes on from the first.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -14,7 +14,7 @@
 
 namespace {
 
-class HostPrintNotasIcms : public ::testing::Test {
+class HostPrintFirmas : public ::testing::Test {
 protected:
     // A run to `nome`.txt and `nome`.pdf; the pages of the text grid.
     QStringList Imprime(const QString& nome, const QStringList& argumentos) {
@@ -47,7 +47,7 @@ protected:
     QTemporaryDir pasta;
 };
 
-TEST_F(HostPrintNotasIcms, VarniqueFormsPrintTheDemoInvoicesAndGoOnNumbering) {
+TEST_F(HostPrintFirmas, VarniqueFormsPrintTheDemoInvoicesAndGoOnNumbering) {
     const QStringList comPropriedade =
         Imprime(u"varnique"_qs, {u"ex_impressao_nota_avulsa_varnique"_qs, u"4301"_qs, u"4302"_qs, u"--property"_qs, u"4301"_qs});
     ASSERT_EQ(comPropriedade.size(), 3);  // 4301 on one form, 4302 on two
@@ -68,7 +68,7 @@ TEST_F(HostPrintNotasIcms, VarniqueFormsPrintTheDemoInvoicesAndGoOnNumbering) {
     EXPECT_EQ(Valor(u"SELECT SITUACAO FROM \"TARVO_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_NOTA_SAIDA = 4301"_qs), u"A");
 }
 
-TEST_F(HostPrintNotasIcms, ObrelinFormPrintsTheDemoInvoicesAndMarksThem) {
+TEST_F(HostPrintFirmas, ObrelinFormPrintsTheDemoInvoicesAndMarksThem) {
     const QStringList paginas = Imprime(u"obrelin"_qs, {u"ex_impressao_nota_avulsa_obrelin"_qs, u"4303"_qs, u"4304"_qs});
     ASSERT_EQ(paginas.size(), 3);  // 4303 on one form, 4304 on two
     EXPECT_EQ(Numeros(paginas, 3, 124), (QStringList{u"4301"_qs, u"4302"_qs, u"4302"_qs}));
@@ -79,6 +79,30 @@ TEST_F(HostPrintNotasIcms, ObrelinFormPrintsTheDemoInvoicesAndMarksThem) {
                             .arg(QLatin1String(nota))),
                   u"IU");
     }
+}
+
+// The Astomar forms: 4801 on two forms and 4802 on three, the company-6 invoice on
+// the chemical-products form, the AstomarCP invoice on two forms.
+TEST_F(HostPrintFirmas, AstomarFormsPrintTheDemoInvoices) {
+    const QStringList astomar = Imprime(u"astomar"_qs, {u"ex_impressao_nota_avulsa_astomar"_qs, u"4801"_qs, u"4802"_qs});
+    EXPECT_EQ(Numeros(astomar, 4, 144),
+              (QStringList{u"004801"_qs, u"004801"_qs, u"004802"_qs, u"004802"_qs, u"004802"_qs}));
+    ASSERT_EQ(astomar.size(), 5);
+    EXPECT_TRUE(Em(astomar[0], 32, 28, 40).startsWith(u"A TRANSPORTAR"));
+    EXPECT_TRUE(Em(astomar[4], 21, 10, 40).startsWith(u"DE TRANSPORTE"));
+
+    const QStringList quimica = Imprime(u"quimica"_qs, {u"ex_impressao_nota_avulsa_astomar"_qs, u"4803"_qs});
+    ASSERT_EQ(quimica.size(), 1);
+    EXPECT_EQ(Em(quimica[0], 4, 108, 2), u"XX");
+    EXPECT_TRUE(Em(quimica[0], 56, 5, 60).startsWith(u"Data Vencimento:  / "));
+
+    const QStringList cp = Imprime(u"astomarcp"_qs, {u"ex_impressao_nota_avulsa_astomarcp"_qs, u"4804"_qs});
+    ASSERT_EQ(cp.size(), 2);
+    EXPECT_TRUE(Em(cp[0], 34, 28, 40).startsWith(u"A TRANSPORTAR"));
+    for (const char* nota : {"4801", "4802", "4803", "4804"})
+        EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM \"TARVO_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_NOTA_SAIDA = %1")
+                            .arg(QLatin1String(nota))),
+                  u"I");
 }
 
 }  // namespace
