@@ -53,6 +53,7 @@
 #include "U_ImpressaoNotaAvulsaPelumbo.h"
 #include "U_Impressao_Nota_Avulsa_Ferlanda.h"
 #include "U_Impressao_Nota_Avulsa_Trovesa.h"
+#include "U_Impressao_Nota_Avulsa_Gravelo.h"
 #include "U_Impressao_Nota_Devolucao_Caspiro.h"
 #include "U_Impressao_Nota_Saida_Solvaro.h"
 #include "U_Impressao_Nota_Saida_Varnique.h"
@@ -157,6 +158,7 @@ TARVO_EXPORT void ex_impressao_nota_avulsa_zenquil(hostabi::TF_Nota_Avulsa* tela
 TARVO_EXPORT void ex_ImpressaoNotaAvulsaPelumbo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaAvulsaPelumbo::ImpressaoNotaAvulsaPelumbo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_ferlanda(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Ferlanda::impressao_nota_avulsa_ferlanda(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_trovesa(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Trovesa::impressao_nota_avulsa_trovesa(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_gravelo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Gravelo::impressao_nota_avulsa_gravelo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_duplicata_varnique(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Varnique::impressao_duplicata_varnique(*tela); }
 TARVO_EXPORT void ex_impressao_duplicata_caspiro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Caspiro::impressao_duplicata_caspiro(*tela); }
 TARVO_EXPORT void ex_impressao_duplicata_mirandel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Mirandel::impressao_duplicata_mirandel(*tela); }

@@ -66,6 +66,7 @@ const std::vector<MenuExport>& MenuExports() {
         {QStringLiteral("ex_ImpressaoNotaAvulsaPelumbo"), QStringLiteral("Pelumbo"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_ferlanda"), QStringLiteral("Ferlanda"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_trovesa"), QStringLiteral("Trovesa"), ExportKind::NotaAvulsa},
+        {QStringLiteral("ex_impressao_nota_avulsa_gravelo"), QStringLiteral("Gravelo"), ExportKind::NotaAvulsa},
         Devolucao("ex_impressao_nota_devolucao_cumbrel", "Cumbrel"),
         Devolucao("ex_impressao_nota_devolucao_cumbrel_continuo", "Cumbrel, formulário contínuo"),
         Devolucao("ex_impressao_nota_devolucao_cumbrel_monsaro", "Cumbrel, planta Monsaro"),

@@ -89,6 +89,7 @@ struct VarianteMarca {
     bool numero = false;   // the invoice also stores the number printed (NOTA_SAIDA = :nota)
     bool uf = false;       // and the recipient's state (UF = :UF, from UF_CLIENTE)
     bool commit = true;    // the block commits the session
+    bool sequencia = true; // and stores the company's last number
 };
 // The marking block: the invoice printed ('I'), its receivables renumbered after
 // :nota keeping their instalment suffix, and the company's last number, which
@@ -150,6 +151,7 @@ struct Layout {
     QStringList sqlCabecalho = {};       // the layout's own header statement, if any
     VarianteMarca marca = {};
     bool marcaSemPreview = false;        // a run left in the preview marks nothing
+    bool zeraTag = false;                // the component's Tag is 0 when the document closes
     std::function<void(Corrida&)> compoe = {};  // the page of one invoice
 };
 

@@ -79,6 +79,7 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_ImpressaoNotaAvulsaPelumbo",
             "ex_impressao_nota_avulsa_ferlanda",
             "ex_impressao_nota_avulsa_trovesa",
+            "ex_impressao_nota_avulsa_gravelo",
             "ex_impressao_duplicata_varnique",
             "ex_impressao_duplicata_caspiro",
             "ex_impressao_duplicata_mirandel",
