@@ -2,42 +2,28 @@
 // 13 steps from line 42, each carrying its total over further pages; the
 // discounts, the observations, the instalments, and the mark that keeps the
 // invoice's own number.
-#include "AvulsaFixture.h"
+#include "BlocosFixture.h"
 #include "U_Impressao_Nota_Avulsa_Gravelo.h"
 
 namespace {
 
-using avulsafixture::AvulsaFixture;
 using avulsafixture::ColumnValues;
 using U_Impressao_Nota_Avulsa_Gravelo::impressao_nota_avulsa_gravelo;
 
 const QString kATransportar = QStringLiteral("A TRANSPORTAR....    ");
 const QString kDeTransporte = QStringLiteral("DE TRANSPORTE ..... ");
 
-class Gravelo : public AvulsaFixture {
+class Gravelo : public blocosfixture::BlocosFixture {
 protected:
     Gravelo() {
         // The clerk prints from the preview.
         printDialogs.onPreview = [](const print::PreviewRequest& r) { r.imprimir(); };
     }
-    void Produtos(double nota, int quantos, double valor = 10) {
-        for (int i = 1; i <= quantos; ++i)
-            Item(nota, QStringLiteral("PRODUTO %1").arg(i), {{"TIPO", u"P"}, {"VALOR_TOTAL", valor}});
-    }
-    void Servicos(double nota, int quantos, double valor = 10) {
-        for (int i = 1; i <= quantos; ++i)
-            Item(nota, QStringLiteral("SERVICO %1").arg(i), {{"TIPO", u"S"}, {"VALOR_TOTAL", valor}});
-    }
     // A piece of a description as the form prints it: left-aligned in 38.
     static QString Em38(const QString& texto) { return texto.leftJustified(38); }
-    QStringList Coluna(int coluna, int de, int ate, int pagina = 1) const {
-        QStringList textos;
-        for (int linha = de; linha <= ate; ++linha) textos << At(linha, coluna, pagina);
-        return textos;
-    }
-    static QStringList Nomes(const QString& nome, int de, int ate) {
-        QStringList nomes;
-        for (int i = de; i <= ate; ++i) nomes << Em38(nome.arg(i));
+    static QStringList Nomes38(const QString& nome, int de, int ate) {
+        QStringList nomes = Nomes(nome, de, ate);
+        for (QString& n : nomes) n = Em38(n);
         return nomes;
     }
 };
@@ -49,7 +35,7 @@ TEST_F(Gravelo, ThirteenthProductLineCarriesOverToANewPage) {
     Produtos(doze, 12);
     ASSERT_FALSE(Imprime(impressao_nota_avulsa_gravelo, {doze}));
     EXPECT_EQ(Paginas(), 1);
-    EXPECT_EQ(Coluna(8, 26, 37), Nomes(u"PRODUTO %1"_qs, 1, 12));
+    EXPECT_EQ(Coluna(8, 26, 37), Nomes38(u"PRODUTO %1"_qs, 1, 12));
 
     const double treze = Nota(1, 5002);
     Produtos(treze, 13);
@@ -89,7 +75,7 @@ TEST_F(Gravelo, ServicesOnlyAndTheBodyObservationOnEveryPage) {
     Servicos(nota, 14);
     ASSERT_FALSE(Imprime(impressao_nota_avulsa_gravelo, {nota}));
     ASSERT_EQ(Paginas(), 2);
-    EXPECT_EQ(Coluna(5, 42, 54), Nomes(u"SERVICO %1"_qs, 1, 13));
+    EXPECT_EQ(Coluna(5, 42, 54), Nomes38(u"SERVICO %1"_qs, 1, 13));
     EXPECT_EQ(At(55, 7), u"ENTREGA NA DOCA");
     EXPECT_EQ(At(56, 28), kATransportar + u"130,00"_qs);
     EXPECT_EQ(At(48, 86), u"******");
@@ -168,7 +154,7 @@ TEST_F(Gravelo, TheLastProductHeldBackForManyServicesNeverHangsTheRun) {
     ASSERT_FALSE(Imprime(impressao_nota_avulsa_gravelo, {nota}));
     ASSERT_EQ(Paginas(), 2);
     EXPECT_EQ(At(26, 8), Em38(u"PRODUTO 1"_qs));
-    EXPECT_EQ(Coluna(5, 42, 54) << At(43, 5, 2), Nomes(u"SERVICO %1"_qs, 1, 14));
+    EXPECT_EQ(Coluna(5, 42, 54) << At(43, 5, 2), Nomes38(u"SERVICO %1"_qs, 1, 14));
     EXPECT_EQ(Situacao(nota), u"I");
 }
 
