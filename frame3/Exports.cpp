@@ -61,6 +61,7 @@
 #include "U_Impressao_Nota_Avulsa_Pintarel.h"
 #include "U_Impressao_Nota_Avulsa_Astomar.h"
 #include "U_Impressao_Nota_Avulsa_AstomarCP.h"
+#include "U_Impressao_Nota_Avulsa_Gravelo.h"
 #include "U_Impressao_Nota_Devolucao_Caspiro.h"
 #include "U_Impressao_Nota_Saida_Solvaro.h"
 #include "U_Impressao_Nota_Saida_Varnique.h"
@@ -193,6 +194,7 @@ TARVO_EXPORT void ex_ImpressaoNotaAvulsaVarniqueNovo(hostabi::TF_Nota_Avulsa* te
 TARVO_EXPORT void ex_impressao_nota_avulsa_obrelin(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Obrelin::impressao_nota_avulsa_obrelin(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_astomar(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Astomar::impressao_nota_avulsa_astomar(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_astomarcp(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_AstomarCP::impressao_nota_avulsa_astomarcp(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_gravelo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Gravelo::impressao_nota_avulsa_gravelo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_duplicata_varnique(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Varnique::impressao_duplicata_varnique(*tela); }
 TARVO_EXPORT void ex_impressao_duplicata_caspiro(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Caspiro::impressao_duplicata_caspiro(*tela); }
 TARVO_EXPORT void ex_impressao_duplicata_mirandel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Duplicata_Mirandel::impressao_duplicata_mirandel(*tela); }

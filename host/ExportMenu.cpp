@@ -74,6 +74,7 @@ const std::vector<MenuExport>& MenuExports() {
         {QStringLiteral("ex_impressao_nota_avulsa_pintarel"), QStringLiteral("Pintarel, arquivo texto"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_astomar"), QStringLiteral("Astomar"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_astomarcp"), QStringLiteral("AstomarCP"), ExportKind::NotaAvulsa},
+        {QStringLiteral("ex_impressao_nota_avulsa_gravelo"), QStringLiteral("Gravelo"), ExportKind::NotaAvulsa},
         Devolucao("ex_impressao_nota_devolucao_cumbrel", "Cumbrel"),
         Devolucao("ex_impressao_nota_devolucao_cumbrel_continuo", "Cumbrel, formulário contínuo"),
         Devolucao("ex_impressao_nota_devolucao_cumbrel_monsaro", "Cumbrel, planta Monsaro"),

@@ -175,44 +175,26 @@ void Blocos::Escreve(int linha, int coluna, const QString& texto, int fonte) con
 }
 
 QStringList Itens(bool produtos) {
-    QStringList sql{
-        QStringLiteral(" SELECT"),
-        QStringLiteral("      TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO,"),
-        QStringLiteral("      'I' TIPO, "),
-        QStringLiteral("      NS.CODIGO_PRODUTO, "),
-        QStringLiteral("      NS.DESCRICAO,"),
-        QStringLiteral("      DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,"),
-        QStringLiteral("      DECODE(TRUNC(NS.CODIGO_NATUREZA_OPERACAO - TRUNC(NS.CODIGO_NATUREZA_OPERACAO),1),0,"
-                       "TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999')"),
-        QStringLiteral("                                                                  "
-                       ",TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999.9')) CODIGO_NATUREZA_OPERACAO,"),
-        QStringLiteral("      NS.PESO, "),
-        QStringLiteral("      (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO,"),
-        QStringLiteral("      NS.VALOR_TOTAL,"),
-        QStringLiteral("      NS.INSS,"),
-        QStringLiteral("      NS.IRRF,"),
-        QStringLiteral("      NS.IPI,"),
-        QStringLiteral("      NS.IPI_VALOR,"),
-        QStringLiteral("      NS.ICMS,"),
-        QStringLiteral("      NS.CODIGO_SITUACAO_TRIBUTARIA,"),
-        QStringLiteral("      NS.CODIGO_UNIDADE_MEDIDA,"),
-    };
+    QStringList sql = U_Impressao_Nota_Avulsa::kItens.sql;
+    const auto em = [&sql](const char* linha) { return sql.indexOf(QString::fromLatin1(linha)); };
+    sql.insert(1, QStringLiteral("    TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO,"));
+    sql.insert(2, QStringLiteral("    'I' TIPO, "));
+    sql.insert(em("    DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,") + 1,
+               QStringLiteral("    DECODE(TRUNC(NS.CODIGO_NATUREZA_OPERACAO - TRUNC(NS.CODIGO_NATUREZA_OPERACAO),1),0,"
+                              "TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999'),TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999.9')) "
+                              "CODIGO_NATUREZA_OPERACAO,"));
+    sql[em("    NVL(P.CODIGO_UNIDADE_PESO,NS.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,")] = QStringLiteral("    NS.CODIGO_UNIDADE_MEDIDA,");
+    // The ordering by the item's number, not by its text in the select list.
+    sql.last() = QStringLiteral("ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO");
     if (produtos) {
-        sql << QStringLiteral("      CF.Codigo_Classificacao Codigo_Classificacao,")
-            << QStringLiteral("      P.Classificacao_Fiscal")
-            << QStringLiteral(" FROM TARVO_MAT.ITEM_NOTA_SERVICO NS,")
-            << QStringLiteral("      TARVO_VEN.PRODUTO P,")
-            << QStringLiteral("      TARVO_FIS.CLASSIFICACAO_FISCAL CF")
-            << QStringLiteral("WHERE SEQUENCIAL_NOTA_SAIDA         = :SEQ_NOTA")
-            << QStringLiteral("  AND P.Codigo_Produto (+)          = NS.Codigo_Produto")
-            << QStringLiteral("  AND CF.Id_Classificacao_Fiscal(+) = P.Id_Classificacao_Fiscal")
-            << QStringLiteral("  AND NS.TIPO = 'P' ");
-    } else {
-        sql << QStringLiteral("      0 Codigo_Classificacao,") << QStringLiteral("      '' Classificacao_Fiscal")
-            << QStringLiteral(" FROM TARVO_MAT.ITEM_NOTA_SERVICO NS")
-            << QStringLiteral("WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA") << QStringLiteral("  AND NS.TIPO = 'S' ");
+        sql.insert(sql.size() - 1, QStringLiteral("  AND NS.TIPO = 'P' "));
+        return sql;
     }
-    sql << QStringLiteral("ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO");
+    const qsizetype classificacao = em("    CF.Codigo_Classificacao Codigo_Classificacao,");
+    sql.erase(sql.begin() + classificacao, sql.end() - 1);
+    for (const char* linha : {"    0 Codigo_Classificacao,", "    '' Classificacao_Fiscal", " FROM TARVO_MAT.ITEM_NOTA_SERVICO NS",
+                              "WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA", "  AND NS.TIPO = 'S' "})
+        sql.insert(sql.size() - 1, QString::fromLatin1(linha));
     return sql;
 }
 

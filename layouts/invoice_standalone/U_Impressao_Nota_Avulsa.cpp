@@ -164,12 +164,13 @@ QStringList Marca(const VarianteMarca& v) {
         << QStringLiteral("              UPDATE TARVO_FIN.TITULO_RECEBER                                   ")
         << QStringLiteral("                 SET NUMERO_TITULO = REG.NUMERO_TITULO                          ")
         << QStringLiteral("               WHERE SEQUENCIAL_TITULO_RECEBER = REG.SEQUENCIAL_TITULO_RECEBER; ")
-        << QStringLiteral("   END LOOP;                           ")
-        << QStringLiteral(" UPDATE TARVO_MAT.NOTA_SAIDA_SEQUENCIA ")
-        // The greater of the two: a reprint numbered by hand or an older invoice
-        // must not let the numbering layouts draw a number already used.
-        << QStringLiteral("    SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), :nota) ")
-        << QStringLiteral("  WHERE CODIGO_EMPRESA = :empresa; ");
+        << QStringLiteral("   END LOOP;                           ");
+    if (v.sequencia)
+        sql << QStringLiteral(" UPDATE TARVO_MAT.NOTA_SAIDA_SEQUENCIA ")
+            // The greater of the two: a reprint numbered by hand or an older invoice
+            // must not let the numbering layouts draw a number already used.
+            << QStringLiteral("    SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), :nota) ")
+            << QStringLiteral("  WHERE CODIGO_EMPRESA = :empresa; ");
     if (v.commit) sql << QStringLiteral(" COMMIT;       ");
     sql << QStringLiteral(" END;          ");
     return sql;
@@ -335,7 +336,8 @@ void MarcaImpressa(const Corrida& corrida, const Layout& layout) {
     marca.ParamByName(QStringLiteral("nota")).SetValue(corrida.numero);
     marca.ParamByName(QStringLiteral("sequencial_nota_saida"))
         .SetValue(corrida.Campo(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
-    marca.ParamByName(QStringLiteral("empresa")).SetValue(corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
+    if (layout.marca.sequencia)
+        marca.ParamByName(QStringLiteral("empresa")).SetValue(corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
     if (layout.marca.uf) marca.ParamByName(QStringLiteral("UF")).SetValue(corrida.Campo(QStringLiteral("UF_CLIENTE")));
     if (!layout.numera) {
         marca.ExecSQL();
@@ -451,6 +453,7 @@ void Executa(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, const Layout
         throw;
     }
     nota.Close();
+    if (layout.zeraTag) rd.Tag = 0;
     rd.Fechar();
 }
 

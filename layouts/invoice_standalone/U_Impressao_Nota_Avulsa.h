@@ -92,6 +92,7 @@ struct VarianteMarca {
     bool numero = false;   // the invoice also stores the number printed (NOTA_SAIDA = :nota)
     bool uf = false;       // and the recipient's state (UF = :UF, from UF_CLIENTE)
     bool commit = true;    // the block commits the session
+    bool sequencia = true; // and stores the company's last number
 };
 // The marking block: the invoice printed ('I'), its receivables renumbered after
 // :nota keeping their instalment suffix, and the company's last number, which
@@ -154,6 +155,7 @@ struct Layout {
     QList<std::pair<QString, db::Value>> parametrosCabecalho = {};  // bound to it by name
     VarianteMarca marca = {};
     bool marcaSemPreview = false;        // a run left in the preview marks nothing
+    bool zeraTag = false;                // the component's Tag is 0 when the document closes
     std::function<void(Corrida&)> compoe = {};  // the page of one invoice
     // The layout's own marking in place of the family's block: run after the page
     // of every invoice, reprints included; it decides what, if anything, to mark.

@@ -79,47 +79,39 @@ const struct { int linha, coluna, asteriscos; } kMascaras[] = {
 // invoice's discounts), over every item with a value for its IPI when the IPI is
 // recovered, and over every item with a service tax for it.
 const Consulta kIcmsOrgaoPublico{
-    {
-        QStringLiteral("SELECT SUM(X.VALOR_ICMS) VALOR_ICMS"),
-        QStringLiteral("FROM ("),
-        QStringLiteral("SELECT (ROUND(V.BASE_CALCULO * V.ALIQUOTA) / 100 ) VALOR_ICMS"),
-        QStringLiteral("FROM ("),
-        QStringLiteral("SELECT (I.VALOR_TOTAL - (I.VALOR_TOTAL * (I.REDUCAO_BASE_ICMS/100)) - (I.VALOR_TOTAL * (D.DESCONTO/100)) ) BASE_CALCULO,"),
-        QStringLiteral("I.ICMS ALIQUOTA"),
-        QStringLiteral("FROM TARVO_MAT.ITEM_NOTA_SERVICO I,"),
-        QStringLiteral("TARVO_FIS.SITUACAO_TRIBUTARIA S,"),
-        QStringLiteral("(SELECT NVL(SUM(A.PERCENTUAL),0) DESCONTO"),
-        QStringLiteral("FROM TARVO_MAT.NOTA_SAIDA_DESCONTO A"),
-        QStringLiteral("WHERE A.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) D"),
-        QStringLiteral("WHERE I.SEQUENCIAL_NOTA_SAIDA         = :sequencial_nota_saida"),
-        QStringLiteral("AND I.CODIGO_SITUACAO_TRIBUTARIA    = S.CODIGO_SITUACAO_TRIBUTARIA"),
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT (ITEM.VALOR_TOTAL  - (ITEM.VALOR_TOTAL * (D.DESCONTO/100)) ) BASE_CALCULO,"),
-        QStringLiteral("ITEM.IPI ALIQUOTA"),
-        QStringLiteral("FROM TARVO_MAT.ITEM_NOTA_SERVICO ITEM,"),
-        QStringLiteral("TARVO.CONFIG_TARVO,"),
-        QStringLiteral("TARVO_FIS.SITUACAO_TRIBUTARIA S,"),
-        QStringLiteral("(SELECT NVL(SUM(A.PERCENTUAL),0) DESCONTO"),
-        QStringLiteral("FROM TARVO_MAT.NOTA_SAIDA_DESCONTO A"),
-        QStringLiteral("WHERE A.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) D"),
-        QStringLiteral("WHERE ITEM.SEQUENCIAL_NOTA_SAIDA      = :sequencial_nota_saida"),
-        QStringLiteral("AND ITEM.VALOR_TOTAL                > 0"),
-        QStringLiteral("AND CONFIG_TARVO.RECUPERA_IPI       = 1"),
-        QStringLiteral("AND ITEM.CODIGO_SITUACAO_TRIBUTARIA = S.CODIGO_SITUACAO_TRIBUTARIA"),
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT (I.VALOR_TOTAL - (I.VALOR_TOTAL * (I.REDUCAO_BASE_ICMS/100)) - (I.VALOR_TOTAL * (D.DESCONTO/100)) ) BASE_CALCULO,"),
-        QStringLiteral("I.ISS ALIQUOTA"),
-        QStringLiteral("FROM TARVO_MAT.ITEM_NOTA_SERVICO I,"),
-        QStringLiteral("TARVO_FIS.SITUACAO_TRIBUTARIA S,"),
-        QStringLiteral("(SELECT NVL(SUM(A.PERCENTUAL),0) DESCONTO"),
-        QStringLiteral("FROM TARVO_MAT.NOTA_SAIDA_DESCONTO A"),
-        QStringLiteral("WHERE A.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) D"),
-        QStringLiteral("WHERE I.SEQUENCIAL_NOTA_SAIDA         = :sequencial_nota_saida"),
-        QStringLiteral("AND I.CODIGO_SITUACAO_TRIBUTARIA    = S.CODIGO_SITUACAO_TRIBUTARIA"),
-        QStringLiteral("AND I.ISS                           > 0"),
-        QStringLiteral(")V"),
-        QStringLiteral(")X"),
-    },
+    [] {
+        // The item's base less its reduction and the invoice's discounts, and the
+        // item joined to its tax situation.
+        const QString reduzida = QStringLiteral(
+            "SELECT (I.VALOR_TOTAL - (I.VALOR_TOTAL * (I.REDUCAO_BASE_ICMS/100)) - (I.VALOR_TOTAL * (D.DESCONTO/100)) ) BASE_CALCULO,");
+        const QStringList descontos{
+            QStringLiteral("TARVO_FIS.SITUACAO_TRIBUTARIA S,"),
+            QStringLiteral("(SELECT NVL(SUM(A.PERCENTUAL),0) DESCONTO"),
+            QStringLiteral("FROM TARVO_MAT.NOTA_SAIDA_DESCONTO A"),
+            QStringLiteral("WHERE A.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) D"),
+        };
+        const QStringList doItem{
+            QStringLiteral("WHERE I.SEQUENCIAL_NOTA_SAIDA         = :sequencial_nota_saida"),
+            QStringLiteral("AND I.CODIGO_SITUACAO_TRIBUTARIA    = S.CODIGO_SITUACAO_TRIBUTARIA"),
+        };
+        QStringList sql{
+            QStringLiteral("SELECT SUM(X.VALOR_ICMS) VALOR_ICMS"),
+            QStringLiteral("FROM ("),
+            QStringLiteral("SELECT (ROUND(V.BASE_CALCULO * V.ALIQUOTA) / 100 ) VALOR_ICMS"),
+            QStringLiteral("FROM ("),
+        };
+        sql << reduzida << QStringLiteral("I.ICMS ALIQUOTA") << QStringLiteral("FROM TARVO_MAT.ITEM_NOTA_SERVICO I,") << descontos
+            << doItem << QStringLiteral("UNION ALL")
+            << QStringLiteral("SELECT (ITEM.VALOR_TOTAL  - (ITEM.VALOR_TOTAL * (D.DESCONTO/100)) ) BASE_CALCULO,")
+            << QStringLiteral("ITEM.IPI ALIQUOTA") << QStringLiteral("FROM TARVO_MAT.ITEM_NOTA_SERVICO ITEM,")
+            << QStringLiteral("TARVO.CONFIG_TARVO,") << descontos
+            << QStringLiteral("WHERE ITEM.SEQUENCIAL_NOTA_SAIDA      = :sequencial_nota_saida")
+            << QStringLiteral("AND ITEM.VALOR_TOTAL                > 0") << QStringLiteral("AND CONFIG_TARVO.RECUPERA_IPI       = 1")
+            << QStringLiteral("AND ITEM.CODIGO_SITUACAO_TRIBUTARIA = S.CODIGO_SITUACAO_TRIBUTARIA") << QStringLiteral("UNION ALL")
+            << reduzida << QStringLiteral("I.ISS ALIQUOTA") << QStringLiteral("FROM TARVO_MAT.ITEM_NOTA_SERVICO I,") << descontos
+            << doItem << QStringLiteral("AND I.ISS                           > 0") << QStringLiteral(")V") << QStringLiteral(")X");
+        return sql;
+    }(),
     "sequencial_nota_saida",
 };
 

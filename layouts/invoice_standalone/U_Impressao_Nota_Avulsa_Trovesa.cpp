@@ -85,9 +85,9 @@ const struct { int linha, coluna, asteriscos; } kMascaras[] = {
 QStringList Produtos() {
     QStringList sql = U_Blocos_Avulsa::Itens(true);
     sql.removeLast();  // the ordering
-    const qsizetype classificacao = sql.indexOf(QStringLiteral("      P.Classificacao_Fiscal"));
+    const qsizetype classificacao = sql.indexOf(QStringLiteral("    P.Classificacao_Fiscal"));
     sql[classificacao] += u',';
-    sql.insert(classificacao + 1, QStringLiteral("      NULL OBSERVACOES_CORPO"));
+    sql.insert(classificacao + 1, QStringLiteral("    NULL OBSERVACOES_CORPO"));
     sql << QStringLiteral("UNION ALL") << QStringLiteral("SELECT") << QStringLiteral("NULL SEQUENCIAL_ITEM_NOTA_SERVICO,")
         << QStringLiteral("NULL TIPO,") << QStringLiteral("NULL CODIGO_PRODUTO,") << QStringLiteral("NULL DESCRICAO,")
         << QStringLiteral("0 QUANTIDADE,") << QStringLiteral("NULL CODIGO_NATUREZA_OPERACAO,") << QStringLiteral("0 PESO,")

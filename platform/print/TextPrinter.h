@@ -53,6 +53,7 @@ public:
     QString Impressora;               // the print queue ("" the system's default)
     QString PaginaDeCodigo;           // code page of the printer
     OpcoesPreviewT OpcoesPreview;
+    int Tag = 0;  // free for the caller, as on every component
     std::function<void(const QString&)> OnError;
 
     void Abrir();

@@ -87,6 +87,7 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_avulsa_pintarel",
             "ex_impressao_nota_avulsa_astomar",
             "ex_impressao_nota_avulsa_astomarcp",
+            "ex_impressao_nota_avulsa_gravelo",
             "ex_impressao_duplicata_varnique",
             "ex_impressao_duplicata_caspiro",
             "ex_impressao_duplicata_mirandel",

@@ -1,7 +1,7 @@
 // The Clostra form's two item blocks (products from line 30, services from line
 // 52) with their carry-over from page to page, its notes limit and its preview;
 // and the one-page Zenquil and Pelumbo forms, which hand company 3 to it.
-#include "AvulsaFixture.h"
+#include "BlocosFixture.h"
 #include "U_ImpressaoNotaAvulsaPelumbo.h"
 #include "U_Impressao_Nota_Avulsa_Clostra.h"
 #include "U_Impressao_Nota_Avulsa_Zenquil.h"
@@ -11,7 +11,6 @@
 
 namespace {
 
-using avulsafixture::AvulsaFixture;
 using avulsafixture::ColumnValues;
 using U_Impressao_Nota_Avulsa::Procedimento;
 using U_Impressao_Nota_Avulsa_Clostra::impressao_nota_avulsa_clostra;
@@ -19,19 +18,12 @@ using U_Impressao_Nota_Avulsa_Clostra::impressao_nota_avulsa_clostra;
 const QString kATransportar = QStringLiteral("A TRANSPORTAR....    ");
 const QString kDeTransporte = QStringLiteral("DE TRANSPORTE ..... ");
 
-class Clostra : public AvulsaFixture {
+class Clostra : public blocosfixture::BlocosFixture {
 protected:
     Clostra() {
         db.Insert(QStringLiteral("TARVO_FIS.EMPRESA"), {{"CODIGO_EMPRESA", 3}, {"RAZAO_SOCIAL", u"CLOSTRA ALIMENTOS"}});
         // The clerk prints from the preview.
         printDialogs.onPreview = [](const print::PreviewRequest& r) { r.imprimir(); };
-    }
-    void Produtos(double nota, int quantos, double valor = 10, int primeiro = 1) {
-        for (int i = primeiro; i < primeiro + quantos; ++i)
-            Item(nota, QStringLiteral("PRODUTO %1").arg(i), {{"TIPO", u"P"}, {"VALOR_TOTAL", valor}});
-    }
-    void Servico(double nota, const QString& descricao, double valor = 100, double irrf = 0) {
-        Item(nota, descricao, {{"TIPO", u"S"}, {"VALOR_TOTAL", valor}, {"IRRF", irrf}, {"QUANTIDADE", 1.0}});
     }
     // Each note of its own ICMS group, reached through a product of the invoice.
     void NotasIcms(double nota, const QStringList& notas) {
@@ -46,17 +38,6 @@ protected:
                       {{"SEQUENCIAL_PRODUTO", 9100 + grupo}, {"CODIGO_PRODUTO", 9100 + grupo}, {"SEQUENCIAL_GRUPO_ICMS", grupo}});
             Item(nota, QStringLiteral("CORTE %1").arg(i), {{"TIPO", u"P"}, {"CODIGO_PRODUTO", 9100 + grupo}});
         }
-    }
-    // The texts at a column from line `de` to line `ate` of a page.
-    QStringList Coluna(int coluna, int de, int ate, int pagina = 1) const {
-        QStringList textos;
-        for (int linha = de; linha <= ate; ++linha) textos << At(linha, coluna, pagina);
-        return textos;
-    }
-    static QStringList Nomes(const QString& nome, int de, int ate) {
-        QStringList nomes;
-        for (int i = de; i <= ate; ++i) nomes << nome.arg(i);
-        return nomes;
     }
 };
 
@@ -123,7 +104,7 @@ TEST_F(Clostra, ATenthLineThatBeginsAnItemMovesItsFurtherLinesToTheNextPage) {
 
 TEST_F(Clostra, ServicesOnlyCarryOverOnTheServiceLineAndGoOnFromLine53) {
     const double nota = Nota(3, 3804);
-    for (int i = 1; i <= 6; ++i) Servico(nota, QStringLiteral("SERVICO %1").arg(i), 100);
+    Servicos(nota, 6, 100);
     ASSERT_FALSE(Imprime(impressao_nota_avulsa_clostra, {nota}));
     ASSERT_EQ(Paginas(), 2);
     EXPECT_EQ(Coluna(20, 52, 56), Nomes(QStringLiteral("SERVICO %1"), 1, 5));
@@ -152,7 +133,7 @@ TEST_F(Clostra, ServiceDescriptionsTakeLinesOf80AndALoneLastCharacterTheNextPass
 TEST_F(Clostra, TheLastServiceWaitsForTheLastProduct) {
     const double nota = Nota(3, 3806);
     Produtos(nota, 15);
-    for (int i = 1; i <= 3; ++i) Servico(nota, QStringLiteral("SERVICO %1").arg(i), 100);
+    Servicos(nota, 3, 100);
     ASSERT_FALSE(Imprime(impressao_nota_avulsa_clostra, {nota}));
     ASSERT_EQ(Paginas(), 2);
     EXPECT_EQ(Coluna(20, 52, 54), (QStringList{u"SERVICO 1"_qs, u"SERVICO 2"_qs, QString()}));
@@ -224,7 +205,7 @@ TEST_F(Clostra, NotesOfTheItemAreaStopAtTwentyLines) {
 TEST_F(Clostra, TheLastProductHeldBackForManyServicesNeverHangsTheRun) {
     const double nota = Nota(3, 3811);
     Produtos(nota, 1);
-    for (int i = 1; i <= 13; ++i) Servico(nota, QStringLiteral("SERVICO %1").arg(i), 10);
+    Servicos(nota, 13, 10);
     ASSERT_FALSE(Imprime(impressao_nota_avulsa_clostra, {nota}));
     ASSERT_EQ(Paginas(), 3);
     EXPECT_EQ(At(30, 16), u"PRODUTO 1");

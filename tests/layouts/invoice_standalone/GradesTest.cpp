@@ -1,7 +1,7 @@
 // The Ferlanda and Trovesa forms: an upper grid of 10 product lines and a lower
 // grid of 5 service passes, continued on further forms with each grid's carried
 // total; the preview that marks nothing; and each form's own blocks.
-#include "AvulsaFixture.h"
+#include "BlocosFixture.h"
 #include "U_Impressao_Nota_Avulsa_Ferlanda.h"
 #include "U_Impressao_Nota_Avulsa_Trovesa.h"
 #include "framework/Rotinas.h"
@@ -10,7 +10,6 @@
 
 namespace {
 
-using avulsafixture::AvulsaFixture;
 using avulsafixture::ColumnValues;
 using U_Impressao_Nota_Avulsa::Procedimento;
 using U_Impressao_Nota_Avulsa_Ferlanda::impressao_nota_avulsa_ferlanda;
@@ -28,7 +27,7 @@ const Forma kFerlanda{"Ferlanda", impressao_nota_avulsa_ferlanda, 25, 39, 8};
 const Forma kTrovesa{"Trovesa", impressao_nota_avulsa_trovesa, 31, 45, 11};
 const Forma kFormas[] = {kFerlanda, kTrovesa};
 
-class Grades : public AvulsaFixture {
+class Grades : public blocosfixture::BlocosFixture {
 protected:
     // The clerk switches the preview off in the set-up dialog unless a case says.
     Grades() {
@@ -36,26 +35,6 @@ protected:
             c.preview = previa;
             return true;
         };
-    }
-    void Produtos(double nota, int quantos, double valor = 10, int primeiro = 1) {
-        for (int i = primeiro; i < primeiro + quantos; ++i)
-            Item(nota, QStringLiteral("PRODUTO %1").arg(i), {{"TIPO", u"P"}, {"VALOR_TOTAL", valor}});
-    }
-    void Servicos(double nota, int quantos, double valor = 10) {
-        for (int i = 1; i <= quantos; ++i) Servico(nota, QStringLiteral("SERVICO %1").arg(i), valor);
-    }
-    void Servico(double nota, const QString& descricao, double valor = 10, double irrf = 0) {
-        Item(nota, descricao, {{"TIPO", u"S"}, {"VALOR_TOTAL", valor}, {"IRRF", irrf}});
-    }
-    QStringList Coluna(int coluna, int de, int ate, int pagina = 1) const {
-        QStringList textos;
-        for (int linha = de; linha <= ate; ++linha) textos << At(linha, coluna, pagina);
-        return textos;
-    }
-    static QStringList Nomes(const QString& nome, int de, int ate) {
-        QStringList nomes;
-        for (int i = de; i <= ate; ++i) nomes << nome.arg(i);
-        return nomes;
     }
     void Executa(const char* sql) { db.Exec(QString::fromLatin1(sql)); }
 

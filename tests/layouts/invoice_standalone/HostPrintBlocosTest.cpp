@@ -104,4 +104,17 @@ TEST_F(HostPrintBlocos, GridFormsMarkTheirDemoInvoicesOnlyWhenPrinted) {
     EXPECT_EQ(numeros, (QStringList{u"004701"_qs, u"004702"_qs, u"004703"_qs, u"004703"_qs}));
 }
 
+TEST_F(HostPrintBlocos, GraveloPrintsItsDemoInvoicesAndMarksThem) {
+    const QStringList paginas = Imprime(u"ex_impressao_nota_avulsa_gravelo"_qs, {u"5001"_qs, u"5002"_qs, u"5003"_qs}, u"gravelo"_qs);
+    QStringList numeros;
+    for (const QString& pagina : paginas) numeros << Em(pagina, 3, 86, 7).trimmed();
+    EXPECT_EQ(numeros, (QStringList{u"005001"_qs, u"005002"_qs, u"005002"_qs, u"1234567"_qs}));
+    EXPECT_EQ(Em(paginas.value(0), 21, 1, 23), u"Condicao.:30/60/90 DIAS");
+    EXPECT_EQ(Em(paginas.value(1), 38, 28, 30), u"A TRANSPORTAR....    12.000,00");
+    for (const double nota : {5001, 5002, 5003})
+        EXPECT_EQ(Valor(R"(SELECT SITUACAO FROM "TARVO_MAT.NOTA_SAIDA" WHERE SEQUENCIAL_NOTA_SAIDA = :chave)", nota), u"I");
+    EXPECT_EQ(Valor(R"(SELECT NUMERO_TITULO FROM "TARVO_FIN.TITULO_RECEBER" WHERE SEQUENCIAL_TITULO_RECEBER = :chave)", 5007),
+              u"1234567-1");
+}
+
 }  // namespace
