@@ -63,6 +63,7 @@ const std::vector<MenuExport>& MenuExports() {
         {QStringLiteral("ex_ImpressaoNotaAvulsaTesmundoOrquelo"), QStringLiteral("TesmundoOrquelo"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_solvaro"), QStringLiteral("Solvaro"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_selvono"), QStringLiteral("Selvono"), ExportKind::NotaAvulsa},
+        {QStringLiteral("ex_impressao_nota_avulsa_caspiro"), QStringLiteral("Caspiro"), ExportKind::NotaAvulsa},
         Devolucao("ex_impressao_nota_devolucao_cumbrel", "Cumbrel"),
         Devolucao("ex_impressao_nota_devolucao_cumbrel_continuo", "Cumbrel, formulário contínuo"),
         Devolucao("ex_impressao_nota_devolucao_cumbrel_monsaro", "Cumbrel, planta Monsaro"),

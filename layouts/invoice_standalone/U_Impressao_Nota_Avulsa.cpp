@@ -345,7 +345,9 @@ void ImprimeNota(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, db::Quer
         corrida.numero = Numero(corrida, layout);
         ValoresDaNota(corrida);
         layout.compoe(corrida);
-        if (!corrida.JaImpressa()) MarcaImpressa(corrida, layout);
+        if (corrida.JaImpressa()) return;
+        if (layout.marcaPropria) layout.marcaPropria(corrida);
+        else MarcaImpressa(corrida, layout);
     } catch (...) {
         if (!havia && conexao.InTransaction()) conexao.Rollback();
         throw;

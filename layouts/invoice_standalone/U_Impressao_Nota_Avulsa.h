@@ -147,6 +147,9 @@ struct Layout {
     QStringList sqlCabecalho = {};       // the layout's own header statement, if any
     VarianteMarca marca = {};
     std::function<void(Corrida&)> compoe = {};  // the page of one invoice
+    // The layout's own mark of an unprinted invoice after its page, in place of
+    // the family's marking block.
+    std::function<void(const Corrida&)> marcaPropria = {};
 };
 
 // The run of a layout. A run stopped after the document opened (item limit, an

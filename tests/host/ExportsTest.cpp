@@ -76,6 +76,7 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_ImpressaoNotaAvulsaTesmundoOrquelo",
             "ex_impressao_nota_avulsa_solvaro",
             "ex_impressao_nota_avulsa_selvono",
+            "ex_impressao_nota_avulsa_caspiro",
             "ex_impressao_duplicata_varnique",
             "ex_impressao_duplicata_caspiro",
             "ex_impressao_duplicata_mirandel",
