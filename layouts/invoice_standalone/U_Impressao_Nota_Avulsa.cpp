@@ -2,6 +2,8 @@
 
 #include "U_Numeracao.h"
 
+#include <algorithm>
+
 #include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
 #include "host/abi/TF_Nota_Avulsa.h"
@@ -16,6 +18,25 @@
 namespace U_Impressao_Nota_Avulsa {
 
 // --- The family's statements ------------------------------------------------------
+
+namespace {
+
+// The header statement without the issuing company: its columns, the table and
+// its join go, and with them the server time and the substitution tax.
+void SemEmpresa(QStringList& sql) {
+    static const QStringList fora{
+        QStringLiteral(" TO_CHAR(SYSDATE,'HH24:MI:SS')"), QStringLiteral(" E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,"),
+        QStringLiteral(" E.SIF,"), QStringLiteral(" TARVO_FIS.BASE_ICMS_SUBSTITUICAO("),
+        QStringLiteral(" TARVO_FIS.VALOR_ICMS_SUBSTITUICAO("), QStringLiteral(" TARVO_FIS.EMPRESA E"),
+        QStringLiteral(" AND NOTA_SAIDA.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
+    };
+    sql.removeIf([](const QString& linha) {
+        return std::any_of(fora.begin(), fora.end(), [&](const QString& inicio) { return linha.startsWith(inicio); });
+    });
+    sql.replace(sql.indexOf(QStringLiteral(" TARVO_FIN.CIDADE C,")), QStringLiteral(" TARVO_FIN.CIDADE C"));
+}
+
+}  // namespace
 
 QStringList Cabecalho(const VarianteCabecalho& v) {
     const QString hora = QStringLiteral(" TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_SAIDA,");
@@ -108,6 +129,9 @@ QStringList Cabecalho(const VarianteCabecalho& v) {
         << QStringLiteral(" AND NOTA_SAIDA.CODIGO_EMPRESA = E.CODIGO_EMPRESA")
         << QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA ") + kListaChaves
         << QStringLiteral(" AND NOTA_SAIDA.ORIGEM = 'M'");
+    if (v.semEmpresa) SemEmpresa(sql);
+    if (!v.aposCategoria.isEmpty())
+        sql.insert(sql.indexOf(QStringLiteral(" CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA,")) + 1, v.aposCategoria);
     return sql;
 }
 

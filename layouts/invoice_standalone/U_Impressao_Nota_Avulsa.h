@@ -75,6 +75,10 @@ struct VarianteCabecalho {
     QString programa = QString();  // tag after the first SELECT ("PRG#7919")
     bool horaAposSaida = false;    // HORA_SAIDA right after DATA_SAIDA instead of after DATA_EMISSAO
     QString substituicao = QStringLiteral("VALOR_ICMS_SUBSTITUICAO");  // alias of the substitution tax
+    // Without the issuing company (so an invoice of a company it lacks prints too),
+    // the server time and the substitution tax.
+    bool semEmpresa = false;
+    QString aposCategoria = QString();  // a column line after DESCRICAO_CATEGORIA
 };
 // One row per listed invoice of origin 'M' with its customer, carrier, company
 // and tax totals; no ordering, so the invoices come as the database returns them.
