@@ -64,6 +64,8 @@ const std::vector<MenuExport>& MenuExports() {
         {QStringLiteral("ex_impressao_nota_avulsa_solvaro"), QStringLiteral("Solvaro"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_selvono"), QStringLiteral("Selvono"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_caspiro"), QStringLiteral("Caspiro"), ExportKind::NotaAvulsa},
+        {QStringLiteral("ex_ImpressaoNotaAvulsaNevalto"), QStringLiteral("Nevalto"), ExportKind::NotaAvulsa},
+        {QStringLiteral("ex_impressao_nota_avulsa_murivel"), QStringLiteral("Murivel"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_clostra"), QStringLiteral("Clostra"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_impressao_nota_avulsa_zenquil"), QStringLiteral("Zenquil"), ExportKind::NotaAvulsa},
         {QStringLiteral("ex_ImpressaoNotaAvulsaPelumbo"), QStringLiteral("Pelumbo"), ExportKind::NotaAvulsa},

@@ -77,6 +77,8 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_nota_avulsa_solvaro",
             "ex_impressao_nota_avulsa_selvono",
             "ex_impressao_nota_avulsa_caspiro",
+            "ex_ImpressaoNotaAvulsaNevalto",
+            "ex_impressao_nota_avulsa_murivel",
             "ex_impressao_nota_avulsa_clostra",
             "ex_impressao_nota_avulsa_zenquil",
             "ex_ImpressaoNotaAvulsaPelumbo",
