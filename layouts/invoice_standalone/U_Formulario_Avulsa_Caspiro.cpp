@@ -216,6 +216,24 @@ void Grade::Observacao(const db::Query& item) {
     }
 }
 
+bool ImprimeProdutos(Corrida& c, const Formulario& f) {
+    const auto itens = Itens(f.variante);
+    int linhas = 0;
+    bool lote = false;
+    c.ParaCada(itens, [&](const db::Query& item, int) {
+        linhas += LinhasDoItem(item, f) + LinhasDaObservacao(item);
+        lote = lote || LoteValidade(item);
+    });
+    Grade grade(c, f, linhas);
+    c.ParaCada(itens, [&](const db::Query& item, int) {
+        grade.paginas().total += Valor(item, "VALOR_TOTAL");
+        grade.Item(item);
+        grade.Observacao(item);
+        grade.Verifica();
+    });
+    return lote;
+}
+
 int LinhasDoItem(const db::Query& item, const Formulario& f) {
     const qsizetype tamanho = U_Impressao_Nota_Avulsa::DescricaoItem(item).size();
     return std::max(1, std::min(5, int((tamanho + f.larguraDescricao - 1) / f.larguraDescricao)));

@@ -108,6 +108,10 @@ private:
     U_Transporte::Paginas p_;
 };
 
+// The products of an invoice on the grid from its first line, each with its
+// observation, their lines counted beforehand; whether any uses batch validity.
+bool ImprimeProdutos(Corrida& c, const Formulario& f);
+
 // The counted lines of a product (its line and description pieces beyond the
 // first) and of its observation.
 int LinhasDoItem(const db::Query& item, const Formulario& f);

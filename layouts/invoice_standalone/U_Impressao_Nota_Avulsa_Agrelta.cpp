@@ -116,21 +116,8 @@ void Imposto(Corrida& c) {
 void Compoe(Corrida& c) {
     const auto& f = Formulario();
     U_Formulario_Avulsa_Caspiro::Numera(c, f);
-    const auto itens = U_Formulario_Avulsa_Caspiro::Itens(f.variante);
-    int linhas = 0;
-    bool lote = false;
-    c.ParaCada(itens, [&](const db::Query& item, int) {
-        linhas += U_Formulario_Avulsa_Caspiro::LinhasDoItem(item, f) + U_Formulario_Avulsa_Caspiro::LinhasDaObservacao(item);
-        lote = lote || U_Formulario_Avulsa_Caspiro::LoteValidade(item);
-    });
     U_Formulario_Avulsa_Caspiro::ImprimeCabecalho(c, f);
-    U_Formulario_Avulsa_Caspiro::Grade grade(c, f, linhas);
-    c.ParaCada(itens, [&](const db::Query& item, int) {
-        grade.paginas().total += item.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat();
-        grade.Item(item);
-        grade.Observacao(item);
-        grade.Verifica();
-    });
+    const bool lote = U_Formulario_Avulsa_Caspiro::ImprimeProdutos(c, f);
     U_Formulario_Avulsa_Caspiro::ImprimeBloco(c, f, f.observacaoCorpo, c.Campo(QStringLiteral("OBSERVACOES_CORPO")).AsString());
     Imposto(c);
     U_Formulario_Avulsa_Caspiro::Imprime(c, f, f.totais);

@@ -4,8 +4,6 @@
 #include "U_Impressao_Nota_Avulsa_Agrelta.h"
 #include "U_Impressao_Nota_Avulsa_Fendral.h"
 #include "U_Layouts.h"
-#include "platform/db/Field.h"
-#include "platform/db/Query.h"
 #include "platform/print/TextPrinter.h"
 
 namespace U_Impressao_Nota_Avulsa_Caspiro {
@@ -82,22 +80,9 @@ QString Declaracao() {
 void Compoe(Corrida& c) {
     const auto& f = Formulario();
     U_Formulario_Avulsa_Caspiro::Numera(c, f);
-    const auto itens = U_Formulario_Avulsa_Caspiro::Itens(f.variante);
-    int linhas = 0;
-    bool lote = false;
-    c.ParaCada(itens, [&](const db::Query& item, int) {
-        linhas += U_Formulario_Avulsa_Caspiro::LinhasDoItem(item, f) + U_Formulario_Avulsa_Caspiro::LinhasDaObservacao(item);
-        lote = lote || U_Formulario_Avulsa_Caspiro::LoteValidade(item);
-    });
     U_Formulario_Avulsa_Caspiro::ImprimeCabecalho(c, f);
     U_Formulario_Avulsa_Caspiro::ImprimeTitulos(c, f);
-    U_Formulario_Avulsa_Caspiro::Grade grade(c, f, linhas);
-    c.ParaCada(itens, [&](const db::Query& item, int) {
-        grade.paginas().total += item.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat();
-        grade.Item(item);
-        grade.Observacao(item);
-        grade.Verifica();
-    });
+    const bool lote = U_Formulario_Avulsa_Caspiro::ImprimeProdutos(c, f);
     U_Formulario_Avulsa_Caspiro::ImprimeBloco(c, f, f.observacaoCorpo, c.Campo(QStringLiteral("OBSERVACOES_CORPO")).AsString());
     U_Formulario_Avulsa_Caspiro::Imprime(c, f, f.totais);
     // Batch-validity products carry the packaging declaration in place of the
