@@ -221,14 +221,16 @@ TEST_F(DeliveryTest, AnUnknownCodePageIsRefusedBeforeAnythingIsNumbered) {
 
 // The demo invoice or return each export prints (README): returns 1701, the
 // stand-alone service invoice 31, the Cumbrel forms' stand-alone invoices 3301,
-// 3304 and 3305, the TesmundoOrquelo form's 3341, the Varnique forms' invoice 15, the demo
+// 3304 and 3305, the TesmundoOrquelo form's 3341, the Pelumbo form's 3803, the Varnique forms' invoice 15, the demo
 // invoices of the one-document forms; company 1's invoice 1 for the rest.
 QString DemoKey(const QString& exportName) {
     if (exportName.contains(u"devolucao", Qt::CaseInsensitive)) return QStringLiteral("1701");
     if (exportName.contains(u"NotaAvulsaTesmundo")) return QStringLiteral("3341");
+    if (exportName.contains(u"NotaAvulsaPelumbo")) return QStringLiteral("3803");
     if (exportName.contains(u"Tesmundo")) return QStringLiteral("31");
     if (exportName.endsWith(u"_avulsa_cumbrel_monsaro")) return QStringLiteral("3304");
     if (exportName.endsWith(u"_avulsa_cumbrel_calveno")) return QStringLiteral("3305");
+    if (exportName.contains(u"NotaAvulsaNevalto")) return QStringLiteral("4501");  // 3301's body is over its limit
     if (exportName.contains(u"_avulsa_")) return QStringLiteral("3301");
     if (exportName.contains(u"varnique", Qt::CaseInsensitive)) return QStringLiteral("15");
     if (exportName.endsWith(u"_obrelin")) return QStringLiteral("1603");
