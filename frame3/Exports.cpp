@@ -48,6 +48,11 @@
 #include "U_Impressao_Nota_Avulsa_Cumbrel_Perudal.h"
 #include "U_Impressao_Nota_Avulsa_Cumbrel_Rosteiro.h"
 #include "U_ImpressaoNotaAvulsaTesmundoOrquelo.h"
+#include "U_Impressao_Nota_Avulsa_Solvaro.h"
+#include "U_Impressao_Nota_Avulsa_Selvono.h"
+#include "U_Impressao_Nota_Avulsa_Caspiro.h"
+#include "U_ImpressaoNotaAvulsaNevalto.h"
+#include "U_Impressao_Nota_Avulsa_Murivel.h"
 #include "U_Impressao_Nota_Avulsa_Clostra.h"
 #include "U_Impressao_Nota_Avulsa_Zenquil.h"
 #include "U_ImpressaoNotaAvulsaPelumbo.h"
@@ -182,6 +187,11 @@ TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel_perudal(hostabi::TF_Nota_Avul
 TARVO_EXPORT void ex_impressao_nota_avulsa_cumbrel_rosteiro(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Cumbrel_Rosteiro::impressao_nota_avulsa_cumbrel_rosteiro(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_pintarel(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Pintarel::impressao_nota_avulsa_pintarel(*tela, *rd); }
 TARVO_EXPORT void ex_ImpressaoNotaAvulsaTesmundoOrquelo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaAvulsaTesmundoOrquelo::ImpressaoNotaAvulsaTesmundoOrquelo(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_solvaro(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Solvaro::impressao_nota_avulsa_solvaro(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_selvono(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Selvono::impressao_nota_avulsa_selvono(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_caspiro(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Caspiro::impressao_nota_avulsa_caspiro(*tela, *rd); }
+TARVO_EXPORT void ex_ImpressaoNotaAvulsaNevalto(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaAvulsaNevalto::ImpressaoNotaAvulsaNevalto(*tela, *rd); }
+TARVO_EXPORT void ex_impressao_nota_avulsa_murivel(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Murivel::impressao_nota_avulsa_murivel(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_clostra(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Clostra::impressao_nota_avulsa_clostra(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_zenquil(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Zenquil::impressao_nota_avulsa_zenquil(*tela, *rd); }
 TARVO_EXPORT void ex_ImpressaoNotaAvulsaPelumbo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaAvulsaPelumbo::ImpressaoNotaAvulsaPelumbo(*tela, *rd); }

@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/print/TextPrinter.h"
+#include "platform/sys/Settings.h"
 #include "platform/ui/Dialogs.h"
 
 namespace U_Layouts {
@@ -103,6 +104,14 @@ QString CnpjTransportadora(const QString& tipoPessoa, const QString& cgc) {
     if (!std::any_of(cgc.cbegin(), cgc.cend(), [](QChar c) { return c.isDigit(); })) return QString();
     QString texto = cgc;
     return tipoPessoa == u"J" ? U_TARVO::FormataCNPJ(texto) : U_TARVO::FormataCPF(texto);
+}
+
+QString DeclaracaoEmbalagem() {
+    return QStringLiteral(
+               "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
+               "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
+               "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:") +
+           sys::Settings::Text(QStringLiteral("Caspiro/LocalDevolucaoEmbalagem"));
 }
 
 QString CodigoNatureza(const QString& codigo) {

@@ -69,6 +69,9 @@ QString MascaraCpf(const QString& cgc);
 // 999.999.999-99); a stored "." and any other type as stored. A tax id without
 // any digit prints blank rather than stopping the run.
 QString CnpjTransportadora(const QString& tipoPessoa, const QString& cgc);
+// The Caspiro forms' packaging declaration, ending with the plant's place for
+// returning empty packages (setting Caspiro/LocalDevolucaoEmbalagem).
+QString DeclaracaoEmbalagem();
 // The operation code as printed: the first character of the trimmed code, ".",
 // then its characters 2 to 16.
 QString CodigoNatureza(const QString& codigo);

@@ -1,6 +1,7 @@
 #include "U_Impressao_Nota_Saida_Caspiro.h"
 
 #include "U_Corrida_Documento_Unico.h"
+#include "U_Layouts.h"
 #include "U_Transporte.h"
 #include "framework/Rotinas.h"
 #include "framework/U_TARVO.h"
@@ -179,11 +180,6 @@ const U_Posicoes::Tabela kFinal{
     {"@OBSERVACAO",                54,  10},
 };
 
-const QString kDeclaracao = QStringLiteral(
-    "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
-    "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
-    "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:");
-
 double Campo(const db::DataSet& d, const char* campo) { return d.FieldByName(QString::fromLatin1(campo)).AsFloat(); }
 
 // A new number for an invoice not printed before, drawn and recorded in one
@@ -319,7 +315,7 @@ void Observacoes(const Nota& n) {
 }
 
 void Declaracao(const Nota& n) {
-    const QString texto = kDeclaracao + sys::Settings::Text(QStringLiteral("Caspiro/LocalDevolucaoEmbalagem"));
+    const QString texto = U_Layouts::DeclaracaoEmbalagem();
     for (int i = 0; i < 6; ++i) n.rd.ImpF(53 + i, 2, Rotinas::RetiraCaracteresEspeciais(texto.mid(i * 60, 60)), 64);
     n.rd.ImpF(59, 2, Rotinas::RetiraCaracteresEspeciais(texto.mid(360, 40)), 64);
 }

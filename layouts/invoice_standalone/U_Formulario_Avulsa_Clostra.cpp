@@ -141,8 +141,8 @@ void Compoe(Corrida& c, const Formulario& f) {
     c.VerificaLimite(20);
     ImprimeTotais(c, f.totais);
     ImprimeAdicionais(c, f.linhaAdicionais);
-    ImprimeTributacao(c, f.linhaTributacao, {98, 104, 117, 135, 152}, f.linhaTributacao - 1, 97);
-    ImprimeClassificacoes(c, f.linhaClassificacoes);
+    if (f.linhaTributacao != 0) ImprimeTributacao(c, f.linhaTributacao, {98, 104, 117, 135, 152}, f.linhaTributacao - 1, 97);
+    if (f.linhaClassificacoes != 0) ImprimeClassificacoes(c, f.linhaClassificacoes);
 }
 
 }  // namespace
@@ -153,6 +153,7 @@ void Imprime(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, const Formul
         {.pagina = kPagina,
          .irmas = {{3, U_Impressao_Nota_Avulsa_Clostra::impressao_nota_avulsa_clostra}},
          .cabecalho = kCabecalho,
+         .sqlCabecalho = formulario.sqlCabecalho,
          .compoe = [&formulario](Corrida& c) { Compoe(c, formulario); }});
 }
 

@@ -62,8 +62,9 @@ struct Formulario {
     int linhaAntesItens;
     Totais totais;
     int linhaAdicionais;
-    int linhaTributacao;  // its titles on the line above
-    int linhaClassificacoes;
+    int linhaTributacao;  // its titles on the line above; 0: the form has none
+    int linhaClassificacoes;  // 0: the form has none
+    QStringList sqlCabecalho = {};  // the form's own header statement, if any
 };
 void Imprime(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, const Formulario& formulario);
 

@@ -52,20 +52,15 @@ const Consulta kItens{
     "SEQ_NOTA",
 };
 
-const Consulta kTributacao{
-    {
-        QStringLiteral("SELECT DISTINCT TRUNC(CODIGO_NATUREZA_OPERACAO) CODIGO_NATUREZA_OPERACAO, "),
-        QStringLiteral("       BASE_CALCULO, "),
-        QStringLiteral("       ALIQUOTA,   "),
-        QStringLiteral("       IMPOSTO_DEBITADO, "),
-        QStringLiteral("       SUBSTR(OBSERVACOES,1,20) OBSERVACAO "),
-        QStringLiteral("  FROM TARVO_FIS.TRIBUTACAO_SAIDA "),
-        QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA "),
-        QStringLiteral("   AND CODIGO_TIPO_IMPOSTO = 1 "),
-        QStringLiteral("   AND CODIGO_TIPO_TRIBUTACAO = 1 "),
-    },
-    "SEQUENCIAL_NOTA_SAIDA",
-};
+// The family's ICMS lines by nature with the operation code truncated.
+const Consulta& Tributacao() {
+    static const Consulta consulta = [] {
+        Consulta c = U_Impressao_Nota_Avulsa::kTributacao;
+        c.sql[0] = QStringLiteral("SELECT DISTINCT TRUNC(CODIGO_NATUREZA_OPERACAO) CODIGO_NATUREZA_OPERACAO, ");
+        return c;
+    }();
+    return consulta;
+}
 
 // clang-format off
 // campo                           linha col larg mascara corte fonte
@@ -285,7 +280,7 @@ void ImprimeFreteOuIcms(Corrida& c) {
         return;
     }
     c.rd.Imp(57, 10, QStringLiteral("Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota"));
-    c.ParaCada(kTributacao, [&](const db::Query& t, int indice) {
+    c.ParaCada(Tributacao(), [&](const db::Query& t, int indice) {
         const int linha = 58 + indice;
         const auto valor = [&](const char* campo) { return t.FieldByName(QString::fromLatin1(campo)).AsFloat(); };
         c.rd.Imp(linha, 10, Rotinas::PreencheEsquerda(t.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(), 7));

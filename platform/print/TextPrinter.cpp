@@ -1,5 +1,6 @@
 #include "platform/print/TextPrinter.h"
 
+#include <QStringList>
 #include <exception>
 
 #include "platform/print/EscP.h"
@@ -101,7 +102,14 @@ bool TextPrinter::ImpF(int linha, int coluna, const QString& texto, int fonte) {
         if (OnError) OnError(ErroPosicao(linha, coluna));
         return false;
     }
-    Open().document->Place(linha, coluna, texto, fonte, PageForm{TamanhoQteLinhas, TamanhoQteLPP, FonteTamanhoPadrao});
+    // A carriage return and line feed inside the text go on, as on a dot-matrix
+    // printer, at column 1 of the following line: each piece after one is placed
+    // there in the same font set, so every output shows the same lines.
+    const PageForm form{TamanhoQteLinhas, TamanhoQteLPP, FonteTamanhoPadrao};
+    const QStringList pecas = texto.split(QStringLiteral("\r\n"));
+    Open().document->Place(linha, coluna, pecas.first(), fonte, form);
+    for (qsizetype i = 1; i < pecas.size() && linha + i <= kLastLine; ++i)
+        if (!pecas[i].isEmpty()) Open().document->Place(linha + int(i), 1, pecas[i], fonte, form);
     return true;
 }
 

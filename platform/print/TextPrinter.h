@@ -60,6 +60,8 @@ public:
     // The set-up dialog: OK applies its choices and returns true; Cancel discards
     // the open document and returns false.
     bool Setup();
+    // A text that holds a carriage return and line feed goes on at column 1 of the
+    // next line after each, as the printer's head would; a lone CR or LF is text.
     bool Imp(int linha, int coluna, const QString& texto);
     bool ImpF(int linha, int coluna, const QString& texto, int fonte);
     // The number of the new page; 0 without an open document.

@@ -231,6 +231,7 @@ QString DemoKey(const QString& exportName) {
     if (exportName.contains(u"Tesmundo")) return QStringLiteral("31");
     if (exportName.endsWith(u"_avulsa_cumbrel_monsaro")) return QStringLiteral("3304");
     if (exportName.endsWith(u"_avulsa_cumbrel_calveno")) return QStringLiteral("3305");
+    if (exportName.contains(u"NotaAvulsaNevalto")) return QStringLiteral("4501");  // 3301's body is over its limit
     if (exportName.contains(u"_avulsa_")) return QStringLiteral("3301");
     if (exportName.endsWith(u"NotaAvulsaPelumbo")) return QStringLiteral("3803");
     // Company 25's demo: a printed stand-alone invoice per customer of the small and

@@ -121,6 +121,26 @@ TEST_F(TextPrinterTest, PlacesOutsideThePageAreDroppedAndReportedToTheEvent) {
     EXPECT_EQ(c.capture->Grid(0).first().split(u'\n').at(2), QStringLiteral("                                       texto"));
 }
 
+// A carriage return and line feed inside one call go on at column 1 of the
+// following lines, in the call's font set, as the printer's head would; a lone
+// CR or LF stays in the text.
+TEST_F(TextPrinterTest, LineBreaksInsideATextGoOnFromColumnOne) {
+    Component c;
+    c.printer.Abrir();
+    c.printer.Imp(2, 5, QStringLiteral("PRIMEIRA\r\n SEGUNDA\r\n\r\nQUARTA\r\n"));
+    c.printer.ImpF(8, 3, QStringLiteral("EXPANDIDA\r\nTAMBEM"), 8);
+    c.printer.Imp(9, 20, QStringLiteral("A\rB"));
+    c.printer.Fechar();
+    const QStringList linhas = c.capture->Grid(0).first().split(u'\n');
+    EXPECT_EQ(linhas.at(1), QStringLiteral("    PRIMEIRA"));
+    EXPECT_EQ(linhas.at(2), QStringLiteral(" SEGUNDA"));
+    EXPECT_TRUE(linhas.at(3).trimmed().isEmpty());
+    EXPECT_EQ(linhas.at(4), QStringLiteral("QUARTA"));
+    EXPECT_EQ(c.capture->At(1, 9, 1)->text, QStringLiteral("TAMBEM"));
+    EXPECT_EQ(c.capture->At(1, 9, 1)->fontSet, 8);
+    EXPECT_EQ(c.capture->At(1, 9, 20)->text, QStringLiteral("A\rB"));
+}
+
 TEST_F(TextPrinterTest, FontSetsAndPagesAreKeptAsPlaced) {
     Component c;
     c.printer.Abrir();
