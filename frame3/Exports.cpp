@@ -72,6 +72,12 @@
 #include "U_ImpressaoGuiaTransitoAvulsoQuelvar.h"
 #include "U_ImpressaoCertificadoAvulsoPristano.h"
 #include "U_Impressao_Certificado_Avulso_Selvono.h"
+#include "U_Impressao_Certificado_Avulso_Lorvento.h"
+#include "U_Impressao_Certificado_Avulso_LorventoNorte.h"
+#include "U_Impressao_Certificado_Avulso_Mirandel.h"
+#include "U_Impressao_Certificado_Avulso_Astomar.h"
+#include "U_Impressao_Certificado_Avulso_Ferlanda.h"
+#include "U_Impressao_Guia_Transito_Avulso_Lorvento.h"
 #include "U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
 #include "U_Imprime_Boletos_Nota_Saida_Bradesco.h"
 #include "U_Imprime_Boletos_Nota_Saida_Credinosp.h"
@@ -164,3 +170,9 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_quelvar(hostabi::TF_Rel_Not
 TARVO_EXPORT void ex_ImpressaoGuiaTransitoQuelvar(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoGuiaTransitoAvulsoQuelvar::ImpressaoGuiaTransitoQuelvar(*tela); }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_pristano(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoCertificadoAvulsoPristano::impressao_certificado_sanitario_pristano(*tela); }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_selvono(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Selvono::impressao_certificado_sanitario_selvono(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_lorvento(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Lorvento::impressao_certificado_sanitario_lorvento(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_lorventonorte(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_LorventoNorte::impressao_certificado_sanitario_lorventonorte(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_mirandel(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Mirandel::impressao_certificado_sanitario_mirandel(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_astomar(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Astomar::impressao_certificado_sanitario_astomar(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_ferlanda(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Ferlanda::impressao_certificado_sanitario_ferlanda(*tela); }
+TARVO_EXPORT void ex_impressao_guia_transito_lorvento(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Guia_Transito_Avulso_Lorvento::impressao_guia_transito_lorvento(*tela); }

@@ -36,6 +36,12 @@ const std::vector<FormularioAvulso>& Formularios() {
         {QStringLiteral("ex_ImpressaoGuiaTransitoQuelvar"),             44, 142, false},
         {QStringLiteral("ex_impressao_certificado_sanitario_pristano"), 53, 156, false},
         {QStringLiteral("ex_impressao_certificado_sanitario_selvono"),  44, 142, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_lorvento"),      44, 142, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_lorventonorte"), 44, 142, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_mirandel"),      44, 142, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_astomar"),       44, 142, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_ferlanda"),      44, 142, false},
+        {QStringLiteral("ex_impressao_guia_transito_lorvento"),              44, 142, false},
     };
     // clang-format on
     return tabela;
@@ -119,7 +125,7 @@ int Imprime(const Corrida& c, const FormularioAvulso& formulario, QTextStream& o
     tela.RDprint1().OpcoesPreview.Preview = c.preview;
     int paginas = 0;
     EncaminhaComponente(c, tela.RDprint1(), paginas);
-    Dialogos dialogos(err);
+    Dialogos dialogos(err, !c.preview);
     InstalaDialogos instalados(dialogos);
     try {
         ImprimeNota(tela, formulario, c.pedidos.first());

@@ -50,6 +50,7 @@ void EncaminhaComponente(const Corrida& c, print::TextPrinter& rd, int& paginas)
 
 void Dialogos::Preview(const print::PreviewRequest& pedido) {
     if (HasDisplay()) anteriores_.Preview(pedido);
+    else if (entregaPreview_) pedido.imprimir();
 }
 
 void Dialogos::Error(const QString& texto) { err_ << "tarvo-host: " << texto << '\n' << Qt::flush; }

@@ -112,6 +112,12 @@ const std::vector<MenuExport>& MenuExports() {
         {QStringLiteral("ex_ImpressaoGuiaTransitoQuelvar"), QStringLiteral("Guia de Trânsito Quelvar"), ExportKind::CertificadoAvulso},
         {QStringLiteral("ex_impressao_certificado_sanitario_pristano"), QStringLiteral("Certificado Pristano"), ExportKind::CertificadoAvulso},
         {QStringLiteral("ex_impressao_certificado_sanitario_selvono"), QStringLiteral("Certificado Selvono"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_lorvento"), QStringLiteral("Certificado Lorvento"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_lorventonorte"), QStringLiteral("Certificado LorventoNorte"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_mirandel"), QStringLiteral("Certificado Mirandel"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_astomar"), QStringLiteral("Certificado Astomar"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_ferlanda"), QStringLiteral("Certificado Ferlanda"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_guia_transito_lorvento"), QStringLiteral("Guia de Trânsito Lorvento"), ExportKind::CertificadoAvulso},
     };
     return table;
 }

@@ -88,6 +88,12 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_ImpressaoGuiaTransitoQuelvar",
             "ex_impressao_certificado_sanitario_pristano",
             "ex_impressao_certificado_sanitario_selvono",
+            "ex_impressao_certificado_sanitario_lorvento",
+            "ex_impressao_certificado_sanitario_lorventonorte",
+            "ex_impressao_certificado_sanitario_mirandel",
+            "ex_impressao_certificado_sanitario_astomar",
+            "ex_impressao_certificado_sanitario_ferlanda",
+            "ex_impressao_guia_transito_lorvento",
         }},
         {"libVentrel_2.so", {
             "DBSync",
