@@ -5,6 +5,9 @@
 #include "U_ImpressaoCertificadoSanitarioQuelvar.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel_Perudal.h"
+#include "U_Impressao_Certificado_Sanitario_Lorvento.h"
+#include "U_Impressao_Certificado_Sanitario_Avulso_Mirandel.h"
+#include "host/abi/TF_CertificadoInspecaoAvulsa.h"
 #include "U_ImpressaoGuiaTransitoDumarel.h"
 #include "U_ImpressaoGuiaTransitoKavori.h"
 #include "U_ImpressaoGuiaTransitoQuelvar.h"
@@ -37,6 +40,13 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel(hostabi::TF_Certifi
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel_perudal(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Cumbrel_Perudal::impressao_certificado_sanitario_cumbrel_perudal(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_lorvento(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Lorvento::impressao_certificado_sanitario_lorvento(*tela);
+}
+// The stand-alone certificate screen, passed on as it came.
+TARVO_EXPORT void ex_impressao_certificado_sanitario_avulso_mirandel(hostabi::TF_CertificadoInspecaoAvulsa* tela) {
+    U_Impressao_Certificado_Sanitario_Avulso_Mirandel::impressao_certificado_sanitario_avulso_mirandel(*tela);
 }
 
 // Transit guides: the same screen.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/CertificadoInspecaoAvulsaCommand.h"
 #include "host/CertificadoOpcoes.h"
 #include "host/HandOver.h"
 #include "host/HostDatabase.h"
@@ -129,6 +130,7 @@ void RouteCertificatePrinters(TF_CertificadoInspecao& tela) {
 }
 
 ui::Form* CreateCertificateScreen(db::Connection& connection, QObject* owner, const QString& exportacao) {
+    if (ExportTelaCertificadoAvulsa(exportacao)) return CreateStandAloneCertificateScreenV2(connection, owner, exportacao);
     auto* tela = new TF_CertificadoInspecao(owner, connection);
     tela->EscolheLayout(exportacao);
     RouteCertificatePrinters(*tela);
@@ -174,6 +176,7 @@ std::optional<int> PrintWithLibrary(QStringList& arguments, QTextStream& out, QT
     }
     Corrida corrida;
     if (!Le(arguments, corrida)) return Uso(err);
+    if (ExportTelaCertificadoAvulsa(corrida.exportacao)) return PrintStandAloneCertificateScreen(corrida, out, err);
     return Imprime(corrida, out, err);
 }
 

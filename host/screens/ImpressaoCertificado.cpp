@@ -26,7 +26,7 @@ const std::vector<FormularioCertificado>& Formularios() {
         {QStringLiteral("ex_impressao_certificado_sanitario_quelvar"),          1, 44, 136, r},
         {QStringLiteral("ex_impressao_certificado_sanitario_dumarel"),          1, 44, 136, r},
         {QStringLiteral("ex_impressao_certificado_sanitario_kavori"),           1, 44, 136, r},
-        {QStringLiteral("ex_impressao_certificado_sanitario_lorvento"),         2, 50,  92, r},
+        {QStringLiteral("ex_impressao_certificado_sanitario_lorvento"),         2, 50, 136, r},
         {QStringLiteral("ex_impressao_certificado_sanitario_lorventonorte"),    2, 50,  92, r},
         {QStringLiteral("ex_impressao_certificado_sanitario_mirandel"),         2, 50,  92, r},
         {QStringLiteral("ex_impressao_certificado_sanitario_cumbrel"),          1, 50, 153, r},

@@ -103,6 +103,8 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_certificado_sanitario_kavori",
             "ex_impressao_certificado_sanitario_cumbrel",
             "ex_impressao_certificado_sanitario_cumbrel_perudal",
+            "ex_impressao_certificado_sanitario_lorvento",
+            "ex_impressao_certificado_sanitario_avulso_mirandel",
             "ex_ImpressaoGuiaTransitoQuelvar",
             "ex_impressao_guia_transito_dumarel",
             "ex_impressao_guia_transito_kavori",
