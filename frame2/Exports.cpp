@@ -6,6 +6,8 @@
 #include "U_Impressao_Certificado_Sanitario_Cumbrel.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel_Perudal.h"
 #include "U_Impressao_Certificado_Sanitario_Lorvento.h"
+#include "U_Impressao_Certificado_Sanitario_LorventoNorte.h"
+#include "U_Impressao_Certificado_Sanitario_Mirandel.h"
 #include "U_Impressao_Certificado_Sanitario_Avulso_Mirandel.h"
 #include "host/abi/TF_CertificadoInspecaoAvulsa.h"
 #include "U_ImpressaoGuiaTransitoDumarel.h"
@@ -43,6 +45,12 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_cumbrel_perudal(hostabi::TF
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_lorvento(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Lorvento::impressao_certificado_sanitario_lorvento(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_lorventonorte(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_LorventoNorte::impressao_certificado_sanitario_lorventonorte(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_mirandel(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Mirandel::impressao_certificado_sanitario_mirandel(*tela);
 }
 // The stand-alone certificate screen, passed on as it came.
 TARVO_EXPORT void ex_impressao_certificado_sanitario_avulso_mirandel(hostabi::TF_CertificadoInspecaoAvulsa* tela) {

@@ -22,6 +22,7 @@
 #include "host/dbpackages/Posicao.h"
 #include "host/dbpackages/Roles.h"
 #include "host/dbpackages/SoNumero.h"
+#include "host/dbpackages/TARVO_FRO.h"
 #include "host/dbpackages/TARVO_PCP.h"
 #include "host/dbpackages/VendaFuncoes.h"
 
@@ -51,6 +52,7 @@ void RegisterAll(db::Connection& connection) {
     ContaContabilCliente::Register(connection);
     Posicao::Register(connection);
     SoNumero::Register(connection);
+    TARVO_FRO::Register(connection);
 }
 
 }  // namespace host::dbpackages

@@ -36,6 +36,10 @@ void Quadro::Texto(int coluna, const QString& texto, int fonte) { Imprime(rd_, l
 
 void Quadro::Quebra(int linhaContinua, int colunaContinua) {
     rodape_();
+    NovaPagina(linhaContinua, colunaContinua);
+}
+
+void Quadro::NovaPagina(int linhaContinua, int colunaContinua) {
     if (colunaContinua > 0) rd_.ImpF(linhaContinua, colunaContinua, QStringLiteral("CONTINUA..."), 64);
     rd_.NovaPagina();
     linha = inicio_;

@@ -49,6 +49,8 @@ public:
     // The footer; "CONTINUA..." at (linhaContinua, colunaContinua) in 17 cpi
     // unless the column is 0; a new page from the first line with zero totals.
     void Quebra(int linhaContinua, int colunaContinua);
+    // The same after a footer the layout printed itself.
+    void NovaPagina(int linhaContinua, int colunaContinua);
     // The page break after the last item line, "CONTINUA..." on that line.
     void QuebraNaUltima(int colunaContinua) { Quebra(ultima, colunaContinua); }
     void Rodape() { rodape_(); }

@@ -105,6 +105,8 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_certificado_sanitario_cumbrel_perudal",
             "ex_impressao_certificado_sanitario_lorvento",
             "ex_impressao_certificado_sanitario_avulso_mirandel",
+            "ex_impressao_certificado_sanitario_lorventonorte",
+            "ex_impressao_certificado_sanitario_mirandel",
             "ex_ImpressaoGuiaTransitoQuelvar",
             "ex_impressao_guia_transito_dumarel",
             "ex_impressao_guia_transito_kavori",

@@ -1,7 +1,8 @@
 // tarvo-host print --lib Ventrel_2 on a fresh demo database: the Lorvento
-// certificate of the demo load on the second printer, and the Mirandel
-// stand-alone certificate of the stand-alone screen's demo product list with the
-// values typed on the command line, each to a text grid and a PDF.
+// certificate of the demo load on the second printer, the per-invoice
+// LorventoNorte and Mirandel certificates of the group plant's demo load, and the
+// Mirandel stand-alone certificate of the stand-alone screen's demo product list
+// with the values typed on the command line, each to a text grid and a PDF.
 #include <gtest/gtest.h>
 
 #include "tests/host/print/DemoDatabaseTest.h"
@@ -46,6 +47,24 @@ TEST_F(CertificadoLorventoHostTest, TheStandAloneScreenPrintsItsProductList) {
     EXPECT_EQ(Em(1, 24, 22, 4), u"5401");
     EXPECT_EQ(Em(2, 26, 86, 25), u"FRIGORIFICO MIRANDEL LTDA");
     EXPECT_EQ(Em(2, 13, 9, 20), u"MANTER CONGELADOXXXX");
+}
+
+// One certificate per invoice; the cancelled invoice of order 5803 prints none.
+TEST_F(CertificadoLorventoHostTest, TheGroupPlantsLoadPrintsACertificatePerInvoice) {
+    for (const char* exportacao : {"ex_impressao_certificado_sanitario_lorventonorte", "ex_impressao_certificado_sanitario_mirandel"}) {
+        SCOPED_TRACE(exportacao);
+        const Outcome saida = Imprime(QString::fromLatin1(exportacao),
+                                      QStringList{QStringLiteral("5801"), QStringLiteral("5802"), QStringLiteral("5803")} + Saidas());
+        ASSERT_EQ(saida.exitCode, 0) << saida.err.toStdString();
+        EXPECT_TRUE(saida.err.contains(u"2 page(s)")) << saida.err.toStdString();
+        EXPECT_TRUE(hosttest::ReadFile(Arquivo("pagina.pdf")).startsWith("%PDF"));
+        EXPECT_EQ(Em(1, 24, 22, 4), u"5801");
+        EXPECT_EQ(Em(2, 24, 22, 4), u"5802");
+        EXPECT_EQ(Em(1, 11, 9, 25), u"CARNE BOVINA RESFRIADA - ");  // the product's composition
+        EXPECT_EQ(Em(1, 29, 29, 48), u"CAMINHAO FRIGORIFICO VOLVO FH 460 PLACA: GOV5E81");
+    }
+    EXPECT_EQ(Em(1, 15, 9, 45), u"Obs:Producao 10/12/2026 - Validade 10/06/2027");
+    EXPECT_EQ(Em(1, 28, 86, 25), u"FRIGORIFICO LORVENTO LTDA");
 }
 
 }  // namespace
