@@ -79,15 +79,7 @@ bool Define(TF_Rel_Nota_Avulsa_Certificado_Inspecao& tela, const QString& contro
 // screen variable's address and closes the document, which delivers it.
 void ImprimeNaTela(TF_Rel_Nota_Avulsa_Certificado_Inspecao& tela, CertificadoAvulsoFunction imprime) {
     hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao* variavel = &tela;
-    print::TextPrinter& rd = tela.RDprint1();
-    rd.Abrir();
-    try {
-        imprime(&variavel);
-    } catch (...) {
-        rd.DescartaPaginasApos(0);
-        throw;
-    }
-    rd.Fechar();
+    ImprimeNoDocumento(tela.RDprint1(), [&] { imprime(&variavel); });
 }
 
 // The run on a screen the host prepared: the invoice's report and company, the

@@ -158,7 +158,8 @@ ui::Form* CreateCertificateScreen(db::Connection& connection, QObject* owner, co
 // when Ventrel_2 carries it: Ventrel_3's stand-alone certificates share its names.
 bool SoDaTelaDeCertificado(const QStringList& arguments) {
     const QString exportacao = arguments.value(0);
-    return FormularioDe(exportacao) && FindMenuExport(exportacao, QStringLiteral("libVentrel_2.so")) &&
+    return (FormularioDe(exportacao) || ExportTelaCertificadoAvulsa(exportacao)) &&
+           FindMenuExport(exportacao, QStringLiteral("libVentrel_2.so")) &&
            !ExportDevolucao(exportacao) && !ExportsNotaFaturada().contains(exportacao) && !ExportsNotaAvulsa().contains(exportacao);
 }
 

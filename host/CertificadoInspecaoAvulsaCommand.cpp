@@ -16,20 +16,11 @@ namespace {
 
 using Funcao = void (*)(hostabi::TF_CertificadoInspecaoAvulsa*);
 
-// The host opens the document on RDprint1 before the call and closes it after,
-// which delivers it; a failed run delivers nothing.
+// A setting a run left on RDprint1 never carries into the next.
 void Imprime(TF_CertificadoInspecaoAvulsa& tela, const QString& exportacao) {
     BibliotecaCertificado<Funcao>(QStringLiteral("libVentrel_2.so"), exportacao).Executa(tela.Conexao(), [&](Funcao imprime) {
-        print::TextPrinter& rd = tela.RDprint1();
         tela.RestauraImpressora();
-        rd.Abrir();
-        try {
-            imprime(&tela);
-        } catch (...) {
-            rd.DescartaPaginasApos(0);
-            throw;
-        }
-        rd.Fechar();
+        ImprimeNoDocumento(tela.RDprint1(), [&] { imprime(&tela); });
     });
 }
 

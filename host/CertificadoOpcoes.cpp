@@ -48,6 +48,17 @@ void EncaminhaComponente(const Corrida& c, print::TextPrinter& rd, int& paginas)
     if (!saidas.empty()) rd.SetSaida(std::make_shared<Contada>(saidas, paginas));
 }
 
+void ImprimeNoDocumento(print::TextPrinter& rd, const std::function<void()>& exportacao) {
+    rd.Abrir();
+    try {
+        exportacao();
+    } catch (...) {
+        rd.DescartaPaginasApos(0);
+        throw;
+    }
+    rd.Fechar();
+}
+
 void Dialogos::Preview(const print::PreviewRequest& pedido) {
     if (HasDisplay()) anteriores_.Preview(pedido);
     else if (entregaPreview_) pedido.imprimir();

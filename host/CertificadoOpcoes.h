@@ -72,6 +72,11 @@ private:
     bool entregaPreview_;
 };
 
+// The host's part of a certificate run on a screen's printer component: the
+// document opened before the export and closed after it, which delivers it; a run
+// that fails delivers nothing.
+void ImprimeNoDocumento(print::TextPrinter& rd, const std::function<void()>& exportacao);
+
 // Installs the dialogs for its lifetime.
 class InstalaDialogos {
 public:

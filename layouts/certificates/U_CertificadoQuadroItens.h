@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+#include "layouts/common/U_Posicoes.h"
+
 namespace print {
 class TextPrinter;
 }
@@ -29,6 +31,13 @@ struct Coluna {
 struct LinhaItem {
     Coluna descricao, peso, quantidade, volume;
 };
+// The product line of the certificates whose items start at column 9.
+inline constexpr LinhaItem kItemColuna9{{9}, {76, 15}, {97, 10}, {110}};
+
+// A position of a footer table, in 17 cpi unless another font set is given.
+inline U_Posicoes::Posicao Em(const char* campo, int linha, int coluna, int fonte = 64) {
+    return {.campo = campo, .linha = linha, .coluna = coluna, .fonte = fonte};
+}
 
 // The running page of one run. A page holds at most `linhas` lines from
 // `inicio`; a layout asks Cheia() before each line and breaks the page itself,

@@ -17,20 +17,14 @@ namespace {
 
 namespace C = U_CertificadoConvencoes;
 using U_CertificadoQuadroItens::Quadro;
-using U_Posicoes::Posicao;
-
-Posicao P(const char* campo, int linha, int coluna, int fonte = 64) {
-    return {.campo = campo, .linha = linha, .coluna = coluna, .fonte = fonte};
-}
+using U_CertificadoQuadroItens::Em;
 
 const U_Posicoes::Tabela kRodape{
-    P("@NOTA", 24, 22), P("@SERIE", 24, 52), P("@PESO", 24, 76), P("@VOLUMES", 24, 97), P("@GRAUS", 24, 116),
-    P("@REMETENTE", 26, 86), P("@CONSIGNATARIO", 27, 86), P("@EMBARCADOR", 28, 86), P("@ORIGEM", 28, 36),
-    P("@TRANSPORTE", 29, 29), P("@DESTINO", 29, 86), P("@HORA", 30, 30), P("@LACRE", 30, 86), P("@VIAS", 31, 61),
-    P("@DIA", 34, 76, 16), P("@MES", 34, 86, 16), P("@ANO", 34, 126, 16),
+    Em("@NOTA", 24, 22), Em("@SERIE", 24, 52), Em("@PESO", 24, 76), Em("@VOLUMES", 24, 97), Em("@GRAUS", 24, 116),
+    Em("@REMETENTE", 26, 86), Em("@CONSIGNATARIO", 27, 86), Em("@EMBARCADOR", 28, 86), Em("@ORIGEM", 28, 36),
+    Em("@TRANSPORTE", 29, 29), Em("@DESTINO", 29, 86), Em("@HORA", 30, 30), Em("@LACRE", 30, 86), Em("@VIAS", 31, 61),
+    Em("@DIA", 34, 76, 16), Em("@MES", 34, 86, 16), Em("@ANO", 34, 126, 16),
 };
-
-const U_CertificadoQuadroItens::LinhaItem kItem{{9}, {76, 15}, {97, 10}, {110}};
 
 }  // namespace
 
@@ -69,7 +63,7 @@ void impressao_certificado_sanitario_avulso_mirandel(hostabi::TF_CertificadoInsp
     corrente = &quadro;
     while (!produtos.Eof()) {
         if (quadro.Cheia()) quadro.QuebraNaUltima(124);
-        quadro.Item(kItem, produtos.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+        quadro.Item(U_CertificadoQuadroItens::kItemColuna9, produtos.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
                     produtos.FieldByName(QStringLiteral("PESO")).AsFloat(),
                     produtos.FieldByName(QStringLiteral("VOLUME")).AsFloat(),
                     produtos.FieldByName(QStringLiteral("NATUREZA")).AsString());

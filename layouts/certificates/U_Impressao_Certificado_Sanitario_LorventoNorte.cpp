@@ -13,18 +13,14 @@ namespace U_Impressao_Certificado_Sanitario_LorventoNorte {
 
 namespace {
 
-using U_Posicoes::Posicao;
-
-Posicao P(const char* campo, int linha, int coluna, int fonte = 64) {
-    return {.campo = campo, .linha = linha, .coluna = coluna, .fonte = fonte};
-}
+using U_CertificadoQuadroItens::Em;
 
 // The quantity total stands one column left of the items' quantities.
 const U_Posicoes::Tabela kRodape{
-    P("@NUMERO", 24, 22), P("@SERIE", 24, 52), P("@GRAUS", 24, 116), P("@PESO", 24, 76), P("@QUANTIDADE", 24, 96),
-    P("REMETENTE", 26, 86), P("@CONSIGNATARIO", 27, 86), P("@NOME_EMPRESA", 28, 86), P("MEIO_TRANSPORTE", 29, 29),
-    P("@DESTINO", 29, 86), P("@HORA", 30, 30), P("NUMERO_LACRE", 30, 86), P("@VIAS", 31, 61),
-    P("@DIA", 34, 76, 16), P("@MES", 34, 86, 16), P("@ANO", 34, 126, 16),
+    Em("@NUMERO", 24, 22), Em("@SERIE", 24, 52), Em("@GRAUS", 24, 116), Em("@PESO", 24, 76), Em("@QUANTIDADE", 24, 96),
+    Em("REMETENTE", 26, 86), Em("@CONSIGNATARIO", 27, 86), Em("@NOME_EMPRESA", 28, 86), Em("MEIO_TRANSPORTE", 29, 29),
+    Em("@DESTINO", 29, 86), Em("@HORA", 30, 30), Em("NUMERO_LACRE", 30, 86), Em("@VIAS", 31, 61),
+    Em("@DIA", 34, 76, 16), Em("@MES", 34, 86, 16), Em("@ANO", 34, 126, 16),
 };
 
 constexpr std::array<int, 3> kLimiares{1, 126, 253};
@@ -57,7 +53,7 @@ void impressao_certificado_sanitario_lorventonorte(hostabi::TF_CertificadoInspec
     if (!tela.Memo1().Lines().isEmpty() || !quadro.Cheia()) {
         if (quadro.Cheia()) {
             // This break prints the company's name a second time.
-            corrida.Rodape(corrida.Campo("NOTAS"), {P("@NOME_EMPRESA", 28, 30)});
+            corrida.Rodape(corrida.Campo("NOTAS"), {Em("@NOME_EMPRESA", 28, 30)});
             quadro.NovaPagina(quadro.ultima, 124);
         }
         if (quadro.Usadas() > 0) quadro.Texto(9, Rotinas::ReplicaCaractere(u'*', 73), 16);

@@ -21,14 +21,9 @@ namespace {
 namespace C = U_CertificadoConvencoes;
 using U_CertificadoQuadroItens::Quadro;
 using U_CertificadoQuadroItens::TextoEmLinhas;
-using U_Posicoes::Posicao;
+using U_CertificadoQuadroItens::Em;
 
-constexpr int kDados = 64;  // 17 characters per inch
 constexpr int kData = 16;   // 10 characters per inch
-
-Posicao P(const char* campo, int linha, int coluna, int fonte = kDados) {
-    return {.campo = campo, .linha = linha, .coluna = coluna, .fonte = fonte};
-}
 
 QString Campo(Tela& tela, const char* nome) { return tela->Q_Relatorio().FieldByName(QString::fromLatin1(nome)).AsString(); }
 
@@ -181,10 +176,10 @@ private:
 Membro Lorvento() {
     Membro m;
     m.rodape = {
-        P("@NOTAS", 24, 22), P("@SERIE", 24, 52), P("@PESO", 24, 76), P("@QUANTIDADE", 24, 97), P("@GRAUS", 24, 116),
-        P("@REMETENTE", 26, 86), P("@CONSIGNATARIO", 27, 86), P("@EMBARCADOR", 28, 86), P("@TRANSPORTE", 29, 29),
-        P("DESTINO", 29, 86), P("@HORA", 30, 30), P("@LACRE", 30, 86), P("@VIAS", 31, 61),
-        P("@DIA", 34, 76, kData), P("@MES", 34, 86, kData), P("@ANO", 34, 126, kData),
+        Em("@NOTAS", 24, 22), Em("@SERIE", 24, 52), Em("@PESO", 24, 76), Em("@QUANTIDADE", 24, 97), Em("@GRAUS", 24, 116),
+        Em("@REMETENTE", 26, 86), Em("@CONSIGNATARIO", 27, 86), Em("@EMBARCADOR", 28, 86), Em("@TRANSPORTE", 29, 29),
+        Em("DESTINO", 29, 86), Em("@HORA", 30, 30), Em("@LACRE", 30, 86), Em("@VIAS", 31, 61),
+        Em("@DIA", 34, 76, kData), Em("@MES", 34, 86, kData), Em("@ANO", 34, 126, kData),
     };
     return m;
 }

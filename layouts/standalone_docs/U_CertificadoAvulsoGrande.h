@@ -31,7 +31,7 @@ enum class Fim {
 struct Membro {
     int inicio = 11;  // first item line
     int linhas = 12;  // item lines per page
-    U_CertificadoQuadroItens::LinhaItem item{{9}, {76, 15}, {97, 10}, {110}};
+    U_CertificadoQuadroItens::LinhaItem item = U_CertificadoQuadroItens::kItemColuna9;
     // The footer, against Q_Relatorio's current row and the run's values:
     // @NOTAS, @SERIE, @PESO and @QUANTIDADE (the page's totals), @GRAUS,
     // @REMETENTE and @EMBARCADOR, @CONSIGNATARIO (row 1's), @CONSIGNATARIO_DIVERSOS

@@ -4,13 +4,7 @@
 
 namespace U_Impressao_Guia_Transito_Avulso_Lorvento {
 
-namespace {
-
-U_Posicoes::Posicao P(const char* campo, int linha, int coluna, int fonte = 64) {
-    return {.campo = campo, .linha = linha, .coluna = coluna, .fonte = fonte};
-}
-
-}  // namespace
+using U_CertificadoQuadroItens::Em;
 
 void impressao_guia_transito_lorvento(U_Rel_Nota_Avulsa_Certificado_Inspecao::Tela& tela) {
     U_CertificadoAvulsoGrande::Membro m = U_CertificadoAvulsoGrande::Lorvento();
@@ -22,14 +16,14 @@ void impressao_guia_transito_lorvento(U_Rel_Nota_Avulsa_Certificado_Inspecao::Te
     m.fim = U_CertificadoAvulsoGrande::Fim::Bloco;
     m.observacao.coluna = 5;
     m.reordena = true;
-    U_Posicoes::Posicao carimbo = P("", 31, 28);
+    U_Posicoes::Posicao carimbo = Em("", 31, 28);
     carimbo.prefixo = "CARIMBO OFICIAL";
     m.rodape = {
-        P("@NOTAS", 27, 18), P("@SERIE", 27, 58), P("@PESO", 27, 76), P("@QUANTIDADE", 27, 96), P("@GRAUS", 27, 122),
-        P("PONTO_EMBARQUE", 29, 28), P("@REMETENTE", 29, 84), carimbo, P("@CONSIGNATARIO", 31, 84),
-        P("@ORIGEM", 32, 35), P("@EMBARCADOR", 32, 86), P("@MEIO", 34, 33), P("DESTINO", 34, 84),
-        P("@HORA", 35, 35), P("@LACRE_SIF", 35, 84), P("@VIAS", 37, 74), P("CIDADE", 39, 72),
-        P("@DIA", 39, 98, 16), P("@MES", 39, 110, 16), P("@ANO4", 39, 128, 16),
+        Em("@NOTAS", 27, 18), Em("@SERIE", 27, 58), Em("@PESO", 27, 76), Em("@QUANTIDADE", 27, 96), Em("@GRAUS", 27, 122),
+        Em("PONTO_EMBARQUE", 29, 28), Em("@REMETENTE", 29, 84), carimbo, Em("@CONSIGNATARIO", 31, 84),
+        Em("@ORIGEM", 32, 35), Em("@EMBARCADOR", 32, 86), Em("@MEIO", 34, 33), Em("DESTINO", 34, 84),
+        Em("@HORA", 35, 35), Em("@LACRE_SIF", 35, 84), Em("@VIAS", 37, 74), Em("CIDADE", 39, 72),
+        Em("@DIA", 39, 98, 16), Em("@MES", 39, 110, 16), Em("@ANO4", 39, 128, 16),
     };
     U_CertificadoAvulsoGrande::Imprime(tela, m);
 }

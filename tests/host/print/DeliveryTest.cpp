@@ -238,6 +238,9 @@ QString DemoKey(const QString& exportName) {
     // Ventrel_2's prints, on an order.)
     if (exportName.endsWith(u"certificado_sanitario_pristano") || exportName.endsWith(u"certificado_sanitario_selvono"))
         return QStringLiteral("3461");
+    if (exportName.endsWith(u"certificado_sanitario_astomar") || exportName.endsWith(u"certificado_sanitario_ferlanda") ||
+        exportName.endsWith(u"guia_transito_lorvento"))
+        return QStringLiteral("3461");
     if (exportName.contains(u"certificado_sanitario")) return QStringLiteral("2601");
     if (QString(exportName).remove(u'_').contains(u"guiatransito", Qt::CaseInsensitive)) return QStringLiteral("2601");
     return QStringLiteral("1");
