@@ -11,6 +11,11 @@
 #include "U_ImpressaoCertificadoSanitarioCumbrelQuebral.h"
 #include "U_Impressao_Certificado_Sanitario_Sorvanha.h"
 #include "U_Impressao_Certificado_Sanitario_Murivel.h"
+#include "U_Impressao_Certificado_Sanitario_Lorvento.h"
+#include "U_Impressao_Certificado_Sanitario_LorventoNorte.h"
+#include "U_Impressao_Certificado_Sanitario_Mirandel.h"
+#include "U_Impressao_Certificado_Sanitario_Avulso_Mirandel.h"
+#include "host/abi/TF_CertificadoInspecaoAvulsa.h"
 #include "U_ImpressaoGuiaTransitoDumarel.h"
 #include "U_ImpressaoGuiaTransitoHexando.h"
 #include "U_ImpressaoGuiaTransitoHexandoBormeira.h"
@@ -82,6 +87,18 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_astomar_para(hostabi::TF_Ce
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_ferlanda(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Ferlanda::impressao_certificado_sanitario_ferlanda(*tela);
+TARVO_EXPORT void ex_impressao_certificado_sanitario_lorvento(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Lorvento::impressao_certificado_sanitario_lorvento(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_lorventonorte(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_LorventoNorte::impressao_certificado_sanitario_lorventonorte(*tela);
+}
+TARVO_EXPORT void ex_impressao_certificado_sanitario_mirandel(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Certificado_Sanitario_Mirandel::impressao_certificado_sanitario_mirandel(*tela);
+}
+// The stand-alone certificate screen, passed on as it came.
+TARVO_EXPORT void ex_impressao_certificado_sanitario_avulso_mirandel(hostabi::TF_CertificadoInspecaoAvulsa* tela) {
+    U_Impressao_Certificado_Sanitario_Avulso_Mirandel::impressao_certificado_sanitario_avulso_mirandel(*tela);
 }
 
 // Transit guides: the same screen.

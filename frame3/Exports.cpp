@@ -111,6 +111,12 @@
 #include "U_ImpressaoGuiaTransitoAvulsoTenquara.h"
 #include "U_ImpressaoGuiaTransitoAvulsoDumarel.h"
 #include "U_ImpressaoGuiaTransitoAvulsoKavori.h"
+#include "U_Impressao_Certificado_Avulso_Lorvento.h"
+#include "U_Impressao_Certificado_Avulso_LorventoNorte.h"
+#include "U_Impressao_Certificado_Avulso_Mirandel.h"
+#include "U_Impressao_Certificado_Avulso_Astomar.h"
+#include "U_Impressao_Certificado_Avulso_Ferlanda.h"
+#include "U_Impressao_Guia_Transito_Avulso_Lorvento.h"
 #include "U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
 #include "U_Imprime_Boletos_Nota_Saida_Bradesco.h"
 #include "U_Imprime_Boletos_Nota_Saida_Credinosp.h"
@@ -242,3 +248,9 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_kavori(hostabi::TF_Rel_Nota
 TARVO_EXPORT void ex_impressao_guia_transito_tenquara(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoGuiaTransitoAvulsoTenquara::impressao_guia_transito_tenquara(*tela); }
 TARVO_EXPORT void ex_impressao_guia_transito_avulso_dumarel(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoGuiaTransitoAvulsoDumarel::impressao_guia_transito_avulso_dumarel(*tela); }
 TARVO_EXPORT void ex_impressao_guia_transito_kavori(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_ImpressaoGuiaTransitoAvulsoKavori::impressao_guia_transito_kavori(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_lorvento(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Lorvento::impressao_certificado_sanitario_lorvento(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_lorventonorte(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_LorventoNorte::impressao_certificado_sanitario_lorventonorte(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_mirandel(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Mirandel::impressao_certificado_sanitario_mirandel(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_astomar(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Astomar::impressao_certificado_sanitario_astomar(*tela); }
+TARVO_EXPORT void ex_impressao_certificado_sanitario_ferlanda(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Certificado_Avulso_Ferlanda::impressao_certificado_sanitario_ferlanda(*tela); }
+TARVO_EXPORT void ex_impressao_guia_transito_lorvento(hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao** tela) { U_Impressao_Guia_Transito_Avulso_Lorvento::impressao_guia_transito_lorvento(*tela); }

@@ -58,6 +58,12 @@ const std::vector<FormularioAvulso>& Formularios() {
         {QStringLiteral("ex_impressao_guia_transito_tenquara"), 44, 142, false},
         {QStringLiteral("ex_impressao_guia_transito_avulso_dumarel"), 52, 142, false},  // the long frame dates at line 49
         {QStringLiteral("ex_impressao_guia_transito_kavori"), 44, 142, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_lorvento"),      44, 142, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_lorventonorte"), 44, 142, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_mirandel"),      44, 142, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_astomar"),       44, 142, false},
+        {QStringLiteral("ex_impressao_certificado_sanitario_ferlanda"),      44, 142, false},
+        {QStringLiteral("ex_impressao_guia_transito_lorvento"),              44, 142, false},
     };
     // clang-format on
     return tabela;
@@ -95,15 +101,7 @@ bool Define(TF_Rel_Nota_Avulsa_Certificado_Inspecao& tela, const QString& contro
 // screen variable's address and closes the document, which delivers it.
 void ImprimeNaTela(TF_Rel_Nota_Avulsa_Certificado_Inspecao& tela, CertificadoAvulsoFunction imprime) {
     hostabi::TF_Rel_Nota_Avulsa_Certificado_Inspecao* variavel = &tela;
-    print::TextPrinter& rd = tela.RDprint1();
-    rd.Abrir();
-    try {
-        imprime(&variavel);
-    } catch (...) {
-        rd.DescartaPaginasApos(0);
-        throw;
-    }
-    rd.Fechar();
+    ImprimeNoDocumento(tela.RDprint1(), [&] { imprime(&variavel); });
 }
 
 // The run on a screen the host prepared: the invoice's report and company, the
@@ -141,7 +139,7 @@ int Imprime(const Corrida& c, const FormularioAvulso& formulario, QTextStream& o
     tela.RDprint1().OpcoesPreview.Preview = c.preview;
     int paginas = 0;
     EncaminhaComponente(c, tela.RDprint1(), paginas);
-    Dialogos dialogos(err);
+    Dialogos dialogos(err, !c.preview);
     InstalaDialogos instalados(dialogos);
     try {
         ImprimeNota(tela, formulario, c.pedidos.first());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/CertificadoInspecaoAvulsaCommand.h"
 #include "host/CertificadoOpcoes.h"
 #include "host/HandOver.h"
 #include "host/HostDatabase.h"
@@ -129,6 +130,7 @@ void RouteCertificatePrinters(TF_CertificadoInspecao& tela) {
 }
 
 ui::Form* CreateCertificateScreen(db::Connection& connection, QObject* owner, const QString& exportacao) {
+    if (ExportTelaCertificadoAvulsa(exportacao)) return CreateStandAloneCertificateScreenV2(connection, owner, exportacao);
     auto* tela = new TF_CertificadoInspecao(owner, connection);
     tela->EscolheLayout(exportacao);
     RouteCertificatePrinters(*tela);
@@ -156,7 +158,8 @@ ui::Form* CreateCertificateScreen(db::Connection& connection, QObject* owner, co
 // when Ventrel_2 carries it: Ventrel_3's stand-alone certificates share its names.
 bool SoDaTelaDeCertificado(const QStringList& arguments) {
     const QString exportacao = arguments.value(0);
-    return FormularioDe(exportacao) && FindMenuExport(exportacao, QStringLiteral("libVentrel_2.so")) &&
+    return (FormularioDe(exportacao) || ExportTelaCertificadoAvulsa(exportacao)) &&
+           FindMenuExport(exportacao, QStringLiteral("libVentrel_2.so")) &&
            !ExportDevolucao(exportacao) && !ExportsNotaFaturada().contains(exportacao) && !ExportsNotaAvulsa().contains(exportacao);
 }
 
@@ -174,6 +177,7 @@ std::optional<int> PrintWithLibrary(QStringList& arguments, QTextStream& out, QT
     }
     Corrida corrida;
     if (!Le(arguments, corrida)) return Uso(err);
+    if (ExportTelaCertificadoAvulsa(corrida.exportacao)) return PrintStandAloneCertificateScreen(corrida, out, err);
     return Imprime(corrida, out, err);
 }
 

@@ -48,8 +48,20 @@ void EncaminhaComponente(const Corrida& c, print::TextPrinter& rd, int& paginas)
     if (!saidas.empty()) rd.SetSaida(std::make_shared<Contada>(saidas, paginas));
 }
 
+void ImprimeNoDocumento(print::TextPrinter& rd, const std::function<void()>& exportacao) {
+    rd.Abrir();
+    try {
+        exportacao();
+    } catch (...) {
+        rd.DescartaPaginasApos(0);
+        throw;
+    }
+    rd.Fechar();
+}
+
 void Dialogos::Preview(const print::PreviewRequest& pedido) {
     if (HasDisplay()) anteriores_.Preview(pedido);
+    else if (entregaPreview_) pedido.imprimir();
 }
 
 void Dialogos::Error(const QString& texto) { err_ << "tarvo-host: " << texto << '\n' << Qt::flush; }

@@ -52,10 +52,12 @@ private:
 void EncaminhaComponente(const Corrida& c, print::TextPrinter& rd, int& paginas);
 
 // No one answers dialogs on a command line: messages and errors go to standard
-// error; a preview is shown only on a display.
+// error; a preview is shown only on a display. With `entregaPreview`, a preview
+// that no display shows reaches the run's destination like any document.
 class Dialogos : public print::Dialogs, public ui::Dialogs {
 public:
-    explicit Dialogos(QTextStream& err) : err_(err), anteriores_(print::Dialogs::Current()) {}
+    explicit Dialogos(QTextStream& err, bool entregaPreview = false)
+        : err_(err), anteriores_(print::Dialogs::Current()), entregaPreview_(entregaPreview) {}
     bool Setup(print::SetupChoices&) override { return true; }
     void Preview(const print::PreviewRequest& pedido) override;
     void Error(const QString& texto) override;
@@ -67,7 +69,13 @@ public:
 private:
     QTextStream& err_;
     print::Dialogs& anteriores_;
+    bool entregaPreview_;
 };
+
+// The host's part of a certificate run on a screen's printer component: the
+// document opened before the export and closed after it, which delivers it; a run
+// that fails delivers nothing.
+void ImprimeNoDocumento(print::TextPrinter& rd, const std::function<void()>& exportacao);
 
 // Installs the dialogs for its lifetime.
 class InstalaDialogos {

@@ -135,6 +135,13 @@ const std::vector<MenuExport>& MenuExports() {
         {QStringLiteral("ex_impressao_certificado_sanitario_sorvanha"), QStringLiteral("Certificado Sorvanha"),
          ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
         {QStringLiteral("ex_impressao_certificado_sanitario_murivel"), QStringLiteral("Certificado Murivel"),
+        {QStringLiteral("ex_impressao_certificado_sanitario_lorvento"), QStringLiteral("Certificado Lorvento"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_avulso_mirandel"), QStringLiteral("Certificado Avulso Mirandel"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_lorventonorte"), QStringLiteral("Certificado LorventoNorte"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
+        {QStringLiteral("ex_impressao_certificado_sanitario_mirandel"), QStringLiteral("Certificado Mirandel"),
          ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
         {QStringLiteral("ex_ImpressaoGuiaTransitoQuelvar"), QStringLiteral("Guia de Trânsito Quelvar"),
          ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
@@ -190,6 +197,12 @@ const std::vector<MenuExport>& MenuExports() {
         {QStringLiteral("ex_impressao_guia_transito_tenquara"), QStringLiteral("Guia de Trânsito Tenquara"), ExportKind::CertificadoAvulso},
         {QStringLiteral("ex_impressao_guia_transito_avulso_dumarel"), QStringLiteral("Guia de Trânsito Dumarel"), ExportKind::CertificadoAvulso},
         {QStringLiteral("ex_impressao_guia_transito_kavori"), QStringLiteral("Guia de Trânsito Kavori"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_lorvento"), QStringLiteral("Certificado Lorvento"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_lorventonorte"), QStringLiteral("Certificado LorventoNorte"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_mirandel"), QStringLiteral("Certificado Mirandel"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_astomar"), QStringLiteral("Certificado Astomar"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_certificado_sanitario_ferlanda"), QStringLiteral("Certificado Ferlanda"), ExportKind::CertificadoAvulso},
+        {QStringLiteral("ex_impressao_guia_transito_lorvento"), QStringLiteral("Guia de Trânsito Lorvento"), ExportKind::CertificadoAvulso},
     };
     return table;
 }

@@ -23,6 +23,7 @@
 #include "host/dbpackages/Posicao.h"
 #include "host/dbpackages/Roles.h"
 #include "host/dbpackages/SoNumero.h"
+#include "host/dbpackages/TARVO_FRO.h"
 #include "host/dbpackages/TARVO_PCP.h"
 #include "host/dbpackages/VendaFuncoes.h"
 
@@ -53,6 +54,7 @@ void RegisterAll(db::Connection& connection) {
     Posicao::Register(connection);
     SoNumero::Register(connection);
     PKG_NOTA_SAIDA::Register(connection);
+    TARVO_FRO::Register(connection);
 }
 
 }  // namespace host::dbpackages

@@ -266,6 +266,8 @@ QString DemoKey(const QString& exportName) {
                                           QStringLiteral("ex_impressao_guia_transito_falquim"),
                                           QStringLiteral("ex_ImpressaoGuiaTransitoCumbrelQuebral")};
     if (guiasAvulsas.contains(exportName)) return QStringLiteral("4151");
+    // The Lorvento guide only Ventrel_3 carries: its demo printed stand-alone invoice.
+    if (exportName.endsWith(u"guia_transito_lorvento")) return QStringLiteral("3461");
     if (QString(exportName).remove(u'_').contains(u"certificadosanitario", Qt::CaseInsensitive)) return QStringLiteral("2601");
     if (QString(exportName).remove(u'_').contains(u"guiatransito", Qt::CaseInsensitive)) return QStringLiteral("2601");
     return QStringLiteral("1");

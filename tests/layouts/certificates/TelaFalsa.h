@@ -29,6 +29,7 @@ class MemoFalso : public hostabi::MemoTela {
 public:
     QString texto;
     QString Text() const override { return texto; }
+    // An empty memo shows no line, as the screen's control.
     QStringList Lines() const override { return texto.isEmpty() ? QStringList() : texto.split(QStringLiteral("\r\n")); }
     void SetText(const QString& t) override { texto = t; }
     void DeleteLine(int) override {}
