@@ -135,6 +135,7 @@ const std::vector<MenuExport>& MenuExports() {
         {QStringLiteral("ex_impressao_certificado_sanitario_sorvanha"), QStringLiteral("Certificado Sorvanha"),
          ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
         {QStringLiteral("ex_impressao_certificado_sanitario_murivel"), QStringLiteral("Certificado Murivel"),
+         ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
         {QStringLiteral("ex_impressao_certificado_sanitario_lorvento"), QStringLiteral("Certificado Lorvento"),
          ExportKind::Certificado, QStringLiteral("libVentrel_2.so")},
         {QStringLiteral("ex_impressao_certificado_sanitario_avulso_mirandel"), QStringLiteral("Certificado Avulso Mirandel"),
