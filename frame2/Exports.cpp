@@ -87,6 +87,7 @@ TARVO_EXPORT void ex_impressao_certificado_sanitario_astomar_para(hostabi::TF_Ce
 }
 TARVO_EXPORT void ex_impressao_certificado_sanitario_ferlanda(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Ferlanda::impressao_certificado_sanitario_ferlanda(*tela);
+}
 TARVO_EXPORT void ex_impressao_certificado_sanitario_lorvento(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Certificado_Sanitario_Lorvento::impressao_certificado_sanitario_lorvento(*tela);
 }
