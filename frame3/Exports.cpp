@@ -58,8 +58,6 @@
 #include "U_ImpressaoNotaAvulsaPelumbo.h"
 #include "U_Impressao_Nota_Avulsa_Ferlanda.h"
 #include "U_Impressao_Nota_Avulsa_Trovesa.h"
-#include "U_Impressao_Nota_Avulsa_Solvaro.h"
-#include "U_Impressao_Nota_Avulsa_Selvono.h"
 #include "U_Impressao_Nota_Avulsa_Varnique.h"
 #include "U_ImpressaoNotaAvulsaVarniqueNovo.h"
 #include "U_Impressao_Nota_Avulsa_Obrelin.h"
@@ -203,8 +201,6 @@ TARVO_EXPORT void ex_impressao_nota_avulsa_zenquil(hostabi::TF_Nota_Avulsa* tela
 TARVO_EXPORT void ex_ImpressaoNotaAvulsaPelumbo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaAvulsaPelumbo::ImpressaoNotaAvulsaPelumbo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_ferlanda(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Ferlanda::impressao_nota_avulsa_ferlanda(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_trovesa(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Trovesa::impressao_nota_avulsa_trovesa(*tela, *rd); }
-TARVO_EXPORT void ex_impressao_nota_avulsa_solvaro(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Solvaro::impressao_nota_avulsa_solvaro(*tela, *rd); }
-TARVO_EXPORT void ex_impressao_nota_avulsa_selvono(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Selvono::impressao_nota_avulsa_selvono(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_varnique(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Varnique::impressao_nota_avulsa_varnique(*tela, *rd); }
 TARVO_EXPORT void ex_ImpressaoNotaAvulsaVarniqueNovo(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_ImpressaoNotaAvulsaVarniqueNovo::ImpressaoNotaAvulsaVarniqueNovo(*tela, *rd); }
 TARVO_EXPORT void ex_impressao_nota_avulsa_obrelin(hostabi::TF_Nota_Avulsa* tela, print::TextPrinter* rd) { U_Impressao_Nota_Avulsa_Obrelin::impressao_nota_avulsa_obrelin(*tela, *rd); }

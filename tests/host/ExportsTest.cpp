@@ -84,8 +84,6 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_ImpressaoNotaAvulsaPelumbo",
             "ex_impressao_nota_avulsa_ferlanda",
             "ex_impressao_nota_avulsa_trovesa",
-            "ex_impressao_nota_avulsa_solvaro",
-            "ex_impressao_nota_avulsa_selvono",
             "ex_impressao_nota_avulsa_varnique",
             "ex_ImpressaoNotaAvulsaVarniqueNovo",
             "ex_impressao_nota_avulsa_obrelin",
