@@ -207,10 +207,13 @@ struct TF_RFichaTecnica::Blocos {
 };
 
 TF_RFichaTecnica::TF_RFichaTecnica(QObject* owner)
-    : TF_Print_Form5(owner, "TF_RFichaTecnica"), blocos_(std::make_unique<Blocos>()) {
+    : TF_Print_Form5(owner, "TF_RFichaTecnica"),
+      siLang_F_RFichaTecnica(new ui::Translation(this, QStringLiteral("siLang_F_RFichaTecnica"),
+                                                 U_DataModule_Library::DespachanteIdioma())),
+      blocos_(std::make_unique<Blocos>()) {
     setObjectName(QStringLiteral("F_RFichaTecnica"));
     SetCaption(QStringLiteral("Ficha Técnica"));
-    ui::FormBuilder tela(*this, siLang_F_Print_Form5);
+    ui::FormBuilder tela(*this, siLang_F_RFichaTecnica);
     tela.Strings(kTextos).Build(kTela);
     pnProduto = tela.Get<ui::Panel>(QStringLiteral("pnProduto"));
     edtProduto = tela.Get<ui::Edit>(QStringLiteral("edtProduto"));
@@ -406,12 +409,13 @@ void TF_RFichaTecnica::DefineRelatorio() {
         }
         n.Summary().SetHeight(10);
         n.Summary()
-            .AddMemo(QString(), {0, 0, kLargura, 5})
-            .SetFunction([] {
-                return QStringLiteral(
-                    "** Valores Diários com base em uma dieta de 2.000 kcal ou 8.400 kJ. Seus valores diários podem ser "
-                    "maiores ou menores dependendo de suas necessidades energéticas.");
-            })
+            .AddText(
+                [] {
+                    return QStringLiteral(
+                        "** Valores Diários com base em uma dieta de 2.000 kcal ou 8.400 kJ. Seus valores diários podem "
+                        "ser maiores ou menores dependendo de suas necessidades energéticas.");
+                },
+                {0, 0, kLargura, 5})
             .SetStretch(true)
             .SetFontSize(6);
         n.Summary().AddLabel(QStringLiteral("** Não estabelecidos"), {0, 5, kLargura, 4}).SetFontSize(6);
@@ -614,7 +618,7 @@ void TF_RFichaTecnica::edtProdutoExit(QObject*) {
     q->ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsInteger(codigo);
     q->Open();
     if (q->IsEmpty()) {
-        ui::MessageDlg(siLang_F_Print_Form5->Strings(ProdutoNaoLocalizado), ui::MsgDlgType::Warning, ui::mbOK);
+        ui::MessageDlg(siLang_F_RFichaTecnica->Strings(ProdutoNaoLocalizado), ui::MsgDlgType::Warning, ui::mbOK);
         throw Abort();
     }
     vSequencialProduto = q->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value();
@@ -652,14 +656,14 @@ void TF_RFichaTecnica::B_ImprimeClick(QObject* sender) { Executa(sender, false);
 // Every ticked layout in the panel's order, each its own report.
 void TF_RFichaTecnica::Executa(QObject* sender, bool visualiza) {
     if (vSequencialProduto.IsNull() || vSequencialProduto.AsFloat() == 0) {
-        ui::MessageDlg(siLang_F_Print_Form5->Strings(InformeProduto), ui::MsgDlgType::Warning, ui::mbOK);
+        ui::MessageDlg(siLang_F_RFichaTecnica->Strings(InformeProduto), ui::MsgDlgType::Warning, ui::mbOK);
         throw Abort();
     }
     const std::pair<ui::CheckBox*, QString> layouts[] = {
         {chkComercial, QStringLiteral("C")}, {chkExportacao, QStringLiteral("E")}, {chkFabrica, QStringLiteral("F")},
         {chkPD, QStringLiteral("P")},        {chkFiscal, QStringLiteral("I")}};
     if (std::none_of(std::begin(layouts), std::end(layouts), [](const auto& l) { return l.first->Checked(); })) {
-        ui::MessageDlg(siLang_F_Print_Form5->Strings(SelecioneLayout), ui::MsgDlgType::Warning, ui::mbOK);
+        ui::MessageDlg(siLang_F_RFichaTecnica->Strings(SelecioneLayout), ui::MsgDlgType::Warning, ui::mbOK);
         throw Abort();
     }
     for (const auto& [caixa, letra] : layouts) {

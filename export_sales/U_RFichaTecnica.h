@@ -48,6 +48,7 @@ public:
     ui::CheckBox* chkFabrica;
     ui::CheckBox* chkPD;
     ui::CheckBox* chkFiscal;
+    ui::Translation* siLang_F_RFichaTecnica;
 
     db::Value vSequencialProduto = 0;
     QString tipoRelatorio;
