@@ -188,3 +188,25 @@ TEST_F(RFichaTecnicaTest, UnknownProductCodeWarnsAndClearsTheProduct) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RFichaTecnicaTest, RevisionsFollowTheInclusionRowWithTheirTextsJoined) {
+    const struct {
+        int id, numero;
+        const char* texto;
+    } revisoes[] = {{1, 2, "NOVA FOTO"}, {2, 1, "PESO, VALIDADE"}, {3, 1, "ROTULO"}};
+    for (const auto& r : revisoes)
+        fx.Insert("TARVO_PCP.REVISAO_FICHA_TECNICA", {{"ID_REVISAO_FICHA_TECNICA", r.id}, {"SEQUENCIAL_PRODUTO", 184},
+                                                       {"NUMERO_REVISAO", r.numero},
+                                                       {"DESCRITIVO", QString::fromLatin1(r.texto)}});
+    tela->gerarPDF(184, TLayoutType::ltPD);
+    const QStringList t = Textos(tela->ppRelatorio);
+    EXPECT_TRUE(t.contains(QStringLiteral("002"))) << "the header shows the highest revision";
+    const qsizetype inclusao = t.indexOf(QStringLiteral("INCLUSÃO"));
+    ASSERT_GE(inclusao, 0);
+    EXPECT_EQ(t.mid(inclusao + 1, 4),
+              QStringList({"001", "PESO; VALIDADE;ROTULO", "002", "NOVA FOTO"}));
+}
+
+}  // namespace
