@@ -195,7 +195,9 @@ std::unique_ptr<report::Report> ListaFotos(db::Query& fotos, const QString& titu
 // as those above it grew.
 struct TF_RFichaTecnica::Blocos {
     std::unique_ptr<report::Report> produto, idiomas, padroes, qualidade, microbiologico, nutricao, caracteristicas,
-        fotosProduto, embPrimaria, fotosPrimaria, embSecundaria, fotosSecundaria, revisao;
+        fotosProduto, embPrimaria, fotosPrimaria, materiaisPrimaria, embSecundaria, fotosSecundaria, materiaisSecundaria,
+        revisao;
+    report::Element* materiais[2]{};  // primary and secondary packaging materials
     std::vector<report::Element*> ordem;  // the body's blocks, top to bottom
     report::Element* regiaoDescricao[4]{};
     report::Element* elIdiomas = nullptr;
@@ -259,8 +261,8 @@ void TF_RFichaTecnica::CriaConsultas() {
     const QString padrao = QStringLiteral(
         "SELECT PP.DESCRICAO, PP.REFERENCIA FROM TARVO_PCP.PADRAO_PRODUTO PP WHERE PP.SEQUENCIAL_PRODUTO ="
         " :SEQUENCIAL_PRODUTO AND PP.TIPO_PADRAO = '%1' ORDER BY PP.ID_PADRAO_PRODUTO");
-    Q_PadraoQualidade = Consulta(QStringLiteral("Q_PadraoQualidade"), padrao.arg(u'Q'));
-    Q_PadraoMicrobiologico = Consulta(QStringLiteral("Q_PadraoMicrobiologico"), padrao.arg(u'M'));
+    Q_PadraoQualidade = Consulta(QStringLiteral("Q_PadraoQualidade"), padrao.arg(QStringLiteral("Q")));
+    Q_PadraoMicrobiologico = Consulta(QStringLiteral("Q_PadraoMicrobiologico"), padrao.arg(QStringLiteral("M")));
     Q_InformacaoNutricional = Consulta(QStringLiteral("Q_InformacaoNutricional"), kNutricao);
     const QString imagens = QStringLiteral(
         "SELECT I.ARQUIVO, I.DESCRICAO, I.NOME_ARQUIVO FROM TARVO_PCP.IMAGENS_FICHA_TECNICA I WHERE"
@@ -269,11 +271,32 @@ void TF_RFichaTecnica::CriaConsultas() {
     Q_ImagensEmbalagemPrimaria = Consulta(QStringLiteral("Q_ImagensEmbalagemPrimaria"), imagens.arg(QStringLiteral("EP")));
     Q_ImagensEmbalagemSecundaria =
         Consulta(QStringLiteral("Q_ImagensEmbalagemSecundaria"), imagens.arg(QStringLiteral("ES")));
+    // The sheet's tree: its items and, through items that are sheets themselves, theirs.
+    const QString materiais = QStringLiteral(
+        "SELECT M.CODIGO_MATERIAL, M.NOME FROM TARVO_MAT.MATERIAL M WHERE M.ESPECIE = 'E' AND M.TIPO_EMBALAGEM = '%1'"
+        " AND M.CODIGO_MATERIAL IN (SELECT I.CODIGO_MATERIAL FROM TARVO_PCP.FICHA_TECNICA_ITEM I"
+        " START WITH I.ID_FICHA_TECNICA = :ID_FICHA_TECNICA"
+        " CONNECT BY PRIOR I.ID_FICHA_TECNICA_COMPONENTE = I.ID_FICHA_TECNICA) ORDER BY M.CODIGO_MATERIAL");
+    Q_EmbalagemPrimaria = Consulta(QStringLiteral("Q_EmbalagemPrimaria"), materiais.arg(QStringLiteral("P")));
+    Q_EmbalagemSecundaria = Consulta(QStringLiteral("Q_EmbalagemSecundaria"), materiais.arg(QStringLiteral("S")));
     Q_Revisao = Consulta(QStringLiteral("Q_Revisao"), kRevisao);
     Q_ProdutoFiscal = Consulta(QStringLiteral("Q_ProdutoFiscal"), kFiscal);
 }
 
 namespace {
+
+// The packaging materials of the product's sheet.
+std::unique_ptr<report::Report> ListaMateriais(db::Query& materiais) {
+    auto r = std::make_unique<report::Report>();
+    r->SetDataSet(&materiais);
+    r->Title().SetHeight(5);
+    r->Title().AddLabel(QStringLiteral("CÓDIGO"), {0, 0, 25, 4.5}).SetBold(true).SetFontSize(8);
+    r->Title().AddLabel(QStringLiteral("DESCRIÇÃO"), {26, 0, 150, 4.5}).SetBold(true).SetFontSize(8);
+    r->Detail().SetHeight(4.5);
+    r->Detail().AddField(QStringLiteral("CODIGO_MATERIAL"), {0, 0, 25, 4.5}).SetFontSize(8);
+    r->Detail().AddField(QStringLiteral("NOME"), {26, 0, 150, 4.5}).SetFontSize(8);
+    return r;
+}
 
 // Page footer of both reports; returns the user label, set before each print.
 report::Element& Rodape(report::Report& r) {
@@ -426,6 +449,9 @@ void TF_RFichaTecnica::DefineRelatorio() {
         std::unique_ptr<report::Report>& bloco;
         std::unique_ptr<report::Report>& fotos;
         db::Query& imagens;
+        std::unique_ptr<report::Report>* listaMateriais;
+        db::Query* materiais;
+        report::Element** elMateriais;
         const char* titulo;
         const char* tituloFotos;
         const char* campo;
@@ -433,11 +459,13 @@ void TF_RFichaTecnica::DefineRelatorio() {
         bool escondeFotos;     // an empty text hides the photos
     };
     const Secao secoes[] = {
-        {bl.caracteristicas, bl.fotosProduto, *Q_ImagensProduto, "CARACTERÍSTICAS PRODUTO", "FOTOS",
+        {bl.caracteristicas, bl.fotosProduto, *Q_ImagensProduto, nullptr, nullptr, nullptr, "CARACTERÍSTICAS PRODUTO", "FOTOS",
          "CARACTERISTICA_PRODUTO", true, false},
-        {bl.embPrimaria, bl.fotosPrimaria, *Q_ImagensEmbalagemPrimaria, "EMBALAGEM PRIMÁRIA", "FOTOS",
+        {bl.embPrimaria, bl.fotosPrimaria, *Q_ImagensEmbalagemPrimaria, &bl.materiaisPrimaria, Q_EmbalagemPrimaria.get(),
+         &bl.materiais[0], "EMBALAGEM PRIMÁRIA", "FOTOS",
          "DESCRITIVO_EMBALAGEM_PRIMARIA", false, true},
-        {bl.embSecundaria, bl.fotosSecundaria, *Q_ImagensEmbalagemSecundaria, "EMBALAGEM SECUNDÁRIA", "FOTO",
+        {bl.embSecundaria, bl.fotosSecundaria, *Q_ImagensEmbalagemSecundaria, &bl.materiaisSecundaria,
+         Q_EmbalagemSecundaria.get(), &bl.materiais[1], "EMBALAGEM SECUNDÁRIA", "FOTO",
          "DESCRITIVO_EMB_SECUNDARIA", true, false},
     };
     for (const Secao& s : secoes) {
@@ -452,16 +480,27 @@ void TF_RFichaTecnica::DefineRelatorio() {
                                     .SetWordWrap(true)
                                     .SetFontSize(7)
                                     .SetName(campo);
+        report::Element* lista = nullptr;
+        if (s.materiais) {
+            *s.listaMateriais = ListaMateriais(*s.materiais);
+            lista = *s.elMateriais = &b.AddSubReport(**s.listaMateriais, {0, topo, kLargura, 0});
+        }
         report::Element& fotos = b.AddSubReport(*s.fotos, {0, topo, kLargura, 0});
         const bool escondeMoldura = s.escondeMoldura, escondeFotos = s.escondeFotos;
-        b.BeforePrint = [&b, &moldura, &memo, &fotos, produto, campo, escondeMoldura, escondeFotos](bool&) {
+        db::DataSet* materiais = s.materiais;
+        b.BeforePrint = [&b, &moldura, &memo, &fotos, lista, materiais, produto, campo, escondeMoldura,
+                         escondeFotos](bool&) {
             const QString texto = produto->FieldByName(campo).AsString();
             const bool vazio = texto.trimmed().isEmpty();
             memo.SetVisible(!vazio);
             moldura.SetVisible(!(vazio && escondeMoldura));
             fotos.SetVisible(!(vazio && escondeFotos));
             const double abaixo = vazio ? topo : DimensionaMemo(memo, &moldura, texto, topo);
-            fotos.SetTop(abaixo);
+            // The photos follow the materials when they print any, else take their place.
+            const bool comMateriais = lista && lista->Visible();
+            if (comMateriais) lista->SetTop(abaixo);
+            const bool aposMateriais = comMateriais && !materiais->IsEmpty();
+            fotos.SetTop(aposMateriais ? abaixo + 2 : abaixo).ShiftRelativeTo(aposMateriais ? lista : nullptr);
             b.SetHeight(std::max(abaixo, vazio && !escondeMoldura ? moldura.GetBox().top + moldura.GetBox().height : abaixo));
         };
     }
@@ -573,7 +612,8 @@ void TF_RFichaTecnica::ConfiguraLayout(const QString& layout) {
     Blocos& bl = *blocos_;
     for (db::Query* q : {Q_Produto.get(), Q_DescricaoIdiomas.get(), Q_PadraoQualidade.get(), Q_PadraoMicrobiologico.get(),
                          Q_InformacaoNutricional.get(), Q_ImagensProduto.get(), Q_ImagensEmbalagemPrimaria.get(),
-                         Q_ImagensEmbalagemSecundaria.get(), Q_Revisao.get()})
+                         Q_ImagensEmbalagemSecundaria.get(), Q_EmbalagemPrimaria.get(), Q_EmbalagemSecundaria.get(),
+                         Q_Revisao.get()})
         q->Close();
     const db::Value produto = Q_ProdutoPrincipal->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value();
     Q_Produto->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(U_TARVO::EmpresaAtual());
@@ -592,6 +632,13 @@ void TF_RFichaTecnica::ConfiguraLayout(const QString& layout) {
         Reabre(*Q_DescricaoIdiomas, produto);
     else
         Reabre(*Q_InformacaoNutricional, produto);
+    const bool fabrica = layout == u"F" || layout == u"P";
+    for (report::Element* e : bl.materiais) e->SetVisible(fabrica);
+    if (fabrica)
+        for (db::Query* q : {Q_EmbalagemPrimaria.get(), Q_EmbalagemSecundaria.get()}) {
+            q->ParamByName(QStringLiteral("ID_FICHA_TECNICA")).SetValue(Q_Produto->FieldByName(QStringLiteral("ID_FICHA_TECNICA")).Value());
+            q->Open();
+        }
     if (layout == u"P") Reabre(*Q_Revisao, produto);
 }
 

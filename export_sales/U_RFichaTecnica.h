@@ -55,7 +55,7 @@ public:
 
     std::unique_ptr<db::Query> Q_ProdutoPrincipal, Q_Produto, Q_DescricaoIdiomas, Q_PadraoQualidade,
         Q_PadraoMicrobiologico, Q_InformacaoNutricional, Q_ImagensProduto, Q_ImagensEmbalagemPrimaria,
-        Q_ImagensEmbalagemSecundaria, Q_Revisao, Q_ProdutoFiscal;
+        Q_ImagensEmbalagemSecundaria, Q_EmbalagemPrimaria, Q_EmbalagemSecundaria, Q_Revisao, Q_ProdutoFiscal;
 
     report::Report ppRelatorio;
     report::Report ppReportFiscal;

@@ -64,6 +64,10 @@ protected:
             fx.Insert("TARVO_VEN.TABELA_NUTRICIONAL", {{"ID_TABELA_NUTRICIONAL", i}, {"SEQUENCIAL_PRODUTO", 184},
                                                          {"DESCRICAO", QStringLiteral("NUTRIENTE %1").arg(i)},
                                                          {"QUANTIDADE", QStringLiteral("%1 g").arg(i)}});
+        fx.Insert("TARVO_PCP.PADRAO_PRODUTO", {{"ID_PADRAO_PRODUTO", 2}, {"SEQUENCIAL_PRODUTO", 184}, {"TIPO_PADRAO", QStringLiteral("M")},
+                                               {"DESCRICAO", QStringLiteral("SALMONELLA")}, {"REFERENCIA", QStringLiteral("AUSENTE")}});
+        fx.Insert("TARVO_PCP.PADRAO_PRODUTO", {{"ID_PADRAO_PRODUTO", 1}, {"SEQUENCIAL_PRODUTO", 184}, {"TIPO_PADRAO", QStringLiteral("Q")},
+                                               {"DESCRICAO", QStringLiteral("PH")}, {"REFERENCIA", QStringLiteral("5,4 A 5,8")}});
         Foto(1, 184, "PR", QStringLiteral("FOTO PRODUTO"), QStringLiteral("FOTO.Jpg"));
         Foto(2, 184, "EP", QStringLiteral("FOTO PRIMARIA"), QStringLiteral("prim.jpg"));
         Foto(3, 184, "ES", QStringLiteral("FOTO SECUNDARIA"), QStringLiteral("sec.jpg"));
@@ -110,6 +114,10 @@ TEST_F(RFichaTecnicaTest, CommercialSheetGoesToThePdfNamedByTheKey) {
     const QStringList t = Textos(tela->ppRelatorio);
     EXPECT_TRUE(t.contains(u"PICANHA BOVINA RESFRIADA"));
     EXPECT_TRUE(t.contains(u"1840"));
+    // Quality and microbiological standards each under their own title.
+    EXPECT_EQ(t.mid(t.indexOf(u"CARACTERÍSTICAS DA QUALIDADE"), 3),
+              QStringList({"CARACTERÍSTICAS DA QUALIDADE", "PH", "5,4 A 5,8"}));
+    EXPECT_EQ(t.mid(t.indexOf(u"PADRÃO MICROBIOLÓGICO"), 3), QStringList({"PADRÃO MICROBIOLÓGICO", "SALMONELLA", "AUSENTE"}));
     // Five nutrition rows fold into three lines: 1|4, 2|5, 3.
     QList<qsizetype> ordem;
     for (int i : {1, 4, 2, 5, 3}) ordem << t.indexOf(QStringLiteral("NUTRIENTE %1").arg(i));
@@ -207,6 +215,37 @@ TEST_F(RFichaTecnicaTest, RevisionsFollowTheInclusionRowWithTheirTextsJoined) {
     ASSERT_GE(inclusao, 0);
     EXPECT_EQ(t.mid(inclusao + 1, 4),
               QStringList({"001", "PESO; VALIDADE;ROTULO", "002", "NOVA FOTO"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Sheet 7 of product 184 holds a film and sheet 8, which holds a box and a
+// material that is no packaging.
+TEST_F(RFichaTecnicaTest, FactoryLayoutListsThePackagingMaterialsOfTheWholeSheetTree) {
+    Run(QStringLiteral("UPDATE TARVO_VEN.PRODUTO SET ID_FICHA_TECNICA = 7 WHERE SEQUENCIAL_PRODUTO = 184"));
+    const struct {
+        int codigo;
+        const char *nome, *especie, *tipo;
+    } materiais[] = {{900, "FILME TERMOENCOLHIVEL", "E", "P"}, {901, "CAIXA PAPELAO", "E", "S"}, {902, "SAL GROSSO", "I", "P"}};
+    for (const auto& m : materiais)
+        fx.Insert("TARVO_MAT.MATERIAL", {{"CODIGO_MATERIAL", m.codigo}, {"NOME", QString::fromLatin1(m.nome)},
+                                         {"ESPECIE", QString::fromLatin1(m.especie)}, {"TIPO_EMBALAGEM", QString::fromLatin1(m.tipo)}});
+    const int itens[][4] = {{1, 7, 0, 900}, {2, 7, 8, 0}, {3, 8, 0, 901}, {4, 8, 0, 902}};
+    for (const auto& i : itens)
+        fx.Insert("TARVO_PCP.FICHA_TECNICA_ITEM", {{"ID_FICHA_TECNICA_ITEM", i[0]}, {"ID_FICHA_TECNICA", i[1]},
+                                                   {"ID_FICHA_TECNICA_COMPONENTE", i[2] ? db::Value(i[2]) : db::Value()},
+                                                   {"CODIGO_MATERIAL", i[3] ? db::Value(i[3]) : db::Value()}});
+    tela->gerarPDF(184, TLayoutType::ltFabrica);
+    const QStringList fabrica = Textos(tela->ppRelatorio);
+    EXPECT_TRUE(fabrica.contains(QStringLiteral("FILME TERMOENCOLHIVEL")));
+    EXPECT_TRUE(fabrica.contains(QStringLiteral("CAIXA PAPELAO")));
+    EXPECT_FALSE(fabrica.contains(QStringLiteral("SAL GROSSO")));
+    EXPECT_LT(fabrica.indexOf(QStringLiteral("FILME TERMOENCOLHIVEL")), fabrica.indexOf(QStringLiteral("CAIXA PAPELAO")));
+
+    tela->gerarPDF(184, TLayoutType::ltComercial);
+    EXPECT_FALSE(Textos(tela->ppRelatorio).contains(QStringLiteral("FILME TERMOENCOLHIVEL")));
 }
 
 }  // namespace
