@@ -214,6 +214,8 @@ TF_RFichaTecnica::TF_RFichaTecnica(QObject* owner)
                                                  U_DataModule_Library::DespachanteIdioma())),
       blocos_(std::make_unique<Blocos>()) {
     setObjectName(QStringLiteral("F_RFichaTecnica"));
+    // The base form's translation holds the caption under the form's key.
+    siLang_F_Print_Form5->SetText(QStringLiteral("Caption"), {QStringLiteral("Ficha Técnica")});
     SetCaption(QStringLiteral("Ficha Técnica"));
     ui::FormBuilder tela(*this, siLang_F_RFichaTecnica);
     tela.Strings(kTextos).Build(kTela);

@@ -285,7 +285,7 @@ const std::vector<Tela>& Telas() {
              a.Modal(new U_OrdemVendaExportacao::TF_OrdemVendaExportacao, r);
          },
          {"DBLookupComboBox1"}, false},
-        {"ficha-tecnica", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_RFichaTecnica::TF_RFichaTecnica, r); }},
+        {"ficha-tecnica", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_RFichaTecnica::TF_RFichaTecnica, r); }, {}, false},
         {"ordemvenda-detalhe",
          [](Auditoria& a, const Roteiro& r) {
              DemoOrdensVenda demo(a);
