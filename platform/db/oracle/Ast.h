@@ -115,6 +115,10 @@ struct Select {
     ExprPtr where;
     std::vector<ExprPtr> groupBy;
     ExprPtr having;
+    // A hierarchical query: the rows START WITH picks, then, level by level, the
+    // rows CONNECT BY links to a row already taken (PRIOR names the latter's side).
+    ExprPtr startWith;
+    ExprPtr connectBy;
     // Compound: members joined by operators ("UNION", "UNION ALL", "MINUS", "INTERSECT").
     std::vector<SelectPtr> members;
     QStringList operators;

@@ -332,7 +332,7 @@ QString Emitter::QueryBlock(const Select& q, Scope* parent, QStringList* names, 
     std::vector<ExprPtr> conjuncts;
     SplitConjuncts(q.where, conjuncts);
     const QString limit = TakeRownumLimit(conjuncts, parent ? parent : &scope);
-    const QString from = OuterJoinedFrom(q, scope, conjuncts);
+    const QString from = q.connectBy ? HierarchyFrom(q, scope) : OuterJoinedFrom(q, scope, conjuncts);
     QStringList where;
     for (const ExprPtr& c : conjuncts) {
         if (AnyInBlock(c, [](const Expr& e) { return IsPseudo(e, "ROWNUM"); }))
@@ -447,6 +447,42 @@ QString Emitter::SelectList(const Select& q, Scope& scope, QStringList& names, Q
 // The FROM clause. Conditions with the (+) marker move out of `conjuncts` into the
 // ON clause of the table they mark, and that table is LEFT JOINed after every
 // table its conditions read (chains a(+) = b, c(+) = a come out as b, a, c).
+// A hierarchical query over one table reads its rows from a recursive query: the
+// START WITH rows, then every row whose link condition holds against a row
+// already taken. UNION (not UNION ALL) drops a row met again, so a cycle in the
+// data ends the recursion instead of running forever. The WHERE clause applies
+// to the rows of the hierarchy, as in Oracle.
+QString Emitter::HierarchyFrom(const Select& q, Scope& scope) {
+    if (q.from.size() != 1 || q.from[0]->kind != TableRef::Kind::Table)
+        throw OracleError(ora::Unsupported, QStringLiteral("CONNECT BY over more than one table is not supported"));
+    Scope rows;
+    rows.parent = scope.parent;
+    const QString table = FromItem(*q.from[0], rows);
+    Source source = rows.sources.back();
+    Scope prior;
+    prior.parent = scope.parent;
+    Source parentRow = source;
+    parentRow.emittedName = QuoteIdentifier(QStringLiteral("ORA_PRIOR"));
+    prior.sources.push_back(parentRow);
+    const QString all = source.Qualifier() + QStringLiteral(".*");
+    const QString start = q.startWith ? Expression(*q.startWith, &rows) : QStringLiteral("1");
+    const QString link = LinkCondition(*q.connectBy, rows, prior);
+    scope.sources.push_back(source);
+    return QStringLiteral("(WITH RECURSIVE \"ORA_TREE\" AS (SELECT %1 FROM %2 WHERE %3 UNION SELECT %1 FROM %2 JOIN "
+                          "\"ORA_TREE\" AS \"ORA_PRIOR\" ON %4) SELECT * FROM \"ORA_TREE\") AS %5")
+        .arg(all, table, start, link, source.Qualifier());
+}
+
+// The CONNECT BY condition: PRIOR sides read the row already taken, the others
+// the candidate row; conditions joined by AND or OR, and comparisons, keep their shape.
+QString Emitter::LinkCondition(const Expr& e, Scope& rows, Scope& prior) {
+    if (e.kind == ExprKind::Unary && e.text == QLatin1String("PRIOR")) return Expression(*e.args[0], &prior);
+    if (e.kind == ExprKind::Binary && (e.text == QLatin1String("AND") || e.text == QLatin1String("OR") || IsComparison(e.text)))
+        return QStringLiteral("(%1 %2 %3)").arg(LinkCondition(*e.args[0], rows, prior), e.text == QLatin1String("<>") || e.text == QLatin1String("!=") ? QStringLiteral("<>") : e.text,
+                                                LinkCondition(*e.args[1], rows, prior));
+    return Expression(e, &rows);
+}
+
 QString Emitter::OuterJoinedFrom(const Select& q, Scope& scope, std::vector<ExprPtr>& conjuncts) {
     std::vector<QString> items;
     std::vector<QString> itemAliases;
@@ -725,6 +761,8 @@ QString Emitter::Expression(const Expr& e, Scope* scope) {
     case ExprKind::Star: throw OracleError(ora::Syntax, QStringLiteral("* is not an expression"));
     case ExprKind::Unary:
         if (e.text == QLatin1String("NOT")) return QStringLiteral("(NOT ") + Expression(*e.args[0], scope) + QLatin1Char(')');
+        if (e.text == QLatin1String("PRIOR"))
+            throw OracleError(ora::Unsupported, QStringLiteral("PRIOR in this place of CONNECT BY is not supported"));
         return QStringLiteral("(") + e.text + Expression(*e.args[0], scope) + QLatin1Char(')');
     case ExprKind::Binary: {
         if (IsComparison(e.text) && e.args[0]->kind == ExprKind::String && e.args[1]->kind == ExprKind::String)

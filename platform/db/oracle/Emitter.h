@@ -77,6 +77,8 @@ private:
     QString SelectList(const Select& block, Scope& scope, QStringList& names, QList<db::ValueKind>& kinds);
     QString FromItem(const TableRef& ref, Scope& scope);
     QString OuterJoinedFrom(const Select& block, Scope& scope, std::vector<ExprPtr>& conjuncts);
+    QString HierarchyFrom(const Select& block, Scope& scope);
+    QString LinkCondition(const Expr& e, Scope& rows, Scope& prior);
     QString OrderBy(const std::vector<OrderItem>& items, Scope* scope, const QStringList& outputNames);
     QString Insert(const Statement& s);
     static QString ConvertedForColumn(const QString& value, ExprKind kind, const QString& columnType);

@@ -423,7 +423,22 @@ SelectPtr Parser::ParseQueryBlock() {
     ExpectWord("FROM");
     q->from = ParseFromList();
     if (AcceptWord("WHERE")) q->where = ParseExpr();
-    if (AtWord("CONNECT") || AtWord("START")) Unsupported(QStringLiteral("CONNECT BY"));
+    while (AtWord("CONNECT") || AtWord("START")) {
+        if (AcceptWord("START")) {
+            if (q->startWith) Unexpected();
+            ExpectWord("WITH");
+            q->startWith = ParseExpr();
+        } else {
+            if (q->connectBy) Unexpected();
+            Next();
+            ExpectWord("BY");
+            if (AtWord("NOCYCLE")) Next();
+            inConnectBy_ = true;
+            q->connectBy = ParseExpr();
+            inConnectBy_ = false;
+        }
+    }
+    if (q->startWith && !q->connectBy) Unsupported(QStringLiteral("START WITH without CONNECT BY"));
     if (AcceptWord("GROUP")) {
         ExpectWord("BY");
         if (AtWord("ROLLUP") || AtWord("CUBE") || AtWord("GROUPING")) Unsupported(QStringLiteral("GROUP BY %1").arg(Peek().text));
@@ -663,7 +678,14 @@ ExprPtr Parser::ParseUnary() {
         e->args = {ParseUnary()};
         return Measured(e);
     }
-    if (AtWord("PRIOR")) Unsupported(QStringLiteral("CONNECT BY (PRIOR)"));
+    if (AtWord("PRIOR")) {
+        if (!inConnectBy_) Unsupported(QStringLiteral("PRIOR outside CONNECT BY"));
+        Nesting nesting(*this);
+        const Token t = Next();
+        auto e = MakeExpr(ExprKind::Unary, t.offset, QStringLiteral("PRIOR"));
+        e->args = {ParseUnary()};
+        return Measured(e);
+    }
     return ParsePrimary();
 }
 

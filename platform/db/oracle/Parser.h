@@ -106,6 +106,7 @@ private:
     std::vector<Token> tokens_;
     size_t pos_ = 0;
     int depth_ = 0;
+    bool inConnectBy_ = false;  // PRIOR is an operator only there
 };
 
 }  // namespace oracle

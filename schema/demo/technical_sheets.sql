@@ -1,0 +1,36 @@
+-- Demo technical sheet: product 8401 with its registrations, piece and box data,
+-- standards, a five-row nutrition table, bar codes of company 27, a revision and
+-- its packaging texts. SQLite statements; dates are days since 1899-12-30.
+-- Keys of this file are 8401 and up.
+
+INSERT OR IGNORE INTO "TARVO_VEN.PRODUTO" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, DESCRICAO_MINISTERIO,
+  DESCRICAO_FATURAMENTO, CODIGO_UNIDADE_MEDIDA, ID_CLASSIFICACAO_FISCAL, SIF, REGISTRO_ROTULO, QUANTIDADE_MINIMA_PECAS,
+  QUANTIDADE_MAXIMA_PECAS, LIMITE_PESO_MINIMO, LIMITE_PESO_MAXIMO, PESO_BRUTO, DIAS_VALIDADE, TIPO_EMBALAGEM_PRIMARIA,
+  TEMPERATURA_CONSERVACAO, CARACTERISTICA_PRODUTO, DESCRITIVO_EMBALAGEM_PRIMARIA, DESCRITIVO_EMB_SECUNDARIA,
+  DATA_CRIACAO, USUARIO_CRIACAO, ATIVO)
+VALUES (8401, 8401, 'PICANHA BOVINA RESFRIADA', 'CARNE BOVINA RESFRIADA - PICANHA', 'PICANHA BOV RESF', 'KG', 1,
+  '2727', '0001/2727', 4, 6, 1.0, 1.6, 20.5, 60, 'VACUO', '0 A 4 C',
+  'Corte da parte posterior do traseiro, com capa de gordura uniforme de 3 a 5 mm.',
+  'Embalada individualmente a vacuo em saco termoencolhivel.',
+  'Caixa de papelao ondulado com 4 a 6 pecas, fechada com fita.',
+  45292, 'DEMO', 1);
+
+INSERT OR IGNORE INTO "TARVO_PCP.PADRAO_PRODUTO" (ID_PADRAO_PRODUTO, SEQUENCIAL_PRODUTO, TIPO_PADRAO, DESCRICAO, REFERENCIA) VALUES
+  (8401, 8401, 'Q', 'pH', '5,4 a 5,8'),
+  (8402, 8401, 'Q', 'Temperatura de expedicao', 'ate 4 C'),
+  (8403, 8401, 'M', 'Salmonella sp', 'Ausencia em 25 g'),
+  (8404, 8401, 'M', 'E. coli', 'ate 100 UFC/g');
+
+INSERT OR IGNORE INTO "TARVO_VEN.TABELA_NUTRICIONAL" (ID_TABELA_NUTRICIONAL, SEQUENCIAL_PRODUTO, DESCRICAO, QUANTIDADE, PERCENTUAL_DIARIO) VALUES
+  (8401, 8401, 'Valor energetico', '219 kcal', '11%'),
+  (8402, 8401, 'Proteinas', '20 g', '27%'),
+  (8403, 8401, 'Gorduras totais', '15 g', '27%'),
+  (8404, 8401, 'Gorduras saturadas', '6 g', '27%'),
+  (8405, 8401, 'Sodio', '60 mg', '3%');
+
+INSERT OR IGNORE INTO "TARVO_VEN.PRODUTO_EAN" (ID_PRODUTO_EAN, SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, PADRAO, CODIGO_EAN) VALUES
+  (8401, 8401, 27, '13', '7890000084015'),
+  (8402, 8401, 27, '14', '17890000084012');
+
+INSERT OR IGNORE INTO "TARVO_PCP.REVISAO_FICHA_TECNICA" (ID_REVISAO_FICHA_TECNICA, SEQUENCIAL_PRODUTO, NUMERO_REVISAO, DATA_REVISAO, DESCRITIVO) VALUES
+  (8401, 8401, 1, 45323, 'Validade de 45 para 60 dias, nova temperatura');

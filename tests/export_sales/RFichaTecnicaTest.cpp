@@ -1,0 +1,251 @@
+// The technical sheet: its pages hold each block's texts in order, folded
+// nutrition rows, the packaging photo rules and the revision row of a product
+// without revisions; the actions refuse a missing product or layout; the PDF is
+// written into the form's working folder under the product's key.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+
+#include "export_sales/U_RFichaTecnica.h"
+#include "framework/U_Preview.h"
+#include "framework/U_TARVO.h"
+#include "platform/sys/Abort.h"
+#include "tests/framework/LibraryFixture.h"
+
+namespace {
+
+using U_RFichaTecnica::TF_RFichaTecnica;
+using U_RFichaTecnica::TLayoutType;
+
+QByteArray Jpeg() {
+    QImage imagem(8, 8, QImage::Format_RGB32);
+    imagem.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "JPEG");
+    return bytes;
+}
+
+TEST(RFichaTecnica, MemoHeightCountsRowsPerLine) {
+    const struct {
+        QString texto;
+        double altura;
+    } casos[] = {
+        {QString(151, u'x'), 0.3334},
+        {QString(150, u'x'), 0.1667},
+        {QStringLiteral("0123456789\n0123456789"), 0.3334},
+        {QString(), 0},
+        {QStringLiteral("\n\n"), 0},
+        {QStringLiteral("abc\r\n\r\nabc"), 0.3334},
+    };
+    for (const auto& c : casos)
+        EXPECT_NEAR(U_RFichaTecnica::retornaTamanhoMemo(c.texto, 150, 0.1667), c.altura, 1e-9) << c.texto.size();
+}
+
+TEST(RFichaTecnica, PictureKindFollowsTheUpperCasedExtension) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"FOTO.Jpg", "JPEG"}, {"a.jpeg", "JPEG"}, {"b.BMP", "Bitmap"}, {"c.gif", "GIF"},
+        {"d.Ico", "Icon"},    {"e.png", "PNG"},   {"foto.tif", "MetaFile"}, {"semextensao", "MetaFile"}};
+    for (const auto& [nome, tipo] : casos) EXPECT_EQ(U_RFichaTecnica::TipoImagem(nome), tipo) << nome;
+}
+
+class RFichaTecnicaTest : public LibraryFixture {
+protected:
+    void SetUp() override {
+        LibraryFixture::SetUp();
+        fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 25}, {"RAZAO_SOCIAL", u"FRIGORIFICO 25"}});
+        fx.Insert("TARVO.USUARIO_EMPRESA", {{"USERNAME", u"DEMO"}, {"CODIGO_EMPRESA", 25}});
+        SetCompany(25);
+        Produto(184, 1840, QStringLiteral("PICANHA BOVINA RESFRIADA"));
+        for (int i = 1; i <= 5; ++i)
+            fx.Insert("TARVO_VEN.TABELA_NUTRICIONAL", {{"ID_TABELA_NUTRICIONAL", i}, {"SEQUENCIAL_PRODUTO", 184},
+                                                         {"DESCRICAO", QStringLiteral("NUTRIENTE %1").arg(i)},
+                                                         {"QUANTIDADE", QStringLiteral("%1 g").arg(i)}});
+        fx.Insert("TARVO_PCP.PADRAO_PRODUTO", {{"ID_PADRAO_PRODUTO", 2}, {"SEQUENCIAL_PRODUTO", 184}, {"TIPO_PADRAO", QStringLiteral("M")},
+                                               {"DESCRICAO", QStringLiteral("SALMONELLA")}, {"REFERENCIA", QStringLiteral("AUSENTE")}});
+        fx.Insert("TARVO_PCP.PADRAO_PRODUTO", {{"ID_PADRAO_PRODUTO", 1}, {"SEQUENCIAL_PRODUTO", 184}, {"TIPO_PADRAO", QStringLiteral("Q")},
+                                               {"DESCRICAO", QStringLiteral("PH")}, {"REFERENCIA", QStringLiteral("5,4 A 5,8")}});
+        Foto(1, 184, "PR", QStringLiteral("FOTO PRODUTO"), QStringLiteral("FOTO.Jpg"));
+        Foto(2, 184, "EP", QStringLiteral("FOTO PRIMARIA"), QStringLiteral("prim.jpg"));
+        Foto(3, 184, "ES", QStringLiteral("FOTO SECUNDARIA"), QStringLiteral("sec.jpg"));
+        tela = new TF_RFichaTecnica();
+    }
+    void TearDown() override {
+        tela->Free();
+        LibraryFixture::TearDown();
+    }
+
+    void Produto(int seq, int codigo, const QString& descricao) {
+        fx.Insert("TARVO_VEN.PRODUTO", {{"SEQUENCIAL_PRODUTO", seq}, {"CODIGO_PRODUTO", codigo}, {"DESCRICAO", descricao},
+                                        {"CARACTERISTICA_PRODUTO", u"COR VERMELHO CEREJA"}});
+    }
+    void Foto(int id, int seq, const char* tipo, const QString& descricao, const QString& nome) {
+        fx.Insert("TARVO_PCP.IMAGENS_FICHA_TECNICA", {{"ID_IMAGEM_FICHA_TECNICA", id}, {"SEQUENCIAL_PRODUTO", seq},
+                                                       {"TIPO_IMAGEM", QString::fromLatin1(tipo)}, {"DESCRICAO", descricao},
+                                                       {"NOME_ARQUIVO", nome}, {"ARQUIVO", db::Value::Blob(Jpeg())}});
+    }
+    // Every line of every page, in the order placed.
+    QStringList Textos(report::Report& r) {
+        QStringList t;
+        const report::Document d = r.Prepare();
+        for (const report::Page& p : d.AllPages()) t += p.Texts();
+        return t;
+    }
+    static const report::Item* ImagemDe(const report::Document& d) {
+        for (const report::Page& p : d.AllPages())
+            for (const report::Item& i : p.items)
+                if (i.kind == report::Item::Kind::Image && i.rect.width() == 60) return &i;
+        return nullptr;
+    }
+
+    TF_RFichaTecnica* tela = nullptr;
+};
+
+TEST_F(RFichaTecnicaTest, CommercialSheetGoesToThePdfNamedByTheKey) {
+    const QString pdf = tela->gerarPDF(184, TLayoutType::ltComercial);
+    EXPECT_TRUE(pdf.endsWith(QStringLiteral("/Produto184.pdf"))) << pdf.toStdString();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+
+    const QStringList t = Textos(tela->ppRelatorio);
+    EXPECT_TRUE(t.contains(u"PICANHA BOVINA RESFRIADA"));
+    EXPECT_TRUE(t.contains(u"1840"));
+    // Quality and microbiological standards each under their own title.
+    EXPECT_EQ(t.mid(t.indexOf(u"CARACTERÍSTICAS DA QUALIDADE"), 3),
+              QStringList({"CARACTERÍSTICAS DA QUALIDADE", "PH", "5,4 A 5,8"}));
+    EXPECT_EQ(t.mid(t.indexOf(u"PADRÃO MICROBIOLÓGICO"), 3), QStringList({"PADRÃO MICROBIOLÓGICO", "SALMONELLA", "AUSENTE"}));
+    // Five nutrition rows fold into three lines: 1|4, 2|5, 3.
+    QList<qsizetype> ordem;
+    for (int i : {1, 4, 2, 5, 3}) ordem << t.indexOf(QStringLiteral("NUTRIENTE %1").arg(i));
+    EXPECT_FALSE(ordem.contains(-1));
+    EXPECT_TRUE(std::is_sorted(ordem.begin(), ordem.end())) << t.join(u'|').toStdString();
+    // Without revisions the header shows revision 0.
+    EXPECT_TRUE(t.contains(u"000"));
+    // Empty packaging texts: the primary photos go, the secondary ones stay.
+    EXPECT_FALSE(t.contains(u"FOTO PRIMARIA"));
+    EXPECT_TRUE(t.contains(u"FOTO SECUNDARIA"));
+    EXPECT_TRUE(t.contains(u"FOTO PRODUTO"));
+    EXPECT_TRUE(t.contains(u"COR VERMELHO CEREJA"));
+    // FOTO.Jpg is read as a JPEG picture.
+    const report::Document d = tela->ppRelatorio.Prepare();
+    const report::Item* foto = ImagemDe(d);
+    ASSERT_NE(foto, nullptr);
+    EXPECT_FALSE(foto->image.isNull());
+}
+
+TEST_F(RFichaTecnicaTest, RdLayoutWithoutRevisionsPrintsTheInclusionRow) {
+    tela->gerarPDF(184, TLayoutType::ltPD);
+    const QStringList t = Textos(tela->ppRelatorio);
+    const qsizetype revisao = t.indexOf(u"REVISÃO");
+    ASSERT_GE(revisao, 0);
+    const qsizetype zero = t.indexOf(u"000", revisao);
+    ASSERT_GE(zero, 0);
+    EXPECT_EQ(t.value(zero + 1), u"INCLUSÃO");
+}
+
+TEST_F(RFichaTecnicaTest, ProductsOfKeyListOnePrintAfterTheChosenOneEachOnItsPages) {
+    Produto(185, 1850, QStringLiteral("ALCATRA BOVINA"));
+    U_TARVO::ApagaClausulaIn(1);
+    U_TARVO::InsereClausulaIn(1, 185);
+    tela->gerarPDF(184, TLayoutType::ltComercial);
+    const report::Document d = tela->ppRelatorio.Prepare();
+    ASSERT_GE(d.PageCount(), 2);
+    EXPECT_TRUE(d.Pages(0).Contains(QStringLiteral("PICANHA BOVINA RESFRIADA")));
+    EXPECT_TRUE(d.Pages(d.PageCount() - 1).Contains(QStringLiteral("ALCATRA BOVINA")));
+    EXPECT_FALSE(d.Pages(0).Contains(QStringLiteral("ALCATRA BOVINA")));
+}
+
+TEST_F(RFichaTecnicaTest, ActionRefusesMissingProductOrLayoutAndPreviewsEachTickedLayout) {
+    dialogs.ExpectMessage("Atenção! É necessário informar um produto. Por favor verifique!");
+    tela->B_Visualiza->Click();
+
+    tela->setSequencialProduto(184);
+    tela->chkComercial->SetChecked(false);
+    dialogs.ExpectMessage("Atenção! É necessário selecionar ao menos uma opção de Relatório. Por favor verifique!");
+    tela->B_Visualiza->Click();
+
+    tela->chkComercial->SetChecked(true);
+    tela->chkFiscal->SetChecked(true);
+    QStringList mostrados;
+    for (int i = 0; i < 2; ++i)
+        dialogs.ExpectModal("F_Preview", [&](ui::Form& f) {
+            mostrados << QString::number(static_cast<U_Preview::TF_Preview&>(f).ppViewer1->PageCount());
+            f.Close();
+        });
+    tela->B_Visualiza->Click();
+    EXPECT_EQ(mostrados.size(), 2);
+    EXPECT_EQ(tela->tipoRelatorio, u"I");
+    EXPECT_TRUE(Textos(tela->ppReportFiscal).contains(u"1840 - PICANHA BOVINA RESFRIADA"));
+}
+
+TEST_F(RFichaTecnicaTest, UnknownProductCodeWarnsAndClearsTheProduct) {
+    tela->setSequencialProduto(184);
+    tela->edtProduto->SetText(QStringLiteral("9999"));
+    dialogs.ExpectMessage("ATENÇÃO! Produto não localizado.");
+    EXPECT_THROW(tela->edtProdutoExit(tela), Abort);
+    EXPECT_EQ(tela->vSequencialProduto.AsFloat(), 0);
+
+    tela->edtProduto->SetText(QStringLiteral("1840"));
+    tela->edtProdutoExit(tela);
+    EXPECT_EQ(tela->vSequencialProduto.AsFloat(), 184);
+    EXPECT_EQ(tela->lblNomeProduto->text(), u"PICANHA BOVINA RESFRIADA");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RFichaTecnicaTest, RevisionsFollowTheInclusionRowWithTheirTextsJoined) {
+    const struct {
+        int id, numero;
+        const char* texto;
+    } revisoes[] = {{1, 2, "NOVA FOTO"}, {2, 1, "PESO, VALIDADE"}, {3, 1, "ROTULO"}};
+    for (const auto& r : revisoes)
+        fx.Insert("TARVO_PCP.REVISAO_FICHA_TECNICA", {{"ID_REVISAO_FICHA_TECNICA", r.id}, {"SEQUENCIAL_PRODUTO", 184},
+                                                       {"NUMERO_REVISAO", r.numero},
+                                                       {"DESCRITIVO", QString::fromLatin1(r.texto)}});
+    tela->gerarPDF(184, TLayoutType::ltPD);
+    const QStringList t = Textos(tela->ppRelatorio);
+    EXPECT_TRUE(t.contains(QStringLiteral("002"))) << "the header shows the highest revision";
+    const qsizetype inclusao = t.indexOf(QStringLiteral("INCLUSÃO"));
+    ASSERT_GE(inclusao, 0);
+    EXPECT_EQ(t.mid(inclusao + 1, 4),
+              QStringList({"001", "PESO; VALIDADE;ROTULO", "002", "NOVA FOTO"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Sheet 7 of product 184 holds a film and sheet 8, which holds a box and a
+// material that is no packaging.
+TEST_F(RFichaTecnicaTest, FactoryLayoutListsThePackagingMaterialsOfTheWholeSheetTree) {
+    Run(QStringLiteral("UPDATE TARVO_VEN.PRODUTO SET ID_FICHA_TECNICA = 7 WHERE SEQUENCIAL_PRODUTO = 184"));
+    const struct {
+        int codigo;
+        const char *nome, *especie, *tipo;
+    } materiais[] = {{900, "FILME TERMOENCOLHIVEL", "E", "P"}, {901, "CAIXA PAPELAO", "E", "S"}, {902, "SAL GROSSO", "I", "P"}};
+    for (const auto& m : materiais)
+        fx.Insert("TARVO_MAT.MATERIAL", {{"CODIGO_MATERIAL", m.codigo}, {"NOME", QString::fromLatin1(m.nome)},
+                                         {"ESPECIE", QString::fromLatin1(m.especie)}, {"TIPO_EMBALAGEM", QString::fromLatin1(m.tipo)}});
+    const int itens[][4] = {{1, 7, 0, 900}, {2, 7, 8, 0}, {3, 8, 0, 901}, {4, 8, 0, 902}};
+    for (const auto& i : itens)
+        fx.Insert("TARVO_PCP.FICHA_TECNICA_ITEM", {{"ID_FICHA_TECNICA_ITEM", i[0]}, {"ID_FICHA_TECNICA", i[1]},
+                                                   {"ID_FICHA_TECNICA_COMPONENTE", i[2] ? db::Value(i[2]) : db::Value()},
+                                                   {"CODIGO_MATERIAL", i[3] ? db::Value(i[3]) : db::Value()}});
+    tela->gerarPDF(184, TLayoutType::ltFabrica);
+    const QStringList fabrica = Textos(tela->ppRelatorio);
+    EXPECT_TRUE(fabrica.contains(QStringLiteral("FILME TERMOENCOLHIVEL")));
+    EXPECT_TRUE(fabrica.contains(QStringLiteral("CAIXA PAPELAO")));
+    EXPECT_FALSE(fabrica.contains(QStringLiteral("SAL GROSSO")));
+    EXPECT_LT(fabrica.indexOf(QStringLiteral("FILME TERMOENCOLHIVEL")), fabrica.indexOf(QStringLiteral("CAIXA PAPELAO")));
+
+    tela->gerarPDF(184, TLayoutType::ltComercial);
+    EXPECT_FALSE(Textos(tela->ppRelatorio).contains(QStringLiteral("FILME TERMOENCOLHIVEL")));
+}
+
+}  // namespace
