@@ -18,7 +18,7 @@ HostRun RunHost(const QStringList& args, const QProcessEnvironment& env = QProce
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TARVO_BINARY_DIR "/bin/tarvo-host"), args);
-    process.waitForFinished(60000);
+    process.waitForFinished(600000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }

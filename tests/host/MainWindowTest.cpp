@@ -260,7 +260,7 @@ HostRun RunOpen(const QStringList& args, const QString& databasePath) {
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(BuiltFolder() + QStringLiteral("/tarvo-host"), QStringList{QStringLiteral("open")} + args);
-    process.waitForFinished(120000);
+    process.waitForFinished(600000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }

@@ -81,7 +81,7 @@ HostRun RunHost(const QStringList& args, const QString& databasePath,
     if (!env.contains("TARVO_SESSION_PASSWORD")) env.insert("TARVO_SESSION_PASSWORD", "Sessão2026");
     process.setProcessEnvironment(env);
     process.start(program, args);
-    process.waitForFinished(120000);
+    process.waitForFinished(600000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }

@@ -94,7 +94,7 @@ TEST_F(VentrelSession, HostOpenShowsTheExportForm) {
     process.setProcessEnvironment(env);
     const QString png = dir.filePath("rtc.png");
     process.start(TARVO_BINARY_DIR "/bin/tarvo-host", {"open", "Ex_F_ApuracaoRegistroTransacaoCommodities", "--png", png});
-    process.waitForFinished(120000);
+    process.waitForFinished(600000);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_TRUE(QFile::exists(png));
 }

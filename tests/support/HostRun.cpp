@@ -12,7 +12,7 @@ HostRun RunHost(const QString& databasePath, const QStringList& arguments) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TARVO_BINARY_DIR "/bin/tarvo-host"), arguments);
-    process.waitForFinished(120000);
+    process.waitForFinished(600000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }

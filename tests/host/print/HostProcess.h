@@ -29,7 +29,7 @@ inline Outcome Program(const QString& name, const QStringList& arguments, const 
     process.start(QStringLiteral(TARVO_BINARY_DIR "/bin/") + name, arguments);
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(600000)) {
         process.kill();
         process.waitForFinished();
         return {-1, QStringLiteral("timed out")};

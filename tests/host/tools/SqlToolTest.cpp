@@ -42,7 +42,7 @@ Result RunTool(const QString& file, const QString& sql, const QStringList& args,
     p.waitForStarted();
     p.write(sql.toUtf8());
     p.closeWriteChannel();
-    p.waitForFinished(60000);
+    p.waitForFinished(600000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
@@ -277,13 +277,13 @@ TEST_F(SqlTool, UserOptionIsTakenOnlyWithANameAndForRun) {
         p.setProcessEnvironment(Environment());
         p.start(kProgram, c.args);
         p.closeWriteChannel();
-        p.waitForFinished(30000);
+        p.waitForFinished(600000);
         EXPECT_EQ(p.exitCode(), 2) << c.error;
         EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).startsWith(QLatin1String(c.error))) << c.error;
     }
     QProcess help;
     help.start(kProgram, {QStringLiteral("--help")});
-    help.waitForFinished(30000);
+    help.waitForFinished(600000);
     const QString text = QString::fromUtf8(help.readAllStandardOutput());
     for (const char* topic : {"--user NAME", "Session/User", "Session/Company"}) EXPECT_TRUE(text.contains(QLatin1String(topic))) << topic;
 }

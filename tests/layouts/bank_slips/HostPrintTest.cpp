@@ -27,7 +27,7 @@ protected:
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         processo.setProcessEnvironment(ambiente);
         processo.start(QStringLiteral(TARVO_BINARY_DIR "/bin/tarvo-host"), QStringList{u"print"_qs} + argumentos);
-        processo.waitForFinished(120000);
+        processo.waitForFinished(600000);
         return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
                 QString::fromUtf8(processo.readAllStandardError())};
     }

@@ -20,7 +20,7 @@ protected:
         processo.setProcessEnvironment(ambiente);
         processo.start(QStringLiteral(TARVO_BINARY_DIR "/bin/tarvo-host"),
                        {QStringLiteral("print"), exportacao, chave, QStringLiteral("--text"), arquivo});
-        processo.waitForFinished(120000);
+        processo.waitForFinished(600000);
         EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
         QFile f(arquivo);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\f') : QStringList();

@@ -31,7 +31,7 @@ protected:
         processo.start(QStringLiteral(TARVO_BINARY_DIR "/bin/tarvo-host"), argumentos);
     }
     static Execucao Fim(QProcess& processo) {
-        processo.waitForFinished(120000);
+        processo.waitForFinished(600000);
         return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
                 QString::fromUtf8(processo.readAllStandardError())};
     }

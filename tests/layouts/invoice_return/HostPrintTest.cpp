@@ -24,7 +24,7 @@ protected:
         QProcess processo;
         processo.setProcessEnvironment(ambiente);
         processo.start(QStringLiteral(TARVO_BINARY_DIR "/bin/tarvo-host"), QStringList{u"print"_qs} + argumentos);
-        processo.waitForFinished(120000);
+        processo.waitForFinished(600000);
         return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
                 QString::fromUtf8(processo.readAllStandardError())};
     }

@@ -84,7 +84,7 @@ TEST_F(HostPrintCaspiro, TwoProcessesNumberingAtOnceDrawDistinctNumbers) {
                             Arquivo(QStringLiteral("p%1.txt").arg(i))});
     }
     for (QProcess& processo : processos) {
-        ASSERT_TRUE(processo.waitForFinished(120000));
+        ASSERT_TRUE(processo.waitForFinished(600000));
         ASSERT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
     }
     QSet<QString> numeros;

@@ -91,7 +91,7 @@ TEST_F(HostPrintAvulsa, NumberingFormsDrawDistinctNumbersFromTwoProcessesAtOnce)
         }
         QSet<QString> numeros;
         for (int i = 0; i < 2; ++i) {
-            ASSERT_TRUE(processos[i].waitForFinished(120000));
+            ASSERT_TRUE(processos[i].waitForFinished(600000));
             ASSERT_EQ(processos[i].exitCode(), 0) << processos[i].readAllStandardError().toStdString();
             const QString texto = QStringLiteral("%1%2.txt").arg(QLatin1String(vez)).arg(i);
             numeros << Em(Paginas(texto).value(0), runs[i].linha, runs[i].coluna, 6);

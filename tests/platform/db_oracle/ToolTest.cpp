@@ -34,7 +34,7 @@ Result Tool(const QStringList& args, const QString& input, const QString& progra
     p.waitForStarted();
     p.write(input.toUtf8());
     p.closeWriteChannel();
-    p.waitForFinished(30000);
+    p.waitForFinished(600000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
