@@ -303,6 +303,13 @@ void LevelGrid::AppendChildren(std::vector<LevelRow>& out, int level, int record
     for (int child : children) AppendRecord(out, level + 1, child, depth);
 }
 
+LevelColumn* LevelGrid::ColumnByField(int level, const QString& field) {
+    if (level < 0 || level >= LevelCount()) return nullptr;
+    for (LevelColumn& c : levels_[std::size_t(level)].columns)
+        if (c.field.compare(field, Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
 void LevelGrid::Rebuild() {
     const QScopedValueRollback guard(rebuilding_, true);
     model_->beginResetModel();

@@ -150,8 +150,11 @@ bool IgualEmTodas(const QString& texto) {
 struct DemoOrdensVenda {
     explicit DemoOrdensVenda(Auditoria& a) : relogio(oracle::SessionSettings::Of(a.fx.Connection().Handle())->fixedNow) {
         QFile demo(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders.sql"));
-        if (demo.open(QIODevice::ReadOnly) && !a.fx.Count("TARVO_VEN.ORDEM_VENDA")) {
+        QFile destinos(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_destinations.sql"));
+        if (demo.open(QIODevice::ReadOnly) && destinos.open(QIODevice::ReadOnly) &&
+            !a.fx.Count("TARVO_VEN.ORDEM_VENDA")) {
             a.fx.Exec(QString::fromUtf8(demo.readAll()));
+            a.fx.Exec(QString::fromUtf8(destinos.readAll()));
             a.fx.Exec(QStringLiteral(R"(INSERT INTO "TARVO.USUARIO_EMPRESA" (USERNAME, CODIGO_EMPRESA) VALUES ('DEMO', 27);)"));
         }
         a.SetCompany(27);
