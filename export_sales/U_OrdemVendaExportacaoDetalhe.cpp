@@ -7,6 +7,7 @@
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/sys/Abort.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
@@ -284,6 +285,8 @@ const ui::FormTable& Componentes() {
         Comando("b_AdicionaDesconto", "Inclui Item", "TabFinanceiro"),
         Comando("b_ModificaDesconto", "Altera Item", "TabFinanceiro"),
         Comando("b_ExcluiDesconto", "Exclui Item", "TabFinanceiro"),
+        {.name = "edSaldo", .kind = ui::Kind::Edit, .parent = "TabFinanceiro", .caption = "Saldo", .width = 16,
+         .readOnly = true},
         {.name = "TabDocumentos", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Documentos",
          .arrange = ui::Arrange::Row},
         {.name = "btnImprimirDocumento", .kind = ui::Kind::Button, .parent = "TabDocumentos",
@@ -371,6 +374,12 @@ void Atribui(db::DataSet& d, const char* campo, const db::Value& valor) {
 
 void Limpa(db::DataSet& d, std::initializer_list<const char*> campos) {
     for (const char* c : campos) Atribui(d, c, db::Value());
+}
+
+// A column of the first row; 0 when the list is closed, empty or without it.
+double Primeiro(db::Query& q, const char* campo) {
+    db::Field* f = q.Active() && !q.IsEmpty() ? q.FindField(QString::fromLatin1(campo)) : nullptr;
+    return f ? f->AsFloat() : 0;
 }
 
 int Parametro(db::Query& q, const char* campo) {
@@ -513,6 +522,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     b_adiciona = b.Get<ui::Button>(QStringLiteral("b_adiciona"));
     b_modifica = b.Get<ui::Button>(QStringLiteral("b_modifica"));
     b_exclui = b.Get<ui::Button>(QStringLiteral("b_exclui"));
+    edSaldo = b.Get<ui::Edit>(QStringLiteral("edSaldo"));
     dbeDestinoAbate = b.Get<ui::DBEdit>(QStringLiteral("dbeDestinoAbate"));
     btnDestinoAbate = b.Get<ui::SpeedButton>(QStringLiteral("btnDestinoAbate"));
     dbeNumeroProforma = b.Get<ui::DBEdit>(QStringLiteral("dbeNumeroProforma"));
@@ -730,6 +740,15 @@ void TF_OrdemVendaExportacaoDetalhe::HabilitaCamposProforma() {
     Libera(*SpeedButton9, !cliente);
 }
 
+// The invoices' total in the sale currency, as the invoice grid's footer sums it.
+double TF_OrdemVendaExportacaoDetalhe::SomaVendaInvoices() {
+    db::Field* valor = Q_Invoice->Active() ? Q_Invoice->FindField(QStringLiteral("VALOR_MOEDA_VENDA")) : nullptr;
+    double soma = 0;
+    if (valor)
+        for (int r = 0; r < Q_Invoice->RecordCount(); ++r) soma += Q_Invoice->ValueAt(r, *valor).AsFloat();
+    return soma;
+}
+
 void TF_OrdemVendaExportacaoDetalhe::LegendasValorInvoice() {
     db::DataSet& ordem = Tabela();
     const std::pair<const char*, const char*> colunas[] = {{"VALOR_MOEDA_NACIONAL", "CIFRA_MOEDA_NACIONAL"},
@@ -938,6 +957,11 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(QObject*) {
                    {{"id_ordem_venda", id},
                     {"id_invoice", db::Value()},
                     {"utiliza_valor_base_fob", Parametro(*Q_ParametroExportacao, "UTILIZA_VALOR_BASE_FOB")}});
+            // Under the integration without invoice editing, only existing
+            // invoices may still be opened.
+            if (Parametro(*Q_ParametroExportacao, "UTILIZA_INTEGRACAO_OSGT") == 1 &&
+                Parametro(*Q_ParametroExportacao, "OSGT_PERMITE_EDITAR_INVOICE") == 0)
+                Libera(*b_modifica, Q_Invoice->Active() && !Q_Invoice->IsEmpty());
             Reabre(*Q_Container, {{"id_ordem_venda", id}});
             Reabre(*Q_ContainerProduto, {{"id_ordem_venda", id}});
             abriuInvoice = true;
@@ -947,6 +971,8 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(QObject*) {
             for (db::Query* q : {Q_Desconto.get(), Q_ContratoCambio.get(), Q_ResumoFinanceiro.get(),
                                  Q_TitulosPagarJurosContrato.get()})
                 Reabre(*q, {{"id_ordem_venda", id}});
+            edSaldo->SetText(text::FormatFloat(QStringLiteral(",0.00"), SomaVendaInvoices() - Primeiro(
+                                                                           *Q_ContratoCambio, "VALOR_TOTAL_APLICADO")));
             abriuFinanceiro = true;
         }
     } else if (aba == TabDocumentos) {

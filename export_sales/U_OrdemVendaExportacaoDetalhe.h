@@ -86,6 +86,8 @@ public:
     ui::Button* b_adiciona;
     ui::Button* b_modifica;
     ui::Button* b_exclui;
+    // The order's sale total less what exchange contracts cover.
+    ui::Edit* edSaldo;
     ui::GroupBox* gbComissao;
     ui::DBEdit* dbeCodigoAgente;
     ui::SpeedButton* b_agente;
@@ -198,6 +200,7 @@ private:
     // The value columns follow the company's pricing: on the FOB base, or the
     // sale price typed directly.
     void ConfiguraColunasValor();
+    double SomaVendaInvoices();
     // The value columns of the invoices carry the symbols of their currencies.
     void LegendasValorInvoice();
     // The OSGT header controls and the editing the integration allows.

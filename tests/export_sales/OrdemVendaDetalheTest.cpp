@@ -7,6 +7,7 @@
 
 #include "OrdemVendaFixture.h"
 #include "platform/db/Field.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 
@@ -468,6 +469,24 @@ TEST_F(OrdemVendaDetalhe, CountrySettlesTheSlaughterDestination) {
             for (const char* campo : {"CODIGO_PAIS", "DESCRICAO_PAIS", "ID_DESTINO_ABATE", "DESCRICAO_DESTINO_ABATE"})
                 EXPECT_TRUE(o.FieldByName(campo).IsNull()) << campo;
             Desiste(d);
+        });
+    });
+}
+
+// The finance tab's balance: the invoices' sale total less what the exchange
+// contracts cover.
+TEST_F(OrdemVendaDetalhe, FinanceBalanceIsTheSaleTotalLessTheContracts) {
+    Parametro("ATIVA_CONTROLE_FINANCEIRO_OP", 1);
+    for (int i : {1, 2}) fx.Insert("TARVO_VEN.INVOICE", {{"ID_INVOICE", i}, {"ID_ORDEM_VENDA", 100}});
+    ComLista([&](TF_OrdemVendaExportacao& lista) {
+        Detalhe& f = *lista.F_OrdemVendaExportacaoDetalhe;
+        f.Q_Invoice->SQL().Assign({"SELECT ID_INVOICE, 1500.5 VALOR_MOEDA_VENDA FROM TARVO_VEN.INVOICE",
+                                   " WHERE ID_ORDEM_VENDA = :id_ordem_venda"});
+        f.Q_ContratoCambio->SQL().Assign(
+            {"SELECT 1000 VALOR_TOTAL_APLICADO FROM DUAL WHERE :id_ordem_venda IS NOT NULL"});
+        NoRegistro(lista, 100, [&](Detalhe& d) {
+            Mostra(d, d.TabFinanceiro);
+            EXPECT_EQ(d.edSaldo->Text(), text::FormatFloat(",0.00", 2001));
         });
     });
 }
