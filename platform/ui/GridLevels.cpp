@@ -568,6 +568,8 @@ QModelIndex LevelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     const int step = action == MoveNext ? 1 : -1;
     const int columns = model_->columnCount();
     QModelIndex at = currentIndex();
+    // An empty grid (its datasets closed or without rows) has no cell to go to.
+    if (rows_.empty()) return at;
     int row = at.isValid() ? at.row() : 0, column = at.isValid() ? at.column() : -1;
     for (int tries = 0; tries < columns * 4 + 4; ++tries) {
         column += step;

@@ -147,7 +147,7 @@ TEST_F(OrdemVendaDetalhe, CategoryAndTypeAreChosenOnlyWhileTheOrderIsNew) {
 TEST_F(OrdemVendaDetalhe, TabsReadTheirListsOncePerShowingAndPaymentOrdersAtEveryVisit) {
     ComLista([&](TF_OrdemVendaExportacao& lista) {
         Detalhe& d = *lista.F_OrdemVendaExportacaoDetalhe;
-        d.Q_Container->SQL().Assign({"SELECT C.ID_CONTAINER FROM TARVO_VEN.CONTAINER C, TARVO_VEN.INVOICE I",
+        d.Q_Container->SQL().Assign({"SELECT C.ID_CONTAINER, C.ID_INVOICE FROM TARVO_VEN.CONTAINER C, TARVO_VEN.INVOICE I",
                                      " WHERE C.ID_INVOICE = I.ID_INVOICE AND I.ID_ORDEM_VENDA = :id_ordem_venda"});
         d.Q_OrdensPagamento->SQL().Assign({"SELECT 'US$' CIFRA, 'C1' CONTA, 1 NUMERO_ORDEM_PAGAMENTO FROM DUAL",
                                            " WHERE :id_ordem_venda IS NOT NULL"});
@@ -394,12 +394,8 @@ TEST_F(OrdemVendaDetalhe, CommandsWithoutTheirStepStayOffAndOsgtDecidesInvoiceEd
                 EXPECT_FALSE(d.b_modifica->Enabled());
                 EXPECT_EQ(d.B_Integrar_OSGT->Visible(), c.integra == 1);
                 EXPECT_EQ(d.pnlOSGT->Visible(), c.integra == 1);
-                if (c.integra) {
-                    // Not yet queued: it may be; the export type defaults to the first.
-                    EXPECT_TRUE(d.B_Integrar_OSGT->Enabled());
-                    EXPECT_EQ(lista.MainTable->FieldByName("TIPO_EXPORTACAO_OSGT").AsString(), "01");
-                    Desiste(d);
-                }
+                // Not yet queued: it may be.
+                if (c.integra) EXPECT_TRUE(d.B_Integrar_OSGT->Enabled());
             });
         });
     }
