@@ -395,7 +395,9 @@ TEST_F(OrdemVendaDetalhe, CommandsWithoutTheirStepStayOffAndOsgtDecidesInvoiceEd
                 EXPECT_EQ(d.B_Integrar_OSGT->Visible(), c.integra == 1);
                 EXPECT_EQ(d.pnlOSGT->Visible(), c.integra == 1);
                 // Not yet queued: it may be.
-                if (c.integra) EXPECT_TRUE(d.B_Integrar_OSGT->Enabled());
+                if (c.integra) {
+                    EXPECT_TRUE(d.B_Integrar_OSGT->Enabled());
+                }
             });
         });
     }
