@@ -276,6 +276,65 @@ bool PermiteAlterarProforma(double idOrdemVenda) {
     return Primeiro(*q).AsInteger() == 0;
 }
 
+std::vector<std::pair<db::Value, QString>> DestinosAbatePais(const db::Value& codigoPais) {
+    auto q = Consulta({QStringLiteral("SELECT D.ID_DESTINO_ABATE, D.DESCRICAO"),
+                       QStringLiteral("  FROM TARVO_PEC.DESTINO_ABATE_PAIS DP, TARVO_PEC.DESTINO_ABATE D, TARVO_FIS.PAIS P"),
+                       QStringLiteral(" WHERE D.ATIVO = 1 AND D.ID_DESTINO_ABATE = DP.ID_DESTINO_ABATE"),
+                       QStringLiteral("   AND P.ID_PAIS = DP.ID_PAIS AND P.CODIGO_PAIS = :CODIGO_PAIS")});
+    q->ParamByName(QStringLiteral("CODIGO_PAIS")).SetValue(codigoPais);
+    std::vector<std::pair<db::Value, QString>> destinos;
+    for (q->Open(); !q->Eof(); q->Next()) destinos.emplace_back(q->Fields(0).Value(), q->Fields(1).AsString());
+    return destinos;
+}
+
+std::optional<DestinoAbate> DestinoAbateDoPais(const db::Value& idDestino, const db::Value& codigoPais) {
+    auto q = Consulta({QStringLiteral("SELECT D.DESCRICAO, D.EXIGE_CONTROLE_CONTRA_MARCA, D.VOLUME_MAXIMO_CONTRA_MARCA,"),
+                       QStringLiteral("       D.PESO_MAXIMO_CONTRA_MARCA"),
+                       QStringLiteral("  FROM TARVO_PEC.DESTINO_ABATE D"),
+                       QStringLiteral(" WHERE D.ID_DESTINO_ABATE = :ID_DESTINO_ABATE AND D.TIPO_DESTINO = 'D'"),
+                       QStringLiteral("   AND NVL(D.ATIVO, 1) = 1"),
+                       QStringLiteral("   AND EXISTS (SELECT 1 FROM TARVO_PEC.DESTINO_ABATE_PAIS DP, TARVO_FIS.PAIS P"),
+                       QStringLiteral("                WHERE DP.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE"),
+                       QStringLiteral("                  AND P.ID_PAIS = DP.ID_PAIS AND P.CODIGO_PAIS = :CODIGO_PAIS)")});
+    q->ParamByName(QStringLiteral("ID_DESTINO_ABATE")).SetValue(idDestino);
+    q->ParamByName(QStringLiteral("CODIGO_PAIS")).SetValue(codigoPais);
+    q->Open();
+    if (q->IsEmpty()) return std::nullopt;
+    return DestinoAbate{q->Fields(0).Value(), q->Fields(1).Value(), q->Fields(2).Value(), q->Fields(3).Value()};
+}
+
+double PercentualAdiantamento(const QString& codigoFormaPagamento) {
+    auto q = Consulta({QStringLiteral("SELECT PERCENTUAL_ADIANTAMENTO FROM TARVO_VEN.FORMA_PAGAMENTO_EXPORTACAO"),
+                       QStringLiteral(" WHERE CODIGO_FORMA_PAGAMENTO = :CODIGO_FORMA_PAGAMENTO")});
+    q->ParamByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).SetAsString(codigoFormaPagamento);
+    return Primeiro(*q).AsFloat();
+}
+
+QStringList SugestoesTexto(const char* coluna, double empresa) {
+    const QString c = QString::fromLatin1(coluna);
+    auto q = Consulta({
+        QStringLiteral("SELECT TEXTO FROM ("),
+        QStringLiteral("  SELECT TEXTO, PADRAO, ULTIMA FROM ("),
+        QStringLiteral("    SELECT TRIM(O.%1) TEXTO, 0 PADRAO, MAX(O.DATA_CRIACAO) ULTIMA").arg(c),
+        QStringLiteral("      FROM TARVO_VEN.ORDEM_VENDA O"),
+        QStringLiteral("     WHERE O.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(O.%1) IS NOT NULL").arg(c),
+        QStringLiteral("       AND NOT EXISTS (SELECT 1 FROM TARVO_VEN.PARAMETRO_EXPORTACAO P"),
+        QStringLiteral("                        WHERE P.CODIGO_EMPRESA = O.CODIGO_EMPRESA"),
+        QStringLiteral("                          AND P.%1 = TRIM(O.%1))").arg(c),
+        QStringLiteral("     GROUP BY TRIM(O.%1)").arg(c),
+        QStringLiteral("     ORDER BY MAX(O.DATA_CRIACAO) DESC)"),
+        QStringLiteral("   WHERE ROWNUM <= 30"),
+        QStringLiteral("  UNION ALL"),
+        QStringLiteral("  SELECT P.%1, 1, NULL FROM TARVO_VEN.PARAMETRO_EXPORTACAO P").arg(c),
+        QStringLiteral("   WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.%1 IS NOT NULL)").arg(c),
+        QStringLiteral(" ORDER BY PADRAO DESC, ULTIMA DESC"),
+    });
+    q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(empresa);
+    QStringList textos;
+    for (q->Open(); !q->Eof(); q->Next()) textos << q->Fields(0).AsString();
+    return textos;
+}
+
 int ContainersLiberadosFaturados(double idOrdemVenda) {
     auto q = Consulta({QStringLiteral("SELECT COUNT(*)"),
                        QStringLiteral("  FROM TARVO_VEN.CONTAINER C, TARVO_VEN.INVOICE I, TARVO_VEN.ORDEM_VENDA O"),

@@ -8,6 +8,9 @@
 // commits.
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/db/Value.h"
 
@@ -60,6 +63,25 @@ db::Value CifraMoedaNacional();
 bool AgentePossuiTipoComissao(double codigoAgente);
 // Whether no production table item refers to the order.
 bool PermiteAlterarProforma(double idOrdemVenda);
+
+// The active slaughter destinations of the country of that code (key and
+// description), in the order the database returns them.
+std::vector<std::pair<db::Value, QString>> DestinosAbatePais(const db::Value& codigoPais);
+// A destination market, active or without the flag, that serves the country of
+// that code: its description, counter-mark requirement and maximum volume and
+// weight; nullopt when it does not exist or serves another country.
+struct DestinoAbate {
+    db::Value descricao, exigeContraMarca, volumeMaximo, pesoMaximo;
+};
+std::optional<DestinoAbate> DestinoAbateDoPais(const db::Value& idDestino, const db::Value& codigoPais);
+
+// PERCENTUAL_ADIANTAMENTO of the payment form of that code; 0 when there is none.
+double PercentualAdiantamento(const QString& codigoFormaPagamento);
+// The texts offered for one of the order's texts VALIDITY, TEMPERATURE or PACKING
+// (the column comes from code, never from input): the company's own default first,
+// then the 30 texts its orders used most recently, newest first, leaving out the
+// default.
+QStringList SugestoesTexto(const char* coluna, double empresa);
 
 // Containers of the order's invoices released for shipping and billed ('F').
 int ContainersLiberadosFaturados(double idOrdemVenda);

@@ -6,6 +6,8 @@
 #include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
+#include "platform/sys/Abort.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
@@ -21,6 +23,13 @@ ui::ComponentDescription Campo(const char* nome, const char* legenda, const char
     return {.name = QString::fromLatin1(nome), .kind = ui::Kind::DBEdit, .parent = QString::fromLatin1(pai),
             .caption = QString::fromUtf8(legenda), .source = QStringLiteral("DS_MainTable"),
             .field = QString::fromLatin1(campo), .width = largura};
+}
+
+// The name a code of the header stands for, beside it.
+ui::ComponentDescription Descricao(const char* nome, const char* campo, int largura) {
+    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::DBEdit, .parent = QStringLiteral("pnlVenda"),
+            .source = QStringLiteral("DS_MainTable"), .field = QString::fromLatin1(campo), .width = largura,
+            .readOnly = true};
 }
 
 ui::ComponentDescription Texto(const char* nome, const char* legenda, const char* campo) {
@@ -47,9 +56,97 @@ ui::ComponentDescription Aba(const char* nome, const char* legenda, const char* 
             .caption = QString::fromUtf8(legenda), .fieldColumns = 2};
 }
 
+// A command button of a tab or of the header.
+ui::ComponentDescription Comando(const char* nome, const char* legenda, const char* pai) {
+    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::Button, .parent = QString::fromLatin1(pai),
+            .caption = QString::fromUtf8(legenda)};
+}
+
+ui::ComponentDescription Linha(const char* nome, const char* pai) {
+    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::Panel, .parent = QString::fromLatin1(pai),
+            .arrange = ui::Arrange::Row};
+}
+
+// A text of the conditions with the suggestions of the company's orders.
+ui::ComponentDescription Sugestao(const char* nome, const char* legenda, const char* campo) {
+    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::DBComboBox, .parent = QStringLiteral("TabCondicoes"),
+            .caption = QString::fromUtf8(legenda), .source = QStringLiteral("DS_MainTable"),
+            .field = QString::fromLatin1(campo), .width = 40};
+}
+
 ui::ComponentDescription Rotulo(const char* nome, const char* legenda, const char* pai) {
     return {.name = QString::fromLatin1(nome), .kind = ui::Kind::Label, .parent = QString::fromLatin1(pai),
             .caption = QString::fromUtf8(legenda)};
+}
+
+// The invoices of the order, under each its containers, under each container its
+// products.
+std::vector<ui::ColumnDescription> ColunasInvoice() {
+    using C = ui::ColumnDescription;
+    const QString valor = QStringLiteral(",0.00;(,0.00)"), tres = QStringLiteral(",0.000;(,0.000)");
+    return {
+        C{.field = "NUMERO_INVOICE", .title = "Invoice", .width = 14, .readOnly = true},
+        C{.field = "NUMERO_RESERVA", .title = "No. Reserva", .width = 12, .readOnly = true},
+        C{.field = "DESC_MODO_TRANSPORTE", .title = "Modo de Transporte", .width = 12, .readOnly = true},
+        C{.field = "NOME_NAVIO", .title = "Navio", .width = 16, .readOnly = true},
+        C{.field = "DEAD_LINE_CARGA", .title = "Dead Line", .width = 10, .readOnly = true},
+        C{.field = "NUMERO_BL", .title = "No. BL", .width = 12, .readOnly = true},
+        C{.field = "DATA_BL", .title = "Data BL", .width = 10, .readOnly = true},
+        C{.field = "DATA_EXPECTATIVA_SAIDA", .title = "Expectativa Saída", .width = 10, .readOnly = true},
+        C{.field = "DATA_EXPECTATIVA_CHEGADA", .title = "Expectativa Chegada", .width = 10, .readOnly = true},
+        C{.field = "VALOR_FRETE", .title = "Frete", .width = 12, .format = tres, .readOnly = true},
+        C{.field = "VALOR_MOEDA_VENDA", .title = "Valor Moeda Venda", .width = 14, .format = valor, .readOnly = true,
+          .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.00"},
+        C{.field = "VALOR_MOEDA_NACIONAL", .title = "Valor Moeda Nacional", .width = 14, .format = valor,
+          .readOnly = true},
+
+        C{.field = "ID_CONTAINER", .visible = false, .level = 1},
+        C{.field = "ID_INVOICE", .visible = false, .level = 1},
+        C{.field = "INICIOU_EXPEDICAO", .visible = false, .level = 1},
+        C{.field = "NUMERO_CONTAINER", .title = "No. Container", .width = 14, .level = 1},
+        C{.field = "DATA_CARREGAMENTO", .title = "Data Estufagem", .width = 10, .level = 1},
+        C{.field = "DESC_TIPO_ESTUFAGEM", .title = "Tipo Estufagem", .width = 12, .editor = ui::ColumnEditor::Combo,
+          .level = 1},
+        C{.field = "ID_ARMAZEM_EXPORTACAO", .title = "Armazem", .width = 8, .editor = ui::ColumnEditor::ButtonEdit,
+          .level = 1},
+        C{.field = "DESCRICAO_ARMAZEM", .title = "Nome Armazem", .width = 20, .readOnly = true, .level = 1},
+        C{.field = "NOTA_SAIDA", .title = "NF Remessa", .width = 10, .editor = ui::ColumnEditor::ButtonEdit, .level = 1},
+        C{.field = "SEQUENCIAL_TRANSPORTADORA", .title = "Transportadora", .width = 8,
+          .editor = ui::ColumnEditor::ButtonEdit, .level = 1},
+        C{.field = "RAZAO_SOCIAL_TRANSPORTADORA", .title = "Razão Social Transportadora", .width = 24,
+          .readOnly = true, .level = 1},
+        C{.field = "PLACA_VEICULO", .title = "Placa Veículo", .width = 9, .level = 1},
+        C{.field = "LACRE", .title = "Lacre", .width = 10, .level = 1},
+        C{.field = "LACRE_SIF", .title = "Lacre SIF", .width = 10, .level = 1},
+        C{.field = "DATA_TAXA_CAMBIO", .title = "Data Câmbio", .width = 10, .level = 1},
+        C{.field = "VALOR_TAXA_CAMBIO", .title = "Valor Câmbio", .width = 10, .format = ",0.0000;(,0.0000)",
+          .level = 1},
+        C{.field = "OBSERVACAO_EXPEDICAO", .title = "Observação Expedição", .width = 20, .level = 1},
+        C{.field = "VALOR_FRETE", .title = "Frete", .width = 12, .format = tres, .level = 1},
+        C{.field = "SEQUENCIAL_PEDIDO", .title = "Pedido Venda", .width = 10, .readOnly = true, .level = 1},
+        C{.field = "NUMERO_NOTA", .title = "No. NF Venda", .width = 10, .readOnly = true, .level = 1},
+        C{.field = "PEDIDO_REFATURAMENTO", .title = "Pedido Refaturamento", .width = 10, .readOnly = true,
+          .level = 1},
+        C{.field = "NOTA_REFATURAMENTO", .title = "No. NF Refaturamento", .width = 10, .readOnly = true, .level = 1},
+        C{.field = "DESCRICAO_SITUACAO", .title = "Situação", .width = 12, .level = 1},
+
+        C{.field = "CODIGO_EMPRESA", .title = "Empresa", .width = 8, .editor = ui::ColumnEditor::ButtonEdit, .level = 2},
+        C{.field = "SEQUENCIA_EMBARQUE", .title = "Seq.", .width = 5, .level = 2},
+        C{.field = "CODIGO_PRODUTO", .title = "Produto", .width = 8, .editor = ui::ColumnEditor::ButtonEdit, .level = 2},
+        C{.field = "DESCRICAO_PRODUTO", .title = "Descrição", .width = 24, .readOnly = true, .level = 2},
+        C{.field = "DESCRICAO_TIPO_UNIDADE", .title = "Und", .width = 8, .readOnly = true, .level = 2},
+        C{.field = "QUANTIDADE", .title = "Quantidade Pedido", .width = 12, .format = ",0.000", .level = 2},
+        C{.field = "QUANTIDADE_EXPEDIDO", .title = "Estufado (Und)", .width = 10, .readOnly = true, .level = 2},
+        C{.field = "PESO_EXPEDIDO", .title = "Estufado (Peso Liq.)", .width = 12, .level = 2},
+        C{.field = "PESO_BRUTO_EXPEDIDO", .title = "Estufado (Peso Bruto)", .width = 12, .level = 2},
+        C{.field = "VALOR", .title = "Valor", .width = 12, .editor = ui::ColumnEditor::Combo, .level = 2},
+        C{.field = "VALOR_UNITARIO_FOB", .title = "Unitário FOB", .width = 12, .editor = ui::ColumnEditor::Combo,
+          .level = 2},
+        C{.field = "VALOR_TOTAL_FOB", .title = "Total FOB", .width = 12, .format = tres, .readOnly = true,
+          .level = 2},
+        C{.field = "VALOR_FRETE", .title = "Frete", .width = 12, .format = ",0.000", .readOnly = true, .level = 2},
+        C{.field = "VALOR_TOTAL", .title = "Total Geral", .width = 12, .format = tres, .readOnly = true, .level = 2},
+    };
 }
 
 const ui::FormTable& Componentes() {
@@ -70,14 +167,30 @@ const ui::FormTable& Componentes() {
         {.name = "pnlVenda", .kind = ui::Kind::Panel, .parent = "TabDados", .fieldColumns = 2},
         Campo("dbeDescricao", "Descrição", "DESCRICAO", 50, "pnlVenda"),
         Campo("dbeCodigoCliente", "Importador", "CODIGO_CLIENTE", 8, "pnlVenda"),
+        Pesquisa("b_cliente", "pnlVenda", "Pesquisa o importador"),
         Campo("dbeCodigoPais", "País", "CODIGO_PAIS", 8, "pnlVenda"),
+        Pesquisa("b_pais", "pnlVenda", "Pesquisa o país"),
+        Descricao("dbeDescricaoPais", "DESCRICAO_PAIS", 30),
         Campo("dbeDestinoAbate", "Mercado Destino", "ID_DESTINO_ABATE", 8, "pnlVenda"),
+        Pesquisa("btnDestinoAbate", "pnlVenda", "Pesquisa o mercado de destino"),
+        Descricao("dbeDescricaoDestinoAbate", "DESCRICAO_DESTINO_ABATE", 30),
         Campo("dbeNumeroProforma", "Proforma", "NUMERO_PROFORMA", 20, "pnlVenda"),
         Pesquisa("btnProforma", "pnlVenda", "Pesquisa a proforma"),
         Campo("dbeCodigoMoeda", "Moeda", "CODIGO_MOEDA", 8, "pnlVenda"),
-        Pesquisa("btnMoeda", "pnlVenda", "Pesquisa a moeda"),
+        Pesquisa("b_moeda", "pnlVenda", "Pesquisa a moeda"),
         Campo("dbeCodigoComprador", "Comprador", "CODIGO_COMPRADOR", 8, "pnlVenda"),
-        {.name = "dbTipoExportacao", .kind = ui::Kind::DBLookupComboBox, .parent = "pnlVenda",
+        Linha("pnlEnderecos", "TabDados"),
+        Comando("SpeedButton9", "Endereço Importador", "pnlEnderecos"),
+        Comando("SpeedButton10", "Endereço Notificado", "pnlEnderecos"),
+        Comando("SpeedButton11", "Endereço Consignatário", "pnlEnderecos"),
+        Linha("pnlOSGT", "TabDados"),
+        Rotulo("lbIntegracao", "Integração", "pnlOSGT"),
+        {.name = "dbtStatusIntegracao", .kind = ui::Kind::DBText, .parent = "pnlOSGT",
+         .source = "DS_Integracao_OSGT", .field = "STATUS_INTEGRACAO", .width = 12},
+        Rotulo("lbOperacao", "Operação", "pnlOSGT"),
+        {.name = "dbtTipoTransacao", .kind = ui::Kind::DBText, .parent = "pnlOSGT",
+         .source = "DS_Integracao_OSGT", .field = "TIPO_TRANSACAO", .width = 12},
+        {.name = "dbTipoExportacao", .kind = ui::Kind::DBLookupComboBox, .parent = "pnlOSGT",
          .caption = "Tipo Exportação", .source = "DS_MainTable", .field = "TIPO_EXPORTACAO_OSGT", .width = 24,
          .lookup = {.source = "DS_TipoExportacao", .keyField = "COD_TP_EXPORTACAO",
                     .listFields = {"DESC_TP_EXPORTACAO"}}},
@@ -86,7 +199,7 @@ const ui::FormTable& Componentes() {
         {.name = "gbComissao", .kind = ui::Kind::GroupBox, .parent = "TabNegociacao", .caption = "Comissão",
          .fieldColumns = 2},
         Campo("dbeCodigoAgente", "Agente", "CODIGO_AGENTE", 8, "gbComissao"),
-        Pesquisa("btnAgente", "gbComissao", "Pesquisa o agente"),
+        Pesquisa("b_agente", "gbComissao", "Pesquisa o agente"),
         Campo("dbePercentualComissao", "Percentual", "PERCENTUAL_COMISSAO", 8, "gbComissao"),
         {.name = "dbcTipoComissao", .kind = ui::Kind::DBComboBox, .parent = "gbComissao", .caption = "Tipo Comissão",
          .source = "DS_MainTable", .field = "TIPO_COMISSAO", .width = 28,
@@ -97,7 +210,18 @@ const ui::FormTable& Componentes() {
                    {"Sem Comissão", "S"}}},
         Campo("dbeDadosBanco", "Dados Bancários", "DADOS_BANCO", 40, "gbComissao"),
         Aba("TabCondicoes", "Condições", "PageControl2"),
+        Campo("dbeCodigoFormaPagamento", "Forma Pagamento", "CODIGO_FORMA_PAGAMENTO", 8, "TabCondicoes"),
+        Pesquisa("b_FormaPagamento", "TabCondicoes", "Pesquisa a forma de pagamento"),
+        {.name = "rgPrePagamento", .kind = ui::Kind::DBRadioGroup, .parent = "TabCondicoes",
+         .caption = "Pré-Pagamento", .source = "DS_MainTable", .field = "PRE_PAGAMENTO",
+         .items = {{"Produção", "P"}, {"Faturamento", "F"}}, .fieldColumns = 2, .newRow = true},
+        Campo("dbePortoDestino", "Porto Destino", "PORTO_DESTINO", 8, "TabCondicoes"),
+        Pesquisa("btnPortoDestino", "TabCondicoes", "Pesquisa o porto de destino"),
         Campo("dbeCodigoIncoterms", "Incoterms", "CODIGO_INCOTERMS", 6, "TabCondicoes"),
+        Pesquisa("b_incoterms", "TabCondicoes", "Pesquisa o incoterm"),
+        Sugestao("cmbValidity", "Validity", "VALIDITY"),
+        Sugestao("cmbTemperature", "Temperature", "TEMPERATURE"),
+        Sugestao("cmbPacking", "Packing", "PACKING"),
         Semana("dbcSemanaInicio", "Shipments Date", "SHIP_SEMANA_INICIO"),
         Campo("dbeAnoInicio", "Ano Inicial", "SHIP_ANO_INICIO", 6, "TabCondicoes"),
         Semana("dbcSemanaFinal", "Shipments Date Finish", "SHIP_SEMANA_FINAL"),
@@ -106,8 +230,33 @@ const ui::FormTable& Componentes() {
         Campo("dbeCodigoBanco", "Banco", "CODIGO_BANCO", 8, "TabDadosBancarios"),
         Aba("TabExigencias", "Exigências", "PageControl2"),
         Campo("dbeExigencia", "Exigência", "EXIGENCIA", 4, "TabExigencias"),
-        Aba("TabProdutos", "Produtos"),
-        Aba("TabContraMarca", "Contra Marca"),
+        {.name = "TabProdutos", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Produtos",
+         .arrange = ui::Arrange::Column},
+        {.name = "DTVProduto", .kind = ui::Kind::LevelGrid, .parent = "TabProdutos",
+         .caption = "Clique aqui para incluir um novo registro",
+         .columns = {{.field = "CODIGO_PRODUTO", .title = "Produto", .width = 8, .editor = ui::ColumnEditor::ButtonEdit},
+                     {.field = "DESC_PRODUTO", .title = "Descrição", .width = 30, .readOnly = true},
+                     {.field = "TIPO_UNIDADE", .title = "Tipo Und", .width = 8},
+                     {.field = "QUANTIDADE", .title = "Quantidade", .width = 12, .format = ",0.000",
+                      .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.000"},
+                     {.field = "VALOR_UNITARIO_FOB", .title = "Unitário FOB", .width = 12, .format = ",0.00000"},
+                     {.field = "VALOR_FRETE", .title = "Frete", .width = 12, .format = ",0.00000"},
+                     {.field = "VALOR_UNITARIO", .title = "Unitário Venda", .width = 12, .format = ",0.00000",
+                      .readOnly = true, .style = ui::ColumnStyle::ReadOnly},
+                     {.field = "VALOR_TOTAL", .title = "Valor Total", .width = 14, .format = ",0.00000", .readOnly = true,
+                      .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.00"}},
+         .levels = {{.source = "DS_Produto"}},
+         .stretch = true, .lines = 8},
+        Linha("pnlBotoesProduto", "TabProdutos"),
+        Comando("b_AdicionaProduto", "Inclui Item", "pnlBotoesProduto"),
+        Comando("SpeedButton8", "Altera Item", "pnlBotoesProduto"),
+        Comando("b_ExcluiProduto", "Exclui Item", "pnlBotoesProduto"),
+        Comando("btnCopiar", "Copia Itens", "pnlBotoesProduto"),
+        {.name = "TabContraMarca", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Contra Marca",
+         .arrange = ui::Arrange::Row},
+        Comando("AddContraMarca", "Adicionar Documento", "TabContraMarca"),
+        Comando("ExclContraMarca", "Excluir Documento", "TabContraMarca"),
+        Comando("AltContraMarca", "Alterar Documento", "TabContraMarca"),
         {.name = "TabProducao", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Produção",
          .arrange = ui::Arrange::Column},
         Rotulo("lbProducao", "Empresas liberadas para a produção da ordem", "TabProducao"),
@@ -117,15 +266,36 @@ const ui::FormTable& Componentes() {
          .stretch = true, .lines = 4},
         Aba("TabOrdemCompra", "Ordem Compra"),
         {.name = "TabInvoices", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Invoices",
+         .arrange = ui::Arrange::Column},
+        {.name = "grdInvoice", .kind = ui::Kind::LevelGrid, .parent = "TabInvoices",
+         .columns = ColunasInvoice(), .levels = {{.source = "DS_Invoice"},
+                    {.source = "DS_Container", .keyFields = {"ID_INVOICE"}, .parentKeyFields = {"ID_INVOICE"}},
+                    {.source = "DS_ContainerProduto", .keyFields = {"ID_CONTAINER"},
+                     .parentKeyFields = {"ID_CONTAINER"}}},
+         .multiSelect = true, .stretch = true, .lines = 10},
+        Linha("pnlBotoesInvoice", "TabInvoices"),
+        Comando("b_adiciona", "Inclui Item", "pnlBotoesInvoice"),
+        Comando("b_modifica", "Altera Item", "pnlBotoesInvoice"),
+        Comando("b_exclui", "Exclui Item", "pnlBotoesInvoice"),
+        Comando("b_MoverContainer", "Mover container para outra invoice", "pnlBotoesInvoice"),
+        Comando("b_CopiarContainer", "Copiar container", "pnlBotoesInvoice"),
+        Comando("btnEncerrarExpedicao", "&Encerrar Expedição", "pnlBotoesInvoice"),
+        {.name = "TabFinanceiro", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Financeiro",
          .arrange = ui::Arrange::Row},
-        {.name = "btnEncerrarExpedicao", .kind = ui::Kind::Button, .parent = "TabInvoices",
-         .caption = "&Encerrar Expedição"},
-        Aba("TabFinanceiro", "Financeiro"),
+        Comando("b_AdicionaDesconto", "Inclui Item", "TabFinanceiro"),
+        Comando("b_ModificaDesconto", "Altera Item", "TabFinanceiro"),
+        Comando("b_ExcluiDesconto", "Exclui Item", "TabFinanceiro"),
+        {.name = "edSaldo", .kind = ui::Kind::Edit, .parent = "TabFinanceiro", .caption = "Saldo", .width = 16,
+         .readOnly = true},
         {.name = "TabDocumentos", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Documentos",
          .arrange = ui::Arrange::Row},
         {.name = "btnImprimirDocumento", .kind = ui::Kind::Button, .parent = "TabDocumentos",
          .caption = "Imprimir Documento"},
-        Aba("TabDocsAnexos", "Documentos Anexos"),
+        {.name = "TabDocsAnexos", .kind = ui::Kind::TabSheet, .parent = "PageControl1",
+         .caption = "Documentos Anexos", .arrange = ui::Arrange::Row},
+        Comando("btnAdicionarDoc", "Adicionar Documento", "TabDocsAnexos"),
+        Comando("btnExcluirDoc", "Excluir Documento", "TabDocsAnexos"),
+        Comando("btnAlterarDoc", "Alterar Documento", "TabDocsAnexos"),
         {.name = "TabOrdensPagamento", .kind = ui::Kind::TabSheet, .parent = "PageControl1",
          .caption = "Ordens Pagamento", .arrange = ui::Arrange::Column},
         {.name = "grdOrdensPagamento", .kind = ui::Kind::DBGrid, .parent = "TabOrdensPagamento",
@@ -150,6 +320,19 @@ const ui::FormTable& Componentes() {
         Texto("dbmFonteComposicao", "Fonte Composição Preço", "RTC_FONTECOMPOSICAOPRECO"),
     };
     return t;
+}
+
+// The commands of the tool bar and the tabs; each opens a sub-form or runs a step
+// of its own list.
+const QStringList& Comandos() {
+    static const QStringList c = {
+        "B_Imprimir",         "B_Integrar_OSGT",    "SpeedButton9",       "SpeedButton10",   "SpeedButton11",
+        "b_AdicionaProduto",  "SpeedButton8",       "b_ExcluiProduto",    "btnCopiar",       "AddContraMarca",
+        "ExclContraMarca",    "AltContraMarca",     "b_adiciona",         "b_modifica",      "b_exclui",
+        "b_MoverContainer",   "b_CopiarContainer",  "btnEncerrarExpedicao", "b_AdicionaDesconto",
+        "b_ModificaDesconto", "b_ExcluiDesconto",   "btnImprimirDocumento", "btnAdicionarDoc", "btnExcluirDoc",
+        "btnAlterarDoc"};
+    return c;
 }
 
 std::unique_ptr<db::Query> Consulta(const QString& nome, const QStringList& linhas = {}) {
@@ -180,6 +363,23 @@ void Colore(ui::Control& c, bool editavel, QPalette::ColorRole travado = QPalett
 void Habilita(ui::Control& c, bool editavel, QPalette::ColorRole travado = QPalette::Button) {
     c.SetReadOnly(!editavel);
     Colore(c, editavel, travado);
+}
+
+// Writes a value into the order only when it changes it, so that settling what is
+// already there leaves the order unchanged.
+void Atribui(db::DataSet& d, const char* campo, const db::Value& valor) {
+    db::Field& f = d.FieldByName(QString::fromLatin1(campo));
+    if (f.IsNull() != valor.IsNull() || f.AsString() != valor.AsString()) f.SetValue(valor);
+}
+
+void Limpa(db::DataSet& d, std::initializer_list<const char*> campos) {
+    for (const char* c : campos) Atribui(d, c, db::Value());
+}
+
+// A column of the first row; 0 when the list is closed, empty or without it.
+double Primeiro(db::Query& q, const char* campo) {
+    db::Field* f = q.Active() && !q.IsEmpty() ? q.FindField(QString::fromLatin1(campo)) : nullptr;
+    return f ? f->AsFloat() : 0;
 }
 
 int Parametro(db::Query& q, const char* campo) {
@@ -249,6 +449,11 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
       DS_TipoExportacao(Q_TipoExportacao.get()),
       DS_OrdemLinhaOP(Q_OrdemLinhaOP.get()),
       DS_OrdensPagamento(Q_OrdensPagamento.get()),
+      DS_Integracao_OSGT(Q_Integracao_OSGT.get()),
+      DS_Invoice(Q_Invoice.get()),
+      DS_Container(Q_Container.get()),
+      DS_ContainerProduto(Q_ContainerProduto.get()),
+      DS_Produto(Q_Produto.get()),
       ordem_(ordem),
       empresas_(empresas) {
     setObjectName(QStringLiteral("F_OrdemVendaExportacaoDetalhe"));
@@ -258,8 +463,12 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
         .Source(QStringLiteral("dsSemanas"), &semanas)
         .Source(QStringLiteral("DS_TipoExportacao"), &DS_TipoExportacao)
         .Source(QStringLiteral("DS_OrdemLinhaOP"), &DS_OrdemLinhaOP)
-        .Source(QStringLiteral("DS_OrdensPagamento"), &DS_OrdensPagamento);
-    // The print and OSGT commands come with their own steps; until then they stay off.
+        .Source(QStringLiteral("DS_OrdensPagamento"), &DS_OrdensPagamento)
+        .Source(QStringLiteral("DS_Integracao_OSGT"), &DS_Integracao_OSGT)
+        .Source(QStringLiteral("DS_Invoice"), &DS_Invoice)
+        .Source(QStringLiteral("DS_Container"), &DS_Container)
+        .Source(QStringLiteral("DS_ContainerProduto"), &DS_ContainerProduto)
+        .Source(QStringLiteral("DS_Produto"), &DS_Produto);
     Tela.MontaBarra({Telas::Botao("B_Imprimir", "&Imprimir"), Telas::Botao("B_Integrar_OSGT", "Integrar OSGT")}, {});
     Tela.Monta(Componentes());
     const ui::FormBuilder& b = Tela.Construtor();
@@ -281,13 +490,48 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     pnlTipo = b.Get<ui::Panel>(QStringLiteral("pnlTipo"));
     rdgTipo = b.Get<ui::DBRadioGroup>(QStringLiteral("rdgTipo"));
     dbeDescricao = b.Get<ui::DBEdit>(QStringLiteral("dbeDescricao"));
+    dbeCodigoCliente = b.Get<ui::DBEdit>(QStringLiteral("dbeCodigoCliente"));
+    b_cliente = b.Get<ui::SpeedButton>(QStringLiteral("b_cliente"));
+    dbeCodigoPais = b.Get<ui::DBEdit>(QStringLiteral("dbeCodigoPais"));
+    b_pais = b.Get<ui::SpeedButton>(QStringLiteral("b_pais"));
+    SpeedButton9 = b.Get<ui::Button>(QStringLiteral("SpeedButton9"));
+    SpeedButton10 = b.Get<ui::Button>(QStringLiteral("SpeedButton10"));
+    SpeedButton11 = b.Get<ui::Button>(QStringLiteral("SpeedButton11"));
+    pnlOSGT = b.Get<ui::Panel>(QStringLiteral("pnlOSGT"));
+    dbtStatusIntegracao = b.Get<ui::DBText>(QStringLiteral("dbtStatusIntegracao"));
+    dbtTipoTransacao = b.Get<ui::DBText>(QStringLiteral("dbtTipoTransacao"));
+    dbeCodigoFormaPagamento = b.Get<ui::DBEdit>(QStringLiteral("dbeCodigoFormaPagamento"));
+    b_FormaPagamento = b.Get<ui::SpeedButton>(QStringLiteral("b_FormaPagamento"));
+    rgPrePagamento = b.Get<ui::DBRadioGroup>(QStringLiteral("rgPrePagamento"));
+    dbePortoDestino = b.Get<ui::DBEdit>(QStringLiteral("dbePortoDestino"));
+    btnPortoDestino = b.Get<ui::SpeedButton>(QStringLiteral("btnPortoDestino"));
+    dbeCodigoIncoterms = b.Get<ui::DBEdit>(QStringLiteral("dbeCodigoIncoterms"));
+    b_incoterms = b.Get<ui::SpeedButton>(QStringLiteral("b_incoterms"));
+    cmbValidity = b.Get<ui::DBComboBox>(QStringLiteral("cmbValidity"));
+    cmbTemperature = b.Get<ui::DBComboBox>(QStringLiteral("cmbTemperature"));
+    cmbPacking = b.Get<ui::DBComboBox>(QStringLiteral("cmbPacking"));
+    // The texts are free: the lists only suggest.
+    for (ui::DBComboBox* c : {cmbValidity, cmbTemperature, cmbPacking}) c->SetStyle(ui::ComboStyle::DropDown);
+    DTVProduto = b.Get<ui::LevelGrid>(QStringLiteral("DTVProduto"));
+    novaLinhaProduto_ = DTVProduto->NewRowCaption();
+    b_AdicionaProduto = b.Get<ui::Button>(QStringLiteral("b_AdicionaProduto"));
+    SpeedButton8 = b.Get<ui::Button>(QStringLiteral("SpeedButton8"));
+    b_ExcluiProduto = b.Get<ui::Button>(QStringLiteral("b_ExcluiProduto"));
+    btnCopiar = b.Get<ui::Button>(QStringLiteral("btnCopiar"));
+    grdInvoice = b.Get<ui::LevelGrid>(QStringLiteral("grdInvoice"));
+    b_adiciona = b.Get<ui::Button>(QStringLiteral("b_adiciona"));
+    b_modifica = b.Get<ui::Button>(QStringLiteral("b_modifica"));
+    b_exclui = b.Get<ui::Button>(QStringLiteral("b_exclui"));
+    edSaldo = b.Get<ui::Edit>(QStringLiteral("edSaldo"));
+    dbeDestinoAbate = b.Get<ui::DBEdit>(QStringLiteral("dbeDestinoAbate"));
+    btnDestinoAbate = b.Get<ui::SpeedButton>(QStringLiteral("btnDestinoAbate"));
     dbeNumeroProforma = b.Get<ui::DBEdit>(QStringLiteral("dbeNumeroProforma"));
     btnProforma = b.Get<ui::SpeedButton>(QStringLiteral("btnProforma"));
     dbeCodigoMoeda = b.Get<ui::DBEdit>(QStringLiteral("dbeCodigoMoeda"));
-    btnMoeda = b.Get<ui::SpeedButton>(QStringLiteral("btnMoeda"));
+    b_moeda = b.Get<ui::SpeedButton>(QStringLiteral("b_moeda"));
     gbComissao = b.Get<ui::GroupBox>(QStringLiteral("gbComissao"));
     dbeCodigoAgente = b.Get<ui::DBEdit>(QStringLiteral("dbeCodigoAgente"));
-    btnAgente = b.Get<ui::SpeedButton>(QStringLiteral("btnAgente"));
+    b_agente = b.Get<ui::SpeedButton>(QStringLiteral("b_agente"));
     dbePercentualComissao = b.Get<ui::DBEdit>(QStringLiteral("dbePercentualComissao"));
     dbeDadosBanco = b.Get<ui::DBEdit>(QStringLiteral("dbeDadosBanco"));
     dbcTipoComissao = b.Get<ui::DBComboBox>(QStringLiteral("dbcTipoComissao"));
@@ -304,16 +548,17 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     lbTotalLiquido = b.Get<ui::Label>(QStringLiteral("lbTotalLiquido"));
     B_Imprimir = b.Get<ui::SpeedButton>(QStringLiteral("B_Imprimir"));
     B_Integrar_OSGT = b.Get<ui::SpeedButton>(QStringLiteral("B_Integrar_OSGT"));
-    B_Imprimir->SetEnabled(false);
-    B_Integrar_OSGT->SetEnabled(false);
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     TabDados->OnShow = [this](QObject* s) { TabDadosShow(s); };
     rgCategoria->OnClick = rgCategoria->OnEnter = rgCategoria->OnExit = [this](QObject* s) { rgCategoriaClick(s); };
     rdgTipo->OnClick = rdgTipo->OnEnter = rdgTipo->OnExit = [this](QObject*) { AplicaRegraTipo(); };
     // A group box takes no focus of its own: its first stop stands for entering it.
     dbeCodigoAgente->OnEnter = [this](QObject* s) { gbComissaoEnter(s); };
+    dbeCodigoPais->OnExit = [this](QObject* s) { dbeCodigoPaisExit(s); };
+    dbeDestinoAbate->OnExit = [this](QObject* s) { dbeDestinoAbateExit(s); };
     FirstTabField = dbeDescricao;
     TabProducao->SetTabVisible(false);
+    HabilitaComandos();
     Tela.Conclui();
     Created();
 }
@@ -325,6 +570,24 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
     for (ui::Component* c : ui::ComponentsOf(this))
         if (auto* l = dynamic_cast<ui::DBLookupComboBox*>(c)) l->SetListSource(nullptr);
     for (ui::DBGrid* g : {grdLinhaOP, grdOrdensPagamento}) g->SetDataSource(nullptr);
+    for (ui::Form* f : {F_OrdemVendaExportacaoDetalheInvoice, F_OrdemVendaExportacaoDetalheContainer,
+                        F_OrdemVendaExportacaoDetalheDesconto, F_OrdemVendaExportacaoDetalheMoverContainer,
+                        F_OrdemVendaExportacaoDetalheCopiarContainer, F_OrdemVendaExportacaoDetalheProduto,
+                        F_OrdemVendaExportacaoComplemento, F_OrdemVendaExportacaoDetalheDocsAnexos,
+                        F_OrdemVendaExportacaoCopia, F_OrdemVendaExportacaoDetalheContraMarca})
+        if (f) f->Free();
+}
+
+// A command whose step (and the sub-form it opens) is not part of the library yet
+// has no click handler and stays off.
+void TF_OrdemVendaExportacaoDetalhe::Libera(ui::Control& comando, bool ativo) {
+    comando.SetEnabled(ativo && comando.OnClick);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::HabilitaComandos() {
+    for (ui::Component* c : ui::ComponentsOf(this))
+        if (auto* comando = dynamic_cast<ui::Control*>(c); comando && Comandos().contains(c->Name()))
+            Libera(*comando, true);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela() {
@@ -377,15 +640,186 @@ void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp() {
 
 void TF_OrdemVendaExportacaoDetalhe::HabilitaMoeda(double vIdOrdemVenda) {
     const bool liberada = Banco::ContainersLiberadosFaturados(vIdOrdemVenda) > 0;
-    Colore(*dbeCodigoMoeda, !liberada);
+    // A currency a linked proforma fixes stays locked once released.
+    const bool livre = !liberada && !dbeCodigoMoeda->ReadOnly();
+    Colore(*dbeCodigoMoeda, livre);
     dbeCodigoMoeda->SetEnabled(!liberada);
-    btnMoeda->SetEnabled(!liberada);
+    b_moeda->SetEnabled(livre);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::dbeCodigoPaisExit(QObject*) {
+    db::DataSet& ordem = Tabela();
+    auto destinoLivre = [this](bool livre) {
+        Habilita(*dbeDestinoAbate, livre);
+        btnDestinoAbate->SetEnabled(livre);
+    };
+    const db::Value pais = ordem.FieldByName(QStringLiteral("CODIGO_PAIS")).Value();
+    if (pais.IsNull() || pais.AsFloat() == 0) {
+        Limpa(ordem, {"ID_DESTINO_ABATE", "DESCRICAO_DESTINO_ABATE"});
+        destinoLivre(true);
+        return;
+    }
+    const db::Value nome =
+        U_TARVO::BuscaCampo(QStringLiteral("TARVO_FIS.PAIS"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_PAIS"), pais);
+    if (nome.IsNull()) {
+        ui::MessageDlg(QStringLiteral("País não cadastrado no Sistema"), ui::MsgDlgType::Warning, ui::mbOK);
+        Limpa(ordem, {"DESCRICAO_PAIS", "CODIGO_PAIS", "ID_DESTINO_ABATE", "DESCRICAO_DESTINO_ABATE"});
+        destinoLivre(true);
+        return;
+    }
+    Atribui(ordem, "DESCRICAO_PAIS", nome);
+    const auto destinos = Banco::DestinosAbatePais(pais);
+    if (destinos.empty()) {
+        Limpa(ordem, {"ID_DESTINO_ABATE", "DESCRICAO_DESTINO_ABATE"});
+    } else {
+        Atribui(ordem, "ID_DESTINO_ABATE", destinos.front().first);
+        Atribui(ordem, "DESCRICAO_DESTINO_ABATE", destinos.front().second);
+    }
+    destinoLivre(destinos.size() != 1);
+    dbeDestinoAbateExit(dbeDestinoAbate);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::dbeDestinoAbateExit(QObject*) {
+    db::DataSet& ordem = Tabela();
+    const db::Value destino = ordem.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).Value();
+    if (destino.AsFloat() != 0) {
+        const db::Value pais = ordem.FieldByName(QStringLiteral("CODIGO_PAIS")).Value();
+        if (pais.AsString().isEmpty()) {
+            ui::MessageDlg(QStringLiteral("Informe o País"), ui::MsgDlgType::Warning, ui::mbOK);
+            dbeCodigoPais->SetFocus();
+            throw Abort();
+        }
+        if (const auto d = Banco::DestinoAbateDoPais(destino, pais)) {
+            Atribui(ordem, "DESCRICAO_DESTINO_ABATE", d->descricao);
+            Atribui(ordem, "EXIGE_CONTROLE_CONTRA_MARCA", d->exigeContraMarca);
+            if (d->exigeContraMarca.AsInteger() == 1) {
+                Atribui(ordem, "QUANTIDADE_MAXIMA_VOLUME", d->volumeMaximo);
+                Atribui(ordem, "QUANTIDADE_MAXIMA_PESO", d->pesoMaximo);
+            }
+        } else {
+            ui::ShowMessage(QStringLiteral("Destino não cadastrado ou inativo!"));
+            dbeDestinoAbate->SetFocus();
+            Limpa(ordem, {"ID_DESTINO_ABATE", "DESCRICAO_DESTINO_ABATE", "EXIGE_CONTROLE_CONTRA_MARCA"});
+        }
+    } else {
+        Limpa(ordem, {"DESCRICAO_DESTINO_ABATE", "EXIGE_CONTROLE_CONTRA_MARCA", "QUANTIDADE_MAXIMA_VOLUME",
+                      "QUANTIDADE_MAXIMA_PESO"});
+    }
+    TabContraMarca->SetTabVisible(ordem.FieldByName(QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA")).AsInteger() == 1);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::HabilitaPrePagamento() {
+    db::DataSet& ordem = Tabela();
+    const QString forma = ordem.FieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).AsString();
+    rgPrePagamento->SetEnabled(!forma.isEmpty() && ordem.FieldByName(QStringLiteral("ID_PROFORMA")).AsFloat() == 0 &&
+                               Banco::PercentualAdiantamento(forma) > 0);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::HabilitaCamposProforma() {
+    db::DataSet& ordem = Tabela();
+    const bool proforma = ordem.FieldByName(QStringLiteral("ID_PROFORMA")).AsFloat() != 0;
+    const std::pair<ui::DBEdit*, ui::SpeedButton*> fixados[] = {{dbeCodigoMoeda, b_moeda},
+                                                                {dbeCodigoPais, b_pais},
+                                                                {dbePortoDestino, btnPortoDestino},
+                                                                {dbeCodigoFormaPagamento, b_FormaPagamento},
+                                                                {dbeCodigoIncoterms, b_incoterms}};
+    for (const auto& [campo, pesquisa] : fixados) {
+        Habilita(*campo, !proforma);
+        pesquisa->SetEnabled(!proforma);
+    }
+    // Containers released and billed keep the currency whatever the proforma says.
+    b_moeda->SetEnabled(!proforma && dbeCodigoMoeda->Enabled());
+    if (!dbeCodigoMoeda->Enabled()) Colore(*dbeCodigoMoeda, false);
+    DTVProduto->SetReadOnly(proforma);
+    DTVProduto->SetNewRowCaption(proforma ? QString() : novaLinhaProduto_);
+    for (ui::Button* b : {b_AdicionaProduto, b_ExcluiProduto, btnCopiar}) Libera(*b, !proforma);
+    Libera(*SpeedButton8, true);
+    const bool cliente = proforma && !ordem.FieldByName(QStringLiteral("CODIGO_CLIENTE")).IsNull();
+    Habilita(*dbeCodigoCliente, !cliente);
+    b_cliente->SetEnabled(!cliente);
+    Libera(*SpeedButton9, !cliente);
+}
+
+// The invoices' total in the sale currency, as the invoice grid's footer sums it.
+double TF_OrdemVendaExportacaoDetalhe::SomaVendaInvoices() {
+    db::Field* valor = Q_Invoice->Active() ? Q_Invoice->FindField(QStringLiteral("VALOR_MOEDA_VENDA")) : nullptr;
+    double soma = 0;
+    if (valor)
+        for (int r = 0; r < Q_Invoice->RecordCount(); ++r) soma += Q_Invoice->ValueAt(r, *valor).AsFloat();
+    return soma;
+}
+
+void TF_OrdemVendaExportacaoDetalhe::LegendasValorInvoice() {
+    db::DataSet& ordem = Tabela();
+    const std::pair<const char*, const char*> colunas[] = {{"VALOR_MOEDA_NACIONAL", "CIFRA_MOEDA_NACIONAL"},
+                                                           {"VALOR_MOEDA_VENDA", "CIFRA_MOEDA"}};
+    for (const auto& [coluna, cifra] : colunas)
+        if (ui::LevelColumn* c = grdInvoice->ColumnByField(0, QString::fromLatin1(coluna)))
+            c->title = QStringLiteral("Valor ") + ordem.FieldByName(QString::fromLatin1(cifra)).AsString();
+    grdInvoice->Rebuild();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::ConfiguraColunasValor() {
+    // Without the company's parameters the columns keep the layout they had.
+    if (!Q_ParametroExportacao->Active() || Q_ParametroExportacao->IsEmpty()) return;
+    const bool fob = Parametro(*Q_ParametroExportacao, "UTILIZA_VALOR_BASE_FOB") == 1;
+    auto coluna = [](ui::LevelGrid& g, int nivel, const char* campo) -> ui::LevelColumn& {
+        return *g.ColumnByField(nivel, QString::fromLatin1(campo));
+    };
+    coluna(*DTVProduto, 0, "VALOR_UNITARIO_FOB").visible = fob;
+    coluna(*DTVProduto, 0, "VALOR_FRETE").visible = fob;
+    ui::LevelColumn& venda = coluna(*DTVProduto, 0, "VALOR_UNITARIO");
+    venda.readOnly = fob;
+    venda.style = fob ? ui::ColumnStyle::ReadOnly : ui::ColumnStyle::Editable;
+    coluna(*grdInvoice, 1, "VALOR_FRETE").visible = !fob;
+    for (const char* campo : {"VALOR_UNITARIO_FOB", "VALOR_TOTAL_FOB", "VALOR_FRETE"})
+        coluna(*grdInvoice, 2, campo).visible = fob;
+    coluna(*grdInvoice, 2, "VALOR").visible = true;
+    DTVProduto->Rebuild();
+    grdInvoice->Rebuild();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::ConfiguraOSGT() {
+    db::DataSet& ordem = Tabela();
+    const bool integra = Parametro(*Q_ParametroExportacao, "UTILIZA_INTEGRACAO_OSGT") == 1;
+    B_Integrar_OSGT->SetVisible(integra);
+    pnlOSGT->SetVisible(integra);
+    const bool editaInvoice = !integra || Parametro(*Q_ParametroExportacao, "OSGT_PERMITE_EDITAR_INVOICE") == 1;
+    Libera(*b_adiciona, editaInvoice);
+    Libera(*b_exclui, editaInvoice);
+    if (integra) {
+        Q_TipoExportacao->Close();
+        Q_TipoExportacao->Open();
+        dbTipoExportacao->SetEnabled(true);
+        if (Editando(ordem)) {
+            db::Field& tipo = ordem.FieldByName(QStringLiteral("TIPO_EXPORTACAO_OSGT"));
+            if (tipo.AsString().isEmpty()) tipo.SetAsString(QStringLiteral("01"));
+            // Only an order without a queue row may still be queued.
+            const bool naFila = Q_Integracao_OSGT->Active() && !Q_Integracao_OSGT->IsEmpty() &&
+                                Q_Integracao_OSGT->FieldByName(QStringLiteral("CHAVE")).AsFloat() == IdOrdem();
+            Libera(*B_Integrar_OSGT, !naFila);
+        }
+    }
+    if (Inserindo())
+        for (ui::DBText* t : {dbtStatusIntegracao, dbtTipoTransacao}) t->SetCaption(QString());
+}
+
+void TF_OrdemVendaExportacaoDetalhe::PreencheSugestoes() {
+    db::DataSet& ordem = Tabela();
+    const double empresa = ordem.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    const std::pair<ui::DBComboBox*, const char*> listas[] = {
+        {cmbValidity, "VALIDITY"}, {cmbTemperature, "TEMPERATURE"}, {cmbPacking, "PACKING"}};
+    for (const auto& [combo, coluna] : listas) {
+        const QStringList textos = Banco::SugestoesTexto(coluna, empresa);
+        combo->SetItems(textos);
+        if (Inserindo() && !textos.isEmpty()) ordem.FieldByName(QString::fromLatin1(coluna)).SetAsString(textos.front());
+    }
 }
 
 void TF_OrdemVendaExportacaoDetalhe::ConfiguraCamposComissao(bool OnOff) {
     for (ui::DBEdit* e : {dbeCodigoAgente, dbePercentualComissao, dbeDadosBanco}) Habilita(*e, OnOff, QPalette::Window);
     dbcTipoComissao->SetEnabled(OnOff);
-    btnAgente->SetEnabled(OnOff);
+    b_agente->SetEnabled(OnOff);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::gbComissaoEnter(QObject*) {
@@ -448,32 +882,42 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(QObject* sender) {
     buscaParametrosExp();
     Q_Integracao_OSGT->Close();
     Q_Integracao_OSGT->Open();
-    Q_TipoExportacao->Close();
-    Q_TipoExportacao->Open();
     TabDocumentos->SetTabVisible(false);
     grdLinhaOP->SetVisible(Parametro(*Q_ParametroExportacao, "DISTRIBUI_PRODUCAO_ENCOMENDADA") == 1);
-    btnImprimirDocumento->SetEnabled(Q_OrdemVendaDocumento->Active() && !Q_OrdemVendaDocumento->IsEmpty());
+    Libera(*btnImprimirDocumento, Q_OrdemVendaDocumento->Active() && !Q_OrdemVendaDocumento->IsEmpty());
+    LegendasValorInvoice();
+    ConfiguraColunasValor();
     TempTarvo.Pasta();
     TabDadosShow(TabDados);
     HabilitaMoeda(id);
+    dbeCodigoPaisExit(dbeCodigoPais);
+    HabilitaCamposProforma();
+    HabilitaPrePagamento();
+    const bool inserindo = Inserindo();
+    rgCategoria->SetEnabled(inserindo);
+    rdgTipo->SetEnabled(inserindo);
     vAtivaControleFinanceiroNaOrdemPagamento =
         Banco::ControleFinanceiroOrdemPagamento(ordem.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
     if (ui::GridColumn* conta = grdOrdensPagamento->ColumnByField(QStringLiteral("CONTA")))
         conta->SetVisible(vAtivaControleFinanceiroNaOrdemPagamento);
     pnlResumoOP->SetVisible(vAtivaControleFinanceiroNaOrdemPagamento);
     if (vAtivaControleFinanceiroNaOrdemPagamento) Reabre(*Q_ResumoFinanceiro, {{"id_ordem_venda", id}});
-    if (Inserindo()) {
+    rgCategoriaClick(rgCategoria);
+    if (inserindo) {
         const db::Value empresa = ordem.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
         if (empresas_.Active())
             ordem.FieldByName(QStringLiteral("MARCA"))
                 .SetValue(empresas_.Lookup(QStringLiteral("CODIGO_EMPRESA"), {empresa}, QStringLiteral("NOME_FANTASIA")));
     }
+    ConfiguraOSGT();
     Reabre(*Q_OrdemCompra, {{"ID_ORDEM_VENDA", id}});
-    HabilitaCategoriaTipo();
+    rgCategoriaClick(rgCategoria);
+    AplicaRegraTipo();
     const bool contraMarca = ordem.FieldByName(QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA")).AsInteger() == 1;
     TabContraMarca->SetTabVisible(contraMarca);
     Reabre(*Q_ContraMarca, {{"id_ordem_venda", id}});
     Reabre(*qryResumoFinanceiroHistorico, {{"id_ordem_venda", id}});
+    PreencheSugestoes();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::FormActivate(QObject* sender) {
@@ -513,6 +957,11 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(QObject*) {
                    {{"id_ordem_venda", id},
                     {"id_invoice", db::Value()},
                     {"utiliza_valor_base_fob", Parametro(*Q_ParametroExportacao, "UTILIZA_VALOR_BASE_FOB")}});
+            // Under the integration without invoice editing, only existing
+            // invoices may still be opened.
+            if (Parametro(*Q_ParametroExportacao, "UTILIZA_INTEGRACAO_OSGT") == 1 &&
+                Parametro(*Q_ParametroExportacao, "OSGT_PERMITE_EDITAR_INVOICE") == 0)
+                Libera(*b_modifica, Q_Invoice->Active() && !Q_Invoice->IsEmpty());
             Reabre(*Q_Container, {{"id_ordem_venda", id}});
             Reabre(*Q_ContainerProduto, {{"id_ordem_venda", id}});
             abriuInvoice = true;
@@ -522,6 +971,8 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(QObject*) {
             for (db::Query* q : {Q_Desconto.get(), Q_ContratoCambio.get(), Q_ResumoFinanceiro.get(),
                                  Q_TitulosPagarJurosContrato.get()})
                 Reabre(*q, {{"id_ordem_venda", id}});
+            edSaldo->SetText(text::FormatFloat(QStringLiteral(",0.00"), SomaVendaInvoices() - Primeiro(
+                                                                           *Q_ContratoCambio, "VALOR_TOTAL_APLICADO")));
             abriuFinanceiro = true;
         }
     } else if (aba == TabDocumentos) {

@@ -20,6 +20,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/GridLevels.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace U_OrdemVendaExportacaoDetalhe {
@@ -50,13 +51,46 @@ public:
     ui::Panel* pnlTipo;
     ui::DBRadioGroup* rdgTipo;
     ui::DBEdit* dbeDescricao;
+    ui::DBEdit* dbeCodigoCliente;
+    ui::SpeedButton* b_cliente;
+    ui::DBEdit* dbeCodigoPais;
+    ui::SpeedButton* b_pais;
+    ui::DBEdit* dbeDestinoAbate;
+    ui::SpeedButton* btnDestinoAbate;
     ui::DBEdit* dbeNumeroProforma;
     ui::SpeedButton* btnProforma;
     ui::DBEdit* dbeCodigoMoeda;
-    ui::SpeedButton* btnMoeda;
+    ui::SpeedButton* b_moeda;
+    ui::Button* SpeedButton9;
+    ui::Button* SpeedButton10;
+    ui::Button* SpeedButton11;
+    ui::Panel* pnlOSGT;
+    ui::DBText* dbtStatusIntegracao;
+    ui::DBText* dbtTipoTransacao;
+    ui::DBEdit* dbeCodigoFormaPagamento;
+    ui::SpeedButton* b_FormaPagamento;
+    ui::DBRadioGroup* rgPrePagamento;
+    ui::DBEdit* dbePortoDestino;
+    ui::SpeedButton* btnPortoDestino;
+    ui::DBEdit* dbeCodigoIncoterms;
+    ui::SpeedButton* b_incoterms;
+    ui::DBComboBox* cmbValidity;
+    ui::DBComboBox* cmbTemperature;
+    ui::DBComboBox* cmbPacking;
+    ui::LevelGrid* DTVProduto;
+    ui::Button* b_AdicionaProduto;
+    ui::Button* SpeedButton8;
+    ui::Button* b_ExcluiProduto;
+    ui::Button* btnCopiar;
+    ui::LevelGrid* grdInvoice;
+    ui::Button* b_adiciona;
+    ui::Button* b_modifica;
+    ui::Button* b_exclui;
+    // The order's sale total less what exchange contracts cover.
+    ui::Edit* edSaldo;
     ui::GroupBox* gbComissao;
     ui::DBEdit* dbeCodigoAgente;
-    ui::SpeedButton* btnAgente;
+    ui::SpeedButton* b_agente;
     ui::DBEdit* dbePercentualComissao;
     ui::DBEdit* dbeDadosBanco;
     ui::DBComboBox* dbcTipoComissao;
@@ -81,7 +115,22 @@ public:
         qryResumoFinanceiroHistorico, qryMovimentacaoFinanceira, qryOPInvoice, qryInvoiceContrato, Q_Proforma,
         Q_TotalAdiantamento, Q_AtualizaEmpresaProducaoProforma, Q_VerificaOrdemProducao, Q_Integracao_OSGT,
         Q_VerificaIntegracaoFila, Q_TipoExportacao, Q_VerificaPedFaturado, Q_Relatorio;
-    db::DataSource DS_TipoExportacao, DS_OrdemLinhaOP, DS_OrdensPagamento;
+    db::DataSource DS_TipoExportacao, DS_OrdemLinhaOP, DS_OrdensPagamento, DS_Integracao_OSGT, DS_Invoice,
+        DS_Container, DS_ContainerProduto, DS_Produto;
+
+    // The sub-forms of the order, each made once with this form and released with
+    // it. One the library does not hold yet stays null, and the commands that open
+    // it stay off.
+    ui::Form* F_OrdemVendaExportacaoDetalheInvoice = nullptr;
+    ui::Form* F_OrdemVendaExportacaoDetalheContainer = nullptr;
+    ui::Form* F_OrdemVendaExportacaoDetalheDesconto = nullptr;
+    ui::Form* F_OrdemVendaExportacaoDetalheMoverContainer = nullptr;
+    ui::Form* F_OrdemVendaExportacaoDetalheCopiarContainer = nullptr;
+    ui::Form* F_OrdemVendaExportacaoDetalheProduto = nullptr;
+    ui::Form* F_OrdemVendaExportacaoComplemento = nullptr;
+    ui::Form* F_OrdemVendaExportacaoDetalheDocsAnexos = nullptr;
+    ui::Form* F_OrdemVendaExportacaoCopia = nullptr;
+    ui::Form* F_OrdemVendaExportacaoDetalheContraMarca = nullptr;
 
     // NUMERO_PROFORMA as it was when the form was shown.
     QString numeroProformaOld;
@@ -127,6 +176,17 @@ public:
     // only for direct exports under contract.
     void AplicaRegraTipo();
     void TabDadosShow(QObject* sender);
+    // The country: its name, and the slaughter destination it settles (the only
+    // active one is set and locked, the first of several proposed).
+    void dbeCodigoPaisExit(QObject* sender);
+    // The slaughter destination of the order's country, with the counter-mark
+    // control it demands and its limits.
+    void dbeDestinoAbateExit(QObject* sender);
+    // The pre-payment choice is open only for an order with a payment form that
+    // asks for an advance and without a proforma.
+    void HabilitaPrePagamento();
+    // The fields a linked proforma fixes are locked while it is linked.
+    void HabilitaCamposProforma();
     void gbComissaoEnter(QObject* sender);
 
     void FormShow(QObject* sender) override;
@@ -137,6 +197,20 @@ public:
     void B_SairClick(QObject* sender) override;
 
 private:
+    // The value columns follow the company's pricing: on the FOB base, or the
+    // sale price typed directly.
+    void ConfiguraColunasValor();
+    double SomaVendaInvoices();
+    // The value columns of the invoices carry the symbols of their currencies.
+    void LegendasValorInvoice();
+    // The OSGT header controls and the editing the integration allows.
+    void ConfiguraOSGT();
+    // The suggestions of the validity, temperature and packing texts.
+    void PreencheSugestoes();
+    // Enables a command when asked and its sub-form is there.
+    void Libera(ui::Control& comando, bool ativo);
+    // Every command as far as its sub-form allows.
+    void HabilitaComandos();
     bool ComContrato() const;
     bool Inserindo() const;
     double IdOrdem();
@@ -145,6 +219,8 @@ private:
     void HabilitaCategoriaTipo();
     db::DataSource& ordem_;
     db::DataSet& empresas_;
+    // The product grid's new-row line, gone while a proforma fixes the items.
+    QString novaLinhaProduto_;
 };
 
 }  // namespace U_OrdemVendaExportacaoDetalhe

@@ -303,6 +303,13 @@ void LevelGrid::AppendChildren(std::vector<LevelRow>& out, int level, int record
     for (int child : children) AppendRecord(out, level + 1, child, depth);
 }
 
+LevelColumn* LevelGrid::ColumnByField(int level, const QString& field) {
+    if (level < 0 || level >= LevelCount()) return nullptr;
+    for (LevelColumn& c : levels_[std::size_t(level)].columns)
+        if (c.field.compare(field, Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
 void LevelGrid::Rebuild() {
     const QScopedValueRollback guard(rebuilding_, true);
     model_->beginResetModel();
@@ -561,6 +568,8 @@ QModelIndex LevelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     const int step = action == MoveNext ? 1 : -1;
     const int columns = model_->columnCount();
     QModelIndex at = currentIndex();
+    // An empty grid (its datasets closed or without rows) has no cell to go to.
+    if (rows_.empty()) return at;
     int row = at.isValid() ? at.row() : 0, column = at.isValid() ? at.column() : -1;
     for (int tries = 0; tries < columns * 4 + 4; ++tries) {
         column += step;

@@ -99,6 +99,9 @@ public:
     int AddLevel(GridLevel level);
     int LevelCount() const { return int(levels_.size()); }
     const GridLevel& Level(int level) const { return levels_.at(std::size_t(level)); }
+    // A level's column by its field (any letter case), to be changed in place;
+    // Rebuild shows the change. nullptr when the level has no such column.
+    LevelColumn* ColumnByField(int level, const QString& field);
     // Re-reads the levels (after columns changed or datasets opened).
     void Rebuild();
 

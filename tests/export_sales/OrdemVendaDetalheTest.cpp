@@ -7,6 +7,7 @@
 
 #include "OrdemVendaFixture.h"
 #include "platform/db/Field.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 
@@ -146,7 +147,7 @@ TEST_F(OrdemVendaDetalhe, CategoryAndTypeAreChosenOnlyWhileTheOrderIsNew) {
 TEST_F(OrdemVendaDetalhe, TabsReadTheirListsOncePerShowingAndPaymentOrdersAtEveryVisit) {
     ComLista([&](TF_OrdemVendaExportacao& lista) {
         Detalhe& d = *lista.F_OrdemVendaExportacaoDetalhe;
-        d.Q_Container->SQL().Assign({"SELECT C.ID_CONTAINER FROM TARVO_VEN.CONTAINER C, TARVO_VEN.INVOICE I",
+        d.Q_Container->SQL().Assign({"SELECT C.ID_CONTAINER, C.ID_INVOICE FROM TARVO_VEN.CONTAINER C, TARVO_VEN.INVOICE I",
                                      " WHERE C.ID_INVOICE = I.ID_INVOICE AND I.ID_ORDEM_VENDA = :id_ordem_venda"});
         d.Q_OrdensPagamento->SQL().Assign({"SELECT 'US$' CIFRA, 'C1' CONTA, 1 NUMERO_ORDEM_PAGAMENTO FROM DUAL",
                                            " WHERE :id_ordem_venda IS NOT NULL"});
@@ -186,14 +187,14 @@ TEST_F(OrdemVendaDetalhe, ReleasedBilledContainerLocksTheCurrencyAndInvoicesTheC
     ComLista([&](TF_OrdemVendaExportacao& lista) {
         NoRegistro(lista, 100, [&](Detalhe& d) {
             EXPECT_FALSE(d.dbeCodigoMoeda->Enabled());
-            EXPECT_FALSE(d.btnMoeda->Enabled());
+            EXPECT_FALSE(d.b_moeda->Enabled());
             Run("UPDATE TARVO_VEN.CONTAINER SET DATA_LIBERACAO_EXPEDICAO = NULL WHERE ID_CONTAINER = 10000");
             d.HabilitaMoeda(100);
             EXPECT_TRUE(d.dbeCodigoMoeda->Enabled());
-            EXPECT_TRUE(d.btnMoeda->Enabled());
+            EXPECT_TRUE(d.b_moeda->Enabled());
 
             EXPECT_FALSE(d.dbcTipoComissao->Enabled());
-            EXPECT_FALSE(d.btnAgente->Enabled());
+            EXPECT_FALSE(d.b_agente->Enabled());
             for (ui::DBEdit* e : {d.dbeCodigoAgente, d.dbePercentualComissao, d.dbeDadosBanco}) EXPECT_TRUE(e->ReadOnly());
             dialogs.ExpectMessage("Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!\r"
                                   "Altere a comissão dentro do detalhe invoice!");
@@ -292,6 +293,200 @@ TEST_F(OrdemVendaDetalhe, InterimSaveStoresTheNewOrderAndKeepsItInEdit) {
         });
         Run("DELETE FROM TARVO_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA <> 100");
     }
+}
+
+// The value columns follow the company's pricing, and stay as they were for a
+// company without parameters; the invoice values carry their currency symbols.
+TEST_F(OrdemVendaDetalhe, PricingColumnsFollowTheFobBaseAndInvoiceValuesTheirCurrencies) {
+    fx.Insert("TARVO_FIN.INDICE", {{"CODIGO_INDICE", 1}, {"CIFRA", u"R$"}});
+    fx.Insert("TARVO_FIN.INDICE", {{"CODIGO_INDICE", 2}, {"CIFRA", u"US$"}});
+    fx.Insert("TARVO.CONFIG_TARVO", {{"MOEDA_NACIONAL", 1}});
+    Run("UPDATE TARVO_VEN.ORDEM_VENDA SET CODIGO_MOEDA = 2");
+    const struct {
+        db::Value fob;
+        bool semParametros, comFob;
+    } casos[] = {{db::Value(0), false, false}, {db::Value(), false, false}, {db::Value(1), false, true},
+                 // The layout the last order left.
+                 {db::Value(0), true, true}};
+    ComLista([&](TF_OrdemVendaExportacao& lista) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.fob.AsString().toStdString() + (c.semParametros ? " without parameters" : ""));
+            Parametro("UTILIZA_VALOR_BASE_FOB", c.fob);
+            if (c.semParametros) Run("DELETE FROM TARVO_VEN.PARAMETRO_EXPORTACAO WHERE CODIGO_EMPRESA = 27");
+            NoRegistro(lista, 100, [&](Detalhe& d) {
+                auto col = [](ui::LevelGrid* g, int nivel, const char* campo) { return *g->ColumnByField(nivel, campo); };
+                EXPECT_EQ(col(d.DTVProduto, 0, "VALOR_UNITARIO_FOB").visible, c.comFob);
+                EXPECT_EQ(col(d.DTVProduto, 0, "VALOR_FRETE").visible, c.comFob);
+                EXPECT_EQ(col(d.DTVProduto, 0, "VALOR_UNITARIO").readOnly, c.comFob);
+                EXPECT_EQ(col(d.DTVProduto, 0, "VALOR_UNITARIO").style,
+                          c.comFob ? ui::ColumnStyle::ReadOnly : ui::ColumnStyle::Editable);
+                EXPECT_EQ(col(d.grdInvoice, 1, "VALOR_FRETE").visible, !c.comFob);
+                for (const char* campo : {"VALOR_UNITARIO_FOB", "VALOR_TOTAL_FOB", "VALOR_FRETE"})
+                    EXPECT_EQ(col(d.grdInvoice, 2, campo).visible, c.comFob) << campo;
+                EXPECT_TRUE(col(d.grdInvoice, 2, "VALOR").visible);
+                EXPECT_EQ(col(d.grdInvoice, 0, "VALOR_MOEDA_VENDA").title, "Valor US$");
+                EXPECT_EQ(col(d.grdInvoice, 0, "VALOR_MOEDA_NACIONAL").title, "Valor R$");
+            });
+        }
+    });
+}
+
+// A linked proforma fixes the terms it brought and the items; the pre-payment is a
+// choice only for a payment form with an advance and no proforma.
+TEST_F(OrdemVendaDetalhe, ProformaLocksItsTermsAndPrePaymentNeedsAnAdvance) {
+    fx.Insert("TARVO_VEN.FORMA_PAGAMENTO_EXPORTACAO",
+              {{"ID_FORMA_PAGAMENTO_EXPORTACAO", 1}, {"CODIGO_FORMA_PAGAMENTO", u"ADV"}, {"PERCENTUAL_ADIANTAMENTO", 30}});
+    fx.Insert("TARVO_VEN.FORMA_PAGAMENTO_EXPORTACAO",
+              {{"ID_FORMA_PAGAMENTO_EXPORTACAO", 2}, {"CODIGO_FORMA_PAGAMENTO", u"CAD"}, {"PERCENTUAL_ADIANTAMENTO", 0}});
+    fx.Insert("TARVO_VEN.PROFORMA", {{"ID_PROFORMA", 9}, {"CODIGO_EMPRESA", 27}, {"NUMERO_PROFORMA", u"PF-9"}});
+    Parametro("UTILIZA_PROFORMA", 1);
+    const struct {
+        db::Value forma, proforma;
+        bool prePagamento;
+    } casos[] = {{db::Value(1), db::Value(), true},
+                 {db::Value(2), db::Value(), false},
+                 {db::Value(), db::Value(), false},
+                 {db::Value(1), db::Value(9), false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.forma.AsString().toStdString() + " " + c.proforma.AsString().toStdString());
+        db::Params p;
+        p.Add("F", c.forma);
+        p.Add("P", c.proforma);
+        Run("UPDATE TARVO_VEN.ORDEM_VENDA SET ID_FORMA_PAGAMENTO_EXPORTACAO = :F, ID_PROFORMA = :P", p);
+        ComLista([&](TF_OrdemVendaExportacao& lista) {
+            lista.F_OrdemVendaExportacaoDetalhe->b_AdicionaProduto->OnClick = [](QObject*) {};
+            NoRegistro(lista, 100, [&](Detalhe& d) {
+                EXPECT_EQ(d.rgPrePagamento->Enabled(), c.prePagamento);
+                const bool fixa = !c.proforma.IsNull();
+                for (ui::DBEdit* e : {d.dbeCodigoMoeda, d.dbeCodigoPais, d.dbePortoDestino, d.dbeCodigoFormaPagamento,
+                                      d.dbeCodigoIncoterms, d.dbeCodigoCliente})
+                    EXPECT_EQ(e->ReadOnly(), fixa) << e->objectName().toStdString();
+                for (ui::SpeedButton* b :
+                     {d.b_moeda, d.b_pais, d.btnPortoDestino, d.b_FormaPagamento, d.b_incoterms, d.b_cliente})
+                    EXPECT_EQ(b->Enabled(), !fixa) << b->objectName().toStdString();
+                EXPECT_EQ(d.DTVProduto->ReadOnly(), fixa);
+                EXPECT_EQ(d.DTVProduto->NewRowCaption().isEmpty(), fixa);
+                EXPECT_EQ(d.b_AdicionaProduto->Enabled(), !fixa);
+            });
+        });
+    }
+}
+
+// A command is there once its step is: until a handler is bound it stays off; bound,
+// it follows the rules of the order (here the OSGT integration's invoice editing).
+TEST_F(OrdemVendaDetalhe, CommandsWithoutTheirStepStayOffAndOsgtDecidesInvoiceEditing) {
+    const struct {
+        int integra, editaInvoice;
+        bool ligados;
+    } casos[] = {{0, 0, true}, {1, 0, false}, {1, 1, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.integra) + " " + std::to_string(c.editaInvoice));
+        Parametro("UTILIZA_INTEGRACAO_OSGT", c.integra);
+        Parametro("OSGT_PERMITE_EDITAR_INVOICE", c.editaInvoice);
+        ComLista([&](TF_OrdemVendaExportacao& lista) {
+            Detalhe& f = *lista.F_OrdemVendaExportacaoDetalhe;
+            EXPECT_FALSE(f.b_modifica->Enabled());
+            EXPECT_FALSE(f.SpeedButton9->Enabled());
+            f.b_adiciona->OnClick = f.b_exclui->OnClick = f.B_Integrar_OSGT->OnClick = [](QObject*) {};
+            NoRegistro(lista, 100, [&](Detalhe& d) {
+                EXPECT_EQ(d.b_adiciona->Enabled(), c.ligados);
+                EXPECT_EQ(d.b_exclui->Enabled(), c.ligados);
+                EXPECT_FALSE(d.b_modifica->Enabled());
+                EXPECT_EQ(d.B_Integrar_OSGT->Visible(), c.integra == 1);
+                EXPECT_EQ(d.pnlOSGT->Visible(), c.integra == 1);
+                // Not yet queued: it may be.
+                if (c.integra) {
+                    EXPECT_TRUE(d.B_Integrar_OSGT->Enabled());
+                }
+            });
+        });
+    }
+}
+
+// The condition texts offer the company's default and the 30 texts its orders used
+// last; a new order starts with the first. Without parameters only used texts.
+TEST_F(OrdemVendaDetalhe, ConditionTextsSuggestTheDefaultAndTheLatestTexts) {
+    Run("UPDATE TARVO_VEN.PARAMETRO_EXPORTACAO SET PACKING = 'PADRAO'");
+    for (int i = 1; i <= 40; ++i) {
+        fx.Insert("TARVO_VEN.ORDEM_VENDA", {{"ID_ORDEM_VENDA", 1000 + i}, {"CODIGO_EMPRESA", 27},
+                                            {"PACKING", QStringLiteral(" CAIXA %1 ").arg(i)},
+                                            {"DATA_CRIACAO", Dia(2023, 1, 1).AsDateTime().addDays(i)}});
+    }
+    Ordem(1100, {{"PACKING", u"PADRAO"}, {"DATA_CRIACAO", Dia(2024, 3, 2)}});
+    for (bool parametros : {true, false}) {
+        SCOPED_TRACE(parametros);
+        if (!parametros) Run("DELETE FROM TARVO_VEN.PARAMETRO_EXPORTACAO");
+        ComLista([&](TF_OrdemVendaExportacao& lista) {
+            dialogs.ExpectModal("F_OrdemVendaExportacaoDetalhe", [&](ui::Form& f) {
+                auto& d = static_cast<Detalhe&>(f);
+                const QStringList itens = d.cmbPacking->Items();
+                // The default, or else the text of order 1100, the newest.
+                QStringList esperados = {"PADRAO"};
+                for (int i = 40; esperados.size() < (parametros ? 31 : 30); --i) esperados << QStringLiteral("CAIXA %1").arg(i);
+                EXPECT_EQ(itens, esperados);
+                EXPECT_EQ(lista.MainTable->FieldByName("PACKING").AsString(), esperados.front());
+                Desiste(f);
+            });
+            lista.B_Novo->Click();
+        });
+    }
+}
+
+// The country settles the slaughter destination: its only active one is set and
+// locked (with the counter-mark control it demands), the first of several is
+// proposed, an unknown country is refused and cleared.
+TEST_F(OrdemVendaDetalhe, CountrySettlesTheSlaughterDestination) {
+    auto destino = [&](int id, int exige) {
+        fx.Insert("TARVO_PEC.DESTINO_ABATE",
+                  {{"ID_DESTINO_ABATE", id}, {"DESCRICAO", QStringLiteral("DESTINO %1").arg(id)}, {"TIPO_DESTINO", u"D"},
+                   {"ATIVO", 1}, {"EXIGE_CONTROLE_CONTRA_MARCA", exige}, {"VOLUME_MAXIMO_CONTRA_MARCA", 10},
+                   {"PESO_MAXIMO_CONTRA_MARCA", 20}});
+        fx.Insert("TARVO_PEC.DESTINO_ABATE_PAIS", {{"ID_DESTINO_ABATE", id}, {"ID_PAIS", 1}});
+    };
+    destino(5, 1);
+    ComLista([&](TF_OrdemVendaExportacao& lista) {
+        db::DataSet& o = *lista.MainTable;
+        NoRegistro(lista, 100, [&](Detalhe& d) {
+            EXPECT_EQ(o.FieldByName("ID_DESTINO_ABATE").AsInteger(), 5);
+            EXPECT_EQ(o.FieldByName("DESCRICAO_DESTINO_ABATE").AsString(), "DESTINO 5");
+            EXPECT_EQ(o.FieldByName("QUANTIDADE_MAXIMA_PESO").AsInteger(), 20);
+            EXPECT_TRUE(d.dbeDestinoAbate->ReadOnly());
+            EXPECT_FALSE(d.btnDestinoAbate->Enabled());
+            EXPECT_TRUE(d.TabContraMarca->TabVisible());
+            Desiste(d);
+        });
+        destino(6, 0);
+        NoRegistro(lista, 100, [&](Detalhe& d) {
+            EXPECT_FALSE(o.FieldByName("ID_DESTINO_ABATE").IsNull());
+            EXPECT_FALSE(d.dbeDestinoAbate->ReadOnly());
+            EXPECT_TRUE(d.btnDestinoAbate->Enabled());
+
+            o.FieldByName("CODIGO_PAIS").SetAsInteger(9999);
+            dialogs.ExpectMessage("País não cadastrado no Sistema");
+            d.dbeCodigoPaisExit(d.dbeCodigoPais);
+            for (const char* campo : {"CODIGO_PAIS", "DESCRICAO_PAIS", "ID_DESTINO_ABATE", "DESCRICAO_DESTINO_ABATE"})
+                EXPECT_TRUE(o.FieldByName(campo).IsNull()) << campo;
+            Desiste(d);
+        });
+    });
+}
+
+// The finance tab's balance: the invoices' sale total less what the exchange
+// contracts cover.
+TEST_F(OrdemVendaDetalhe, FinanceBalanceIsTheSaleTotalLessTheContracts) {
+    Parametro("ATIVA_CONTROLE_FINANCEIRO_OP", 1);
+    for (int i : {1, 2}) fx.Insert("TARVO_VEN.INVOICE", {{"ID_INVOICE", i}, {"ID_ORDEM_VENDA", 100}});
+    ComLista([&](TF_OrdemVendaExportacao& lista) {
+        Detalhe& f = *lista.F_OrdemVendaExportacaoDetalhe;
+        f.Q_Invoice->SQL().Assign({"SELECT ID_INVOICE, 1500.5 VALOR_MOEDA_VENDA FROM TARVO_VEN.INVOICE",
+                                   " WHERE ID_ORDEM_VENDA = :id_ordem_venda"});
+        f.Q_ContratoCambio->SQL().Assign(
+            {"SELECT 1000 VALOR_TOTAL_APLICADO FROM DUAL WHERE :id_ordem_venda IS NOT NULL"});
+        NoRegistro(lista, 100, [&](Detalhe& d) {
+            Mostra(d, d.TabFinanceiro);
+            EXPECT_EQ(d.edSaldo->Text(), text::FormatFloat(",0.00", 2001));
+        });
+    });
 }
 
 }  // namespace

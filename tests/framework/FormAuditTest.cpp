@@ -150,8 +150,11 @@ bool IgualEmTodas(const QString& texto) {
 struct DemoOrdensVenda {
     explicit DemoOrdensVenda(Auditoria& a) : relogio(oracle::SessionSettings::Of(a.fx.Connection().Handle())->fixedNow) {
         QFile demo(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders.sql"));
-        if (demo.open(QIODevice::ReadOnly) && !a.fx.Count("TARVO_VEN.ORDEM_VENDA")) {
+        QFile destinos(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_destinations.sql"));
+        if (demo.open(QIODevice::ReadOnly) && destinos.open(QIODevice::ReadOnly) &&
+            !a.fx.Count("TARVO_VEN.ORDEM_VENDA")) {
             a.fx.Exec(QString::fromUtf8(demo.readAll()));
+            a.fx.Exec(QString::fromUtf8(destinos.readAll()));
             a.fx.Exec(QStringLiteral(R"(INSERT INTO "TARVO.USUARIO_EMPRESA" (USERNAME, CODIGO_EMPRESA) VALUES ('DEMO', 27);)"));
         }
         a.SetCompany(27);
@@ -300,7 +303,7 @@ const std::vector<Tela>& Telas() {
              lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
              lista->Free();
          },
-         {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao"}, false},
+         {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking"}, false},
         {"notifyxe", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_NotifyXE::TF_NotifyXE, r); }},
         {"tipotabela", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Tipo_Tabela::TF_Tipo_Tabela, r); }, {}, false},
         {"tipotabela-detalhe",
@@ -532,7 +535,7 @@ TEST_F(Auditoria, OrderRecordFormShowsEveryTabWhole) {
             EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-%1.png")
                                                .arg(aba->objectName())));
             Nenhuma(Cortados(f), "clipped");
-            Nenhuma(SemChave(f, {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao"}, ui::LangDispatcher::Portuguese),
+            Nenhuma(SemChave(f, {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking"}, ui::LangDispatcher::Portuguese),
                     "texts not shown from their key");
             Nenhuma(CamposAusentes(f), "bound fields missing");
         }

@@ -164,6 +164,16 @@ TEST_F(Levels, LeftAndRightCollapseAndExpandAndTheFocusFollowsItsDatasets) {
     EXPECT_EQ(nf.RecNo(), 1);
 }
 
+// A grid whose datasets are closed takes the focus and Tab without a cell to go to.
+TEST_F(Levels, EmptyGridTakesTheFocusAndTab) {
+    nf.Close();
+    AddThreeLevels();
+    grid->setFocus();
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(grid->Rows().empty());
+    EXPECT_FALSE(grid->currentIndex().isValid());
+}
+
 TEST_F(Levels, AnEditInAContainerCellPostsToTheContainersOnly) {
     AddThreeLevels();
     grid->Expand(0, 0);
