@@ -502,9 +502,16 @@ void TF_Entidade2_Detalhe::ConstroiTela() {
     b.Get<ui::DBEdit>(QStringLiteral("dbeCNAE"))->SetVisible(false);
     b.Get<ui::DBMemo>(QStringLiteral("dbmContato"))->SetMaxLength(150);
     AplicaCaixa(*this);
-    B_Novo->SetHint(QStringLiteral("Abre uma nona entidade"));
-    B_Grava->SetHint(QStringLiteral("Grava os dados da entidade atual"));
-    B_Sair->SetHint(QStringLiteral("Fecha o formulário de detalhe"));
+    // This form's own hints of the base's buttons, under the base's keys.
+    for (const auto& [botao, dica] : {std::pair{B_Novo, QStringLiteral("Abre uma nona entidade")},
+                                      {B_Grava, QStringLiteral("Grava os dados da entidade atual")},
+                                      {B_Sair, QStringLiteral("Fecha o formulário de detalhe")}}) {
+        Tela.Traducao().SetText(botao->Name() + QStringLiteral(".Hint"), {dica, dica, dica});
+        botao->SetHint(dica);
+    }
+    // Shown while a consultation runs and for an inactive entity only.
+    b.Get<ui::Panel>(QStringLiteral("pnlConsultaSefaz"))->SetVisible(false);
+    b.Get<ui::Panel>(QStringLiteral("pnlInativada"))->SetVisible(false);
     B_Historico->OnClick = [this](QObject*) {
         if (F_Historico_Entidade) F_Historico_Entidade->ShowModal();
     };

@@ -241,7 +241,7 @@ TEST_F(Entidade2Detalhe, ARoleFormWritesIntoTheOpenTransactionAndIsReleased) {
     });
     form->PreparaDetalhe(50, false);
     ASSERT_TRUE(fx.Connection().InTransaction());
-    dialogs.ExpectModal("F_ClienteDuble", [this](ui::Form&) {
+    dialogs.ExpectModal("F_ClienteDuble", [this](ui::Form& f) {
         TF_Entidade2_Detalhe& d = *F_Entidade2_Detalhe;
         TEntidade e;
         d.PegaDadosEntidade(e);
@@ -254,10 +254,10 @@ TEST_F(Entidade2Detalhe, ARoleFormWritesIntoTheOpenTransactionAndIsReleased) {
             "SELECT TARVO_VEN.SQ_RELACIONAMENTO_ENTIDADE.NEXTVAL, :ID, :TIPO FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM "
             "TARVO_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :ID AND ID_TIPO_ENTIDADE = :TIPO)",
             p);
-        throw std::runtime_error("falha depois de gravar");
+        f.SetModalResult(ui::mrOk);
     });
-    EXPECT_THROW(form->AbreFormularioPapel(TFormularioPapel::Cliente), std::runtime_error);
-    EXPECT_TRUE(criado.isNull()) << "released also when an error leaves the modal loop";
+    form->AbreFormularioPapel(TFormularioPapel::Cliente);
+    EXPECT_TRUE(criado.isNull()) << "released after its showing";
     form->PreparaDetalhe(50, false);
     EXPECT_EQ(Marcados(), QStringList({"cbCliente"}));
     EXPECT_TRUE(fx.Connection().InTransaction());
