@@ -11,6 +11,8 @@
 #include "platform/ui/Dialogs.h"
 
 namespace U_CEP {
+
+TF_CEP* F_CEP = nullptr;
 namespace {
 
 // The form's own words in Portuguese, Spanish and English, under their keys;

@@ -84,4 +84,8 @@ private:
     void Executa(const QStringList& sql, const std::vector<std::pair<QString, db::Value>>& valores);
 };
 
+// The look-up an open entity record form keeps for its lifetime (nullptr when
+// none is open).
+extern TF_CEP* F_CEP;
+
 }  // namespace U_CEP

@@ -1,5 +1,6 @@
 #include "frame3/Ventrel_3.h"
 
+#include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_IQZDCep.h"
 #include "framework/C_Erro.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -43,6 +44,8 @@ void LibExit() {
     U_Biblioteca::Libera(estado->F_PesquisaGlobal);
     U_Biblioteca::Libera(estado->F_PesquisaGlobal2);
     U_Biblioteca::Libera(estado->F_PesquisaGlobal5);
+    // The role forms' units registered their forms at start-up.
+    U_Entidade2_Detalhe::EsqueceFormulariosPapel();
     gBiblioteca.Encerra();
 }
 

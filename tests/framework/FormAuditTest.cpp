@@ -17,6 +17,8 @@
 
 #include "DemoPesquisa.h"
 #include "entities/U_CEP.h"
+#include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_Historico_Entidade.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
@@ -305,6 +307,22 @@ const std::vector<Tela>& Telas() {
          },
          {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking"}, false},
         {"notifyxe", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_NotifyXE::TF_NotifyXE, r); }},
+        {"entidade-detalhe",
+         [](Auditoria& a, const Roteiro& r) {
+             a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6701}, {"CODIGO_ENTIDADE", 6701},
+                                                {"NOME", u"ATACADO PANTANAL LTDA"}, {"TIPO_ENTIDADE", u"J"},
+                                                {"ATIVA", 1}});
+             a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6701}, {"ID_ENTIDADE", 6701}});
+             auto* f = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+             U_Entidade2_Detalhe::F_Entidade2_Detalhe = f;
+             f->PreparaDetalhe(6701, false);
+             f->situacao = QStringLiteral("A");
+             a.Modal(f, r);
+             a.fx.Connection().Rollback();
+         },
+         {}, false},
+        {"historico-entidade",
+         [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Historico_Entidade::TF_Historico_Entidade, r); }, {}, false},
         {"tipotabela", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Tipo_Tabela::TF_Tipo_Tabela, r); }, {}, false},
         {"tipotabela-detalhe",
          [](Auditoria& a, const Roteiro& r) {

@@ -769,7 +769,14 @@ QString Emitter::Expression(const Expr& e, Scope* scope) {
             return BlankPaddedComparison(e.text, e.args[0]->text, e.args[1]->text);
         const QString l = Expression(*e.args[0], scope);
         const QString r = Expression(*e.args[1], scope);
-        if (e.text == QLatin1String("||")) return QStringLiteral("ORA_CONCAT(%1, %2)").arg(l, r);
+        // A date joined to a text reads as the session's date format, as Oracle
+        // converts it; as stored it would show its number of days.
+        if (e.text == QLatin1String("||")) {
+            const auto texto = [&](const Expr& a, const QString& s) {
+                return KindOf(a, scope) == ValueKind::DateTime ? QStringLiteral("ORA_TO_CHAR_DATE(%1)").arg(s) : s;
+            };
+            return QStringLiteral("ORA_CONCAT(%1, %2)").arg(texto(*e.args[0], l), texto(*e.args[1], r));
+        }
         if (const QString op = ArithmeticFunction(e, scope); !op.isEmpty()) return QStringLiteral("%1(%2, %3)").arg(op, l, r);
         // A date compared with a text literal: Oracle reads the text as a date in the
         // session's format; as stored (a number against a text) it would never match.

@@ -65,6 +65,8 @@ TEST_F(RunTest, ConstructsGiveOracleResults) {
          "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM TARVO_MAT.NOTA_SAIDA N, TARVO_VEN.PEDIDO P "
          "WHERE P.SEQUENCIAL_PEDIDO(+) = N.SEQUENCIAL_PEDIDO AND P.CODIGO_EMPRESA = 2",
          {"203"}},
+        {"a date joined to a text reads in the session's date format",
+         "SELECT 'DEMO - ' || TO_DATE('15/03/2024 10:30', 'DD/MM/YYYY HH24:MI') || '.' FROM DUAL", {"DEMO - 15/03/2024."}},
         {"NULLs sort last ascending", "SELECT NOTA_SAIDA FROM TARVO_MAT.NOTA_SAIDA ORDER BY 1", {"3", "4", "5", null}},
         {"NULLs sort first descending", "SELECT NOTA_SAIDA FROM TARVO_MAT.NOTA_SAIDA ORDER BY NOTA_SAIDA DESC", {null, "5", "4", "3"}},
         {"ROWNUM <= n", "SELECT COUNT(*) FROM (SELECT 1 FROM TARVO_MAT.NOTA_SAIDA WHERE ROWNUM <= 2)", {"2"}},

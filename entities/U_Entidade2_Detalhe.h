@@ -1,0 +1,196 @@
+#pragma once
+// The entity master record: one row of TARVO_VEN.ENTIDADE with the roles it
+// holds. While it is open it is the registry's entity context: the role forms
+// reach it through F_Entidade2_Detalhe and read its row, the role type ids
+// (Q_Parametro_Setup) and the configuration row (Q_ConfigTarvo); they write their
+// own rows into the one transaction the form keeps open on "Data_Base" from
+// loading to closing.
+//
+// The form is not driven through the record protocol's NovoRegistro or
+// AlteraRegistro: its caller creates it, stores it in F_Entidade2_Detalhe, calls
+// PreparaDetalhe, sets `situacao` and shows it modally.
+#include <QDateTime>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "framework/C_DetailGrid2.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace U_Historico_Entidade {
+class TF_Historico_Entidade;
+}
+
+namespace U_Entidade2_Detalhe {
+
+// Snapshot of the current entity row, as the role forms take it.
+struct TEntidade {
+    qint32 ID = 0;
+    qint32 CodigoEntidade = 0;
+    QString Aprovacao;
+    QString TipoPessoa;
+    QString CGC;
+    QString IE;
+    QString Nome;
+    QDateTime DataNascimento;
+    QString Fantasia;
+    QString CEP;
+    QString Endereco;
+    QString Numero;
+    QString Bairro;
+    QString Cidade;
+    QString UF;
+    QString CaixaPostal;
+    QString EMail;
+    QString Fone;
+    QString FAX;
+    QString Obs;
+    QString Celular;
+    QDateTime DataValidade;
+};
+
+// The nine roles, in the order of their bits in TiposPermitidos.
+enum class TPapel { Assessor, Cliente, Fornecedor, Funcionario, Pecuarista, Representante, Transportadora, Cooperado,
+                    Terceiro };
+constexpr int kPapeis = 9;
+unsigned BitDoPapel(TPapel papel);
+
+// The role forms are owned by the units that build them; each registers its
+// factory here when the library starts and the table is emptied when it stops.
+// The employee role has a second form, the list of the companies the entity is
+// employed in, shown before the employee form.
+enum class TFormularioPapel { Assessor, Cliente, Fornecedor, Funcionario, FuncionarioEmpresas, Pecuarista,
+                              Representante, Transportadora, Cooperado, Terceiro };
+using TFabricaFormulario = std::function<ui::Form*(QObject* owner)>;
+void RegistraFormularioPapel(TFormularioPapel papel, TFabricaFormulario fabrica);
+void EsqueceFormulariosPapel();
+bool FormularioPapelRegistrado(TFormularioPapel papel);
+
+// The taxpayer-registry consultation the form keeps for its lifetime, created by
+// this factory (nullptr: none; its unit sets it).
+extern TFabricaFormulario CriaConsultaSefaz;
+
+class TF_Entidade2_Detalhe;
+
+// The open record form (set by whoever creates it, cleared by FormDestroy).
+extern TF_Entidade2_Detalhe* F_Entidade2_Detalhe;
+// Roles the connected database user may register (bits of BitDoPapel).
+extern unsigned TiposPermitidos;
+// Snapshot taken while the entity row is written.
+extern TEntidade EntidadeGravada;
+
+class TF_Entidade2_Detalhe : public C_DetailGrid2::TF_DetailGrid2 {
+public:
+    explicit TF_Entidade2_Detalhe(QObject* owner = nullptr);
+    ~TF_Entidade2_Detalhe() override;
+
+    // "N": opened for a new entity, "A": for an existing one; set by the caller.
+    QString situacao;
+    bool cadastraEnderecoCliente = false;
+    bool ativandoDaTelaVeiculos = false;
+    double codigoFuncionarioVeiculo = 0;
+    QString MASK_CPF;
+    QString MASK_CNPJ;
+    QString cnpj;
+
+    db::UpdateSQL usqlEntidade{QStringLiteral("usqlEntidade")};
+    std::unique_ptr<db::Query> qryEntidade;
+    db::DataSource dsEntidade;
+
+    db::UpdateSQL usqlAssessorPecuario{QStringLiteral("usqlAssessorPecuario")};
+    db::UpdateSQL usqlCliente{QStringLiteral("usqlCliente")};
+    db::UpdateSQL usqlFornecedor{QStringLiteral("usqlFornecedor")};
+    db::UpdateSQL usqlFuncionario{QStringLiteral("usqlFuncionario")};
+    db::UpdateSQL usqlPecuarista{QStringLiteral("usqlPecuarista")};
+    db::UpdateSQL usqlRepresentante{QStringLiteral("usqlRepresentante")};
+    db::UpdateSQL usqlTransportadora{QStringLiteral("usqlTransportadora")};
+    db::UpdateSQL UsqlCooperado{QStringLiteral("UsqlCooperado")};
+    db::UpdateSQL usqlTerceiro{QStringLiteral("usqlTerceiro")};
+    std::unique_ptr<db::Query> qryAssessorPecuario;
+    std::unique_ptr<db::Query> qryCliente;
+    std::unique_ptr<db::Query> qryFornecedor;
+    std::unique_ptr<db::Query> qryFuncionario;
+    std::unique_ptr<db::Query> qryPecuarista;
+    std::unique_ptr<db::Query> qryRepresentante;
+    std::unique_ptr<db::Query> qryTransportadora;
+    std::unique_ptr<db::Query> qry_Cooperado;
+    std::unique_ptr<db::Query> qryTerceiro;
+
+    std::unique_ptr<db::Query> Q_Parametro_Setup;
+    std::unique_ptr<db::Query> Q_ConfigTarvo;
+    std::unique_ptr<db::Query> qryProximoIdEntidade;
+
+    ui::PageControl* PageControl1;
+    ui::TabSheet* tsDados;
+    ui::TabSheet* tsEmail;
+    ui::TabSheet* tsTelefones;
+    ui::DBRadioGroup* dbrgFormaJuridica;
+    ui::DBEdit* dbeEntidade;
+    ui::DBEdit* dbeCPF_CNPJ;
+    ui::DBEdit* dbeInscricaoEstadual;
+    ui::DBCheckBox* CB_DocumentoTemporario;
+    ui::SpeedButton* sbCadastroCep;
+    ui::Panel* pnlRegimeEspecial;
+    ui::GroupBox* gbTiposEntidade;
+    ui::SpeedButton* B_Historico;
+    ui::SpeedButton* B_Bloquear;
+    // The radio button and the check box of each role, in TPapel order.
+    std::array<ui::RadioButton*, kPapeis> RadiosPapel{};
+    std::array<ui::CheckBox*, kPapeis> CaixasPapel{};
+    ui::RadioButton *rbAssessorPecuario, *rbCliente, *rbFornecedor, *rbFuncionario, *rbPecuarista, *rbRepresentante,
+        *rbTransportadora, *rbCooperado, *rbTerceiro;
+    ui::CheckBox *cbAssessorPecuario, *cbCliente, *cbFornecedor, *cbFuncionario, *cbPecuarista, *cbRepresentante,
+        *cbTransportadora, *cbCooperado, *cbTerceiro;
+
+    // The change history of the registry, one per record form.
+    U_Historico_Entidade::TF_Historico_Entidade* F_Historico_Entidade = nullptr;
+    // The taxpayer-registry consultation kept for the form's lifetime (none when
+    // no factory is registered).
+    QPointer<ui::Form> F_SEFAZ;
+
+    // Loads entity IDEnt (0 with Insere true: a new entity) with its roles and
+    // starts a transaction on the connection unless one is already active.
+    void PreparaDetalhe(int IDEnt, bool Insere);
+    // Copies the current row into Entidade; Aprovacao and DataValidade keep
+    // what they held.
+    void PegaDadosEntidade(TEntidade& Entidade) const;
+    // false: closes the nine role queries; true: opens them for the current row.
+    void AbreConsultasTipos(bool abre);
+    // Ticks the box of every role whose query returned a row.
+    void MarcaTiposEntidade();
+    // The role query of a role, and whether the entity holds the role.
+    db::Query& ConsultaPapel(TPapel papel) const;
+    bool PossuiPapel(TPapel papel) const;
+    // The role type id of a role, from Q_Parametro_Setup's first row.
+    double IdTipo(TPapel papel) const;
+    // Creates the role form with the application as owner, shows it modally and
+    // releases it, also when an error leaves the modal loop; nothing when no
+    // form is registered for the role.
+    void AbreFormularioPapel(TFormularioPapel papel);
+
+    void FormCreate(QObject* sender) override;
+    void FormShow(QObject* sender) override;
+    void FormDestroy(QObject* sender);
+    void B_NovoClick(QObject* sender) override;
+    void B_GravaClick(QObject* sender) override;
+    void B_SairClick(QObject* sender) override;
+    void FormClose(QObject* sender, ui::CloseAction& action) override;
+    void qryEntidadeNewRecord(db::DataSet& dataSet);
+    void qryEntidadeAfterInsert(db::DataSet& dataSet);
+
+private:
+    void CriaConsultas();
+    void ConstroiTela();
+    void AbreParametroSetup();
+    void AtualizaBotaoGrava();
+    int ouvinteEntidade_ = 0;
+};
+
+}  // namespace U_Entidade2_Detalhe
