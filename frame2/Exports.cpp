@@ -35,6 +35,8 @@
 #include "U_Impressao_Guia_Transito_Cumbrel_Perudal.h"
 #include "U_ImpressaoGuiaTransitoCumbrelQuebral.h"
 #include "U_Impressao_Guia_Transito_Falquim.h"
+#include "U_Impressao_Guia_Transito_Lorvento.h"
+#include "U_Impressao_Guia_Transito_LorventoNorte.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
@@ -154,6 +156,12 @@ TARVO_EXPORT void ex_ImpressaoGuiaTransitoCumbrelQuebral(hostabi::TF_Certificado
 }
 TARVO_EXPORT void ex_impressao_guia_transito_falquim(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Guia_Transito_Falquim::impressao_guia_transito_falquim(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_lorvento(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Lorvento::impressao_guia_transito_lorvento(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_lorventonorte(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_LorventoNorte::impressao_guia_transito_lorventonorte(*tela);
 }
 
 // Form openers: the first argument is ignored.

@@ -169,6 +169,8 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_guia_transito_cumbrel_perudal",
             "ex_ImpressaoGuiaTransitoCumbrelQuebral",
             "ex_impressao_guia_transito_falquim",
+            "ex_impressao_guia_transito_lorvento",
+            "ex_impressao_guia_transito_lorventonorte",
             "Ex_F_OrdemVendaExportacao",
             "Ex_F_ParametroExportacao",
         }},

@@ -266,8 +266,10 @@ QString DemoKey(const QString& exportName) {
                                               QStringLiteral("ex_impressao_guia_transito_falquim"),
                                               QStringLiteral("ex_ImpressaoGuiaTransitoCumbrelQuebral")};
     if (guiasPaginaCheia.contains(exportName)) return QStringLiteral("5901");
-    // The Lorvento guide only Ventrel_3 carries: its demo printed stand-alone invoice.
-    if (exportName.endsWith(u"guia_transito_lorvento")) return QStringLiteral("3461");
+    // The Lorvento guides both libraries carry: Ventrel_2's prints, on the orders of
+    // their demo load.
+    if (exportName.endsWith(u"guia_transito_lorvento") || exportName.endsWith(u"guia_transito_lorventonorte"))
+        return QStringLiteral("6301");
     if (QString(exportName).remove(u'_').contains(u"certificadosanitario", Qt::CaseInsensitive)) return QStringLiteral("2601");
     if (QString(exportName).remove(u'_').contains(u"guiatransito", Qt::CaseInsensitive)) return QStringLiteral("2601");
     return QStringLiteral("1");
