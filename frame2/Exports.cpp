@@ -31,6 +31,12 @@
 #include "U_Impressao_Guia_Transito_Astomar.h"
 #include "U_Impressao_Guia_Transito_Astomar_Para.h"
 #include "U_Impressao_Guia_Transito_Varnique.h"
+#include "U_Impressao_Guia_Transito_Cumbrel.h"
+#include "U_Impressao_Guia_Transito_Cumbrel_Perudal.h"
+#include "U_ImpressaoGuiaTransitoCumbrelQuebral.h"
+#include "U_Impressao_Guia_Transito_Falquim.h"
+#include "U_Impressao_Guia_Transito_Lorvento.h"
+#include "U_Impressao_Guia_Transito_LorventoNorte.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
@@ -138,6 +144,24 @@ TARVO_EXPORT void ex_impressao_guia_transito_astomar_para(hostabi::TF_Certificad
 }
 TARVO_EXPORT void ex_impressao_guia_transito_varnique(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Guia_Transito_Varnique::impressao_guia_transito_varnique(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_cumbrel(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Cumbrel::impressao_guia_transito_cumbrel(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_cumbrel_perudal(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Cumbrel_Perudal::impressao_guia_transito_cumbrel_perudal(*tela);
+}
+TARVO_EXPORT void ex_ImpressaoGuiaTransitoCumbrelQuebral(hostabi::TF_CertificadoInspecao* tela) {
+    U_ImpressaoGuiaTransitoCumbrelQuebral::ImpressaoGuiaTransitoCumbrelQuebral(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_falquim(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Falquim::impressao_guia_transito_falquim(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_lorvento(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Lorvento::impressao_guia_transito_lorvento(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_lorventonorte(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_LorventoNorte::impressao_guia_transito_lorventonorte(*tela);
 }
 
 // Form openers: the first argument is ignored.

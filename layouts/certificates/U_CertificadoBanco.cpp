@@ -83,10 +83,10 @@ int VerificaProdutos(const QString& programa) {
     return Comestivel(verifica);
 }
 
-int VerificaProdutosPedido(double pedido) {
+int VerificaProdutosPedido(double pedido, const QString& programa) {
     db::Query verifica(U_Layouts::Data_Base(), QStringLiteral("Q_Verifica"));
     verifica.SQL().Assign({
-        QStringLiteral("SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "),
+        QStringLiteral("SELECT %1DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ").arg(Etiqueta(programa)),
         QStringLiteral("  FROM TARVO_MAT.NOTA_SAIDA NOTA "),
         QStringLiteral("     , TARVO_VEN.ITEM_SAIDA_PRODUTO ITEM "),
         QStringLiteral("     , TARVO_VEN.PRODUTO PROD"),

@@ -19,8 +19,9 @@ inline const QString kSemProdutos = QStringLiteral("Não há produtos para impri
 // error box with kSemProdutos and a silent abort, before anything is printed or
 // written.
 int VerificaProdutos(const QString& programa);
-// The same for one order (the full-page layouts).
-int VerificaProdutosPedido(double pedido);
+// The same for one order (the full-page layouts); `programa` is the statement's
+// program tag, "" for none.
+int VerificaProdutosPedido(double pedido, const QString& programa = QString());
 
 // Every entry batch of the orders under key 0 whose inspection code is that of the
 // order's company receives the screen's document kind and number; `programa` is

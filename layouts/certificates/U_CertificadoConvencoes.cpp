@@ -67,10 +67,13 @@ QDateTime DataEmissaoOuHoje(hostabi::TF_CertificadoInspecao& tela) {
     return emissao > 0 ? db::Value::DaysToDateTime(emissao) : Hoje();
 }
 
+QString HoraLacreSempre(hostabi::TF_CertificadoInspecao& tela) {
+    return text::FormatDateTime(text::FormatSettings::Current().LongTimeFormat,
+                                db::Value::DaysToDateTime(tela.AdrockDateTimeEdit3()));
+}
+
 QString HoraLacre(hostabi::TF_CertificadoInspecao& tela) {
-    const double hora = tela.AdrockDateTimeEdit3();
-    if (hora == 0) return QString();
-    return text::FormatDateTime(text::FormatSettings::Current().LongTimeFormat, db::Value::DaysToDateTime(hora));
+    return tela.AdrockDateTimeEdit3() == 0 ? QString() : HoraLacreSempre(tela);
 }
 
 QString Dia(const QDateTime& data) { return text::FormatDateTime(QStringLiteral("DD"), data); }

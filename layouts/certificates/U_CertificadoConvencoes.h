@@ -59,6 +59,8 @@ QDateTime Hoje();
 QDateTime DataEmissaoOuHoje(hostabi::TF_CertificadoInspecao& tela);
 // The seal time in the workstation's long time format; empty when it is zero.
 QString HoraLacre(hostabi::TF_CertificadoInspecao& tela);
+// The same, a zero time included.
+QString HoraLacreSempre(hostabi::TF_CertificadoInspecao& tela);
 // The date line's parts: "DD", the Portuguese month name, "YY" or "YYYY".
 QString Dia(const QDateTime& data);
 QString Mes(const QDateTime& data);

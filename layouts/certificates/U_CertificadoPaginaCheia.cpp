@@ -35,6 +35,7 @@ private:
     double Numero(const char* nome) const { return relatorio.FieldByName(QString::fromLatin1(nome)).AsFloat(); }
 
     void Inicio() override {
+        if (membro_.guia) Carimba();
         consignatario_ = DigitadoAparado(tela_.edit_consignatario(), Campo("CONSIGNATARIO"));
         embarcador_ = DigitadoAparado(tela_.edit_embarcador(), Campo("EMBARCADOR"));
         for (const auto& [empresa, embarcador] : quadro_.embarcadoresFixos)
@@ -53,9 +54,12 @@ private:
         return texto.left(qsizetype(kMaximoReservadas) * membro_.larguraObservacao);
     }
 
-    void AntesDaLinha() override {
+    void Carimba() {
         U_CertificadoBanco::CarimbaLotesItem(tela_, Numero("SEQUENCIAL_PEDIDO"), Numero("SEQUENCIAL_PRODUTO"),
                                              QString::fromLatin1(membro_.programa), membro_.programaNoUpdate);
+    }
+    void AntesDaLinha() override {
+        if (!membro_.guia) Carimba();
     }
     void ImprimeItem(int linha) override { U_CertificadoConvencoes::ImprimeItem(rd, linha, quadro_.colunas, relatorio, 10, pagina); }
     void DepoisDaLinha() override { U_CertificadoInspecao::ComparaConsignatarioDestino(tela_); }
@@ -157,16 +161,37 @@ U_Posicoes::Tabela Rodape(const int (&posicoes)[20][2], int corteConsignatario) 
     return tabela;
 }
 
-void Imprime(hostabi::TF_CertificadoInspecao& tela, const Membro& membro) {
-    const double pedido = tela.Q_Relatorio().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
-    const int comestivel = U_CertificadoBanco::VerificaProdutosPedido(pedido);
-    if (const Impressora* impressora = membro.impressora) {
-        print::TextPrinter& rd = tela.RDprint1();
-        rd.TamanhoQteLinhas = impressora->linhas;
-        rd.TamanhoQteColunas = impressora->colunas;
-        rd.TamanhoQteLPP = impressora->linhasPorPolegada;
-        rd.FonteTamanhoPadrao = impressora->passo;
+U_Posicoes::Tabela Rodape(const int (&linhas)[8], const int (&colunas)[20]) {
+    // The footer line of each of the twenty items.
+    static constexpr int kLinhaDoItem[20] = {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 7, 7, 7};
+    int posicoes[20][2];
+    for (int i = 0; i < 20; ++i) {
+        posicoes[i][0] = linhas[kLinhaDoItem[i]];
+        posicoes[i][1] = colunas[i];
     }
+    return Rodape(posicoes);
+}
+
+namespace {
+
+void AjustaPagina(hostabi::TF_CertificadoInspecao& tela, const Membro& membro) {
+    const Impressora* impressora = membro.impressora;
+    if (!impressora) return;
+    print::TextPrinter& rd = tela.RDprint1();
+    rd.TamanhoQteLinhas = impressora->linhas;
+    rd.TamanhoQteColunas = impressora->colunas;
+    rd.TamanhoQteLPP = impressora->linhasPorPolegada;
+    rd.FonteTamanhoPadrao = impressora->passo;
+}
+
+}  // namespace
+
+void Imprime(hostabi::TF_CertificadoInspecao& tela, const Membro& membro) {
+    if (membro.guia) AjustaPagina(tela, membro);
+    const double pedido = tela.Q_Relatorio().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
+    const int comestivel =
+        U_CertificadoBanco::VerificaProdutosPedido(pedido, membro.guia ? QString::fromLatin1(membro.programa) : QString());
+    if (!membro.guia) AjustaPagina(tela, membro);
     Corrida(tela, membro, comestivel == 1 ? membro.comestivel : membro.naoComestivel).Executa();
 }
 

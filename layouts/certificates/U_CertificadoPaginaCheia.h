@@ -7,8 +7,9 @@
 // A run, on the page skeleton of U_CorridaPaginaCheia: the order's products
 // decide the frame; consignee, shipper, sender and emission date are fixed from
 // the first row; the observation (a text beyond eight slices keeps its first
-// eight) reserves lines at the foot of the item area. Each row stamps its
-// product's batches, then prints.
+// eight) reserves lines at the foot of the item area. Each row of a certificate
+// stamps its product's batches, then prints; a transit guide stamps the first
+// row's product once, before anything prints.
 #include <QString>
 #include <utility>
 #include <vector>
@@ -66,6 +67,10 @@ struct Membro {
     const char* remetenteFixo = nullptr;  // the sender, unless the transfer split is ticked
     bool origemSemSifDigitado = false;    // no origin from EdtSIF
     const Impressora* impressora = nullptr;
+    // A transit guide of the family: its page is set before the products are
+    // checked, the check carries the program tag too, and one stamp covers the
+    // first row's product.
+    bool guia = false;
 };
 
 // A footer from its positions (line, column) in this order: notes, series,
@@ -76,6 +81,11 @@ struct Membro {
 // ("@..._OUTRO"), so that a form can part them; `corteConsignatario` > 0 cuts
 // the consignee.
 U_Posicoes::Tabela Rodape(const int (&posicoes)[20][2], int corteConsignatario = 0);
+// The same footer from the form's eight footer lines F1 to F8 and the twenty
+// columns: notes, series, totals and degrees on F1; place of shipment and sender
+// on F2; brand and consignee on F3; origin and shipper on F4; vehicle and
+// destination on F5; seal time and number on F6; copies on F7; city and date on F8.
+U_Posicoes::Tabela Rodape(const int (&linhas)[8], const int (&colunas)[20]);
 
 void Imprime(hostabi::TF_CertificadoInspecao& tela, const Membro& membro);
 

@@ -48,11 +48,18 @@ const QStringList kSelecao{
     QStringLiteral("            , MAX(CLIENTE.ENDERECO||' '||CLIENTE.NUMERO) ENDERECO_DESTINO_FIM"),
     QStringLiteral("            , TO_CHAR(ROMANEIO.DATA_SAIDA, 'HH24:MI') HORA_LACRE"),
     QStringLiteral("            , ROMANEIO.NUMERO_LACRE"),
-    QStringLiteral("            , NOTA.NOTA_SAIDA NOTAS"),
+};
+
+const QStringList kNotas{QStringLiteral("            , NOTA.NOTA_SAIDA NOTAS")};
+
+const QStringList kMedidas{
     QStringLiteral("            , DECODE(NVL(C.QUANTIDADE,0), 0, SUM(ITEM.QUANTIDADE), SUM(ITEM.QUANTIDADE) * NVL(C.QUANTIDADE,0)) QUANTIDADE"),
     QStringLiteral("            , DECODE(SUM(ITEM.PESO),0,0,DECODE(NVL(C.PERCENTUAL,0),0, SUM(ITEM.PESO), (SUM(ITEM.PESO) * NVL(C.PERCENTUAL,0))/100)) PESO"),
     QStringLiteral("            , COUNT(*) OVER() QUANTIDADE_TOTAL"),
     QStringLiteral("            , SUM(DECODE(SUM(ITEM.PESO),0,0,DECODE(NVL(C.PERCENTUAL,0),0, SUM(ITEM.PESO), (SUM(ITEM.PESO) * NVL(C.PERCENTUAL,0))/100))) OVER() PESO_TOTAL"),
+};
+
+const QStringList kChaves{
     QStringLiteral("            , NOTA.DATA_EMISSAO"),
     QStringLiteral("            , PROD.SIF"),
     QStringLiteral("            , PROD.CODIGO_PRODUTO"),
@@ -111,7 +118,7 @@ const QStringList kFim{
 }  // namespace
 
 const QStringList& RelatorioLorventoNorte() {
-    static const QStringList sql = kCabeca + kSelecao + kTabelas +
+    static const QStringList sql = kCabeca + kSelecao + kNotas + kMedidas + kChaves + kTabelas +
                                    QStringList{QStringLiteral("               , EMPRESA.ENDERECO||' '||EMPRESA.NUMERO")} +
                                    kAgrupa + kFim;
     return sql;
@@ -121,12 +128,18 @@ const QStringList& RelatorioLorventoNorte() {
 // certificate observation.
 const QStringList& RelatorioMirandel() {
     static const QStringList sql =
-        kCabeca + QStringList{QStringLiteral("      , COUNT(1) OVER(PARTITION BY NOTAS) QTDE_ITEM_NOTA")} + kSelecao +
+        kCabeca + QStringList{QStringLiteral("      , COUNT(1) OVER(PARTITION BY NOTAS) QTDE_ITEM_NOTA")} + kSelecao + kNotas +
+        kMedidas + kChaves +
         QStringList{QStringLiteral("            , PED.OBSERVACAO_CERTIFICADO ")} + kTabelas +
         QStringList{QStringLiteral("               , EMPRESA.ENDERECO||' ' ||EMPRESA.NUMERO")} + kAgrupa +
         QStringList{QStringLiteral("               , PED.OBSERVACAO_CERTIFICADO ")} + kFim;
     return sql;
 }
+
+const QStringList& CabecaRelatorio() { return kCabeca; }
+const QStringList& SelecaoRelatorio() { return kSelecao; }
+const QStringList& MedidasRelatorio() { return kMedidas; }
+const QStringList& TabelasRelatorio() { return kTabelas; }
 
 void AbreRelatorio(db::Query& relatorio, const QStringList& sql) {
     relatorio.Close();

@@ -26,6 +26,14 @@ namespace U_CertificadoPorNota {
 // order's certificate observation and each invoice's row count QTDE_ITEM_NOTA.
 const QStringList& RelatorioLorventoNorte();
 const QStringList& RelatorioMirandel();
+// The parts of those statements other statements of the same form are built
+// from: the outer select with the "DIVERSOS" columns; the inner select's columns
+// from DESCRICAO to NUMERO_LACRE; QUANTIDADE, PESO and their totals; the tables,
+// joins, filters and the grouping from the product to the company's city.
+const QStringList& CabecaRelatorio();
+const QStringList& SelecaoRelatorio();
+const QStringList& MedidasRelatorio();
+const QStringList& TabelasRelatorio();
 // Q_Relatorio closed, given `sql` and opened; it stays open on it after the run.
 void AbreRelatorio(db::Query& relatorio, const QStringList& sql);
 

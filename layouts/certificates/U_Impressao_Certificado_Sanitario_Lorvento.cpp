@@ -12,8 +12,6 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Value.h"
-#include "platform/text/DateFormat.h"
-#include "platform/text/FormatSettings.h"
 
 namespace U_Impressao_Certificado_Sanitario_Lorvento {
 
@@ -55,8 +53,7 @@ void impressao_certificado_sanitario_lorvento(hostabi::TF_CertificadoInspecao& t
             {QStringLiteral("@CONSIGNATARIO"), tela.Diversos ? C::kDiversos : consignatario},
             {QStringLiteral("@EMBARCADOR"), C::Transferencia(tela, tela.edtEmbarcador(), partes.embarcador)},
             {QStringLiteral("@DESTINO"), tela.Diversos ? C::kDiversos : campo("DESTINO")},
-            {QStringLiteral("@HORA"), text::FormatDateTime(text::FormatSettings::Current().LongTimeFormat,
-                                                           db::Value::DaysToDateTime(tela.AdrockDateTimeEdit3()))},
+            {QStringLiteral("@HORA"), C::HoraLacreSempre(tela)},
             {QStringLiteral("@VIAS"), C::Vias(tela.edVias())},
             {QStringLiteral("@DIA"), C::Dia(hoje)},
             {QStringLiteral("@MES"), C::Mes(hoje)},

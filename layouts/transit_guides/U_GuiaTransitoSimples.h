@@ -7,6 +7,9 @@
 
 #include "layouts/common/U_Posicoes.h"
 
+namespace db {
+class Query;
+}
 namespace hostabi {
 class TF_CertificadoInspecao;
 }
@@ -24,6 +27,8 @@ enum class Memo {
     Aparado,           // the trimmed text; extended from the trimmed text
     AparadoNaVolta,    // the text as it was, put back trimmed, also when the run fails;
                        // extended from the untrimmed text
+    Intocado,          // neither extended nor put back
+    Preenchido,        // filled with " X" to eight lines before its lines print, and left so
 };
 
 // Where the guide's date comes from when the clerk typed none.
@@ -31,6 +36,8 @@ enum class Data {
     Faturamento,             // the company's billing date, whatever is typed
     EmissaoOuRelatorio,      // the typed date, else the first row's DATA_EMISSAO
     EmissaoOuFaturamento,    // the typed date, else the company's billing date
+    EmissaoOuHoje,           // the typed date, else the workstation's
+    Hoje,                    // the workstation's date, whatever is typed
 };
 
 struct Modelo {
@@ -50,6 +57,17 @@ struct Modelo {
     bool limpaDiversos;             // clears Diversos and DiversosDefinido at the end
     // The footer's places, by the names "@PESO", "@REMETENTE_SIF", ... (see the unit).
     U_Posicoes::Tabela (*rodape)(Motivo);
+    bool fonte17 = true;            // sets the component's default pitch to 17 cpi
+    // Replaces the report's statement and opens it, before anything else is read.
+    void (*reabreRelatorio)(db::Query& relatorio) = nullptr;
+    // A first row sent by "BELMARCO" takes the group's sender and shipper.
+    bool belmarco = false;
+    // The memo printed as a block of lines of 126 characters (a line of "*",
+    // "Obs:" and the memo, the last line closed with "X"): in the last lines of
+    // every page the rows fill, and after the last row down to the page's end,
+    // whose further lines are all "X". The line of "*" under the items then
+    // prints only without a memo.
+    bool observacaoEmBloco = false;
 };
 
 void Imprime(hostabi::TF_CertificadoInspecao& tela, const Modelo& modelo);

@@ -168,8 +168,8 @@ TEST_F(CertificadoHostTest, WhatTheScreenOrTheLibraryLacksIsRefusedBeforeAnythin
         int codigo;
         const char* mensagem;
     } casos[] = {
-        {{QStringLiteral("ex_impressao_guia_transito_lorventonorte"), QStringLiteral("2601")}, 4,
-         "has no export ex_impressao_guia_transito_lorventonorte"},
+        {{QStringLiteral("ex_impressao_guia_transito_mirandelbeef"), QStringLiteral("2601")}, 4,
+         "has no export ex_impressao_guia_transito_mirandelbeef"},
         {{QStringLiteral("ex_impressao_nota_saida_cumbrel"), QStringLiteral("2601")}, 2, "not an export that prints certificates"},
         {{QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("2601"), QStringLiteral("--set"),
           QStringLiteral("edNada=1")},

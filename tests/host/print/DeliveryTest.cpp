@@ -259,15 +259,17 @@ QString DemoKey(const QString& exportName) {
     // print, on an order.
     if (exportName.endsWith(u"certificado_sanitario_pristano") || exportName.endsWith(u"certificado_sanitario_selvono"))
         return QStringLiteral("5301");
-    // The Cumbrel-family guides that only Ventrel_3 carries: their demo stand-alone invoice
-    // (both libraries carry the Quebral guide: Ventrel_2's prints, on an order).
-    static const QStringList guiasAvulsas{QStringLiteral("ex_impressao_guia_transito_cumbrel"),
-                                          QStringLiteral("ex_impressao_guia_transito_cumbrel_perudal"),
-                                          QStringLiteral("ex_impressao_guia_transito_falquim"),
-                                          QStringLiteral("ex_ImpressaoGuiaTransitoCumbrelQuebral")};
-    if (guiasAvulsas.contains(exportName)) return QStringLiteral("4151");
-    // The Lorvento guide only Ventrel_3 carries: its demo printed stand-alone invoice.
-    if (exportName.endsWith(u"guia_transito_lorvento")) return QStringLiteral("3461");
+    // The full-page Cumbrel-family guides both libraries carry: Ventrel_2's prints,
+    // on the order of their demo load.
+    static const QStringList guiasPaginaCheia{QStringLiteral("ex_impressao_guia_transito_cumbrel"),
+                                              QStringLiteral("ex_impressao_guia_transito_cumbrel_perudal"),
+                                              QStringLiteral("ex_impressao_guia_transito_falquim"),
+                                              QStringLiteral("ex_ImpressaoGuiaTransitoCumbrelQuebral")};
+    if (guiasPaginaCheia.contains(exportName)) return QStringLiteral("5901");
+    // The Lorvento guides both libraries carry: Ventrel_2's prints, on the orders of
+    // their demo load.
+    if (exportName.endsWith(u"guia_transito_lorvento") || exportName.endsWith(u"guia_transito_lorventonorte"))
+        return QStringLiteral("6301");
     if (QString(exportName).remove(u'_').contains(u"certificadosanitario", Qt::CaseInsensitive)) return QStringLiteral("2601");
     if (QString(exportName).remove(u'_').contains(u"guiatransito", Qt::CaseInsensitive)) return QStringLiteral("2601");
     return QStringLiteral("1");

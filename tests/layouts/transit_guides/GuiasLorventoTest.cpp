@@ -1,0 +1,238 @@
+// The Lorvento and LorventoNorte plain transit guides: Lorvento's own statement on
+// the engine (invoice numbers, "DIVERSOS"), its memo block at the foot of every
+// page the rows fill and after the last rows, the "BELMARCO" sender; LorventoNorte's
+// memo filled to eight lines and its origin plant by the footer's cause.
+#include "TelaCompleta.h"
+#include "framework/Rotinas.h"
+#include "layouts/transit_guides/U_Impressao_Guia_Transito_Lorvento.h"
+#include "layouts/transit_guides/U_Impressao_Guia_Transito_LorventoNorte.h"
+#include "platform/db/Field.h"
+#include "platform/print/FontSet.h"
+
+namespace certificadofixture {
+namespace {
+
+const auto kLorvento = U_Impressao_Guia_Transito_Lorvento::impressao_guia_transito_lorvento;
+const auto kNorte = U_Impressao_Guia_Transito_LorventoNorte::impressao_guia_transito_lorventonorte;
+
+QString Xs(int n) { return QString(n, u'X'); }
+
+// A memo control that shows its text in lines of at most 70 characters, as the
+// screen's control wraps it.
+class MemoQuebrado : public hostabi::MemoTela {
+public:
+    QString texto;
+    QString Text() const override { return texto; }
+    QStringList Lines() const override {
+        QStringList linhas;
+        if (texto.isEmpty()) return linhas;
+        for (const QString& parte : texto.split(QStringLiteral("\r\n"))) {
+            for (qsizetype i = 0; i < parte.size(); i += 70) linhas << parte.mid(i, 70);
+            if (parte.isEmpty()) linhas << QString();
+        }
+        return linhas;
+    }
+    void SetText(const QString& t) override { texto = t; }
+    void DeleteLine(int i) override {
+        QStringList linhas = Lines();
+        if (i < 0 || i >= linhas.size()) return;
+        linhas.removeAt(i);
+        texto = linhas.join(QStringLiteral("\r\n"));
+    }
+};
+
+class TelaLorvento : public TelaFalsa {
+public:
+    using TelaFalsa::TelaFalsa;
+    hostabi::MemoTela& Memo1() override { return memo; }
+    MemoQuebrado memo;
+};
+
+class GuiasLorventoTest : public TelaCompletaFixture {
+protected:
+    GuiasLorventoTest() {
+        auto nova = std::make_unique<TelaLorvento>(db.Connection());
+        telaLorvento = nova.get();
+        tela = std::move(nova);
+        tela->pedidos.SQL().Add(QStringLiteral("SELECT OBSERVACAO_CERTIFICADO FROM PEDIDOS_TESTE"));
+        tela->rd1.SetSaida(saida);
+        tela->rd2.SetSaida(saida);
+        tela->rd2.TamanhoQteLinhas = 50;
+        tela->rd2.TamanhoQteColunas = 136;
+        tela->QuantidadeRegistros = 1;
+        db.Insert(QStringLiteral("TARVO_FRO.EQUIPAMENTO"), {{"CODIGO_EQUIPAMENTO", 7}, {"DESCRICAO", u"CAMINHAO BAU"}});
+        db.Insert(QStringLiteral("TARVO_VEN.ROMANEIO"), {{"SEQUENCIAL_ROMANEIO", 1}, {"CODIGO_VEICULO", 7},
+                                                         {"PLACA_VEICULO", u"ABC1D23"}, {"NUMERO_LACRE", u"L-63"}});
+        Cliente(1, "MERCADO A", "CUIABA");
+        Cliente(2, "MERCADO B", "SINOP");
+    }
+
+    void Cliente(int codigo, const char* nome, const char* cidade) {
+        db.Insert(QStringLiteral("TARVO_FIN.CLIENTE"), {{"CODIGO_CLIENTE", codigo}, {"RAZAO_SOCIAL", QString::fromUtf8(nome)},
+                                                        {"CIDADE", QString::fromUtf8(cidade)}, {"UF", u"MT"},
+                                                        {"ENDERECO", u"RUA A"}, {"NUMERO", QString::number(codigo)}});
+    }
+    // Invoice `nota` of order `pedido` (filed under key 0), billed to `cliente`,
+    // with one item of each product, 10 kg and 2 boxes.
+    void Nota(int nota, int pedido, int cliente, const std::vector<int>& produtos, const char* situacao = "I") {
+        if (!db.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TARVO_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = %1").arg(pedido)).AsInteger()) {
+            db.Insert(QStringLiteral("TARVO_VEN.PEDIDO"), {{"SEQUENCIAL_PEDIDO", pedido}, {"SEQUENCIAL_ROMANEIO", 1}});
+            db.Insert(QStringLiteral("TARVO.CLAUSULA_IN"), {{"CHAVE", 0}, {"NUMERO", pedido}});
+        }
+        db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA"),
+                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_EMPRESA", 1}, {"NOTA_SAIDA", nota}, {"CODIGO_CLIENTE", cliente},
+                   {"SEQUENCIAL_ROMANEIO", 1}, {"SEQUENCIAL_PEDIDO", pedido}, {"SITUACAO", QString::fromLatin1(situacao)}});
+        for (int produto : produtos) {
+            if (!db.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TARVO_VEN.PRODUTO\" WHERE SEQUENCIAL_PRODUTO = %1").arg(produto))
+                     .AsInteger())
+                db.Insert(QStringLiteral("TARVO_VEN.PRODUTO"),
+                          {{"SEQUENCIAL_PRODUTO", produto}, {"CODIGO_PRODUTO", produto},
+                           {"DESCRICAO_CERTIFICADO", QStringLiteral("PRODUTO %1").arg(produto)}, {"ESPECIE_VOLUME", u"CAIXAS"}});
+            db.Insert(QStringLiteral("TARVO_VEN.ITEM_SAIDA_PRODUTO"),
+                      {{"ID_ITEM_SAIDA_PRODUTO", ++item_}, {"SEQUENCIAL_NOTA_SAIDA", nota}, {"SEQUENCIAL_PRODUTO", produto},
+                       {"QUANTIDADE", 2}, {"PESO", 10}});
+        }
+    }
+    std::optional<QString> Imprime(void (*layout)(hostabi::TF_CertificadoInspecao&)) {
+        return TelaCompletaFixture::Imprime(layout, true);
+    }
+
+    TelaLorvento* telaLorvento = nullptr;
+
+private:
+    int item_ = 0;
+};
+
+// The statement on the engine: one row per product of the orders under key 0
+// ('G' and 'I' invoices only), NOTAS of the whole result, "DIVERSOS" where the
+// clients of a row differ.
+TEST_F(GuiasLorventoTest, TheStatementsNotasAndDiversos) {
+    Nota(101, 1, 1, {1, 2});
+    Nota(109, 1, 1, {3}, "C");
+    db::Query q(tela->database, QStringLiteral("Q"));
+    U_Impressao_Guia_Transito_Lorvento::ReabreRelatorio(q);
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOTAS")).AsString(), u"101");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString(), u"MERCADO A");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DESTINO")).AsString(), u"CUIABA - MT");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SIF")).AsString(), u"1234");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("MEIO_TRANSPORTE")).AsString(), u"CAMINHAO BAU PLACA: ABC1D23");
+
+    // Product 1 also on an invoice of the same order to another client.
+    Nota(103, 1, 2, {1});
+    U_Impressao_Guia_Transito_Lorvento::ReabreRelatorio(q);
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOTAS")).AsString(), u"101 a 103");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString(), u"DIVERSOS");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DESTINO")).AsString(), u"DIVERSOS");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("ENDERECO_DESTINO")).AsString(), u"DIVERSOS");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PESO")).AsFloat(), 20);
+    q.Next();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOTAS")).AsString(), u"101 a 103");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString(), u"MERCADO A");
+}
+
+// A memo of 200 characters makes a block of three lines (126 "*", "Obs:" and 122
+// characters, the other 78 closed with "X"): page 1 holds 12 of 20 rows and the
+// block; page 2 the other 8, the block again and four lines of "X".
+TEST_F(GuiasLorventoTest, TheMemoBlockClosesEveryPageTheRowsFill) {
+    std::vector<int> produtos(20);
+    for (int i = 0; i < 20; ++i) produtos[size_t(i)] = i + 1;
+    Nota(101, 1, 1, produtos);
+    const QString memo = QString(100, u'a') + QString(100, u'b');
+    telaLorvento->memo.texto = memo;
+    ASSERT_FALSE(Imprime(kLorvento));
+    ASSERT_EQ(Paginas(), 2);
+    const QString bloco[3] = {QString(126, u'*'), QStringLiteral("Obs:") + memo.left(122), memo.mid(122) + Xs(48)};
+    EXPECT_EQ(At(23, 5, 1), u"PRODUTO 12");
+    EXPECT_EQ(At(19, 5, 2), u"PRODUTO 20");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(At(24 + i, 5, 1), bloco[i]) << i;
+        EXPECT_EQ(At(20 + i, 5, 2), bloco[i]) << i;
+    }
+    for (int l = 23; l <= 26; ++l) EXPECT_EQ(At(l, 5, 2), Xs(126)) << l;
+    EXPECT_EQ(At(27, 76, 1).trimmed(), u"120,000");
+    EXPECT_EQ(At(27, 96, 1).trimmed(), u"24,00");
+    EXPECT_EQ(At(27, 76, 2).trimmed(), u"80,000");
+    EXPECT_EQ(telaLorvento->memo.texto, memo);  // the memo is left as it was
+}
+
+// Without a memo: the line of "*" under the last row; an empty report prints
+// neither it nor a block, and one footer with zero totals, the zero seal time
+// and today's date.
+TEST_F(GuiasLorventoTest, WithoutMemoOrRows) {
+    Nota(101, 1, 1, {1, 2});
+    ASSERT_FALSE(Imprime(kLorvento));
+    EXPECT_EQ(At(14, 5), QString(74, u'*'));
+    EXPECT_EQ(FonteEm(14, 5), print::Fonte::Normal);
+    EXPECT_EQ(At(15, 5), QString());
+    EXPECT_EQ(At(31, 28), u"CARIMBO OFICIAL");
+    EXPECT_EQ(At(32, 35), u"S.I.F 1234");  // the company has no origin plant
+    EXPECT_EQ(At(35, 84), u"L-63 / S.I.F 1234");
+
+    db.Exec(QStringLiteral("DELETE FROM \"TARVO.CLAUSULA_IN\""));
+    ASSERT_FALSE(Imprime(kLorvento));
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(At(12, 5), QString());
+    EXPECT_EQ(At(27, 76).trimmed(), u"0,000");
+    EXPECT_EQ(At(27, 96).trimmed(), u"0,00");
+    EXPECT_EQ(At(35, 35), u"00:00:00");
+    EXPECT_EQ(At(39, 98), u"05");
+    EXPECT_EQ(At(39, 128), u"2024");
+}
+
+// A first row sent by "BELMARCO" takes company 3's name and the group's shipper
+// over the typed ones; the transfer split still wins in the footer.
+TEST_F(GuiasLorventoTest, BelmarcoSender) {
+    db.Exec(QStringLiteral("UPDATE \"TARVO_FIS.EMPRESA\" SET RAZAO_SOCIAL = 'BELMARCO' WHERE CODIGO_EMPRESA = 1"));
+    db.Insert(QStringLiteral("TARVO_FIS.EMPRESA"), {{"CODIGO_EMPRESA", 3}, {"RAZAO_SOCIAL", u"LORVENTO ALIMENTOS S.A."}});
+    Nota(101, 1, 1, {1});
+    tela->remetente = QStringLiteral("DIGITADO");
+    ASSERT_FALSE(Imprime(kLorvento));
+    EXPECT_EQ(At(29, 84), u"LORVENTO ALIMENTOS S.A.");
+    EXPECT_EQ(At(32, 86), u"FRIGORIFICO LORVENTO LTDA");
+
+    tela->transferencia = true;
+    tela->tRemetente = QStringLiteral("FILIAL");
+    ASSERT_FALSE(Imprime(kLorvento));
+    EXPECT_EQ(At(29, 84), u"FILIAL");
+    EXPECT_EQ(At(32, 86), QString());
+}
+
+// LorventoNorte: twelve rows and an empty memo fill page 1; page 2 holds the
+// eight filler lines ("OBS:" on the first) and zero totals. The origin plant
+// stands at column 24 in a footer a further row breaks, at 30 in the others; the
+// memo is left filled.
+TEST_F(GuiasLorventoTest, LorventoNorteFillsItsMemoToEightLines) {
+    for (int n = 1; n <= 12; ++n) Linha(n, {{"ESTABELECIMENTO_ORIGEM", u"PLANTA 1"}});
+    ASSERT_FALSE(Imprime(kNorte));
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(At(22, 9, 1), u"PRODUTO 12");
+    EXPECT_EQ(At(23, 9, 1), QString());
+    EXPECT_EQ(At(24, 76, 1).trimmed(), u"120,000");
+    EXPECT_EQ(At(28, 30, 1), u"PLANTA 1");
+    const QStringList linhas = telaLorvento->memo.Lines();
+    ASSERT_EQ(linhas.size(), 8);
+    EXPECT_TRUE(telaLorvento->memo.texto.startsWith(u" X X"));
+    EXPECT_EQ(At(11, 9, 2), u"OBS:");
+    EXPECT_EQ(FonteEm(11, 9, 2), print::Fonte::Normal);
+    for (int i = 1; i < 8; ++i) EXPECT_EQ(At(11 + i, 9, 2), u' ' + Rotinas::JustificaTexto(linhas[i], 74)) << i;
+    EXPECT_EQ(At(19, 9, 2), QString());
+    EXPECT_EQ(At(24, 76, 2).trimmed(), u"0,000");
+    EXPECT_EQ(At(30, 30, 2), u"00:00:00");
+
+    // A thirteenth row breaks page 1 itself.
+    Linha(13, {{"ESTABELECIMENTO_ORIGEM", u"PLANTA 1"}});
+    telaLorvento->memo.texto = QStringLiteral("LACRADO");
+    ASSERT_FALSE(Imprime(kNorte));
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(At(28, 24, 1), u"PLANTA 1");
+    EXPECT_EQ(At(28, 30, 2), u"PLANTA 1");
+    EXPECT_EQ(At(12, 9, 2), QString(74, u'*'));
+    EXPECT_EQ(At(13, 9, 2), u"OBS:");
+    EXPECT_TRUE(telaLorvento->memo.texto.startsWith(u"LACRADO X X"));
+    EXPECT_EQ(At(14, 9, 2), u' ' + Rotinas::JustificaTexto(telaLorvento->memo.Lines().value(1), 74));
+}
+
+}  // namespace
+}  // namespace certificadofixture
