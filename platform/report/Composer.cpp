@@ -251,7 +251,9 @@ int Composer::SetSize(int index, int pageCount) const {
 
 void Composer::StartPage() {
     setStart_.push_back(setStart_.empty() ? 0 : setStart_.back());
-    document_.AddPage();
+    // A page holds about as many items as the one before it.
+    const std::size_t anterior = document_.PageCount() ? document_.LastPage().items.size() : 0;
+    document_.AddPage().items.reserve(anterior);
     y_ = inline_ ? 0 : report_.Margins().top();
     bodyTop_ = y_;
     for (Element* total : pageTotals_) total->ResetTotal();
