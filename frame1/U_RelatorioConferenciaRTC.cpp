@@ -64,6 +64,10 @@ TRelatorioConferencia::TRelatorioConferencia(db::DataSet& Q_Relatorio) {
     r.SetLandscape(true);
     r.SetMargins(6.35, 6.35, 6.35, 12.192);
     r.SetDataSet(&Q_Relatorio);
+    // A period's hundreds of pages: the page count is known at once, the field
+    // texts of a page are written when it is shown (the preview keeps the rows
+    // open while it is).
+    r.SetDeferFieldTexts(true);
     r.SetCaption(QStringLiteral("Relatório Conferência Registro de Transação com Commodities"));
 
     report::Band& cabecalho = r.PageHeader().SetHeight(30);

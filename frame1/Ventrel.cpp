@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "frame1/C_PesquisaGlobal7Report.h"
 #include "frame1/U_ApuracaoRegistroTransacaoCommodities.h"
 #include "framework/U_ExibeFormulario.h"
 #include "framework/U_TARVO.h"
@@ -61,6 +62,8 @@ TEstadoBiblioteca::TEstadoBiblioteca() = default;
 TEstadoBiblioteca::~TEstadoBiblioteca() {
     if (U_Global_Library::Global_Library == Global_Library.data()) U_Global_Library::Global_Library = nullptr;
     if (C_PesquisaGlobalXE::F_PesquisaGlobalXE == F_PesquisaGlobalXE.data()) C_PesquisaGlobalXE::F_PesquisaGlobalXE = nullptr;
+    if (C_PesquisaGlobal7Report::F_PesquisaGlobal7Report == F_PesquisaGlobal7Report.data())
+        C_PesquisaGlobal7Report::F_PesquisaGlobal7Report = nullptr;
 }
 
 ui::Application& Application() {
@@ -88,6 +91,8 @@ void InicializaBiblioteca() {
     auto estado = std::make_unique<TEstadoBiblioteca>();
     estado->Global_Library = new U_Global_Library::TGlobal_Library(&Application());
     estado->F_PesquisaGlobalXE = C_PesquisaGlobalXE::F_PesquisaGlobalXE = new C_PesquisaGlobalXE::TF_PesquisaGlobalXE(&Application());
+    estado->F_PesquisaGlobal7Report = C_PesquisaGlobal7Report::F_PesquisaGlobal7Report =
+        new C_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(&Application());
     Biblioteca().estado = std::move(estado);
     text::FormatSettings::Current().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
 }
@@ -123,10 +128,15 @@ void SetEmpresa(double empresa) { Conectada("SetEmpresa").SetEmpresa(empresa); }
 void LibExit() {
     TEstadoBiblioteca* estado = Estado();
     if (!estado) return;
+    // Each global is emptied before its object is freed.
     ui::Form* pesquisa = estado->F_PesquisaGlobalXE.data();
     estado->F_PesquisaGlobalXE = nullptr;
     C_PesquisaGlobalXE::F_PesquisaGlobalXE = nullptr;
     if (pesquisa) pesquisa->Free();
+    ui::Form* multipla = estado->F_PesquisaGlobal7Report.data();
+    estado->F_PesquisaGlobal7Report = nullptr;
+    C_PesquisaGlobal7Report::F_PesquisaGlobal7Report = nullptr;
+    if (multipla) multipla->Free();
     U_Global_Library::TGlobal_Library* biblioteca = estado->Global_Library.data();
     estado->Global_Library = nullptr;
     U_Global_Library::Global_Library = nullptr;

@@ -28,6 +28,9 @@ namespace Ventrel {
 struct TEstadoBiblioteca {
     QPointer<U_Global_Library::TGlobal_Library> Global_Library;
     QPointer<ui::Form> F_PesquisaGlobalXE;
+    // The multiple-selection search dialog: no screen of the library opens it; it
+    // waits for a caller of its Open.
+    QPointer<ui::Form> F_PesquisaGlobal7Report;
     TEstadoBiblioteca();
     // Released without LibExit (the unload), it forgets the unit globals that
     // name its objects; the application object frees the objects themselves.

@@ -168,13 +168,15 @@ void TF_PesquisaPalavra::SelecionaPadroes(int defaultField, int defaultOperator)
     ComboBox2->SetItemIndex(defaultOperator - 1);
 }
 
+U_ClausulaPesquisa::CondicaoPalavra TF_PesquisaPalavra::CondicaoEscolhida(const QString& operador,
+                                                                           const QString& palavra) const {
+    return U_ClausulaPesquisa::MontaCondicao(ComboBox1->Text(), operador, CaixaEscolhida(), palavra, LetrasDaCaixa);
+}
+
 void TF_PesquisaPalavra::LocalizaPalavra(const QString& linhaFinal) {
     ui::HourGlass ampulheta;
     Query.Close();
-    U_ClausulaPesquisa::TrocaCondicao(
-        Query,
-        U_ClausulaPesquisa::MontaCondicao(ComboBox1->Text(), OperadorEscolhido(), CaixaEscolhida(), Word_Search->Text(),
-                                          LetrasDaCaixa));
+    U_ClausulaPesquisa::TrocaCondicao(Query, CondicaoEscolhida(OperadorEscolhido(), Word_Search->Text()));
     if (!linhaFinal.isEmpty()) Query.SQL().Add(linhaFinal);
     Query.Open();
 }

@@ -81,6 +81,8 @@ protected:
     // for the base.
     TF_PesquisaPalavra(QObject* owner, const char* className, const QStringList& operadores,
                        const ui::FormTable& extras = {}, const ui::FormTable& abaixo = {});
+    // The condition of one search on the chosen column with the chosen case option.
+    U_ClausulaPesquisa::CondicaoPalavra CondicaoEscolhida(const QString& operador, const QString& palavra) const;
     // Replaces the statement's condition by the word condition and opens the query
     // (under the hourglass); `linhaFinal`, when given, is added at the end.
     void LocalizaPalavra(const QString& linhaFinal = {});

@@ -1,7 +1,5 @@
 #include "framework_xe/C_PesquisaGlobalXE.h"
 
-#include <stdexcept>
-
 #include "framework_xe/U_Global_Library.h"
 
 namespace C_PesquisaGlobalXE {
@@ -14,9 +12,6 @@ TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QObject* owner) : TF_PesquisaGlobal5(ow
     LetrasDaCaixa = U_ClausulaPesquisa::Letras::Todas;
 }
 
-void TF_PesquisaGlobalXE::LigaBanco() {
-    if (!U_Global_Library::Global_Library) throw std::runtime_error("The newer screens' library form does not exist");
-    Query.SetDatabase(&U_Global_Library::Global_Library->DBXConnection);
-}
+void TF_PesquisaGlobalXE::LigaBanco() { Query.SetDatabase(&U_Global_Library::ConexaoAtual()); }
 
 }  // namespace C_PesquisaGlobalXE

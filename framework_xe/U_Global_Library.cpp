@@ -31,6 +31,11 @@ TGlobal_Library::TGlobal_Library(QObject* owner)
     Global_Library = this;
 }
 
+db::Database& ConexaoAtual() {
+    if (!Global_Library) throw std::runtime_error("The newer screens' library form does not exist");
+    return Global_Library->DBXConnection;
+}
+
 TGlobal_Library::~TGlobal_Library() {
     DBXConnection.Close();
     if (Global_Library == this) Global_Library = nullptr;

@@ -65,6 +65,11 @@ private:
 // The live instance, or null.
 extern TGlobal_Library* Global_Library;
 
+// DBXConnection of the live instance, for a dialog that follows it each time it
+// sets a statement (so it never keeps a connection that has gone); raises when
+// there is no instance.
+db::Database& ConexaoAtual();
+
 // How a newer screen gets the connection from the older family's "Data_Base"
 // (`dataBase`, with the host's "SERVER NAME", "USER NAME", "PASSWORD" and
 // "DEFAULT COMPANY"): creates Global_Library, owned by `dono`, when there is none;

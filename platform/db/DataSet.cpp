@@ -93,8 +93,12 @@ Field& DataSet::AddLookupField(const QString& name, FieldType type, const QStrin
 }
 
 Field* DataSet::FindField(const QString& name) const {
-    for (const auto& f : fields_)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
+    // A name of another length never matches, whatever the letter case: the
+    // length is compared first, the letters only when it agrees.
+    for (const auto& f : fields_) {
+        const QString& nome = f->FieldName();
+        if (nome.size() == name.size() && nome.compare(name, Qt::CaseInsensitive) == 0) return f.get();
+    }
     return nullptr;
 }
 

@@ -30,6 +30,37 @@ QString Formatted(const db::Value& value, const QString& mask) {
     }
 }
 
+// A field of an empty dataset prints nothing (a report printed without rows
+// still shows its headers and footers).
+db::Field* FieldIn(db::DataSet* data, const Element& e) {
+    if (!data || !data->Active() || data->IsEmpty()) return nullptr;
+    return &data->FieldByName(e.FieldName());
+}
+
+QString FieldTextIn(db::DataSet* data, const Element& e) {
+    const db::Field* field = FieldIn(data, e);
+    if (!field) return QString();
+    if (e.DisplayFormat().isEmpty()) return field->DisplayText();
+    return Formatted(field->Value(), e.DisplayFormat());
+}
+
+// The pending field texts of one page, read row by row; the rows are left on
+// the row they stood on.
+void FillTexts(db::DataSet& data, const std::vector<Document::PendingText>& texts, std::vector<QString>& lines) {
+    if (!data.Active()) throw ReportError(QStringLiteral("Os dados do relatório foram fechados antes de suas páginas"));
+    lines.reserve(texts.size());
+    if (data.IsEmpty()) {
+        lines.resize(texts.size());
+        return;
+    }
+    const db::Bookmark atual = data.GetBookmark();
+    for (const Document::PendingText& t : texts) {
+        if (data.RecNo() != t.row + 1) data.SetRecNo(t.row + 1);
+        lines.push_back(TextFit::OneLine(FieldTextIn(&data, *t.element)));
+    }
+    data.GotoBookmark(atual);
+}
+
 // The reports being laid out on this thread, outermost first: a sub-report
 // that is one of them would never end.
 thread_local std::vector<const Report*> composing;
@@ -90,6 +121,13 @@ Document Composer::Run() {
     PrintBand(report_.FindBand(BandKind::Summary));
     EndPage();
 
+    if (report_.DeferFieldTexts())
+        if (db::DataSet* data = report_.DataSet())
+            document_.SetTextSource([data](const std::vector<Document::PendingText>& texts, std::vector<QString>& lines) {
+                FillTexts(*data, texts, lines);
+            });
+    // The first page is complete when the preparation ends, whatever the rows do next.
+    if (document_.PageCount()) (void)document_.Pages(0);
     const int count = document_.PageCount();
     for (const Deferred& d : deferred_) {
         Item& item = document_.PageAt(d.page).items[d.item];
@@ -221,7 +259,7 @@ void Composer::Count(const std::vector<Element*>& totals, bool withdraw) {
 }
 
 Composer::Mark Composer::Snapshot(int row, std::size_t level, const QStringList& keys) const {
-    Mark mark{row, level, keys, document_.PageCount(), document_.Pages(document_.PageCount() - 1).items.size(),
+    Mark mark{row, level, keys, document_.PageCount(), document_.ItemCount(document_.PageCount() - 1),
               y_, bodyTop_, deferred_.size(), setStart_.back(), {}};
     for (const Element* total : totals_) mark.tallies.push_back(total->GetTally());
     return mark;
@@ -251,7 +289,9 @@ int Composer::SetSize(int index, int pageCount) const {
 
 void Composer::StartPage() {
     setStart_.push_back(setStart_.empty() ? 0 : setStart_.back());
-    document_.AddPage();
+    // A page holds about as many items as the one before it.
+    const std::size_t anterior = document_.PageCount() ? document_.LastPage().items.size() : 0;
+    document_.AddPage().items.reserve(anterior);
     y_ = inline_ ? 0 : report_.Margins().top();
     bodyTop_ = y_;
     for (Element* total : pageTotals_) total->ResetTotal();
@@ -406,6 +446,9 @@ std::vector<Composer::Placement> Composer::Arrange(const Band& band, double& hei
                 p.image = e.Image();
             else if (const db::Field* field = FieldOf(e))
                 p.image = QImage::fromData(field->AsBytes());
+        } else if (Deferrable(e)) {
+            p.lines = QStringList{QString()};
+            p.pending = true;
         } else if (e.IsText()) {
             const QString text = TextOf(e);
             if (e.WordWrap() || e.Stretch()) {
@@ -501,6 +544,7 @@ void Composer::EmitElement(const Placement& p, const QRectF& rect, Page& page) {
         item.font = e.Font();
         item.alignment = e.Alignment();
         if (IsPageValue(e)) deferred_.push_back({document_.PageCount() - 1, page.items.size(), &e});
+        if (p.pending) document_.Defer(document_.PageCount() - 1, {page.items.size(), &e, position_});
         break;
     }
     page.items.push_back(std::move(item));
@@ -523,19 +567,19 @@ QString Composer::TextOf(const Element& e) const {
     }
 }
 
-// A field of an empty dataset prints nothing (a report printed without rows
-// still shows its headers and footers).
 db::Field* Composer::FieldOf(const Element& e) const {
-    db::DataSet* data = e.DataSet() ? e.DataSet() : report_.DataSet();
-    if (!data || !data->Active() || data->IsEmpty()) return nullptr;
-    return &data->FieldByName(e.FieldName());
+    return FieldIn(e.DataSet() ? e.DataSet() : report_.DataSet(), e);
 }
 
 QString Composer::FieldText(const Element& e) const {
-    const db::Field* field = FieldOf(e);
-    if (!field) return QString();
-    if (e.DisplayFormat().isEmpty()) return field->DisplayText();
-    return Formatted(field->Value(), e.DisplayFormat());
+    return FieldTextIn(e.DataSet() ? e.DataSet() : report_.DataSet(), e);
+}
+
+// Only where the rows stand on position_ and nothing but the row decides the text.
+bool Composer::Deferrable(const Element& e) const {
+    return report_.DeferFieldTexts() && !inline_ && !report_.Rows() && report_.DataSet() &&
+           e.GetKind() == Element::Kind::Field && !e.WordWrap() && !e.Stretch() &&
+           (!e.DataSet() || e.DataSet() == report_.DataSet()) && position_ >= 0;
 }
 
 QString Composer::SystemText(const Element& e, int page, int pageCount) const {

@@ -33,6 +33,7 @@ private:
         QStringList lines;
         QImage image;
         std::vector<Item> inner;  // a sub-report's items, from the element's corner
+        bool pending = false;     // its one line is filled when its page is read
     };
     struct Deferred {
         int page;
@@ -81,6 +82,8 @@ private:
     void Emit(const std::vector<Placement>& placed, double top, double height, const Band& band);
     void EmitElement(const Placement& placed, const QRectF& rect, Page& page);
 
+    // A field of the report's own rows on one line, whose text can't change the layout.
+    bool Deferrable(const Element& element) const;
     QString TextOf(const Element& element) const;
     QString FieldText(const Element& element) const;
     // `page` from 1; the page count is known only once the last page is laid out.

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "platform/report/Element.h"
@@ -51,18 +52,39 @@ public:
     QPageLayout Layout() const;
 
     int PageCount() const { return int(pages_.size()); }
-    const Page& Pages(int index) const { return pages_.at(std::size_t(index)); }
-    const std::vector<Page>& AllPages() const { return pages_; }
+    // A page as it prints: its texts left to fill are filled first.
+    const Page& Pages(int index) const;
+    const std::vector<Page>& AllPages() const;
+
+    // Composing: pages as laid out so far, texts left to fill still empty.
     Page& PageAt(int index) { return pages_.at(std::size_t(index)); }
+    std::size_t ItemCount(int index) const { return pages_.at(std::size_t(index)).items.size(); }
     Page& AddPage();
     // Drops the pages after the first `pages` and the items after the first `items` of the last one kept.
     void Truncate(int pages, std::size_t items);
     Page& LastPage() { return pages_.back(); }
 
+    // A one-line text whose line is filled when its page is first read: the
+    // text of `element` on row `row` (from 0), as `source` gives it.
+    struct PendingText {
+        std::size_t item;
+        const Element* element;
+        int row;
+    };
+    void Defer(int page, const PendingText& text);
+    // Fills the lines of a page's pending texts, in order, one line each.
+    void SetTextSource(std::function<void(const std::vector<PendingText>&, std::vector<QString>&)> source) {
+        source_ = std::move(source);
+    }
+
 private:
+    void Fill(std::size_t index) const;
+
     QPageSize paper_ = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
-    std::vector<Page> pages_;
+    mutable std::vector<Page> pages_;
+    mutable std::vector<std::vector<PendingText>> pending_;  // per page, emptied once filled
+    std::function<void(const std::vector<PendingText>&, std::vector<QString>&)> source_;
 };
 
 }  // namespace report

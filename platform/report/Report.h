@@ -91,6 +91,13 @@ public:
 
     // Lays the rows out into pages.
     Document Prepare();
+    // The one-line field texts of the report's own rows are written into a page
+    // when the page is first read, the page breaks, page numbers and totals being
+    // laid out at once: a report of many pages shows its first page sooner. The
+    // first page is complete when the preparation ends; for the others the rows
+    // must stay open and unchanged while the prepared pages are read.
+    bool DeferFieldTexts() const { return deferFieldTexts_; }
+    void SetDeferFieldTexts(bool on) { deferFieldTexts_ = on; }
 
     // Outputs.
     Device GetDevice() const { return device_; }
@@ -131,6 +138,7 @@ private:
     QString outputFile_;
     bool showPrintDialog_ = true;
     bool allowPrintToFile_ = false;
+    bool deferFieldTexts_ = false;
 };
 
 }  // namespace report

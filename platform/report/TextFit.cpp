@@ -50,6 +50,8 @@ QStringList Wrap(const QString& text, const QFont& font, double widthMm) {
 }
 
 QString OneLine(const QString& text) {
+    // Most texts hold no line break: they print as they are, without a pattern search.
+    if (!text.contains(u'\n') && !text.contains(u'\r')) return text;
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     return QString(text).replace(breaks, QStringLiteral(" "));
 }

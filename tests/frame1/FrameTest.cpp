@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "VentrelFixture.h"
+#include "frame1/C_PesquisaGlobal7Report.h"
 #include "frame1/U_ApuracaoRegistroTransacaoCommodities.h"
 #include "framework_xe/C_PesquisaGlobalXE.h"
 #include "platform/db/DatabaseError.h"
@@ -49,6 +50,9 @@ TEST_F(Frame, StartUpCreatesTheLibraryFormAndSearchDialogInTheirGlobalsAndSetsTh
     EXPECT_EQ(estado->Global_Library.data(), U_Global_Library::Global_Library);
     EXPECT_EQ(estado->F_PesquisaGlobalXE.data(), C_PesquisaGlobalXE::F_PesquisaGlobalXE);
     ASSERT_NE(estado->F_PesquisaGlobalXE, nullptr);
+    EXPECT_EQ(estado->F_PesquisaGlobal7Report.data(), C_PesquisaGlobal7Report::F_PesquisaGlobal7Report);
+    ASSERT_NE(estado->F_PesquisaGlobal7Report, nullptr);
+    EXPECT_EQ(&estado->F_PesquisaGlobal7Report->GetApplication(), &Ventrel::Application());
     EXPECT_EQ(&estado->F_PesquisaGlobalXE->GetApplication(), &Ventrel::Application());
     EXPECT_EQ(estado->Global_Library->parent(), &Ventrel::Application());
     EXPECT_FALSE(estado->Global_Library->DBXConnection.Connected());
@@ -108,6 +112,7 @@ TEST_F(Frame, ExportsBeforeDBSyncXEOrAfterLibExitRaiseInsteadOfUsingAClosedConne
     EXPECT_EQ(Ventrel::Estado(), nullptr);
     EXPECT_EQ(U_Global_Library::Global_Library, nullptr);
     EXPECT_EQ(C_PesquisaGlobalXE::F_PesquisaGlobalXE, nullptr);
+    EXPECT_EQ(C_PesquisaGlobal7Report::F_PesquisaGlobal7Report, nullptr);
     EXPECT_THROW(Ventrel::SetEmpresa(1), std::runtime_error);
     EXPECT_THROW(Ventrel::DBSyncXE(Text(Lines("9")).constData()), std::runtime_error);
     Ventrel::InicializaBiblioteca();  // for TearDown
@@ -121,12 +126,16 @@ TEST_F(Frame, LibExitEmptiesEachGlobalBeforeFreeingItAndClosesTheConnection) {
         EXPECT_EQ(C_PesquisaGlobalXE::F_PesquisaGlobalXE, nullptr);
         freed.push_back("F_PesquisaGlobalXE");
     });
+    QObject::connect(estado->F_PesquisaGlobal7Report, &QObject::destroyed, [&freed] {
+        EXPECT_EQ(C_PesquisaGlobal7Report::F_PesquisaGlobal7Report, nullptr);
+        freed.push_back("F_PesquisaGlobal7Report");
+    });
     QObject::connect(estado->Global_Library, &QObject::destroyed, [&freed] {
         EXPECT_EQ(U_Global_Library::Global_Library, nullptr);
         freed.push_back("Global_Library");
     });
     Ventrel::LibExit();
-    EXPECT_EQ(freed, (std::vector<QString>{"F_PesquisaGlobalXE", "Global_Library"}));
+    EXPECT_EQ(freed, (std::vector<QString>{"F_PesquisaGlobalXE", "F_PesquisaGlobal7Report", "Global_Library"}));
     Ventrel::InicializaBiblioteca();
 }
 

@@ -19,6 +19,7 @@
 #include "entities/U_CEP.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Historico_Entidade.h"
+#include "frame1/C_PesquisaGlobal7Report.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
@@ -219,6 +220,17 @@ const std::vector<Tela>& Telas() {
              d.parametrosPesquisa.utilizaMultiplasSelecao = true;
              a.dialogs.ExpectModal(d.Name(), r);
              d.Open();
+         },
+         {"DBGrid1", "ComboBox1"}},
+        {"pesquisa7report",
+         [](Auditoria& a, const Roteiro& r) {
+             NaConexaoXE(a, [&] {
+                 C_PesquisaGlobal7Report::TF_PesquisaGlobal7Report d;
+                 d.parametrosPesquisa.Sql = "SELECT 0 SEL, CODIGO, NOME, CIDADE, ATIVO FROM TARVO.DEMO_PESQUISA";
+                 d.parametrosPesquisa.utilizaMultiplasSelecao = true;
+                 a.dialogs.ExpectModal(d.Name(), r);
+                 d.Open();
+             });
          },
          {"DBGrid1", "ComboBox1"}},
         {"login", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Login_Confirmacao::TF_Login_Confirmacao, r); }},

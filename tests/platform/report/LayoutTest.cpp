@@ -478,3 +478,43 @@ TEST(ReportSubReport, SubReportLongerThanAPageContinuesOnTheNextPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// Deferred field texts: every page reads as the report laid out at once (group
+// headers and footers, kept-together groups laid out again, page numbers), the
+// first page is complete when the preparation ends, and a later page read after
+// the rows were closed fails instead of printing empty fields.
+TEST(ReportDeferredTexts, PagesReadAsTheReportLaidOutAtOnce) {
+    auto data = Grouped({40, 15, 3, 60});
+    auto build = [&](Report& report) {
+        BuildListing(report, *data);
+        report.Detail().AddField(QStringLiteral("VALOR"), {120, 0, 30, 5}).SetDisplayFormat("#,0.00");
+        Group& group = report.AddGroup(QStringLiteral("GRUPO")).SetKeepTogether(true);
+        group.Header().SetHeight(5).AddField(QStringLiteral("GRUPO"), {0, 0, 40, 5});
+        group.Footer().SetHeight(5).AddSum(QStringLiteral("VALOR"), {0, 0, 40, 5}, QStringLiteral("Soma: "));
+    };
+    Report imediato, adiado;
+    build(imediato);
+    build(adiado);
+    adiado.SetDeferFieldTexts(true);
+    const Document esperado = imediato.Prepare();
+    const Document doc = adiado.Prepare();
+    const int fim = data->RecNo();
+    ASSERT_EQ(doc.PageCount(), esperado.PageCount());
+    ASSERT_GT(doc.PageCount(), 2);
+    for (int i = doc.PageCount() - 1; i >= 0; --i) {
+        EXPECT_EQ(doc.Pages(i).Texts(), esperado.Pages(i).Texts()) << "page " << i + 1;
+        ASSERT_EQ(doc.Pages(i).items.size(), esperado.Pages(i).items.size());
+        for (std::size_t k = 0; k < doc.Pages(i).items.size(); ++k)
+            EXPECT_EQ(doc.Pages(i).items[k].rect, esperado.Pages(i).items[k].rect) << "page " << i + 1;
+    }
+    EXPECT_EQ(data->RecNo(), fim) << "reading a page leaves the rows where the preparation did";
+
+    const Document outro = adiado.Prepare();
+    data->Close();
+    EXPECT_TRUE(outro.Pages(0).Contains(QStringLiteral("Item 1")));
+    EXPECT_THROW((void)outro.Pages(1), ReportError);
+}
+
+}  // namespace
