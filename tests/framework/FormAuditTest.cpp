@@ -17,6 +17,7 @@
 
 #include "DemoPesquisa.h"
 #include "entities/U_CEP.h"
+#include "entities/U_CepCadastro.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
@@ -302,6 +303,15 @@ const std::vector<Tela>& Telas() {
          },
          {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao"}, false},
         {"notifyxe", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_NotifyXE::TF_NotifyXE, r); }},
+        {"cep-cadastro", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_CepCadastro::TF_CepCadastro, r); }, {}, false},
+        {"cep-cadastro-detalhe",
+         [](Auditoria& a, const Roteiro& r) {
+             auto* lista = new U_CepCadastro::TF_CepCadastro;
+             ui::FormDriver(*lista).Show();
+             a.Modal(new U_CepCadastroDetalhe::TF_CepCadastroDetalhe(nullptr, lista->DS_Cep), r);
+             lista->Free();
+         },
+         {}, false},
         {"tipotabela", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Tipo_Tabela::TF_Tipo_Tabela, r); }, {}, false},
         {"tipotabela-detalhe",
          [](Auditoria& a, const Roteiro& r) {
