@@ -17,8 +17,7 @@ const ui::FormTable& Campos() {
         {.name = "Panel1", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
         {.name = "DBEdit3", .kind = ui::Kind::DBEdit, .parent = "Panel1", .caption = "Cidade", .source = "DS_Cep",
          .field = "CODIGO_CIDADE", .width = 8},
-        {.name = "b_cep", .kind = ui::Kind::SpeedButton, .parent = "Panel1", .caption = "...",
-         .hint = "Pesquisa Cidade (F3)"},
+        {.name = "b_cep", .kind = ui::Kind::SpeedButton, .parent = "Panel1", .caption = "..."},
         {.name = "DBText1", .kind = ui::Kind::DBText, .parent = "Panel1", .source = "DS_Cep", .field = "CIDADE",
          .width = 40},
     };
