@@ -306,9 +306,11 @@ const std::vector<Tela>& Telas() {
         {"cep-cadastro", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_CepCadastro::TF_CepCadastro, r); }, {}, false},
         {"cep-cadastro-detalhe",
          [](Auditoria& a, const Roteiro& r) {
+             // Its city code's exit step needs the row the record protocol binds.
              auto* lista = new U_CepCadastro::TF_CepCadastro;
              ui::FormDriver(*lista).Show();
-             a.Modal(new U_CepCadastroDetalhe::TF_CepCadastroDetalhe(nullptr, lista->DS_Cep), r);
+             a.dialogs.ExpectModal(lista->F_CepCadastroDetalhe->Name(), r);
+             lista->F_CepCadastroDetalhe->NovoRegistro(*lista->Q_Cep);
              lista->Free();
          },
          {}, false},
