@@ -103,9 +103,10 @@ void DBEdit::UserChanged() {
 }
 
 // Entering takes the field's mask again, so a mask given to the field after its
-// dataset opened holds from the first entry on.
+// dataset opened holds from the first entry on. A field without a mask leaves the
+// edit's own (a date edit keeps its date mask).
 void DBEdit::DoEnter() {
-    if (db::Field* f = Field()) SetEditMask(f->EditMask());
+    if (db::Field* f = Field(); f && !f->EditMask().isEmpty()) SetEditMask(f->EditMask());
     Edit::DoEnter();
 }
 
