@@ -1,6 +1,5 @@
 #include "export_sales/U_OrdemVendaExportacao.h"
 
-#include <QTimer>
 
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
 #include "framework/U_TARVO.h"
@@ -233,19 +232,7 @@ void TF_OrdemVendaExportacao::UsaPaginas() {
     Paginada = paginada.get();
     DS_MainTable->SetDataSet(Paginada);
     MainTable = std::move(paginada);
-    ouvintePaginas_ = DS_MainTable->AddListener([this](db::DataEvent e, db::Field*) {
-        if (e == db::DataEvent::Scrolled && Paginada->HasMore() && Paginada->RecNo() == Paginada->RecordCount())
-            QTimer::singleShot(0, this, [this] { PaginaSeguinte(); });
-    });
-}
-
-// Only a list at rest reads on: a reopening would drop an order being edited.
-void TF_OrdemVendaExportacao::PaginaSeguinte() {
-    ui::Guard(this, [this] {
-        if (Paginada->Active() && Paginada->State() == db::DataSetState::Browse && Paginada->HasMore() &&
-            Paginada->RecNo() == Paginada->RecordCount())
-            Paginada->FetchMore();
-    });
+    ouvintePaginas_ = U_ConsultaPaginada::PaginaNoFim(*DS_MainTable, *Paginada, this);
 }
 
 db::Value TF_OrdemVendaExportacao::EmpresaSelecionada() const {

@@ -62,7 +62,6 @@ public:
 
 private:
     void UsaPaginas();
-    void PaginaSeguinte();
     void PreencheSemanas();
     void AbreEmpresas();
     void ConfiguraCampos();

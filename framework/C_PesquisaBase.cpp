@@ -1,7 +1,6 @@
 #include "framework/C_PesquisaBase.h"
 
 #include <QLayout>
-#include <QTimer>
 
 #include "framework/U_DataModule_Library.h"
 #include "platform/ui/Application.h"
@@ -59,12 +58,7 @@ TF_PesquisaBase::TF_PesquisaBase(QObject* owner, const char* className, const ui
     B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
     OK1->OnClick = [this](QObject* s) { OK1Click(s); };
     Cancela1->OnClick = [this](QObject* s) { Cancela1Click(s); };
-    // Scrolling onto the last row read brings the next page, once the scroll
-    // itself has finished.
-    DataSource1.AddListener([this](db::DataEvent e, db::Field*) {
-        if (e == db::DataEvent::Scrolled && Query.HasMore() && Query.RecNo() == Query.RecordCount())
-            QTimer::singleShot(0, this, [this] { PaginaSeguinte(); });
-    });
+    U_ConsultaPaginada::PaginaNoFim(DataSource1, Query, this);
 }
 
 void TF_PesquisaBase::LigaGrade() {
@@ -87,12 +81,6 @@ void TF_PesquisaBase::NovaGrade() {
 
 // The grid lets go of the data source before the members it reads go.
 TF_PesquisaBase::~TF_PesquisaBase() { DBGrid1->SetDataSource(nullptr); }
-
-void TF_PesquisaBase::PaginaSeguinte() {
-    ui::Guard(this, [this] {
-        if (Query.Active() && Query.HasMore() && Query.RecNo() == Query.RecordCount()) Query.FetchMore();
-    });
-}
 
 void TF_PesquisaBase::LigaBanco() {
     if (!U_DataModule_Library::DataModule_Library) throw std::runtime_error("The library's data module does not exist");

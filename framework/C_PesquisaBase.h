@@ -59,9 +59,6 @@ protected:
     virtual void LigaGrade();
     // Column `posicao` (from 1) of the current row; Null when there is none.
     db::Value ValorColuna(int posicao);
-
-private:
-    void PaginaSeguinte();
 };
 
 class TF_PesquisaPalavra : public TF_PesquisaBase {

@@ -1,6 +1,9 @@
 #include "framework/U_ConsultaPaginada.h"
 
+#include <QTimer>
 #include <limits>
+
+#include "platform/ui/Application.h"
 
 namespace U_ConsultaPaginada {
 
@@ -76,6 +79,21 @@ void TQueryPaginada::FetchMore() {
 void TQueryPaginada::FetchAll() {
     if (!Active() || !more_) return;
     Reopen(std::numeric_limits<int>::max() - 1);
+}
+
+int PaginaNoFim(db::DataSource& fonte, TQueryPaginada& consulta, QObject* tela) {
+    auto noFim = [&consulta] {
+        return consulta.Active() && consulta.State() == db::DataSetState::Browse && consulta.HasMore() &&
+               consulta.RecNo() == consulta.RecordCount();
+    };
+    return fonte.AddListener([noFim, &consulta, tela](db::DataEvent e, db::Field*) {
+        if (e != db::DataEvent::Scrolled || !noFim()) return;
+        QTimer::singleShot(0, tela, [noFim, &consulta, tela] {
+            ui::Guard(tela, [&] {
+                if (noFim()) consulta.FetchMore();
+            });
+        });
+    });
 }
 
 }  // namespace U_ConsultaPaginada

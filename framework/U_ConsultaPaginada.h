@@ -7,6 +7,9 @@
 //
 // It runs the statement wrapped as "SELECT * FROM (<statement>) WHERE ROWNUM <= n",
 // so the statement must be one a sub-query can hold (the dialogs' always are).
+#include <QObject>
+
+#include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 
 namespace U_ConsultaPaginada {
@@ -33,5 +36,11 @@ private:
     int limit_ = 0;  // rows the next opening reads; 0: one page
     bool more_ = false;
 };
+
+// Scrolling onto the last row read through `fonte` brings the next page of
+// `consulta`, once the scroll itself has finished. Only rows at rest read on (a
+// reopening would drop a row being edited). `tela` owns the query; when it goes,
+// a pending read goes with it. Returns the listener's id on `fonte`.
+int PaginaNoFim(db::DataSource& fonte, TQueryPaginada& consulta, QObject* tela);
 
 }  // namespace U_ConsultaPaginada

@@ -102,6 +102,14 @@ void DBEdit::UserChanged() {
     FireChange();
 }
 
+// Entering takes the field's mask again, so a mask given to the field after its
+// dataset opened holds from the first entry on. A field without a mask leaves the
+// edit's own (a date edit keeps its date mask).
+void DBEdit::DoEnter() {
+    if (db::Field* f = Field(); f && !f->EditMask().isEmpty()) SetEditMask(f->EditMask());
+    Edit::DoEnter();
+}
+
 // The typed text reaches the field before OnExit runs; a value the field refuses
 // keeps the focus here.
 void DBEdit::DoExit() {

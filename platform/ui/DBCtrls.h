@@ -37,6 +37,7 @@ public:
     DBEdit(QWidget* parent, const QString& name = {}, const char* className = "TDBEdit");
     bool ReadOnly() const override { return readOnly_; }
     void SetReadOnly(bool r) override;
+    void DoEnter() override;
     void DoExit() override;
 
 protected:

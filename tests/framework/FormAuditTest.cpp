@@ -20,6 +20,7 @@
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Historico_Entidade.h"
 #include "frame1/C_PesquisaGlobal7Report.h"
+#include "entities/U_CepCadastro.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
@@ -335,6 +336,17 @@ const std::vector<Tela>& Telas() {
          {}, false},
         {"historico-entidade",
          [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Historico_Entidade::TF_Historico_Entidade, r); }, {}, false},
+        {"cep-cadastro", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_CepCadastro::TF_CepCadastro, r); }, {}, false},
+        {"cep-cadastro-detalhe",
+         [](Auditoria& a, const Roteiro& r) {
+             // Its city code's exit step needs the row the record protocol binds.
+             auto* lista = new U_CepCadastro::TF_CepCadastro;
+             ui::FormDriver(*lista).Show();
+             a.dialogs.ExpectModal(lista->F_CepCadastroDetalhe->Name(), r);
+             lista->F_CepCadastroDetalhe->NovoRegistro(*lista->Q_Cep);
+             lista->Free();
+         },
+         {}, false},
         {"tipotabela", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Tipo_Tabela::TF_Tipo_Tabela, r); }, {}, false},
         {"tipotabela-detalhe",
          [](Auditoria& a, const Roteiro& r) {

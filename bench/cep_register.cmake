@@ -1,0 +1,1 @@
+target_link_libraries(bench_cep_register PRIVATE tarvo_entities tarvo_framework)
