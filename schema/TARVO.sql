@@ -104,3 +104,13 @@ CREATE TABLE "TARVO.AUTO_TEXTO" (
 );
 -- 1: the IPI of a sale to a public body is recovered with its ICMS.
 ALTER TABLE "TARVO.CONFIG_TARVO" ADD COLUMN RECUPERA_IPI NUMBER;
+
+-- Answers of the taxpayer-registry consultation by document and state, read
+-- while they are less than a day old; DATA is the moment of insertion.
+CREATE TABLE "TARVO.CACHE_CADASTRO" (
+  CNPJ VARCHAR2(20),
+  UF VARCHAR2(2),
+  XML VARCHAR2(4000),
+  DATA DATE DEFAULT (ORA_SYSDATE())
+);
+CREATE INDEX "TARVO.CACHE_CADASTRO_CNPJ" ON "TARVO.CACHE_CADASTRO" (CNPJ, UF);

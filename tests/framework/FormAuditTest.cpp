@@ -17,6 +17,7 @@
 
 #include "DemoPesquisa.h"
 #include "entities/U_CEP.h"
+#include "entities/U_SEFAZ.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
@@ -279,6 +280,22 @@ const std::vector<Tela>& Telas() {
              }
              a.Modal(f, r);
          }},
+        {"sefaz",
+         [](Auditoria& a, const Roteiro& r) {
+             // The dialog with a registry answer on its result panel.
+             auto* f = new U_SEFAZ::TF_SEFAZ;
+             f->_Documento = "11222333000181";
+             f->OnShow = [f, mostra = f->OnShow](QObject* s) {
+                 mostra(s);
+                 f->L_nome->SetCaption("AÇOUGUE SÃO JOÃO LTDA");
+                 f->R_endereco1->SetCaption("RUA CONCEIÇÃO, SALA 2 123 CENTRO CUIABÁ-MT");
+                 f->R_endereco2->SetCaption("RUA BARÃO DE MELGAÇO CENTRO SUL CUIABÁ-MT");
+                 f->L_cep->SetCaption("78005-000");
+                 f->MostraPainel(true);
+             };
+             a.Modal(f, r);
+         },
+         {"cmbUF", "LTipoDocumento", "L_nome", "R_endereco1", "R_endereco2", "L_cep"}},
         {"ordemvenda",
          [](Auditoria& a, const Roteiro& r) {
              DemoOrdensVenda demo(a);
