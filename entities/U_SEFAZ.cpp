@@ -348,7 +348,7 @@ TF_SEFAZ::~TF_SEFAZ() { delete _F_CEP; }
 QString TF_SEFAZ::Texto(int n) { return Tela.Traducao().Strings(n); }
 
 void TF_SEFAZ::FormCreate(QObject*) {
-    v_Height = sizeHint().height();
+    v_Height = height();
     _F_CEP = new U_CEP::TF_CEP;
 }
 
@@ -365,10 +365,10 @@ void TF_SEFAZ::FormDestroy(QObject*) {
 
 void TF_SEFAZ::MostraPainel(bool mostra) {
     Panel1->SetVisible(mostra);
-    if (QLayout* l = layout()) l->activate();
-    const QSize dica = sizeHint();
-    const int altura = mostra ? std::max(v_Height, dica.height()) : dica.height();
-    setFixedSize(std::max(width(), dica.width()), altura);
+    QLayout* corpo = Tela.Construtor().Body()->layout();
+    corpo->activate();
+    const QSize dica = corpo->totalSizeHint();
+    setFixedSize(std::max(width(), dica.width()), mostra ? std::max(v_Height, dica.height()) : dica.height());
 }
 
 int TF_SEFAZ::ConsultaNovoCNPJ(double CodigoEmpresa, const QString& CNPJ) {

@@ -11,12 +11,14 @@ using namespace sefaztest;
 
 class SefazDialogo : public Sefaz {
 public:
-    // Shows the dialog for the demo client's CNPJ; the script runs with it open.
-    int Consulta(const std::function<void(ui::FormDriver&)>& roteiro) {
+    // Shows the dialog for the demo client's CNPJ; the script runs with it open
+    // and answers the retry question, when asked, with `pergunta`.
+    int Consulta(const std::function<void(ui::FormDriver&)>& roteiro, int pergunta = ui::mrNone) {
         dialogs.ExpectModal(sefaz->Name(), [&](ui::Form& f) {
             ui::FormDriver tela(f);
             roteiro(tela);
         });
+        if (pergunta != ui::mrNone) dialogs.ExpectMessage(QStringLiteral("Deseja efetuar nova consulta?")).Answer(pergunta);
         return sefaz->ConsultaNovoCNPJ(1, QStringLiteral("11222333000181"));
     }
     static void Prossegue(ui::FormDriver& tela, const char* uf = "MT") {
@@ -102,7 +104,6 @@ TEST_F(SefazDialogo, FailureAsksForAnotherTry) {
         fx.Exec(QStringLiteral(R"(DELETE FROM "TARVO.CACHE_CADASTRO")"));
         Manager(c.resposta);
         for (const int resposta : {ui::mrYes, ui::mrNo}) {
-            dialogs.ExpectMessage(QStringLiteral("Deseja efetuar nova consulta?")).Answer(resposta);
             EXPECT_EQ(Consulta([&](ui::FormDriver& tela) {
                           Prossegue(tela);
                           EXPECT_EQ(tela.Get<ui::Label>("LProgresso").Caption(), QString::fromUtf8(c.progresso));
@@ -111,7 +112,8 @@ TEST_F(SefazDialogo, FailureAsksForAnotherTry) {
                           EXPECT_EQ(tela.FocusedName(), QStringLiteral("cmbUF"));
                           EXPECT_FALSE(sefaz->ModalFinished());
                           tela.GetForm().Close();
-                      }),
+                      },
+                               resposta),
                       c.resultado);
         }
     }

@@ -80,6 +80,7 @@ public:
                    {QStringLiteral("CAMINHO_CERTIFICADO"), certificado},
                    {QStringLiteral("SENHA_CERTIFICADO"), senhaCertificado}});
     }
+    void SemParametros() { fx.Exec(QStringLiteral(R"(DELETE FROM "TARVO_NFE.PARAMETROS")")); }
     void Manager(const QString& corpo, int status = 200) { manager.AnswerBody(kCaminho, corpo.toUtf8(), status); }
     U_SEFAZ::TXMLCadastro Obtem(const QString& documento = QStringLiteral("11222333000181")) {
         U_SEFAZ::TXMLCadastro c;

@@ -175,7 +175,7 @@ TEST_F(Sefaz, FailuresLandInTheReason) {
         std::function<void(Sefaz&)> prepara;
         QString motivo;
     } casos[] = {
-        {"no parameters", [](Sefaz& t) { t.fx.Exec(R"(DELETE FROM "TARVO_NFE.PARAMETROS")"); },
+        {"no parameters", [](Sefaz& t) { t.SemParametros(); },
          QStringLiteral("Parametros NFE não configurado para a empresa")},
         {"refused", [](Sefaz& t) { t.Parametros(SoapTestServer::RefusingAddress(), "M"); }, QStringLiteral("127.0.0.1")},
         {"server error", [](Sefaz& t) { t.Manager("falhou", 500); }, QStringLiteral("HTTP 500 - falhou")},
