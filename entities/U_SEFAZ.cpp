@@ -365,10 +365,16 @@ void TF_SEFAZ::FormDestroy(QObject*) {
 
 void TF_SEFAZ::MostraPainel(bool mostra) {
     Panel1->SetVisible(mostra);
-    QLayout* corpo = Tela.Construtor().Body()->layout();
+    // The answer's texts were just set: the sizes their layouts keep are old.
+    QWidget* body = Tela.Construtor().Body();
+    for (QLayout* l : body->findChildren<QLayout*>()) l->invalidate();
+    QLayout* corpo = body->layout();
     corpo->activate();
     const QSize dica = corpo->totalSizeHint();
     setFixedSize(std::max(width(), dica.width()), mostra ? std::max(v_Height, dica.height()) : dica.height());
+    // The controls take their places at the new size now, not on the next event.
+    corpo->invalidate();
+    corpo->activate();
 }
 
 int TF_SEFAZ::ConsultaNovoCNPJ(double CodigoEmpresa, const QString& CNPJ) {

@@ -100,8 +100,6 @@ QString NFeConsultaCadastro::Consulta(const QString& document, const QString& ki
     if (kind != QLatin1String("CNPJ") && kind != QLatin1String("IE") && kind != QLatin1String("CPF"))
         Falha(QStringLiteral("Tipo de documento desconhecido: %1").arg(kind));
     const QString endereco = Address(uf);
-    if (!endereco.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-        Falha(QStringLiteral("O endereço da consulta cadastro da UF %1 não usa HTTPS").arg(uf));
     const QByteArray acao = (kWsdl + QStringLiteral("/consultaCadastro")).toUtf8();
     try {
         return Resposta(HttpClient(options_).Post(

@@ -82,6 +82,15 @@ TEST_F(SefazDialogo, UnknownPostalCodeDisablesTheSecondChoiceAndGivesThree) {
               }),
               3);
     EXPECT_EQ(sefaz->XMLCadastro.Endereco, QStringLiteral("RUA CONCEICAO"));
+
+    // The same dialog, once the postal code is known, offers the choice again.
+    Responde({Elemento("5103403", "78005000", "RUA BARÃO DE MELGAÇO", "MT", "CUIABÁ", "CENTRO SUL")});
+    EXPECT_EQ(Consulta([&](ui::FormDriver& tela) {
+                  Prossegue(tela);
+                  EXPECT_TRUE(sefaz->R_endereco2->isEnabled());
+                  tela.Click("b_confirmar");
+              }),
+              0);
 }
 
 // A postal-code service failure, or no usable answer, asks whether to try

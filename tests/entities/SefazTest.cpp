@@ -128,6 +128,9 @@ TEST_F(Sefaz, AnswerYoungerThanADayComesFromTheCache) {
         EXPECT_EQ(r.Nome, c.pede ? QStringLiteral("ACOUGUE SAO JOAO LTDA") : QStringLiteral("DO CACHE"));
         EXPECT_EQ(fx.Count(QStringLiteral("TARVO.CACHE_CADASTRO")), 1) << "one row per document and state";
         EXPECT_EQ(fx.Scalar(R"(SELECT XML FROM "TARVO.CACHE_CADASTRO")").AsString(), c.pede ? Ativo() : c.xml);
+        EXPECT_DOUBLE_EQ(fx.Scalar(R"(SELECT DATA FROM "TARVO.CACHE_CADASTRO")").AsFloat(),
+                         45366 + 10.5 / 24 - (c.pede ? 0 : c.idade))
+            << "a cached answer is not stored again";
     }
 }
 
@@ -179,6 +182,12 @@ TEST_F(Sefaz, FailuresLandInTheReason) {
          QStringLiteral("Parametros NFE não configurado para a empresa")},
         {"refused", [](Sefaz& t) { t.Parametros(SoapTestServer::RefusingAddress(), "M"); }, QStringLiteral("127.0.0.1")},
         {"server error", [](Sefaz& t) { t.Manager("falhou", 500); }, QStringLiteral("HTTP 500 - falhou")},
+        {"time-out on another route",
+         [](Sefaz& t) {
+             t.Parametros(t.manager.Address(), "X");
+             t.manager.AnswerLate(kCaminho, Ativo().toUtf8(), 1500);
+         },
+         QStringLiteral("no answer within 300 ms")},
         {"time-out", [](Sefaz& t) { t.manager.AnswerLate(kCaminho, Ativo().toUtf8(), 3000); },
          QStringLiteral("no answer within 300 ms")},
     };

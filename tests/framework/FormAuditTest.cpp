@@ -285,15 +285,14 @@ const std::vector<Tela>& Telas() {
              // The dialog with a registry answer on its result panel.
              auto* f = new U_SEFAZ::TF_SEFAZ;
              f->_Documento = "11222333000181";
-             f->OnShow = [f, mostra = f->OnShow](QObject* s) {
-                 mostra(s);
+             a.Modal(f, [f, r](ui::Form& form) {
                  f->L_nome->SetCaption("AÇOUGUE SÃO JOÃO LTDA");
                  f->R_endereco1->SetCaption("RUA CONCEIÇÃO, SALA 2 123 CENTRO CUIABÁ-MT");
                  f->R_endereco2->SetCaption("RUA BARÃO DE MELGAÇO CENTRO SUL CUIABÁ-MT");
                  f->L_cep->SetCaption("78005-000");
                  f->MostraPainel(true);
-             };
-             a.Modal(f, r);
+                 r(form);
+             });
          },
          {"cmbUF", "LTipoDocumento", "L_nome", "R_endereco1", "R_endereco2", "L_cep"}},
         {"ordemvenda",
