@@ -89,10 +89,7 @@ double CodigoIbge(const QString& codigo) {
     return numero;
 }
 
-db::Query& Liga(db::Query& q) {
-    if (!q.HasDatabase()) q.SetDatabaseName(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
-    return q;
-}
+using U_DataModule_Library::Liga;
 
 }  // namespace
 

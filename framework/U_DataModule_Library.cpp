@@ -25,6 +25,11 @@ db::Session& Sessao() {
     return DataModule_Library->Sessao;
 }
 
+db::Query& Liga(db::Query& q) {
+    if (!q.HasDatabase()) q.SetDatabaseName(Sessao(), QStringLiteral("Data_Base"));
+    return q;
+}
+
 // ---------------------------------------------------------------------------
 // Grid library localiser
 // ---------------------------------------------------------------------------

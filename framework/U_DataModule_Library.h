@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/ui/Translation.h"
 
@@ -78,6 +79,10 @@ extern TDataModule_Library* DataModule_Library;
 // The session of the library's databases; raises when the data module does not
 // exist (the library was not started, or was already released).
 db::Session& Sessao();
+
+// The query bound to the database "Data_Base" of that session, unless it is bound
+// already; for chaining: Liga(q).SQL().Assign(...).
+db::Query& Liga(db::Query& q);
 
 // The data module's translation dispatcher, or null while the data module does not
 // exist (a form's translation component then keeps Portuguese).

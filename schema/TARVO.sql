@@ -139,3 +139,12 @@ CREATE TABLE "TARVO.PARAMETRO_LOG" (
   VALOR_ATUAL VARCHAR2(4000),
   CONSTRAINT PARAMETRO_LOG_PK PRIMARY KEY (ID_PARAMETRO_LOG)
 );
+-- Answers of the taxpayer-registry consultation by document and state, read
+-- while they are less than a day old; DATA is the moment of insertion.
+CREATE TABLE "TARVO.CACHE_CADASTRO" (
+  CNPJ VARCHAR2(20),
+  UF VARCHAR2(2),
+  XML VARCHAR2(4000),
+  DATA DATE DEFAULT (ORA_SYSDATE())
+);
+CREATE INDEX "TARVO.CACHE_CADASTRO_CNPJ" ON "TARVO.CACHE_CADASTRO" (CNPJ, UF);

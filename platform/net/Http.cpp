@@ -77,6 +77,7 @@ void Credenciais(CURL* c, const HttpOptions& o) {
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     Opcao(c, CURLOPT_CAINFO, o.caFile);
     Opcao(c, CURLOPT_SSLCERT, o.clientCertificate);
+    if (!o.clientCertificate.isEmpty()) Opcao(c, CURLOPT_SSLCERTTYPE, o.clientCertificateType);
     Opcao(c, CURLOPT_SSLKEY, o.clientKey);
     Opcao(c, CURLOPT_KEYPASSWD, o.clientKeyPassword);
     if (o.user.isEmpty()) return;

@@ -23,8 +23,11 @@ struct TARVO_PLATFORM_API HttpOptions {
     // How long the peer may go without a byte moving once connected.
     int readTimeoutMs = 30000;
     QString caFile;  // "" : the system's CA store
-    // A client certificate (PEM) with its key and the key's pass phrase.
+    // A client certificate with its key and the key's pass phrase: a PEM
+    // certificate beside a PEM key, or ("P12") one PKCS#12 file holding both,
+    // opened with the pass phrase.
     QString clientCertificate;
+    QString clientCertificateType = QStringLiteral("PEM");
     QString clientKey;
     QString clientKeyPassword;
     // Basic authentication when the user is not empty.

@@ -21,6 +21,7 @@
 #include "entities/U_Historico_Entidade.h"
 #include "frame1/C_PesquisaGlobal7Report.h"
 #include "entities/U_CepCadastro.h"
+#include "entities/U_SEFAZ.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
@@ -297,6 +298,21 @@ const std::vector<Tela>& Telas() {
              }
              a.Modal(f, r);
          }},
+        {"sefaz",
+         [](Auditoria& a, const Roteiro& r) {
+             // The dialog with a registry answer on its result panel.
+             auto* f = new U_SEFAZ::TF_SEFAZ;
+             f->_Documento = "11222333000181";
+             a.Modal(f, [f, r](ui::Form& form) {
+                 f->L_nome->SetCaption("AÇOUGUE SÃO JOÃO LTDA");
+                 f->R_endereco1->SetCaption("RUA CONCEIÇÃO, SALA 2 123 CENTRO CUIABÁ-MT");
+                 f->R_endereco2->SetCaption("RUA BARÃO DE MELGAÇO CENTRO SUL CUIABÁ-MT");
+                 f->L_cep->SetCaption("78005-000");
+                 f->MostraPainel(true);
+                 r(form);
+             });
+         },
+         {"cmbUF", "LTipoDocumento", "L_nome", "R_endereco1", "R_endereco2", "L_cep"}},
         {"ordemvenda",
          [](Auditoria& a, const Roteiro& r) {
              DemoOrdensVenda demo(a);

@@ -7,6 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
 #include <QXmlStreamWriter>
 #include <stdexcept>
 
@@ -35,17 +38,40 @@ int Loopback(int& port) {
     return fd;
 }
 
-void Envia(int fd, const QByteArray& dados) {
-    qsizetype feito = 0;
-    while (feito < dados.size()) {
-        const ssize_t n = ::send(fd, dados.constData() + feito, size_t(dados.size() - feito), MSG_NOSIGNAL);
-        if (n <= 0) return;
-        feito += n;
+}  // namespace
+
+// One accepted connection, plain or over TLS.
+struct SoapTestServer::Connection {
+    int fd;
+    SSL* ssl = nullptr;
+    ~Connection() {
+        if (ssl) {
+            SSL_shutdown(ssl);
+            SSL_free(ssl);
+        }
+        ::close(fd);
     }
-}
+    ssize_t Read(char* into, size_t size) {
+        if (!ssl) return ::recv(fd, into, size, 0);
+        const int n = SSL_read(ssl, into, int(size));
+        return n > 0 ? n : -1;
+    }
+    void Send(const QByteArray& dados) {
+        qsizetype feito = 0;
+        while (feito < dados.size()) {
+            const ssize_t n = ssl ? SSL_write(ssl, dados.constData() + feito, int(dados.size() - feito))
+                                  : ::send(fd, dados.constData() + feito, size_t(dados.size() - feito), MSG_NOSIGNAL);
+            if (n <= 0) return;
+            feito += n;
+        }
+    }
+};
+
+namespace {
 
 // Reads one request: the head up to the blank line, then Content-Length bytes.
-bool LePedido(int fd, SoapTestServer::Request& pedido) {
+template <class C>
+bool LePedido(C& conexao, SoapTestServer::Request& pedido) {
     QByteArray dados;
     qsizetype fimCabeca = -1;
     qsizetype tamanho = 0;
@@ -67,7 +93,7 @@ bool LePedido(int fd, SoapTestServer::Request& pedido) {
             pedido.body = dados.mid(fimCabeca, tamanho);
             return true;
         }
-        const ssize_t n = ::recv(fd, bloco, sizeof bloco, 0);
+        const ssize_t n = conexao.Read(bloco, sizeof bloco);
         if (n <= 0) return false;
         dados.append(bloco, n);
     }
@@ -81,7 +107,27 @@ QByteArray SoapTestServer::Request::Header(const QByteArray& name) const {
     return {};
 }
 
-SoapTestServer::SoapTestServer() {
+SoapTestServer::SoapTestServer() { Start(); }
+
+SoapTestServer::SoapTestServer(const Tls& tls) {
+    SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+    if (!ctx || SSL_CTX_use_certificate_chain_file(ctx, tls.certificate.toLocal8Bit().constData()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(ctx, tls.key.toLocal8Bit().constData(), SSL_FILETYPE_PEM) != 1) {
+        SSL_CTX_free(ctx);
+        throw std::runtime_error("TLS test server: certificate or key not usable");
+    }
+    if (!tls.clientCa.isEmpty()) {
+        if (SSL_CTX_load_verify_locations(ctx, tls.clientCa.toLocal8Bit().constData(), nullptr) != 1) {
+            SSL_CTX_free(ctx);
+            throw std::runtime_error("TLS test server: client CA not usable");
+        }
+        SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+    }
+    tls_ = ctx;
+    Start();
+}
+
+void SoapTestServer::Start() {
     listener_ = Loopback(port_);
     if (::listen(listener_, 8) != 0 || ::pipe2(wake_, O_CLOEXEC) != 0) {
         ::close(listener_);
@@ -95,13 +141,16 @@ SoapTestServer::~SoapTestServer() {
     const char c = 0;
     (void)!::write(wake_[1], &c, 1);
     thread_.join();
-    for (int fd : silent_) ::close(fd);
+    for (Connection* c : silent_) delete c;
+    SSL_CTX_free(static_cast<SSL_CTX*>(tls_));
     ::close(listener_);
     ::close(wake_[0]);
     ::close(wake_[1]);
 }
 
-QString SoapTestServer::Address() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+QString SoapTestServer::Address() const {
+    return QStringLiteral("%1://127.0.0.1:%2").arg(tls_ ? "https" : "http").arg(port_);
+}
 
 QString SoapTestServer::RefusingAddress() {
     int port = 0;
@@ -155,6 +204,11 @@ void SoapTestServer::AnswerNothing(const QString& operation) {
     answers_.insert(operation, Answer{{}, 0, true});
 }
 
+void SoapTestServer::AnswerLate(const QString& operation, const QByteArray& body, int delayMs) {
+    std::lock_guard lock(mutex_);
+    answers_.insert(operation, Answer{body, 200, false, delayMs});
+}
+
 std::vector<SoapTestServer::Request> SoapTestServer::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -171,28 +225,46 @@ void SoapTestServer::Run() {
 }
 
 void SoapTestServer::Serve(int client) {
+    auto* conexao = new Connection{client};
+    if (tls_) {
+        conexao->ssl = SSL_new(static_cast<SSL_CTX*>(tls_));
+        SSL_set_fd(conexao->ssl, client);
+        if (SSL_accept(conexao->ssl) != 1) {
+            ERR_clear_error();
+            delete conexao;
+            return;
+        }
+    }
     Request pedido;
-    if (!LePedido(client, pedido)) {
-        ::close(client);
+    if (!LePedido(*conexao, pedido)) {
+        delete conexao;
         return;
     }
     const QByteArray acao = pedido.Header("SOAPAction").replace('"', "");
-    const QString operacao = QString::fromUtf8(acao.mid(acao.lastIndexOf('#') + 1));
+    const qsizetype consulta = pedido.path.indexOf('?');
+    const QString operacao = acao.isEmpty() ? QString::fromUtf8(consulta < 0 ? pedido.path : pedido.path.left(consulta))
+                                            : QString::fromUtf8(acao.mid(acao.lastIndexOf('#') + 1));
     Answer resposta;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(pedido);
-        resposta = answers_.value(operacao, Answer{{}, 404, false});
+        // A request without a SOAP action that no path answers takes the answer
+        // of the unnamed operation.
+        resposta = answers_.value(operacao, answers_.value(acao.isEmpty() ? QString() : operacao, Answer{{}, 404, false}));
         if (resposta.silent) {
-            silent_.push_back(client);
+            silent_.push_back(conexao);
             return;
         }
     }
+    if (resposta.delayMs > 0) {
+        pollfd acorda{wake_[0], POLLIN, 0};
+        ::poll(&acorda, 1, resposta.delayMs);
+    }
     const QByteArray motivo = resposta.status == 200 ? "OK" : resposta.status == 500 ? "Internal Server Error" : "Not Found";
-    Envia(client, "HTTP/1.1 " + QByteArray::number(resposta.status) + ' ' + motivo +
-                      "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
-                      QByteArray::number(resposta.body.size()) + "\r\nConnection: close\r\n\r\n" + resposta.body);
-    ::close(client);
+    conexao->Send("HTTP/1.1 " + QByteArray::number(resposta.status) + ' ' + motivo +
+                  "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
+                  QByteArray::number(resposta.body.size()) + "\r\nConnection: close\r\n\r\n" + resposta.body);
+    delete conexao;
 }
 
 }  // namespace testsupport

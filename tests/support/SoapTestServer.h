@@ -1,11 +1,16 @@
 #pragma once
-// A small SOAP service on 127.0.0.1 for tests of the outside-service clients. It
-// runs on a thread of its own (the clients block their caller), keeps every
-// request it gets (request line, headers, body), and answers each operation, named
-// by the request's SOAP action after its "#", as the test says: an rpc/encoded
-// array of records built from the rows given (none: an empty array), a SOAP
-// Fault, a body of the test's own, or nothing at all (the connection stays open
-// and silent until the server goes, so the client's time-out runs out).
+// A small HTTP or HTTPS service on 127.0.0.1 for tests of the outside-service
+// clients. It runs on a thread of its own (the clients block their caller), keeps
+// every request it gets (request line, headers, body), and answers each operation
+// as the test says: an rpc/encoded array of records built from the rows given
+// (none: an empty array), a SOAP Fault, a body of the test's own, the same body
+// after a delay, or nothing at all (the connection stays open and silent until
+// the server goes, so the client's time-out runs out). An operation is named by
+// the request's SOAP action after its "#"; a request without a SOAP action is
+// named by its path without the query ("/a/b?x=1" is "/a/b").
+//
+// Over TLS it presents the certificate given and, when a client CA is given,
+// requires a client certificate signed by it (a handshake that fails is dropped).
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -32,13 +37,20 @@ public:
         QString xmlNamespace, xmlName;
     };
 
+    struct Tls {
+        QString certificate, key;  // PEM files
+        QString clientCa{};        // "" : no client certificate asked
+    };
+
     SoapTestServer();
+    explicit SoapTestServer(const Tls& tls);
     ~SoapTestServer();
     SoapTestServer(const SoapTestServer&) = delete;
     SoapTestServer& operator=(const SoapTestServer&) = delete;
 
-    // "http://127.0.0.1:<port>".
+    // "http://127.0.0.1:<port>" ("https://" over TLS).
     QString Address() const;
+    int Port() const { return port_; }
     // An address on 127.0.0.1 where nothing listens (the connection is refused).
     static QString RefusingAddress();
 
@@ -49,6 +61,8 @@ public:
     void AnswerFault(const QString& operation, const QString& faultText);
     void AnswerBody(const QString& operation, const QByteArray& body, int status = 200);
     void AnswerNothing(const QString& operation);
+    // The body, once the delay has run out.
+    void AnswerLate(const QString& operation, const QByteArray& body, int delayMs);
 
     std::vector<Request> Requests() const;
 
@@ -57,7 +71,10 @@ private:
         QByteArray body;
         int status = 200;
         bool silent = false;
+        int delayMs = 0;
     };
+    struct Connection;
+    void Start();
     void Run();
     void Serve(int client);
 
@@ -68,7 +85,8 @@ private:
     mutable std::mutex mutex_;
     QHash<QString, Answer> answers_;
     std::vector<Request> requests_;
-    std::vector<int> silent_;
+    std::vector<Connection*> silent_;
+    void* tls_ = nullptr;  // SSL_CTX
     std::thread thread_;
 };
 
