@@ -4,6 +4,7 @@
 
 #include "entities/U_CEP.h"
 #include "entities/U_Historico_Entidade.h"
+#include "entities/U_SEFAZ.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/ui/Application.h"
@@ -13,7 +14,9 @@ namespace U_Entidade2_Detalhe {
 TF_Entidade2_Detalhe* F_Entidade2_Detalhe = nullptr;
 unsigned TiposPermitidos = 0;
 TEntidade EntidadeGravada;
-TFabricaFormulario CriaConsultaSefaz;
+TFabricaFormulario CriaConsultaSefaz = [](QObject* dono) -> ui::Form* {
+    return new U_SEFAZ::TF_SEFAZ(dono);
+};
 
 namespace {
 

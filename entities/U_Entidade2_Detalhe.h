@@ -74,7 +74,7 @@ void EsqueceFormulariosPapel();
 bool FormularioPapelRegistrado(TFormularioPapel papel);
 
 // The taxpayer-registry consultation the form keeps for its lifetime, created by
-// this factory (nullptr: none; its unit sets it).
+// this factory (the "Consulta Cadastro" dialog; tests put their own or nullptr: none).
 extern TFabricaFormulario CriaConsultaSefaz;
 
 class TF_Entidade2_Detalhe;
