@@ -45,6 +45,7 @@
 #include "framework_xe/U_Global_Library.h"
 #include "framework_xe/U_NotifyXE.h"
 #include "platform/ui/DBCtrls.h"
+#include "purchasing/U_OrdemCompraDireta.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/GridLayouts.h"
 #include "platform/ui/Menus.h"
@@ -301,6 +302,11 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao"}, false},
+        {"ordemcompradireta",
+         [](Auditoria& a, const Roteiro& r) {
+             NaConexaoXE(a, [&] { a.Modal(new U_OrdemCompraDireta::TF_OrdemCompraDireta, r); });
+         },
+         {"cmbEmpresa", "cxGridPrincipalDBTV"}, false},
         {"notifyxe", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_NotifyXE::TF_NotifyXE, r); }},
         {"tipotabela", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Tipo_Tabela::TF_Tipo_Tabela, r); }, {}, false},
         {"tipotabela-detalhe",

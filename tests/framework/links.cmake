@@ -1,6 +1,6 @@
 target_link_libraries(${name} PRIVATE tarvo_entities tarvo_framework tarvo_framework_xe)
 # The form audit opens the export order screens too.
-target_link_libraries(${name} PRIVATE tarvo_export_sales)
+target_link_libraries(${name} PRIVATE tarvo_export_sales tarvo_purchasing)
 # Saving a JPEG loads Qt's image plugin, whose thread-local storage the leak checker
 # crashes on at exit with this toolchain (a dynamic TLS block it misreads); these
 # tests' leaks are checked without scanning thread-local storage.
