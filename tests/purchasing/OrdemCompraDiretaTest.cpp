@@ -6,12 +6,10 @@
 #include <QDateTime>
 
 #include "framework_xe/U_TARVO7.h"
-#include "platform/db/oracle/functions/SessionSettings.h"
 #include "platform/sys/Abort.h"
 #include "platform/ui/FormDriver.h"
 #include "purchasing/U_OrdemCompraDireta.h"
-#include "tests/framework_xe/XeFixture.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "tests/purchasing/OrdemCompraFixture.h"
 
 namespace {
 
@@ -25,86 +23,7 @@ const char* const kSemItens =
 const char* const kSemPrevisao =
     "OPERAÇÃO NÃO PERMITIDA! É obrigatório preencher a Previsão de Entrega da Ordem de Compra. Por favor verifique.";
 
-class OrdemCompraDireta : public XeDatabase {
-public:
-    void TearDown() override {
-        if (lista) lista->Free();
-        lista = nullptr;
-        XeDatabase::TearDown();
-    }
-
-    // The list as the export sales order builds it: the connection-parameter
-    // constructor, the origin fields, then the show handler, on a server clock of
-    // its own.
-    TF_OrdemCompraDireta& Abre(const QDateTime& agora, const char* origem = "C", double idOrdemVenda = 0,
-                               int empresa = 0) {
-        lista = new TF_OrdemCompraDireta(nullptr, dataBase.ParamValue("SERVER NAME"), dataBase.ParamValue("USER NAME"),
-                                         dataBase.ParamValue("PASSWORD"), dataBase.ParamValue("DEFAULT COMPANY"));
-        U_OrdemCompraDireta::F_OrdemCompraDireta = lista;
-        oracle::SessionSettings::Of(Global_Library->DBXConnection.GetConnection().Handle())->fixedNow = agora;
-        lista->OrigemOrdemCompra = QString::fromLatin1(origem);
-        lista->IdOrdemVenda = idOrdemVenda;
-        lista->vCodEmpresa = empresa;
-        lista->OnShow(lista);
-        return *lista;
-    }
-
-    db::DataSet& Ordens() { return *lista->MainTable; }
-    db::Field& Campo(const char* nome) { return Ordens().FieldByName(QString::fromLatin1(nome)); }
-    QList<int> Numeros() {
-        QList<int> numeros;
-        for (int linha = 0; linha < Ordens().RecordCount(); ++linha)
-            numeros << lista->cxGridPrincipalDBTV->CellValue(linha, "NUMERO_ORDEM_COMPRA").AsInteger();
-        return numeros;
-    }
-    QList<int> Marcadas() {
-        QList<int> numeros;
-        for (int linha = 0; linha < Ordens().RecordCount(); ++linha)
-            if (lista->cxGridPrincipalDBTV->CellValue(linha, "SELECIONADO").AsInteger() == 1)
-                numeros << lista->cxGridPrincipalDBTV->CellValue(linha, "NUMERO_ORDEM_COMPRA").AsInteger();
-        return numeros;
-    }
-    // Ticks the selection box of an order as the user does.
-    bool Marca(int numero) {
-        const int linha = Numeros().indexOf(numero);
-        ui::DBGrid& grade = *lista->cxGridPrincipalDBTV;
-        return grade.WriteCell(linha, *grade.ColumnByField("SELECIONADO"), int(Qt::Checked));
-    }
-    // A key list as the sending reads it: on the library connection.
-    QList<int> Chave(int chave) {
-        db::Query q(Global_Library->DBXConnection);
-        q.SQL().Add("SELECT NUMERO FROM TARVO.CLAUSULA_IN WHERE CHAVE = :C ORDER BY ROWID");
-        q.ParamByName("C").SetValue(chave);
-        q.Open();
-        QList<int> valores;
-        for (; !q.Eof(); q.Next()) valores << q.Fields(0).AsInteger();
-        return valores;
-    }
-    double ProximoNumero() {
-        db::Query q(dataBase);
-        q.SQL().Add("SELECT LAST_NUMBER FROM SYS.ORA_SEQUENCES WHERE SEQUENCE_NAME = 'TARVO_MAT.SQ_NUMERO_ORDEM_COMPRA'");
-        q.Open();
-        return q.Fields(0).AsFloat() + 1;
-    }
-    void Ordem(int ano, double numero, int empresa, const QDate& emissao, const char* origem = "C") {
-        db::Params p;
-        p.Add("A", ano);
-        p.Add("N", numero);
-        p.Add("E", empresa);
-        p.Add("D", db::Value::DateTimeToDays(QDateTime(emissao, QTime(0, 0))));
-        p.Add("O", QString::fromLatin1(origem));
-        host->Connection().ExecuteNative(
-            R"(INSERT INTO "TARVO_MAT.ORDEM_COMPRA" (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_EMPRESA, DATA_EMISSAO,
-                 DIRETA, ORIGEM) VALUES (:A, :N, :E, :D, 1, :O))",
-            p);
-    }
-
-    // The server's clocks: the demo's week, and a year the workstation is not in.
-    const QDateTime demo{QDate(2026, 12, 18), QTime(10, 0)};
-    const QDateTime futuro{QDate(2031, 3, 10), QTime(9, 30)};
-    TF_OrdemCompraDireta* lista = nullptr;
-    ui::ScriptedDialogs dialogs{[](const QString& m) { ADD_FAILURE() << m.toStdString(); }};
-};
+using OrdemCompraDireta = OrdemCompraFixture;
 
 // The export sales order's whole command: a new order entered in the record
 // form, saved on the library connection and read back on "Data_Base".
