@@ -236,7 +236,7 @@ TF_OrdemCompraDireta::~TF_OrdemCompraDireta() {
 
 void TF_OrdemCompraDireta::FormCreate(QObject* sender) {
     TCF_EntryGridXE::FormCreate(sender);
-    F_OrdemCompraDiretaDetalhe = new U_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(this, *dsMainTable);
+    F_OrdemCompraDiretaDetalhe = new U_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(this, *dsMainTable, *dsEmpresa);
     OrigemOrdemCompra = QStringLiteral("C");
     IdOrdemVenda = 0;
     vCodEmpresa = 0;

@@ -307,6 +307,20 @@ const std::vector<Tela>& Telas() {
              NaConexaoXE(a, [&] { a.Modal(new U_OrdemCompraDireta::TF_OrdemCompraDireta, r); });
          },
          {"cmbEmpresa", "cxGridPrincipalDBTV"}, false},
+        {"ordemcompra-detalhe",
+         [](Auditoria& a, const Roteiro& r) {
+             NaConexaoXE(a, [&] {
+                 auto* lista = new U_OrdemCompraDireta::TF_OrdemCompraDireta;
+                 U_OrdemCompraDireta::F_OrdemCompraDireta = lista;
+                 ui::FormDriver(*lista).Show();
+                 a.dialogs.ExpectModal(lista->F_OrdemCompraDiretaDetalhe->Name(), r);
+                 lista->F_OrdemCompraDiretaDetalhe->NovoRegistro(*lista->MainTable);
+                 lista->Free();
+             });
+         },
+         {"cmbTipoDesconto", "cmbTipoAcrescimo", "cxGridOcorrenciasDBBTV", "cxGridHistoricoDBBTV", "txtEmpresa", "txtTotal",
+          "txtNumeroOrdem", "txtSituacao", "txtOrigem"},
+         false},
         {"notifyxe", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_NotifyXE::TF_NotifyXE, r); }},
         {"tipotabela", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Tipo_Tabela::TF_Tipo_Tabela, r); }, {}, false},
         {"tipotabela-detalhe",
