@@ -712,14 +712,15 @@ void DBGrid::UserMoved() {
 
 void DBGrid::HeaderMenu(const QPoint& at) {
     QMenu menu(this);
-    FilterMenu(menu, horizontalHeader()->logicalIndexAt(at));
     connect(menu.addAction(DialogText("ResetColumns")), &QAction::triggered, this, [this] { ResetColumns(); });
+    FilterMenu(menu, horizontalHeader()->logicalIndexAt(at));
     menu.exec(horizontalHeader()->viewport()->mapToGlobal(at));
 }
 
 // The texts the column shows, each ticked while it passes the filter; ticking
 // one adds it to the column's condition, unticking takes it out.
 void DBGrid::FilterMenu(QMenu& menu, int section) {
+    menu.addSeparator();
     if (section >= 0 && section < ColumnCount() && !Column(section).CheckBox()) {
         const QString field = Column(section).FieldName();
         QMenu* values = menu.addMenu(DialogText("FilterColumn"));
@@ -738,7 +739,6 @@ void DBGrid::FilterMenu(QMenu& menu, int section) {
     }
     if (filter_.Active())
         connect(menu.addAction(DialogText("ClearFilter")), &QAction::triggered, this, [this] { filter_.Clear(); });
-    menu.addSeparator();
 }
 
 void DBGrid::HideFilteredRows() {
