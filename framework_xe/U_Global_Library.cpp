@@ -93,21 +93,26 @@ void TGlobal_Library::SaveLog(const QString& msg, const QString& Nome) {
 }
 
 TGlobal_Library* PreparaGlobal_Library(QObject* dono, const db::Database& dataBase, db::Query* pesquisa) {
+    return PreparaGlobal_Library(dono, dataBase.ParamValue(QStringLiteral("SERVER NAME")),
+                                 dataBase.ParamValue(QStringLiteral("USER NAME")),
+                                 dataBase.ParamValue(QStringLiteral("PASSWORD")), dataBase.ParamValue(kEmpresa), pesquisa);
+}
+
+TGlobal_Library* PreparaGlobal_Library(QObject* dono, const QString& servidor, const QString& usuario,
+                                       const QString& senha, const QString& empresa, db::Query* pesquisa) {
     TGlobal_Library* criado = Global_Library ? nullptr : new TGlobal_Library(dono);
     TGlobal_Library& biblioteca = *Global_Library;
-    const QString arquivo = dataBase.ParamValue(QStringLiteral("SERVER NAME"));
-    const QString usuario = dataBase.ParamValue(QStringLiteral("USER NAME"));
     db::Database& conexao = biblioteca.DBXConnection;
-    const bool mesmaSessao = conexao.Connected() && conexao.ParamValue(kDatabase) == arquivo &&
+    const bool mesmaSessao = conexao.Connected() && conexao.ParamValue(kDatabase) == servidor &&
                              conexao.ParamValue(kUsuario).compare(usuario, Qt::CaseInsensitive) == 0;
     if (!mesmaSessao) {
         conexao.Close();
         db::Lines parametros;
         parametros.Assign(conexao.Params().ToStringList());
-        parametros.SetValues(kDatabase, arquivo);
+        parametros.SetValues(kDatabase, servidor);
         parametros.SetValues(kUsuario, usuario);
-        parametros.SetValues(kSenha, dataBase.ParamValue(QStringLiteral("PASSWORD")));
-        parametros.SetValues(kEmpresa, dataBase.ParamValue(kEmpresa));
+        parametros.SetValues(kSenha, senha);
+        parametros.SetValues(kEmpresa, empresa);
         conexao.SetParams(parametros.ToStringList());
         biblioteca.Conecta();
     }

@@ -78,5 +78,9 @@ db::Database& ConexaoAtual();
 // connection when it has none. Returns the instance it created, null when one
 // already existed; freeing the owner closes and frees it.
 TGlobal_Library* PreparaGlobal_Library(QObject* dono, const db::Database& dataBase, db::Query* pesquisa = nullptr);
+// The same from the four parameters themselves (the database, the user, the
+// password and the default company).
+TGlobal_Library* PreparaGlobal_Library(QObject* dono, const QString& servidor, const QString& usuario,
+                                       const QString& senha, const QString& empresa, db::Query* pesquisa = nullptr);
 
 }  // namespace U_Global_Library

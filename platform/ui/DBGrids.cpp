@@ -286,6 +286,9 @@ DBGrid::DBGrid(QWidget* parent, const QString& name, const char* className)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ConnectHeader();
+    filter_.OnChanged = [this] { HideFilteredRows(); };
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { HideFilteredRows(); });
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { HideFilteredRows(); });
     searchPause_.setSingleShot(true);
     searchPause_.setInterval(QApplication::keyboardInputInterval());
     connect(&searchPause_, &QTimer::timeout, this, [this] { ResetSearch(); });
@@ -492,9 +495,21 @@ bool DBGrid::WriteCell(int row, GridColumn& column, const QVariant& value) {
     db::Field* f = column.Field();
     if (!ds || !f) return false;
     if (ds->RecNo() - 1 != row) ds->SetRecNo(row + 1);
+    QVariant ticked = value;
+    if (column.CheckBox()) {
+        // A refused tick is shown as the grid's validation error and leaves the
+        // box as it was: the record is not even put in edit.
+        QString error;
+        if (OnValidate) OnValidate(this, column, ticked, error);
+        if (!error.isEmpty()) {
+            validation_.Refuse(error);
+            MessageDlg(error, MsgDlgType::Error, mbOK, 0);
+            return false;
+        }
+    }
     if (ds->State() == db::DataSetState::Browse) ds->Edit();
     if (column.CheckBox()) {
-        f->SetAsString(column.EditorSettings().CheckValue(value.toInt() == Qt::Checked));
+        f->SetAsString(column.EditorSettings().CheckValue(ticked.toInt() == Qt::Checked));
         ds->Post();
         return true;
     }
@@ -698,7 +713,36 @@ void DBGrid::UserMoved() {
 void DBGrid::HeaderMenu(const QPoint& at) {
     QMenu menu(this);
     connect(menu.addAction(DialogText("ResetColumns")), &QAction::triggered, this, [this] { ResetColumns(); });
+    FilterMenu(menu, horizontalHeader()->logicalIndexAt(at));
     menu.exec(horizontalHeader()->viewport()->mapToGlobal(at));
+}
+
+// The texts the column shows, each ticked while it passes the filter; ticking
+// one adds it to the column's condition, unticking takes it out.
+void DBGrid::FilterMenu(QMenu& menu, int section) {
+    menu.addSeparator();
+    if (section >= 0 && section < ColumnCount() && !Column(section).CheckBox()) {
+        const QString field = Column(section).FieldName();
+        QMenu* values = menu.addMenu(DialogText("FilterColumn"));
+        const QStringList chosen = filter_.Values(field);
+        for (const QString& text : filter_.TextsOf(field)) {
+            QAction* a = values->addAction(text);
+            a->setCheckable(true);
+            a->setChecked(chosen.contains(text));
+            connect(a, &QAction::toggled, this, [this, field, text](bool on) {
+                QStringList now = filter_.Values(field);
+                if (on) now << text;
+                else now.removeAll(text);
+                filter_.SetValues(field, now);
+            });
+        }
+    }
+    if (filter_.Active())
+        connect(menu.addAction(DialogText("ClearFilter")), &QAction::triggered, this, [this] { filter_.Clear(); });
+}
+
+void DBGrid::HideFilteredRows() {
+    for (int row = 0, n = model_->Fetched(); row < n; ++row) setRowHidden(row, !filter_.Passes(row));
 }
 
 void DBGrid::showEvent(QShowEvent* e) {

@@ -24,6 +24,7 @@
 #include "platform/ui/ColumnEditor.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/GridEditors.h"
+#include "platform/ui/GridFilter.h"
 #include "platform/ui/GridLayouts.h"
 
 namespace ui {
@@ -253,6 +254,11 @@ public:
     // The last refusal of OnValidate (empty once a value is accepted).
     const QString& ValidationError() const { return validation_.Error(); }
 
+    // The user's filter on the columns (the header's menu sets it): the rows
+    // that do not pass are hidden.
+    GridFilter& Filter() { return filter_; }
+    const GridFilter& Filter() const { return filter_; }
+
     EnterRole GetEnterRole() const override { return EnterRole::NextColumn; }
     void StepColumn() override;
     DataGridModel& Model() { return *model_; }
@@ -303,6 +309,8 @@ private:
     void UserResized(int section, int size);
     void UserMoved();
     void HeaderMenu(const QPoint& at);
+    void FilterMenu(QMenu& menu, int section);
+    void HideFilteredRows();
     int CellPadding() const;
 
     db::DataSource* source_ = nullptr;
@@ -327,6 +335,7 @@ private:
     LayoutKey layoutKey_;
     ColumnLayout layout_;
     CellValidation validation_;
+    GridFilter filter_{*this};
 };
 
 }  // namespace ui

@@ -46,6 +46,8 @@ constexpr ToolkitText toolkitTexts[] = {
     {"Confirmation", "Confirmação", "Confirmación", "Confirm"},
     {"DeleteRecord", "Excluir o registro?", "¿Borrar el registro?", "Delete record?"},
     {"ResetColumns", "Restaurar colunas padrão", "Restaurar columnas predeterminadas", "Restore default columns"},
+    {"FilterColumn", "Filtrar", "Filtrar", "Filter"},
+    {"ClearFilter", "Limpar filtro", "Limpiar filtro", "Clear filter"},
 };
 
 }  // namespace

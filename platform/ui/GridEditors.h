@@ -90,6 +90,8 @@ public:
     QVariant Refused(const QModelIndex& index) const;
     // The last refusal (empty once a value is accepted).
     const QString& Error() const { return error_; }
+    // A refusal with no value to type again (a tick).
+    void Refuse(const QString& error) { error_ = error; }
 
 private:
     QString error_;

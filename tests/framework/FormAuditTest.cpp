@@ -17,15 +17,15 @@
 
 #include "DemoPesquisa.h"
 #include "entities/U_CEP.h"
+#include "entities/U_CepCadastro.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Historico_Entidade.h"
-#include "frame1/C_PesquisaGlobal7Report.h"
-#include "entities/U_CepCadastro.h"
 #include "entities/U_SEFAZ.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "export_sales/U_RFichaTecnica.h"
+#include "frame1/C_PesquisaGlobal7Report.h"
 #include "framework/C_DETAIL_FORM.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_DetailGrid5.h"
@@ -49,12 +49,13 @@
 #include "framework_xe/C_Single_FormXE.h"
 #include "framework_xe/U_Global_Library.h"
 #include "framework_xe/U_NotifyXE.h"
+#include "platform/db/oracle/functions/SessionSettings.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/GridLayouts.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translation.h"
-#include "platform/db/oracle/functions/SessionSettings.h"
+#include "purchasing/U_OrdemCompraDireta.h"
 
 namespace {
 
@@ -335,6 +336,25 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking"}, false},
+        {"ordemcompradireta",
+         [](Auditoria& a, const Roteiro& r) {
+             NaConexaoXE(a, [&] { a.Modal(new U_OrdemCompraDireta::TF_OrdemCompraDireta, r); });
+         },
+         {"cmbEmpresa", "cxGridPrincipalDBTV"}, false},
+        {"ordemcompra-detalhe",
+         [](Auditoria& a, const Roteiro& r) {
+             NaConexaoXE(a, [&] {
+                 auto* lista = new U_OrdemCompraDireta::TF_OrdemCompraDireta;
+                 U_OrdemCompraDireta::F_OrdemCompraDireta = lista;
+                 ui::FormDriver(*lista).Show();
+                 a.dialogs.ExpectModal(lista->F_OrdemCompraDiretaDetalhe->Name(), r);
+                 lista->F_OrdemCompraDiretaDetalhe->NovoRegistro(*lista->MainTable);
+                 lista->Free();
+             });
+         },
+         {"cmbTipoDesconto", "cmbTipoAcrescimo", "cxGridOcorrenciasDBBTV", "cxGridHistoricoDBBTV", "txtEmpresa", "txtTotal",
+          "txtNumeroOrdem", "txtSituacao", "txtOrigem"},
+         false},
         {"notifyxe", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_NotifyXE::TF_NotifyXE, r); }},
         {"entidade-detalhe",
          [](Auditoria& a, const Roteiro& r) {

@@ -14,6 +14,8 @@ class OrdensXE : public XeDatabase {
 protected:
     void SetUp() override {
         XeDatabase::SetUp();
+        // The fixture's three orders alone, without the demo's.
+        host->Connection().ExecuteNative(QStringLiteral(R"(DELETE FROM "TARVO_MAT.ORDEM_COMPRA")"));
         for (int numero : {1, 2, 3}) {
             db::Params p;
             p.Add(QStringLiteral("N"), numero);

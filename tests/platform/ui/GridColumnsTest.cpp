@@ -139,7 +139,7 @@ TEST_F(GridLayouts, WidthsAndOrderTheUserDraggedComeBackPerUserAndResetGivesTheD
             menu->close();
         });
         emit f.grid->horizontalHeader()->customContextMenuRequested(QPoint(5, 5));
-        EXPECT_EQ(offered, QStringList({"Restaurar colunas padrão"}));
+        EXPECT_EQ(offered, QStringList({"Restaurar colunas padrão", "", "Filtrar"})) << "the reset first, then the filter";
         EXPECT_EQ(Shown(*f.grid), QStringList({"ID", "NOME", "UF"}));
         EXPECT_EQ(WidthOf(*f.grid, "NOME"), 150);
         f.form->Free();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "platform/ui/FormDriver.h"
+#include "platform/ui/ScriptedDialogs.h"
 #include "tests/platform/ui/GridFixture.h"
 
 namespace {
@@ -183,6 +184,46 @@ TEST_F(GridEditors, ATickIsPostedAtOnceWithoutAnotherStep) {
     EXPECT_EQ(Value("ATIVA"), "0");
     EXPECT_TRUE(q.UpdatesPending());
     EXPECT_EQ(grid->model()->flags(Cell(1, "ATIVA")) & Qt::ItemIsEditable, Qt::NoItemFlags) << "no editor to open";
+}
+
+TEST_F(GridEditors, ARefusedTickShowsTheErrorAndLeavesTheRowUntouched) {
+    ui::ScriptedDialogs dialogs([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    grid->OnValidate = [](QObject*, ui::GridColumn& column, QVariant& value, QString& error) {
+        if (column.FieldName() == "ATIVA" && value.toInt() == Qt::Unchecked) error = "Cliente em uso";
+    };
+    q.SetRecNo(2);
+    dialogs.ExpectMessage("Cliente em uso");
+    EXPECT_FALSE(grid->model()->setData(Cell(1, "ATIVA"), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(grid->ValidationError(), "Cliente em uso");
+    EXPECT_EQ(q.State(), db::DataSetState::Browse);
+    EXPECT_EQ(Value("ATIVA"), "1");
+    EXPECT_FALSE(q.UpdatesPending());
+}
+
+// The user's filter: rows that do not show a chosen text in a filtered column are
+// hidden, also those the view fetches later, and code walks the rows that pass
+// in the dataset's order.
+TEST_F(GridEditors, TheUsersFilterHidesRowsAndCodeWalksThoseThatPass) {
+    grid->Filter().SetValues("UF", {"São Paulo", "Paraná"});
+    EXPECT_EQ(grid->Filter().FilteredRows(), std::vector<int>({0, 1, 3})) << "the cell's text counts, not the key";
+    EXPECT_TRUE(grid->isRowHidden(2));
+    grid->Filter().SetValues("TIPO", {"Pessoa Jurídica"});
+    grid->Filter().SetValues("NOME", {"ANA", "CARLA"});
+    EXPECT_EQ(grid->Filter().FilteredRows(), std::vector<int>({0, 3}));
+    EXPECT_EQ(grid->Filter().TextsOf("UF"), QStringList({"Minas Gerais", "Paraná", "São Paulo"}));
+
+    for (int id = 10; id < 10 + ui::DataGridModel::Batch; ++id) AddClient(id, "ANA", id % 2 ? "SP" : "MG");
+    q.Close();
+    q.Open();
+    grid->model()->fetchMore({});
+    const int ultima = grid->model()->rowCount() - 1;
+    ASSERT_GT(ultima, ui::DataGridModel::Batch);
+    EXPECT_NE(grid->isRowHidden(ultima), grid->Filter().Passes(ultima)) << "a row fetched later is filtered too";
+
+    grid->Filter().Clear();
+    EXPECT_FALSE(grid->Filter().Active());
+    EXPECT_FALSE(grid->isRowHidden(2));
+    EXPECT_EQ(int(grid->Filter().FilteredRows().size()), q.RecordCount());
 }
 
 class IncrementalSearch : public Clients {

@@ -1,0 +1,116 @@
+#pragma once
+// The record form of one direct purchase order. It edits the list's current
+// order row: its controls bind to the list's data source, so the list's defaults
+// and post checks apply to every save made here. It adds the order's items and
+// totals, the checks of a save, and the closing (approval by a user within his
+// authority, or release to approval) and reopening of the order. Outside
+// "Pendente" the order is locked.
+#include <memory>
+
+#include "framework_xe/C_DetailGridXE.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/GridTableView.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace U_OrdemCompraDiretaDetalhe {
+
+class TF_OrdemCompraDiretaDetalhe : public C_DetailGridXE::TCF_DetailGridXE {
+public:
+    // ordem and empresa: the list's sources of the order rows and of its chosen
+    // company.
+    TF_OrdemCompraDiretaDetalhe(QObject* owner, db::DataSource& ordem, db::DataSource& empresa);
+    ~TF_OrdemCompraDiretaDetalhe() override;
+
+    // The order may be changed: exactly while the button reads "&Fechar".
+    bool permiteAlteracao = false;
+    // BRC-tracked items of the order; -1 without items, with the rule off, or
+    // before the items are read.
+    int FItensRastreados = -1;
+    double condicaoPagamentoCompraOld = 0;
+
+    ui::SpeedButton* B_FecharReabrir;
+    ui::PageControl* PageControl1;
+    ui::TabSheet* tabItensComprados;
+    ui::TabSheet* tabOcorrenciasDivergencias;
+    ui::DBButtonEdit* edtFornecedor;
+    ui::DBButtonEdit* edtCategoria;
+    ui::DBButtonEdit* edtMoeda;
+    ui::DBButtonEdit* edtLocalEntrega;
+    ui::DBButtonEdit* edtTransportadora;
+    ui::DBText* txtSituacao;
+    ui::DBCheckBox* DBCkB_Redespacho;
+    ui::Label* Destino;
+    ui::DBText* DBT_Destino;
+    ui::Label* lblOrdemVenda;
+    ui::DBText* txtOrdemVenda;
+    ui::Image* imgBRCFOOD;
+    ui::DBGrid* cxGridItemDBTV;
+    ui::DBGrid* cxGridParcelasDBTV;
+    ui::BandedTableView* cxGridOcorrenciasDBBTV;
+    ui::BandedTableView* cxGridHistoricoDBBTV;
+    ui::Button* B_Adiciona;
+    ui::Button* B_Altera;
+    ui::Button* B_Exclui;
+    std::unique_ptr<db::Query> Q_ItemCompra;
+    std::unique_ptr<db::Query> Q_CondicaoPagamento;
+    std::unique_ptr<db::Query> Q_TipoAcrescimoDesconto;
+    std::unique_ptr<db::Query> Q_ItensOcorencias;
+    std::unique_ptr<db::Query> Q_Historico;
+    db::DataSource dsItemCompra;
+    db::DataSource dsCondicaoPagamento;
+    db::DataSource dsTipoAcrescimoDesconto;
+    db::DataSource dsItensOcorencias;
+    db::DataSource dsHistorico;
+
+    // Items, commercial discount, payment-condition discount on what remains,
+    // addition, IPI and ST; the order's total follows while it may be changed.
+    void CalculaTotais();
+    // Every check of a save, each shown; True when all pass (at once when the
+    // order is locked).
+    bool ValidaOrdemCompra();
+    void HabilitaEdicao();
+    void CorSituacao();
+
+    void FormShow(QObject* sender) override;
+    void B_NovoClick(QObject* sender) override;
+    void B_GravaClick(QObject* sender) override;
+    void B_FecharReabrirClick(QObject* sender);
+    void B_AdicionaClick(QObject* sender);
+    void B_AlteraClick(QObject* sender);
+    void B_ExcluiClick(QObject* sender);
+    void edtFornecedorExit(QObject* sender);
+    void edtCategoriaExit(QObject* sender);
+    void edtMoedaExit(QObject* sender);
+    void edtLocalEntregaExit(QObject* sender);
+    void edtTransportadoraExit(QObject* sender);
+    void btnFornecedorClick(QObject* sender);
+    void btnCategoriaClick(QObject* sender);
+    void btnMoedaClick(QObject* sender);
+    void btnLocalEntregaClick(QObject* sender);
+    void btnTransportadoraClick(QObject* sender);
+    void Q_ItemCompraAfterInsert(db::DataSet& dataSet);
+    void Q_ItemCompraAfterOpen(db::DataSet& dataSet);
+    void PageControl1Change(QObject* sender);
+    void DBCkB_RedespachoClick(QObject* sender);
+
+private:
+    db::DataSet& Ordem() const;
+    db::Field& Campo(const char* nome) const;
+    bool EmEdicaoOrdem() const;
+    void AbreItens(double desconto, double acrescimo);
+    void AbreCondicoesPagamento();
+    void ComandoDeItem(const std::function<void()>& comando);
+    // The current user may approve the order at once.
+    bool UsuarioAprova();
+    void Fecha();
+    void Reabre();
+    void ExecutaBloco(const QString& bloco, bool comUsuario);
+    void Pesquisa(ui::DBButtonEdit& edit, const QString& sql, const char* campo, const std::function<void()>& saida);
+    db::DataSource& ordem_;
+};
+
+}  // namespace U_OrdemCompraDiretaDetalhe
