@@ -216,6 +216,50 @@ QStringList SQL_ContaContabil() {
             QStringLiteral(" WHERE OC.CODIGO_OBJETO_CUSTO(+) = V.CODIGO_OBJETO_CUSTO")};
 }
 
+QStringList SQL_ProformaUsuario() {
+    return {QStringLiteral("SELECT * FROM TARVO_VEN.PARAMETRO_EXPORTACAO_PROFORMA"),
+            QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"), QStringLiteral(" ORDER BY USUARIO")};
+}
+
+void ConfiguraProformaUsuario(db::UpdateSQL& upd) {
+    upd.InsertSQL().Assign(
+        {QStringLiteral("INSERT INTO TARVO_VEN.PARAMETRO_EXPORTACAO_PROFORMA"),
+         QStringLiteral("  (ID_PARAMETRO_EXP_PROFORMA, CODIGO_EMPRESA, USUARIO, MANUTENCAO, FECHAR, REABRIR, RETIFICAR)"),
+         QStringLiteral("VALUES (:ID_PARAMETRO_EXP_PROFORMA, :CODIGO_EMPRESA, :USUARIO, :MANUTENCAO, :FECHAR, :REABRIR,"),
+         QStringLiteral("        NVL(:RETIFICAR, 0))")});
+    upd.ModifySQL().Assign(
+        {QStringLiteral("UPDATE TARVO_VEN.PARAMETRO_EXPORTACAO_PROFORMA"),
+         QStringLiteral("   SET ID_PARAMETRO_EXP_PROFORMA = :ID_PARAMETRO_EXP_PROFORMA, CODIGO_EMPRESA = :CODIGO_EMPRESA,"),
+         QStringLiteral("       USUARIO = :USUARIO, MANUTENCAO = :MANUTENCAO, FECHAR = :FECHAR, REABRIR = :REABRIR,"),
+         QStringLiteral("       RETIFICAR = :RETIFICAR"),
+         QStringLiteral(" WHERE ID_PARAMETRO_EXP_PROFORMA = :OLD_ID_PARAMETRO_EXP_PROFORMA")});
+    upd.DeleteSQL().Assign({QStringLiteral("DELETE FROM TARVO_VEN.PARAMETRO_EXPORTACAO_PROFORMA"),
+                            QStringLiteral(" WHERE ID_PARAMETRO_EXP_PROFORMA = :OLD_ID_PARAMETRO_EXP_PROFORMA")});
+}
+
+QString SQL_UsuariosProforma() {
+    return QStringLiteral("SELECT F.USERNAME \"Usuário\", F.NOME \"Nome\" FROM TARVO_RH.FUNCIONARIO F"
+                          " WHERE F.SITUACAO = 'A' AND F.USERNAME IS NOT NULL"
+                          " AND NOT EXISTS (SELECT 1 FROM TARVO_VEN.PARAMETRO_EXPORTACAO_PROFORMA P"
+                          " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.USUARIO = F.USERNAME)"
+                          " ORDER BY F.USERNAME");
+}
+
+QStringList SQL_Parametro() {
+    return {QStringLiteral("SELECT TABELA_PRECO_DESCENTRALIZADA FROM TARVO_VEN.PARAMETROS"),
+            QStringLiteral(" WHERE CODIGO_EMPRESA = :empresa")};
+}
+
+void GravaAssinatura(const db::Value& imagem, double empresa) {
+    auto q = Consulta(
+        {imagem.IsNull() ? QStringLiteral("UPDATE TARVO_VEN.PARAMETRO_EXPORTACAO SET ASSINATURA_PROFORMA = NULL ")
+                         : QStringLiteral("UPDATE TARVO_VEN.PARAMETRO_EXPORTACAO SET ASSINATURA_PROFORMA = :ASSINATURA_PROFORMA "),
+         QStringLiteral("  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ")});
+    if (!imagem.IsNull()) q->ParamByName(kAssinatura).SetAsBlob(imagem.AsBytes());
+    q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(empresa);
+    q->ExecSQL();
+}
+
 bool EmpenhoValido(bool unificado, double empresa, double empenho) {
     if (unificado)
         return Existe({QStringLiteral("/*PRG #7306*/"),

@@ -30,6 +30,19 @@ QStringList SQL_ValidaConta();
 // apportionment (parameters codigo_empenho, codigo_empresa).
 QStringList SQL_ContaContabil();
 
+// The company's proforma users, by user name (parameter CODIGO_EMPRESA).
+QStringList SQL_ProformaUsuario();
+// Insert, update and delete of a proforma user, keyed by its identifier.
+void ConfiguraProformaUsuario(db::UpdateSQL& upd);
+// Active employees with a user name who are not yet a proforma user of the
+// company (parameter CODIGO_EMPRESA), for the search dialog.
+QString SQL_UsuariosProforma();
+// Whether the company keeps its own price tables (parameter empresa).
+QStringList SQL_Parametro();
+// Writes the proforma signature of the company's stored row (Null removes it).
+// Nothing changes while the row is not stored yet.
+void GravaAssinatura(const db::Value& imagem, double empresa);
+
 // The commitment may be used by the company: under a unified chart a last-level
 // account of the company; otherwise one enabled in the company's commitment list.
 bool EmpenhoValido(bool unificado, double empresa, double empenho);

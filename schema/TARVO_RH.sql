@@ -6,3 +6,7 @@ CREATE TABLE "TARVO_RH.FUNCIONARIO" (
   ID_ENTIDADE NUMBER,
   CONSTRAINT FUNCIONARIO_PK PRIMARY KEY (CODIGO_FUNCIONARIO)
 );
+
+-- Who may be given rights on the export proformas: active employees ('A') with a
+-- database user name.
+ALTER TABLE "TARVO_RH.FUNCIONARIO" ADD COLUMN SITUACAO VARCHAR2(1);
