@@ -35,14 +35,25 @@ bool Existe(const QStringList& linhas, std::initializer_list<std::pair<const cha
     return achou;
 }
 
-// The account belongs to the company or to a company that has it as a branch.
+}  // namespace
+
 QString ContaDaEmpresa(const QString& alias) {
     return QStringLiteral("(%1.CODIGO_EMPRESA = :codigo_empresa OR %1.CODIGO_EMPRESA IN"
                           " (SELECT F.CODIGO_EMPRESA FROM TARVO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))")
         .arg(alias);
 }
 
-}  // namespace
+std::unique_ptr<db::Query> Abre(const QStringList& linhas, const db::Params& parametros) {
+    auto q = Consulta(linhas);
+    for (const db::Param& p : parametros) q->ParamByName(p.Name()).SetValue(p.Value());
+    q->Open();
+    return q;
+}
+
+QStringList SQL_RetornaCC() {
+    return {QStringLiteral("SELECT CODIGO_CONTA_CONTABIL, DESCRICAO FROM TARVO_FIS.CONTA_CONTABIL"),
+            QStringLiteral(" WHERE CONTA = :CONTA AND CODIGO_EMPRESA = :MATRIZ")};
+}
 
 std::unique_ptr<db::Query> Consulta(const QStringList& linhas, const QString& nome) {
     auto q = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"), nome);

@@ -8,6 +8,7 @@
 #include "framework/C_ProtocoloRegistro.h"
 #include "framework/U_TARVO.h"
 #include "purchasing/U_ParametroExportacaoBanco.h"
+#include "purchasing/U_ParametroExportacaoPesquisa.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace U_ParametroExportacaoDetalhe {
@@ -468,6 +469,7 @@ TF_ParametroExportacaoDetalhe::TF_ParametroExportacaoDetalhe(QObject* owner, db:
     b.Get<ui::SpeedButton>(QStringLiteral("btnExcluiAssinatura"))->OnClick = [this](QObject* s) {
         btnExcluiAssinaturaClick(s);
     };
+    LigaCamposCodificados();
     Tela.Conclui();
     Created();
 }
@@ -486,6 +488,30 @@ QWidget* TF_ParametroExportacaoDetalhe::Controle(const QString& nome) const {
 
 db::Field& TF_ParametroExportacaoDetalhe::Campo(const char* nome) const {
     return Tabela().FieldByName(QString::fromLatin1(nome));
+}
+
+void TF_ParametroExportacaoDetalhe::LigaCamposCodificados() {
+    namespace P = U_ParametroExportacaoPesquisa;
+    const ui::FormBuilder& b = Tela.Construtor();
+    for (const P::TCampoCodificado& c : P::CamposCodificados()) {
+        auto* edit = b.Get<ui::Control>(QString::fromLatin1(c.edit));
+        if (c.saida) edit->OnExit = [this, &c](QObject*) { P::EditExit(*this, c); };
+        if (c.f3 != P::TeclaF3::Nenhuma)
+            edit->OnKeyDown = [this, &c](QObject*, int& key, Qt::KeyboardModifiers) { P::EditKeyDown(*this, c, key); };
+        b.Get<ui::SpeedButton>(QString::fromLatin1(c.botao))->OnClick = [this, &c](QObject*) { P::BotaoClick(*this, c); };
+    }
+}
+
+db::Value TF_ParametroExportacaoDetalhe::RetornaCC(double AConta, double AMatriz, const QString& ATpRetorno) {
+    const QString coluna = ATpRetorno == u"C"   ? QStringLiteral("CODIGO_CONTA_CONTABIL")
+                           : ATpRetorno == u"D" ? QStringLiteral("DESCRICAO")
+                                                : QString();
+    if (coluna.isEmpty()) return {};
+    db::Params p;
+    p.Add(QStringLiteral("CONTA"), AConta);
+    p.Add(QStringLiteral("MATRIZ"), AMatriz);
+    auto q = Banco::Abre(Banco::SQL_RetornaCC(), p);
+    return q->IsEmpty() ? db::Value() : q->FieldByName(coluna).Value();
 }
 
 void TF_ParametroExportacaoDetalhe::TravaObjetoCusto(bool trava) {

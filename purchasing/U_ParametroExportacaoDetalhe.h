@@ -72,6 +72,11 @@ public:
     void verifica_conta_contabil(double codigo_empenho);
     // A control of the form by its name (nullptr when none).
     QWidget* Controle(const QString& nome) const;
+    // A field of the parameter row being edited.
+    db::Field& Campo(const char* nome) const;
+    // An account of the head company by its number: its key ("C") or its
+    // description ("D"); Null when there is none or for any other letter.
+    db::Value RetornaCC(double AConta, double AMatriz, const QString& ATpRetorno);
 
     void FormShow(QObject* sender) override;
 
@@ -109,7 +114,8 @@ private:
     // Stores the signature (bytes, or Null to remove it) with its own statement,
     // then posts the row and puts it back into edit.
     void GravaAssinatura(const db::Value& imagem);
-    db::Field& Campo(const char* nome) const;
+    // Every coded field's edit and button to the shared handlers of their table.
+    void LigaCamposCodificados();
     db::DataSource& parametros_;
 };
 

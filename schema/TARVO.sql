@@ -104,3 +104,6 @@ CREATE TABLE "TARVO.AUTO_TEXTO" (
 );
 -- 1: the IPI of a sale to a public body is recovered with its ICMS.
 ALTER TABLE "TARVO.CONFIG_TARVO" ADD COLUMN RECUPERA_IPI NUMBER;
+
+-- The subject of the mail a text is sent with.
+ALTER TABLE "TARVO.AUTO_TEXTO" ADD COLUMN ASSUNTO VARCHAR2(200);
