@@ -45,7 +45,15 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QObject* owner, const char* className)
 
 db::Value TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                    pgStyle Style, const QString& OrderField) {
+    return Open(SQL, db::Params(), ResultField, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+// The values survive the word search's rewrites of the statement (parameters
+// keep their values by name).
+db::Value TF_PesquisaGlobal5::Open(const QString& SQL, const db::Params& Parametros, int ResultField,
+                                   int DefaultField, int DefaultOperator, pgStyle Style, const QString& OrderField) {
     MontaSQL(QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"), OrderField);
+    for (const db::Param& p : Parametros) Query.ParamByName(p.Name()).SetValue(p.Value());
     Query.Open();
     const bool palavra = Style == pgWordSearch;
     B_Localiza->SetVisible(palavra);

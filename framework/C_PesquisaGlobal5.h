@@ -21,6 +21,10 @@ public:
 
     db::Value Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                    const QString& OrderField);
+    // As Open, with values for the named parameters of the caller's statement: a
+    // value a screen takes from a row or an edit is bound, never written into it.
+    db::Value Open(const QString& SQL, const db::Params& Parametros, int ResultField, int DefaultField,
+                   int DefaultOperator, pgStyle Style, const QString& OrderField);
 
     void FormShow(QObject* sender);
     void B_LocalizaClick(QObject* sender);

@@ -107,11 +107,15 @@ void TF_ParametroExportacao::MainTableAfterOpen(db::DataSet& d) {
         f->SetDisplayFormat(QStringLiteral("###,###,##0.00"));
 }
 
-// Each post reaches the table at once (inside the record protocol's transaction
-// when the post is its save).
+// A post made outside the record protocol's save (the signature buttons of the
+// record form) reaches the table at once and leaves nothing in the cache. The
+// save applies and commits in its own transaction: applying here as well would
+// write a new row twice.
 void TF_ParametroExportacao::MainTableAfterPost(db::DataSet& d) {
     TF_EntryGrid5::MainTableAfterPost(d);
+    if (MainTable->GetConnection().InTransaction()) return;
     MainTable->ApplyUpdates();
+    MainTable->CommitUpdates();
 }
 
 void TF_ParametroExportacao::MainTableAfterInsert(db::DataSet& d) {

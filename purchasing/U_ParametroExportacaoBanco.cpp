@@ -35,14 +35,25 @@ bool Existe(const QStringList& linhas, std::initializer_list<std::pair<const cha
     return achou;
 }
 
-// The account belongs to the company or to a company that has it as a branch.
+}  // namespace
+
 QString ContaDaEmpresa(const QString& alias) {
     return QStringLiteral("(%1.CODIGO_EMPRESA = :codigo_empresa OR %1.CODIGO_EMPRESA IN"
                           " (SELECT F.CODIGO_EMPRESA FROM TARVO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))")
         .arg(alias);
 }
 
-}  // namespace
+std::unique_ptr<db::Query> Abre(const QStringList& linhas, const db::Params& parametros) {
+    auto q = Consulta(linhas);
+    for (const db::Param& p : parametros) q->ParamByName(p.Name()).SetValue(p.Value());
+    q->Open();
+    return q;
+}
+
+QStringList SQL_RetornaCC() {
+    return {QStringLiteral("SELECT CODIGO_CONTA_CONTABIL, DESCRICAO FROM TARVO_FIS.CONTA_CONTABIL"),
+            QStringLiteral(" WHERE CONTA = :CONTA AND CODIGO_EMPRESA = :MATRIZ")};
+}
 
 std::unique_ptr<db::Query> Consulta(const QStringList& linhas, const QString& nome) {
     auto q = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"), nome);
@@ -214,6 +225,50 @@ QStringList SQL_ContaContabil() {
             QStringLiteral("   AND ") + ContaDaEmpresa(QStringLiteral("CC")),
             QStringLiteral(") V, TARVO_GER.OBJETO_CUSTO OC"),
             QStringLiteral(" WHERE OC.CODIGO_OBJETO_CUSTO(+) = V.CODIGO_OBJETO_CUSTO")};
+}
+
+QStringList SQL_ProformaUsuario() {
+    return {QStringLiteral("SELECT * FROM TARVO_VEN.PARAMETRO_EXPORTACAO_PROFORMA"),
+            QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"), QStringLiteral(" ORDER BY USUARIO")};
+}
+
+void ConfiguraProformaUsuario(db::UpdateSQL& upd) {
+    upd.InsertSQL().Assign(
+        {QStringLiteral("INSERT INTO TARVO_VEN.PARAMETRO_EXPORTACAO_PROFORMA"),
+         QStringLiteral("  (ID_PARAMETRO_EXP_PROFORMA, CODIGO_EMPRESA, USUARIO, MANUTENCAO, FECHAR, REABRIR, RETIFICAR)"),
+         QStringLiteral("VALUES (:ID_PARAMETRO_EXP_PROFORMA, :CODIGO_EMPRESA, :USUARIO, :MANUTENCAO, :FECHAR, :REABRIR,"),
+         QStringLiteral("        NVL(:RETIFICAR, 0))")});
+    upd.ModifySQL().Assign(
+        {QStringLiteral("UPDATE TARVO_VEN.PARAMETRO_EXPORTACAO_PROFORMA"),
+         QStringLiteral("   SET ID_PARAMETRO_EXP_PROFORMA = :ID_PARAMETRO_EXP_PROFORMA, CODIGO_EMPRESA = :CODIGO_EMPRESA,"),
+         QStringLiteral("       USUARIO = :USUARIO, MANUTENCAO = :MANUTENCAO, FECHAR = :FECHAR, REABRIR = :REABRIR,"),
+         QStringLiteral("       RETIFICAR = :RETIFICAR"),
+         QStringLiteral(" WHERE ID_PARAMETRO_EXP_PROFORMA = :OLD_ID_PARAMETRO_EXP_PROFORMA")});
+    upd.DeleteSQL().Assign({QStringLiteral("DELETE FROM TARVO_VEN.PARAMETRO_EXPORTACAO_PROFORMA"),
+                            QStringLiteral(" WHERE ID_PARAMETRO_EXP_PROFORMA = :OLD_ID_PARAMETRO_EXP_PROFORMA")});
+}
+
+QString SQL_UsuariosProforma() {
+    return QStringLiteral("SELECT F.USERNAME \"Usuário\", F.NOME \"Nome\" FROM TARVO_RH.FUNCIONARIO F"
+                          " WHERE F.SITUACAO = 'A' AND F.USERNAME IS NOT NULL"
+                          " AND NOT EXISTS (SELECT 1 FROM TARVO_VEN.PARAMETRO_EXPORTACAO_PROFORMA P"
+                          " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.USUARIO = F.USERNAME)"
+                          " ORDER BY F.USERNAME");
+}
+
+QStringList SQL_Parametro() {
+    return {QStringLiteral("SELECT TABELA_PRECO_DESCENTRALIZADA FROM TARVO_VEN.PARAMETROS"),
+            QStringLiteral(" WHERE CODIGO_EMPRESA = :empresa")};
+}
+
+void GravaAssinatura(const db::Value& imagem, double empresa) {
+    auto q = Consulta(
+        {imagem.IsNull() ? QStringLiteral("UPDATE TARVO_VEN.PARAMETRO_EXPORTACAO SET ASSINATURA_PROFORMA = NULL ")
+                         : QStringLiteral("UPDATE TARVO_VEN.PARAMETRO_EXPORTACAO SET ASSINATURA_PROFORMA = :ASSINATURA_PROFORMA "),
+         QStringLiteral("  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ")});
+    if (!imagem.IsNull()) q->ParamByName(kAssinatura).SetAsBlob(imagem.AsBytes());
+    q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(empresa);
+    q->ExecSQL();
 }
 
 bool EmpenhoValido(bool unificado, double empresa, double empenho) {

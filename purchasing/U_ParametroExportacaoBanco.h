@@ -17,6 +17,12 @@ namespace U_ParametroExportacaoBanco {
 // A query of the screens on the host's session "Data_Base" with its text.
 std::unique_ptr<db::Query> Consulta(const QStringList& linhas, const QString& nome = {});
 
+// A look-up opened with its values bound; the caller reads its first row.
+std::unique_ptr<db::Query> Abre(const QStringList& linhas, const db::Params& parametros);
+// The condition "the account (alias) belongs to the company or to a company that
+// has it as a branch", on the parameter codigo_empresa.
+QString ContaDaEmpresa(const QString& alias);
+
 // The stored columns of a company's row, in the order the statements write them.
 const QStringList& ColunasGravadas();
 // The list: every company with parameters, by company code.
@@ -29,6 +35,23 @@ QStringList SQL_ValidaConta();
 // The account of a unified chart behind a commitment, with its cost-object
 // apportionment (parameters codigo_empenho, codigo_empresa).
 QStringList SQL_ContaContabil();
+
+// An account of a company by its number: CODIGO_CONTA_CONTABIL and DESCRICAO
+// (parameters CONTA, MATRIZ).
+QStringList SQL_RetornaCC();
+
+// The company's proforma users, by user name (parameter CODIGO_EMPRESA).
+QStringList SQL_ProformaUsuario();
+// Insert, update and delete of a proforma user, keyed by its identifier.
+void ConfiguraProformaUsuario(db::UpdateSQL& upd);
+// Active employees with a user name who are not yet a proforma user of the
+// company (parameter CODIGO_EMPRESA), for the search dialog.
+QString SQL_UsuariosProforma();
+// Whether the company keeps its own price tables (parameter empresa).
+QStringList SQL_Parametro();
+// Writes the proforma signature of the company's stored row (Null removes it).
+// Nothing changes while the row is not stored yet.
+void GravaAssinatura(const db::Value& imagem, double empresa);
 
 // The commitment may be used by the company: under a unified chart a last-level
 // account of the company; otherwise one enabled in the company's commitment list.

@@ -1,7 +1,14 @@
 #include "purchasing/U_ParametroExportacaoDetalhe.h"
 
+#include <QFile>
+#include <QPalette>
+#include <stdexcept>
+
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_ProtocoloRegistro.h"
 #include "framework/U_TARVO.h"
 #include "purchasing/U_ParametroExportacaoBanco.h"
+#include "purchasing/U_ParametroExportacaoPesquisa.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace U_ParametroExportacaoDetalhe {
@@ -345,38 +352,124 @@ const ui::FormTable& Componentes() {
     return t;
 }
 
+// The four rights of a proforma user, as the grid shows them.
+const QString kManutencao = QStringLiteral("MANUTENCAO");
+const QString kFechar = QStringLiteral("FECHAR");
+const QString kReabrir = QStringLiteral("REABRIR");
+const QString kRetificar = QStringLiteral("RETIFICAR");
+
+// The kind of movement of the payment-order settlements comes from the chosen
+// history: its edit, button and label are never unlocked by the switch.
+constexpr int kTagEspecie = 99;
+
+bool Editando(const db::DataSet& d) {
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+// An editable control shows the window colour, a locked one the button face.
+void Colore(ui::Control& c, bool editavel) {
+    c.SetColor(QPalette().color(editavel ? QPalette::Base : QPalette::Button));
+}
+
 }  // namespace
 
 TF_ParametroExportacaoDetalhe::TF_ParametroExportacaoDetalhe(QObject* owner, db::DataSource& parametros)
     : TF_DetailGrid5(owner, "TF_ParametroExportacaoDetalhe"),
       Q_ContaContabil(Banco::Consulta(Banco::SQL_ContaContabil(), QStringLiteral("Q_ContaContabil"))),
-      Q_ProformaUsuario(Banco::Consulta({QStringLiteral("SELECT * FROM TARVO_VEN.PARAMETRO_EXPORTACAO_PROFORMA"),
-                                         QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY USUARIO")},
-                                        QStringLiteral("Q_ProformaUsuario"))),
+      Q_Parametro(Banco::Consulta(Banco::SQL_Parametro(), QStringLiteral("Q_Parametro"))),
+      Q_ProformaUsuario(Banco::Consulta(Banco::SQL_ProformaUsuario(), QStringLiteral("Q_ProformaUsuario"))),
+      UPD_ProformaUsuario(QStringLiteral("UPD_ProformaUsuario")),
       DS_ProformaUsuario(Q_ProformaUsuario.get()),
+      OpenImageAssinatura(new ui::OpenDialog(this)),
       parametros_(parametros) {
     setObjectName(QStringLiteral("F_ParametroExportacaoDetalhe"));
     SetCaption(QStringLiteral("Detalhes Parâmetro do Módulo Exportação"));
+    Q_ProformaUsuario->SetCachedUpdates(true);
+    Banco::ConfiguraProformaUsuario(UPD_ProformaUsuario);
+    Q_ProformaUsuario->SetUpdateObject(&UPD_ProformaUsuario);
+    Q_ProformaUsuario->AfterInsert = [this](db::DataSet& d) { Q_ProformaUsuarioAfterInsert(d); };
+    OpenImageAssinatura->setObjectName(QStringLiteral("OpenImageAssinatura"));
+    OpenImageAssinatura->Filter = QStringLiteral(
+        "All (*.png;*.jpg;*.jpeg;*.png;*.jpg;*.jpeg;*.bmp;)|*.png;*.jpg;*.jpeg;*.png;*.jpg;*.jpeg;|PNG graphics from "
+        "DevExpress (*.png)|*.png|JPEG graphics from DevExpress (*.jpg)|*.jpg|JPEG graphics from DevExpress "
+        "(*.jpeg)|*.jpeg|Portable Network Graphics (*.png)|*.png|JPEG Image File (*.jpg)|*.jpg|JPEG Image File "
+        "(*.jpeg)|*.jpeg");
     Tela.Construtor()
         .Source(QStringLiteral("DS_MainTable"), &parametros)
         .Source(QStringLiteral("DS_ProformaUsuario"), &DS_ProformaUsuario);
     Tela.Monta(Componentes());
     const ui::FormBuilder& b = Tela.Construtor();
+    auto caixa = [&b](const char* nome) { return b.Get<ui::DBCheckBox>(QString::fromLatin1(nome)); };
+    auto grupo = [&b](const char* nome) { return b.Get<ui::GroupBox>(QString::fromLatin1(nome)); };
+    auto edit = [&b](const char* nome) { return b.Get<ui::DBEdit>(QString::fromLatin1(nome)); };
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
-    cxUtilizaIntegracaoOSGT = b.Get<ui::DBCheckBox>(QStringLiteral("cxUtilizaIntegracaoOSGT"));
-    DBEdit4 = b.Get<ui::DBEdit>(QStringLiteral("DBEdit4"));
+    Label5 = b.Get<ui::Label>(QStringLiteral("DBEdit5_Label"));
+    cxUtilizaIntegracaoOSGT = caixa("cxUtilizaIntegracaoOSGT");
+    ckbUtilizaProforma = caixa("ckbUtilizaProforma");
+    chkUtilizaWorkflowProforma = caixa("chkUtilizaWorkflowProforma");
+    ckbUtilizaProcessoAceiteWeb = caixa("ckbUtilizaProcessoAceiteWeb");
+    dbcAutoProforma = caixa("dbcAutoProforma");
+    dbcAutoInvoice = caixa("dbcAutoInvoice");
+    cbIncluiValorCoberturaContainer = caixa("cbIncluiValorCoberturaContainer");
+    cbAtivaContorleOrdemPagamento = caixa("cbAtivaContorleOrdemPagamento");
+    cxDBRadioGroup2 = b.Get<ui::DBRadioGroup>(QStringLiteral("cxDBRadioGroup2"));
+    cxDBRadioGroupThomsonExpedicaoProcesso = b.Get<ui::DBRadioGroup>(QStringLiteral("cxDBRadioGroupThomsonExpedicaoProcesso"));
+    gbUtilizaProforma = grupo("gbUtilizaProforma");
+    GroupBox7 = grupo("GroupBox7");
+    GroupBox3 = grupo("GroupBox3");
+    gbThomson = grupo("gbThomson");
+    gbLiquidacaoInvoiceSaldoOrdemPagamento = grupo("gbLiquidacaoInvoiceSaldoOrdemPagamento");
+    gbLiquidacaoInvoiceAdiantamentosOrdemPagamento = grupo("gbLiquidacaoInvoiceAdiantamentosOrdemPagamento");
+    DBEdit4 = edit("DBEdit4");
+    DBEdit17 = edit("DBEdit17");
+    DBEdit18 = edit("DBEdit18");
+    lblValorCoberturaContainer = b.Get<ui::Label>(QStringLiteral("lblValorCoberturaContainer"));
+    dbeValorCoberturaContainer = edit("dbeValorCoberturaContainer");
     b_objeto_custo = b.Get<ui::SpeedButton>(QStringLiteral("b_objeto_custo"));
+    cxGrid2 = b.Get<ui::DBGrid>(QStringLiteral("cxGrid2"));
     FirstTabField = b.Get<ui::DBEdit>(QStringLiteral("DBEdit1"));
     B_Novo->SetHint(QStringLiteral("Gravar e inserir um registro"));
     B_Grava->SetHint(QStringLiteral("Gravar e fechar a tela"));
     // Built as a row that is not being edited shows: the percent tolerance and the
     // coverage value wait for their switches.
-    b.Get<ui::DBEdit>(QStringLiteral("DBEdit17"))->SetEnabled(false);
-    b.Get<ui::Label>(QStringLiteral("lblValorCoberturaContainer"))->SetEnabled(false);
-    b.Get<ui::DBEdit>(QStringLiteral("dbeValorCoberturaContainer"))->SetEnabled(false);
+    DBEdit17->SetEnabled(false);
+    lblValorCoberturaContainer->SetEnabled(false);
+    dbeValorCoberturaContainer->SetEnabled(false);
+    Colore(*dbeValorCoberturaContainer, false);
+    for (const char* nome : {"dbeEspecieInvoiceSaldo", "dbeEspecieInvoiceSaldo_Label", "btnEspecieInvoiceSaldo",
+                             "dbeEspecieInvoiceAdiantamento", "dbeEspecieInvoiceAdiantamento_Label",
+                             "bntEspecieInvoiceAdiantamento"})
+        b.Get<ui::Control>(QString::fromLatin1(nome))->SetTag(kTagEspecie);
     b.Get<ui::SpeedButton>(QStringLiteral("btnEspecieInvoiceSaldo"))->SetEnabled(false);
     b.Get<ui::SpeedButton>(QStringLiteral("bntEspecieInvoiceAdiantamento"))->SetEnabled(false);
     b.Get<ui::DBRadioGroup>(QStringLiteral("cxDBRadioGroupThomsonExpedicaoPacote"))->SetEnabled(false);
+
+    ckbUtilizaProforma->OnClick = [this](QObject* s) { ckbUtilizaProformaClick(s); };
+    cbIncluiValorCoberturaContainer->OnClick = [this](QObject* s) { cbIncluiValorCoberturaContainerClick(s); };
+    cbAtivaContorleOrdemPagamento->OnClick = [this](QObject* s) { cbAtivaContorleOrdemPagamentoClick(s); };
+    cxUtilizaIntegracaoOSGT->OnClick = [this](QObject* s) { cxUtilizaIntegracaoOSGTClick(s); };
+    dbcAutoProforma->OnClick = [this](QObject* s) { dbcAutoProformaClick(s); };
+    dbcAutoInvoice->OnClick = [this](QObject* s) { dbcAutoInvoiceClick(s); };
+    cxDBRadioGroup2->OnClick = [this](QObject* s) { cxDBRadioGroup2Click(s); };
+    cxDBRadioGroupThomsonExpedicaoProcesso->OnClick = [this](QObject* s) {
+        cxDBRadioGroupThomsonExpedicaoProcessoClick(s);
+    };
+    b.Get<ui::SpeedButton>(QStringLiteral("b_addUsuario"))->OnClick = [this](QObject* s) { b_addUsuarioClick(s); };
+    b.Get<ui::SpeedButton>(QStringLiteral("b_excUsuario"))->OnClick = [this](QObject* s) { b_excUsuarioClick(s); };
+    const std::pair<const QString*, void (TF_ParametroExportacaoDetalhe::*)(QObject*)> direitos[] = {
+        {&kManutencao, &TF_ParametroExportacaoDetalhe::cxGrid2DBTableView1ColumnManutencaoPropertiesChange},
+        {&kFechar, &TF_ParametroExportacaoDetalhe::cxGrid2DBTableView1ColumnFecharPropertiesChange},
+        {&kReabrir, &TF_ParametroExportacaoDetalhe::cxGrid2DBTableView1ColumnReabrirPropertiesChange},
+        {&kRetificar, &TF_ParametroExportacaoDetalhe::cxGrid2DBTableView1RETIFICARPropertiesChange}};
+    for (const auto& [campo, handler] : direitos)
+        cxGrid2->ColumnByField(*campo)->OnChange = [this, handler](ui::GridColumn&) { (this->*handler)(cxGrid2); };
+    b.Get<ui::SpeedButton>(QStringLiteral("btnAdicionaAssinatura"))->OnClick = [this](QObject* s) {
+        btnAdicionaAssinaturaClick(s);
+    };
+    b.Get<ui::SpeedButton>(QStringLiteral("btnExcluiAssinatura"))->OnClick = [this](QObject* s) {
+        btnExcluiAssinaturaClick(s);
+    };
+    LigaCamposCodificados();
     Tela.Conclui();
     Created();
 }
@@ -385,11 +478,40 @@ TF_ParametroExportacaoDetalhe::TF_ParametroExportacaoDetalhe(QObject* owner, db:
 TF_ParametroExportacaoDetalhe::~TF_ParametroExportacaoDetalhe() {
     for (ui::Component* c : ui::ComponentsOf(this))
         if (auto* d = dynamic_cast<ui::DataAware*>(c)) d->SetDataSource(nullptr);
+    Q_ProformaUsuario->AfterInsert = nullptr;
 }
 
 QWidget* TF_ParametroExportacaoDetalhe::Controle(const QString& nome) const {
     ui::Component* c = FindComponent(nome);
     return c ? qobject_cast<QWidget*>(c->Object()) : nullptr;
+}
+
+db::Field& TF_ParametroExportacaoDetalhe::Campo(const char* nome) const {
+    return Tabela().FieldByName(QString::fromLatin1(nome));
+}
+
+void TF_ParametroExportacaoDetalhe::LigaCamposCodificados() {
+    namespace P = U_ParametroExportacaoPesquisa;
+    const ui::FormBuilder& b = Tela.Construtor();
+    for (const P::TCampoCodificado& c : P::CamposCodificados()) {
+        auto* edit = b.Get<ui::Control>(QString::fromLatin1(c.edit));
+        if (c.saida) edit->OnExit = [this, &c](QObject*) { P::EditExit(*this, c); };
+        if (c.f3 != P::TeclaF3::Nenhuma)
+            edit->OnKeyDown = [this, &c](QObject*, int& key, Qt::KeyboardModifiers) { P::EditKeyDown(*this, c, key); };
+        b.Get<ui::SpeedButton>(QString::fromLatin1(c.botao))->OnClick = [this, &c](QObject*) { P::BotaoClick(*this, c); };
+    }
+}
+
+db::Value TF_ParametroExportacaoDetalhe::RetornaCC(double AConta, double AMatriz, const QString& ATpRetorno) {
+    const QString coluna = ATpRetorno == u"C"   ? QStringLiteral("CODIGO_CONTA_CONTABIL")
+                           : ATpRetorno == u"D" ? QStringLiteral("DESCRICAO")
+                                                : QString();
+    if (coluna.isEmpty()) return {};
+    db::Params p;
+    p.Add(QStringLiteral("CONTA"), AConta);
+    p.Add(QStringLiteral("MATRIZ"), AMatriz);
+    auto q = Banco::Abre(Banco::SQL_RetornaCC(), p);
+    return q->IsEmpty() ? db::Value() : q->FieldByName(coluna).Value();
 }
 
 void TF_ParametroExportacaoDetalhe::TravaObjetoCusto(bool trava) {
@@ -404,7 +526,7 @@ void TF_ParametroExportacaoDetalhe::verifica_conta_contabil(double codigo_empenh
     Q_ContaContabil->ParamByName(QStringLiteral("codigo_empresa"))
         .SetAsFloat(linha.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
     Q_ContaContabil->Open();
-    if (linha.State() != db::DataSetState::Edit && linha.State() != db::DataSetState::Insert) linha.Edit();
+    if (!Editando(linha)) linha.Edit();
     const int centro = Q_ContaContabil->FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger();
     const int objetos = Q_ContaContabil->FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger();
     db::Field& objeto = linha.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
@@ -422,10 +544,220 @@ void TF_ParametroExportacaoDetalhe::verifica_conta_contabil(double codigo_empenh
     }
 }
 
+// Runs when the list opens the form and again after B_Novo saved and inserted:
+// everything that depends on the row or on the configuration is recomputed.
 void TF_ParametroExportacaoDetalhe::FormShow(QObject* sender) {
     TF_DetailGrid5::FormShow(sender);
     plano_contas_unificado = U_TARVO::LeConfiguracao(QStringLiteral("plano_contas_unificado")).AsInteger();
+    db::Query& linha = Tabela();
+    if (linha.State() == db::DataSetState::Edit && plano_contas_unificado == 1)
+        verifica_conta_contabil(Campo("CODIGO_EMPENHO").AsFloat());
+    Label5->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    const bool peso = Campo("TIPO_TOLERANCIA_EXPEDICAO").AsString() == u"P";
+    DBEdit17->SetEnabled(!peso);
+    DBEdit18->SetEnabled(peso);
     PageControl1->SetActivePage(PageControl1->Page(0));
+    GroupBox7->SetEnabled(dbcAutoProforma->Checked());
+    GroupBox3->SetEnabled(dbcAutoInvoice->Checked());
+    Q_ProformaUsuario->Close();
+    Q_ProformaUsuario->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(Campo("CODIGO_EMPRESA").Value());
+    Q_ProformaUsuario->Open();
+    HabilitaProforma();
+    const bool integra = Campo("UTILIZA_INTEGRACAO_OSGT").AsFloat() != 0;
+    gbThomson->SetEnabled(integra);
+    if (integra)
+        for (const char* edit : {"edtCodigoAPI", "edtCodigoParceiros"}) {
+            auto* e = Tela.Construtor().Get<ui::DBEdit>(QString::fromLatin1(edit));
+            if (!e->Field()->IsNull() && e->OnExit) e->OnExit(e);
+        }
+    HabilitaValorCobertura(Campo("INCLUI_VALOR_CONTAINER_XML").AsFloat() == 1);
+    HabilitaControleOrdemPagamento(Campo("ATIVA_CONTROLE_FINANCEIRO_OP").AsFloat() == 1);
+}
+
+// Off, the proforma settings are locked (edits read-only) and the rights can no
+// longer be ticked; switched off by the user, workflow and web acceptance go off
+// with it. Users and signature already stored stay.
+void TF_ParametroExportacaoDetalhe::HabilitaProforma() {
+    const bool usa = ckbUtilizaProforma->Checked();
+    chkUtilizaWorkflowProforma->SetEnabled(usa);
+    ckbUtilizaProcessoAceiteWeb->SetEnabled(usa);
+    if (!usa && isVisible() && EmEdicao()) {
+        Campo("UTILIZA_WORKFLOW_PROFORMA").SetAsFloat(0);
+        Campo("UTILIZA_PROCESSO_WEB_PROFORMA").SetAsFloat(0);
+    }
+    U_TARVO::HabilitaComponentes(gbUtilizaProforma, usa);
+    for (const QString* campo : {&kManutencao, &kFechar, &kReabrir}) cxGrid2->ColumnByField(*campo)->SetReadOnly(!usa);
+    cxGrid2->ColumnByField(kRetificar)->SetReadOnly(cxGrid2->ColumnByField(kReabrir)->ReadOnly());
+}
+
+void TF_ParametroExportacaoDetalhe::HabilitaValorCobertura(bool habilita) {
+    lblValorCoberturaContainer->SetEnabled(habilita);
+    dbeValorCoberturaContainer->SetEnabled(habilita);
+    Colore(*dbeValorCoberturaContainer, habilita);
+}
+
+void TF_ParametroExportacaoDetalhe::HabilitaControleOrdemPagamento(bool habilita) {
+    for (ui::GroupBox* g : {gbLiquidacaoInvoiceSaldoOrdemPagamento, gbLiquidacaoInvoiceAdiantamentosOrdemPagamento})
+        for (QWidget* w : g->findChildren<QWidget*>()) {
+            auto* c = dynamic_cast<ui::Control*>(w);
+            const bool edit = dynamic_cast<ui::DBEdit*>(w) != nullptr;
+            if (!c || c->Tag() == kTagEspecie) continue;
+            if (!edit && !dynamic_cast<ui::Label*>(w) && !dynamic_cast<ui::SpeedButton*>(w)) continue;
+            c->SetEnabled(habilita);
+            if (edit) Colore(*c, habilita);
+        }
+}
+
+void TF_ParametroExportacaoDetalhe::ckbUtilizaProformaClick(QObject*) { HabilitaProforma(); }
+
+void TF_ParametroExportacaoDetalhe::cbIncluiValorCoberturaContainerClick(QObject*) {
+    const bool inclui = cbIncluiValorCoberturaContainer->Checked();
+    HabilitaValorCobertura(inclui);
+    if (EmEdicao() && !inclui) Campo("VALOR_COBERTURA_CONTAINER").SetAsFloat(0);
+}
+
+// The settlement settings stay when the control is switched off.
+void TF_ParametroExportacaoDetalhe::cbAtivaContorleOrdemPagamentoClick(QObject*) {
+    const bool ativa = cbAtivaContorleOrdemPagamento->Checked();
+    HabilitaControleOrdemPagamento(ativa);
+    if (EmEdicao() && !ativa) Campo("ATIVA_CONTROLE_FINANCEIRO_OP").SetAsFloat(0);
+}
+
+// The interface and resource stay until the save clears them.
+void TF_ParametroExportacaoDetalhe::cxUtilizaIntegracaoOSGTClick(QObject*) {
+    if (!isVisible()) return;
+    const bool integra = cxUtilizaIntegracaoOSGT->Checked();
+    gbThomson->SetEnabled(integra);
+    if (EmEdicao() && !integra)
+        for (const char* c : {"OSGT_PERMITE_EDITAR_INVOICE", "OSGT_PERMITE_EDITAR_CONTAINER", "OSGT_PERMITE_EDITAR_CONTRATO"})
+            Campo(c).SetAsFloat(0);
+}
+
+void TF_ParametroExportacaoDetalhe::dbcAutoProformaClick(QObject*) { GroupBox7->SetEnabled(dbcAutoProforma->Checked()); }
+
+void TF_ParametroExportacaoDetalhe::dbcAutoInvoiceClick(QObject*) { GroupBox3->SetEnabled(dbcAutoInvoice->Checked()); }
+
+// Neither tolerance value is cleared: only the one of the chosen kind is editable.
+void TF_ParametroExportacaoDetalhe::cxDBRadioGroup2Click(QObject*) {
+    const bool percentual = cxDBRadioGroup2->ItemIndex() == 0;
+    DBEdit17->SetEnabled(percentual);
+    DBEdit18->SetEnabled(!percentual);
+}
+
+// A synchronous process sends several packages, an asynchronous one a single one.
+void TF_ParametroExportacaoDetalhe::cxDBRadioGroupThomsonExpedicaoProcessoClick(QObject*) {
+    Campo("OSGT_ENVIO_EXPEDICAO_PACOTE")
+        .SetAsString(cxDBRadioGroupThomsonExpedicaoProcesso->ItemIndex() == 0 ? QStringLiteral("V") : QStringLiteral("U"));
+}
+
+void TF_ParametroExportacaoDetalhe::Q_ProformaUsuarioAfterInsert(db::DataSet& d) {
+    d.FieldByName(QStringLiteral("ID_PARAMETRO_EXP_PROFORMA"))
+        .SetAsFloat(U_TARVO::ProximoSequencial(QStringLiteral("TARVO_VEN.SQ_PARAMETRO_EXP_PROFORMA")));
+    d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(Campo("CODIGO_EMPRESA").Value());
+    for (const QString* campo : {&kManutencao, &kFechar, &kReabrir, &kRetificar}) d.FieldByName(*campo).SetAsFloat(0);
+}
+
+// Each applied change is written at once (outside the parameter row's save) and
+// the cache is cleared, so a later apply never writes it twice.
+void TF_ParametroExportacaoDetalhe::AplicaUsuario() {
+    db::Query& q = *Q_ProformaUsuario;
+    if (Editando(q)) q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    q.Edit();
+}
+
+// A user can only be added to a stored parameter row: a new row is saved first
+// (its checks may refuse it, and then nobody is added).
+void TF_ParametroExportacaoDetalhe::b_addUsuarioClick(QObject*) {
+    db::Query& linha = Tabela();
+    if (linha.State() == db::DataSetState::Insert) {
+        Grava();
+        linha.Edit();
+    }
+    db::Params empresa;
+    empresa.Add(QStringLiteral("CODIGO_EMPRESA"), Campo("CODIGO_EMPRESA").Value());
+    const db::Value usuario = C_PesquisaGlobal5::F_PesquisaGlobal5->Open(
+        Banco::SQL_UsuariosProforma(), empresa, 1, 1, 3, C_PesquisaGlobal5::pgWordSearch, QString());
+    if (usuario.IsNull()) return;
+    db::Query& q = *Q_ProformaUsuario;
+    q.Insert();
+    q.FieldByName(QStringLiteral("USUARIO")).SetValue(usuario);
+    q.FieldByName(kManutencao).SetAsFloat(1);
+    AplicaUsuario();
+}
+
+void TF_ParametroExportacaoDetalhe::b_excUsuarioClick(QObject*) {
+    db::Query& q = *Q_ProformaUsuario;
+    if (!q.Active() || q.IsEmpty()) return;
+    if (ui::MessageDlg(siLang_F_DetailGrid5->Strings(C_DetailGridBase::PerguntaExclui), ui::MsgDlgType::Confirmation,
+                       ui::mbYesNo) != ui::mrYes)
+        return;
+    if (Editando(q)) q.Cancel();
+    C_ProtocoloRegistro::ExcluiEmTransacao(q, nullptr);
+    q.Close();
+    q.Open();
+}
+
+// Without maintenance a user can neither close nor reopen (rectifying stays as
+// it was); any other right brings maintenance with it.
+void TF_ParametroExportacaoDetalhe::MudaDireito(const QString& coluna) {
+    db::Query& q = *Q_ProformaUsuario;
+    AplicaUsuario();
+    db::Field& manutencao = q.FieldByName(kManutencao);
+    if (manutencao.AsFloat() != 0) return;
+    if (coluna == kManutencao) {
+        q.FieldByName(kFechar).SetAsFloat(0);
+        q.FieldByName(kReabrir).SetAsFloat(0);
+    } else {
+        manutencao.SetAsFloat(1);
+    }
+    AplicaUsuario();
+}
+
+void TF_ParametroExportacaoDetalhe::cxGrid2DBTableView1ColumnManutencaoPropertiesChange(QObject*) {
+    MudaDireito(kManutencao);
+}
+void TF_ParametroExportacaoDetalhe::cxGrid2DBTableView1ColumnFecharPropertiesChange(QObject*) { MudaDireito(kFechar); }
+void TF_ParametroExportacaoDetalhe::cxGrid2DBTableView1ColumnReabrirPropertiesChange(QObject*) {
+    MudaDireito(kReabrir);
+}
+void TF_ParametroExportacaoDetalhe::cxGrid2DBTableView1RETIFICARPropertiesChange(QObject*) {
+    MudaDireito(kRetificar);
+}
+
+// The statement writes the stored row at once; the post that follows runs the
+// save checks, and a refusal leaves both the statement done and the picture in
+// the row.
+void TF_ParametroExportacaoDetalhe::GravaAssinatura(const db::Value& imagem) {
+    db::Query& linha = Tabela();
+    if (!Editando(linha)) linha.Edit();
+    db::Field& assinatura = Campo("ASSINATURA_PROFORMA");
+    if (imagem.IsNull())
+        assinatura.Clear();
+    else
+        assinatura.SetAsBytes(imagem.AsBytes());
+    Banco::GravaAssinatura(imagem, Campo("CODIGO_EMPRESA").AsFloat());
+    linha.Post();
+    linha.Edit();
+}
+
+// Any file's bytes are stored as they are; the image shows what it can decode.
+void TF_ParametroExportacaoDetalhe::btnAdicionaAssinaturaClick(QObject*) {
+    if (!isVisible() || !OpenImageAssinatura->Execute()) return;
+    QFile arquivo(OpenImageAssinatura->FileName);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(arquivo.fileName(), arquivo.errorString()).toStdString());
+    GravaAssinatura(db::Value::Blob(arquivo.readAll()));
+}
+
+void TF_ParametroExportacaoDetalhe::btnExcluiAssinaturaClick(QObject*) {
+    if (!isVisible()) return;
+    if (ui::MessageDlg(QStringLiteral("Deseja remover a Assinatura Proforma ?"), ui::MsgDlgType::Confirmation,
+                       ui::mbYesNo) != ui::mrYes)
+        return;
+    GravaAssinatura(db::Value());
 }
 
 }  // namespace U_ParametroExportacaoDetalhe

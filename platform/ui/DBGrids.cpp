@@ -488,8 +488,9 @@ db::Value DBGrid::CellValue(int row, const QString& fieldName) const {
 }
 
 // A tick is a complete change of its own: it is posted at once, with whatever the
-// row already had pending, so the user needs no further step to keep it. A typed
-// value is checked first; a refused one leaves the record in edit, unchanged.
+// row already had pending, so the user needs no further step to keep it; the
+// column's OnChange then sees the posted row. A typed value is checked first; a
+// refused one leaves the record in edit, unchanged.
 bool DBGrid::WriteCell(int row, GridColumn& column, const QVariant& value) {
     db::DataSet* ds = DataSet();
     db::Field* f = column.Field();
@@ -511,6 +512,7 @@ bool DBGrid::WriteCell(int row, GridColumn& column, const QVariant& value) {
     if (column.CheckBox()) {
         f->SetAsString(column.EditorSettings().CheckValue(ticked.toInt() == Qt::Checked));
         ds->Post();
+        if (column.OnChange) column.OnChange(column);
         return true;
     }
     QVariant typed = value;

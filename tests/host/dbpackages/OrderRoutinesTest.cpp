@@ -94,7 +94,7 @@ TEST_F(OrderRoutines, CompanyPermissionFollowsTheSessionUsersCompanies) {
     Run(QStringLiteral("DELETE FROM tarvo.usuario_empresa WHERE codigo_empresa = 28"));
     EXPECT_EQ(Value(permissao, {{QStringLiteral("e"), 28}}).AsLargeInt(), 0);
     EXPECT_EQ(Joined(QStringLiteral("SELECT codigo_empresa FROM tarvo_fis.empresa WHERE tarvo.permissao_empresa(codigo_empresa) = 1 "
-                                    "AND codigo_empresa >= 27 ORDER BY codigo_empresa")),
+                                    "AND codigo_empresa BETWEEN 27 AND 28 ORDER BY codigo_empresa")),
               u"27");
     host::dbpackages::Logon::SetSessionUser(Db(), QStringLiteral("OUTRO"));
     EXPECT_EQ(Value(permissao, {{QStringLiteral("e"), 27}}).AsLargeInt(), 0);

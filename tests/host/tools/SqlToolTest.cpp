@@ -114,8 +114,8 @@ TEST_F(SqlTool, EveryFunctionAnswersWithItsArgumentsAsBinds) {
          QStringLiteral("TARVO.PERMISSAO_EMPRESA(:CODIG\n1\n(1 row)\n")},
         {"PERMISSAO_EMPRESA",
          QStringLiteral("SELECT codigo_empresa, razao_social FROM TARVO_FIS.EMPRESA WHERE TARVO.PERMISSAO_EMPRESA(codigo_empresa) = 1 "
-                        "AND codigo_empresa >= :desde ORDER BY razao_social"),
-         Binds({"desde=27"}),
+                        "AND codigo_empresa BETWEEN :desde AND :ate ORDER BY razao_social"),
+         Binds({"desde=27", "ate=28"}),
          QStringLiteral("CODIGO_EMPRESA | RAZAO_SOCIAL\n27 | Ventana Alimentos S/A\n28 | Ventana Alimentos S/A - Porto Novo\n(2 rows)\n")},
         {"GET_EMPRESA", QStringLiteral("select TARVO.PKG_TARVO.Get_Empresa EMPRESA from dual"), {}, QStringLiteral("EMPRESA\n1\n(1 row)\n")},
         {"GET_EMPRESA", QStringLiteral("SELECT TARVO.PKG_TARVO.GET_EMPRESA() EMPRESA FROM DUAL"), {}, QStringLiteral("EMPRESA\n1\n(1 row)\n")},
