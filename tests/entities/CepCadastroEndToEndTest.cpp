@@ -5,10 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include "SessaoDemo.h"
 #include "entities/U_CepCadastro.h"
-#include "framework/U_DataModule_Library.h"
-#include "host/HostDatabase.h"
-#include "host/dbpackages/Logon.h"
 #include "platform/db/NativeStatement.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -20,11 +18,7 @@ TEST(CepCadastroEndToEnd, AnAddedCodeIsReadBackByAnotherConnection) {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
     {
-        host::HostDatabase database(arquivo);
-        host::dbpackages::Logon::SetSessionUser(database.Connection(), QStringLiteral("DEMO"));
-        U_DataModule_Library::TDataModule_Library dados;
-        dados.Database1.Attach(database.Connection());
-        U_DataModule_Library::DataModule_Library = &dados;
+        entidadestest::SessaoDemo sessao(arquivo);
         {
             auto* lista = new U_CepCadastro::TF_CepCadastro;
             ui::FormDriver(*lista).Show();
@@ -42,7 +36,6 @@ TEST(CepCadastroEndToEnd, AnAddedCodeIsReadBackByAnotherConnection) {
             EXPECT_EQ(lista->Q_Cep->FieldByName("CIDADE").AsString(), "RONDONOPOLIS");
             lista->Free();
         }
-        U_DataModule_Library::DataModule_Library = nullptr;
     }
     db::Connection outra;
     outra.Open(arquivo);

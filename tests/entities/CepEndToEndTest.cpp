@@ -5,9 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include "SessaoDemo.h"
 #include "CepFixture.h"
-#include "host/HostDatabase.h"
-#include "host/dbpackages/Logon.h"
 #include "platform/db/NativeStatement.h"
 
 namespace {
@@ -29,20 +28,15 @@ TEST(CepEndToEnd, CommittedLookUpIsReadBackByAnotherConnection) {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
     {
-        host::HostDatabase database(arquivo);
-        db::Connection& conexao = database.Connection();
-        host::dbpackages::Logon::SetSessionUser(conexao, QStringLiteral("DEMO"));
+        entidadestest::SessaoDemo sessao(arquivo);
+        db::Connection& conexao = sessao.Conexao();
         conexao.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
-        U_DataModule_Library::TDataModule_Library dados;
-        dados.Database1.Attach(conexao);
-        U_DataModule_Library::DataModule_Library = &dados;
         {
             U_CEP::TF_CEP form;
             conexao.StartTransaction();
             EXPECT_EQ(form.Consulta(QStringLiteral("78850-000")), 0);
             conexao.Commit();
         }
-        U_DataModule_Library::DataModule_Library = nullptr;
     }
     const auto pedidos = server.Requests();
     ASSERT_EQ(pedidos.size(), 1u);

@@ -6,10 +6,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "SessaoDemo.h"
 #include "entities/U_Entidade2_Detalhe.h"
-#include "framework/U_DataModule_Library.h"
 #include "host/HostDatabase.h"
-#include "host/dbpackages/Logon.h"
 #include "platform/db/NativeStatement.h"
 #include "platform/ui/ScriptedDialogs.h"
 
@@ -34,11 +33,7 @@ TEST(Entidade2DetalheEndToEnd, AnEditedFieldIsCommittedAndTheOtherColumnsStayAsT
     const QStringList antes = Linha(arquivo, 6701);
     ASSERT_TRUE(antes.contains("SENHA_EMAIL_REMETENTE=cifrado:7f3a9c")) << antes.join(u' ').toStdString();
     {
-        host::HostDatabase database(arquivo);
-        host::dbpackages::Logon::SetSessionUser(database.Connection(), QStringLiteral("DEMO"));
-        U_DataModule_Library::TDataModule_Library dados;
-        dados.Database1.Attach(database.Connection());
-        U_DataModule_Library::DataModule_Library = &dados;
+        entidadestest::SessaoDemo sessao(arquivo);
         auto* form = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
         U_Entidade2_Detalhe::F_Entidade2_Detalhe = form;
         form->PreparaDetalhe(6701, false);
@@ -48,11 +43,10 @@ TEST(Entidade2DetalheEndToEnd, AnEditedFieldIsCommittedAndTheOtherColumnsStayAsT
         q.FieldByName("FANTASIA").SetAsString("PANTANAL ATACADISTA");
         q.Post();
         q.ApplyUpdates();
-        dados.Database1.Commit();
+        sessao.Dados().Database1.Commit();
         q.CommitUpdates();
         form->Free();
         EXPECT_EQ(U_Entidade2_Detalhe::F_Entidade2_Detalhe, nullptr);
-        U_DataModule_Library::DataModule_Library = nullptr;
     }
     QStringList depois = Linha(arquivo, 6701);
     ASSERT_EQ(depois.size(), antes.size());

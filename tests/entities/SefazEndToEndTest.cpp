@@ -7,8 +7,7 @@
 #include <QTemporaryDir>
 
 #include "SefazFixture.h"
-#include "host/HostDatabase.h"
-#include "host/dbpackages/Logon.h"
+#include "SessaoDemo.h"
 #include "platform/db/NativeStatement.h"
 
 namespace {
@@ -21,32 +20,27 @@ TEST(SefazEndToEnd, CommittedAnswerIsReadBackAndReusedTheSameDay) {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
     {
-        host::HostDatabase database(arquivo);
-        db::Connection& conexao = database.Connection();
-        host::dbpackages::Logon::SetSessionUser(conexao, QStringLiteral("DEMO"));
+        entidadestest::SessaoDemo sessao(arquivo);
+        db::Connection& conexao = sessao.Conexao();
         conexao.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
         db::Params p;
         p.Add(QStringLiteral("P"), manager.Port());
         conexao.Execute(QStringLiteral("UPDATE TARVO_NFE.PARAMETROS SET EDOC_HOST = 'http://127.0.0.1', EDOC_PORTA = :P "
                                        "WHERE CODIGO_EMPRESA = 1"),
                         p);
-        U_DataModule_Library::TDataModule_Library dados;
-        dados.Database1.Attach(conexao);
-        U_DataModule_Library::DataModule_Library = &dados;
         {
             U_SEFAZ::TF_SEFAZ form;
             conexao.StartTransaction();
             EXPECT_EQ(form.ConsultaCNPJ(1, QStringLiteral("11222333000181"), QStringLiteral("MT")), 0);
             conexao.Commit();
         }
-        U_DataModule_Library::DataModule_Library = nullptr;
     }
     ASSERT_EQ(manager.Requests().size(), 1u);
     EXPECT_EQ(manager.Requests()[0].Header("grupo"), "DEMO") << "the demo company's parameters";
     EXPECT_EQ(manager.Requests()[0].Header("Authorization"), "Basic " + QByteArray("demo:demo").toBase64());
 
-    host::HostDatabase outra(arquivo);
-    db::Connection& conexao = outra.Connection();
+    entidadestest::SessaoDemo outra(arquivo);
+    db::Connection& conexao = outra.Conexao();
     {
         db::NativeStatement st(conexao, R"(SELECT XML, DATA FROM "TARVO.CACHE_CADASTRO"
                                             WHERE CNPJ = '11222333000181' AND UF = 'MT')");
@@ -54,17 +48,12 @@ TEST(SefazEndToEnd, CommittedAnswerIsReadBackAndReusedTheSameDay) {
         EXPECT_EQ(st.ColumnValue(0).AsString(), Ativo());
         EXPECT_FALSE(st.ColumnValue(1).IsNull()) << "the moment of insertion";
     }
-    host::dbpackages::Logon::SetSessionUser(conexao, QStringLiteral("DEMO"));
     conexao.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
-    U_DataModule_Library::TDataModule_Library dados;
-    dados.Database1.Attach(conexao);
-    U_DataModule_Library::DataModule_Library = &dados;
     {
         U_SEFAZ::TF_SEFAZ form;
         EXPECT_EQ(form.ConsultaCNPJ(1, QStringLiteral("11222333000181"), QStringLiteral("MT")), 0);
         EXPECT_EQ(form.XMLCadastro.Nome, QStringLiteral("ACOUGUE SAO JOAO LTDA"));
     }
-    U_DataModule_Library::DataModule_Library = nullptr;
     EXPECT_EQ(manager.Requests().size(), 1u) << "the second consultation asks nothing";
 }
 

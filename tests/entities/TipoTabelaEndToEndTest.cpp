@@ -5,10 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include "SessaoDemo.h"
 #include "entities/U_Tipo_Tabela.h"
-#include "framework/U_DataModule_Library.h"
-#include "host/HostDatabase.h"
-#include "host/dbpackages/Logon.h"
 #include "platform/db/NativeStatement.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -20,11 +18,7 @@ TEST(TipoTabelaEndToEnd, AddedAndChangedTypesAreReadBackByAnotherConnection) {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
     {
-        host::HostDatabase database(arquivo);
-        host::dbpackages::Logon::SetSessionUser(database.Connection(), QStringLiteral("DEMO"));
-        U_DataModule_Library::TDataModule_Library dados;
-        dados.Database1.Attach(database.Connection());
-        U_DataModule_Library::DataModule_Library = &dados;
+        entidadestest::SessaoDemo sessao(arquivo);
         {
             auto* lista = new U_Tipo_Tabela::TF_Tipo_Tabela;
             ui::FormDriver(*lista).Show();
@@ -44,7 +38,6 @@ TEST(TipoTabelaEndToEnd, AddedAndChangedTypesAreReadBackByAnotherConnection) {
             lista->B_Altera->Click();
             lista->Free();
         }
-        U_DataModule_Library::DataModule_Library = nullptr;
     }
     db::Connection outra;
     outra.Open(arquivo);

@@ -2,14 +2,13 @@
 // CumbrelQuebral, Sorvanha, Murivel) on a screen of the test's own: their frames
 // and footers, the footer exceptions, date rules and fixed texts, Murivel's page,
 // and their batch stamps run on SQLite.
-#include "TelaFalsa.h"
+#include "PaginaCheiaFixture.h"
 #include "U_CertificadoConvencoes.h"
 #include "U_ImpressaoCertificadoSanitarioCumbrelQuebral.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel_Rosteiro.h"
 #include "U_Impressao_Certificado_Sanitario_Murivel.h"
 #include "U_Impressao_Certificado_Sanitario_Sorvanha.h"
 #include "platform/db/Params.h"
-#include "platform/db/oracle/OracleDialect.h"
 #include "platform/print/Document.h"
 
 namespace certificadofixture {
@@ -25,32 +24,14 @@ using U_CertificadoConvencoes::Peso;
 
 const QString kX = QString(120, u'x');
 
-class TelaCheia : public TelaFalsa {
-public:
-    using TelaFalsa::TelaFalsa;
-    QString EdtSIF() const override { return sifDigitado; }
-    QString sifDigitado;
-};
-
-class PaginaCheiaMembrosTest : public CertificadoFixture {
+class PaginaCheiaMembrosTest : public PaginaCheiaFixture {
 protected:
-    PaginaCheiaMembrosTest() {
-        db.Exec(QStringLiteral("ALTER TABLE RELATORIO_TESTE ADD COLUMN SEQUENCIAL_PEDIDO NUMBER;"
-                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN SEQUENCIAL_PRODUTO NUMBER;"
-                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN OBSERVACAO_CERTIFICADO VARCHAR2(2000);"
-                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN DATA_EMISSAO DATE DEFAULT 45000;"
-                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN CODIGO_EMPRESA NUMBER DEFAULT 1;"
-                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN PLACAS VARCHAR2(20) DEFAULT 'ABC1234/XYZ9876';"
-                               "CREATE TABLE VERIFICA_TESTE (IMPRIME_DADOS_CERTIFICADO NUMBER);"
-                               "INSERT INTO VERIFICA_TESTE VALUES (0);"));
-        db.SetDialect(std::make_shared<oracle::OracleDialect>());
-        auto cheia = std::make_unique<TelaCheia>(db.Connection());
-        telaCheia = cheia.get();
-        tela = std::move(cheia);
-        tela->rd1.SetSaida(saida);
+    PaginaCheiaMembrosTest()
+        : PaginaCheiaFixture(QStringLiteral("ALTER TABLE RELATORIO_TESTE ADD COLUMN CODIGO_EMPRESA NUMBER DEFAULT 1;"
+                                            "CREATE TABLE VERIFICA_TESTE (IMPRIME_DADOS_CERTIFICADO NUMBER);"
+                                            "INSERT INTO VERIFICA_TESTE VALUES (0);")) {
         tela->rd1.TamanhoQteLinhas = 57;
         tela->rd1.TamanhoQteColunas = 160;
-        tela->QuantidadeRegistros = 1;
         tela->verifica.SQL().Add(QStringLiteral("SELECT IMPRIME_DADOS_CERTIFICADO FROM VERIFICA_TESTE"));
     }
 
@@ -72,12 +53,6 @@ protected:
         tela->verifica.Open();
         return Imprime(layout);
     }
-
-    void ConfereFaixa(int de, int ate, int coluna, const QString& texto, int pagina = 1) {
-        for (int l = de; l <= ate; ++l) EXPECT_EQ(At(l, coluna, pagina), texto) << "page " << pagina << " line " << l;
-    }
-
-    TelaCheia* telaCheia = nullptr;
 };
 
 // One page with a one-line observation: rows from 20, filler to 34, the slice on

@@ -3,13 +3,12 @@
 // where the observation goes, page breaks with their own totals, the footer's
 // sources and the per-row batch stamp.
 #include "Rotinas.h"
-#include "TelaFalsa.h"
+#include "PaginaCheiaFixture.h"
 #include "U_CertificadoConvencoes.h"
 #include "U_CertificadoPaginaCheia.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel_Perudal.h"
 #include "platform/db/Params.h"
-#include "platform/db/oracle/OracleDialect.h"
 
 namespace certificadofixture {
 namespace {
@@ -30,29 +29,11 @@ QString Observacao(int tamanho) {
     return texto;
 }
 
-class TelaCheia : public TelaFalsa {
-public:
-    using TelaFalsa::TelaFalsa;
-    QString EdtSIF() const override { return sifDigitado; }
-    QString sifDigitado;
-};
-
-class PaginaCheiaTest : public CertificadoFixture {
+class PaginaCheiaTest : public PaginaCheiaFixture {
 protected:
     PaginaCheiaTest() {
-        db.Exec(QStringLiteral("ALTER TABLE RELATORIO_TESTE ADD COLUMN SEQUENCIAL_PEDIDO NUMBER;"
-                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN SEQUENCIAL_PRODUTO NUMBER;"
-                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN OBSERVACAO_CERTIFICADO VARCHAR2(2000);"
-                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN DATA_EMISSAO DATE DEFAULT 45000;"
-                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN PLACAS VARCHAR2(20) DEFAULT 'ABC1234/XYZ9876';"));
-        db.SetDialect(std::make_shared<oracle::OracleDialect>());
-        auto cheia = std::make_unique<TelaCheia>(db.Connection());
-        telaCheia = cheia.get();
-        tela = std::move(cheia);
-        tela->rd1.SetSaida(saida);
         tela->rd1.TamanhoQteLinhas = 50;
         tela->rd1.TamanhoQteColunas = 153;
-        tela->QuantidadeRegistros = 1;
     }
 
     // An order of products of one kind and `linhas` report rows of it carrying
@@ -63,13 +44,6 @@ protected:
             Linha(n, {{"SEQUENCIAL_PEDIDO", pedido}, {"SEQUENCIAL_PRODUTO", n}, {"OBSERVACAO_CERTIFICADO", observacao}});
         return pedido;
     }
-
-    // The lines of a page at a column, from..to, that hold `texto`.
-    void ConfereFaixa(int de, int ate, int coluna, const QString& texto, int pagina = 1) {
-        for (int l = de; l <= ate; ++l) EXPECT_EQ(At(l, coluna, pagina), texto) << "page " << pagina << " line " << l;
-    }
-
-    TelaCheia* telaCheia = nullptr;
 };
 
 // R from the observation's length: the filler runs down to E, the slices fill

@@ -3,14 +3,13 @@
 // each kind, where the rows, filler lines and observation go, the footer's
 // sources, the page Falquim sets, and the one batch stamp of the first row.
 #include "Rotinas.h"
-#include "TelaFalsa.h"
+#include "PaginaCheiaFixture.h"
 #include "U_CertificadoConvencoes.h"
 #include "U_ImpressaoGuiaTransitoCumbrelQuebral.h"
 #include "U_Impressao_Guia_Transito_Cumbrel.h"
 #include "U_Impressao_Guia_Transito_Cumbrel_Perudal.h"
 #include "U_Impressao_Guia_Transito_Falquim.h"
 #include "platform/db/Params.h"
-#include "platform/db/oracle/OracleDialect.h"
 
 namespace certificadofixture {
 namespace {
@@ -31,29 +30,9 @@ QString Observacao(int tamanho, int largura) {
     return texto;
 }
 
-class TelaGuia : public TelaFalsa {
-public:
-    using TelaFalsa::TelaFalsa;
-    QString EdtSIF() const override { return sifDigitado; }
-    QString sifDigitado;
-};
-
-class GuiasPaginaCheiaTest : public CertificadoFixture {
+class GuiasPaginaCheiaTest : public PaginaCheiaFixture {
 protected:
-    GuiasPaginaCheiaTest() {
-        db.Exec(QStringLiteral("ALTER TABLE RELATORIO_TESTE ADD COLUMN SEQUENCIAL_PEDIDO NUMBER;"
-                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN SEQUENCIAL_PRODUTO NUMBER;"
-                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN OBSERVACAO_CERTIFICADO VARCHAR2(2000);"
-                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN DATA_EMISSAO DATE DEFAULT 45000;"
-                               "ALTER TABLE RELATORIO_TESTE ADD COLUMN PLACAS VARCHAR2(20) DEFAULT 'ABC1234/XYZ9876';"));
-        db.SetDialect(std::make_shared<oracle::OracleDialect>());
-        auto guia = std::make_unique<TelaGuia>(db.Connection());
-        telaGuia = guia.get();
-        tela = std::move(guia);
-        tela->rd1.SetSaida(saida);
-        PaginaDoHost();
-        tela->QuantidadeRegistros = 1;
-    }
+    GuiasPaginaCheiaTest() { PaginaDoHost(); }
 
     // An order of one kind (-1: no flag, 2: both kinds) and `linhas` report rows
     // of it carrying `observacao`; returns the order.
@@ -74,11 +53,6 @@ protected:
         tela->rd1.TamanhoQteLPP = print::TamanhoLPP::Seis;
     }
 
-    void ConfereFaixa(int de, int ate, int coluna, const QString& texto, int pagina = 1) {
-        for (int l = de; l <= ate; ++l) EXPECT_EQ(At(l, coluna, pagina), texto) << "page " << pagina << " line " << l;
-    }
-
-    TelaGuia* telaGuia = nullptr;
 };
 
 // Each member and kind: the item area, the row's four columns, the filler down
@@ -233,7 +207,7 @@ TEST_F(GuiasPaginaCheiaTest, FooterItemsAndTheirSources) {
     tela->horaLacre = 0.75;
     tela->dataEmissao = 45400;
     tela->remetente = QStringLiteral("REMETENTE DIGITADO");
-    telaGuia->sifDigitado = QStringLiteral("55");
+    telaCheia->sifDigitado = QStringLiteral("55");
     const struct {
         int linha, coluna;
         const char* texto;
