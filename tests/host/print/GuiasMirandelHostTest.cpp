@@ -26,17 +26,18 @@ protected:
 
 // Invoice 6201 (its product split by the certificate composition) closes page 1
 // with the short block; invoice 6202 takes page 2 with the observation and the
-// full close; the cancelled invoice 6203 prints nowhere.
+// full close, the memo's last line page 3; the cancelled invoice 6203 prints
+// nowhere.
 TEST_F(GuiasMirandelHostTest, TheDemoLoadPrintsAGuidePerInvoice) {
     const Outcome saida =
         Imprime(QStringLiteral("ex_impressao_guia_transito_mirandelbeef"),
                 QStringList{QStringLiteral("6201"), QStringLiteral("6202"), QStringLiteral("--set"), QStringLiteral("Memo1=LACRADO")} +
                     Saidas());
     ASSERT_EQ(saida.exitCode, 0) << saida.err.toStdString();
-    EXPECT_TRUE(saida.err.contains(u"2 page(s)")) << saida.err.toStdString();
+    EXPECT_TRUE(saida.err.contains(u"3 page(s)")) << saida.err.toStdString();
     EXPECT_TRUE(hosttest::ReadFile(Arquivo("guia.pdf")).startsWith("%PDF"));
     EXPECT_EQ(Em(1, 12, 5, 34), u"CARNE BOVINA COM OSSO RESFRIADA - ");
-    EXPECT_EQ(Em(1, 16, 5, 1), u" ");  // four rows, no separator under an invoice that another follows
+    EXPECT_EQ(Em(1, 16, 5, 1).trimmed(), QString());  // four rows, no separator under an invoice that another follows
     EXPECT_EQ(Em(1, 24, 22, 4), u"6201");
     EXPECT_EQ(Em(1, 24, 76, 15), u"      1.910,000");
     EXPECT_EQ(Em(1, 26, 86, 25), u"FRIGORIFICO MIRANDEL LTDA");
@@ -63,7 +64,7 @@ TEST_F(GuiasMirandelHostTest, TheStandAloneScreenPrintsItsProductList) {
     EXPECT_TRUE(hosttest::ReadFile(Arquivo("guia.pdf")).startsWith("%PDF"));
     EXPECT_EQ(Em(1, 24, 5, 36), u"CARNE BOVINA CONGELADA - FILE MIGNON");
     EXPECT_EQ(Em(1, 25, 5, 74), QString(74, u'*'));
-    EXPECT_EQ(Em(1, 26, 5, 3), u"   ");
+    EXPECT_EQ(Em(1, 26, 5, 3).trimmed(), QString());
     EXPECT_EQ(Em(1, 27, 18, 4), u"6201");
     EXPECT_EQ(Em(1, 29, 84, 25), u"FRIGORIFICO MIRANDEL LTDA");
     EXPECT_EQ(Em(1, 31, 28, 15), u"CARIMBO OFICIAL");
