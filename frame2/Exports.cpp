@@ -37,6 +37,8 @@
 #include "U_Impressao_Guia_Transito_Falquim.h"
 #include "U_Impressao_Guia_Transito_Lorvento.h"
 #include "U_Impressao_Guia_Transito_LorventoNorte.h"
+#include "U_Impressao_Guia_Transito_Mirandel.h"
+#include "U_Impressao_Guia_Transito_Avulso_Mirandel.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "frame2/Ventrel_2.h"
 #include "host/abi/Abi.h"
@@ -162,6 +164,12 @@ TARVO_EXPORT void ex_impressao_guia_transito_lorvento(hostabi::TF_CertificadoIns
 }
 TARVO_EXPORT void ex_impressao_guia_transito_lorventonorte(hostabi::TF_CertificadoInspecao* tela) {
     U_Impressao_Guia_Transito_LorventoNorte::impressao_guia_transito_lorventonorte(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_mirandelbeef(hostabi::TF_CertificadoInspecao* tela) {
+    U_Impressao_Guia_Transito_Mirandel::impressao_guia_transito_mirandelbeef(*tela);
+}
+TARVO_EXPORT void ex_impressao_guia_transito_avulso_mirandel(hostabi::TF_CertificadoInspecaoAvulsa* tela) {
+    U_Impressao_Guia_Transito_Avulso_Mirandel::impressao_guia_transito_avulso_mirandel(*tela);
 }
 
 // Form openers: the first argument is ignored.

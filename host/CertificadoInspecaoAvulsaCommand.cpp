@@ -27,7 +27,8 @@ void Imprime(TF_CertificadoInspecaoAvulsa& tela, const QString& exportacao) {
 }  // namespace
 
 bool ExportTelaCertificadoAvulsa(const QString& exportacao) {
-    return exportacao == u"ex_impressao_certificado_sanitario_avulso_mirandel";
+    return exportacao == u"ex_impressao_certificado_sanitario_avulso_mirandel" ||
+           exportacao == u"ex_impressao_guia_transito_avulso_mirandel";
 }
 
 int PrintStandAloneCertificateScreen(const Corrida& c, QTextStream& out, QTextStream& err) {

@@ -46,7 +46,7 @@ const std::vector<FormularioCertificado>& Formularios() {
         {QStringLiteral("ex_impressao_guia_transito_lorvento"),                 2, 50, 136, r},
         {QStringLiteral("ex_impressao_guia_transito_lorventonorte"),            2, 50, 136, r},
         {QStringLiteral("ex_impressao_guia_transito_falquim"),                  1, 44, 136, r},
-        {QStringLiteral("ex_impressao_guia_transito_mirandelbeef"),             2, 50,  92, r},
+        {QStringLiteral("ex_impressao_guia_transito_mirandelbeef"),             2, 50, 136, r},
         {QStringLiteral("ex_impressao_guia_transito_varnique"),                 2, 50, 136, r},
         {QStringLiteral("ex_impressao_guia_transito_cumbrel"),                  1, 51, 153, r},
         {QStringLiteral("ex_impressao_guia_transito_cumbrel_perudal"),          1, 51, 153, r},

@@ -2,6 +2,7 @@
 
 #include "U_CertificadoConvencoes.h"
 #include "U_CertificadoInspecao.h"
+#include "framework/U_TARVO.h"
 #include "host/abi/TF_CertificadoInspecao.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -140,6 +141,15 @@ const QStringList& CabecaRelatorio() { return kCabeca; }
 const QStringList& SelecaoRelatorio() { return kSelecao; }
 const QStringList& MedidasRelatorio() { return kMedidas; }
 const QStringList& TabelasRelatorio() { return kTabelas; }
+
+void PedidosSelecionados(hostabi::TF_CertificadoInspecao& tela) {
+    U_TARVO::ApagaClausulaIn(0);
+    hostabi::GradeSelecao& grade = tela.DBGrid2();
+    for (int i = 0; i < grade.SelectedCount(); ++i) {
+        grade.GotoSelected(i);
+        U_TARVO::InsereClausulaIn(0, tela.Q_Pedidos().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
+    }
+}
 
 void AbreRelatorio(db::Query& relatorio, const QStringList& sql) {
     relatorio.Close();

@@ -22,8 +22,9 @@ namespace U_CertificadoPorNota {
 
 // The statements as the layouts give them to Q_Relatorio: one row per product
 // (and composition entry) of each invoice in state 'G' or 'I' of the orders
-// under key 0, invoice by invoice, products in code order. Mirandel's adds the
-// order's certificate observation and each invoice's row count QTDE_ITEM_NOTA.
+// under key 0, invoice by invoice, products in code order. LorventoNorte's is
+// also the Mirandel transit guide's; Mirandel's adds the order's certificate
+// observation and each invoice's row count QTDE_ITEM_NOTA.
 const QStringList& RelatorioLorventoNorte();
 const QStringList& RelatorioMirandel();
 // The parts of those statements other statements of the same form are built
@@ -34,6 +35,10 @@ const QStringList& CabecaRelatorio();
 const QStringList& SelecaoRelatorio();
 const QStringList& MedidasRelatorio();
 const QStringList& TabelasRelatorio();
+// Key 0 holds the orders picked in the screen's orders grid, in the order they
+// were picked; the rows are the connection's own and stand in whatever
+// transaction it holds.
+void PedidosSelecionados(hostabi::TF_CertificadoInspecao& tela);
 // Q_Relatorio closed, given `sql` and opened; it stays open on it after the run.
 void AbreRelatorio(db::Query& relatorio, const QStringList& sql);
 

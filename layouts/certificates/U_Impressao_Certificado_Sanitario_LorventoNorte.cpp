@@ -1,10 +1,7 @@
 #include "U_Impressao_Certificado_Sanitario_LorventoNorte.h"
 
-#include <QVariant>
-
 #include "U_CertificadoPorNota.h"
 #include "framework/Rotinas.h"
-#include "framework/U_TARVO.h"
 #include "host/abi/TF_CertificadoInspecao.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -25,21 +22,10 @@ const U_Posicoes::Tabela kRodape{
 
 constexpr std::array<int, 3> kLimiares{1, 126, 253};
 
-// Key 0 holds the orders picked in the grid, in the order they were picked; the
-// rows are the connection's own and stand in whatever transaction it holds.
-void PedidosSelecionados(hostabi::TF_CertificadoInspecao& tela) {
-    U_TARVO::ApagaClausulaIn(0);
-    hostabi::GradeSelecao& grade = tela.DBGrid2();
-    for (int i = 0; i < grade.SelectedCount(); ++i) {
-        grade.GotoSelected(i);
-        U_TARVO::InsereClausulaIn(0, tela.Q_Pedidos().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
-    }
-}
-
 }  // namespace
 
 void impressao_certificado_sanitario_lorventonorte(hostabi::TF_CertificadoInspecao& tela) {
-    PedidosSelecionados(tela);
+    U_CertificadoPorNota::PedidosSelecionados(tela);
     U_CertificadoPorNota::AbreRelatorio(tela.Q_Relatorio(), U_CertificadoPorNota::RelatorioLorventoNorte());
     U_CertificadoPorNota::Corrida corrida(tela, kRodape, {});
     U_CertificadoQuadroItens::Quadro& quadro = corrida.quadro;

@@ -171,6 +171,8 @@ const std::vector<ExpectedExports>& Expected() {
             "ex_impressao_guia_transito_falquim",
             "ex_impressao_guia_transito_lorvento",
             "ex_impressao_guia_transito_lorventonorte",
+            "ex_impressao_guia_transito_mirandelbeef",
+            "ex_impressao_guia_transito_avulso_mirandel",
             "Ex_F_OrdemVendaExportacao",
             "Ex_F_ParametroExportacao",
         }},

@@ -168,8 +168,6 @@ TEST_F(CertificadoHostTest, WhatTheScreenOrTheLibraryLacksIsRefusedBeforeAnythin
         int codigo;
         const char* mensagem;
     } casos[] = {
-        {{QStringLiteral("ex_impressao_guia_transito_mirandelbeef"), QStringLiteral("2601")}, 4,
-         "has no export ex_impressao_guia_transito_mirandelbeef"},
         {{QStringLiteral("ex_impressao_nota_saida_cumbrel"), QStringLiteral("2601")}, 2, "not an export that prints certificates"},
         {{QStringLiteral("ex_impressao_certificado_sanitario_quelvar"), QStringLiteral("2601"), QStringLiteral("--set"),
           QStringLiteral("edNada=1")},
@@ -183,6 +181,18 @@ TEST_F(CertificadoHostTest, WhatTheScreenOrTheLibraryLacksIsRefusedBeforeAnythin
         EXPECT_EQ(e.exitCode, c.codigo) << e.err.toStdString();
         EXPECT_TRUE(e.err.contains(QString::fromLatin1(c.mensagem))) << e.err.toStdString();
     }
+
+    // A library folder whose Ventrel_2 is older than the host's table (Ventrel_3's
+    // file stands in for it): the guide it lacks is refused as well.
+    const QString bin = QStringLiteral(TARVO_BINARY_DIR "/bin/");
+    ASSERT_TRUE(QFile::copy(bin + QStringLiteral("libVentrel_3.so"), Arquivo("libVentrel_2.so")));
+    const Outcome e = hosttest::Program(
+        QStringLiteral("tarvo-host"),
+        {QStringLiteral("print"), QStringLiteral("--lib"), QStringLiteral("Ventrel_2"),
+         QStringLiteral("ex_impressao_guia_transito_mirandelbeef"), QStringLiteral("2601")},
+        {}, {QStringLiteral("TARVO_DATABASE_PATH=") + Banco(), QStringLiteral("TARVO_LIBRARIES_FOLDER=") + pasta.path()});
+    EXPECT_EQ(e.exitCode, 4) << e.err.toStdString();
+    EXPECT_TRUE(e.err.contains(u"has no export ex_impressao_guia_transito_mirandelbeef")) << e.err.toStdString();
     EXPECT_EQ(Carimbos(), QStringLiteral("- - -"));
 }
 

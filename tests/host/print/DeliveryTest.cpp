@@ -270,6 +270,10 @@ QString DemoKey(const QString& exportName) {
     // their demo load.
     if (exportName.endsWith(u"guia_transito_lorvento") || exportName.endsWith(u"guia_transito_lorventonorte"))
         return QStringLiteral("6301");
+    // The Mirandel guides: the orders of their demo load (the stand-alone guide
+    // prints the stand-alone screen's products and reads no order).
+    if (exportName.endsWith(u"guia_transito_mirandelbeef") || exportName.endsWith(u"guia_transito_avulso_mirandel"))
+        return QStringLiteral("6201");
     if (QString(exportName).remove(u'_').contains(u"certificadosanitario", Qt::CaseInsensitive)) return QStringLiteral("2601");
     if (QString(exportName).remove(u'_').contains(u"guiatransito", Qt::CaseInsensitive)) return QStringLiteral("2601");
     return QStringLiteral("1");

@@ -17,30 +17,6 @@ const auto kNorte = U_Impressao_Guia_Transito_LorventoNorte::impressao_guia_tran
 
 QString Xs(int n) { return QString(n, u'X'); }
 
-// A memo control that shows its text in lines of at most 70 characters, as the
-// screen's control wraps it.
-class MemoQuebrado : public hostabi::MemoTela {
-public:
-    QString texto;
-    QString Text() const override { return texto; }
-    QStringList Lines() const override {
-        QStringList linhas;
-        if (texto.isEmpty()) return linhas;
-        for (const QString& parte : texto.split(QStringLiteral("\r\n"))) {
-            for (qsizetype i = 0; i < parte.size(); i += 70) linhas << parte.mid(i, 70);
-            if (parte.isEmpty()) linhas << QString();
-        }
-        return linhas;
-    }
-    void SetText(const QString& t) override { texto = t; }
-    void DeleteLine(int i) override {
-        QStringList linhas = Lines();
-        if (i < 0 || i >= linhas.size()) return;
-        linhas.removeAt(i);
-        texto = linhas.join(QStringLiteral("\r\n"));
-    }
-};
-
 class TelaLorvento : public TelaFalsa {
 public:
     using TelaFalsa::TelaFalsa;
