@@ -4,6 +4,7 @@
 #include "host/dbpackages/Cnpj.h"
 #include "host/dbpackages/ContaContabilCliente.h"
 #include "host/dbpackages/FinanceiroFuncoes.h"
+#include "host/dbpackages/FormataDocumento.h"
 #include "host/dbpackages/FormataRgInscricao.h"
 #include "host/dbpackages/FiscalEntrada.h"
 #include "host/dbpackages/FiscalSaida.h"
@@ -53,6 +54,7 @@ void RegisterAll(db::Connection& connection) {
     ContaContabilCliente::Register(connection);
     Posicao::Register(connection);
     SoNumero::Register(connection);
+    FormataDocumento::Register(connection);
     PKG_NOTA_SAIDA::Register(connection);
     TARVO_FRO::Register(connection);
 }

@@ -5,6 +5,7 @@
 
 #include "HostRoutinesFixture.h"
 #include "host/dbpackages/Cnpj.h"
+#include "host/dbpackages/FormataDocumento.h"
 
 namespace {
 
@@ -31,6 +32,28 @@ TEST_F(ClientRoutines, CnpjAnswersNForAnInvalidNumberInTheClientFormsQuery) {
     EXPECT_EQ(Value(valido, {{QStringLiteral("cnpj"), QStringLiteral("27.027.027/0001-24")}}).AsString(), u"S");
     EXPECT_EQ(Value(valido, {{QStringLiteral("cnpj"), QStringLiteral("27.027.027/0001-25")}}).AsString(), u"N");
     EXPECT_EQ(Value(valido, {{QStringLiteral("cnpj"), db::Value()}}).AsString(), u"N");
+}
+
+TEST_F(ClientRoutines, DocumentsFormattedByTheirMasks) {
+    const QString cnpj = QStringLiteral("SELECT tarvo.formata_cnpj(:d) FROM dual");
+    const QString cpf = QStringLiteral("SELECT tarvo.formata_cpf(:d) FROM dual");
+    const struct {
+        const char* documento;
+        const char* cnpj;
+        const char* cpf;
+    } casos[] = {
+        {"27027027000124", "27.027.027/0001-24", "27027027000124"},
+        {"27.027.027/0001-24", "27.027.027/0001-24", "27.027.027/0001-24"},
+        {"12345678909", "12345678909", "123.456.789-09"},
+        {"123.456.789-09", "123.456.789-09", "123.456.789-09"},
+        {"EXTERIOR", "EXTERIOR", "EXTERIOR"},
+    };
+    for (const auto& c : casos) {
+        const hostroutines::Binds d{{QStringLiteral("d"), QString::fromLatin1(c.documento)}};
+        EXPECT_EQ(Value(cnpj, d).AsString(), QString::fromLatin1(c.cnpj)) << c.documento;
+        EXPECT_EQ(Value(cpf, d).AsString(), QString::fromLatin1(c.cpf)) << c.documento;
+    }
+    EXPECT_TRUE(host::dbpackages::FormataDocumento::Cnpj(db::Value()).IsNull());
 }
 
 TEST_F(ClientRoutines, RefusedInspectionNumbersOfAProductLine) {
