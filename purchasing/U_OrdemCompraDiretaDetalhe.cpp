@@ -12,6 +12,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Dialogs.h"
 #include "purchasing/U_OrdemCompraDireta.h"
+#include "purchasing/U_OrdemCompraDiretaRegras.h"
 
 namespace U_OrdemCompraDiretaDetalhe {
 
@@ -31,6 +32,12 @@ const char* const kSemPrevisao =
     "OPERAÇÃO NÃO PERMITIDA! É obrigatório preencher a Previsão de Entrega da Ordem de Compra. Por favor verifique.";
 const char* const kSemItens =
     "OPERAÇÃO NÃO PERMITIDA! É obrigatório informar o(s) Iten(s) da Ordem de Compra. Por favor verifique.";
+const char* const kSemPrazoParcelas =
+    "ATENÇÃO! É necessário informar o Prazo de Entrega na aba Entrega antes de Gerar as Parcelas Pagamento. Por favor "
+    "verifique.";
+const char* const kDadosIncompletos =
+    "Não é possível utilizar essa Forma de Pagamento porque o Fornecedor %s está com a Preferência de Pagamento e Dados "
+    "Bancários incompletos! Por favor, preencha essas informações no Cadastro da Entidade / Fornecedor para prosseguir!";
 
 // The items of the order with their totals; the order's freight and the
 // commercial discount and addition computed by CalculaTotais come in as
@@ -73,6 +80,36 @@ const QString kSqlParcelas = QStringLiteral(
     "   AND P.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
     "   AND P.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
     " ORDER BY P.DATA_VENCIMENTO");
+
+// The conditions offered to the order's supplier: those of every supplier and his
+// own, each with at least one item in a known payment form.
+const QString kSqlListaCondicoes = QStringLiteral(
+    "SELECT DISTINCT C.ID_CONDICAO_PAGAMENTO_COMPRA, C.DESCRICAO_CONDICAO_PAGAMENTO, C.DESCONTO, C.CODIGO_FORNECEDOR\n"
+    "  FROM TARVO_MAT.CONDICAO_PAGAMENTO_COMPRA C, TARVO_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM I,\n"
+    "       TARVO_MAT.FORMA_PAGAMENTO F\n"
+    " WHERE I.ID_CONDICAO_PAGAMENTO_COMPRA = C.ID_CONDICAO_PAGAMENTO_COMPRA\n"
+    "   AND F.CODIGO_FORMA_PAGAMENTO = I.CODIGO_FORMA_PAGAMENTO\n"
+    "   AND (C.CODIGO_FORNECEDOR IS NULL OR C.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)\n"
+    " ORDER BY C.DESCRICAO_CONDICAO_PAGAMENTO");
+
+// The supplier's payment rows the installment's payment form is chosen from
+// (result column 15, SEQUENCIAL), and the chosen row read back by its key.
+const QString kSqlPesquisaDadosPagamento = QStringLiteral(
+    "SELECT V.FORMA_PAGAMENTO \"Forma Pagamento\", V.CODIGO_BANCO \"Banco\", V.AGENCIA \"Agência\",\n"
+    "       V.DIGITO_AGENCIA \"Dígito Agência\", V.CONTA \"Conta\", V.DIGITO_CONTA \"Dígito Conta\",\n"
+    "       V.DESCRICAO_TIPO_CHAVE \"Tipo Chave Pix\", V.CHAVE_PIX \"Chave Pix\", V.FAVORECIDO \"Favorecido\",\n"
+    "       DECODE(V.TIPO_PESSOA, 'F', TARVO.FORMATA_CPF(V.CPF_CNPJ), TARVO.FORMATA_CNPJ(V.CPF_CNPJ)) \"CPF/CNPJ\",\n"
+    "       V.DESCRICAO_TIPO_PESSOA \"Tipo Pessoa\", V.DESCRICAO_TIPO_CONTA \"Tipo\",\n"
+    "       V.DESCRICAO_FORMA_LANCAMENTO \"Forma\", V.DADOS_PAGAMENTOS \"Pagamento\", V.SEQUENCIAL \"Seq.\"\n"
+    "  FROM TARVO_FIN.V_DADOS_FORMA_PAGAMENTO V\n"
+    " WHERE V.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+    " ORDER BY V.SEQUENCIAL");
+const QString kSqlDadosPagamento = QStringLiteral(
+    "SELECT CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA, DIGITO_CONTA, TIPO_CONTA, TIPO_CHAVE, CHAVE_PIX,\n"
+    "       FORMA_LANCAMENTO, FORMA_PAGAMENTO, DADOS_PAGAMENTOS\n"
+    "  FROM TARVO_FIN.V_DADOS_FORMA_PAGAMENTO\n"
+    " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+    "   AND SEQUENCIAL = :SEQUENCIAL");
 
 const QString kSqlTipos = QStringLiteral(
     "SELECT 'P' CODIGO, '%' DESCRICAO FROM DUAL UNION ALL SELECT 'V' CODIGO, '$' DESCRICAO FROM DUAL");
@@ -209,8 +246,12 @@ const ui::FormTable& Componentes() {
         Total("txtTotalGeral", "TOTAL_GERAL", "Total Compra"),
         Aba("tabCondicoesComerciais", "Condições Comerciais"),
         {.name = "pnlComercial", .kind = ui::Kind::Panel, .parent = "tabCondicoesComerciais", .fieldColumns = 2},
+        {.name = "cmbPrazoPagamento", .kind = ui::Kind::DBLookupComboBox, .parent = "pnlComercial",
+         .caption = "Prazo Pagamento", .source = kFonte, .field = "ID_CONDICAO_PAGAMENTO_COMPRA", .width = 30,
+         .lookup = {.source = "dsListaCondicaoPagamento", .keyField = "ID_CONDICAO_PAGAMENTO_COMPRA",
+                    .listFields = {"DESCRICAO_CONDICAO_PAGAMENTO"}}},
         {.name = "edtDesconto", .kind = ui::Kind::DBCurrencyEdit, .parent = "pnlComercial", .caption = "Desconto",
-         .source = kFonte, .field = "DESCONTO", .width = 12},
+         .source = kFonte, .field = "DESCONTO", .width = 12, .newRow = true},
         {.name = "cmbTipoDesconto", .kind = ui::Kind::DBLookupComboBox, .parent = "pnlComercial", .source = kFonte,
          .field = "TIPO_DESCONTO", .width = 4,
          .lookup = {.source = "dsTipoAcrescimoDesconto", .keyField = "CODIGO", .listFields = {"DESCRICAO"}}},
@@ -229,7 +270,10 @@ const ui::FormTable& Componentes() {
          .arrange = ui::Arrange::Column, .stretch = true},
         {.name = "cxGridParcelasDBTV", .kind = ui::Kind::DBGrid, .parent = "gbParcelas", .source = "dsCondicaoPagamento",
          .readOnly = true,
-         .columns = {Coluna("DATA_VENCIMENTO", "Data Pagamento", 11), Coluna("FORMA_PAGAMENTO", "Forma Pagamento", 20),
+         .columns = {Coluna("DATA_VENCIMENTO", "Data Pagamento", 11),
+                     // Its text comes only from the supplier's payment data (its button).
+                     {.field = "FORMA_PAGAMENTO", .title = "Forma Pagamento", .width = 20,
+                      .editor = ui::ColumnEditor::ButtonEdit},
                      Coluna("DADOS_PAGAMENTO", "Dados Pagamento", 30),
                      {.field = "VALOR_PARCELA", .title = "Valor Parcela", .width = 14,
                       .editor = ui::ColumnEditor::Currency, .format = kMascara, .readOnly = true,
@@ -338,11 +382,13 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(QObject* owner, db::Dat
     : TCF_DetailGridXE(owner, "TF_OrdemCompraDiretaDetalhe"),
       Q_ItemCompra(Consulta("Q_ItemCompra", kSqlItens)),
       Q_CondicaoPagamento(Consulta("Q_CondicaoPagamento", kSqlParcelas)),
+      Q_ListaCondicaoPagamento(Consulta("Q_ListaCondicaoPagamento", kSqlListaCondicoes)),
       Q_TipoAcrescimoDesconto(Consulta("Q_TipoAcrescimoDesconto", kSqlTipos)),
       Q_ItensOcorencias(Consulta("Q_ItensOcorencias", kSqlOcorrencias)),
       Q_Historico(Consulta("Q_Historico", kSqlHistorico)),
       dsItemCompra(Q_ItemCompra.get()),
       dsCondicaoPagamento(Q_CondicaoPagamento.get()),
+      dsListaCondicaoPagamento(Q_ListaCondicaoPagamento.get()),
       dsTipoAcrescimoDesconto(Q_TipoAcrescimoDesconto.get()),
       dsItensOcorencias(Q_ItensOcorencias.get()),
       dsHistorico(Q_Historico.get()),
@@ -359,6 +405,7 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(QObject* owner, db::Dat
     b.Source(kFonte, &ordem_);
     b.Source(QStringLiteral("dsItemCompra"), &dsItemCompra);
     b.Source(QStringLiteral("dsCondicaoPagamento"), &dsCondicaoPagamento);
+    b.Source(QStringLiteral("dsListaCondicaoPagamento"), &dsListaCondicaoPagamento);
     b.Source(QStringLiteral("dsTipoAcrescimoDesconto"), &dsTipoAcrescimoDesconto);
     b.Source(QStringLiteral("dsEmpresa"), &empresa);
     Tela.Monta(Componentes());
@@ -381,6 +428,9 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(QObject* owner, db::Dat
     get(imgBRCFOOD, "imgBRCFOOD");
     get(cxGridItemDBTV, "cxGridItemDBTV");
     get(cxGridParcelasDBTV, "cxGridParcelasDBTV");
+    get(cmbPrazoPagamento, "cmbPrazoPagamento");
+    get(btnAlteraParcela, "btnAlteraParcela");
+    get(btnGeraParcelas, "btnGeraParcelas");
     get(B_Adiciona, "B_Adiciona");
     get(B_Altera, "B_Altera");
     get(B_Exclui, "B_Exclui");
@@ -416,11 +466,29 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(QObject* owner, db::Dat
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     Q_ItemCompra->AfterInsert = [this](db::DataSet& d) { Q_ItemCompraAfterInsert(d); };
     Q_ItemCompra->AfterOpen = [this](db::DataSet& d) { Q_ItemCompraAfterOpen(d); };
-    Q_CondicaoPagamento->AfterOpen = [](db::DataSet& d) {
-        TCF_Global_FormXE::SetFlagKey(d, {QStringLiteral("ID_PAGAMENTO_ORDEM")});
-        TCF_Global_FormXE::SetFlagField(d, {QStringLiteral("DIAS"), QStringLiteral("MEDIA"), QStringLiteral("TOTAL_PARCELAS")}, 0);
-        for (const char* campo : {"TOTAL_PARCELAS", "VALOR_PARCELA"}) d.FieldByName(L(campo)).SetDisplayFormat(kMascara);
+    Q_ItemCompra->BeforePost = [this](db::DataSet& d) { Q_ItemCompraBeforePost(d); };
+    Q_CondicaoPagamento->AfterOpen = [this](db::DataSet& d) { Q_CondicaoPagamentoAfterOpen(d); };
+    Q_CondicaoPagamento->AfterPost = [this](db::DataSet& d) { Q_CondicaoPagamentoAfterPost(d); };
+    cmbPrazoPagamento->OnEnter = [this](QObject* s) { cmbPrazoPagamentoEnter(s); };
+    // A condition chosen in the list reaches the order row before the handler runs.
+    cmbPrazoPagamento->OnChange = [this](QObject* s) { cmbPrazoPagamentoCloseUp(s); };
+    btnGeraParcelas->OnClick = [this](QObject* s) { btnGeraParcelasClick(s); };
+    btnAlteraParcela->OnClick = [this](QObject* s) { btnAlteraParcelaClick(s); };
+    ui::GridColumn& formaPagamento = *cxGridParcelasDBTV->ColumnByField(QStringLiteral("FORMA_PAGAMENTO"));
+    formaPagamento.OnButtonClick = [this](ui::GridColumn&) { cxGridParcelasDBTVFORMA_PAGAMENTOPropertiesButtonClick(this); };
+    // The column has a button but takes no typing: a typed text gives way to the
+    // value the installment holds.
+    cxGridParcelasDBTV->OnValidate = [](QObject*, ui::GridColumn& coluna, QVariant& valor, QString&) {
+        if (coluna.FieldName() == u"FORMA_PAGAMENTO" && coluna.Field()) valor = coluna.Field()->AsString();
     };
+    PopupMenu3 = new ui::PopupMenu(this, QStringLiteral("PopupMenu3"));
+    PopupMenu3->Add(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QStringLiteral("Ins"))->OnClick =
+        [this](QObject* s) { btnGeraParcelasClick(s); };
+    PopupMenu3->Add(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), QStringLiteral("Enter"))->OnClick =
+        [this](QObject* s) { B_AlteraClick(s); };
+    PopupMenu3->Add(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QStringLiteral("Ctrl+Del"))->OnClick =
+        [this](QObject* s) { B_ExcluiClick(s); };
+    cxGridParcelasDBTV->SetPopupMenu(PopupMenu3);
     // "&Sair" asks nothing: an edit still open is cancelled when the form closes.
     OnClose = nullptr;
     Destino->SetVisible(false);
@@ -433,7 +501,9 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(QObject* owner, db::Dat
 TF_OrdemCompraDiretaDetalhe::~TF_OrdemCompraDiretaDetalhe() {
     Q_ItemCompra->AfterInsert = nullptr;
     Q_ItemCompra->AfterOpen = nullptr;
+    Q_ItemCompra->BeforePost = nullptr;
     Q_CondicaoPagamento->AfterOpen = nullptr;
+    Q_CondicaoPagamento->AfterPost = nullptr;
 }
 
 db::DataSet& TF_OrdemCompraDiretaDetalhe::Ordem() const { return *ordem_.GetDataSet(); }
@@ -516,6 +586,13 @@ void TF_OrdemCompraDiretaDetalhe::CalculaTotais() {
 }
 
 void TF_OrdemCompraDiretaDetalhe::AbreCondicoesPagamento() {
+    Q_ListaCondicaoPagamento->Close();
+    Q_ListaCondicaoPagamento->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(Campo("CODIGO_FORNECEDOR").Value());
+    Q_ListaCondicaoPagamento->Open();
+    AbreParcelas();
+}
+
+void TF_OrdemCompraDiretaDetalhe::AbreParcelas() {
     Q_CondicaoPagamento->Close();
     Q_CondicaoPagamento->ParamByName(QStringLiteral("ANO_ORDEM_COMPRA")).SetValue(Campo("ANO_ORDEM_COMPRA").Value());
     Q_CondicaoPagamento->ParamByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).SetValue(Campo("NUMERO_ORDEM_COMPRA").Value());
@@ -691,8 +768,8 @@ void TF_OrdemCompraDiretaDetalhe::Reabre() {
 
 void TF_OrdemCompraDiretaDetalhe::HabilitaEdicao() {
     const QColor cor = permiteAlteracao ? palette().color(QPalette::Base) : palette().color(QPalette::Button);
-    for (const char* nome : {"edtFornecedor", "edtCategoria", "edtEmissao", "edtFaturamento", "edtMoeda", "edtDesconto",
-                             "cmbTipoDesconto", "edtAcrescimo", "cmbTipoAcrescimo", "edtPrevisaoEntrega",
+    for (const char* nome : {"edtFornecedor", "edtCategoria", "edtEmissao", "edtFaturamento", "edtMoeda", "cmbPrazoPagamento",
+                             "edtDesconto", "cmbTipoDesconto", "edtAcrescimo", "cmbTipoAcrescimo", "edtPrevisaoEntrega",
                              "edtLocalEntrega", "edtTransportadora", "rgFretePorConta", "edtValorFrete",
                              "edtJustificativa"}) {
         auto* c = Find<ui::Control>(L(nome));
@@ -744,6 +821,7 @@ void TF_OrdemCompraDiretaDetalhe::B_ExcluiClick(QObject*) {
 }
 
 void TF_OrdemCompraDiretaDetalhe::Q_ItemCompraAfterInsert(db::DataSet& d) {
+    vNaoValidarDistribuicao = false;
     d.FieldByName(QStringLiteral("ID_ITEM_COMPRA")).SetAsFloat(U_TARVO7::ProximoSequencial(QStringLiteral("TARVO_MAT.SQ_ITEM_COMPRA")));
     d.FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).SetValue(Campo("ANO_ORDEM_COMPRA").Value());
     d.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).SetValue(Campo("NUMERO_ORDEM_COMPRA").Value());
@@ -804,19 +882,25 @@ struct TCodificado {
     const char* naoLocalizado;
 };
 
-}  // namespace
-
-void TF_OrdemCompraDiretaDetalhe::Pesquisa(ui::DBButtonEdit& edit, const QString& sql, const char* campo,
-                                           const std::function<void()>& saida) {
-    if (!edit.Enabled() || edit.ReadOnly()) return;
-    edit.SetFocus();
+// The library's search dialog, or one of its own while the library has none.
+db::Value PesquisaXE(const QString& sql, const db::Params& valores, int resultado, int campo,
+                     C_PesquisaGlobalXE::pgStyle estilo) {
     std::unique_ptr<C_PesquisaGlobalXE::TF_PesquisaGlobalXE> propria;
     C_PesquisaGlobalXE::TF_PesquisaGlobalXE* dialogo = C_PesquisaGlobalXE::F_PesquisaGlobalXE;
     if (!dialogo) {
         propria = std::make_unique<C_PesquisaGlobalXE::TF_PesquisaGlobalXE>();
         dialogo = propria.get();
     }
-    const db::Value escolhido = dialogo->Open(sql, 1, 2, 1, C_PesquisaGlobalXE::pgWordSearch, QString());
+    return dialogo->Open(sql, valores, resultado, campo, 1, estilo, QString());
+}
+
+}  // namespace
+
+void TF_OrdemCompraDiretaDetalhe::Pesquisa(ui::DBButtonEdit& edit, const QString& sql, const char* campo,
+                                           const std::function<void()>& saida) {
+    if (!edit.Enabled() || edit.ReadOnly()) return;
+    edit.SetFocus();
+    const db::Value escolhido = PesquisaXE(sql, {}, 1, 2, C_PesquisaGlobalXE::pgWordSearch);
     if (escolhido.IsNull()) return;
     if (!EmEdicaoOrdem()) Ordem().Edit();
     Campo(campo).SetValue(escolhido);
@@ -938,6 +1022,163 @@ void TF_OrdemCompraDiretaDetalhe::btnTransportadoraClick(QObject* s) {
              L("SELECT SEQUENCIAL_TRANSPORTADORA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM TARVO_VEN.TRANSPORTADORA "
                "ORDER BY RAZAO_SOCIAL"),
              "SEQUENCIAL_TRANSPORTADORA", [this, s] { edtTransportadoraExit(s); });
+}
+
+// Payment condition and installments. The installments are written by one block
+// and changed one by one at once, never by the order's save.
+
+void TF_OrdemCompraDiretaDetalhe::Q_CondicaoPagamentoAfterOpen(db::DataSet& d) {
+    TCF_Global_FormXE::SetFlagKey(d, {QStringLiteral("ID_PAGAMENTO_ORDEM")});
+    TCF_Global_FormXE::SetFlagField(d, {QStringLiteral("DIAS"), QStringLiteral("MEDIA"), QStringLiteral("TOTAL_PARCELAS")}, 0);
+    for (const char* campo : {"TOTAL_PARCELAS", "VALOR_PARCELA"}) d.FieldByName(L(campo)).SetDisplayFormat(kMascara);
+}
+
+// The value column is editable only from "Altera Parcela" to the post.
+void TF_OrdemCompraDiretaDetalhe::Q_CondicaoPagamentoAfterPost(db::DataSet& d) {
+    auto& parcelas = static_cast<db::Query&>(d);
+    parcelas.ApplyUpdates();
+    parcelas.CommitUpdates();
+    cxGridParcelasDBTV->ColumnByField(QStringLiteral("VALOR_PARCELA"))->SetReadOnly(true);
+}
+
+void TF_OrdemCompraDiretaDetalhe::cmbPrazoPagamentoEnter(QObject*) {
+    condicaoPagamentoCompraOld = Campo("ID_CONDICAO_PAGAMENTO_COMPRA").AsFloat();
+}
+
+// A refusal inside the regeneration showed its own message and a failed block
+// left the installments as they were (reopened): the handler just ends.
+void TF_OrdemCompraDiretaDetalhe::cmbPrazoPagamentoCloseUp(QObject*) {
+    const double condicao = Campo("ID_CONDICAO_PAGAMENTO_COMPRA").AsFloat();
+    if (condicao == condicaoPagamentoCompraOld) return;
+    try {
+        if (ui::MessageDlg(L("Esta mudança irá regerar as parcelas! Deseja prosseguir?"), ui::MsgDlgType::Confirmation,
+                           ui::mbYesNo) == ui::mrYes) {
+            GeraParcelas();
+            condicaoPagamentoCompraOld = condicao;
+        } else {
+            if (!EmEdicaoOrdem()) Ordem().Edit();
+            if (condicaoPagamentoCompraOld == 0) Campo("ID_CONDICAO_PAGAMENTO_COMPRA").Clear();
+            else Campo("ID_CONDICAO_PAGAMENTO_COMPRA").SetAsFloat(condicaoPagamentoCompraOld);
+        }
+    } catch (...) {
+    }
+}
+
+// The context menu's "&Adiciona" comes here too, so the button's state decides
+// for both: a locked order keeps its installments.
+void TF_OrdemCompraDiretaDetalhe::btnGeraParcelasClick(QObject*) {
+    if (!btnGeraParcelas->Enabled()) return;
+    if (!Q_CondicaoPagamento->Active()) AbreParcelas();
+    if (!Q_CondicaoPagamento->IsEmpty() &&
+        ui::MessageDlg(L("Deseja regerar as Parcelas?"), ui::MsgDlgType::Confirmation, ui::mbYesNo) != ui::mrYes)
+        return;
+    GeraParcelas();
+}
+
+void TF_OrdemCompraDiretaDetalhe::btnAlteraParcelaClick(QObject*) {
+    if (!btnAlteraParcela->Enabled() || !Q_CondicaoPagamento->Active() || Q_CondicaoPagamento->IsEmpty()) return;
+    const db::DataSetState estado = Q_CondicaoPagamento->State();
+    if (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert) return;
+    cxGridParcelasDBTV->ColumnByField(QStringLiteral("VALOR_PARCELA"))->SetReadOnly(false);
+    Q_CondicaoPagamento->Edit();
+}
+
+// The chosen row reaches its statement as a bound key, never as text.
+void TF_OrdemCompraDiretaDetalhe::cxGridParcelasDBTVFORMA_PAGAMENTOPropertiesButtonClick(QObject*) {
+    if (!Q_CondicaoPagamento->Active() || Q_CondicaoPagamento->IsEmpty()) return;
+    db::Params fornecedor;
+    fornecedor.Add(QStringLiteral("CODIGO_FORNECEDOR"), Campo("CODIGO_FORNECEDOR").Value());
+    const db::Value escolhido = PesquisaXE(kSqlPesquisaDadosPagamento, fornecedor, 15, 1, C_PesquisaGlobalXE::pgSingle);
+    if (escolhido.IsNull()) return;
+    db::Query dados(U_Global_Library::Global_Library->DBXConnection);
+    dados.SQL().SetText(kSqlDadosPagamento);
+    dados.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(Campo("CODIGO_FORNECEDOR").Value());
+    dados.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(escolhido);
+    dados.Open();
+    if (dados.IsEmpty()) return;
+    if (U_OrdemCompraDiretaRegras::DadosPagamentoIncompletos(U_OrdemCompraDiretaRegras::LeDadosPagamento(dados)) == 1) {
+        const QString fornecedorTexto = QString::number(qint64(Campo("CODIGO_FORNECEDOR").AsFloat())) +
+                                        QStringLiteral("-") + Campo("RAZAO_SOCIAL_FORNECEDOR").AsString();
+        ui::MessageBoxFlags(L(kDadosIncompletos).replace(QStringLiteral("%s"), fornecedorTexto), L("Atenção"),
+                            ui::MB_OK | ui::MB_ICONWARNING);
+        SilentAbort();
+    }
+    const db::DataSetState estado = Q_CondicaoPagamento->State();
+    if (estado != db::DataSetState::Edit && estado != db::DataSetState::Insert) Q_CondicaoPagamento->Edit();
+    Q_CondicaoPagamento->FieldByName(QStringLiteral("FORMA_PAGAMENTO")).SetValue(dados.FieldByName(QStringLiteral("FORMA_PAGAMENTO")).Value());
+    Q_CondicaoPagamento->FieldByName(QStringLiteral("DADOS_PAGAMENTO")).SetValue(dados.FieldByName(QStringLiteral("DADOS_PAGAMENTOS")).Value());
+    Q_CondicaoPagamento->Post();
+}
+
+// The block writes the installments of the stored order: an order row still open
+// is saved first, with the chosen condition's discount. Whatever the block does,
+// the grid then shows what the database holds.
+void TF_OrdemCompraDiretaDetalhe::GeraParcelas() {
+    if (EmEdicaoOrdem()) {
+        const db::Value condicao = Campo("ID_CONDICAO_PAGAMENTO_COMPRA").Value();
+        const bool achada = !condicao.IsNull() && Q_ListaCondicaoPagamento->Active() &&
+                            Q_ListaCondicaoPagamento->Locate(QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA"), condicao);
+        Campo("DESCONTO2").SetValue(achada ? Q_ListaCondicaoPagamento->FieldByName(QStringLiteral("DESCONTO")).Value()
+                                           : db::Value());
+        Grava();
+        Altera();
+    }
+    if (!(Campo("PREVISAO_ENTREGA").AsFloat() > 0)) {
+        ui::MessageDlg(L(kSemPrazoParcelas), ui::MsgDlgType::Error, ui::mbOK);
+        SilentAbort();
+    }
+    db::Query bloco(U_Global_Library::Global_Library->DBXConnection);
+    bloco.SQL().SetText(U_OrdemCompraDiretaRegras::kSqlGeraParcelasPagamento);
+    for (const char* campo : {"ID_CONDICAO_PAGAMENTO_COMPRA", "CODIGO_EMPRESA", "VALOR_TOTAL", "ANO_ORDEM_COMPRA",
+                              "NUMERO_ORDEM_COMPRA"})
+        bloco.ParamByName(L(campo)).SetValue(Campo(campo).Value());
+    bloco.ParamByName(QStringLiteral("PREVISAO_ENTREGA")).SetValue(db::Value::FromDays(Campo("PREVISAO_ENTREGA").AsFloat()));
+    try {
+        bloco.ExecSQL();
+    } catch (...) {
+        AbreParcelas();
+        throw;
+    }
+    AbreParcelas();
+}
+
+// Every post of an item: its generated quantity follows the quantity, then the
+// BRC rule and the approval rules may refuse it (the item stays in edit).
+void TF_OrdemCompraDiretaDetalhe::Q_ItemCompraBeforePost(db::DataSet& item) {
+    item.FieldByName(QStringLiteral("QUANTIDADE_GERADA")).SetValue(item.FieldByName(QStringLiteral("QUANTIDADE")).Value());
+    if (Parametro("UTILIZA_NORMATIVA_BRC") == 1) ValidaBRC(item);
+    ValidaAlcada(item);
+}
+
+void TF_OrdemCompraDiretaDetalhe::ValidaBRC(db::DataSet& item) {
+    const QString recusa = U_OrdemCompraDiretaRegras::RecusaBRC(
+        U_Global_Library::Global_Library->DBXConnection,
+        {.fornecedor = Campo("CODIGO_FORNECEDOR").Value(),
+         .itensRastreados = FItensRastreados,
+         .tipoMaterial = item.FieldByName(QStringLiteral("ID_TIPO_MATERIAL_BRC")).AsFloat(),
+         .descricaoTipo = item.FieldByName(QStringLiteral("DESCRICAO_TIPO_MATERIAL_BRC")).AsString()});
+    if (recusa.isEmpty()) return;
+    ui::MessageDlg(recusa, ui::MsgDlgType::Error, ui::mbOK);
+    SilentAbort();
+}
+
+// Only stock items of a company with approval rules on are checked; a refused
+// item tells the item form to skip its distribution check.
+void TF_OrdemCompraDiretaDetalhe::ValidaAlcada(db::DataSet& item) {
+    db::Database& banco = U_Global_Library::Global_Library->DBXConnection;
+    if (item.FieldByName(QStringLiteral("TIPO_APLICACAO")).AsString() != u"E" ||
+        !U_OrdemCompraDiretaRegras::AlcadasAtivas(
+            banco, F_OrdemCompraDireta->qryEmpresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()))
+        return;
+    const QString recusa = U_OrdemCompraDiretaRegras::RecusaAlcada(
+        banco, {.empresa = Campo("CODIGO_EMPRESA").Value(),
+                .anoOrdem = Campo("ANO_ORDEM_COMPRA").Value(),
+                .numeroOrdem = Campo("NUMERO_ORDEM_COMPRA").Value(),
+                .material = item.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()});
+    if (recusa.isEmpty()) return;
+    ui::MessageDlg(recusa, ui::MsgDlgType::Warning, ui::mbOK);
+    vNaoValidarDistribuicao = true;
+    SilentAbort();
 }
 
 }  // namespace U_OrdemCompraDiretaDetalhe

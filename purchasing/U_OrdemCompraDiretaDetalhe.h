@@ -3,7 +3,10 @@
 // order row: its controls bind to the list's data source, so the list's defaults
 // and post checks apply to every save made here. It adds the order's items and
 // totals, the checks of a save, and the closing (approval by a user within his
-// authority, or release to approval) and reopening of the order. Outside
+// authority, or release to approval) and reopening of the order, the payment
+// condition with the installments it generates (each installment change applied
+// at once, outside the order's save), and the checks of an item's post by the
+// supplier's BRC homologation and the approval rules of stock purchases. Outside
 // "Pendente" the order is locked.
 #include <memory>
 
@@ -14,6 +17,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/GridTableView.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace U_OrdemCompraDiretaDetalhe {
@@ -31,6 +35,9 @@ public:
     // before the items are read.
     int FItensRastreados = -1;
     double condicaoPagamentoCompraOld = 0;
+    // Read by the item form: True makes it skip its cost-distribution check (an
+    // approval rule refused the item); every new item sets it False.
+    bool vNaoValidarDistribuicao = false;
 
     ui::SpeedButton* B_FecharReabrir;
     ui::PageControl* PageControl1;
@@ -50,6 +57,10 @@ public:
     ui::Image* imgBRCFOOD;
     ui::DBGrid* cxGridItemDBTV;
     ui::DBGrid* cxGridParcelasDBTV;
+    ui::DBLookupComboBox* cmbPrazoPagamento;
+    ui::Button* btnAlteraParcela;
+    ui::Button* btnGeraParcelas;
+    ui::PopupMenu* PopupMenu3;
     ui::BandedTableView* cxGridOcorrenciasDBBTV;
     ui::BandedTableView* cxGridHistoricoDBBTV;
     ui::Button* B_Adiciona;
@@ -57,11 +68,13 @@ public:
     ui::Button* B_Exclui;
     std::unique_ptr<db::Query> Q_ItemCompra;
     std::unique_ptr<db::Query> Q_CondicaoPagamento;
+    std::unique_ptr<db::Query> Q_ListaCondicaoPagamento;
     std::unique_ptr<db::Query> Q_TipoAcrescimoDesconto;
     std::unique_ptr<db::Query> Q_ItensOcorencias;
     std::unique_ptr<db::Query> Q_Historico;
     db::DataSource dsItemCompra;
     db::DataSource dsCondicaoPagamento;
+    db::DataSource dsListaCondicaoPagamento;
     db::DataSource dsTipoAcrescimoDesconto;
     db::DataSource dsItensOcorencias;
     db::DataSource dsHistorico;
@@ -74,6 +87,9 @@ public:
     bool ValidaOrdemCompra();
     void HabilitaEdicao();
     void CorSituacao();
+    // Writes the order's installments from its payment condition (the order row
+    // is saved first); refused without a delivery forecast.
+    void GeraParcelas();
 
     void FormShow(QObject* sender) override;
     void B_NovoClick(QObject* sender) override;
@@ -94,6 +110,14 @@ public:
     void btnTransportadoraClick(QObject* sender);
     void Q_ItemCompraAfterInsert(db::DataSet& dataSet);
     void Q_ItemCompraAfterOpen(db::DataSet& dataSet);
+    void Q_ItemCompraBeforePost(db::DataSet& dataSet);
+    void Q_CondicaoPagamentoAfterOpen(db::DataSet& dataSet);
+    void Q_CondicaoPagamentoAfterPost(db::DataSet& dataSet);
+    void cmbPrazoPagamentoEnter(QObject* sender);
+    void cmbPrazoPagamentoCloseUp(QObject* sender);
+    void btnGeraParcelasClick(QObject* sender);
+    void btnAlteraParcelaClick(QObject* sender);
+    void cxGridParcelasDBTVFORMA_PAGAMENTOPropertiesButtonClick(QObject* sender);
     void PageControl1Change(QObject* sender);
     void DBCkB_RedespachoClick(QObject* sender);
 
@@ -109,6 +133,10 @@ private:
     void Fecha();
     void Reabre();
     void ExecutaBloco(const QString& bloco, bool comUsuario);
+    void AbreParcelas();
+    // The refusals of an item's post, each shown before the silent abort.
+    void ValidaBRC(db::DataSet& item);
+    void ValidaAlcada(db::DataSet& item);
     void Pesquisa(ui::DBButtonEdit& edit, const QString& sql, const char* campo, const std::function<void()>& saida);
     db::DataSource& ordem_;
 };

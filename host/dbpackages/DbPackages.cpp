@@ -13,6 +13,7 @@
 #include "host/dbpackages/PKG_CONTAINER.h"
 #include "host/dbpackages/PKG_DEVOLUCAO_CLIENTE_ITEM.h"
 #include "host/dbpackages/PKG_ERRO.h"
+#include "host/dbpackages/PKG_FINANCEIRO.h"
 #include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
 #include "host/dbpackages/PKG_INVOICE.h"
 #include "host/dbpackages/PKG_NOTA_SAIDA.h"
@@ -57,6 +58,7 @@ void RegisterAll(db::Connection& connection) {
     FormataDocumento::Register(connection);
     PKG_NOTA_SAIDA::Register(connection);
     TARVO_FRO::Register(connection);
+    PKG_FINANCEIRO::Register(connection);
 }
 
 }  // namespace host::dbpackages

@@ -5,9 +5,7 @@
 #include <QDir>
 
 #include "framework_xe/U_TARVO7.h"
-#include "platform/ui/FormDriver.h"
-#include "purchasing/U_OrdemCompraDiretaDetalhe.h"
-#include "tests/purchasing/OrdemCompraFixture.h"
+#include "tests/purchasing/OrdemCompraDetalheFixture.h"
 
 namespace {
 
@@ -15,36 +13,8 @@ using U_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe;
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-class OrdemCompraDetalhe : public OrdemCompraFixture {
+class OrdemCompraDetalheTest : public OrdemCompraDetalhe {
 public:
-    // Shows the record form on an order (changing it, as the list's Altera does)
-    // and runs the script on it; the script's end closes the form as "&Sair".
-    void Edita(int numero, const std::function<void(TF_OrdemCompraDiretaDetalhe&)>& script) {
-        if (!lista) Abre(demo);
-        ASSERT_TRUE(Ordens().Locate("NUMERO_ORDEM_COMPRA", numero)) << numero;
-        dialogs.ExpectModal("F_OrdemCompraDiretaDetalhe", [&](ui::Form& f) {
-            script(static_cast<TF_OrdemCompraDiretaDetalhe&>(f));
-            ui::FormDriver(f).Click("B_Sair");
-        });
-        lista->F_OrdemCompraDiretaDetalhe->AlteraRegistro(*lista->MainTable);
-    }
-    QString Le(const QString& sql) {
-        db::Query q(dataBase);
-        q.SQL().SetText(sql);
-        q.Open();
-        QStringList linhas;
-        for (; !q.Eof(); q.Next()) {
-            QStringList campos;
-            for (int i = 0; i < q.FieldCount(); ++i) campos << q.Fields(i).AsString();
-            linhas << campos.join('|');
-        }
-        return linhas.join(';');
-    }
-    // One statement after the other (none holds a ';' of its own).
-    void Executa(const QString& sql) {
-        for (const QString& comando : sql.split(u';', Qt::SkipEmptyParts))
-            if (!comando.trimmed().isEmpty()) host->Connection().ExecuteNative(comando);
-    }
     // The demo order 10701 copied under another number: its item, a zero-quantity
     // item, and its installment.
     void CopiaOrdem(int numero) {
@@ -79,7 +49,7 @@ double Item(TF_OrdemCompraDiretaDetalhe& d, const char* campo) {
     return d.Q_ItemCompra->FieldByName(QString::fromLatin1(campo)).AsFloat();
 }
 
-TEST_F(OrdemCompraDetalhe, TotalsTakeTheDiscountsOverItemsWithIpiAndStAndTheAddition) {
+TEST_F(OrdemCompraDetalheTest, TotalsTakeTheDiscountsOverItemsWithIpiAndStAndTheAddition) {
     const struct {
         double desconto;
         const char* tipoDesconto;
@@ -119,7 +89,7 @@ TEST_F(OrdemCompraDetalhe, TotalsTakeTheDiscountsOverItemsWithIpiAndStAndTheAddi
     }
 }
 
-TEST_F(OrdemCompraDetalhe, ASaveNeedsInstallmentsToTheCentAJustificationOfTenAndAForecast) {
+TEST_F(OrdemCompraDetalheTest, ASaveNeedsInstallmentsToTheCentAJustificationOfTenAndAForecast) {
     const QString divergencia = U("ATENÇÃO! O Valor Total das Parcelas das Condições Comerciais(R$ %1) está divergente "
                                   "do Valor Total da Compra(R$ 1.000,00). Por favor verifique.");
     const QString justificativa = U("ATENÇÃO! A Categoria da Compra solicita que seja informado uma justificativa com "
@@ -159,7 +129,7 @@ TEST_F(OrdemCompraDetalhe, ASaveNeedsInstallmentsToTheCentAJustificationOfTenAnd
     }
 }
 
-TEST_F(OrdemCompraDetalhe, CategoryOneIsRefusedWhenTypedAndAnEmptyCurrencyClearsSilently) {
+TEST_F(OrdemCompraDetalheTest, CategoryOneIsRefusedWhenTypedAndAnEmptyCurrencyClearsSilently) {
     Edita(10701, [&](TF_OrdemCompraDiretaDetalhe& d) {
         Campo("CODIGO_CATEGORIA").SetAsString("EST");
         dialogs.ExpectMessage(U("ATENÇÃO! Categoria (EST - MATERIAL DE ESTOQUE) não permitida. Por favor verifique."));
@@ -176,7 +146,7 @@ TEST_F(OrdemCompraDetalhe, CategoryOneIsRefusedWhenTypedAndAnEmptyCurrencyClears
     });
 }
 
-TEST_F(OrdemCompraDetalhe, ClosingApprovesWithinAnAuthorityOrReleasesToApproval) {
+TEST_F(OrdemCompraDetalheTest, ClosingApprovesWithinAnAuthorityOrReleasesToApproval) {
     const struct {
         const char* nome;
         const char* regras;  // statements giving DEMO its authority
@@ -229,7 +199,7 @@ TEST_F(OrdemCompraDetalhe, ClosingApprovesWithinAnAuthorityOrReleasesToApproval)
     }
 }
 
-TEST_F(OrdemCompraDetalhe, ReopeningClearsEveryApprovalAndReturnsToPending) {
+TEST_F(OrdemCompraDetalheTest, ReopeningClearsEveryApprovalAndReturnsToPending) {
     CopiaOrdem(10799);
     Executa(R"(UPDATE "TARVO_MAT.ORDEM_COMPRA" SET APROVADO = 'S', ENVIADA = 1, DATA_APROVADO = 46370, DATA_ENVIO = 46370
                WHERE NUMERO_ORDEM_COMPRA = 10799;
@@ -250,7 +220,7 @@ TEST_F(OrdemCompraDetalhe, ReopeningClearsEveryApprovalAndReturnsToPending) {
               ";");
 }
 
-TEST_F(OrdemCompraDetalhe, EachStateHasItsCommandAndLock) {
+TEST_F(OrdemCompraDetalheTest, EachStateHasItsCommandAndLock) {
     const struct {
         int numero;
         const char* legenda;
@@ -288,7 +258,7 @@ TEST_F(OrdemCompraDetalhe, EachStateHasItsCommandAndLock) {
 // The export sales order's new command to the end: the order entered, stored by
 // the item command, its item and installment added, closed by DEMO within his
 // authority, and read back approved on "Data_Base".
-TEST_F(OrdemCompraDetalhe, AnOrderEnteredAndClosedWithinTheAuthorityIsStoredApproved) {
+TEST_F(OrdemCompraDetalheTest, AnOrderEnteredAndClosedWithinTheAuthorityIsStoredApproved) {
     Abre(demo, "O", 2701, 27);
     dialogs.ExpectModal("F_OrdemCompraDiretaDetalhe", [&](ui::Form& f) {
         auto& d = static_cast<TF_OrdemCompraDiretaDetalhe&>(f);

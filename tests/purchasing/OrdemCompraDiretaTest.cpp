@@ -151,7 +151,7 @@ TEST_F(OrdemCompraDireta, ListsTheSalesOrdersOrdersAnywhereOrTheCompanysOrdersOf
     Ordem(2026, 10391, 1, QDate(2026, 12, 10));   // another company
     Ordem(2025, 10392, 27, QDate(2026, 12, 11));  // an earlier year's number
     Abre(demo);
-    EXPECT_EQ(Numeros(), QList<int>({10701, 10307, 10306, 10305, 10304, 10303, 10302, 10301, 10392}));
+    EXPECT_EQ(Numeros(), QList<int>({11001, 10701, 10307, 10306, 10305, 10304, 10303, 10302, 10301, 10392}));
     lista->Free();
 
     // Company 1 and a period without them: the sales order's orders all the same.

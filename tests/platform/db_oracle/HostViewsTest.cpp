@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/db/oracle/Catalogue.h"
+#include "platform/db/oracle/functions/SessionSettings.h"
 
 namespace {
 
@@ -40,6 +41,10 @@ void InsertReadRows(db::Connection& c) {
               "VALUES (1, 9901, TO_DATE('31/12/2024', 'DD/MM/YYYY'), 'R')");
     c.Execute("INSERT INTO TARVO_MAT.BRC_HOMOLOG_FORNECEDOR (ID_HOMOLOG_FORNECEDOR, CODIGO_FORNECEDOR, DATA_FINAL, SITUACAO) "
               "VALUES (2, 9901, TO_DATE('31/12/2025', 'DD/MM/YYYY'), 'A')");
+    c.Execute("INSERT INTO TARVO_MAT.BRC_HOMOLOG_FORNECEDOR (ID_HOMOLOG_FORNECEDOR, CODIGO_FORNECEDOR, DATA_FINAL, SITUACAO) "
+              "VALUES (3, 9901, TO_DATE('31/03/2025', 'DD/MM/YYYY'), 'A')");
+    c.Execute("INSERT INTO TARVO_MAT.BRC_HOMOLOG_FORNECEDOR (ID_HOMOLOG_FORNECEDOR, CODIGO_FORNECEDOR, DATA_INICIAL, "
+              "DATA_FINAL, SITUACAO) VALUES (4, 9901, TO_DATE('01/09/2025', 'DD/MM/YYYY'), TO_DATE('31/08/2026', 'DD/MM/YYYY'), 'A')");
     // A bank account, a PIX key, an account under the PIX kind "bank data", a bank slip.
     c.Execute("INSERT INTO TARVO_FIN.FORNECEDOR_FORMA_PAGAMENTO (SEQUENCIAL, CODIGO_FORNECEDOR, FORMA_PAGAMENTO, FORMA_LANCAMENTO, "
               "CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA, DIGITO_CONTA, TIPO_CONTA) VALUES (1, 9901, 'Depósito', 'D', 341, '0123', '4', '5678', '9', 1)");
@@ -53,6 +58,8 @@ void InsertReadRows(db::Connection& c) {
 
 TEST_F(HostViewsTest, EveryViewAnswersTheColumnsItsReadersRead) {
     InsertReadRows(connection);
+    // A homologation is current by the session's clock.
+    oracle::SessionSettings::Of(connection.Handle())->fixedNow = QDateTime(QDate(2025, 6, 30), QTime(10, 0));
     const struct {
         const char* sql;
         QStringList rows;
@@ -76,7 +83,7 @@ TEST_F(HostViewsTest, EveryViewAnswersTheColumnsItsReadersRead) {
          {"9901|9901|Luva nitrílica|LN-100|Luva caixa 100|CX"}},
         {"SELECT ID_HOMOLOG_FORNECEDOR, DESCRICAO_SITUACAO FROM TARVO_MAT.V_BRC_HOMOLOG_FORNCEDOR WHERE CODIGO_FORNECEDOR = 9901 "
          "ORDER BY DATA_FINAL DESC",
-         {"2|Aprovado", "1|Reprovado"}},
+         {"4|Aprovada", "2|Vigente", "3|Vencida", "1|Reprovada"}},
         // What an instalment copies: the slip needs no bank data, a PIX key stands for the account unless
         // its kind is "bank data".
         {"SELECT SEQUENCIAL, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA, DIGITO_CONTA, TIPO_CONTA, TIPO_CHAVE, CHAVE_PIX, "
