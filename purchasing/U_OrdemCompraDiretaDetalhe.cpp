@@ -470,8 +470,10 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(QObject* owner, db::Dat
     Q_CondicaoPagamento->AfterOpen = [this](db::DataSet& d) { Q_CondicaoPagamentoAfterOpen(d); };
     Q_CondicaoPagamento->AfterPost = [this](db::DataSet& d) { Q_CondicaoPagamentoAfterPost(d); };
     cmbPrazoPagamento->OnEnter = [this](QObject* s) { cmbPrazoPagamentoEnter(s); };
-    // A condition chosen in the list reaches the order row before the handler runs.
-    cmbPrazoPagamento->OnChange = [this](QObject* s) { cmbPrazoPagamentoCloseUp(s); };
+    // The list closing on a choice: the box wrote the chosen condition into the
+    // order row first (it is connected before this), and a condition typed ahead
+    // without opening the list changes nothing else, as a close-up does.
+    connect(cmbPrazoPagamento, &QComboBox::activated, this, [this] { cmbPrazoPagamentoCloseUp(this); });
     btnGeraParcelas->OnClick = [this](QObject* s) { btnGeraParcelasClick(s); };
     btnAlteraParcela->OnClick = [this](QObject* s) { btnAlteraParcelaClick(s); };
     ui::GridColumn& formaPagamento = *cxGridParcelasDBTV->ColumnByField(QStringLiteral("FORMA_PAGAMENTO"));

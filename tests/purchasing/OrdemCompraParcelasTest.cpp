@@ -130,6 +130,16 @@ TEST_F(OrdemCompraParcelas, ChoosingAConditionWritesItsInstallmentsDueThroughThe
 }
 
 TEST_F(OrdemCompraParcelas, RegeneratingAsksFirstAndNeedsAForecast) {
+    // Without installments "Altera Parcela" has nothing to change (no keyless row).
+    NovaOrdem(11090, 11001);
+    Executa(R"(DELETE FROM "TARVO_MAT.PAGAMENTO_ORDEM" WHERE NUMERO_ORDEM_COMPRA = 11090)");
+    Edita(11090, [&](Detalhe& d) {
+        d.btnAlteraParcela->Click();
+        EXPECT_EQ(d.Q_CondicaoPagamento->State(), db::DataSetState::Browse);
+        EXPECT_TRUE(d.cxGridParcelasDBTV->ColumnByField("VALOR_PARCELA")->ReadOnly());
+    });
+    lista->Free();
+    lista = nullptr;
     NovaOrdem(11091, 11001, 0);
     Executa(R"(UPDATE "TARVO_MAT.ORDEM_COMPRA" SET ID_CONDICAO_PAGAMENTO_COMPRA = 11001 WHERE NUMERO_ORDEM_COMPRA = 11091)");
     const std::string antes = "14/02/2027|1000,01|0";
