@@ -1,5 +1,7 @@
 #include "purchasing/U_OrdemCompraDiretaRegras.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Query.h"
