@@ -2,7 +2,9 @@
 
 #include <QPalette>
 
+#include "export_sales/U_OrdemVendaConsultas.h"
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
+#include "export_sales/U_OrdemVendaProforma.h"
 #include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -556,6 +558,10 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     dbeCodigoAgente->OnEnter = [this](QObject* s) { gbComissaoEnter(s); };
     dbeCodigoPais->OnExit = [this](QObject* s) { dbeCodigoPaisExit(s); };
     dbeDestinoAbate->OnExit = [this](QObject* s) { dbeDestinoAbateExit(s); };
+    // The header's look-ups and the proforma.
+    Tela.Monta(U_OrdemVendaConsultas::Componentes());
+    U_OrdemVendaConsultas::Liga(*this);
+    U_OrdemVendaProforma::Liga(*this);
     FirstTabField = dbeDescricao;
     TabProducao->SetTabVisible(false);
     HabilitaComandos();
