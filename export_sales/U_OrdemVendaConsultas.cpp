@@ -306,6 +306,11 @@ ui::ComponentDescription Nome(const char* nome, const char* campo, const char* p
             .field = L(campo), .width = largura, .readOnly = true};
 }
 
+// A look-up's code, button and description side by side.
+ui::ComponentDescription Linha(const char* nome, const char* pai) {
+    return {.name = L(nome), .kind = ui::Kind::Panel, .parent = L(pai), .arrange = ui::Arrange::Row};
+}
+
 ui::ComponentDescription Botao(const char* nome, const char* pai, const char* dica) {
     return {.name = L(nome), .kind = ui::Kind::SpeedButton, .parent = L(pai), .caption = QStringLiteral("..."),
             .hint = L(dica)};
@@ -342,30 +347,43 @@ const ui::FormTable& Componentes() {
         Nome("dbeRazaoSocialCliente", "RAZAO_SOCIAL_CLIENTE", "pnlVenda"),
         Nome("dbeDescricaoMoeda", "DESCRICAO_MOEDA", "pnlVenda"),
         Nome("dbeImportadorProforma", "IMPORTADOR_PROFORMA", "pnlVenda"),
-        Botao("b_Comprador", "pnlVenda", "Pesquisa o comprador"),
-        Nome("dbeNomeComprador", "NOME_COMPRADOR", "pnlVenda"),
-        Codigo("dbeIdioma", "Idioma", "ID_IDIOMA", "pnlVenda"),
-        Botao("btnIdioma", "pnlVenda", "Pesquisa o idioma"),
-        Nome("dbeDescricaoIdioma", "DESCRICAO_IDIOMA", "pnlVenda"),
-        Codigo("dbeCodigoDespachante", "Despachante Padrão", "CODIGO_DESPACHANTE", "TabNegociacao"),
-        Botao("b_despachante", "TabNegociacao", "Pesquisa o despachante"),
-        Nome("dbeRazaoSocialDespachante", "RAZAO_SOCIAL_DESPACHANTE", "TabNegociacao"),
-        Codigo("dbeCodigoNotificado", "Notificado", "CODIGO_NOTIFICADO", "TabNegociacao"),
-        Botao("b_notificado", "TabNegociacao", "Pesquisa o notificado"),
-        Nome("dbeRazaoSocialNotificado", "RAZAO_SOCIAL_NOTIFICADO", "TabNegociacao"),
-        Codigo("dbeCodigoConsignatario", "Consignatário", "CODIGO_CONSIGNATARIO", "TabNegociacao"),
-        Botao("b_consignatario", "TabNegociacao", "Pesquisa o consignatário"),
-        Nome("dbeRazaoSocialConsignatario", "RAZAO_SOCIAL_CONSIGNATARIO", "TabNegociacao"),
+        Linha("pnlComprador", "pnlVenda"),
+        Botao("b_Comprador", "pnlComprador", "Pesquisa o comprador"),
+        Nome("dbeNomeComprador", "NOME_COMPRADOR", "pnlComprador"),
+        Linha("pnlIdioma", "pnlVenda"),
+        Codigo("dbeIdioma", "Idioma", "ID_IDIOMA", "pnlIdioma"),
+        Botao("btnIdioma", "pnlIdioma", "Pesquisa o idioma"),
+        Nome("dbeDescricaoIdioma", "DESCRICAO_IDIOMA", "pnlIdioma", 20),
+        {.name = "pnlPartes", .kind = ui::Kind::Panel, .parent = "TabNegociacao", .arrange = ui::Arrange::Column},
+        Linha("pnlDespachante", "pnlPartes"),
+        Codigo("dbeCodigoDespachante", "Despachante Padrão", "CODIGO_DESPACHANTE", "pnlDespachante"),
+        Botao("b_despachante", "pnlDespachante", "Pesquisa o despachante"),
+        Nome("dbeRazaoSocialDespachante", "RAZAO_SOCIAL_DESPACHANTE", "pnlDespachante"),
+        Linha("pnlNotificado", "pnlPartes"),
+        Codigo("dbeCodigoNotificado", "Notificado", "CODIGO_NOTIFICADO", "pnlNotificado"),
+        Botao("b_notificado", "pnlNotificado", "Pesquisa o notificado"),
+        Nome("dbeRazaoSocialNotificado", "RAZAO_SOCIAL_NOTIFICADO", "pnlNotificado"),
+        Linha("pnlConsignatario", "pnlPartes"),
+        Codigo("dbeCodigoConsignatario", "Consignatário", "CODIGO_CONSIGNATARIO", "pnlConsignatario"),
+        Botao("b_consignatario", "pnlConsignatario", "Pesquisa o consignatário"),
+        Nome("dbeRazaoSocialConsignatario", "RAZAO_SOCIAL_CONSIGNATARIO", "pnlConsignatario"),
         Nome("dbeRazaoSocialAgente", "RAZAO_SOCIAL_AGENTE", "gbComissao"),
-        Nome("dbeDescricaoFormaPagamento", "DESCRICAO_FORMA_PAGAMENTO", "TabCondicoes"),
-        Nome("dbeDescricaoPorto", "DESCRICAO_PORTO", "TabCondicoes"),
-        Nome("dbeDescricaoIncoterms", "DESCRICAO_INCOTERMS", "TabCondicoes"),
+        Linha("pnlDescricoesCondicoes", "TabCondicoes"),
+        Nome("dbeDescricaoFormaPagamento", "DESCRICAO_FORMA_PAGAMENTO", "pnlDescricoesCondicoes", 24),
+        Nome("dbeDescricaoPorto", "DESCRICAO_PORTO", "pnlDescricoesCondicoes", 20),
+        Nome("dbeDescricaoIncoterms", "DESCRICAO_INCOTERMS", "pnlDescricoesCondicoes", 20),
         Botao("b_banco", "TabDadosBancarios", "Pesquisa o banco beneficiário"),
         Nome("dbeNomeBanco", "NOME_BANCO", "TabDadosBancarios"),
         {.name = "dbmBancoExterior", .kind = ui::Kind::DBMemo, .parent = "TabDadosBancarios",
          .caption = "Banco Exterior", .source = "DS_MainTable", .field = "BANCO_EXTERIOR", .width = 50, .lines = 3},
         Botao("btnBancoCliente", "TabDadosBancarios", "Pesquisa Observação"),
     };
+    return t;
+}
+
+ui::FormTable ComCabecalho(const ui::FormTable& tabela) {
+    ui::FormTable t = tabela;
+    t.insert(t.end(), Componentes().begin(), Componentes().end());
     return t;
 }
 

@@ -9,8 +9,9 @@
 // slaughter destination, currency, payment form, language, destination port) are
 // the exits of their rows.
 //
-// The record form builds the controls of Componentes() after its own table and
-// hands itself to Liga(), which binds every edit and button of the table.
+// The record form builds its table with the controls of Componentes() appended
+// (ComCabecalho) and hands itself to Liga(), which binds every edit and button of
+// the table.
 #include <QString>
 #include <functional>
 #include <vector>
@@ -54,6 +55,9 @@ struct TCampoCabecalho {
 // The controls the look-ups add to the record form's header: descriptions beside
 // their codes, the parties and the language, the bank and its observation search.
 const ui::FormTable& Componentes();
+// The form's own table followed by those controls, built in one go so that each
+// container places them before it closes.
+ui::FormTable ComCabecalho(const ui::FormTable& tabela);
 
 // Every coded field of the header.
 const std::vector<TCampoCabecalho>& CamposCabecalho();

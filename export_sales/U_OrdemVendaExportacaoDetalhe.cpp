@@ -472,7 +472,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
         .Source(QStringLiteral("DS_ContainerProduto"), &DS_ContainerProduto)
         .Source(QStringLiteral("DS_Produto"), &DS_Produto);
     Tela.MontaBarra({Telas::Botao("B_Imprimir", "&Imprimir"), Telas::Botao("B_Integrar_OSGT", "Integrar OSGT")}, {});
-    Tela.Monta(Componentes());
+    Tela.Monta(U_OrdemVendaConsultas::ComCabecalho(Componentes()));
     const ui::FormBuilder& b = Tela.Construtor();
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     TabDados = b.Get<ui::TabSheet>(QStringLiteral("TabDados"));
@@ -559,7 +559,6 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     dbeCodigoPais->OnExit = [this](QObject* s) { dbeCodigoPaisExit(s); };
     dbeDestinoAbate->OnExit = [this](QObject* s) { dbeDestinoAbateExit(s); };
     // The header's look-ups and the proforma.
-    Tela.Monta(U_OrdemVendaConsultas::Componentes());
     U_OrdemVendaConsultas::Liga(*this);
     U_OrdemVendaProforma::Liga(*this);
     FirstTabField = dbeDescricao;
