@@ -677,8 +677,13 @@ void TF_OrdemVendaExportacaoDetalhe::dbeCodigoPaisExit(QObject*) {
     if (destinos.empty()) {
         Limpa(ordem, {"ID_DESTINO_ABATE", "DESCRICAO_DESTINO_ABATE"});
     } else {
-        Atribui(ordem, "ID_DESTINO_ABATE", destinos.front().first);
-        Atribui(ordem, "DESCRICAO_DESTINO_ABATE", destinos.front().second);
+        // A destination of the country the order already has stays (the rule also
+        // runs at every showing); the first one is only a proposal.
+        auto destino = destinos.front();
+        for (const auto& d : destinos)
+            if (d.first.AsString() == ordem.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).AsString()) destino = d;
+        Atribui(ordem, "ID_DESTINO_ABATE", destino.first);
+        Atribui(ordem, "DESCRICAO_DESTINO_ABATE", destino.second);
     }
     destinoLivre(destinos.size() != 1);
     dbeDestinoAbateExit(dbeDestinoAbate);

@@ -200,6 +200,27 @@ TEST_F(OrdemVendaConsultas, SlaughterDestinationSearchListsTheCountrysMarkets) {
     });
 }
 
+// Of several destinations of the country, the order's own stays when the form
+// shows and when the country is left again; only an order whose destination the
+// country does not serve gets the first one proposed.
+TEST_F(OrdemVendaConsultas, CountryKeepsTheOrdersOwnDestinationAndProposesTheFirstOtherwise) {
+    for (int id : {5, 6, 7}) {
+        fx.Insert("TARVO_PEC.DESTINO_ABATE", {{"ID_DESTINO_ABATE", id}, {"DESCRICAO", QStringLiteral("DESTINO %1").arg(id)},
+                                              {"TIPO_DESTINO", u"D"}, {"ATIVO", 1}});
+        fx.Insert("TARVO_PEC.DESTINO_ABATE_PAIS", {{"ID_DESTINO_ABATE", id}, {"ID_PAIS", id == 7 ? 2 : 1}});
+    }
+    Run("UPDATE TARVO_VEN.ORDEM_VENDA SET ID_DESTINO_ABATE = 6");
+    NoRegistro(100, [&](Detalhe& d, db::DataSet& o) {
+        EXPECT_EQ(o.FieldByName("ID_DESTINO_ABATE").AsInteger(), 6);
+        Sai(d, "CODIGO_PAIS");
+        EXPECT_EQ(o.FieldByName("ID_DESTINO_ABATE").AsInteger(), 6);
+        o.FieldByName("ID_DESTINO_ABATE").SetAsInteger(7);
+        Sai(d, "CODIGO_PAIS");
+        EXPECT_EQ(o.FieldByName("ID_DESTINO_ABATE").AsInteger(), 5);
+        EXPECT_EQ(o.FieldByName("DESCRICAO_DESTINO_ABATE").AsString(), "DESTINO 5");
+    });
+}
+
 // F3 presses the button by the field's rule: the port always, the language never,
 // the others while their button is enabled.
 TEST_F(OrdemVendaConsultas, F3PressesTheSearchButtonByTheFieldsRule) {
