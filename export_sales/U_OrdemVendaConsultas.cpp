@@ -283,7 +283,13 @@ void IdiomaExit(F& f, const TCampoCabecalho& c) {
     Atribui(f, "DESCRICAO_IDIOMA", nome);
 }
 
+// An empty port is no port to check: refusing it would keep the user in the edit
+// for good, and F3 there, which moves the focus, could never search.
 void PortoExit(F& f, const TCampoCabecalho& c) {
+    if (Campo(f, c.campo).AsString().isEmpty()) {
+        Atribui(f, "DESCRICAO_PORTO", db::Value());
+        return;
+    }
     if (PaisVazio(f)) Recusa(f, c, InformePaisOrigem, Tipo::Error);
     const db::Value nome = DescricaoPorto(Campo(f, c.campo).Value(), Campo(f, "CODIGO_PAIS").Value());
     if (nome.IsNull()) Recusa(f, c, PortoNaoCadastrado, Tipo::Error);

@@ -155,6 +155,16 @@ TEST_F(OrdemVendaConsultas, DestinationPortBelongsToTheOrdersCountry) {
         o.FieldByName("CODIGO_PAIS").Clear();
         dialogs.ExpectMessage("Informe o País de Origem!");
         EXPECT_THROW(Sai(d, "PORTO_DESTINO"), Abort);
+        // An empty port leaves the edit, with or without a country, and F3 in it searches.
+        o.FieldByName("PORTO_DESTINO").Clear();
+        EXPECT_NO_THROW(Sai(d, "PORTO_DESTINO"));
+        EXPECT_TRUE(o.FieldByName("DESCRICAO_PORTO").IsNull());
+        o.FieldByName("CODIGO_PAIS").SetAsInteger(1600);
+        d.dbePortoDestino->SetFocus();
+        int f3 = Qt::Key_F3;
+        Pesquisa([&] { C::EditKeyDown(d, Linha("PORTO_DESTINO"), f3); }, "Código", db::Value(10));
+        EXPECT_EQ(o.FieldByName("DESCRICAO_PORTO").AsString(), "XANGAI");
+        o.FieldByName("CODIGO_PAIS").Clear();
         dialogs.ExpectMessage("Informe o País de Origem!");
         EXPECT_THROW(C::BotaoClick(d, Linha("PORTO_DESTINO")), Abort);
     });
