@@ -1,5 +1,6 @@
 #include "export_sales/U_OrdemVendaConsultas.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -387,9 +388,33 @@ const ui::FormTable& Componentes() {
     return t;
 }
 
+namespace {
+
+// Whether the entry sits in the container, directly or through containers of
+// the table.
+bool Dentro(const ui::FormTable& t, const ui::ComponentDescription& d, const QString& container) {
+    for (QString pai = d.parent; !pai.isEmpty();) {
+        if (pai.compare(container, Qt::CaseInsensitive) == 0) return true;
+        auto acima = std::find_if(t.begin(), t.end(), [&](const ui::ComponentDescription& e) {
+            return e.name.compare(pai, Qt::CaseInsensitive) == 0;
+        });
+        pai = acima == t.end() ? QString() : acima->parent;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Each control goes after the last entry of its container, so that the tab order
+// reaches it with its neighbours.
 ui::FormTable ComCabecalho(const ui::FormTable& tabela) {
     ui::FormTable t = tabela;
-    t.insert(t.end(), Componentes().begin(), Componentes().end());
+    for (const ui::ComponentDescription& d : Componentes()) {
+        auto depois = t.end();
+        for (auto i = t.begin(); i != t.end(); ++i)
+            if (i->name.compare(d.parent, Qt::CaseInsensitive) == 0 || Dentro(t, *i, d.parent)) depois = i + 1;
+        t.insert(depois, d);
+    }
     return t;
 }
 
