@@ -556,9 +556,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     rdgTipo->OnClick = rdgTipo->OnEnter = rdgTipo->OnExit = [this](QObject*) { AplicaRegraTipo(); };
     // A group box takes no focus of its own: its first stop stands for entering it.
     dbeCodigoAgente->OnEnter = [this](QObject* s) { gbComissaoEnter(s); };
-    dbeCodigoPais->OnExit = [this](QObject* s) { dbeCodigoPaisExit(s); };
-    dbeDestinoAbate->OnExit = [this](QObject* s) { dbeDestinoAbateExit(s); };
-    // The header's look-ups and the proforma.
+    // The header's look-ups (the country and destination exits among them) and the proforma.
     U_OrdemVendaConsultas::Liga(*this);
     U_OrdemVendaProforma::Liga(*this);
     FirstTabField = dbeDescricao;
