@@ -2,7 +2,9 @@
 
 #include <QPalette>
 
+#include "export_sales/U_OrdemVendaConsultas.h"
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
+#include "export_sales/U_OrdemVendaProforma.h"
 #include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -470,7 +472,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
         .Source(QStringLiteral("DS_ContainerProduto"), &DS_ContainerProduto)
         .Source(QStringLiteral("DS_Produto"), &DS_Produto);
     Tela.MontaBarra({Telas::Botao("B_Imprimir", "&Imprimir"), Telas::Botao("B_Integrar_OSGT", "Integrar OSGT")}, {});
-    Tela.Monta(Componentes());
+    Tela.Monta(U_OrdemVendaConsultas::ComCabecalho(Componentes()));
     const ui::FormBuilder& b = Tela.Construtor();
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     TabDados = b.Get<ui::TabSheet>(QStringLiteral("TabDados"));
@@ -554,8 +556,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     rdgTipo->OnClick = rdgTipo->OnEnter = rdgTipo->OnExit = [this](QObject*) { AplicaRegraTipo(); };
     // A group box takes no focus of its own: its first stop stands for entering it.
     dbeCodigoAgente->OnEnter = [this](QObject* s) { gbComissaoEnter(s); };
-    dbeCodigoPais->OnExit = [this](QObject* s) { dbeCodigoPaisExit(s); };
-    dbeDestinoAbate->OnExit = [this](QObject* s) { dbeDestinoAbateExit(s); };
+    // The header's look-ups (the country and destination exits among them) and the proforma.
+    U_OrdemVendaConsultas::Liga(*this);
+    U_OrdemVendaProforma::Liga(*this);
     FirstTabField = dbeDescricao;
     TabProducao->SetTabVisible(false);
     HabilitaComandos();
@@ -672,8 +675,13 @@ void TF_OrdemVendaExportacaoDetalhe::dbeCodigoPaisExit(QObject*) {
     if (destinos.empty()) {
         Limpa(ordem, {"ID_DESTINO_ABATE", "DESCRICAO_DESTINO_ABATE"});
     } else {
-        Atribui(ordem, "ID_DESTINO_ABATE", destinos.front().first);
-        Atribui(ordem, "DESCRICAO_DESTINO_ABATE", destinos.front().second);
+        // A destination of the country the order already has stays (the rule also
+        // runs at every showing); the first one is only a proposal.
+        auto destino = destinos.front();
+        for (const auto& d : destinos)
+            if (d.first.AsString() == ordem.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).AsString()) destino = d;
+        Atribui(ordem, "ID_DESTINO_ABATE", destino.first);
+        Atribui(ordem, "DESCRICAO_DESTINO_ABATE", destino.second);
     }
     destinoLivre(destinos.size() != 1);
     dbeDestinoAbateExit(dbeDestinoAbate);

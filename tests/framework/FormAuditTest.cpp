@@ -625,4 +625,29 @@ TEST_F(Auditoria, OrderRecordFormShowsEveryTabWhole) {
     EXPECT_GE(abas, 8);
 }
 
+// The "Venda" tab of a demo order with its proforma linked: the terms the proforma
+// fixes are locked, and the tab is whole.
+TEST_F(Auditoria, OrderWithALinkedProformaShowsItsTermsLocked) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    DemoOrdensVenda demo(*this);
+    Run(QStringLiteral("UPDATE TARVO_VEN.PARAMETRO_EXPORTACAO SET UTILIZA_PROFORMA = 1 WHERE CODIGO_EMPRESA = 27"));
+    auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+    ui::FormDriver(*lista).Show();
+    ASSERT_TRUE(lista->MainTable->Locate("ID_ORDEM_VENDA", 2701));
+    dialogs.ExpectModal(lista->F_OrdemVendaExportacaoDetalhe->Name(), [&](ui::Form& f) {
+        ui::FormDriver d(f);
+        ui::FormDriver::ProcessEvents();
+        EXPECT_EQ(d.Get<ui::DBEdit>("dbeNumeroProforma").Text(), "PF-2026/027");
+        for (const char* edit : {"dbeCodigoMoeda", "dbeCodigoPais", "dbePortoDestino", "dbeCodigoFormaPagamento",
+                                 "dbeCodigoIncoterms", "dbeCodigoCliente"})
+            EXPECT_TRUE(d.Get<ui::DBEdit>(edit).ReadOnly()) << edit;
+        EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-proforma.png")));
+        Nenhuma(Cortados(f), "clipped");
+        Nenhuma(CamposAusentes(f), "bound fields missing");
+        f.SetModalResult(ui::mrCancel);
+    });
+    lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
+    lista->Free();
+}
+
 }  // namespace
