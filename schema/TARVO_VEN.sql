@@ -1197,3 +1197,6 @@ INSERT INTO "SYS.ORA_SEQUENCES" (SEQUENCE_NAME) VALUES ('TARVO_VEN.SQ_RELACIONAM
 -- 1: each company keeps its own price tables (the export parameters search them
 -- per company).
 ALTER TABLE "TARVO_VEN.PARAMETROS" ADD COLUMN TABELA_PRECO_DESCENTRALIZADA NUMBER;
+
+-- The forwarder an invoice proposes, taken from its order when it is made.
+ALTER TABLE "TARVO_VEN.INVOICE" ADD COLUMN CODIGO_DESPACHANTE NUMBER;
