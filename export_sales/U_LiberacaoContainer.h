@@ -30,7 +30,8 @@ EstadoBotoes Estado(const db::Value& tipoEstufagem, const db::Value& iniciouExpe
 
 // The statement of the order's containers (:id_ordem_venda) with what the release
 // rule reads of each: stuffing type and its text, sales order, the shipping-started
-// count and the outgoing invoices of the sales order.
+// count and the outgoing invoices of the sales order, with the names of its
+// warehouse and carrier and the number of its remittance invoice.
 QStringList SQL_Container();
 
 class TLiberacaoContainer {
