@@ -288,16 +288,20 @@ void TInvoiceOrdem::RecalculaTotalInvoice() {
     db::Query& q = *f_.Q_Invoice;
     if (!q.Active() || q.IsEmpty()) return;
     const Banco::Totais t = Banco::TotaisInvoice(Valor(q, "ID_INVOICE").AsFloat(), Parametro("UTILIZA_VALOR_BASE_FOB"));
-    // The row shows the new totals; they are computed columns, never written.
+    // The row shows the new totals; they are computed columns, never written. An
+    // invoice being edited keeps them in its edit and is posted by its own step.
+    const bool emEdicao = Editando(q);
     recalculando_ = true;
     try {
-        if (!Editando(q)) q.Edit();
+        if (!emEdicao) q.Edit();
         Atribui(q, "VALOR_MOEDA_VENDA", t.valorTotal);
         Atribui(q, "VALOR_MOEDA_NACIONAL",
                 t.valorTotalNF > 0 ? t.valorTotalNF : t.valorTotal * Valor(q, "VALOR_TAXA_CAMBIO").AsFloat());
         Atribui(q, "VALOR_FRETE", t.valorFrete);
-        q.Post();
-        q.CommitUpdates();
+        if (!emEdicao) {
+            q.Post();
+            q.CommitUpdates();
+        }
     } catch (...) {
         recalculando_ = false;
         throw;
