@@ -384,6 +384,8 @@ void TInvoiceOrdem::b_modificaClick() {
 }
 
 void TInvoiceOrdem::b_excluiClick() {
+    // A container is deleted only by a list that writes it.
+    if (!NivelInvoice() && !f_.Q_Container->UpdateObject()) return;
     if (ui::MessageDlg(QStringLiteral("Deseja excluir registro?"), ui::MsgDlgType::Confirmation, ui::mbYes | ui::mbNo) !=
         ui::mrYes)
         return;

@@ -5,6 +5,9 @@
 #include "export_sales/U_IntegracaoOSGT.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace {
 
@@ -68,6 +71,26 @@ TEST_F(IntegracaoOSGT, IntegrateQueuesThePendingInclusionOnce) {
         EXPECT_FALSE(d.B_Integrar_OSGT->Enabled());
         EXPECT_EQ(d.dbtStatusIntegracao->Caption(), "PENDENTE");
     });
+}
+
+// The integration's invoice editing decides the add and delete commands and their
+// pop-up items; without the integration there are no OSGT controls.
+TEST_F(IntegracaoOSGT, InvoiceEditingUnderTheIntegrationDecidesAddAndDelete) {
+    const struct {
+        int integra, edita;
+        bool controles, comandos;
+    } casos[] = {{0, 0, false, true}, {1, 0, true, false}, {1, 1, true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.integra) + " " + std::to_string(c.edita));
+        Parametro("UTILIZA_INTEGRACAO_OSGT", c.integra);
+        Parametro("OSGT_PERMITE_EDITAR_INVOICE", c.edita);
+        NoRegistro([&](Detalhe& d) {
+            EXPECT_EQ(d.B_Integrar_OSGT->Visible(), c.controles);
+            EXPECT_EQ(d.pnlOSGT->Visible(), c.controles);
+            for (ui::Button* b : {d.b_adiciona, d.b_exclui}) EXPECT_EQ(b->Enabled(), c.comandos);
+            for (ui::MenuItem* i : {d.Adiciona2, d.Exclui2}) EXPECT_EQ(i->Enabled(), c.comandos);
+        });
+    }
 }
 
 // Without an export type nothing is saved or queued.
