@@ -108,14 +108,25 @@ void TInvoiceOrdem::LegendasTransporte() {
     if (!q.Active() || q.IsEmpty()) return;
     const QString modo = Valor(q, "MODO_TRANSPORTE").AsString();
     if (modo != u"M" && modo != u"A" && modo != u"R") return;
-    if (ui::LevelColumn* navio = f_.grdInvoice->ColumnByField(0, QStringLiteral("NOME_NAVIO"))) navio->widthChars = 16;
+    // The grid is rebuilt only when a caption or the dead line changes, so moving
+    // between invoices of one mode keeps the view as it is.
+    bool mudou = false;
+    if (ui::LevelColumn* navio = f_.grdInvoice->ColumnByField(0, QStringLiteral("NOME_NAVIO")); navio && navio->widthChars != 16) {
+        navio->widthChars = 16;
+        mudou = true;
+    }
     for (const LegendaModo& l : kLegendas)
         if (modo.at(0) == QLatin1Char(l.modo))
-            if (ui::LevelColumn* c = f_.grdInvoice->ColumnByField(0, QString::fromLatin1(l.campo)))
-                c->title = traducao_.GetText(ChaveLegenda(l.modo, l.campo));
-    if (ui::LevelColumn* deadLine = f_.grdInvoice->ColumnByField(0, QStringLiteral("DEAD_LINE_CARGA")))
+            if (ui::LevelColumn* c = f_.grdInvoice->ColumnByField(0, QString::fromLatin1(l.campo))) {
+                const QString titulo = traducao_.GetText(ChaveLegenda(l.modo, l.campo));
+                mudou = mudou || c->title != titulo;
+                c->title = titulo;
+            }
+    if (ui::LevelColumn* deadLine = f_.grdInvoice->ColumnByField(0, QStringLiteral("DEAD_LINE_CARGA"))) {
+        mudou = mudou || deadLine->visible != (modo != u"R");
         deadLine->visible = modo != u"R";
-    if (!f_.grdInvoice->Frozen()) f_.grdInvoice->Rebuild();
+    }
+    if (mudou && !f_.grdInvoice->Frozen()) f_.grdInvoice->Rebuild();
 }
 
 void TInvoiceOrdem::Q_InvoiceAfterOpen(db::DataSet& d) {

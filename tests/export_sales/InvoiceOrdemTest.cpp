@@ -9,6 +9,9 @@
 #include "OrdemVendaFixture.h"
 #include "export_sales/U_InvoiceOrdem.h"
 #include "export_sales/U_InvoiceOrdemBanco.h"
+#include "framework/C_DetailGrid5.h"
+#include "platform/db/DataSource.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NativeStatement.h"
 #include "platform/db/Field.h"
@@ -309,6 +312,61 @@ TEST_F(InvoiceOrdem, TotalsOfTheListAndOfTheRecomputation) {
         EXPECT_TRUE(d.Invoices->empresaFaturamentoTravada);
         q.Cancel();
     });
+}
+
+// A stand-in for the invoice record form: the number and billing-company fields
+// the invoices tab locks, over the invoice list.
+class FormInvoice : public C_DetailGrid5::TF_DetailGrid5 {
+public:
+    explicit FormInvoice(db::DataSet& invoices) : fonte(&invoices) {
+        SetName(QStringLiteral("F_OrdemVendaExportacaoDetalheInvoice"));
+        for (auto [nome, campo] : {std::pair{"dbeNumeroInvoice", "NUMERO_INVOICE"}, {"dbeEmpresaFaturamento", "CODIGO_EMPRESA_FATURAMENTO"}}) {
+            auto* e = new ui::DBEdit(this, QString::fromLatin1(nome));
+            e->SetDataSource(&fonte);
+            e->SetDataField(QString::fromLatin1(campo));
+        }
+    }
+    ~FormInvoice() override {
+        for (const char* nome : {"dbeNumeroInvoice", "dbeEmpresaFaturamento"})
+            static_cast<ui::DBEdit*>(FindComponent(QString::fromLatin1(nome)))->SetDataSource(nullptr);
+    }
+    ui::DBEdit& Campo(const char* nome) { return *static_cast<ui::DBEdit*>(FindComponent(QString::fromLatin1(nome))); }
+    db::DataSource fonte;
+};
+
+// With the invoice form in the library, a new invoice opens in it with its number
+// left to the post; an invoice of a billed sales order keeps its billing company;
+// under the integration without invoice editing the form cannot save.
+TEST_F(InvoiceOrdem, InvoiceFormOpensForNewAndChangedInvoices) {
+    Parametro("NUMERACAO_AUTOMATICA_INVOICE", 1);
+    Parametro("ULTIMO_NUMERO_INVOICE", 9);
+    fx.Insert("TARVO_VEN.INVOICE", {{"ID_INVOICE", 900}, {"ID_ORDEM_VENDA", 100}, {"NUMERO_INVOICE", u"A"}});
+    fx.Insert("TARVO_VEN.CONTAINER", {{"ID_CONTAINER", 900}, {"ID_INVOICE", 900}, {"SEQUENCIAL_PEDIDO", 9}});
+    fx.Insert("TARVO_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 9}, {"SITUACAO", u"F"}});
+    for (int integra : {0, 1}) {
+        SCOPED_TRACE(integra);
+        Parametro("UTILIZA_INTEGRACAO_OSGT", integra);
+        NasInvoices(100, [&](Detalhe& d) {
+            auto* invoice = new FormInvoice(*d.Q_Invoice);
+            d.F_OrdemVendaExportacaoDetalheInvoice = invoice;
+            if (!integra) {
+                dialogs.ExpectModal(invoice->Name(), [&](ui::Form&) {
+                    EXPECT_TRUE(invoice->Campo("dbeNumeroInvoice").ReadOnly());
+                    EXPECT_TRUE(d.Q_Invoice->FieldByName("NUMERO_INVOICE").IsNull());
+                    ui::FormDriver(*invoice).Click("B_Grava");
+                });
+                d.b_adiciona->Click();
+                EXPECT_EQ(DaInvoice(d.Q_Invoice->FieldByName("ID_INVOICE").AsInteger(), "NUMERO_INVOICE").AsString(), "10");
+            }
+            ASSERT_TRUE(d.Q_Invoice->Locate("ID_INVOICE", 900));
+            dialogs.ExpectModal(invoice->Name(), [&](ui::Form& f) {
+                EXPECT_FALSE(invoice->Campo("dbeEmpresaFaturamento").Enabled());
+                EXPECT_EQ(invoice->B_Grava->Enabled(), integra == 0);
+                f.SetModalResult(ui::mrCancel);
+            });
+            d.b_modifica->Click();
+        });
+    }
 }
 
 }  // namespace
