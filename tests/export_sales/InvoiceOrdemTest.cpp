@@ -171,6 +171,27 @@ TEST_F(InvoiceOrdem, NewInvoicesTakeTheHeadCompanysNumberAndTheLastInvoicesTrans
     }, 28);
 }
 
+// The first invoice, or one after an invoice lacking its transport company, takes
+// the ports of the order's proforma.
+TEST_F(InvoiceOrdem, WithoutACompleteLastInvoiceTheProformaGivesThePorts) {
+    fx.Insert("TARVO_VEN.INVOICE", {{"ID_INVOICE", 900}, {"ID_ORDEM_VENDA", 100}, {"PORTO_ORIGEM", 31}, {"PORTO_DESTINO", 32}});
+    ComLista([&](TF_OrdemVendaExportacao& lista) {
+        lista.F_OrdemVendaExportacaoDetalhe->Q_Proforma->SQL().Assign(
+            {"SELECT 11 PORTO_ORIGEM, 12 PORTO_DESTINO, 'SANTOS' DESC_PORTO_ORIGEM, 'QINGDAO' DESC_PORTO_DESTINO",
+             "  FROM DUAL WHERE :ID_ORDEM_VENDA = 100 AND :CODIGO_EMPRESA = 27"});
+        Altera(lista, 100, [&](ui::Form& f) {
+            auto& d = static_cast<Detalhe&>(f);
+            d.PageControl1->SetActivePage(d.TabInvoices);
+            d.b_adiciona->Click();
+            EXPECT_EQ(d.Q_Invoice->FieldByName("DESC_PORTO_ORIGEM").AsString(), "SANTOS");
+            const int id = d.Q_Invoice->FieldByName("ID_INVOICE").AsInteger();
+            EXPECT_EQ(DaInvoice(id, "PORTO_ORIGEM").AsInteger(), 11);
+            EXPECT_EQ(DaInvoice(id, "PORTO_DESTINO").AsInteger(), 12);
+            f.SetModalResult(ui::mrCancel);
+        });
+    });
+}
+
 // Without an agent for a commission, or without an importer, no invoice is added.
 TEST_F(InvoiceOrdem, AddIsRefusedWithoutAgentOrImporter) {
     Run("UPDATE TARVO_VEN.ORDEM_VENDA SET CODIGO_AGENTE = NULL");
