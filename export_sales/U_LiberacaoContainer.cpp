@@ -160,14 +160,16 @@ void TLiberacaoContainer::Libera(int tipo) {
 }
 
 void TLiberacaoContainer::b_LiberarExpedicaoClick() {
-    if (const auto c = LeContainer(Campo("ID_CONTAINER")))
+    // The container as stored decides: another workstation may have released it.
+    const auto c = LeContainer(Campo("ID_CONTAINER"));
+    if (c)
         setaBotaoLiberarExpedicao(c->tipoEstufagem, c->iniciouExpedicao, c->sequencialPedido, c->nota);
     else
         f_.b_LiberarExpedicao->SetEnabled(false);
     if (!f_.b_LiberarExpedicao->Enabled()) return;
     GravaOrdem();
     const QString numero = Campo("NUMERO_CONTAINER").AsString();
-    const bool liberado = Campo("SEQUENCIAL_PEDIDO").AsFloat() != 0;
+    const bool liberado = c->sequencialPedido.AsFloat() != 0;
     if (liberado) {
         if (Pergunta(QStringLiteral("Deseja cancelar a liberação da expedição do container ") + numero + QStringLiteral(" ?"))) {
             try {
