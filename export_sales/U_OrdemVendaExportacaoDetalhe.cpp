@@ -3,6 +3,9 @@
 #include <QPalette>
 
 #include "export_sales/U_OrdemVendaConsultas.h"
+#include "export_sales/U_IntegracaoOSGT.h"
+#include "export_sales/U_InvoiceOrdem.h"
+#include "export_sales/U_LiberacaoContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
 #include "export_sales/U_OrdemVendaProforma.h"
 #include "framework/Telas.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Menus.h"
 
 namespace U_OrdemVendaExportacaoDetalhe {
 
@@ -279,6 +283,10 @@ const ui::FormTable& Componentes() {
         Comando("b_adiciona", "Inclui Item", "pnlBotoesInvoice"),
         Comando("b_modifica", "Altera Item", "pnlBotoesInvoice"),
         Comando("b_exclui", "Exclui Item", "pnlBotoesInvoice"),
+        {.name = "b_LiberarExpedicao", .kind = ui::Kind::Button, .parent = "pnlBotoesInvoice",
+         .caption = "Expedição", .hint = "Liberar para expedição"},
+        {.name = "b_LiberarFaturamento", .kind = ui::Kind::Button, .parent = "pnlBotoesInvoice",
+         .caption = "Faturamento", .hint = "Liberar para o Faturamento"},
         Comando("b_MoverContainer", "Mover container para outra invoice", "pnlBotoesInvoice"),
         Comando("b_CopiarContainer", "Copiar container", "pnlBotoesInvoice"),
         Comando("btnEncerrarExpedicao", "&Encerrar Expedição", "pnlBotoesInvoice"),
@@ -407,9 +415,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
           {QStringLiteral("SELECT MASCARA_NUMERO_INVOICE, PREFIXO_NUMERACAO_PROFORMA, ULTIMO_NUMERO_PROFORMA,"),
            QStringLiteral("       ULTIMO_NUMERO_INVOICE, SUFIXO_NUMERACAO_INVOICE"),
            QStringLiteral("  FROM TARVO_VEN.PARAMETRO_EXPORTACAO WHERE CODIGO_EMPRESA = :codigo_empresa_matriz")})),
-      Q_Invoice(Consulta(QStringLiteral("Q_Invoice"),
-                         {QStringLiteral("SELECT ID_INVOICE, NUMERO_INVOICE FROM TARVO_VEN.INVOICE"),
-                          QStringLiteral(" WHERE ID_ORDEM_VENDA = :id_ordem_venda ORDER BY ID_INVOICE")})),
+      Q_Invoice(Consulta(QStringLiteral("Q_Invoice"))),
       Q_Container(Consulta(QStringLiteral("Q_Container"))),
       Q_ContainerProduto(Consulta(QStringLiteral("Q_ContainerProduto"))),
       Q_Produto(Consulta(QStringLiteral("Q_Produto"))),
@@ -438,14 +444,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
       Q_TotalAdiantamento(Consulta(QStringLiteral("Q_TotalAdiantamento"))),
       Q_AtualizaEmpresaProducaoProforma(Consulta(QStringLiteral("Q_AtualizaEmpresaProducaoProforma"))),
       Q_VerificaOrdemProducao(Consulta(QStringLiteral("Q_VerificaOrdemProducao"))),
-      Q_Integracao_OSGT(Consulta(QStringLiteral("Q_Integracao_OSGT"),
-                                 {QStringLiteral("SELECT * FROM TARVO_VEN.INTEGRACAO_OSGT"),
-                                  QStringLiteral(" WHERE CHAVE = :chave AND CODIGO_EMPRESA = :codigo_empresa"),
-                                  QStringLiteral("   AND TABELA = 'ORDEM_VENDA' ORDER BY DATA_TRANSACAO DESC")})),
+      Q_Integracao_OSGT(Consulta(QStringLiteral("Q_Integracao_OSGT"))),
       Q_VerificaIntegracaoFila(Consulta(QStringLiteral("Q_VerificaIntegracaoFila"))),
-      Q_TipoExportacao(Consulta(QStringLiteral("Q_TipoExportacao"),
-                                {QStringLiteral("SELECT OSGT.COD_TP_EXPORTACAO, OSGT.DESC_TP_EXPORTACAO"),
-                                 QStringLiteral("  FROM TARVO_VEN.TIPO_EXPORTACAO_OSGT OSGT ORDER BY 1")})),
+      Q_TipoExportacao(Consulta(QStringLiteral("Q_TipoExportacao"))),
       Q_VerificaPedFaturado(Consulta(QStringLiteral("Q_VerificaPedFaturado"))),
       Q_Relatorio(Consulta(QStringLiteral("Q_Relatorio"))),
       DS_TipoExportacao(Q_TipoExportacao.get()),
@@ -561,6 +562,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     U_OrdemVendaProforma::Liga(*this);
     FirstTabField = dbeDescricao;
     TabProducao->SetTabVisible(false);
+    LigaInvoices();
     HabilitaComandos();
     Tela.Conclui();
     Created();
@@ -795,6 +797,8 @@ void TF_OrdemVendaExportacaoDetalhe::ConfiguraOSGT() {
     const bool editaInvoice = !integra || Parametro(*Q_ParametroExportacao, "OSGT_PERMITE_EDITAR_INVOICE") == 1;
     Libera(*b_adiciona, editaInvoice);
     Libera(*b_exclui, editaInvoice);
+    Adiciona2->SetEnabled(b_adiciona->Enabled());
+    Exclui2->SetEnabled(b_exclui->Enabled());
     if (integra) {
         Q_TipoExportacao->Close();
         Q_TipoExportacao->Open();
@@ -970,6 +974,7 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(QObject*) {
             if (Parametro(*Q_ParametroExportacao, "UTILIZA_INTEGRACAO_OSGT") == 1 &&
                 Parametro(*Q_ParametroExportacao, "OSGT_PERMITE_EDITAR_INVOICE") == 0)
                 Libera(*b_modifica, Q_Invoice->Active() && !Q_Invoice->IsEmpty());
+            Invoices->LegendasTransporte();
             Reabre(*Q_Container, {{"id_ordem_venda", id}});
             Reabre(*Q_ContainerProduto, {{"id_ordem_venda", id}});
             abriuInvoice = true;
@@ -1014,6 +1019,7 @@ void TF_OrdemVendaExportacaoDetalhe::B_GravaClick(QObject* sender) {
     dbeDescricao->SetFocus();
     PostaPendentes({Q_Invoice.get(), Q_Container.get(), Q_ContainerProduto.get(), Q_Desconto.get(),
                     Q_OrdemLinhaOP.get()});
+    if (Editando(Tabela()) && !Inserindo()) IntegracaoOSGT->AtualizaFila();
     TF_DetailGrid5::B_GravaClick(sender);
 }
 
@@ -1035,6 +1041,62 @@ void TF_OrdemVendaExportacaoDetalhe::FormClose(QObject* sender, ui::CloseAction&
     for (db::Query* q : {Q_Invoice.get(), Q_Container.get(), Q_ContainerProduto.get()}) q->Close();
     if (Editando(*Q_OrdemVendaDocumento)) Q_OrdemVendaDocumento->Post();
     Q_OrdemVendaDocumento->Close();
+}
+
+// The invoices, container releases and OSGT queue bound to their commands: the
+// grid's buttons and pop-up act on its focused level.
+void TF_OrdemVendaExportacaoDetalhe::LigaInvoices() {
+    const ui::FormBuilder& b = Tela.Construtor();
+    b_LiberarExpedicao = b.Get<ui::Button>(QStringLiteral("b_LiberarExpedicao"));
+    b_LiberarFaturamento = b.Get<ui::Button>(QStringLiteral("b_LiberarFaturamento"));
+    if (Q_Container->SQL().IsEmpty()) Q_Container->SQL().Assign(U_LiberacaoContainer::SQL_Container());
+    Q_Container->SetCachedUpdates(true);
+    Invoices = std::make_unique<U_InvoiceOrdem::TInvoiceOrdem>(*this);
+    Liberacao = std::make_unique<U_LiberacaoContainer::TLiberacaoContainer>(*this);
+    IntegracaoOSGT = std::make_unique<U_IntegracaoOSGT::TIntegracaoOSGT>(*this);
+    b_adiciona->OnClick = [this](QObject*) { Invoices->b_adicionaClick(); };
+    b_modifica->OnClick = [this](QObject*) { Invoices->b_modificaClick(); };
+    b_exclui->OnClick = [this](QObject*) { Invoices->b_excluiClick(); };
+    b_LiberarExpedicao->OnClick = [this](QObject*) { Liberacao->b_LiberarExpedicaoClick(); };
+    b_LiberarFaturamento->OnClick = [this](QObject*) { Liberacao->b_LiberarFaturamentoClick(); };
+    B_Integrar_OSGT->OnClick = [this](QObject*) { IntegracaoOSGT->B_Integrar_OSGTClick(); };
+    for (ui::Button* l : {b_LiberarExpedicao, b_LiberarFaturamento}) l->SetEnabled(false);
+    PopupMenuInvoice = new ui::PopupMenu(this, QStringLiteral("PopupMenuInvoice"));
+    auto item = [this](const char* nome, const char* legenda, const char* atalho, ui::Button* botao) {
+        auto* i = new ui::MenuItem(PopupMenuInvoice, QString::fromLatin1(nome), QString::fromUtf8(legenda),
+                                   QString::fromLatin1(atalho));
+        // An item does what its button does, and nothing while the button is off.
+        i->OnClick = [botao](QObject*) {
+            if (botao->Enabled()) botao->Click();
+        };
+        return i;
+    };
+    Adiciona2 = item("Adiciona2", "Adiciona", "", b_adiciona);
+    Modifica2 = item("Modifica2", "Modifica", "Alt+Enter", b_modifica);
+    Exclui2 = item("Exclui2", "Exclui", "", b_exclui);
+    LiberarExpedicao1 = item("LiberarExpedicao1", "Liberar/Desfazer Liberação da Expedição", "Ctrl+E", b_LiberarExpedicao);
+    LiberarFaturamento1 = item("LiberarFaturamento1", "Liberar/Desfazer Liberação do Faturamento", "Ctrl+F",
+                               b_LiberarFaturamento);
+    grdInvoice->SetPopupMenu(PopupMenuInvoice);
+    grdInvoice->OnCanFocusRecord = [this](QObject*, int nivel, int registro, bool&) {
+        Liberacao->RegistroEmFoco(nivel, registro);
+    };
+}
+
+void TF_OrdemVendaExportacaoDetalhe::RecalculaTotalInvoice() { Invoices->RecalculaTotalInvoice(); }
+
+void TF_OrdemVendaExportacaoDetalhe::setaBotaoLiberarExpedicao(const db::Value& vTipoEstufagem,
+                                                               const db::Value& vIniciouExpedicao,
+                                                               const db::Value& vSequencialPedido,
+                                                               const db::Value& vNumeroNota) {
+    Liberacao->setaBotaoLiberarExpedicao(vTipoEstufagem, vIniciouExpedicao, vSequencialPedido, vNumeroNota);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::ContainerAlterado() { Liberacao->ContainerEmFoco(); }
+
+void TF_OrdemVendaExportacaoDetalhe::ReabreContainers(const db::Value& idContainer) {
+    Reabre(*Q_Container, {{"id_ordem_venda", IdOrdem()}});
+    if (Q_Container->Active()) Q_Container->Locate(QStringLiteral("ID_CONTAINER"), idContainer);
 }
 
 }  // namespace U_OrdemVendaExportacaoDetalhe

@@ -23,6 +23,20 @@
 #include "platform/ui/GridLevels.h"
 #include "platform/ui/StdCtrls.h"
 
+namespace U_InvoiceOrdem {
+class TInvoiceOrdem;
+}
+namespace U_LiberacaoContainer {
+class TLiberacaoContainer;
+}
+namespace U_IntegracaoOSGT {
+class TIntegracaoOSGT;
+}
+namespace ui {
+class PopupMenu;
+class MenuItem;
+}  // namespace ui
+
 namespace U_OrdemVendaExportacaoDetalhe {
 
 class TF_OrdemVendaExportacaoDetalhe : public C_DetailGrid5::TF_DetailGrid5 {
@@ -86,6 +100,11 @@ public:
     ui::Button* b_adiciona;
     ui::Button* b_modifica;
     ui::Button* b_exclui;
+    ui::Button* b_LiberarExpedicao;
+    ui::Button* b_LiberarFaturamento;
+    // The invoice grid's pop-up: add, change, delete and the two releases.
+    ui::PopupMenu* PopupMenuInvoice;
+    ui::MenuItem *Adiciona2, *Modifica2, *Exclui2, *LiberarExpedicao1, *LiberarFaturamento1;
     // The order's sale total less what exchange contracts cover.
     ui::Edit* edSaldo;
     ui::GroupBox* gbComissao;
@@ -131,6 +150,11 @@ public:
     ui::Form* F_OrdemVendaExportacaoDetalheDocsAnexos = nullptr;
     ui::Form* F_OrdemVendaExportacaoCopia = nullptr;
     ui::Form* F_OrdemVendaExportacaoDetalheContraMarca = nullptr;
+
+    // The invoice level, the container releases and the OSGT queue.
+    std::unique_ptr<U_InvoiceOrdem::TInvoiceOrdem> Invoices;
+    std::unique_ptr<U_LiberacaoContainer::TLiberacaoContainer> Liberacao;
+    std::unique_ptr<U_IntegracaoOSGT::TIntegracaoOSGT> IntegracaoOSGT;
 
     // NUMERO_PROFORMA as it was when the form was shown.
     QString numeroProformaOld;
@@ -188,6 +212,15 @@ public:
     // The fields a linked proforma fixes are locked while it is linked.
     void HabilitaCamposProforma();
     void gbComissaoEnter(QObject* sender);
+    // The current invoice's totals over its containers.
+    void RecalculaTotalInvoice();
+    // The release buttons' hints and states for a container's values.
+    void setaBotaoLiberarExpedicao(const db::Value& vTipoEstufagem, const db::Value& vIniciouExpedicao,
+                                   const db::Value& vSequencialPedido, const db::Value& vNumeroNota);
+    // The container level's row-change step.
+    void ContainerAlterado();
+    // Reads the order's containers again and goes back to that one.
+    void ReabreContainers(const db::Value& idContainer);
 
     void FormShow(QObject* sender) override;
     void FormActivate(QObject* sender) override;
@@ -197,6 +230,7 @@ public:
     void B_SairClick(QObject* sender) override;
 
 private:
+    void LigaInvoices();
     // The value columns follow the company's pricing: on the FOB base, or the
     // sale price typed directly.
     void ConfiguraColunasValor();

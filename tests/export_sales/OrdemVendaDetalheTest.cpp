@@ -229,7 +229,8 @@ TEST_F(OrdemVendaDetalhe, SavePostsThePendingListRowFirst) {
             ComLista([&](TF_OrdemVendaExportacao& l) {
                 db::Query& q = *(l.F_OrdemVendaExportacaoDetalhe->*lista);
                 SCOPED_TRACE(q.Name().toStdString() + (valida ? " valid" : " refused"));
-                q.SQL().Assign({"SELECT ID_INVOICE, NUMERO_CONTRATO FROM TARVO_VEN.INVOICE",
+                // The grid ties each level to the one above by its key columns.
+                q.SQL().Assign({"SELECT ID_INVOICE, ID_INVOICE ID_CONTAINER, NUMERO_CONTRATO FROM TARVO_VEN.INVOICE",
                                 " WHERE ID_ORDEM_VENDA = :id_ordem_venda"});
                 q.SetCachedUpdates(true);
                 int postagens = 0;
@@ -385,13 +386,15 @@ TEST_F(OrdemVendaDetalhe, CommandsWithoutTheirStepStayOffAndOsgtDecidesInvoiceEd
         Parametro("OSGT_PERMITE_EDITAR_INVOICE", c.editaInvoice);
         ComLista([&](TF_OrdemVendaExportacao& lista) {
             Detalhe& f = *lista.F_OrdemVendaExportacaoDetalhe;
-            EXPECT_FALSE(f.b_modifica->Enabled());
+            EXPECT_TRUE(f.b_modifica->Enabled());
             EXPECT_FALSE(f.SpeedButton9->Enabled());
             f.b_adiciona->OnClick = f.b_exclui->OnClick = f.B_Integrar_OSGT->OnClick = [](QObject*) {};
             NoRegistro(lista, 100, [&](Detalhe& d) {
                 EXPECT_EQ(d.b_adiciona->Enabled(), c.ligados);
                 EXPECT_EQ(d.b_exclui->Enabled(), c.ligados);
-                EXPECT_FALSE(d.b_modifica->Enabled());
+                Mostra(d, d.TabInvoices);
+                // Without invoice editing only existing invoices may be opened; the order has none.
+                EXPECT_EQ(d.b_modifica->Enabled(), c.ligados);
                 EXPECT_EQ(d.B_Integrar_OSGT->Visible(), c.integra == 1);
                 EXPECT_EQ(d.pnlOSGT->Visible(), c.integra == 1);
                 // Not yet queued: it may be.

@@ -53,6 +53,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/GridLayouts.h"
+#include "platform/ui/GridLevels.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translation.h"
 #include "purchasing/U_OrdemCompraDireta.h"
@@ -646,6 +647,31 @@ TEST_F(Auditoria, OrderWithALinkedProformaShowsItsTermsLocked) {
         Nenhuma(CamposAusentes(f), "bound fields missing");
         f.SetModalResult(ui::mrCancel);
     });
+    lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
+    lista->Free();
+}
+
+// The invoices tab of a demo order with its invoices opened on their containers,
+// the warehouse container in focus with its release buttons.
+TEST_F(Auditoria, InvoicesTabShowsTheInvoicesWithTheirContainers) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    DemoOrdensVenda demo(*this);
+    auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+    ui::FormDriver(*lista).Show();
+    ASSERT_TRUE(lista->MainTable->Locate("ID_ORDEM_VENDA", 2701));
+    dialogs.ExpectModal(lista->F_OrdemVendaExportacaoDetalhe->Name(), [&](ui::Form& f) {
+        ui::FormDriver(f).Get<ui::PageControl>("PageControl1").SetActivePage(&ui::FormDriver(f).Get<ui::TabSheet>("TabInvoices"));
+        auto& grade = ui::FormDriver(f).Get<ui::LevelGrid>("grdInvoice");
+        grade.Expand(0, 0);
+        grade.Expand(0, 1);
+        EXPECT_TRUE(grade.FocusRecord(1, 1));
+        ui::FormDriver::ProcessEvents();
+        EXPECT_TRUE(ui::FormDriver(f).Get<ui::Button>("b_LiberarFaturamento").Enabled());
+        EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-invoices-containers.png")));
+        Nenhuma(Cortados(f), "clipped");
+        f.SetModalResult(ui::mrCancel);
+    });
+    dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
     lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
     lista->Free();
 }
