@@ -133,7 +133,15 @@ void TF_MovimentoContratoCambio::FormShow(QObject* sender) {
     B_Localiza->Click();
 }
 
+// Leaving the final date searches, and the search clears the active control, which
+// leaves that date again: one search at a time.
 void TF_MovimentoContratoCambio::B_LocalizaClick(QObject* sender) {
+    if (localizando_) return;
+    localizando_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{localizando_};
     TF_EntryGrid5::B_LocalizaClick(sender);
     MainTable->Close();
     MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(EmpresaSelecionada().AsFloat());

@@ -77,6 +77,7 @@ private:
     void ConfereNotaFiscal(db::DataSet& d);
     U_ComboEmpresa::TComboEmpresa empresas_;
     bool selecionando_ = false;
+    bool localizando_ = false;
     QPointer<ui::Form> detalhe_;
 };
 

@@ -1,6 +1,7 @@
 // The exchange-contract movement record form: its rules on showing (invoice mode,
 // the integration lock), the look-ups and searches with their values bound, the
 // value it proposes, the liquidation rate, a liquidation saved and undone.
+#include <QDir>
 #include <QLineEdit>
 
 #include "tests/purchasing/MovimentoContratoCambioFixture.h"
@@ -59,6 +60,8 @@ TEST_F(MovimentoContratoCambioDetalhe, InvoiceModeShowsTheInvoiceFirstFixedAndUn
         EXPECT_TRUE(f.SpeedButton1->Enabled());
         EXPECT_EQ(m.FieldByName("NUMERO_INVOICE").AsString(), "INV-100");
         EXPECT_FALSE(f.pnlTop2->isVisible());
+        QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-snapshots"));
+        EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-snapshots/F_MovimentoContratoCambioDetalhe.png")));
     });
     // Outside invoice mode the same invoice is refused for its balance.
     NovoNaTela([&](TF_MovimentoContratoCambioDetalhe& f, db::Query& m) {
@@ -159,7 +162,11 @@ TEST_F(MovimentoContratoCambioDetalhe, SearchesListTheAllowedRowsAndLookTheChoic
         EXPECT_EQ(Pesquisa([&] { ui::FormDriver(f).Focus("DBEdit1"); ui::FormDriver(f).Press(Qt::Key_F3); }, "Código", 1),
                   QStringList{"1"});
         EXPECT_EQ(m.FieldByName("NUMERO_CONTRATO").AsString(), "Pronto - 001");
+        // The movement and the company reach the search as parameters.
+        const QString busca = pesquisa->Query.SQL().Text();
+        EXPECT_TRUE(busca.contains(":ID_MOVIMENTO_CONTRATO_CAMBIO") && busca.contains(":CODIGO_EMPRESA")) << busca.toStdString();
         EXPECT_EQ(Pesquisa([&] { f.btnNotaFiscalClick(nullptr); }, "Número", 5002), (QStringList{"5001", "5002"}));
+        EXPECT_TRUE(pesquisa->Query.SQL().Text().contains(":ID_INVOICE"));
         EXPECT_EQ(m.FieldByName("DESC_NOTA_SAIDA").AsString(), "NF: 5002 Serie: 1 Valor: US$ 1.234,5");
     });
     fx.Insert("TARVO_VEN.ORDEM_VENDA", {{"ID_ORDEM_VENDA", 11}, {"CODIGO_EMPRESA", 28}});

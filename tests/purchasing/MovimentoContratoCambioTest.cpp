@@ -180,6 +180,11 @@ TEST_F(MovimentoContratoCambio, TheListShowsTheCompanysMovementsAndCompanyZeroEv
     lista->SelecionaEmpresa(28);
     lista->B_LocalizaClick(nullptr);
     EXPECT_EQ(lista->MainTable->RecordCount(), 1);
+    // Leaving the final date searches once: company 28's movement falls outside.
+    lista->SelecionaEmpresa(27);
+    ui::FormDriver(*lista).Type("cxDateEdit2", "01/03/2024");
+    ui::FormDriver(*lista).Focus("cxDateEdit1");
+    EXPECT_EQ(lista->MainTable->RecordCount(), 1);
     lista->Free();
 }
 
