@@ -4,7 +4,7 @@
 
 #include "framework/U_TARVO.h"
 #include "platform/sys/Abort.h"
-#include "platform/ui/DBGrids.h"
+#include "platform/ui/GridLevels.h"
 #include "platform/ui/Dialogs.h"
 #include "purchasing/U_MovimentoContratoCambioBanco.h"
 
@@ -29,12 +29,13 @@ const ui::FormTable& Componentes() {
          .width = 40},
         {.name = "cxDateEdit1", .kind = ui::Kind::DateEdit, .parent = "pnlFiltro", .caption = "Movimento", .width = 11},
         {.name = "cxDateEdit2", .kind = ui::Kind::DateEdit, .parent = "pnlFiltro", .width = 11},
-        {.name = "cxGrid1DBTableView1", .kind = ui::Kind::DBGrid, .source = "DS_MainTable", .readOnly = true,
-         .columns = {Coluna("DATA_MOVIMENTO", "Data Movimento", 12), Coluna("NUMERO_CONTRATO", "Contrato Cambio", 22),
-                     Coluna("ORDEM_VENDA", "Ordem de Venda", 14), Coluna("NUMERO_INVOICE", "Invoice", 14),
+        {.name = "cxGrid1DBTableView1", .kind = ui::Kind::LevelGrid, .readOnly = true,
+         .columns = {Coluna("DATA_MOVIMENTO", "Data Movimento", 16), Coluna("NUMERO_CONTRATO", "Contrato Cambio", 22),
+                     Coluna("ORDEM_VENDA", "Ordem de Venda", 16), Coluna("NUMERO_INVOICE", "Invoice", 14),
                      Coluna("CIFRA", "Moeda", 6),
                      {.field = "VALOR", .title = "Valor", .width = 14, .readOnly = true,
                       .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.00"}},
+         .levels = {{.source = "DS_MainTable"}},
          .stretch = true, .lines = 12},
     };
     return t;
@@ -69,8 +70,7 @@ TF_MovimentoContratoCambio::TF_MovimentoContratoCambio(QObject* owner)
     DBLookupComboBox1->SetStyle(ui::ComboStyle::DropDownList);
     cxDateEdit1 = b.Get<ui::DateEdit>(QStringLiteral("cxDateEdit1"));
     cxDateEdit2 = b.Get<ui::DateEdit>(QStringLiteral("cxDateEdit2"));
-    cxGrid1DBTableView1 = b.Get<ui::DBGrid>(QStringLiteral("cxGrid1DBTableView1"));
-    Grid = cxGrid1DBTableView1;
+    cxGrid1DBTableView1 = b.Get<ui::LevelGrid>(QStringLiteral("cxGrid1DBTableView1"));
     B_Print->SetVisible(false);
     Imprime1->SetVisible(false);
 
@@ -78,7 +78,6 @@ TF_MovimentoContratoCambio::TF_MovimentoContratoCambio(QObject* owner)
     DBLookupComboBox1->OnChange = [this](QObject* s) { DBLookupComboBox1CloseUp(s); };
     cxDateEdit2->OnExit = [this](QObject* s) { cxDateEdit2Exit(s); };
     cxGrid1DBTableView1->OnDblClick = [this](QObject* s) { B_AlteraClick(s); };
-    cxGrid1DBTableView1->OnTitleClick = [this](ui::GridColumn& c) { CliqueTitulo(c); };
 
     F_MovimentoContratoCambioDetalhe = new TF_MovimentoContratoCambioDetalhe(this, *this);
     detalhe_ = F_MovimentoContratoCambioDetalhe;

@@ -15,6 +15,7 @@
 #include "framework/C_EntryGrid5.h"
 #include "framework/U_ComboEmpresa.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/GridLevels.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolEdit.h"
 #include "purchasing/U_MovimentoContratoCambioDetalhe.h"
@@ -32,7 +33,8 @@ public:
     ui::ComboBox* DBLookupComboBox1;
     ui::DateEdit* cxDateEdit1;
     ui::DateEdit* cxDateEdit2;
-    ui::DBGrid* cxGrid1DBTableView1;
+    // The movements, their values summed in the footer.
+    ui::LevelGrid* cxGrid1DBTableView1;
     // The record form, created with the list and released with it.
     U_MovimentoContratoCambioDetalhe::TF_MovimentoContratoCambioDetalhe* F_MovimentoContratoCambioDetalhe = nullptr;
 

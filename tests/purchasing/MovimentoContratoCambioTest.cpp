@@ -2,6 +2,8 @@
 // checks in their order, the balance check that a liquidation-date entry switches
 // off, the outgoing invoice of a save, the delete check, the invoice restriction
 // with its keys bound, and the list of a company or of every company.
+#include <QDir>
+
 #include "tests/purchasing/MovimentoContratoCambioFixture.h"
 
 namespace {
@@ -173,6 +175,9 @@ TEST_F(MovimentoContratoCambio, TheListShowsTheCompanysMovementsAndCompanyZeroEv
     EXPECT_EQ(lista->cxDateEdit1->Date(), QDate(2024, 2, 14));
     EXPECT_EQ(lista->MainTable->RecordCount(), 2);
     EXPECT_EQ(lista->MainTable->FieldByName("VALOR").DisplayText(), "300,00");
+    EXPECT_EQ(lista->cxGrid1DBTableView1->FooterText(5), "500,00");
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-snapshots"));
+    EXPECT_TRUE(ui::SaveFormPng(*lista, QStringLiteral(TARVO_BINARY_DIR "/form-snapshots/F_MovimentoContratoCambio.png")));
     lista->MainTable->Close();
     lista->MainTable->ParamByName("CODIGO_EMPRESA").SetAsFloat(0);
     lista->MainTable->Open();
