@@ -332,10 +332,11 @@ void TF_MovimentoContratoCambioDetalhe::TravaIntegracao() {
     cxDBDateEdit1->SetEnabled(false);
     cxDBDateEdit2->SetEnabled(false);
     if (Campo("DATA_LIQUIDACAO").IsNull()) {
-        for (ui::DBDateEdit* e : {cxDBDateEdit1, cxDBDateEdit2}) {
-            e->SetEnabled(true);
-            Editavel(*e, true);
-        }
+        for (ui::DBDateEdit* e : {cxDBDateEdit1, cxDBDateEdit2}) e->SetEnabled(true);
+        Editavel(*cxDBDateEdit1, true);
+        // The invoice screen's user without the right to liquidate keeps the
+        // liquidation date closed.
+        Editavel(*cxDBDateEdit2, !lista_.CadastroInvoice || lista_.vPermitirLiquidar);
     }
 }
 

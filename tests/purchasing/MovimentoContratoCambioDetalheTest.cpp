@@ -131,6 +131,22 @@ TEST_F(MovimentoContratoCambioDetalhe, TheLiquidationDateTakesTheContractsRateOr
     }
 }
 
+// In invoice mode only a user allowed to liquidate may enter the liquidation date
+// and change the value of an open movement.
+TEST_F(MovimentoContratoCambioDetalhe, OnlyAUserAllowedToLiquidateEntersTheLiquidationDate) {
+    for (bool permite : {false, true}) {
+        SCOPED_TRACE(permite);
+        NoRegistro(
+            50,
+            [&](TF_MovimentoContratoCambioDetalhe& f, db::Query&) {
+                EXPECT_EQ(f.cxDBDateEdit2->ReadOnly(), !permite);
+                EXPECT_EQ(f.DBEdit3->ReadOnly(), !permite);
+                EXPECT_FALSE(f.B_DesfazLiquidacao->Enabled());
+            },
+            permite);
+    }
+}
+
 // With the company's contracts edited in OSGT, nothing of the form can change a
 // movement: no field, search, save, new, nor the undo of a liquidation.
 TEST_F(MovimentoContratoCambioDetalhe, TheIntegrationLockDisablesEveryChangeAndTheUndo) {
