@@ -169,7 +169,7 @@ TEST_F(MovimentoContratoCambioDetalhe, TheIntegrationLockDisablesEveryChangeAndT
     }
 }
 
-// The searches list what the Part's rules allow, with the movement, company and
+// The searches list the allowed rows, with the movement, company and
 // invoice keys bound; a choice is looked up.
 TEST_F(MovimentoContratoCambioDetalhe, SearchesListTheAllowedRowsAndLookTheChoiceUp) {
     Contrato(3, 27, "E", "003", 100, 5);
