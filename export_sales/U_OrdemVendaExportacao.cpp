@@ -235,31 +235,13 @@ void TF_OrdemVendaExportacao::UsaPaginas() {
     ouvintePaginas_ = U_ConsultaPaginada::PaginaNoFim(*DS_MainTable, *Paginada, this);
 }
 
-db::Value TF_OrdemVendaExportacao::EmpresaSelecionada() const {
-    const int i = DBLookupComboBox1->ItemIndex();
-    return i >= 0 && i < int(empresas_.size()) ? empresas_[std::size_t(i)] : db::Value();
-}
+db::Value TF_OrdemVendaExportacao::EmpresaSelecionada() const { return empresas_.Selecionada(*DBLookupComboBox1); }
 
 void TF_OrdemVendaExportacao::SelecionaEmpresa(const db::Value& empresa) {
-    for (std::size_t i = 0; i < empresas_.size(); ++i)
-        if (!empresa.IsNull() && empresas_[i].AsFloat() == empresa.AsFloat()) {
-            DBLookupComboBox1->SetItemIndex(int(i));
-            return;
-        }
-    DBLookupComboBox1->SetItemIndex(-1);
+    empresas_.Seleciona(*DBLookupComboBox1, empresa);
 }
 
-void TF_OrdemVendaExportacao::AbreEmpresas() {
-    Q_Empresa->Close();
-    Q_Empresa->Open();
-    empresas_.clear();
-    QStringList nomes;
-    for (Q_Empresa->First(); !Q_Empresa->Eof(); Q_Empresa->Next()) {
-        empresas_.push_back(Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
-        nomes << Q_Empresa->FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString();
-    }
-    DBLookupComboBox1->SetItems(nomes);
-}
+void TF_OrdemVendaExportacao::AbreEmpresas() { empresas_.Abre(*Q_Empresa, *DBLookupComboBox1); }
 
 // "Week 52" down to "Week 01": the record form's shipment-week boxes list them.
 void TF_OrdemVendaExportacao::PreencheSemanas() {

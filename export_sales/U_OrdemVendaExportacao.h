@@ -12,6 +12,7 @@
 
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "framework/C_EntryGrid5.h"
+#include "framework/U_ComboEmpresa.h"
 #include "framework/U_ConsultaPaginada.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/ui/StdCtrls.h"
@@ -69,7 +70,7 @@ private:
     [[noreturn]] void Recusa(const QString& texto, int tipo, const QString& campo = {});
     void FocaCampo(const QString& campo);
     void AtivaAba(ui::TabSheet* aba);
-    std::vector<db::Value> empresas_;
+    U_ComboEmpresa::TComboEmpresa empresas_;
     int ouvintePaginas_ = 0;
     QPointer<ui::Form> detalhe_;
 };

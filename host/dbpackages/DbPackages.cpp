@@ -16,6 +16,7 @@
 #include "host/dbpackages/PKG_FINANCEIRO.h"
 #include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
 #include "host/dbpackages/PKG_INVOICE.h"
+#include "host/dbpackages/PKG_MOVIMENTO_CONTRATO_CAMBIO.h"
 #include "host/dbpackages/PKG_NOTA_SAIDA.h"
 #include "host/dbpackages/PKG_ORDEM_VENDA.h"
 #include "host/dbpackages/NlsParameters.h"
@@ -50,6 +51,7 @@ void RegisterAll(db::Connection& connection) {
     PKG_CONTAINER::Register(connection);
     PKG_ORDEM_VENDA::Register(connection);
     PKG_INVOICE::Register(connection);
+    PKG_MOVIMENTO_CONTRATO_CAMBIO::Register(connection);
     FinanceiroFuncoes::Register(connection);
     ClienteFuncoes::Register(connection);
     ContaContabilCliente::Register(connection);

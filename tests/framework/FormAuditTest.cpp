@@ -56,6 +56,7 @@
 #include "platform/ui/GridLevels.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translation.h"
+#include "purchasing/U_MovimentoContratoCambio.h"
 #include "purchasing/U_OrdemCompraDireta.h"
 
 namespace {
@@ -393,6 +394,21 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {}, false},
+        {"movimento-contrato-cambio",
+         [](Auditoria& a, const Roteiro& r) { a.Modal(new U_MovimentoContratoCambio::TF_MovimentoContratoCambio, r); },
+         {"DBLookupComboBox1"}, false},
+        {"movimento-contrato-cambio-detalhe",
+         [](Auditoria& a, const Roteiro& r) {
+             auto* lista = new U_MovimentoContratoCambio::TF_MovimentoContratoCambio;
+             ui::FormDriver(*lista).Show();
+             a.dialogs.ExpectModal(lista->F_MovimentoContratoCambioDetalhe->Name(), [&](ui::Form& f) {
+                 r(f);
+                 lista->MainTable->Cancel();
+             });
+             lista->F_MovimentoContratoCambioDetalhe->NovoRegistro(*lista->MainTable);
+             lista->Free();
+         },
+         {"DBText1", "DBText2"}, false},
     };
     return telas;
 }
