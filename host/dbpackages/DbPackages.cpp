@@ -2,6 +2,7 @@
 
 #include "host/dbpackages/ClienteFuncoes.h"
 #include "host/dbpackages/Cnpj.h"
+#include "host/dbpackages/CompraFuncoes.h"
 #include "host/dbpackages/ContaContabilCliente.h"
 #include "host/dbpackages/FinanceiroFuncoes.h"
 #include "host/dbpackages/FormataDocumento.h"
@@ -57,6 +58,7 @@ void RegisterAll(db::Connection& connection) {
     FormataDocumento::Register(connection);
     PKG_NOTA_SAIDA::Register(connection);
     TARVO_FRO::Register(connection);
+    CompraFuncoes::Register(connection);
 }
 
 }  // namespace host::dbpackages
