@@ -1,0 +1,151 @@
+// The purchase-order document on a database made as tarvo-host makes it, with
+// the demo orders that end in special conditions (10320), general conditions
+// (10321) and the electronic approval (10322).
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "framework_xe/U_TARVO7.h"
+#include "platform/report/SheetPainter.h"
+#include "platform/report/Viewer.h"
+#include "platform/ui/Translation.h"
+#include "purchasing/U_OrdemCompraDiretaRelatorio.h"
+#include "tests/framework_xe/XeFixture.h"
+
+using U_OrdemCompraDiretaRelatorio::AplicaMascara;
+using U_OrdemCompraDiretaRelatorio::TRelatorioOrdemCompra;
+
+namespace {
+
+bool Tem(const QStringList& textos, const char* texto) { return textos.contains(QString::fromUtf8(texto)); }
+
+class OrdemCompraRelatorio : public XeDatabase {
+protected:
+    void SetUp() override {
+        XeDatabase::SetUp();
+        Prepare();
+        // The paper pass's key list, as the sending dialog fills it.
+        U_TARVO7::ApagaClausulaIn(1);
+        for (int numero : {10320, 10321, 10322}) U_TARVO7::InsereClausulaIn(1, numero);
+    }
+    void Sql(const QString& sql) { host->Connection().ExecuteNative(sql); }
+    // The document of one order of 2026 under key 1, prepared.
+    report::Document Documento(TRelatorioOrdemCompra& r, double numero) {
+        r.AbreRelatorio(1, numero, 2026);
+        return r.ppReport1.Prepare();
+    }
+    static QStringList Textos(const report::Document& d) {
+        QStringList t;
+        for (int i = 0; i < d.PageCount(); ++i) t += d.Pages(i).Texts();
+        return t;
+    }
+    ui::LangDispatcher dispatcher{nullptr, QStringLiteral("siLangDispatcher_Teste")};
+    QObject dono;
+    ui::Translation traducao{&dono, QStringLiteral("siLang_Teste"), &dispatcher};
+};
+
+TEST(OrdemCompraMascara, TextLaidOverTheEditMask) {
+    EXPECT_EQ(AplicaMascara("11222333000181", "99.999.999/9999-99;0;_"), "11.222.333/0001-81");
+    EXPECT_EQ(AplicaMascara("132456789", "000.000.000.000;0;"), "132.456.789");
+    EXPECT_EQ(AplicaMascara("123", ""), "123");
+    EXPECT_EQ(AplicaMascara("12345678901234567", "000.000;0;"), "12345678901234567");
+}
+
+TEST_F(OrdemCompraRelatorio, EndingsCurrencyCaptionsUnitsAndRequestBlocks) {
+    TRelatorioOrdemCompra r(&traducao);
+    // Special conditions of the item's group replace the general ones.
+    QStringList t = Textos(Documento(r, 10320));
+    EXPECT_TRUE(Tem(t, "Ordem de Compra Nº"));
+    EXPECT_TRUE(Tem(t, "2026/10320"));
+    EXPECT_TRUE(Tem(t, "11201 - EMBALAGENS CERRADO LTDA"));
+    EXPECT_TRUE(Tem(t, "11.222.333/0001-81"));
+    EXPECT_TRUE(Tem(t, "2,5000"));      // unit value "#,0.0000;-#,0.0000"
+    EXPECT_TRUE(Tem(t, "1.250,00"));    // item value "#,0.00;-#,0.00"
+    EXPECT_TRUE(Tem(t, "650,00"));      // installments
+    EXPECT_TRUE(Tem(t, "30/60 DIAS"));  // payment condition
+    EXPECT_TRUE(Tem(t, "1.300,00"));    // total with the freight
+    EXPECT_TRUE(Tem(t, "Solicitação:"));
+    EXPECT_TRUE(Tem(t, "2026 / 41"));
+    EXPECT_TRUE(Tem(t, "PARA A LINHA DE CORTES"));
+    EXPECT_TRUE(Tem(t, "500,00")) << "quantity total of one unit";
+    EXPECT_TRUE(Tem(t, "LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO"));
+    EXPECT_TRUE(Tem(t, "ENTREGAR NO PORTAO 2"));
+    EXPECT_TRUE(r.Elemento("ppSubReportCondicaoFE")->Visible());
+    EXPECT_FALSE(r.Elemento("ppSubReportCondicaoF")->Visible());
+    EXPECT_FALSE(Tem(t, "Aprovado eletronicamente por:"));
+    // General conditions when no item asks for special ones.
+    t = Textos(Documento(r, 10321));
+    EXPECT_TRUE(Tem(t, "1 - ENTREGA DE SEGUNDA A SEXTA, DAS 7H AS 16H"));
+    EXPECT_TRUE(r.Elemento("ppSubReportCondicaoF")->Visible());
+    EXPECT_FALSE(Tem(t, "Aprovado eletronicamente por:"));
+    // Neither: the approvals and the buyer.
+    t = Textos(Documento(r, 10322));
+    EXPECT_TRUE(Tem(t, "Aprovado eletronicamente por:"));
+    EXPECT_TRUE(Tem(t, "Comprador(a):"));
+    EXPECT_FALSE(Tem(t, "LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO"));
+
+    // The total's caption by currency.
+    const std::pair<const char*, const char*> moedas[] = {{"DOLAR", "Total USD:"}, {"GUARANI", "Total GS:"}, {"REAL", "Total:"}};
+    for (const auto& [moeda, legenda] : moedas) {
+        Sql(QStringLiteral(R"(UPDATE "TARVO_FIN.INDICE" SET DESCRICAO = '%1' WHERE CODIGO_INDICE = 1601)").arg(moeda));
+        EXPECT_TRUE(Tem(Textos(Documento(r, 10321)), legenda)) << moeda;
+    }
+    // Mixed units hide the quantity total.
+    Sql(R"(INSERT INTO "TARVO_MAT.ITEM_COMPRA" (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL,
+             QUANTIDADE, CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO, PERCENTUAL_IPI, VALOR_TOTAL, APROVADO)
+           VALUES (1032102, 2026, 10321, 11201, 7, 'UN', 1, 0, 7, 1))");
+    Documento(r, 10321);
+    EXPECT_FALSE(r.Elemento("ppTotalQuantidade")->Visible());
+    // A company of country 5860 prints no request blocks.
+    Sql(R"(UPDATE "TARVO.CONFIG_TARVO" SET CODIGO_PAIS_EMPRESA = 5860)");
+    t = Textos(Documento(r, 10320));
+    EXPECT_FALSE(Tem(t, "Solicitação:"));
+    EXPECT_TRUE(Tem(t, "2026/10320"));
+}
+
+TEST_F(OrdemCompraRelatorio, SpanishLabelsAndHiddenFieldsEnglishKeepsPortuguese) {
+    TRelatorioOrdemCompra r(&traducao);
+    dispatcher.SetActiveLanguage(ui::LangDispatcher::Spanish);
+    QStringList t = Textos(Documento(r, 10320));
+    for (const char* texto : {"Proveedor:", "Orden de Compra N º", "Facturar a:", "Forma de Pago:", "Solicitud:", "Correo:",
+                              "LEA CON ATENCION TODOS LOS TÉRMINOS Y CONDICIONES DE LA OFERTA", "Fecha", "Aprobación"})
+        EXPECT_TRUE(Tem(t, texto)) << texto;
+    EXPECT_FALSE(Tem(t, "I.E.:"));
+    EXPECT_FALSE(Tem(t, "Cep:"));
+    EXPECT_FALSE(Tem(t, "132.456.789"));
+    dispatcher.SetActiveLanguage(ui::LangDispatcher::English);
+    t = Textos(Documento(r, 10320));
+    EXPECT_TRUE(Tem(t, "Fornecedor:"));
+    EXPECT_TRUE(Tem(t, "I.E.:"));
+}
+
+TEST_F(OrdemCompraRelatorio, EachOrderOnItsPagesMarkedOncePerPageProducedAndAnUnreadableLogoLeftEmpty) {
+    QTemporaryDir dir;
+    Sql(R"(UPDATE "TARVO_FIS.EMPRESA" SET LOGOTIPO = X'00112233' WHERE CODIGO_EMPRESA = 27)");
+    TRelatorioOrdemCompra r(&traducao);
+    std::vector<std::pair<double, double>> marcadas;
+    r.AtualizarOrdemCompra = [&](double numero, double ano) { marcadas.emplace_back(numero, ano); };
+    r.AbreRelatorio(1, 0, 2026);
+    r.DefineCabecalhoParcelas(QStringLiteral("D"), db::Value());
+    const QString pdf = dir.filePath("ORDEM_COMPRA.PDF");
+    ASSERT_EQ(r.ppReport1.ExportPdf(pdf), 3);
+    const std::vector<std::pair<double, double>> todas{{10320, 2026}, {10321, 2026}, {10322, 2026}};
+    EXPECT_EQ(marcadas, todas);
+    const report::Document d = r.ppReport1.Prepare();
+    const QStringList numeros{"2026/10320", "2026/10321", "2026/10322"};
+    for (int i = 0; i < d.PageCount(); ++i) {
+        EXPECT_TRUE(d.Pages(i).Contains(numeros[i])) << i;
+        EXPECT_TRUE(d.Pages(i).Contains("11201 - EMBALAGENS CERRADO LTDA")) << i;
+        for (const report::Item& item : d.Pages(i).items) EXPECT_NE(item.kind, report::Item::Kind::Image);
+    }
+    EXPECT_TRUE(report::SheetPainter::Render(d, 0, 72).save(dir.filePath("pagina1.png")));
+    EXPECT_TRUE(QFile::exists(pdf));
+    // The preview marks only the pages it shows.
+    marcadas.clear();
+    report::Viewer viewer;
+    viewer.SetDocument(d);
+    viewer.GotoPage(1);
+    EXPECT_EQ(marcadas, (std::vector<std::pair<double, double>>{{10320, 2026}}));
+}
+
+}  // namespace
