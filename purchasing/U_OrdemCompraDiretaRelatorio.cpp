@@ -334,7 +334,8 @@ void TRelatorioOrdemCompra::DefineCabecalho(Band& b) {
     Fonte(parcela.AddField(QStringLiteral("VALOR_PARCELA"), {42, 0, 30, 4}), 8)
         .SetDisplayFormat(QString::fromUtf16(kValor))
         .SetAlignment(Align::Right);
-    Element& sub = b.AddSubReport(parcelas, {100, 60.5, 96, 0}).SetName(QStringLiteral("ppSubReportParcelas"));
+    // Up to three installments fit beside the supplier; more push down what lies below.
+    Element& sub = b.AddSubReport(parcelas, {100, 60.5, 96, 13.5}).SetName(QStringLiteral("ppSubReportParcelas"));
     sub.ShiftRelativeTo(&condicao);
 
     // Below the installments: the purchase process, delivery and carrier.
@@ -349,7 +350,7 @@ void TRelatorioOrdemCompra::DefineCabecalho(Band& b) {
         {"ppLblFrete", u"Frete:", u"Flete:", 100, 32, "TIPO_FRETE", 132, 64},
         {"ppLblTransportadora", u"Transportadora:", nullptr, 1, 32, "RAZAO_SOCIAL_TRANSPORTADORAB", 33, 163},
     };
-    y = 73;
+    y = 74.5;
     for (const Linha& l : entrega) {
         const QString es = l.es ? QString::fromUtf16(l.es) : QString();
         Fonte(Rotulo(b, QString::fromLatin1(l.nome), QString::fromUtf16(l.pt), {l.left, y, l.width, 4.5}, es), 9).ShiftRelativeTo(&sub);
@@ -361,10 +362,10 @@ void TRelatorioOrdemCompra::DefineCabecalho(Band& b) {
         const char16_t* titulo;
         double left, width;
     };
-    const Coluna colunas[] = {{u"SEQ.", 0, 8},         {u"QTDE", 8, 16},          {u"UND", 24, 10},
-                              {u"COD. INTERNO", 34, 18}, {u"MARCA", 52, 20},       {u"PRODUTO", 72, 60},
-                              {u"VALOR UNITÁRIO", 132, 22}, {u"IPI", 154, 10},     {u"ST", 164, 14},
-                              {u"TOTAL", 178, kLargura - 178}};
+    const Coluna colunas[] = {{u"SEQ.", 0, 8},          {u"QTDE", 8, 14},        {u"UND", 22, 10},
+                              {u"COD. INTERNO", 32, 24}, {u"MARCA", 56, 18},      {u"PRODUTO", 74, 56},
+                              {u"VALOR UNITÁRIO", 130, 28}, {u"IPI", 158, 10},    {u"ST", 168, 12},
+                              {u"TOTAL", 180, kLargura - 180}};
     for (const Coluna& c : colunas)
         Fonte(b.AddLabel(QString::fromUtf16(c.titulo), {c.left, y, c.width, 4.5}), 9, true).SetItalic(true).ShiftRelativeTo(&sub);
     b.SetHeight(y + 5);
@@ -375,18 +376,18 @@ void TRelatorioOrdemCompra::DefineDetalhe(Band& b) {
     b.SetHeight(5);
     b.AddLine({0, 0, kLargura, 0});
     Fonte(b.AddCount({0, 0.5, 7, 4}), 8).SetResetGroup(ppReport1.Groups().front().get()).SetAlignment(Align::Right);
-    Fonte(b.AddField(QStringLiteral("QUANTIDADE"), {8, 0.5, 15, 4}), 8).SetAlignment(Align::Right);
-    Fonte(b.AddField(QStringLiteral("UNIDADE_MEDIDA"), {24, 0.5, 10, 4}), 8);
-    Fonte(b.AddField(QStringLiteral("CODIGO_MATERIAL"), {34, 0.5, 18, 4}), 8);
-    Fonte(b.AddField(QStringLiteral("MARCA"), {52, 0.5, 20, 4}), 8);
-    Element& material = Fonte(b.AddField(QStringLiteral("MATERIAL"), {72, 0.5, 60, 4}), 8).SetStretch(true);
+    Fonte(b.AddField(QStringLiteral("QUANTIDADE"), {8, 0.5, 13, 4}), 8).SetAlignment(Align::Right);
+    Fonte(b.AddField(QStringLiteral("UNIDADE_MEDIDA"), {22, 0.5, 10, 4}), 8);
+    Fonte(b.AddField(QStringLiteral("CODIGO_MATERIAL"), {32, 0.5, 24, 4}), 8);
+    Fonte(b.AddField(QStringLiteral("MARCA"), {56, 0.5, 18, 4}), 8);
+    Element& material = Fonte(b.AddField(QStringLiteral("MATERIAL"), {74, 0.5, 56, 4}), 8).SetStretch(true);
     const QString valor = QString::fromUtf16(kValor);
-    Fonte(b.AddField(QStringLiteral("VALOR_UNITARIO"), {132, 0.5, 22, 4}), 8)
+    Fonte(b.AddField(QStringLiteral("VALOR_UNITARIO"), {130, 0.5, 26, 4}), 8)
         .SetDisplayFormat(QString::fromUtf16(kUnitario))
         .SetAlignment(Align::Right);
-    Fonte(b.AddField(QStringLiteral("PERCENTUAL_IPI"), {154, 0.5, 10, 4}), 8).SetDisplayFormat(valor).SetAlignment(Align::Right);
-    Fonte(b.AddField(QStringLiteral("VALOR_ICMS_ST"), {164, 0.5, 14, 4}), 8).SetDisplayFormat(valor).SetAlignment(Align::Right);
-    Fonte(b.AddField(QStringLiteral("VALOR"), {178, 0.5, kLargura - 178, 4}), 8).SetDisplayFormat(valor).SetAlignment(Align::Right);
+    Fonte(b.AddField(QStringLiteral("PERCENTUAL_IPI"), {158, 0.5, 10, 4}), 8).SetDisplayFormat(valor).SetAlignment(Align::Right);
+    Fonte(b.AddField(QStringLiteral("VALOR_ICMS_ST"), {168, 0.5, 12, 4}), 8).SetDisplayFormat(valor).SetAlignment(Align::Right);
+    Fonte(b.AddField(QStringLiteral("VALOR"), {180, 0.5, kLargura - 180, 4}), 8).SetDisplayFormat(valor).SetAlignment(Align::Right);
 
     ppSubReportSolicitacao = std::make_unique<report::Report>();
     report::Report& s = *ppSubReportSolicitacao;

@@ -53,8 +53,14 @@ TEST(OrdemCompraMascara, TextLaidOverTheEditMask) {
 
 TEST_F(OrdemCompraRelatorio, EndingsCurrencyCaptionsUnitsAndRequestBlocks) {
     TRelatorioOrdemCompra r(&traducao);
+    r.ppReport1.SetPrintDateTime(QDateTime(QDate(2026, 12, 18), QTime(9, 5, 30)));
     // Special conditions of the item's group replace the general ones.
-    QStringList t = Textos(Documento(r, 10320));
+    const report::Document documento = Documento(r, 10320);
+    QStringList t = Textos(documento);
+    EXPECT_TRUE(Tem(t, "18/12/2026 09:05"));
+    int figuras = 0;
+    for (const report::Item& item : documento.Pages(0).items) figuras += item.kind == report::Item::Kind::Image;
+    EXPECT_EQ(figuras, 1) << "the company's logo";
     EXPECT_TRUE(Tem(t, "Ordem de Compra Nº"));
     EXPECT_TRUE(Tem(t, "2026/10320"));
     EXPECT_TRUE(Tem(t, "11201 - EMBALAGENS CERRADO LTDA"));
@@ -82,7 +88,27 @@ TEST_F(OrdemCompraRelatorio, EndingsCurrencyCaptionsUnitsAndRequestBlocks) {
     t = Textos(Documento(r, 10322));
     EXPECT_TRUE(Tem(t, "Aprovado eletronicamente por:"));
     EXPECT_TRUE(Tem(t, "Comprador(a):"));
+    EXPECT_TRUE(Tem(t, "HELENA MARQUES (HMARQUES) - 10/12/2026 12:00"));
+    EXPECT_TRUE(Tem(t, "MARCOS DA SILVA"));
     EXPECT_FALSE(Tem(t, "LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO"));
+
+    // The installment headings the caller sets.
+    const struct {
+        const char* imprime;
+        db::Value formato;
+        const char* titulo;
+        const char* primeira;
+        const char* valor;
+    } cabecalhos[] = {{"D", 0, "Data Vencimento", "09/01/2027", "Valor Parcela"},
+                      {"N", 0, "Dias Vencimento", "30", "Valor Parcela"},
+                      {"D", 1, "Forma Pagamento", "30 DIAS", "Valor"}};
+    for (const auto& c : cabecalhos) {
+        r.DefineCabecalhoParcelas(QString::fromLatin1(c.imprime), c.formato);
+        Sql(QStringLiteral(R"(UPDATE "TARVO_MAT.PARAMETRO_MATERIAIS" SET FORMATO_CONDICAO_PAGAMENTO = %1 WHERE CODIGO_EMPRESA = 27)")
+                .arg(c.formato.AsInteger()));
+        t = Textos(Documento(r, 10320));
+        EXPECT_TRUE(Tem(t, c.titulo) && Tem(t, c.primeira) && Tem(t, c.valor)) << c.titulo;
+    }
 
     // The total's caption by currency.
     const std::pair<const char*, const char*> moedas[] = {{"DOLAR", "Total USD:"}, {"GUARANI", "Total GS:"}, {"REAL", "Total:"}};
@@ -140,10 +166,25 @@ TEST_F(OrdemCompraRelatorio, EachOrderOnItsPagesMarkedOncePerPageProducedAndAnUn
     }
     EXPECT_TRUE(report::SheetPainter::Render(d, 0, 72).save(dir.filePath("pagina1.png")));
     EXPECT_TRUE(QFile::exists(pdf));
+    // The e-mail pass: each order alone under key 2, one PDF each.
+    for (int numero : {10320, 10321, 10322}) {
+        U_TARVO7::ApagaClausulaIn(2);
+        U_TARVO7::InsereClausulaIn(2, numero);
+        marcadas.clear();
+        r.AbreRelatorio(2, numero, 2026);
+        const QString arquivo = dir.filePath(QStringLiteral("ORDEM_COMPRA_%1.PDF").arg(numero));
+        ASSERT_EQ(r.ppReport1.ExportPdf(arquivo), 1) << numero;
+        EXPECT_TRUE(QFile(arquivo).size() > 0);
+        EXPECT_EQ(marcadas, (std::vector<std::pair<double, double>>{{double(numero), 2026}}));
+        const report::Document so = r.ppReport1.Prepare();
+        EXPECT_TRUE(so.Pages(0).Contains(QStringLiteral("2026/%1").arg(numero)));
+        EXPECT_TRUE(so.Pages(0).Contains(QStringLiteral("11201 - EMBALAGENS CERRADO LTDA")));
+    }
     // The preview marks only the pages it shows.
+    r.AbreRelatorio(1, 0, 2026);
     marcadas.clear();
     report::Viewer viewer;
-    viewer.SetDocument(d);
+    viewer.SetDocument(r.ppReport1.Prepare());
     viewer.GotoPage(1);
     EXPECT_EQ(marcadas, (std::vector<std::pair<double, double>>{{10320, 2026}}));
 }
