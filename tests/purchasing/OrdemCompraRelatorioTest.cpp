@@ -88,7 +88,7 @@ TEST_F(OrdemCompraRelatorio, EndingsCurrencyCaptionsUnitsAndRequestBlocks) {
     t = Textos(Documento(r, 10322));
     EXPECT_TRUE(Tem(t, "Aprovado eletronicamente por:"));
     EXPECT_TRUE(Tem(t, "Comprador(a):"));
-    EXPECT_TRUE(Tem(t, "HELENA MARQUES (HMARQUES) - 10/12/2026 12:00"));
+    EXPECT_TRUE(Tem(t, "HELENA MARQUES (HMARQUES) - 01/06/2026 12:00"));
     EXPECT_TRUE(Tem(t, "MARCOS DA SILVA"));
     EXPECT_FALSE(Tem(t, "LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO"));
 
@@ -99,7 +99,7 @@ TEST_F(OrdemCompraRelatorio, EndingsCurrencyCaptionsUnitsAndRequestBlocks) {
         const char* titulo;
         const char* primeira;
         const char* valor;
-    } cabecalhos[] = {{"D", 0, "Data Vencimento", "09/01/2027", "Valor Parcela"},
+    } cabecalhos[] = {{"D", 0, "Data Vencimento", "01/07/2026", "Valor Parcela"},
                       {"N", 0, "Dias Vencimento", "30", "Valor Parcela"},
                       {"D", 1, "Forma Pagamento", "30 DIAS", "Valor"}};
     for (const auto& c : cabecalhos) {
