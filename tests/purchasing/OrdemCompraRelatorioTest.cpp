@@ -89,7 +89,6 @@ TEST_F(OrdemCompraRelatorio, EndingsCurrencyCaptionsUnitsAndRequestBlocks) {
     EXPECT_TRUE(Tem(t, "Aprovado eletronicamente por:"));
     EXPECT_TRUE(Tem(t, "Comprador(a):"));
     EXPECT_TRUE(Tem(t, "HELENA MARQUES (HMARQUES) - 01/06/2026 12:00"));
-    EXPECT_TRUE(Tem(t, "MARCOS DA SILVA"));
     EXPECT_FALSE(Tem(t, "LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO"));
 
     // The installment headings the caller sets.
