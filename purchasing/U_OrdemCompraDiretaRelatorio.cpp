@@ -578,12 +578,17 @@ void TRelatorioOrdemCompra::ppReport1BeforePrint() {
             logo_->SetImage(QImage());
         }
     }
-    const QString moeda = TemLinhas(*Q_Relatorio) ? Texto("DESCRICAO_MOEDA") : QString();
     Traduz();
-    Elemento(QStringLiteral("ppLblTotal"))
-        ->SetText(moeda == u"DOLAR" ? QStringLiteral("Total USD:") : moeda == u"GUARANI" ? QStringLiteral("Total GS:") : QStringLiteral("Total:"));
+    LegendaTotal();
     const db::Value pais = U_TARVO7::LeConfiguracao(QStringLiteral("codigo_pais_empresa"));
     Elemento(QStringLiteral("ppSubReportSolicitacao"))->SetVisible(pais.IsNull() || pais.AsInteger() != kPaisSemSolicitacoes);
+}
+
+// The total's caption names the currency of the order on the rows.
+void TRelatorioOrdemCompra::LegendaTotal() {
+    const QString moeda = TemLinhas(*Q_Relatorio) ? Texto("DESCRICAO_MOEDA") : QString();
+    Elemento(QStringLiteral("ppLblTotal"))
+        ->SetText(moeda == u"DOLAR" ? QStringLiteral("Total USD:") : moeda == u"GUARANI" ? QStringLiteral("Total GS:") : QStringLiteral("Total:"));
 }
 
 void TRelatorioOrdemCompra::Q_RelatorioAfterOpen(db::DataSet& dataSet) {
@@ -624,7 +629,11 @@ void TRelatorioOrdemCompra::ppGroupFooterBand2BeforePrint(bool& print) {
     print = !Q_Solicitacao->FieldByName(QStringLiteral("OBSERVACAO")).AsString().isEmpty();
 }
 
+// Each order's footer: its conditions, observation and quantity total, and the
+// total's caption in its own currency (orders of several currencies on paper
+// would otherwise all carry the first one's).
 void TRelatorioOrdemCompra::ppGroupFooterBand1BeforePrint(bool&) {
+    LegendaTotal();
     const db::Value empresa = Q_Relatorio->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
     const db::Value numero = Q_Relatorio->FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).Value();
     const db::Value ano = Q_Relatorio->FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).Value();

@@ -83,6 +83,7 @@ private:
     report::Element& Rotulo(report::Band& band, const QString& nome, const QString& texto, const report::Box& box,
                             const QString& espanhol = QString());
     void Traduz();
+    void LegendaTotal();
     bool Espanhol() const;
     QString Texto(const char* campo) const;
     void Reabre(db::Query& q, const std::vector<std::pair<QString, db::Value>>& valores);

@@ -115,6 +115,15 @@ TEST_F(OrdemCompraRelatorio, EndingsCurrencyCaptionsUnitsAndRequestBlocks) {
         Sql(QStringLiteral(R"(UPDATE "TARVO_FIN.INDICE" SET DESCRICAO = '%1' WHERE CODIGO_INDICE = 1601)").arg(moeda));
         EXPECT_TRUE(Tem(Textos(Documento(r, 10321)), legenda)) << moeda;
     }
+    // Orders of two currencies printed together: each total in its own.
+    Sql(R"(UPDATE "TARVO_FIN.INDICE" SET DESCRICAO = 'GUARANI' WHERE CODIGO_INDICE = 2701)");
+    Sql(R"(UPDATE "TARVO_MAT.ORDEM_COMPRA" SET CODIGO_INDICE = 2701 WHERE NUMERO_ORDEM_COMPRA = 10321)");
+    r.AbreRelatorio(1, 0, 2026);
+    const report::Document papel = r.ppReport1.Prepare();
+    ASSERT_EQ(papel.PageCount(), 3);
+    EXPECT_TRUE(Tem(papel.Pages(0).Texts(), "Total:"));
+    EXPECT_TRUE(Tem(papel.Pages(1).Texts(), "Total GS:"));
+    EXPECT_TRUE(Tem(papel.Pages(2).Texts(), "Total:"));
     // Mixed units hide the quantity total.
     Sql(R"(INSERT INTO "TARVO_MAT.ITEM_COMPRA" (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL,
              QUANTIDADE, CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO, PERCENTUAL_IPI, VALOR_TOTAL, APROVADO)
