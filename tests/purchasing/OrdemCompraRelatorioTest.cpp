@@ -197,4 +197,37 @@ TEST_F(OrdemCompraRelatorio, EachOrderOnItsPagesMarkedOncePerPageProducedAndAnUn
     EXPECT_EQ(marcadas, (std::vector<std::pair<double, double>>{{10320, 2026}}));
 }
 
+TEST_F(OrdemCompraRelatorio, RequestsShowTheGroupsStockAccountUnderTheUnifiedChartForAStockRequest) {
+    Sql(R"(INSERT INTO "TARVO_GER.EMPENHO" (CODIGO_EMPENHO, DESCRICAO) VALUES (11201, 'MATERIAL DE EMBALAGEM'))");
+    Sql(R"(INSERT INTO "TARVO_FIS.CONTA_CONTABIL" (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO) VALUES
+             (11201, 11301, 'ESTOQUE DO GRUPO'), (11202, 11302, 'ESTOQUE SEM EMPRESA'), (11203, 11303, 'ESTOQUE DA MATRIZ'),
+             (11204, 11304, 'ESTOQUE DA EMPRESA'))");
+    Sql(R"(UPDATE "TARVO_MAT.GRUPO" SET CONTA_CONTABIL = 11201 WHERE CODIGO_FAMILIA = 112 AND CODIGO_GRUPO = 1)");
+    Sql(R"(UPDATE "TARVO_MAT.SOLICITACAO_COMPRA" SET CODIGO_EMPENHO = 11201 WHERE NUMERO_SOLICITACAO = 41)");
+    TRelatorioOrdemCompra r(&traducao);
+    const struct {
+        const char* passo;
+        const char* legenda;
+        const char* empenho;
+    } casos[] = {
+        {"", "Empenho:", "11201 - MATERIAL DE EMBALAGEM"},
+        {R"(UPDATE "TARVO.CONFIG_TARVO" SET PLANO_CONTAS_UNIFICADO = 1)", "Conta Contábil:", "11201 - MATERIAL DE EMBALAGEM"},
+        {R"(UPDATE "TARVO_MAT.SOLICITACAO_COMPRA" SET TIPO_SOLICITACAO = 1)", "Conta Contábil:", "11301 - ESTOQUE DO GRUPO"},
+        {R"(UPDATE "TARVO_MAT.PARAMETRO_MATERIAIS" SET UTILIZA_GRUPO_CONTAS = 1 WHERE CODIGO_EMPRESA = 27;
+            INSERT INTO "TARVO_MAT.GRUPO_CONTA_CONTABIL" (ID_GRUPO_CONTA_CONTABIL, CODIGO_FAMILIA, CODIGO_GRUPO, CONTA_ESTOQUE)
+              VALUES (1, 112, 1, 11202))", "Conta Contábil:", "11302 - ESTOQUE SEM EMPRESA"},
+        {R"(INSERT INTO "TARVO_FIS.FILIAL" (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (28, 27);
+            INSERT INTO "TARVO_MAT.GRUPO_CONTA_CONTABIL" (ID_GRUPO_CONTA_CONTABIL, CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPRESA,
+              CONTA_ESTOQUE) VALUES (2, 112, 1, 28, 11203))", "Conta Contábil:", "11303 - ESTOQUE DA MATRIZ"},
+        {R"(INSERT INTO "TARVO_MAT.GRUPO_CONTA_CONTABIL" (ID_GRUPO_CONTA_CONTABIL, CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPRESA,
+              CONTA_ESTOQUE) VALUES (3, 112, 1, 27, 11204))", "Conta Contábil:", "11304 - ESTOQUE DA EMPRESA"},
+    };
+    for (const auto& c : casos) {
+        for (const QString& comando : QString::fromUtf8(c.passo).split(u';', Qt::SkipEmptyParts)) Sql(comando);
+        const QStringList t = Textos(Documento(r, 10320));
+        EXPECT_TRUE(Tem(t, c.legenda)) << c.empenho;
+        EXPECT_TRUE(Tem(t, c.empenho)) << c.empenho;
+    }
+}
+
 }  // namespace
