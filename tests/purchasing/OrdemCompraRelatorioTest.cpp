@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "framework_xe/U_TARVO7.h"
+#include "platform/db/oracle/functions/SessionSettings.h"
 #include "platform/report/SheetPainter.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Translation.h"
@@ -107,6 +108,17 @@ TEST_F(OrdemCompraRelatorio, EndingsCurrencyCaptionsUnitsAndRequestBlocks) {
                 .arg(c.formato.AsInteger()));
         t = Textos(Documento(r, 10320));
         EXPECT_TRUE(Tem(t, c.titulo) && Tem(t, c.primeira) && Tem(t, c.valor)) << c.titulo;
+    }
+
+    // The delivery time counts from the issue, the approval or today, as the company says.
+    oracle::SessionSettings::Of(U_Global_Library::Global_Library->DBXConnection.GetConnection().Handle())->fixedNow =
+        QDateTime(QDate(2026, 6, 21), QTime(10, 0));
+    Sql(R"(UPDATE "TARVO_MAT.ORDEM_COMPRA" SET DATA_APROVADO = 46184.7 WHERE NUMERO_ORDEM_COMPRA = 10320)");
+    const std::pair<const char*, const char*> prazos[] = {{"NULL", "30 Dia(s)"}, {"'A'", "20 Dia(s)"}, {"'V'", "10 Dia(s)"}};
+    for (const auto& [metodo, prazo] : prazos) {
+        Sql(QStringLiteral(R"(UPDATE "TARVO_MAT.PARAMETRO_MATERIAIS" SET METODO_CALC_PRAZO_ENTREGA_OC = %1 WHERE CODIGO_EMPRESA = 27)")
+                .arg(QString::fromLatin1(metodo)));
+        EXPECT_TRUE(Tem(Textos(Documento(r, 10320)), prazo)) << metodo;
     }
 
     // The total's caption by currency.
