@@ -2,6 +2,7 @@
 
 #include "host/dbpackages/ClienteFuncoes.h"
 #include "host/dbpackages/Cnpj.h"
+#include "host/dbpackages/CompraFuncoes.h"
 #include "host/dbpackages/ContaContabilCliente.h"
 #include "host/dbpackages/FinanceiroFuncoes.h"
 #include "host/dbpackages/FormataDocumento.h"
@@ -61,6 +62,7 @@ void RegisterAll(db::Connection& connection) {
     PKG_NOTA_SAIDA::Register(connection);
     TARVO_FRO::Register(connection);
     PKG_FINANCEIRO::Register(connection);
+    CompraFuncoes::Register(connection);
 }
 
 }  // namespace host::dbpackages

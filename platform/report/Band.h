@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/report/Document.h"
 #include "platform/report/Element.h"
 #include "platform/sys/Abort.h"
 
@@ -67,6 +68,12 @@ public:
     // Run before each printing of the band (clear `printBand` to skip this one) and after it.
     BeforePrintEvent BeforePrint;
     AfterPrintEvent AfterPrint;
+    // Run after the band printed, but only when the page that holds it is produced
+    // for a device (and each time it is produced again), told which one, with the
+    // report's rows standing on the row the band printed on. A page the preview
+    // never shows runs none. Bands of a sub-report don't raise it.
+    using PageAfterPrintEvent = std::function<void(Device device)>;
+    PageAfterPrintEvent AfterPagePrint;
 
 private:
     Element& Add(Element::Kind kind, const Box& box);

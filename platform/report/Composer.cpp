@@ -61,6 +61,25 @@ void FillTexts(db::DataSet& data, const std::vector<Document::PendingText>& text
     data.GotoBookmark(atual);
 }
 
+// Runs a band's page event with the rows standing on the row the band printed
+// on; a dataset goes back to the row it stood on.
+void AtRow(const Report& report, int row, const std::function<void()>& run) {
+    if (const auto& rows = report.Rows()) {
+        if (row >= 0) rows(row);
+        run();
+        return;
+    }
+    db::DataSet* data = report.DataSet();
+    if (!data || !data->Active() || data->IsEmpty() || row < 0) {
+        run();
+        return;
+    }
+    const db::Bookmark atual = data->GetBookmark();
+    if (data->RecNo() != row + 1) data->SetRecNo(row + 1);
+    run();
+    if (data->Active()) data->GotoBookmark(atual);
+}
+
 // The reports being laid out on this thread, outermost first: a sub-report
 // that is one of them would never end.
 thread_local std::vector<const Report*> composing;
@@ -354,8 +373,17 @@ bool Composer::PrintBand(Band* band, bool mayBreak, bool detail) {
         placed = std::move(rest);
         height -= room;
     }
+    const std::size_t first = document_.ItemCount(document_.PageCount() - 1);
     Emit(placed, y_, height, *band);
     y_ += height;
+    if (band->AfterPagePrint && !inline_) {
+        const Report* report = &report_;
+        const int row = position_;
+        document_.OnProduce(document_.PageCount() - 1, first,
+                            [report, band, row](Device device) {
+                                if (band->AfterPagePrint) AtRow(*report, row, [&] { band->AfterPagePrint(device); });
+                            });
+    }
     if (band->AfterPrint) band->AfterPrint();
     return true;
 }
@@ -438,6 +466,10 @@ std::vector<Composer::Placement> Composer::Arrange(const Band& band, double& hei
         Placement p{&e, QRectF(box.left, box.top, box.width, box.height), {}, {}, {}};
         if (e.GetKind() == Element::Kind::SubReport) {
             if (!e.SubReport()) continue;
+            if (db::DataSet* rows = e.SubReport()->DataSet(); rows && e.SubReport()->ReopenDataSet()) {
+                rows->Close();
+                rows->Open();
+            }
             double inner = 0;
             p.inner = Composer(*e.SubReport()).RunInline(box.width, inner);
             growth[&e] = std::max(0.0, inner - box.height);

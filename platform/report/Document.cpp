@@ -36,6 +36,21 @@ void Document::Truncate(int pages, std::size_t items) {
         std::vector<PendingText>& last = pending_.back();
         while (!last.empty() && last.back().item >= items) last.pop_back();
     }
+    if (produced_.size() > pages_.size()) produced_.resize(pages_.size());
+    if (!produced_.empty() && produced_.size() == pages_.size()) {
+        std::vector<Produced>& last = produced_.back();
+        while (!last.empty() && last.back().item >= items) last.pop_back();
+    }
+}
+
+void Document::OnProduce(int page, std::size_t item, PageEvent event) {
+    if (produced_.size() <= std::size_t(page)) produced_.resize(std::size_t(page) + 1);
+    produced_[std::size_t(page)].push_back({item, std::move(event)});
+}
+
+void Document::Produce(int index, Device device) const {
+    if (index < 0 || std::size_t(index) >= produced_.size()) return;
+    for (const Produced& p : produced_[std::size_t(index)]) p.event(device);
 }
 
 Page& Document::AddPage() {

@@ -19,6 +19,9 @@
 
 namespace report {
 
+// Where a report's pages go: the preview on the screen, the printer, a PDF file.
+enum class Device { Screen, Printer, Pdf };
+
 struct TARVO_PLATFORM_API Item {
     enum class Kind { Text, Image, Line, Rectangle, Fill };
     Kind kind = Kind::Text;
@@ -77,13 +80,29 @@ public:
         source_ = std::move(source);
     }
 
+    // Run each time page `page` is produced for a device (drawn in the preview,
+    // sent to the printer, written to a PDF): what a band does once its page
+    // really goes out. `item` is the number of items the page held then, so a
+    // page cut back below it (a group laid out again) drops the event.
+    using PageEvent = std::function<void(Device)>;
+    void OnProduce(int page, std::size_t item, PageEvent event);
+    // Runs the page's events for `device`, in the order they were added; the
+    // outputs call it for every page they produce, again when they produce it again.
+    void Produce(int index, Device device) const;
+
 private:
     void Fill(std::size_t index) const;
+
+    struct Produced {
+        std::size_t item;
+        PageEvent event;
+    };
 
     QPageSize paper_ = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
     mutable std::vector<Page> pages_;
     mutable std::vector<std::vector<PendingText>> pending_;  // per page, emptied once filled
+    std::vector<std::vector<Produced>> produced_;            // per page
     std::function<void(const std::vector<PendingText>&, std::vector<QString>&)> source_;
 };
 

@@ -26,9 +26,6 @@
 
 namespace report {
 
-// Where Print sends the report.
-enum class Device { Screen, Printer, Pdf };
-
 class TARVO_PLATFORM_API Report {
 public:
     // Moves the row provider to row `row` (from 0); false when there is no such row.
@@ -60,6 +57,12 @@ public:
     // Without rows: false prints no page at all, true the pages without details.
     bool PrintIfEmpty() const { return printIfEmpty_; }
     void SetPrintIfEmpty(bool on) { printIfEmpty_ = on; }
+    // As a sub-report: its dataset is closed and opened again each time the band
+    // holding it prints, so that rows following a master (by a data source or
+    // parameters set before) are the current master row's even when no event
+    // of the band reopens them. Otherwise an open dataset is laid out as it stands.
+    bool ReopenDataSet() const { return reopenDataSet_; }
+    void SetReopenDataSet(bool on) { reopenDataSet_ = on; }
 
     // Bands, made on first use with no height.
     Band& Title();
@@ -130,6 +133,7 @@ private:
     db::DataSet* dataSet_ = nullptr;
     RowProvider rows_;
     bool printIfEmpty_ = true;
+    bool reopenDataSet_ = false;
     std::unique_ptr<Band> title_, pageHeader_, columnHeader_, detail_, summary_, pageFooter_;
     std::vector<std::unique_ptr<Group>> groups_;
     QDateTime printDateTime_;

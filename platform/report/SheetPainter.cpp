@@ -123,6 +123,7 @@ void WritePdf(const Document& document, const QString& path) {
     for (int i = 0; i < document.PageCount(); ++i) {
         if (i > 0) writer.newPage();
         Paint(painter, document.Pages(i), kDpi);
+        document.Produce(i, Device::Pdf);
     }
     painter.end();
 }
@@ -137,6 +138,7 @@ void PrintPages(const Document& document, QPrinter& printer, int from, int to) {
     for (int number = first; number <= last; ++number) {
         if (number > first) printer.newPage();
         Paint(painter, document.Pages(number - 1), printer.resolution());
+        document.Produce(number - 1, Device::Printer);
     }
     painter.end();
 }

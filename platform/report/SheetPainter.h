@@ -18,7 +18,9 @@ TARVO_PLATFORM_API void Paint(QPainter& painter, const Page& page, double dpi);
 // The page (from 0) as a picture of the whole sheet.
 TARVO_PLATFORM_API QImage Render(const Document& document, int index, double dpi);
 // Writes every page to a PDF file, replacing it; throws ReportError naming the
-// file when it can't be written.
+// file when it can't be written. Each page written is produced for Device::Pdf,
+// each page printed by PrintPages for Device::Printer; a picture (Render) is no
+// output and produces nothing.
 TARVO_PLATFORM_API void WritePdf(const Document& document, const QString& path);
 // Paints pages `from`..`to` (from 1, inclusive) on a printer that was set up.
 TARVO_PLATFORM_API void PrintPages(const Document& document, QPrinter& printer, int from, int to);

@@ -27,6 +27,7 @@ Viewer::Viewer(QWidget* parent) : QScrollArea(parent), sheet_(new QLabel) {
 
 void Viewer::SetDocument(const Document& document) {
     document_ = document;
+    shown_.assign(std::size_t(document_.PageCount()), false);
     page_ = 0;
     Render();
     emit PageChanged(PageNo());
@@ -110,8 +111,14 @@ void Viewer::resizeEvent(QResizeEvent* event) {
     if (mode_ != ZoomMode::Percent) Render();
 }
 
+// A page is produced for the screen the first time it is shown; zooming or
+// showing it again draws the same page.
 void Viewer::Render() {
     const QImage image = SheetPainter::Render(document_, page_, Resolution());
+    if (page_ < document_.PageCount() && !shown_[std::size_t(page_)]) {
+        shown_[std::size_t(page_)] = true;
+        document_.Produce(page_, Device::Screen);
+    }
     sheet_->setPixmap(QPixmap::fromImage(image));
     sheet_->resize(image.size());
     emit StatusChanged(StatusText());

@@ -7,6 +7,7 @@
 // to draw, so a preview window shows at once and runs the report's queries only
 // once the user is there to see the pages.
 #include <QScrollArea>
+#include <vector>
 
 #include "platform/report/Document.h"
 #include "platform/sys/Abort.h"
@@ -78,6 +79,7 @@ private:
     void Render();
 
     Document document_;
+    std::vector<bool> shown_;  // pages of document_ produced for the screen
     Report* report_ = nullptr;
     bool drawn_ = true;  // a viewer given pages has them drawn
     int page_ = 0;
