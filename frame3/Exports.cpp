@@ -128,6 +128,8 @@ __attribute__((destructor)) static void Ventrel_3_Unload() { Ventrel_3::Descarre
 // The first and third arguments are the host's and are not used.
 TARVO_EXPORT void DBSync(void*, hostabi::DatabaseHandle handle, void*) { Ventrel_3::DBSync(handle); }
 TARVO_EXPORT void LibExit() { Ventrel_3::LibExit(); }
+// The entity registry: the first argument is ignored, the second is the modal flag.
+TARVO_EXPORT void ex_entidade2(void*, bool modal) { Ventrel_3::ex_entidade2(modal); }
 
 // Outgoing invoices: the host's invoiced-notes screen.
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel::impressao_nota_saida_cumbrel(*tela); }

@@ -12,6 +12,7 @@
 #include "host/dbpackages/Logon.h"
 #include "host/dbpackages/PKG_CONTAINER.h"
 #include "host/dbpackages/PKG_DEVOLUCAO_CLIENTE_ITEM.h"
+#include "host/dbpackages/PKG_ENTIDADE.h"
 #include "host/dbpackages/PKG_ERRO.h"
 #include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
 #include "host/dbpackages/PKG_INVOICE.h"
@@ -57,6 +58,7 @@ void RegisterAll(db::Connection& connection) {
     FormataDocumento::Register(connection);
     PKG_NOTA_SAIDA::Register(connection);
     TARVO_FRO::Register(connection);
+    PKG_ENTIDADE::Register(connection);
 }
 
 }  // namespace host::dbpackages
