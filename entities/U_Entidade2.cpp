@@ -417,7 +417,9 @@ void TF_Entidade2::SpeedButton1Click(QObject*) {
 }
 
 void TF_Entidade2::FormDestroy(QObject*) {
-    U_TARVO::SalvaPreferencias(Name(), GroupBox1);
+    // A list left open outlives its library's binding (LibExit ends the session
+    // before the application object frees it): its boxes are then not stored.
+    if (U_DataModule_Library::DataModule_Library) U_TARVO::SalvaPreferencias(Name(), GroupBox1);
     if (F_Entidade2 == this) F_Entidade2 = nullptr;
     if (F_Pesquisa_Entidade2) F_Pesquisa_Entidade2->Free();
     qryEntidades->Close();

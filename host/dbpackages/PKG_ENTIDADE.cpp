@@ -58,12 +58,7 @@ SELECT :ENTIDADE, :ENTIDADE, RAZAO_SOCIAL, TIPO_PESSOA, %1, 1, 'S', :AGORA, :USU
 }  // namespace
 
 void Register(db::Connection& connection) {
-    connection.Routines().AddProcedure(
-        QStringLiteral("TARVO_VEN.PKG_ENTIDADE.EFETIVAR_PRE_CADASTRO_CLIENTE"),
-        [](db::Connection& c, std::vector<db::Value>& args) {
-            EmUmaUnidade(c, [&] { Efetivar(c, args); });
-            c.Commit();  // the package commits its own work
-        });
+    RegistraProcedimento(connection, QStringLiteral("TARVO_VEN.PKG_ENTIDADE.EFETIVAR_PRE_CADASTRO_CLIENTE"), Efetivar);
 }
 
 }  // namespace host::dbpackages::PKG_ENTIDADE

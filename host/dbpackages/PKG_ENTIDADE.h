@@ -4,8 +4,11 @@
 // the pre-registration's name, document, address and contacts under the next
 // entity id; the pre-registration row then holds that id in ID_ENTIDADE and is no
 // longer pending (SITUACAO 'E', with who converted it and when). The conversion
-// is one unit and commits its own work; a row that is not pending, or whose
-// document another entity already holds, is refused and nothing is written.
+// is one unit: a row that is not pending, or whose document another entity
+// already holds, is refused and nothing is written. Its work is committed with
+// the block that calls it (a call outside a transaction commits when the block
+// ends; the registry's own block ends with COMMIT): the engine's block keeps a
+// savepoint that a commit inside a procedure would end under it.
 namespace db {
 class Connection;
 }
