@@ -58,31 +58,40 @@ const QStringList& Operadores() {
     return o;
 }
 
+// The grid's columns; the searchable columns are their captions, in order.
+const std::vector<ui::ColumnDescription>& Colunas() {
+    static const std::vector<ui::ColumnDescription> c = {
+        {.field = "ID_ENTIDADE_PRE_CADASTRO", .title = "Pré Cadastro", .width = 10},
+        {.field = "ID_ENTIDADE", .title = "Entidade", .width = 9},
+        {.field = "RAZAO_SOCIAL", .title = "Razão Social", .width = 36},
+        {.field = "FANTASIA", .title = "Nome Fantasia", .width = 24},
+        {.field = "CPF_CNPJ_FORMATADO", .title = "CPF/CNPJ", .width = 21},
+        {.field = "RG_INSCRICAO", .title = "Inscrição Estadual", .width = 16},
+        {.field = "DESCRICAO_REPRESENTANTE", .title = "Agente", .width = 26},
+        {.field = "USUARIO_CRIACAO", .title = "Usuário Pré Cad.", .width = 14},
+        {.field = "USUARIO_CRIACAO_EFETIVA", .title = "Usuário Criação", .width = 14},
+        {.field = "DATA_EFETIVACAO", .title = "Data Efetivação", .width = 12},
+        {.field = "DATA_CANCELAMENTO", .title = "Data Cancelamento", .width = 12},
+        {.field = "SITUACAO", .title = "Situação", .width = 4, .visible = false},
+    };
+    return c;
+}
+
 ui::FormTable Componentes() {
-    std::vector<ui::ItemDescription> operadores;
+    std::vector<ui::ItemDescription> campos, operadores;
+    for (const ui::ColumnDescription& c : Colunas()) campos.push_back({.caption = c.title});
     for (const QString& o : Operadores()) operadores.push_back({.caption = o});
     return {
         Telas::Botao("B_Localiza", "&Localiza", QStringLiteral("Localizar Registros")),
         Telas::Botao("B_Efetivar", "&Efetivar", QStringLiteral("Efetivar Pré Cadastro de Cliente")),
         Telas::Botao("B_Cancelar", "&Cancelar", QStringLiteral("Cancelar Pré Cadastro de Cliente")),
         {.name = "pnlPesquisa", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
-        {.name = "cmbCampo", .kind = ui::Kind::ComboBox, .parent = "pnlPesquisa", .caption = "Campo", .width = 20},
+        {.name = "cmbCampo", .kind = ui::Kind::ComboBox, .parent = "pnlPesquisa", .caption = "Campo", .width = 20,
+         .items = campos},
         {.name = "cmbOperador", .kind = ui::Kind::ComboBox, .parent = "pnlPesquisa", .caption = "Operador",
          .width = 12, .items = operadores},
         {.name = "edtConteudo", .kind = ui::Kind::Edit, .parent = "pnlPesquisa", .caption = "Conteúdo", .width = 30},
-        {.name = "cxGrid1", .kind = ui::Kind::DBGrid, .source = "DS_MainTable", .readOnly = true,
-         .columns = {{.field = "ID_ENTIDADE_PRE_CADASTRO", .title = "Pré Cadastro", .width = 10},
-                     {.field = "ID_ENTIDADE", .title = "Entidade", .width = 9},
-                     {.field = "RAZAO_SOCIAL", .title = "Razão Social", .width = 36},
-                     {.field = "FANTASIA", .title = "Nome Fantasia", .width = 24},
-                     {.field = "CPF_CNPJ_FORMATADO", .title = "CPF/CNPJ", .width = 19},
-                     {.field = "RG_INSCRICAO", .title = "Inscrição Estadual", .width = 16},
-                     {.field = "DESCRICAO_REPRESENTANTE", .title = "Agente", .width = 26},
-                     {.field = "USUARIO_CRIACAO", .title = "Usuário Pré Cad.", .width = 14},
-                     {.field = "USUARIO_CRIACAO_EFETIVA", .title = "Usuário Criação", .width = 14},
-                     {.field = "DATA_EFETIVACAO", .title = "Data Efetivação", .width = 12},
-                     {.field = "DATA_CANCELAMENTO", .title = "Data Cancelamento", .width = 12},
-                     {.field = "SITUACAO", .title = "Situação", .width = 4, .visible = false}},
+        {.name = "cxGrid1", .kind = ui::Kind::DBGrid, .source = "DS_MainTable", .readOnly = true, .columns = Colunas(),
          .stretch = true, .lines = 14},
     };
 }
@@ -133,8 +142,7 @@ TF_ConsultaPreCadastroEntidade::~TF_ConsultaPreCadastroEntidade() { cxGrid1->Set
 
 void TF_ConsultaPreCadastroEntidade::FormShow(QObject* sender) {
     TF_Single_Form5::FormShow(sender);
-    cmbCampo->clear();
-    for (int i = 0; i < cxGrid1->ColumnCount(); ++i) cmbCampo->addItem(cxGrid1->Column(i).Title());
+    // cmbCampo holds the grid's column captions (one table gives both).
     cmbCampo->SetItemIndex(1);
     cmbOperador->SetItemIndex(0);
     sqlAntiga = MainTable.SQL().Text();
@@ -153,7 +161,7 @@ void TF_ConsultaPreCadastroEntidade::B_LocalizaClick(QObject*) {
     if (!conteudo.isEmpty()) {
         const int coluna = cmbCampo->ItemIndex();
         const QString operador = cmbOperador->Text();
-        if (coluna < 0 || coluna >= cxGrid1->ColumnCount() || !Operadores().contains(operador))
+        if (coluna < 0 || coluna >= int(Colunas().size()) || !Operadores().contains(operador))
             throw std::invalid_argument("campo ou operador de pesquisa desconhecido");
         QString comparacao = QStringLiteral("LIKE");
         valor = conteudo;
@@ -166,7 +174,7 @@ void TF_ConsultaPreCadastroEntidade::B_LocalizaClick(QObject*) {
         else
             comparacao = operador;
         sql += QStringLiteral("\n WHERE UPPER(%1) %2 :CONTEUDO")
-                   .arg(ExpressaoCampo(cxGrid1->Column(coluna).FieldName()), comparacao);
+                   .arg(ExpressaoCampo(Colunas()[std::size_t(coluna)].field), comparacao);
     }
     MainTable.SQL().SetText(sql + QStringLiteral("\n ORDER BY TMP.ID_ENTIDADE_PRE_CADASTRO "));
     if (!conteudo.isEmpty()) MainTable.ParamByName(QStringLiteral("CONTEUDO")).SetAsString(valor);
