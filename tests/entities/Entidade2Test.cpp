@@ -5,6 +5,7 @@
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Pesquisa_Entidade2.h"
 #include "platform/db/ClientDataSet.h"
+#include "tests/support/PreviewGravado.h"
 #include "platform/ui/FormDriver.h"
 #include "tests/framework/LibraryFixture.h"
 
@@ -235,6 +236,25 @@ TEST_F(Entidade2, AVehiclesDriverIsLookedUpByEmployeeCodeAndWrittenBack) {
     lista->entidadeTerceiroPeloCadastroVeiculo("UPDATE", veiculo);
     fx.Connection().Rollback();
     EXPECT_EQ(veiculo.FieldByName("CODIGO_FUNCIONARIO").AsInteger(), 900);
+}
+
+TEST_F(Entidade2, TheRoleBoxesComeBackForTheSameUserAndTheListFollowsThem) {
+    Marca("CheckBox3");  // suppliers
+    lista->Free();       // stores the boxes
+    lista = new TF_Entidade2;
+    ui::FormDriver(*lista).Show();
+    EXPECT_TRUE(lista->CaixasPapel[2]->Checked());
+    EXPECT_FALSE(lista->ckTodas->Checked());
+    EXPECT_EQ(Ids(), QList<int>({2, 4}));
+}
+
+TEST_F(Entidade2, PrintListsTheGridUnderTheFormsCaption) {
+    PreviewGravado tela;
+    report::ScopedDevices usando(tela);
+    lista->B_Print->Click();
+    ASSERT_EQ(tela.textos.size(), 1);
+    EXPECT_TRUE(tela.textos[0].contains("Listagem Entidade"));
+    EXPECT_TRUE(tela.textos[0].contains("TRANSPORTES CUIABA"));
 }
 
 }  // namespace
