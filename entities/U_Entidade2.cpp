@@ -161,7 +161,7 @@ TF_Entidade2::TF_Entidade2(QObject* owner)
     Tela.Construtor().Source(QStringLiteral("dsEntidades"), &dsEntidades);
     Tela.MontaBarra({Telas::Botao("B_PreCadastro", "&Pré Cadastros", QStringLiteral("Consulta os Pré Cadastros Pendentes")),
                      Telas::Botao("SpeedButton1", "Pes&quisa")},
-                    {});
+                    {{QStringLiteral("B_PreCadastro"), QStringLiteral("ToolButton7")}});
     Tela.Monta(Componentes());
     const ui::FormBuilder& b = Tela.Construtor();
     ListaEntidades = b.Get<ui::DBGrid>(QStringLiteral("ListaEntidades"));
@@ -181,6 +181,7 @@ TF_Entidade2::TF_Entidade2(QObject* owner)
     B_Pesquisa = b.Get<ui::Button>(QStringLiteral("B_Pesquisa"));
     B_PreCadastro = b.Get<ui::SpeedButton>(QStringLiteral("B_PreCadastro"));
     SpeedButton1 = b.Get<ui::SpeedButton>(QStringLiteral("SpeedButton1"));
+    ToolButton7 = Find<ui::ToolSeparator>(QStringLiteral("ToolButton7"));
     SpeedButton1->SetVisible(false);
     ComboBox1->SetStyle(ui::ComboStyle::DropDownList);
     ComboBox2->SetStyle(ui::ComboStyle::DropDownList);
@@ -247,6 +248,7 @@ void TF_Entidade2::FormShow(QObject*) {
         Q_PermissaoUsuario->FieldByName(QStringLiteral("PERMITE_EFETIVAR_PRE_CAD_ENTID")).AsInteger() == 1;
     B_PreCadastro->SetVisible(converte);
     B_PreCadastro->SetEnabled(converte);
+    ToolButton7->setVisible(converte);
     AbreTipos();
     for (int i = 0; i < 9; ++i) {
         const bool ativado =

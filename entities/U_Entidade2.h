@@ -14,6 +14,7 @@
 #include "framework/U_ConsultaPaginada.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -46,6 +47,7 @@ public:
     ui::RadioButton* RadioIdentico;
     ui::Button* B_Pesquisa;
     ui::SpeedButton* B_PreCadastro;
+    ui::ToolSeparator* ToolButton7;  // the divider before B_PreCadastro
     ui::SpeedButton* SpeedButton1;
     ui::MenuItem* PrCadastros1;
 

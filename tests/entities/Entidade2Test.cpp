@@ -195,6 +195,14 @@ TEST_F(Entidade2, WithoutTheRightThePopUpMenuStillOpensTheUsersOwnPreRegistratio
     ui::FormDriver(*outra).Click("PrCadastros1");
     EXPECT_EQ(vistos, QStringList({"DO DEMO"}));
     outra->Free();
+
+    fx.Exec("UPDATE \"TARVO_RH.FUNCIONARIO\" SET PERMITE_EFETIVAR_PRE_CAD_ENTID = 1");
+    auto* gerente = new TF_Entidade2;
+    ui::FormDriver(*gerente).Show();
+    EXPECT_TRUE(gerente->B_PreCadastro->isVisibleTo(gerente));
+    EXPECT_TRUE(gerente->B_PreCadastro->isEnabled());
+    EXPECT_TRUE(gerente->ToolButton7->isVisibleTo(gerente)) << "with its divider";
+    gerente->Free();
 }
 
 TEST_F(Entidade2, TheRoleDialogNarrowsTheListToItsCheckedRolesAndStaysOpen) {
