@@ -84,7 +84,7 @@ ui::FormTable Componentes() {
     return {
         Telas::Botao("B_Localiza", "&Localiza", QStringLiteral("Localizar Registros")),
         Telas::Botao("B_Efetivar", "&Efetivar", QStringLiteral("Efetivar Pré Cadastro de Cliente")),
-        Telas::Botao("B_Cancelar", "&Cancelar", QStringLiteral("Cancelar Pré Cadastro de Cliente")),
+        Telas::Botao("B_Cancelar", "&Cancelar"),
         {.name = "pnlPesquisa", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
         {.name = "cmbCampo", .kind = ui::Kind::ComboBox, .parent = "pnlPesquisa", .caption = "Campo", .width = 20,
          .items = campos},
