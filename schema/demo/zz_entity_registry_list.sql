@@ -1,5 +1,6 @@
 -- Demo entity list: 300 entities (7001-7300) spread over the nine roles, a few
--- with two roles and a few without any, two inactive; pending client
+-- with two roles and a few without any, one inactive (with the registry's own
+-- inactive entity, two in all); pending client
 -- pre-registrations of two users (besides a converted and a cancelled one); the
 -- employee rows of a manager with the right to convert them and of a salesman
 -- without it (the demo user has none: he sees only his own). Loaded after the
@@ -20,7 +21,7 @@ SELECT 7000 + I, 7000 + I,
        CASE WHEN I % 5 = 4 THEN printf('700%08d', I) ELSE printf('70%08d0001', I) END,
        printf('13%07d', I), 'RUA ' || NOME.N, CAST(I * 7 AS TEXT), 'CENTRO',
        CASE I % 3 WHEN 0 THEN 'CUIABÁ' WHEN 1 THEN 'RONDONÓPOLIS' ELSE 'SINOP' END, 'MT', '78005000',
-       printf('6533%06d', I), 'S', CASE WHEN I IN (299, 300) THEN 0 ELSE 1 END, 45000, 'DEMO', '0', '0', '0', '0', '0', 0
+       printf('6533%06d', I), 'S', CASE WHEN I = 300 THEN 0 ELSE 1 END, 45000, 'DEMO', '0', '0', '0', '0', '0', 0
   FROM N JOIN PREFIXO ON PREFIXO.K = N.I % 10 JOIN NOME ON NOME.K = N.I % 12;
 
 -- The role of each: one of the nine by its number; every seventh a client too;
