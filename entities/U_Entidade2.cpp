@@ -1,6 +1,8 @@
 #include "entities/U_Entidade2.h"
 
+#include "entities/U_ConsultaPreCadastroEntidade.h"
 #include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_Pesquisa_Entidade2.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/db/oracle/OracleDialect.h"
@@ -11,7 +13,6 @@
 namespace U_Entidade2 {
 
 TF_Entidade2* F_Entidade2 = nullptr;
-std::function<ui::Form*(QObject*)> TF_Entidade2::CriaConsultaPreCadastro;
 
 namespace {
 
@@ -125,9 +126,10 @@ ui::FormTable Componentes() {
     return t;
 }
 
-std::unique_ptr<db::Query> NovaConsulta(const char* nome, const QString& sql) {
-    auto q = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"),
-                                         QString::fromLatin1(nome));
+template <class TQuery = db::Query>
+std::unique_ptr<TQuery> NovaConsulta(const char* nome, const QString& sql) {
+    auto q = std::make_unique<TQuery>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"),
+                                      QString::fromLatin1(nome));
     q->SQL().SetText(sql);
     return q;
 }
@@ -144,7 +146,7 @@ struct Libera {
 
 TF_Entidade2::TF_Entidade2(QObject* owner)
     : TF_EntryGrid2(owner, "TF_Entidade2"),
-      qryEntidades(NovaConsulta("qryEntidades", QString::fromLatin1(SQL_ENTIDADES))),
+      qryEntidades(NovaConsulta<U_ConsultaPaginada::TQueryPaginada>("qryEntidades", QString::fromLatin1(SQL_ENTIDADES))),
       dsEntidades(qryEntidades.get()),
       Q_Tipo_Entidade(NovaConsulta("Q_Tipo_Entidade", SQL_TipoEntidade())),
       qryExcluiEntidade(NovaConsulta(
@@ -159,7 +161,7 @@ TF_Entidade2::TF_Entidade2(QObject* owner)
     Tela.Construtor().Source(QStringLiteral("dsEntidades"), &dsEntidades);
     Tela.MontaBarra({Telas::Botao("B_PreCadastro", "&Pré Cadastros", QStringLiteral("Consulta os Pré Cadastros Pendentes")),
                      Telas::Botao("SpeedButton1", "Pes&quisa")},
-                    {});
+                    {{QStringLiteral("B_PreCadastro"), QStringLiteral("ToolButton7")}});
     Tela.Monta(Componentes());
     const ui::FormBuilder& b = Tela.Construtor();
     ListaEntidades = b.Get<ui::DBGrid>(QStringLiteral("ListaEntidades"));
@@ -179,6 +181,7 @@ TF_Entidade2::TF_Entidade2(QObject* owner)
     B_Pesquisa = b.Get<ui::Button>(QStringLiteral("B_Pesquisa"));
     B_PreCadastro = b.Get<ui::SpeedButton>(QStringLiteral("B_PreCadastro"));
     SpeedButton1 = b.Get<ui::SpeedButton>(QStringLiteral("SpeedButton1"));
+    ToolButton7 = Find<ui::ToolSeparator>(QStringLiteral("ToolButton7"));
     SpeedButton1->SetVisible(false);
     ComboBox1->SetStyle(ui::ComboStyle::DropDownList);
     ComboBox2->SetStyle(ui::ComboStyle::DropDownList);
@@ -204,6 +207,8 @@ TF_Entidade2::TF_Entidade2(QObject* owner)
     cxRGAtivas->OnClick = [this](QObject*) { Atualiza_Grid(); };
     ListaEntidades->OnDblClick = [this](QObject* s) { B_AlteraClick(s); };
     ListaEntidades->OnTitleClick = [this](ui::GridColumn& c) { ListaEntidadesTitleClick(c); };
+    SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
+    U_ConsultaPaginada::PaginaNoFim(dsEntidades, *qryEntidades, this);
     MainTable = nullptr;
     FormCreate(this);
     Tela.Conclui();
@@ -212,9 +217,14 @@ TF_Entidade2::TF_Entidade2(QObject* owner)
 
 TF_Entidade2::~TF_Entidade2() {
     if (F_Entidade2 == this) F_Entidade2 = nullptr;
+    if (F_Pesquisa_Entidade2) F_Pesquisa_Entidade2->Free();
 }
 
+QString TF_Entidade2::ColunaPapel(int i) { return QString::fromLatin1(kPapeis[i].coluna); }
+
 void TF_Entidade2::FormCreate(QObject*) {
+    F_Pesquisa_Entidade2 =
+        new U_Pesquisa_Entidade2::TF_Pesquisa_Entidade2(&ui::ApplicationOf(this), *qryEntidades, *Q_Tipo_Entidade);
     ComboBox1->SetItemIndex(int(Colunas().indexOf(QStringLiteral("nome"))));
     ComboBox2->SetItemIndex(0);
     SQL_INICIAL = qryEntidades->SQL().Text();
@@ -238,6 +248,7 @@ void TF_Entidade2::FormShow(QObject*) {
         Q_PermissaoUsuario->FieldByName(QStringLiteral("PERMITE_EFETIVAR_PRE_CAD_ENTID")).AsInteger() == 1;
     B_PreCadastro->SetVisible(converte);
     B_PreCadastro->SetEnabled(converte);
+    ToolButton7->setVisible(converte);
     AbreTipos();
     for (int i = 0; i < 9; ++i) {
         const bool ativado =
@@ -393,19 +404,26 @@ void TF_Entidade2::B_ExcluiClick(QObject*) {
 
 void TF_Entidade2::B_PrintClick(QObject* sender) {
     Grid = ListaEntidades;
+    if (qryEntidades->Active()) qryEntidades->FetchAll();
     TF_EntryGrid2::B_PrintClick(sender);
 }
 
 void TF_Entidade2::B_PreCadastroClick(QObject*) {
-    if (!CriaConsultaPreCadastro) return;
-    ui::Form* f = CriaConsultaPreCadastro(this);
+    auto* f = new U_ConsultaPreCadastroEntidade::TF_ConsultaPreCadastroEntidade(this);
     Libera libera{f};
     f->ShowModal();
 }
 
+void TF_Entidade2::SpeedButton1Click(QObject*) {
+    if (F_Pesquisa_Entidade2) F_Pesquisa_Entidade2->Show();
+}
+
 void TF_Entidade2::FormDestroy(QObject*) {
-    U_TARVO::SalvaPreferencias(Name(), GroupBox1);
+    // A list left open outlives its library's binding (LibExit ends the session
+    // before the application object frees it): its boxes are then not stored.
+    if (U_DataModule_Library::DataModule_Library) U_TARVO::SalvaPreferencias(Name(), GroupBox1);
     if (F_Entidade2 == this) F_Entidade2 = nullptr;
+    if (F_Pesquisa_Entidade2) F_Pesquisa_Entidade2->Free();
     qryEntidades->Close();
 }
 
@@ -431,6 +449,7 @@ void TF_Entidade2::entidadeTerceiroPeloCadastroVeiculo(const QString& operacao, 
         Atualiza_Grid();
         AbreTipos();
         Atualiza_Grid();
+        qryEntidades->FetchAll();
         if (!qryEntidades->Locate(QStringLiteral("CODIGO_FUNCIONARIO"),
                                   dataSet.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value())) {
             ui::MessageDlg(QStringLiteral("Motorista não Encontrado no Cadastro de Entidades!"), ui::MsgDlgType::Warning,

@@ -8,9 +8,13 @@
 #include <array>
 #include <memory>
 
+#include <QPointer>
+
 #include "framework/C_EntryGrid2.h"
+#include "framework/U_ConsultaPaginada.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -22,7 +26,8 @@ public:
     explicit TF_Entidade2(QObject* owner = nullptr);
     ~TF_Entidade2() override;
 
-    std::unique_ptr<db::Query> qryEntidades;
+    // Read a page at a time; a command that needs every row reads the rest first.
+    std::unique_ptr<U_ConsultaPaginada::TQueryPaginada> qryEntidades;
     db::DataSource dsEntidades;
     std::unique_ptr<db::Query> Q_Tipo_Entidade;
     std::unique_ptr<db::Query> qryExcluiEntidade;
@@ -42,6 +47,7 @@ public:
     ui::RadioButton* RadioIdentico;
     ui::Button* B_Pesquisa;
     ui::SpeedButton* B_PreCadastro;
+    ui::ToolSeparator* ToolButton7;  // the divider before B_PreCadastro
     ui::SpeedButton* SpeedButton1;
     ui::MenuItem* PrCadastros1;
 
@@ -66,8 +72,13 @@ public:
     // writes the chosen driver's employee code into dataSet's CODIGO_FUNCIONARIO.
     void entidadeTerceiroPeloCadastroVeiculo(const QString& operacao, db::DataSet& dataSet);
 
-    // The pre-registration consultation, created for each showing (set by its unit).
-    static std::function<ui::Form*(QObject* owner)> CriaConsultaPreCadastro;
+    // The role selection (created with the list, owned by the application).
+    QPointer<ui::Form> F_Pesquisa_Entidade2;
+    void SpeedButton1Click(QObject* sender);
+
+    // The column of Q_Tipo_Entidade that holds the id of the role of list
+    // parameter tipo(i + 1).
+    static QString ColunaPapel(int i);
 
 private:
     void DefineParametros();

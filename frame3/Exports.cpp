@@ -1,5 +1,7 @@
 // The export table of libVentrel_3.so: every function the host binds by name is
 // defined here and nowhere else, each a one-line forwarder.
+#include <type_traits>
+
 #include "frame3/Ventrel_3.h"
 #include "host/abi/Abi.h"
 #include "host/abi/TF_Nota_Avulsa.h"
@@ -128,6 +130,9 @@ __attribute__((destructor)) static void Ventrel_3_Unload() { Ventrel_3::Descarre
 // The first and third arguments are the host's and are not used.
 TARVO_EXPORT void DBSync(void*, hostabi::DatabaseHandle handle, void*) { Ventrel_3::DBSync(handle); }
 TARVO_EXPORT void LibExit() { Ventrel_3::LibExit(); }
+// The entity registry: the first argument is ignored, the second is the modal flag.
+TARVO_EXPORT void ex_entidade2(void*, bool modal) { Ventrel_3::ex_entidade2(modal); }
+static_assert(std::is_same_v<decltype(&ex_entidade2), hostabi::Entidade2Function>);
 
 // Outgoing invoices: the host's invoiced-notes screen.
 TARVO_EXPORT void ex_impressao_nota_saida_cumbrel(hostabi::TF_Nota_Faturada* tela) { U_Impressao_Nota_Saida_Cumbrel::impressao_nota_saida_cumbrel(*tela); }

@@ -1,5 +1,6 @@
 #include "frame3/Ventrel_3.h"
 
+#include "entities/U_Entidade2.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_IQZDCep.h"
 #include "framework/C_Erro.h"
@@ -9,6 +10,8 @@
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/U_Biblioteca.h"
 #include "framework/U_DataModule_Library.h"
+#include "framework/U_ExibeFormulario.h"
+#include "framework/U_TARVO.h"
 
 namespace Ventrel_3 {
 namespace {
@@ -47,6 +50,12 @@ void LibExit() {
     // The role forms' units registered their forms at start-up.
     U_Entidade2_Detalhe::EsqueceFormulariosPapel();
     gBiblioteca.Encerra();
+}
+
+void ex_entidade2(bool modal) {
+    using U_Entidade2::F_Entidade2;
+    F_Entidade2 = new U_Entidade2::TF_Entidade2(&Application());
+    U_ExibeFormulario::ExibeFormulario(F_Entidade2, modal, U_TARVO::RelogioServidorConfere());
 }
 
 // The units' initialisation the start-up block comes after: the postal-code

@@ -26,6 +26,11 @@ void InicializaBiblioteca();
 void DBSync(db::Connection* handle);
 void LibExit();
 
+// The entity registry opener: the list into U_Entidade2::F_Entidade2, shown as
+// the libraries' openers show their forms (both clocks read first; modal: shown
+// only when they agree, and freed; not modal: shown and left alive).
+void ex_entidade2(bool modal);
+
 // Load and unload of the shared object: the units' initialisation and the
 // start-up block; the units' finalisation and the application object.
 void CarregaBiblioteca();

@@ -103,6 +103,8 @@ const std::vector<MenuExport>& MenuExports() {
         Boleto("ex_imprime_boletos_nota_saida_bradesco", "Bradesco"),
         Boleto("ex_imprime_boletos_nota_saida_credinosp", "Credinosp"),
         Boleto("ex_imprime_boletos_nota_saida_real", "Real"),
+        {QStringLiteral("ex_entidade2"), QStringLiteral("Entidades"), ExportKind::Opener, QStringLiteral("libVentrel_3.so"),
+         true},
         {QStringLiteral("Ex_F_OrdemVendaExportacao"), QStringLiteral("Ordem Venda de Exportação"), ExportKind::Opener,
          QStringLiteral("libVentrel_2.so")},
         {QStringLiteral("Ex_F_ParametroExportacao"), QStringLiteral("Parâmetros do Módulo Exportação"), ExportKind::Opener,

@@ -23,6 +23,9 @@ struct MenuExport {
     QString caption;  // Portuguese menu caption; the other languages come from the translation
     ExportKind kind;
     QString library = QStringLiteral("libVentrel_3.so");
+    // An opener whose modal flag is a Boolean (hostabi::Entidade2Function), not an
+    // integer (hostabi::OpenerFunction).
+    bool booleanFlag = false;
 };
 
 // In menu order; the menu groups the entries by kind.

@@ -146,7 +146,10 @@ ui::Form* CreateScreen(const MenuExport& entry, db::Connection& connection, QObj
 
 void CallOpener(HostDatabase& database, const MenuExport& entry, bool modal, const std::function<void()>& whileOpen) {
     const auto open = [&](Library& library) {
-        library.Function<hostabi::OpenerFunction>(entry.name)(nullptr, modal ? 1 : 0);
+        if (entry.booleanFlag)
+            library.Function<hostabi::Entidade2Function>(entry.name)(nullptr, modal);
+        else
+            library.Function<hostabi::OpenerFunction>(entry.name)(nullptr, modal ? 1 : 0);
         if (whileOpen) whileOpen();
     };
     // Ventrel opens a connection of its own on the database file instead of

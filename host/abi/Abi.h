@@ -18,6 +18,10 @@ using DatabaseHandle = db::Connection*;
 
 // The signatures of the session exports every library binds by name.
 using DBSyncFunction = void (*)(void*, DatabaseHandle, void*);
+// Ventrel_3's entity registry opener ex_entidade2: the first argument is ignored,
+// the second is the modal flag as a Boolean (true: shown modally and freed before
+// the call returns; false: shown and left open).
+using Entidade2Function = void (*)(void*, bool);
 // Ventrel opens a connection of its own: the first two arguments are the host's
 // and not used, the third is the zero-terminated NAME=VALUE text of the
 // connection ("SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY") in the

@@ -13,6 +13,7 @@
 #include "host/dbpackages/Logon.h"
 #include "host/dbpackages/PKG_CONTAINER.h"
 #include "host/dbpackages/PKG_DEVOLUCAO_CLIENTE_ITEM.h"
+#include "host/dbpackages/PKG_ENTIDADE.h"
 #include "host/dbpackages/PKG_ERRO.h"
 #include "host/dbpackages/PKG_FINANCEIRO.h"
 #include "host/dbpackages/PKG_INCONSISTENCIA_CONTABIL.h"
@@ -63,6 +64,7 @@ void RegisterAll(db::Connection& connection) {
     TARVO_FRO::Register(connection);
     PKG_FINANCEIRO::Register(connection);
     CompraFuncoes::Register(connection);
+    PKG_ENTIDADE::Register(connection);
 }
 
 }  // namespace host::dbpackages

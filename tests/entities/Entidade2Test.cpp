@@ -3,6 +3,9 @@
 // form.
 #include "entities/U_Entidade2.h"
 #include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_Pesquisa_Entidade2.h"
+#include "platform/db/ClientDataSet.h"
+#include "tests/support/PreviewGravado.h"
 #include "platform/ui/FormDriver.h"
 #include "tests/framework/LibraryFixture.h"
 
@@ -157,6 +160,109 @@ TEST_F(Entidade2, DeleteAsksWithTheNameAndId) {
     lista->B_Exclui->Click();
     EXPECT_EQ(fx.Count("TARVO_VEN.ENTIDADE"), 5);
     EXPECT_EQ(Ids(), QList<int>({1, 2, 3}));
+}
+
+TEST_F(Entidade2, DeletingAnEntityWithRoleRowsIsRefusedWithItsName) {
+    fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 10}, {"ID_ENTIDADE", 1}});
+    ASSERT_TRUE(lista->qryEntidades->Locate("ID_ENTIDADE", 1));
+    dialogs.ExpectMessage("Deseja excluir a entidade \"ATACADO PANTANAL LTDA\" (código 1)?").Answer(ui::IDYES);
+    dialogs.ExpectMessage("A entidade \"ATACADO PANTANAL LTDA\" não pode ser excluída porque está relacionada a "
+                          "outras informações no sistema.")
+        .Caption("Mensagem");
+    lista->B_Exclui->Click();
+    EXPECT_EQ(fx.Count("TARVO_VEN.ENTIDADE"), 6);
+    EXPECT_EQ(Ids(), QList<int>({1, 2, 3, 4})) << "the list stays as it was";
+}
+
+TEST_F(Entidade2, WithoutTheRightThePopUpMenuStillOpensTheUsersOwnPreRegistrations) {
+    fx.Insert("TARVO_RH.FUNCIONARIO", {{"CODIGO_FUNCIONARIO", 1}, {"USERNAME", u"DEMO"},
+                                       {"PERMITE_EFETIVAR_PRE_CAD_ENTID", 0}});
+    fx.Insert("TARVO_VEN.ENTIDADE_PRE_CADASTRO",
+              {{"ID_ENTIDADE_PRE_CADASTRO", 1}, {"RAZAO_SOCIAL", u"DO DEMO"}, {"USUARIO_CRIACAO", u"DEMO"}, {"SITUACAO", u"P"}});
+    fx.Insert("TARVO_VEN.ENTIDADE_PRE_CADASTRO",
+              {{"ID_ENTIDADE_PRE_CADASTRO", 2}, {"RAZAO_SOCIAL", u"DE OUTRO"}, {"USUARIO_CRIACAO", u"OUTRO"}, {"SITUACAO", u"P"}});
+    auto* outra = new TF_Entidade2;
+    ui::FormDriver(*outra).Show();
+    EXPECT_FALSE(outra->B_PreCadastro->isVisibleTo(outra));
+    EXPECT_FALSE(outra->B_PreCadastro->isEnabled());
+    QStringList vistos;
+    dialogs.ExpectModal("F_ConsultaPreCadastroEntidade", [&](ui::Form& f) {
+        ui::FormDriver(f).Click("B_Localiza");
+        db::DataSet& q = *ui::FormDriver(f).Get<ui::DBGrid>("cxGrid1").DataSet();
+        for (q.First(); !q.Eof(); q.Next()) vistos << q.FieldByName("RAZAO_SOCIAL").AsString();
+        ui::FormDriver(f).Click("B_Sair");
+    });
+    ui::FormDriver(*outra).Click("PrCadastros1");
+    EXPECT_EQ(vistos, QStringList({"DO DEMO"}));
+    outra->Free();
+
+    fx.Exec("UPDATE \"TARVO_RH.FUNCIONARIO\" SET PERMITE_EFETIVAR_PRE_CAD_ENTID = 1");
+    auto* gerente = new TF_Entidade2;
+    ui::FormDriver(*gerente).Show();
+    EXPECT_TRUE(gerente->B_PreCadastro->isVisibleTo(gerente));
+    EXPECT_TRUE(gerente->B_PreCadastro->isEnabled());
+    EXPECT_TRUE(gerente->ToolButton7->isVisibleTo(gerente)) << "with its divider";
+    gerente->Free();
+}
+
+TEST_F(Entidade2, TheRoleDialogNarrowsTheListToItsCheckedRolesAndStaysOpen) {
+    auto& dialogo = static_cast<U_Pesquisa_Entidade2::TF_Pesquisa_Entidade2&>(*lista->F_Pesquisa_Entidade2);
+    ui::FormDriver(*lista).Click("SpeedButton1");
+    EXPECT_TRUE(dialogo.isVisible());
+    for (ui::CheckBox* c : dialogo.Caixas) EXPECT_TRUE(c->Checked());
+    for (ui::CheckBox* c : dialogo.Caixas) c->SetChecked(false);
+    dialogo.Caixas[6]->SetChecked(true);  // carriers
+    ui::FormDriver(dialogo).Click("B_OK");
+    EXPECT_EQ(Ids(), QList<int>({3, 4}));
+    EXPECT_TRUE(dialogo.isVisible());
+}
+
+// The vehicle screen's driver: found by its employee code, the record form opens
+// on the other-party role only and its code goes back into the caller's row.
+TEST_F(Entidade2, AVehiclesDriverIsLookedUpByEmployeeCodeAndWrittenBack) {
+    fx.Insert("TARVO_RH.FUNCIONARIO", {{"CODIGO_FUNCIONARIO", 900}, {"ID_ENTIDADE", 3}, {"TIPO", u"TR"}});
+    Relacao(3, 10);
+    db::ClientDataSet veiculo("cdsVeiculo");
+    veiculo.AddField("CODIGO_FUNCIONARIO", db::FieldType::Float);
+    veiculo.CreateDataSet();
+    veiculo.Append();
+    veiculo.FieldByName("CODIGO_FUNCIONARIO").SetAsFloat(901);
+    dialogs.ExpectMessage("Motorista não Encontrado no Cadastro de Entidades!");
+    lista->entidadeTerceiroPeloCadastroVeiculo("UPDATE", veiculo);
+    EXPECT_EQ(veiculo.FieldByName("CODIGO_FUNCIONARIO").AsInteger(), 901) << "left untouched";
+
+    veiculo.FieldByName("CODIGO_FUNCIONARIO").SetAsFloat(900);
+    dialogs.ExpectModal("F_Entidade2_Detalhe", [](ui::Form& f) {
+        auto& e = static_cast<U_Entidade2_Detalhe::TF_Entidade2_Detalhe&>(f);
+        EXPECT_EQ(e.situacao, "A");
+        EXPECT_EQ(e.qryEntidade->FieldByName("ID_ENTIDADE").AsInteger(), 3);
+        EXPECT_TRUE(e.rbTerceiro->Checked());
+        for (ui::RadioButton* r : e.RadiosPapel) EXPECT_EQ(r->isEnabled(), r == e.rbTerceiro);
+        EXPECT_FALSE(e.B_Novo->isEnabled());
+        f.SetModalResult(ui::mrCancel);
+    });
+    lista->entidadeTerceiroPeloCadastroVeiculo("UPDATE", veiculo);
+    fx.Connection().Rollback();
+    EXPECT_EQ(veiculo.FieldByName("CODIGO_FUNCIONARIO").AsInteger(), 900);
+}
+
+TEST_F(Entidade2, TheRoleBoxesComeBackForTheSameUserAndTheListFollowsThem) {
+    Marca("CheckBox3");  // suppliers
+    lista->Free();       // stores the boxes
+    lista = new TF_Entidade2;
+    ui::FormDriver(*lista).Show();
+    EXPECT_TRUE(lista->CaixasPapel[2]->Checked());
+    EXPECT_FALSE(lista->ckTodas->Checked());
+    EXPECT_EQ(Ids(), QList<int>({2, 4}));
+}
+
+TEST_F(Entidade2, PrintListsTheGridUnderTheFormsCaption) {
+    PreviewGravado tela;
+    report::ScopedDevices usando(tela);
+    lista->B_Print->Click();
+    ASSERT_EQ(tela.textos.size(), 1);
+    EXPECT_TRUE(tela.textos[0].contains("Listagem Entidade"));
+    EXPECT_TRUE(tela.textos[0].contains("TRANSPORTES CUIABA"));
 }
 
 }  // namespace

@@ -18,8 +18,12 @@
 #include "DemoPesquisa.h"
 #include "entities/U_CEP.h"
 #include "entities/U_CepCadastro.h"
+#include "entities/U_ConsultaPreCadastroEntidade.h"
+#include "entities/U_Entidade2.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Historico_Entidade.h"
+#include "entities/U_Pesquisa_Entidade2.h"
+#include "entities/U_PreCadastroEntidadeMotivoCancelamento.h"
 #include "entities/U_SEFAZ.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
@@ -370,6 +374,35 @@ const std::vector<Tela>& Telas() {
              f->situacao = QStringLiteral("A");
              a.Modal(f, r);
              a.fx.Connection().Rollback();
+         },
+         {}, false},
+        {"entidade-lista", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Entidade2::TF_Entidade2, r); }, {}, false},
+        {"entidade-pesquisa-papel",
+         [](Auditoria& a, const Roteiro& r) {
+             auto* lista = new U_Entidade2::TF_Entidade2;
+             ui::FormDriver(*lista).Show();
+             a.dialogs.ExpectModal(lista->F_Pesquisa_Entidade2->Name(), r);
+             lista->F_Pesquisa_Entidade2->ShowModal();
+             lista->Free();
+         },
+         {}, false},
+        {"pre-cadastro-consulta",
+         [](Auditoria& a, const Roteiro& r) {
+             a.fx.Insert("TARVO_VEN.ENTIDADE_PRE_CADASTRO",
+                         {{"ID_ENTIDADE_PRE_CADASTRO", 1}, {"RAZAO_SOCIAL", u"AGRO BOI LTDA"}, {"TIPO_PESSOA", u"J"},
+                          {"CPF_CNPJ", u"12345678000195"}, {"USUARIO_CRIACAO", u"DEMO"}, {"SITUACAO", u"P"}});
+             auto* f = new U_ConsultaPreCadastroEntidade::TF_ConsultaPreCadastroEntidade;
+             a.dialogs.ExpectModal(f->Name(), [&](ui::Form& form) {
+                 ui::FormDriver(form).Click(QStringLiteral("B_Localiza"));
+                 r(form);
+             });
+             f->ShowModal();
+             f->Free();
+         },
+         {}, false},
+        {"pre-cadastro-motivo",
+         [](Auditoria& a, const Roteiro& r) {
+             a.Modal(new U_PreCadastroEntidadeMotivoCancelamento::TF_PreCadastroEntidadeMotivoCancelamento, r);
          },
          {}, false},
         {"historico-entidade",

@@ -20,6 +20,7 @@ const std::vector<ExpectedExports>& Expected() {
         {"libVentrel_3.so", {
             "DBSync",
             "LibExit",
+            "ex_entidade2",
             "ex_impressao_nota_saida_cumbrel",
             "ex_impressao_nota_saida_cumbrel_monsaro",
             "ex_impressao_nota_saida_cumbrel_calveno",
