@@ -177,7 +177,7 @@ TEST_F(InvoiceOrdem, WithoutACompleteLastInvoiceTheProformaGivesThePorts) {
     fx.Insert("TARVO_VEN.INVOICE", {{"ID_INVOICE", 900}, {"ID_ORDEM_VENDA", 100}, {"PORTO_ORIGEM", 31}, {"PORTO_DESTINO", 32}});
     ComLista([&](TF_OrdemVendaExportacao& lista) {
         lista.F_OrdemVendaExportacaoDetalhe->Q_Proforma->SQL().Assign(
-            {"SELECT 11 PORTO_ORIGEM, 12 PORTO_DESTINO, 'SANTOS' DESC_PORTO_ORIGEM, 'QINGDAO' DESC_PORTO_DESTINO",
+            {"SELECT 11 PORTO_ORIGEM, 12 PORTO_DESTINO, 'SANTOS' DESCRICAO_PORTO_ORIGEM, 'QINGDAO' DESCRICAO_PORTO_DESTINO",
              "  FROM DUAL WHERE :ID_ORDEM_VENDA = 100 AND :CODIGO_EMPRESA = 27"});
         Altera(lista, 100, [&](ui::Form& f) {
             auto& d = static_cast<Detalhe&>(f);
@@ -210,6 +210,8 @@ TEST_F(InvoiceOrdem, AddIsRefusedWithoutAgentOrImporter) {
         } catch (const Abort&) {
         }
         EXPECT_EQ(d.Q_Invoice->State(), db::DataSetState::Browse);
+        // The order keeps its cleared importer unsaved: leaving asks about it.
+        dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
     });
     EXPECT_EQ(fx.Count("TARVO_VEN.INVOICE"), 0);
 }
