@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
+#include "export_sales/U_OrdemVendaExportacaoProdutos.h"
 #include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -558,6 +559,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     dbeDestinoAbate->OnExit = [this](QObject* s) { dbeDestinoAbateExit(s); };
     FirstTabField = dbeDescricao;
     TabProducao->SetTabVisible(false);
+    Produtos = std::make_unique<U_OrdemVendaExportacaoProdutos::TProdutosOrdem>(*this);
     HabilitaComandos();
     Tela.Conclui();
     Created();
@@ -577,6 +579,10 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
                         F_OrdemVendaExportacaoCopia, F_OrdemVendaExportacaoDetalheContraMarca})
         if (f) f->Free();
 }
+
+void TF_OrdemVendaExportacaoDetalhe::CalculaTotalProdutoOrdem() { Produtos->CalculaTotalProdutoOrdem(); }
+
+bool TF_OrdemVendaExportacaoDetalhe::ValidaQuantidadeProduzida() { return Produtos->ValidaQuantidadeProduzida(); }
 
 // A command whose step (and the sub-form it opens) is not part of the library yet
 // has no click handler and stays off.

@@ -23,6 +23,10 @@
 #include "platform/ui/GridLevels.h"
 #include "platform/ui/StdCtrls.h"
 
+namespace U_OrdemVendaExportacaoProdutos {
+class TProdutosOrdem;
+}
+
 namespace U_OrdemVendaExportacaoDetalhe {
 
 class TF_OrdemVendaExportacaoDetalhe : public C_DetailGrid5::TF_DetailGrid5 {
@@ -146,6 +150,10 @@ public:
          abriuRemessaArmazem = false, abriuDocumentos = false, abriuDocsAnexos = false;
     // Where files taken out of the database are written.
     U_PastaTrabalhoOrdem::TPastaTrabalho TempTarvo;
+    // The tab "Produtos": the items, their item form and the copy from another order.
+    std::unique_ptr<U_OrdemVendaExportacaoProdutos::TProdutosOrdem> Produtos;
+    void CalculaTotalProdutoOrdem();
+    bool ValidaQuantidadeProduzida();
 
     // Marks every tab as not loaded.
     void reiniciaControlesTela();
