@@ -1,6 +1,7 @@
 #include "export_sales/U_OrdemVendaExportacaoCopia.h"
 
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
+#include "export_sales/U_OrdemVendaExportacaoProdutos.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -156,7 +157,10 @@ void TF_OrdemVendaExportacaoCopia::b_InverterSelecaoEtqOVClick(QObject*) { Marca
 void TF_OrdemVendaExportacaoCopia::B_NovoClick(QObject*) {
     U_TARVO::ApagaClausulaIn(kChaveItens);
     if (edtOrdemVenda->CanFocus()) edtOrdemVenda->SetFocus();
-    if (ordem_.MainTable->State() == db::DataSetState::Insert) ordem_.GravaOrdemEmEdicao();
+    if (U_OrdemVendaExportacaoProdutos::OrdemNaoGravada(*ordem_.MainTable)) {
+        if (ordem_.MainTable->State() == db::DataSetState::Browse) ordem_.MainTable->Edit();
+        ordem_.GravaOrdemEmEdicao();
+    }
     db::Query& q = *qryOrdemVendas;
     if (q.State() == db::DataSetState::Edit) q.Post();
     int marcados = 0;

@@ -364,7 +364,9 @@ void TF_OrdemVendaExportacaoDetalheProduto::SpeedButton1Click(QObject* sender) {
     DBEdit1Exit(sender);
 }
 
+// A row no longer edited (the form closing after a save) has nothing to refresh.
 void TF_OrdemVendaExportacaoDetalheProduto::DBEdit1Exit(QObject*) {
+    if (!Editando(*ordem_.Q_Produto)) return;
     if (DBEdit1->text().trimmed().isEmpty()) {
         Campo("DESC_PRODUTO").Clear();
         return;
@@ -505,6 +507,7 @@ void TF_OrdemVendaExportacaoDetalheProduto::Pesquisar(const Pesquisa& p) {
 }
 
 void TF_OrdemVendaExportacaoDetalheProduto::SaiPesquisa(const Pesquisa& p) {
+    if (!Editando(*ordem_.Q_Produto)) return;
     const db::Value codigo = Campo(p.campo).Value();
     const db::Value descricao =
         codigo.IsNull() ? db::Value()

@@ -64,29 +64,37 @@ const char* const kValores[] = {"QUANTIDADE", "VALOR_UNITARIO_FOB", "VALOR_FRETE
 
 }  // namespace
 
+// The advance total is the same on every row: the advance percentage of the
+// order's payment form over the total of all its items.
 QString SQL_Produto() {
     return QStringLiteral(
-        "SELECT /*PRG #7313*/ X.*, ROUND(SUM(X.VALOR_TOTAL) OVER () * X.PERCENTUAL_ADIANTAMENTO / 100, 2) TOTAL_ADIANTAMENTO\n"
-        "  FROM (SELECT OI.%1,\n"
-        "               OI.ARQUIVO_ETIQUETA, P.CODIGO_PRODUTO, P.DESCRICAO DESC_PRODUTO,\n"
-        "               LT.DESCRICAO DESCRICAO_LAYOUT_TESTEIRA, LI.DESCRICAO DESCRICAO_LAYOUT_INTERNA,\n"
-        "               OI.QUANTIDADE * OI.VALOR_UNITARIO VALOR_TOTAL,\n"
-        "               DECODE(OI.TIPO_UNIDADE, 'P', 'Peso', 'Unidade') DESCRICAO_TIPO_UNIDADE,\n"
-        "               NVL(OI.NOME_ARQUIVO_ETIQUETA, '<nenhum>') ARQUIVO, IE.DESCRICAO DESC_IMAGEM_ETIQUETA,\n"
-        "               FT.CODIGO_FICHA_TECNICA, FT.DESCRICAO DESC_FICHA_TECNICA, FP.PERCENTUAL_ADIANTAMENTO\n"
-        "          FROM TARVO_VEN.ORDEM_VENDA_ITEM OI, TARVO_VEN.PRODUTO P, TARVO_VEN.ORDEM_VENDA OV,\n"
-        "               TARVO_VEN.LAYOUT_EXP LT, TARVO_VEN.LAYOUT_EXP LI, TARVO_VEN.IMAGEM_ETIQUETA IE,\n"
-        "               TARVO_PCP.FICHA_TECNICA FT, TARVO_VEN.FORMA_PAGAMENTO_EXPORTACAO FP\n"
-        "         WHERE OI.ID_ORDEM_VENDA = :id_ordem_venda\n"
-        "           AND P.SEQUENCIAL_PRODUTO = OI.SEQUENCIAL_PRODUTO\n"
-        "           AND OV.ID_ORDEM_VENDA = OI.ID_ORDEM_VENDA\n"
-        "           AND LT.ID_LAYOUT_EXP(+) = OI.LAYOUT_TESTEIRA\n"
-        "           AND LI.ID_LAYOUT_EXP(+) = OI.LAYOUT_INTERNA\n"
-        "           AND IE.ID_IMAGEM_ETIQUETA(+) = OI.ID_IMAGEM_ETIQUETA\n"
-        "           AND FT.ID_FICHA_TECNICA(+) = OI.ID_FICHA_TECNICA\n"
-        "           AND FP.ID_FORMA_PAGAMENTO_EXPORTACAO(+) = OV.ID_FORMA_PAGAMENTO_EXPORTACAO) X\n"
-        " ORDER BY X.CODIGO_PRODUTO")
+        "SELECT /*PRG #7313*/ OI.%1,\n"
+        "       OI.ARQUIVO_ETIQUETA, P.CODIGO_PRODUTO, P.DESCRICAO DESC_PRODUTO,\n"
+        "       LT.DESCRICAO DESCRICAO_LAYOUT_TESTEIRA, LI.DESCRICAO DESCRICAO_LAYOUT_INTERNA,\n"
+        "       OI.QUANTIDADE * OI.VALOR_UNITARIO VALOR_TOTAL,\n"
+        "       DECODE(OI.TIPO_UNIDADE, 'P', 'Peso', 'Unidade') DESCRICAO_TIPO_UNIDADE,\n"
+        "       NVL(OI.NOME_ARQUIVO_ETIQUETA, '<nenhum>') ARQUIVO, IE.DESCRICAO DESC_IMAGEM_ETIQUETA,\n"
+        "       FT.CODIGO_FICHA_TECNICA, FT.DESCRICAO DESC_FICHA_TECNICA, FP.PERCENTUAL_ADIANTAMENTO,\n"
+        "       ROUND(SUM(OI.QUANTIDADE * OI.VALOR_UNITARIO) OVER () * FP.PERCENTUAL_ADIANTAMENTO / 100, 2)\n"
+        "         TOTAL_ADIANTAMENTO\n"
+        "  FROM TARVO_VEN.ORDEM_VENDA_ITEM OI, TARVO_VEN.PRODUTO P, TARVO_VEN.ORDEM_VENDA OV,\n"
+        "       TARVO_VEN.LAYOUT_EXP LT, TARVO_VEN.LAYOUT_EXP LI, TARVO_VEN.IMAGEM_ETIQUETA IE,\n"
+        "       TARVO_PCP.FICHA_TECNICA FT, TARVO_VEN.FORMA_PAGAMENTO_EXPORTACAO FP\n"
+        " WHERE OI.ID_ORDEM_VENDA = :id_ordem_venda\n"
+        "   AND P.SEQUENCIAL_PRODUTO = OI.SEQUENCIAL_PRODUTO\n"
+        "   AND OV.ID_ORDEM_VENDA = OI.ID_ORDEM_VENDA\n"
+        "   AND LT.ID_LAYOUT_EXP(+) = OI.LAYOUT_TESTEIRA\n"
+        "   AND LI.ID_LAYOUT_EXP(+) = OI.LAYOUT_INTERNA\n"
+        "   AND IE.ID_IMAGEM_ETIQUETA(+) = OI.ID_IMAGEM_ETIQUETA\n"
+        "   AND FT.ID_FICHA_TECNICA(+) = OI.ID_FICHA_TECNICA\n"
+        "   AND FP.ID_FORMA_PAGAMENTO_EXPORTACAO(+) = OV.ID_FORMA_PAGAMENTO_EXPORTACAO\n"
+        " ORDER BY P.CODIGO_PRODUTO")
         .arg(Gravadas().join(QStringLiteral(", OI.")));
+}
+
+bool OrdemNaoGravada(const db::DataSet& ordem) {
+    return ordem.State() == db::DataSetState::Insert ||
+           (ordem.Active() && ordem.GetUpdateStatus() == db::UpdateStatus::Inserted);
 }
 
 TProdutosOrdem::TProdutosOrdem(TF_OrdemVendaExportacaoDetalhe& ordem) : ordem_(ordem) {
@@ -176,9 +184,12 @@ void TProdutosOrdem::Q_ProdutoAfterOpen(db::DataSet& d) {
     for (const auto& [campo, formato] : formatos) Campo(d, campo).SetDisplayFormat(QString::fromLatin1(formato));
 }
 
-// An item of an order still being inserted needs the order stored first.
+// An item of an order never written needs the order stored first (showing the tab
+// only posts a new order into the list's cache).
 void TProdutosOrdem::Q_ProdutoBeforeInsert(db::DataSet&) {
-    if (ordem_.MainTable && ordem_.MainTable->State() == db::DataSetState::Insert) ordem_.GravaOrdemEmEdicao();
+    if (!ordem_.MainTable || !OrdemNaoGravada(*ordem_.MainTable)) return;
+    if (ordem_.MainTable->State() == db::DataSetState::Browse) ordem_.MainTable->Edit();
+    ordem_.GravaOrdemEmEdicao();
 }
 
 void TProdutosOrdem::Q_ProdutoAfterInsert(db::DataSet& d) {

@@ -31,6 +31,10 @@ namespace U_OrdemVendaExportacaoProdutos {
 // the derived values (total, unit type's name, label file, advance total).
 QString SQL_Produto();
 
+// The order has never been written: it is being inserted, or showing a tab posted
+// it into the list's cache only.
+bool OrdemNaoGravada(const db::DataSet& ordem);
+
 class TProdutosOrdem {
 public:
     // Gives the order form's item list its statement and update object, binds the
