@@ -24,12 +24,12 @@ const ui::FormTable& Componentes() {
          .width = 10},
         {.name = "btnOrdem_Venda", .kind = ui::Kind::SpeedButton, .parent = "pnlOrigem", .caption = "...",
          .hint = "Pesquisa a ordem de venda de origem"},
-        {.name = "lblOrdemVenda", .kind = ui::Kind::Label, .parent = "pnlOrigem", .width = 40},
+        {.name = "lblOrdemVenda", .kind = ui::Kind::Label, .width = 60},
         {.name = "grdItens", .kind = ui::Kind::DBGrid, .source = "dsOrdemVendas",
          .columns = {{.field = "CODIGO_PRODUTO", .title = "Produto", .width = 10, .readOnly = true},
-                     {.field = "DESCRICAO", .title = "Descrição", .width = 40, .readOnly = true},
-                     {.field = "ID_ORDEM_VENDA", .readOnly = true, .visible = false},
-                     {.field = "ID_ORDEM_VENDA_ITEM", .readOnly = true, .visible = false},
+                     {.field = "DESCRICAO", .title = "Descrição", .width = 50, .readOnly = true},
+                     {.field = "ID_ORDEM_VENDA", .title = "Ordem Venda", .readOnly = true, .visible = false},
+                     {.field = "ID_ORDEM_VENDA_ITEM", .title = "Item", .readOnly = true, .visible = false},
                      {.field = "SELECIONADO", .title = "Copiar", .width = 8, .editor = ui::ColumnEditor::Check}},
          .stretch = true, .lines = 10},
         {.name = "pnlMarcas", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
@@ -71,8 +71,11 @@ TF_OrdemVendaExportacaoCopia::TF_OrdemVendaExportacaoCopia(QObject* owner, TF_Or
     b_DesmarcarTodosEtqOv = b.Get<ui::Button>(QStringLiteral("b_DesmarcarTodosEtqOv"));
     b_InverterSelecaoEtqOV = b.Get<ui::Button>(QStringLiteral("b_InverterSelecaoEtqOV"));
     edtOrdemVenda->SetText(QStringLiteral("0"));
-    B_Novo->SetCaption(QStringLiteral("&Copiar"));
-    B_Novo->SetHint(QStringLiteral("Copiar itens"));
+    // The base's "Novo" copies here.
+    Tela.Traducao().SetText(QStringLiteral("B_Novo.Caption"),
+                            {QStringLiteral("&Copiar"), QStringLiteral("&Copiar"), QStringLiteral("&Copy")});
+    Tela.Traducao().SetText(QStringLiteral("B_Novo.Hint"), {QStringLiteral("Copiar itens"),
+                                                            QStringLiteral("Copiar ítems"), QStringLiteral("Copy items")});
     B_Grava->SetVisible(false);
     btnOrdem_Venda->OnClick = [this](QObject* s) { btnOrdem_VendaClick(s); };
     edtOrdemVenda->OnExit = [this](QObject* s) { edtOrdemVendaExit(s); };

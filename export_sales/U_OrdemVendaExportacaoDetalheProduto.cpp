@@ -23,8 +23,9 @@ const QString kFonte = QStringLiteral("DS_Produto");
 
 QString L(const char* s) { return QString::fromUtf8(s); }
 
-ui::ComponentDescription Painel(const char* nome, const char* pai = "", int colunas = 2) {
-    return {.name = L(nome), .kind = ui::Kind::Panel, .parent = L(pai), .fieldColumns = colunas};
+// A row of controls side by side.
+ui::ComponentDescription Linha(const char* nome, const char* pai = "") {
+    return {.name = L(nome), .kind = ui::Kind::Panel, .parent = L(pai), .arrange = ui::Arrange::Row};
 }
 
 ui::ComponentDescription Edita(const char* nome, const char* legenda, const char* campo, const char* pai,
@@ -53,22 +54,24 @@ ui::ComponentDescription Rotulo(const char* nome, const char* legenda, const cha
 
 const ui::FormTable& Componentes() {
     static const ui::FormTable t = {
-        Painel("pnlProduto"),
-        Edita("DBEdit1", "Produto", "CODIGO_PRODUTO", "pnlProduto", 8),
-        Botao("SpeedButton1", "...", "pnlProduto", "Pesquisa o produto"),
-        Texto("DBText1", "DESC_PRODUTO", "pnlProduto", 40),
-        {.name = "rgTipoUnidade", .kind = ui::Kind::DBRadioGroup, .parent = "pnlProduto", .caption = "Tipo Unidade",
-         .source = kFonte, .field = "TIPO_UNIDADE", .items = {{"Peso", "P"}, {"Unidade", "U"}}, .fieldColumns = 2,
-         .newRow = true},
-        Edita("DBEdit2", "Quantidade", "QUANTIDADE", "pnlProduto"),
-        {.name = "DBCheckBox1", .kind = ui::Kind::DBCheckBox, .parent = "pnlProduto", .caption = "Resumido",
-         .source = kFonte, .field = "RESUMIDO", .items = {{"", "1"}, {"", "0"}}, .newRow = true},
-        {.name = "cmbNome", .kind = ui::Kind::DBComboBox, .parent = "pnlProduto", .caption = "Nome", .source = kFonte,
+        {.name = "pnlProduto", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Column},
+        Linha("pnlCodigo", "pnlProduto"),
+        Edita("DBEdit1", "Produto", "CODIGO_PRODUTO", "pnlCodigo", 8),
+        Botao("SpeedButton1", "...", "pnlCodigo", "Pesquisa o produto"),
+        Texto("DBText1", "DESC_PRODUTO", "pnlCodigo", 40),
+        Linha("pnlQuantidade", "pnlProduto"),
+        {.name = "rgTipoUnidade", .kind = ui::Kind::DBRadioGroup, .parent = "pnlQuantidade", .caption = "Tipo Unidade",
+         .source = kFonte, .field = "TIPO_UNIDADE", .items = {{"Peso", "P"}, {"Unidade", "U"}}, .fieldColumns = 2},
+        Edita("DBEdit2", "Quantidade", "QUANTIDADE", "pnlQuantidade"),
+        Linha("pnlResumido", "pnlProduto"),
+        {.name = "DBCheckBox1", .kind = ui::Kind::DBCheckBox, .parent = "pnlResumido", .caption = "Resumido",
+         .source = kFonte, .field = "RESUMIDO", .items = {{"", "1"}, {"", "0"}}},
+        {.name = "cmbNome", .kind = ui::Kind::DBComboBox, .parent = "pnlResumido", .caption = "Nome", .source = kFonte,
          .field = "NOME", .width = 40},
-        Painel("PanelUnitFOB"),
+        Linha("PanelUnitFOB"),
         Edita("DBEdit4", "Unitário FOB", "VALOR_UNITARIO_FOB", "PanelUnitFOB"),
         Edita("DBEdit5", "Frete", "VALOR_FRETE", "PanelUnitFOB"),
-        Painel("pnlValor"),
+        Linha("pnlValor"),
         Edita("DBEdit3", "Unitário Venda", "VALOR_UNITARIO", "pnlValor"),
         {.name = "DBEdit6", .kind = ui::Kind::DBEdit, .parent = "pnlValor", .caption = "Valor Total", .source = kFonte,
          .field = "VALOR_TOTAL", .width = 16, .readOnly = true},
@@ -108,7 +111,7 @@ const ui::FormTable& Componentes() {
         Edita("DBEdit17", "Ficha Técnica", "CODIGO_FICHA_TECNICA", "grbDadosProdutos", 12, true),
         Botao("btnFichaTecnica", "...", "grbDadosProdutos", "Pesquisa a ficha técnica"),
         Texto("DBText6", "DESC_FICHA_TECNICA", "grbDadosProdutos"),
-        Painel("pnlDadosAddProduto"),
+        {.name = "pnlDadosAddProduto", .kind = ui::Kind::Panel, .fieldColumns = 2, .stretch = true},
         Data("dbdPrevisaoInicioAdd", "Previsão Início Produção", "PREVISAO_INICIO_PRODUCAO", "pnlDadosAddProduto"),
         Data("dbdPrevisaoEmbarqueAdd", "Previsão Embarque", "PREVISAO_EMBARQUE", "pnlDadosAddProduto"),
         Rotulo("lblEspecificacao", "Especificação do Produto", "pnlDadosAddProduto"),
@@ -278,6 +281,10 @@ TF_OrdemVendaExportacaoDetalheProduto::TF_OrdemVendaExportacaoDetalheProduto(TF_
         };
     }
     FirstTabField = DBEdit1;
+    // The form is built at the height of the prices; the show steps open the
+    // specification panel the company uses.
+    grbDadosProdutos->SetVisible(false);
+    pnlDadosAddProduto->SetVisible(false);
     SetCaption(QStringLiteral("Detalhes do Produto"));
     Tela.Conclui();
     Created();
@@ -312,13 +319,14 @@ void TF_OrdemVendaExportacaoDetalheProduto::FormShow(QObject* sender) {
     codigoProdutoAntes = 0;
     vAtivaCadProdutoSuprimento = U_TARVO::LeConfiguracao(QStringLiteral("ATIVA_CAD_PRODUTO_SUPRIMENTO")).AsInteger() == 1;
     const bool especificacao = parametro("UTILIZA_ESPECIFICACAO_PRODUTO") == 1;
-    grbDadosProdutos->SetVisible(false);
-    pnlDadosAddProduto->SetVisible(vAtivaCadProdutoSuprimento && especificacao);
-    if (vAtivaCadProdutoSuprimento && especificacao) {
-        resize(width(), 300);
-    } else if (especificacao) {
-        grbDadosProdutos->SetVisible(true);
-        resize(width(), 700);
+    const bool curto = vAtivaCadProdutoSuprimento && especificacao;
+    grbDadosProdutos->SetVisible(!curto && especificacao);
+    pnlDadosAddProduto->SetVisible(curto);
+    // Without either panel the form keeps the height it was built with.
+    if (especificacao) {
+        const int altura = curto ? 300 : 700;
+        setMinimumHeight(std::min(minimumHeight(), altura));
+        resize(width(), altura);
     }
     // A linked proforma fixes the items: their two panels are read only.
     const bool proforma = ordem_.MainTable && ordem_.MainTable->FieldByName(QStringLiteral("ID_PROFORMA")).AsFloat() != 0;

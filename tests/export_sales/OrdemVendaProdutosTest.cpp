@@ -304,6 +304,22 @@ TEST_F(OrdemVendaProdutos, LabelPictureIsStoredInTheItemAndViewedFromTheWorkingF
     }, false);
 }
 
+// A picture whose extension is refused stores nothing, not even the item.
+TEST_F(OrdemVendaProdutos, LabelPictureOfARefusedExtensionStoresNothing) {
+    Item(1, 501, "P", 10);
+    NaAba([&](Detalhe& d, db::Query&) {
+        dialogs.ExpectModal(QStringLiteral("F_OrdemVendaExportacaoDetalheProduto"), [&](ui::Form& form) {
+            dialogs.ExpectFile(ui::DialogKind::OpenFile).Value(QStringLiteral("/tmp/etiqueta.Jpg"));
+            dialogs.ExpectMessage(QStringLiteral(" Tipo de Arquivo inválido! "));
+            static_cast<FormProduto&>(form).SpeedButton2->Click();
+            EXPECT_TRUE(DoItem(1, "NOME_ARQUIVO_ETIQUETA").IsNull());
+            EXPECT_TRUE(DoItem(1, "ARQUIVO_ETIQUETA").IsNull());
+            form.SetModalResult(ui::mrCancel);
+        });
+        ui::FormDriver(d).Click(QStringLiteral("SpeedButton8"));
+    });
+}
+
 // The short form shows only the dates and the sheet's link; the parameter alone
 // shows the whole specification.
 TEST_F(OrdemVendaProdutos, SpecificationPanelsFollowTheParameterAndTheSupplySetting) {
@@ -319,6 +335,9 @@ TEST_F(OrdemVendaProdutos, SpecificationPanelsFollowTheParameterAndTheSupplySett
                 auto& f = static_cast<FormProduto&>(form);
                 EXPECT_EQ(f.pnlDadosAddProduto->Visible(), curto);
                 EXPECT_EQ(f.grbDadosProdutos->Visible(), completo);
+                if (curto || completo) {
+                    EXPECT_EQ(f.height(), curto ? 300 : 700);
+                }
                 form.SetModalResult(ui::mrCancel);
             });
             ui::FormDriver(d).Click(QStringLiteral("SpeedButton8"));
