@@ -10,6 +10,7 @@
 #include "export_sales/U_OrdemVendaExportacaoCopia.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheProduto.h"
+#include "export_sales/U_OrdemVendaExportacaoProdutos.h"
 #include "platform/db/Field.h"
 #include "platform/ui/ComCtrls.h"
 #include "tests/support/DesktopOpener.h"
@@ -199,6 +200,26 @@ TEST_F(OrdemVendaProdutos, AdvanceTotalIsThePercentageOfAllItems) {
             }
         });
     }
+}
+
+// An order tied to a proforma takes its items from it: the product search does
+// nothing, while a typed code is still taken with its description.
+TEST_F(OrdemVendaProdutos, ProductSearchDoesNothingOnAProformaOrderButATypedCodeIsTaken) {
+    fx.Insert("TARVO_VEN.PROFORMA", {{"ID_PROFORMA", 9}, {"CODIGO_EMPRESA", 27}, {"NUMERO_PROFORMA", u"PF-9"}});
+    Parametro("UTILIZA_PROFORMA", 1);
+    Run("UPDATE TARVO_VEN.ORDEM_VENDA SET ID_PROFORMA = 9");
+    Item(1, 501, "P", 10);
+    NaAba([&](Detalhe& d, db::Query& itens) {
+        EXPECT_TRUE(d.DTVProduto->ReadOnly());
+        d.Produtos->DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
+        EXPECT_EQ(itens.State(), db::DataSetState::Browse);
+        itens.Edit();
+        QVariant codigo(502);
+        d.Produtos->DTVProdutoValidate(*d.DTVProduto->ColumnByField(0, "CODIGO_PRODUTO"), codigo);
+        EXPECT_EQ(itens.FieldByName("DESC_PRODUTO").AsString(), "PRODUTO 502");
+        itens.Post();
+        EXPECT_EQ(DoItem(1, "SEQUENCIAL_PRODUTO").AsInteger(), 502);
+    });
 }
 
 // A new item takes the product's template once per code; another code takes its
