@@ -1,5 +1,6 @@
 #include "export_sales/U_OrdemVendaExportacaoDetalheProduto.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -322,12 +323,11 @@ void TF_OrdemVendaExportacaoDetalheProduto::FormShow(QObject* sender) {
     const bool curto = vAtivaCadProdutoSuprimento && especificacao;
     grbDadosProdutos->SetVisible(!curto && especificacao);
     pnlDadosAddProduto->SetVisible(curto);
-    // Without either panel the form keeps the height it was built with.
-    if (especificacao) {
-        const int altura = curto ? 300 : 700;
-        setMinimumHeight(std::min(minimumHeight(), altura));
-        resize(width(), altura);
-    }
+    // Without either panel the form takes the least height its prices need.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int altura = curto ? 300 : especificacao ? 700 : minimumHeight();
+    setMinimumHeight(std::min(minimumHeight(), altura));
+    resize(width(), altura);
     // A linked proforma fixes the items: their two panels are read only.
     const bool proforma = ordem_.MainTable && ordem_.MainTable->FieldByName(QStringLiteral("ID_PROFORMA")).AsFloat() != 0;
     for (ui::Panel* p : {pnlProduto, PanelUnitFOB}) U_TARVO::HabilitaComponentes(p, !proforma);
