@@ -8,6 +8,7 @@
 #include "export_sales/U_LiberacaoContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
 #include "export_sales/U_OrdemVendaProforma.h"
+#include "export_sales/U_OrdemVendaExportacaoProdutos.h"
 #include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -563,6 +564,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     FirstTabField = dbeDescricao;
     TabProducao->SetTabVisible(false);
     LigaInvoices();
+    Produtos = std::make_unique<U_OrdemVendaExportacaoProdutos::TProdutosOrdem>(*this);
     HabilitaComandos();
     Tela.Conclui();
     Created();
@@ -582,6 +584,10 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
                         F_OrdemVendaExportacaoCopia, F_OrdemVendaExportacaoDetalheContraMarca})
         if (f) f->Free();
 }
+
+void TF_OrdemVendaExportacaoDetalhe::CalculaTotalProdutoOrdem() { Produtos->CalculaTotalProdutoOrdem(); }
+
+bool TF_OrdemVendaExportacaoDetalhe::ValidaQuantidadeProduzida() { return Produtos->ValidaQuantidadeProduzida(); }
 
 // A command whose step (and the sub-form it opens) is not part of the library yet
 // has no click handler and stays off.

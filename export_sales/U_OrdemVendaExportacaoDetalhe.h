@@ -36,6 +36,9 @@ namespace ui {
 class PopupMenu;
 class MenuItem;
 }  // namespace ui
+namespace U_OrdemVendaExportacaoProdutos {
+class TProdutosOrdem;
+}
 
 namespace U_OrdemVendaExportacaoDetalhe {
 
@@ -170,6 +173,10 @@ public:
          abriuRemessaArmazem = false, abriuDocumentos = false, abriuDocsAnexos = false;
     // Where files taken out of the database are written.
     U_PastaTrabalhoOrdem::TPastaTrabalho TempTarvo;
+    // The tab "Produtos": the items, their item form and the copy from another order.
+    std::unique_ptr<U_OrdemVendaExportacaoProdutos::TProdutosOrdem> Produtos;
+    void CalculaTotalProdutoOrdem();
+    bool ValidaQuantidadeProduzida();
 
     // Marks every tab as not loaded.
     void reiniciaControlesTela();

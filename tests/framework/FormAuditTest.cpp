@@ -28,6 +28,8 @@
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
+#include "export_sales/U_OrdemVendaExportacaoCopia.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "export_sales/U_RFichaTecnica.h"
 #include "frame1/C_PesquisaGlobal7Report.h"
 #include "framework/C_DETAIL_FORM.h"
@@ -167,6 +169,8 @@ struct DemoOrdensVenda {
             !a.fx.Count("TARVO_VEN.ORDEM_VENDA")) {
             a.fx.Exec(QString::fromUtf8(demo.readAll()));
             a.fx.Exec(QString::fromUtf8(destinos.readAll()));
+            QFile itens(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_items.sql"));
+            if (itens.open(QIODevice::ReadOnly)) a.fx.Exec(QString::fromUtf8(itens.readAll()));
             a.fx.Exec(QStringLiteral(R"(INSERT INTO "TARVO.USUARIO_EMPRESA" (USERNAME, CODIGO_EMPRESA) VALUES ('DEMO', 27);)"));
         }
         a.SetCompany(27);
@@ -342,6 +346,36 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking"}, false},
+        {"ordemvenda-produto",
+         [](Auditoria& a, const Roteiro& r) {
+             // The item form on the demo order's first item, as "Altera Item" opens it.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             auto* d = lista->F_OrdemVendaExportacaoDetalhe;
+             d->Q_Produto->ParamByName("id_ordem_venda").SetValue(2701);
+             d->Q_Produto->Open();
+             auto* f = static_cast<C_DetailGrid5::TF_DetailGrid5*>(d->F_OrdemVendaExportacaoDetalheProduto);
+             a.dialogs.ExpectModal(f->Name(), r);
+             f->AlteraRegistro(*d->Q_Produto);
+             lista->Free();
+         },
+         {"DBText1", "DBText2", "DBText3", "DBText4", "DBText5", "DBText6", "cmbNome"}, false},
+        {"ordemvenda-copia",
+         [](Auditoria& a, const Roteiro& r) {
+             // The copy dialog listing the items of the other demo order.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             auto* c = static_cast<U_OrdemVendaExportacaoCopia::TF_OrdemVendaExportacaoCopia*>(
+                 lista->F_OrdemVendaExportacaoDetalhe->F_OrdemVendaExportacaoCopia);
+             c->edtOrdemVenda->SetText("2701");
+             c->edtOrdemVendaExit(c->edtOrdemVenda);
+             a.dialogs.ExpectModal(c->Name(), r);
+             c->ShowModal();
+             lista->Free();
+         },
+         {"lblOrdemVenda"}, false},
         {"ordemcompradireta",
          [](Auditoria& a, const Roteiro& r) {
              NaConexaoXE(a, [&] { a.Modal(new U_OrdemCompraDireta::TF_OrdemCompraDireta, r); });
