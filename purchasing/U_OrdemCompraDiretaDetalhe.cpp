@@ -484,11 +484,11 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(QObject* owner, db::Dat
         if (coluna.FieldName() == u"FORMA_PAGAMENTO" && coluna.Field()) valor = coluna.Field()->AsString();
     };
     PopupMenu3 = new ui::PopupMenu(this, QStringLiteral("PopupMenu3"));
-    PopupMenu3->Add(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QStringLiteral("Ins"))->OnClick =
+    PopupMenu3->Add(QStringLiteral("Adiciona3"), QStringLiteral("&Adiciona"), QStringLiteral("Ins"))->OnClick =
         [this](QObject* s) { btnGeraParcelasClick(s); };
-    PopupMenu3->Add(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), QStringLiteral("Enter"))->OnClick =
+    PopupMenu3->Add(QStringLiteral("Modifica3"), QStringLiteral("&Modifica"), QStringLiteral("Enter"))->OnClick =
         [this](QObject* s) { B_AlteraClick(s); };
-    PopupMenu3->Add(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QStringLiteral("Ctrl+Del"))->OnClick =
+    PopupMenu3->Add(QStringLiteral("Exclui3"), QStringLiteral("&Exclui"), QStringLiteral("Ctrl+Del"))->OnClick =
         [this](QObject* s) { B_ExcluiClick(s); };
     cxGridParcelasDBTV->SetPopupMenu(PopupMenu3);
     // "&Sair" asks nothing: an edit still open is cancelled when the form closes.

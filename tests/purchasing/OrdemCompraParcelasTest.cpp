@@ -159,7 +159,7 @@ TEST_F(OrdemCompraParcelas, RegeneratingAsksFirstAndNeedsAForecast) {
     lista->Free();
     lista = nullptr;
     Edita(11091, [&](Detalhe& d) {
-        d.Find<ui::MenuItem>("Adiciona1")->Click();
+        d.Find<ui::MenuItem>("Adiciona3")->Click();
         EXPECT_EQ(Parcelas(11091), antes);
     });
 }
