@@ -383,4 +383,102 @@ TEST_F(OrdemCompraItem, AMaterialTheUserMayNotBuyDirectlyIsRefused) {
     });
 }
 
+// The line dialog checks the commitment by the item's application and the chart
+// of accounts; a cost object it cannot find is only pointed out.
+TEST_F(OrdemCompraItem, TheLinesCommitmentIsCheckedByApplicationAndChart) {
+    Executa(R"(INSERT INTO "TARVO_GER.EMPENHO" (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO,
+          TIPO_EMPENHO_FINANCEIRO) VALUES (11109, 'SEM CONTA', 1110, 1, 1);
+        INSERT INTO "TARVO_GER.OBJETO_CUSTO" (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (11108, 'DESATIVADO', 0))");
+    const QString direta = U("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou pode não estar no "
+                             "grupo famila deste material! Verifique o cadastro de Conta Contábil!");
+    const QString unificada = U("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
+                                "marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!");
+    const QString empenho = U("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não "
+                              "estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!");
+    const struct {
+        const char* aplicacao;
+        int unificado, codigo;
+        QString aviso;  // empty: accepted
+    } casos[] = {
+        {"A", 0, 11101, {}}, {"A", 0, 11109, direta},  {"E", 0, 11102, {}},
+        {"E", 0, 11109, empenho}, {"E", 1, 11101, {}}, {"E", 1, 11109, unificada},
+    };
+    NovaOrdem(11124, 1103);
+    ItemGuardado(111240, 11124, "A");
+    NoItem(11124, 111240, [&](Item& it) {
+        Linha& l = *it.F_OrdemCompraDiretaDetalheItemDistribuicao;
+        l.Empresa = 27;
+        db::Query& linhas = *it.Q_Distrib;
+        for (const auto& c : casos) {
+            Itens().FieldByName("TIPO_APLICACAO").SetAsString(QString::fromLatin1(c.aplicacao));
+            l.plano_contas_unificado = c.unificado;
+            linhas.Append();
+            linhas.FieldByName("CODIGO_EMPENHO").SetAsFloat(c.codigo);
+            if (c.aviso.isEmpty()) {
+                EXPECT_NO_THROW(l.dbEmpenhoExit(&l)) << c.aplicacao << c.unificado << c.codigo;
+                EXPECT_FALSE(linhas.FieldByName("DESCRICAO_EMPENHO").AsString().isEmpty()) << c.codigo;
+            } else {
+                dialogs.ExpectMessage(c.aviso);
+                EXPECT_THROW(l.dbEmpenhoExit(&l), Abort) << c.aplicacao << c.unificado << c.codigo;
+            }
+            linhas.Cancel();
+        }
+        Itens().FieldByName("TIPO_APLICACAO").SetAsString("A");
+        for (const auto& [objeto, aviso] : {std::pair{99999, "\"Objeto de Custo\" não encontrado!"},
+                                            std::pair{11108, "\"Objeto de Custo\" não ativado!"}}) {
+            linhas.Append();
+            linhas.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(objeto);
+            dialogs.ExpectMessage(U(aviso)).Caption(U(".:: Advertência ::."));
+            EXPECT_NO_THROW(l.dbObjCustoExit(&l));
+            EXPECT_EQ(linhas.FieldByName("CODIGO_OBJETO_CUSTO").AsInteger(), objeto) << "the code stays";
+            linhas.Cancel();
+        }
+        it.vNaoValidarDistribuicao = true;
+        Sai(it);
+    });
+}
+
+// Under a unified chart a line is posted only with a cost object its account
+// allows and an account of the company visible to the financial module.
+TEST_F(OrdemCompraItem, UnderAUnifiedChartALineNeedsItsAccountsCostObjectAndAVisibleAccount) {
+    Executa(R"(INSERT INTO "TARVO_GER.OBJETO_CUSTO" (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (11103, 'MANUTENCAO', 1);
+        INSERT INTO "TARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO" (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (11101, 11103);
+        INSERT INTO "TARVO_GER.EMPENHO" (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO,
+          TIPO_EMPENHO_FINANCEIRO) VALUES (11109, 'SEM CONTA', 1110, 1, 1))");
+    const struct {
+        int empenho, objeto;
+        QString recusa;
+    } casos[] = {
+        {11101, 11103, {}},
+        {11101, 11102, U("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ")},
+        {11109, 0, U("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+                     "necessário configurá-la no cadastro de Plano de Contas! ")},
+    };
+    NovaOrdem(11125, 2);
+    ItemGuardado(111250, 11125, "A");
+    NoItem(11125, 111250, [&](Item& it) {
+        Linha& l = *it.F_OrdemCompraDiretaDetalheItemDistribuicao;
+        l.Empresa = 27;
+        l.plano_contas_unificado = 1;
+        it.AtualizaTotalDistribuicao();
+        db::Query& linhas = *it.Q_Distrib;
+        for (const auto& c : casos) {
+            linhas.Append();
+            linhas.FieldByName("VALOR").SetAsFloat(10);
+            linhas.FieldByName("CODIGO_EMPENHO").SetAsFloat(c.empenho);
+            if (c.objeto) linhas.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(c.objeto);
+            if (c.recusa.isEmpty()) {
+                EXPECT_NO_THROW(linhas.Post()) << c.empenho << "/" << c.objeto;
+            } else {
+                dialogs.ExpectMessage(c.recusa);
+                EXPECT_THROW(linhas.Post(), Abort) << c.empenho << "/" << c.objeto;
+                linhas.Cancel();
+            }
+        }
+        linhas.CancelUpdates();
+        it.vNaoValidarDistribuicao = true;
+        Sai(it);
+    });
+}
+
 }  // namespace
