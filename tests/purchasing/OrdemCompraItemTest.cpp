@@ -481,4 +481,61 @@ TEST_F(OrdemCompraItem, UnderAUnifiedChartALineNeedsItsAccountsCostObjectAndAVis
     });
 }
 
+// Every search of the two forms offers what its look-up accepts; the choice is
+// written and looked up.
+TEST_F(OrdemCompraItem, TheSearchesOfferWhatTheLookUpsAccept) {
+    Executa(R"(INSERT INTO "TARVO_GER.OBJETO_CUSTO" (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (11103, 'MANUTENCAO', 1);
+        INSERT INTO "TARVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO" (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (11101, 11103))");
+    // Chooses the row whose column holds the value.
+    const auto escolhe = [&](const char* coluna, int valor) {
+        dialogs.ExpectModal("F_PesquisaGlobalXE", [=](ui::Form& f) {
+            auto& pesquisa = static_cast<C_PesquisaGlobalXE::TF_PesquisaGlobalXE&>(f);
+            ASSERT_TRUE(pesquisa.Query.Locate(U(coluna), valor)) << coluna << valor;
+            ui::FormDriver(f).Click("B_OK");
+        });
+    };
+    NovaOrdem(11126, 2);
+    NoItem(11126, 0, [&](Item& it) {
+        escolhe("Código", 11101);
+        it.edtMaterial->ClickButton();
+        EXPECT_EQ(Itens().FieldByName("DESCRICAO_MATERIAL").AsString(), QStringLiteral("LUVA NITRILICA"));
+        escolhe("Tabela", 1101);
+        it.btnTabelaDistribuicao->Click();
+        EXPECT_EQ(it.txtTabelaDistribuicao->Caption(), QStringLiteral("EPI PRODUCAO/ADMINISTRACAO"));
+
+        Linha& l = *it.F_OrdemCompraDiretaDetalheItemDistribuicao;
+        l.Empresa = 27;
+        db::Query& linhas = *it.Q_Distrib;
+        const struct {
+            const char* aplicacao;
+            int unificado;
+            const char* coluna;
+        } casos[] = {{"A", 0, "Conta Contábil"}, {"E", 0, "Código Empenho"}, {"E", 1, "Conta Contábil"}};
+        for (const auto& c : casos) {
+            Itens().FieldByName("TIPO_APLICACAO").SetAsString(QString::fromLatin1(c.aplicacao));
+            l.plano_contas_unificado = c.unificado;
+            linhas.Append();
+            escolhe(c.coluna, 11102);
+            l.dbEmpenho->ClickButton();
+            EXPECT_EQ(linhas.FieldByName("DESCRICAO_EMPENHO").AsString(), QStringLiteral("MATERIAL DE LIMPEZA"))
+                << c.aplicacao << c.unificado;
+            linhas.Cancel();
+        }
+        // An account with two cost objects offers only those.
+        linhas.Append();
+        linhas.FieldByName("CODIGO_EMPENHO").SetAsFloat(11101);
+        l.plano_contas_unificado = 1;
+        l.dbEmpenhoExit(&l);
+        ASSERT_TRUE(l.dbObjCusto->SearchButton()->isEnabled()) << "a cost centre with two objects frees the object";
+        escolhe("Objeto Custo", 11103);
+        l.dbObjCusto->ClickButton();
+        EXPECT_EQ(linhas.FieldByName("DESCRICAO_OBJ").AsString(), QStringLiteral("MANUTENCAO"));
+        linhas.Cancel();
+        Itens().FieldByName("TIPO_APLICACAO").SetAsString("A");
+        Itens().FieldByName("CODIGO_MATERIAL").Clear();
+        it.vNaoValidarDistribuicao = true;
+        Sai(it);
+    });
+}
+
 }  // namespace
