@@ -12,6 +12,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Dialogs.h"
 #include "purchasing/U_OrdemCompraDireta.h"
+#include "purchasing/U_OrdemCompraDiretaDetalheItem.h"
 #include "purchasing/U_OrdemCompraDiretaRegras.h"
 
 namespace U_OrdemCompraDiretaDetalhe {
@@ -498,9 +499,11 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(QObject* owner, db::Dat
     Telas::LargurasEmCaracteres(*this, Componentes());
     Tela.Conclui();
     Created();
+    F_OrdemCompraDiretaDetalheItem = new U_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem(*this);
 }
 
 TF_OrdemCompraDiretaDetalhe::~TF_OrdemCompraDiretaDetalhe() {
+    delete F_OrdemCompraDiretaDetalheItem;
     Q_ItemCompra->AfterInsert = nullptr;
     Q_ItemCompra->AfterOpen = nullptr;
     Q_ItemCompra->BeforePost = nullptr;
@@ -811,19 +814,21 @@ void TF_OrdemCompraDiretaDetalhe::ComandoDeItem(const std::function<void()>& com
 }
 
 void TF_OrdemCompraDiretaDetalhe::B_AdicionaClick(QObject*) {
-    if (B_Adiciona->Enabled()) ComandoDeItem([] {});
+    if (B_Adiciona->Enabled()) ComandoDeItem([this] { F_OrdemCompraDiretaDetalheItem->NovoRegistro(*Q_ItemCompra); });
 }
 
 void TF_OrdemCompraDiretaDetalhe::B_AlteraClick(QObject*) {
-    if (B_Altera->Enabled()) ComandoDeItem([] {});
+    if (B_Altera->Enabled() && Q_ItemCompra->Active() && !Q_ItemCompra->IsEmpty())
+        ComandoDeItem([this] { F_OrdemCompraDiretaDetalheItem->AlteraRegistro(*Q_ItemCompra); });
 }
 
 void TF_OrdemCompraDiretaDetalhe::B_ExcluiClick(QObject*) {
-    if (B_Exclui->Enabled()) ComandoDeItem([] {});
+    if (B_Exclui->Enabled() && Q_ItemCompra->Active() && !Q_ItemCompra->IsEmpty())
+        ComandoDeItem([this] { F_OrdemCompraDiretaDetalheItem->ExcluiRegistro(*Q_ItemCompra, true, 0); });
 }
 
 void TF_OrdemCompraDiretaDetalhe::Q_ItemCompraAfterInsert(db::DataSet& d) {
-    vNaoValidarDistribuicao = false;
+    F_OrdemCompraDiretaDetalheItem->vNaoValidarDistribuicao = false;
     d.FieldByName(QStringLiteral("ID_ITEM_COMPRA")).SetAsFloat(U_TARVO7::ProximoSequencial(QStringLiteral("TARVO_MAT.SQ_ITEM_COMPRA")));
     d.FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).SetValue(Campo("ANO_ORDEM_COMPRA").Value());
     d.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).SetValue(Campo("NUMERO_ORDEM_COMPRA").Value());
@@ -1179,7 +1184,7 @@ void TF_OrdemCompraDiretaDetalhe::ValidaAlcada(db::DataSet& item) {
                 .material = item.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()});
     if (recusa.isEmpty()) return;
     ui::MessageDlg(recusa, ui::MsgDlgType::Warning, ui::mbOK);
-    vNaoValidarDistribuicao = true;
+    F_OrdemCompraDiretaDetalheItem->vNaoValidarDistribuicao = true;
     SilentAbort();
 }
 

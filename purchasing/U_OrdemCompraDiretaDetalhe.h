@@ -20,6 +20,10 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
+namespace U_OrdemCompraDiretaDetalheItem {
+class TF_OrdemCompraDiretaDetalheItem;
+}
+
 namespace U_OrdemCompraDiretaDetalhe {
 
 class TF_OrdemCompraDiretaDetalhe : public C_DetailGridXE::TCF_DetailGridXE {
@@ -35,9 +39,8 @@ public:
     // before the items are read.
     int FItensRastreados = -1;
     double condicaoPagamentoCompraOld = 0;
-    // Read by the item form: True makes it skip its cost-distribution check (an
-    // approval rule refused the item); every new item sets it False.
-    bool vNaoValidarDistribuicao = false;
+    // The item form, alive as long as this form.
+    U_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem* F_OrdemCompraDiretaDetalheItem = nullptr;
 
     ui::SpeedButton* B_FecharReabrir;
     ui::PageControl* PageControl1;

@@ -28,6 +28,7 @@
 #include "host/dbpackages/Posicao.h"
 #include "host/dbpackages/Roles.h"
 #include "host/dbpackages/SoNumero.h"
+#include "host/dbpackages/PKG_TABELA_RATEIO_ITEM.h"
 #include "host/dbpackages/TARVO_FRO.h"
 #include "host/dbpackages/TARVO_PCP.h"
 #include "host/dbpackages/VendaFuncoes.h"
@@ -65,6 +66,7 @@ void RegisterAll(db::Connection& connection) {
     PKG_FINANCEIRO::Register(connection);
     CompraFuncoes::Register(connection);
     PKG_ENTIDADE::Register(connection);
+    PKG_TABELA_RATEIO_ITEM::Register(connection);
 }
 
 }  // namespace host::dbpackages

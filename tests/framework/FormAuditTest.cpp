@@ -64,6 +64,8 @@
 #include "platform/ui/Translation.h"
 #include "purchasing/U_MovimentoContratoCambio.h"
 #include "purchasing/U_OrdemCompraDireta.h"
+#include "purchasing/U_OrdemCompraDiretaDetalhe.h"
+#include "purchasing/U_OrdemCompraDiretaDetalheItem.h"
 
 namespace {
 
@@ -394,6 +396,22 @@ const std::vector<Tela>& Telas() {
          },
          {"cmbTipoDesconto", "cmbTipoAcrescimo", "cxGridOcorrenciasDBBTV", "cxGridHistoricoDBBTV", "txtEmpresa", "txtTotal",
           "txtNumeroOrdem", "txtSituacao", "txtOrigem"},
+         false},
+        {"ordemcompra-item",
+         [](Auditoria& a, const Roteiro& r) {
+             NaConexaoXE(a, [&] {
+                 auto* lista = new U_OrdemCompraDireta::TF_OrdemCompraDireta;
+                 U_OrdemCompraDireta::F_OrdemCompraDireta = lista;
+                 ui::FormDriver(*lista).Show();
+                 auto& detalhe = *lista->F_OrdemCompraDiretaDetalhe;
+                 detalhe.CalculaTotais();
+                 a.dialogs.ExpectModal(detalhe.F_OrdemCompraDiretaDetalheItem->Name(), r);
+                 a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+                 detalhe.F_OrdemCompraDiretaDetalheItem->NovoRegistro(*detalhe.Q_ItemCompra);
+                 lista->Free();
+             });
+         },
+         {"cmbTipo", "txtMaterial", "txtUnidade", "txtValorTotal", "txtTabelaDistribuicao"},
          false},
         {"notifyxe", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_NotifyXE::TF_NotifyXE, r); }},
         {"entidade-detalhe",

@@ -271,6 +271,11 @@ TEST_F(OrdemCompraDetalheTest, AnOrderEnteredAndClosedWithinTheAuthorityIsStored
         auto& d = static_cast<TF_OrdemCompraDiretaDetalhe&>(f);
         Campo("PREVISAO_ENTREGA").SetAsDateTime(QDateTime(QDate(2027, 1, 15), QTime(0, 0)));
         Campo("OBSERVACAO").SetAsString(U("Compra de embalagens para o embarque"));
+        // The item form opens on a new item; leaving it unsaved still stores the order.
+        dialogs.ExpectModal("F_OrdemCompraDiretaDetalheItem", [&](ui::Form& item) {
+            dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+            ui::FormDriver(item).Click("B_Sair");
+        });
         d.B_Adiciona->Click();
         const QString n = Campo("NUMERO_ORDEM_COMPRA").AsString();
         Executa(QStringLiteral(R"(INSERT INTO "TARVO_MAT.ITEM_COMPRA" (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,

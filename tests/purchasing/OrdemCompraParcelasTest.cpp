@@ -8,6 +8,7 @@
 
 #include "framework_xe/C_PesquisaGlobalXE.h"
 #include "platform/ui/FormDriver.h"
+#include "purchasing/U_OrdemCompraDiretaDetalheItem.h"
 #include "tests/purchasing/OrdemCompraDetalheFixture.h"
 
 namespace {
@@ -317,7 +318,7 @@ TEST_F(OrdemCompraParcelas, ApprovalRulesRefuseStockItemsWithoutOrWithAnotherRul
         Edita(numero, [&](Detalhe& d) {
             if (!c.recusa.isEmpty()) dialogs.ExpectMessage(c.recusa);
             EXPECT_EQ(PostaItem(d, c.material, c.aplicacao), c.recusa.isEmpty());
-            EXPECT_EQ(d.vNaoValidarDistribuicao, !c.recusa.isEmpty());
+            EXPECT_EQ(d.F_OrdemCompraDiretaDetalheItem->vNaoValidarDistribuicao, !c.recusa.isEmpty());
         });
     }
 }
