@@ -154,7 +154,7 @@ const ui::FormTable& Componentes() {
         {.name = "pnlRemetente", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
         {.name = "cmbRemetente", .kind = ui::Kind::ComboBox, .parent = "pnlRemetente", .caption = "Remetente",
          .width = 45},
-        {.name = "DBTVFornecedor", .kind = ui::Kind::DBGrid, .source = kFonte,
+        {.name = "DBTVFornecedor", .kind = ui::Kind::DBGrid, .source = kFonte, .width = 72,
          .columns = {{.field = "CODIGO_FORNECEDOR", .title = L("Código"), .width = 8, .readOnly = true},
                      {.field = "RAZAO_SOCIAL_FORNECEDOR", .title = "Fornecedor", .width = 40, .readOnly = true},
                      {.field = "FORMA_ENVIO", .title = "Formato Envio", .width = 12, .editor = ui::ColumnEditor::Combo},

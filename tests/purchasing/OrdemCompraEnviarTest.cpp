@@ -13,7 +13,7 @@
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "purchasing/U_OrdemCompraDiretaEnviar.h"
-#include "tests/framework_xe/XeFixture.h"
+#include "tests/purchasing/OrdemCompraFixture.h"
 
 using U_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar;
 
@@ -295,6 +295,38 @@ TEST_F(OrdemCompraEnviar, TheCauseOfMissingMailDataIsNamed) {
         dialogo->Free();
         dialogo = nullptr;
     }
+}
+
+// From the order list: the approved order printed from the preview is marked
+// sent and the list's row waits for its goods.
+using OrdemCompraEnviarDaLista = OrdemCompraFixture;
+
+TEST_F(OrdemCompraEnviarDaLista, AnApprovedOrderPrintedFromThePreviewWaitsForItsGoods) {
+    host->Connection().ExecuteNative(
+        "UPDATE \"TARVO_MAT.ORDEM_COMPRA\" SET CODIGO_FORNECEDOR = 11302 WHERE NUMERO_ORDEM_COMPRA = 10303");
+    host->Connection().ExecuteNative("UPDATE \"TARVO_MAT.ITEM_COMPRA\" SET APROVADO = 1 WHERE NUMERO_ORDEM_COMPRA = 10303");
+    Impressora impressora;
+    report::ScopedDevices devices{impressora};
+    Abre(demo);
+    ASSERT_TRUE(Marca(10303));
+    Ordens().Locate("NUMERO_ORDEM_COMPRA", 10303);
+    ASSERT_EQ(Campo("SITUACAO_COMPRA").AsString(), "Aprovado");
+    dialogs.ExpectModal("F_OrdemCompraDiretaEnviar", [this](ui::Form& f) {
+        dialogs.ExpectModal("CF_PreviewXE", [](ui::Form& p) {
+            static_cast<U_Preview::TF_Preview&>(p).B_Imprime->Click();
+            p.Close();
+        });
+        static_cast<TF_OrdemCompraDiretaEnviar&>(f).b_Enviar->Click();
+        f.Close();
+    });
+    lista->btnEnviarOrdemCompra->Click();
+    EXPECT_EQ(impressora.impressoes, 1);
+    EXPECT_EQ(Campo("SITUACAO_COMPRA").AsString().toStdString(), "Aguardando Recebimento");
+    db::Query q(U_Global_Library::Global_Library->DBXConnection);
+    q.SQL().Add("SELECT ENVIADA, DATA_ENVIO FROM TARVO_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 10303");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+    EXPECT_EQ(q.Fields(1).AsDateTime(), QDateTime(demo.date(), QTime(0, 0))) << "the server's date, time cut";
 }
 
 }  // namespace
