@@ -220,6 +220,7 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QObject* owner)
     SetCaption(QStringLiteral("Enviar Orden(s) de Compra"));
     CriaConsultas();
 
+    PopupMenu1->Add(QStringLiteral("N1"), QStringLiteral("-"));
     Enviar1 = PopupMenu1->Add(QStringLiteral("Enviar1"), QStringLiteral("&Enviar"), QStringLiteral("Ctrl+E"));
     SelecionarTodos1 =
         PopupMenu1->Add(QStringLiteral("SelecionarTodos1"), QStringLiteral("Se&lecionar Todos"), QStringLiteral("Ctrl+L"));
@@ -233,8 +234,6 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QObject* owner)
     cmbRemetente->SetStyle(ui::ComboStyle::DropDownList);
     DBTVFornecedor = b.Get<ui::DBGrid>(QStringLiteral("DBTVFornecedor"));
     DBTVFornecedor->ColumnByField(QStringLiteral("FORMA_ENVIO"))->SetItems({L(kImpresso), L("E-Mail"), L("Web")});
-    for (const TextoEspanhol& t : kEspanhol)
-        siLang_F_OrdemCompraDiretaEnviar->SetText(L(t.chave), {L(t.portugues), L(t.espanhol)});
 
     b_Enviar->OnClick = [this](QObject* s) { b_EnviarClick(s); };
     b_SelecionarTodos->OnClick = [this](QObject* s) { b_SelecionarTodosClick(s); };
@@ -259,6 +258,9 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(QObject* owner)
     };
     Telas::LargurasEmCaracteres(*this, Componentes());
     Tela.Conclui();
+    for (const TextoEspanhol& t : kEspanhol)
+        siLang_F_OrdemCompraDiretaEnviar->SetText(L(t.chave), {L(t.portugues), L(t.espanhol)});
+    siLang_F_OrdemCompraDiretaEnviar->Apply();
     Created();
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "framework/U_DataModule_Library.h"
 #include "framework/U_Preview.h"
 #include "framework_xe/U_TARVO7.h"
 #include "platform/db/oracle/functions/SessionSettings.h"
@@ -216,6 +217,24 @@ TEST_F(OrdemCompraEnviar, NoToTheMailQuestionStillShowsThePaperOrdersOfEveryYear
     EXPECT_TRUE(de2025.join(u' ').contains("11303")) << "the paper order of the other year is shown too";
     EXPECT_TRUE(Fila().isEmpty());
     EXPECT_EQ(Enviadas(), QStringList({"2025/11303"})) << "the mail order unsent; 11302 shown but never printed";
+}
+
+// The stored texts are Spanish; every show puts the three Portuguese ones back.
+TEST_F(OrdemCompraEnviar, ShowingSetsTheCloseHintMenuCaptionAndChannelTitleOverTheSpanishTexts) {
+    U_DataModule_Library::TDataModule_Library modulo;
+    U_DataModule_Library::DataModule_Library = &modulo;
+    modulo.siLangDispatcher_Main.SetActiveLanguage(ui::LangDispatcher::Spanish);
+    dialogo = new TF_OrdemCompraDiretaEnviar;
+    EXPECT_EQ(dialogo->B_Sair->Hint(), "Cerra la pantalla");
+    EXPECT_EQ(dialogo->Sair1->Caption(), "&Salir");
+    EXPECT_EQ(dialogo->b_SelecionarTodos->Hint(), "Seleccionar todos los proveedores");
+    dialogo->OnShow(dialogo);
+    EXPECT_EQ(dialogo->B_Sair->Hint(), "Fechar a tela");
+    EXPECT_EQ(dialogo->Sair1->Caption(), "&Sair");
+    EXPECT_EQ(dialogo->DBTVFornecedor->ColumnByField("FORMA_ENVIO")->Title(), "Formato Envio");
+    dialogo->Free();
+    dialogo = nullptr;
+    U_DataModule_Library::DataModule_Library = nullptr;
 }
 
 // The size limit in Mb against a file of the given bytes.
