@@ -305,9 +305,9 @@ void TF_OrdemCompraDiretaEnviar::FormShow(QObject*) {
     cmbRemetente->SetItemIndex(remetentes.isEmpty() ? -1 : 0);
 }
 
-QString TF_OrdemCompraDiretaEnviar::Remetente() const {
+QString TF_OrdemCompraDiretaEnviar::Remetente() {
     if (!qryRemetente.Active() || qryRemetente.IsEmpty()) return {};
-    return const_cast<db::Query&>(qryRemetente).FieldByName(QStringLiteral("REMETENTE_DEFAULT")).AsString();
+    return Campo(qryRemetente, "REMETENTE_DEFAULT").AsString();
 }
 
 void TF_OrdemCompraDiretaEnviar::b_SelecionarTodosClick(QObject*) {

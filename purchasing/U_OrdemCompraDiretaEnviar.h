@@ -72,7 +72,8 @@ private:
     QString GravaPdf();
     void CausaSemDados();
     void CopiaParaOrdens(const QString& campo, const db::Value& valor);
-    QString Remetente() const;
+    // The sender chosen in cmbRemetente (the current row of qryRemetente).
+    QString Remetente();
 
     std::unique_ptr<QTemporaryDir> pasta_;
 };

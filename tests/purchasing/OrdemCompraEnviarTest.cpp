@@ -267,7 +267,10 @@ TEST_F(OrdemCompraEnviar, TheAttachmentLimitLeavesOutOnlyAFileLargerThanIt) {
                                   " Mb.\rOs Arquivos abaixo não serão anexados.\rArquivo: ORDEM_COMPRA.PDF Ordem Compra: 11301");
         EXPECT_TRUE(d.GerarNotificacao(entidade, arquivo));
         EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TARVO.NOTIFICACAO_ANEXO")[0][0].toInt(), c.anexado ? 1 : 0);
-        EXPECT_EQ(Fila().size(), 1) << "queued with or without the file";
+        const QList<QVariantList> fila = Fila();
+        ASSERT_EQ(fila.size(), 1) << "queued with or without the file";
+        EXPECT_TRUE(fila[0][4].toString().contains(c.anexado ? "Anexo: ORDEM_COMPRA.PDF." : "Anexo: ."))
+            << fila[0][4].toString().toStdString();
         dialogo->Free();
         dialogo = nullptr;
     }
