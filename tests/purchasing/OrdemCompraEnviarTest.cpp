@@ -219,6 +219,21 @@ TEST_F(OrdemCompraEnviar, NoToTheMailQuestionStillShowsThePaperOrdersOfEveryYear
     EXPECT_EQ(Enviadas(), QStringList({"2025/11303"})) << "the mail order unsent; 11302 shown but never printed";
 }
 
+// A mail the queue could not take whole leaves its order unsent; the run goes on.
+TEST_F(OrdemCompraEnviar, AnOrderWhoseMailTheQueueRefusedStaysUnsentAndTheRunGoesOn) {
+    Sql("CREATE TRIGGER anexo_recusado BEFORE INSERT ON \"TARVO.NOTIFICACAO_ANEXO\" "
+        "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    TF_OrdemCompraDiretaEnviar& d = Abre({{2026, 11301}, {2025, 11303}});
+    dialogs.ExpectMessage(kPergunta).Answer(ui::mrYes);
+    for (int i = 0; i < 2; ++i) {
+        dialogs.ExpectMessage();  // the queue's own
+        dialogs.ExpectMessage(U("ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente."));
+    }
+    d.b_Enviar->Click();
+    EXPECT_EQ(Fila().size(), 2) << "the messages were queued before their attachments failed";
+    EXPECT_TRUE(Enviadas().isEmpty());
+}
+
 // The stored texts are Spanish; every show puts the three Portuguese ones back.
 TEST_F(OrdemCompraEnviar, ShowingSetsTheCloseHintMenuCaptionAndChannelTitleOverTheSpanishTexts) {
     U_DataModule_Library::TDataModule_Library modulo;
