@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/sys/Abort.h"
 #include "platform/ui/Dialogs.h"
+#include "purchasing/U_OrdemCompraDiretaEnviar.h"
 
 namespace U_OrdemCompraDireta {
 
@@ -477,6 +478,22 @@ void TF_OrdemCompraDireta::btnEnviarOrdemCompraClick(QObject*) {
     if (!possuiItens(Campo(*MainTable, "ANO_ORDEM_COMPRA").AsFloat(), Campo(*MainTable, "NUMERO_ORDEM_COMPRA").AsFloat()))
         Recusa(L(kSemItens));
     GravaSelecionadas();
+    AbreEnvio();
+}
+
+// The sending dialog over the orders just handed over, for one modal show.
+void TF_OrdemCompraDireta::AbreEnvio() {
+    auto* envio = new U_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(this);
+    U_OrdemCompraDiretaEnviar::F_OrdemCompraDiretaEnviar = envio;
+    try {
+        envio->Q_FornecedorGrid.Close();
+        envio->Q_FornecedorGrid.Open();
+        envio->ShowModal();
+    } catch (...) {
+        envio->Free();
+        throw;
+    }
+    envio->Free();
 }
 
 void TF_OrdemCompraDireta::B_NovoClick(QObject*) { F_OrdemCompraDiretaDetalhe->NovoRegistro(*MainTable); }

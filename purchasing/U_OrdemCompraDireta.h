@@ -92,6 +92,7 @@ private:
     std::vector<int> Selecionadas() const;
     int QuantidadeSelecionadas() const;
     void GravaSelecionadas();
+    void AbreEnvio();
     void LiberaBiblioteca();
 };
 

@@ -9,6 +9,7 @@
 #include "platform/sys/Abort.h"
 #include "platform/ui/FormDriver.h"
 #include "purchasing/U_OrdemCompraDireta.h"
+#include "purchasing/U_OrdemCompraDiretaEnviar.h"
 #include "tests/purchasing/OrdemCompraFixture.h"
 
 namespace {
@@ -215,11 +216,20 @@ TEST_F(OrdemCompraDireta, SendingHandsOverExactlyTheMarkedOrdersTheGridShows) {
     EXPECT_TRUE(Chave(20).isEmpty()) << "a refusal hands nothing over";
 
     Ordens().Locate("NUMERO_ORDEM_COMPRA", 10303);
+    // The sending dialog opens on the hand-over with its supplier grid open.
+    const auto envio = [this] {
+        dialogs.ExpectModal("F_OrdemCompraDiretaEnviar", [](ui::Form& f) {
+            EXPECT_TRUE(static_cast<U_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar&>(f).Q_FornecedorGrid.Active());
+            f.Close();
+        });
+    };
+    envio();
     lista->btnEnviarOrdemCompra->Click();
     EXPECT_EQ(Chave(20), QList<int>({10304, 10303}));
     EXPECT_EQ(Chave(21), QList<int>({2026, 2026}));
 
     lista->cxGridPrincipalDBTV->Filter().SetValues("SITUACAO_COMPRA", {"Aprovado"});
+    envio();
     lista->btnEnviarOrdemCompra->Click();
     EXPECT_EQ(Chave(20), QList<int>({10303})) << "a marked order the filter hides is not handed over";
     EXPECT_EQ(Chave(21), QList<int>({2026}));
