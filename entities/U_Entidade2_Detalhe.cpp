@@ -840,9 +840,9 @@ void Foca(ui::Control* c) {
 
 void TF_Entidade2_Detalhe::LigaVerificacoes() {
     CheckCPF1 = new ui::TCheckCPF(this, QStringLiteral("CheckCPF1"));
-    qryCPF_CNPJ = NovaConsulta("qryCPF_CNPJ", QString::fromLatin1(SQL_CPF_CNPJ));
-    qryCEP = NovaConsulta("qryCEP", QString::fromLatin1(SQL_CEP));
-    qryCidade = NovaConsulta("qryCidade", QString::fromLatin1(SQL_CIDADE));
+    qryCPF_CNPJ = NovaConsulta("qryCPF_CNPJ", QString::fromUtf8(SQL_CPF_CNPJ));
+    qryCEP = NovaConsulta("qryCEP", QString::fromUtf8(SQL_CEP));
+    qryCidade = NovaConsulta("qryCidade", QString::fromUtf8(SQL_CIDADE));
     qryEntidade->AfterOpen = [this](db::DataSet& d) { qryEntidadeAfterOpen(d); };
 
     const ui::FormBuilder& b = Tela.Construtor();
@@ -1098,8 +1098,8 @@ void TF_Entidade2_Detalhe::ConsultaDocumentoDuplicado(QObject* sender) {
                                                         : QStringLiteral("Documento");
     db::Query& d = *qryCPF_CNPJ;
     d.Close();
-    QString sql = QString::fromLatin1(SQL_CPF_CNPJ);
-    if (fisica) sql += u'\n' + QString::fromLatin1(SQL_CPF_CNPJ_INSCRICAO);
+    QString sql = QString::fromUtf8(SQL_CPF_CNPJ);
+    if (fisica) sql += u'\n' + QString::fromUtf8(SQL_CPF_CNPJ_INSCRICAO);
     d.SQL().SetText(sql);
     d.ParamByName(QStringLiteral("cpf_cnpj")).SetAsString(cnpj);
     d.ParamByName(QStringLiteral("old_id_entidade")).SetAsString(q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsString());
@@ -1229,7 +1229,7 @@ void TF_Entidade2_Detalhe::CEPPelaTabela() {
     qryCidade->Close();
     if (cep.isEmpty()) return;
     db::Query valido(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
-    valido.SQL().SetText(QString::fromLatin1(SQL_CEP_VALIDO));
+    valido.SQL().SetText(QString::fromUtf8(SQL_CEP_VALIDO));
     valido.ParamByName(QStringLiteral("CEP")).SetAsString(cep);
     valido.Open();
     if (valido.IsEmpty()) ui::MessageDlg(QStringLiteral("CEP Inválido!!"), ui::MsgDlgType::Warning, ui::mbOK);
@@ -1273,7 +1273,7 @@ void TF_Entidade2_Detalhe::sbPesquisaCEPClick(QObject*) {
     if (!sbPesquisaCEP->Enabled()) return;
     if (Q_ConfigTarvo->FieldByName(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).AsInteger() != 1) {
         Foca(dbeCEP);
-        const db::Value cep = Pesquisa(this, QString::fromLatin1(SQL_PESQUISA_CEP), 1, 3);
+        const db::Value cep = Pesquisa(this, QString::fromUtf8(SQL_PESQUISA_CEP), 1, 3);
         if (cep.IsNull()) return;
         if (!Editando(*qryEntidade)) qryEntidade->Edit();
         qryEntidade->FieldByName(QStringLiteral("CEP")).SetAsString(cep.AsString());
@@ -1311,7 +1311,7 @@ void TF_Entidade2_Detalhe::sbCadastroCepClick(QObject*) {
 }
 
 void TF_Entidade2_Detalhe::b_paisClick(QObject*) {
-    const db::Value codigo = Pesquisa(this, QString::fromLatin1(SQL_PESQUISA_PAIS), 1, 2);
+    const db::Value codigo = Pesquisa(this, QString::fromUtf8(SQL_PESQUISA_PAIS), 1, 2);
     if (codigo.IsNull()) return;
     if (!Editando(*qryEntidade)) qryEntidade->Edit();
     qryEntidade->FieldByName(QStringLiteral("CODIGO_PAIS")).SetAsFloat(codigo.AsFloat());
@@ -1444,7 +1444,7 @@ void TF_Entidade2_Detalhe::ConsultaParcialSefaz(const QString& CNPJ, const QStri
 
 void TF_Entidade2_Detalhe::GravaOcorrenciaConsulta(double codigoCliente, const QString& CNPJ, const QString& xml) {
     db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
-    q.SQL().SetText(QString::fromLatin1(SQL_OCORRENCIA));
+    q.SQL().SetText(QString::fromUtf8(SQL_OCORRENCIA));
     q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(codigoCliente);
     q.ParamByName(QStringLiteral("NOME_ARQUIVO"))
         .SetAsString(CNPJ + U_TARVO::DataHoraServidor().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml"));
@@ -1454,7 +1454,7 @@ void TF_Entidade2_Detalhe::GravaOcorrenciaConsulta(double codigoCliente, const Q
 
 void TF_Entidade2_Detalhe::GravaBloqueioSefaz(double codigoCliente) {
     db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
-    q.SQL().SetText(QString::fromLatin1(SQL_BLOQUEIO));
+    q.SQL().SetText(QString::fromUtf8(SQL_BLOQUEIO));
     q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(codigoCliente);
     q.ExecSQL();
 }
