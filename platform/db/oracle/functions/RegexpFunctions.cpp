@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <array>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace oracle::RegexpFunctions {
 namespace {
@@ -36,6 +38,75 @@ const QRegularExpression& Compiled(const QString& pattern, const QString& matchP
         throw std::runtime_error(("ORA-12722: regular expression internal error: " + re.errorString()).toStdString());
     if (cache.size() >= 64) cache.clear();
     return *cache.insert(key, re);
+}
+
+// A pattern that is one negated bracket expression of single characters, ranges
+// and the classes [:digit:], [:alpha:] and [:alnum:] ("[^0-9]", "[^[:alnum:]]"):
+// replacing all its matches by nothing keeps the characters the bracket names.
+// Statements strip the punctuation of a column over whole tables this way, and a
+// plain scan of the text answers as the expression engine would (the classes
+// with their Unicode meaning: decimal digits, letters, letters and numbers) at a
+// fraction of its cost.
+class KeptCharacters {
+public:
+    static std::optional<KeptCharacters> Parse(const QString& pattern) {
+        if (pattern.size() < 4 || !pattern.startsWith(QLatin1String("[^")) || !pattern.endsWith(u']'))
+            return std::nullopt;
+        KeptCharacters kept;
+        const QString body = pattern.mid(2, pattern.size() - 3);
+        for (qsizetype i = 0; i < body.size();) {
+            const QChar c = body[i];
+            if (c == u'[') {
+                const qsizetype end = body.indexOf(QLatin1String(":]"), i);
+                if (end < 0 || i + 1 >= body.size() || body[i + 1] != u':') return std::nullopt;
+                const QString name = body.mid(i + 2, end - i - 2);
+                if (name == QLatin1String("digit")) kept.digit_ = true;
+                else if (name == QLatin1String("alpha")) kept.alpha_ = true;
+                else if (name == QLatin1String("alnum")) kept.alnum_ = true;
+                else return std::nullopt;
+                i = end + 2;
+                continue;
+            }
+            // Escapes, nested brackets and a leading or trailing hyphen go to the engine.
+            if (c == u'\\' || c == u']' || c == u'^' || c == u'-') return std::nullopt;
+            if (i + 2 < body.size() && body[i + 1] == u'-') {
+                const QChar last = body[i + 2];
+                if (last == u'\\' || last == u'[' || last == u']' || last < c) return std::nullopt;
+                kept.ranges_.push_back({c.unicode(), last.unicode()});
+                i += 3;
+                continue;
+            }
+            kept.ranges_.push_back({c.unicode(), c.unicode()});
+            ++i;
+        }
+        return kept;
+    }
+
+    QString Filter(const QString& s) const {
+        QString out;
+        out.reserve(s.size());
+        for (QChar c : s)
+            if (Keeps(c)) out += c;
+        return out;
+    }
+
+private:
+    bool Keeps(QChar c) const {
+        if ((digit_ && c.isDigit()) || (alpha_ && c.isLetter()) || (alnum_ && c.isLetterOrNumber())) return true;
+        for (const auto& [first, last] : ranges_)
+            if (c.unicode() >= first && c.unicode() <= last) return true;
+        return false;
+    }
+    std::vector<std::pair<char16_t, char16_t>> ranges_;
+    bool digit_ = false, alpha_ = false, alnum_ = false;
+};
+
+const std::optional<KeptCharacters>& KeptBy(const QString& pattern) {
+    thread_local QHash<QString, std::optional<KeptCharacters>> cache;
+    auto it = cache.constFind(pattern);
+    if (it != cache.constEnd()) return *it;
+    if (cache.size() >= 64) cache.clear();
+    return *cache.insert(pattern, KeptCharacters::Parse(pattern));
 }
 
 QString MatchParameter(const FunctionCall& call, int index) {
@@ -94,6 +165,9 @@ void Replace(FunctionCall& call) {
     if (call.IsNull(0)) return call.ReturnNull();
     const QString s = call.Text(0);
     if (call.IsNull(1)) return call.ReturnText(s);
+    // Every match replaced by nothing from the start, with the default matching.
+    if (call.IsNull(2) && !call.Has(3) && call.IsNull(5))
+        if (const auto& kept = KeptBy(call.Text(1))) return call.ReturnText(kept->Filter(s));
     const auto& re = Compiled(call.Text(1), MatchParameter(call, 5));
     const QString replacement = call.Has(2) ? call.Text(2) : QString();
     const qint64 position = Position(call, 3, 1, 1);
