@@ -1,5 +1,6 @@
 #include "entities/U_Entidade2_Detalhe.h"
 
+#include <QScopedValueRollback>
 #include <map>
 
 #include "entities/U_CEP.h"
@@ -873,15 +874,15 @@ void TF_Entidade2_Detalhe::LigaVerificacoes() {
 
     dbrgFormaJuridica->OnClick = [this](QObject* s) { dbrgFormaJuridicaClick(s); };
     dbrgFormaJuridica->OnExit = [this](QObject* s) { dbrgFormaJuridicaExit(s); };
-    dbeCPF_CNPJ->OnExit = [this](QObject* s) { dbeCPF_CNPJExit(s); };
-    dbeCNAE->OnExit = [this](QObject* s) { dbeCPF_CNPJExit(s); };
+    dbeCPF_CNPJ->OnExit = [this](QObject* s) { Saida([&] { dbeCPF_CNPJExit(s); }); };
+    dbeCNAE->OnExit = [this](QObject* s) { Saida([&] { dbeCPF_CNPJExit(s); }); };
     for (ui::DBEdit* e : {dbeInscricaoEstadual, dbeInscricaoMunicipal})
-        e->OnExit = [this](QObject* s) { dbeRG_IEExit(s); };
+        e->OnExit = [this](QObject* s) { Saida([&] { dbeRG_IEExit(s); }); };
     for (ui::DBEdit* e : {dbeNumeroRG, dbeInscricaoEstadual, dbeInscricaoMunicipal})
         e->OnKeyPress = [this](QObject* s, QChar& k) { dbeRG_IEKeyPress(s, k); };
     dbeNome->OnExit = [this](QObject* s) { dbeRazaoSocialExit(s); };
     sbPesquisaCPF_CNPJ->OnClick = [this](QObject* s) { sbPesquisaCPF_CNPJClick(s); };
-    dbeCEP->OnExit = [this](QObject* s) { dbeCEPExit(s); };
+    dbeCEP->OnExit = [this](QObject* s) { Saida([&] { dbeCEPExit(s); }); };
     dbeCEP->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { dbeCEPKeyDown(s, k, m); };
     sbPesquisaCEP->OnClick = [this](QObject* s) { sbPesquisaCEPClick(s); };
     sbCadastroCep->OnClick = [this](QObject* s) { sbCadastroCepClick(s); };
@@ -889,6 +890,12 @@ void TF_Entidade2_Detalhe::LigaVerificacoes() {
     DBEPais->OnExit = [this](QObject* s) { DBEPaisExit(s); };
     DBEPais->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { DBEPaisKeyDown(s, k, m); };
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
+}
+
+void TF_Entidade2_Detalhe::Saida(const std::function<void()>& handler) {
+    if (saindo_) return;
+    const QScopedValueRollback<bool> emCurso(saindo_, true);
+    handler();
 }
 
 bool TF_Entidade2_Detalhe::EmpresaNoBrasil() const {

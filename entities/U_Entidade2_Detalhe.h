@@ -274,6 +274,11 @@ private:
     void CEPPeloServico();
     void PreencheComCEP(const U_CEP::TDadosCEP& dados, bool comCEP);
     U_SEFAZ::TF_SEFAZ* Sefaz() const;
+    // Runs an exit handler bound to a control unless one is running already: a
+    // refusal that sends the focus to another control leaves the control being
+    // left once more while its exit runs, and that is not checked twice.
+    void Saida(const std::function<void()>& handler);
+    bool saindo_ = false;
     void CadastroSefaz(const QString& CNPJ, double codigoEmpresa);
     void ConsultaSefaz(const QString& CNPJ, const QString& UF, double codigoEmpresa, double codigoCliente);
     void ConsultaParcialSefaz(const QString& CNPJ, const QString& UF, double codigoEmpresa);
