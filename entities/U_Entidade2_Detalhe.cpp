@@ -1,5 +1,6 @@
 #include "entities/U_Entidade2_Detalhe.h"
 
+#include <QGridLayout>
 #include <QScopedValueRollback>
 #include <map>
 
@@ -830,6 +831,13 @@ void Foca(ui::Control* c) {
     if (c->CanFocus()) c->SetFocus();
 }
 
+// A control and its caption, shown or hidden together.
+void Mostra(ui::Control* c, bool visivel) {
+    c->SetVisible(visivel);
+    if (auto* rotulo = dynamic_cast<ui::Control*>(ui::FindComponent(c->ParentForm(), c->Name() + "_Label")))
+        rotulo->SetVisible(visivel);
+}
+
 // Refuses what the user left: the message, the focus back, a silent abort.
 [[noreturn]] void Recusa(const QString& mensagem, ui::Control* foco) {
     ui::MessageDlg(mensagem, ui::MsgDlgType::Error, ui::mbOK);
@@ -872,6 +880,22 @@ void TF_Entidade2_Detalhe::LigaVerificacoes() {
     Label2 = legenda("dbeNome");
     Label23 = legenda("dbeInscricaoMunicipal");
 
+    // The CNAE edit is filled by the registry only: its caption goes with it.
+    Mostra(dbeCNAE, false);
+    if (auto* grade = qobject_cast<QGridLayout*>(b.Get<ui::Panel>(QStringLiteral("pnlDados"))->layout())) {
+        std::map<std::pair<int, int>, TParDados> celulas;
+        for (int i = 0; i < grade->count(); ++i) {
+            int linha, coluna, linhas, colunas;
+            grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+            QWidget* w = grade->itemAt(i)->widget();
+            if (!w) continue;
+            TParDados& par = celulas[{linha, coluna / 2}];
+            (coluna % 2 == 0 && colunas == 1 ? par.rotulo : par.controle) = w;
+            if (coluna % 2 == 1 || colunas > 1) par.colunas = colunas;
+        }
+        for (auto& [posicao, par] : celulas)
+            if (par.controle) paresDados_.push_back(par);
+    }
     dbrgFormaJuridica->OnClick = [this](QObject* s) { dbrgFormaJuridicaClick(s); };
     dbrgFormaJuridica->OnExit = [this](QObject* s) { dbrgFormaJuridicaExit(s); };
     dbeCPF_CNPJ->OnExit = [this](QObject* s) { Saida([&] { dbeCPF_CNPJExit(s); }); };
@@ -908,14 +932,6 @@ namespace {
 
 bool Editando(const db::DataSet& d) {
     return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
-// A control and its caption, shown or hidden together, so that the row of a
-// hidden field closes up.
-void Mostra(ui::Control* c, bool visivel) {
-    c->SetVisible(visivel);
-    if (auto* rotulo = dynamic_cast<ui::Control*>(ui::FindComponent(c->ParentForm(), c->Name() + "_Label")))
-        rotulo->SetVisible(visivel);
 }
 
 }  // namespace
@@ -970,6 +986,8 @@ void TF_Entidade2_Detalhe::AplicaFormaJuridica(int item) {
     Mostra(dbeDataNascimento, item != kJuridica);
     Mostra(dbeComplemento, item == kExterior);
 
+    ReorganizaDados();
+
     const bool exterior = item == kExterior;
     dbeCidade->SetEnabled(exterior);
     dbeUF->SetEnabled(exterior);
@@ -987,6 +1005,34 @@ void TF_Entidade2_Detalhe::AplicaFormaJuridica(int item) {
     } else {
         DBEPais->SetEnabled(true);
         if (item == kFisica) b_pais->SetEnabled(true);
+    }
+}
+
+void TF_Entidade2_Detalhe::ReorganizaDados() {
+    auto* grade = qobject_cast<QGridLayout*>(b_pais->Widget()->parentWidget()->layout());
+    if (!grade || paresDados_.empty()) return;
+    constexpr int kPares = 3;  // pairs a row of the data panel holds
+    for (const TParDados& par : paresDados_) {
+        if (par.rotulo) grade->removeWidget(par.rotulo);
+        grade->removeWidget(par.controle);
+    }
+    int linha = 0, coluna = 0;
+    for (const TParDados& par : paresDados_) {
+        if (par.controle->isHidden()) continue;
+        if (par.colunas > 1) {
+            if (coluna > 0) ++linha;
+            if (par.rotulo) grade->addWidget(par.rotulo, linha, 0, Qt::AlignLeft | Qt::AlignTop);
+            grade->addWidget(par.controle, linha, par.rotulo ? 1 : 0, 1, par.colunas);
+            ++linha;
+            coluna = 0;
+            continue;
+        }
+        if (par.rotulo) grade->addWidget(par.rotulo, linha, 2 * coluna, Qt::AlignLeft | Qt::AlignVCenter);
+        grade->addWidget(par.controle, linha, 2 * coluna + 1, Qt::AlignLeft | Qt::AlignVCenter);
+        if (++coluna == kPares) {
+            ++linha;
+            coluna = 0;
+        }
     }
 }
 
