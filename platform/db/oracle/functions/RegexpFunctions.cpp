@@ -1,10 +1,14 @@
 #include "platform/db/oracle/functions/RegexpFunctions.h"
 
+#include <sqlite3.h>
+
 #include <QHash>
 #include <QRegularExpression>
 #include <array>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace oracle::RegexpFunctions {
@@ -79,7 +83,20 @@ public:
             kept.ranges_.push_back({c.unicode(), c.unicode()});
             ++i;
         }
+        for (char16_t c = 0; c < 128; ++c) kept.ascii_[c] = kept.Keeps(QChar(c));
         return kept;
+    }
+
+    // A text of ASCII bytes filtered as bytes; false (out untouched) when the text
+    // holds any other character.
+    bool FilterAscii(const char* bytes, int size, std::string& out) const {
+        out.clear();
+        for (int i = 0; i < size; ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            if (b >= 128) return false;
+            if (ascii_[b]) out += char(b);
+        }
+        return true;
     }
 
     QString Filter(const QString& s) const {
@@ -99,14 +116,32 @@ private:
     }
     std::vector<std::pair<char16_t, char16_t>> ranges_;
     bool digit_ = false, alpha_ = false, alnum_ = false;
+    std::array<bool, 128> ascii_{};
 };
 
-const std::optional<KeptCharacters>& KeptBy(const QString& pattern) {
-    thread_local QHash<QString, std::optional<KeptCharacters>> cache;
-    auto it = cache.constFind(pattern);
-    if (it != cache.constEnd()) return *it;
-    if (cache.size() >= 64) cache.clear();
-    return *cache.insert(pattern, KeptCharacters::Parse(pattern));
+// The pattern's kept characters, looked up by the pattern's own bytes: a
+// statement passes the same pattern on every row.
+const std::optional<KeptCharacters>& KeptBy(sqlite3_value* pattern) {
+    thread_local std::vector<std::pair<std::string, std::optional<KeptCharacters>>> cache;
+    const std::string_view bytes(reinterpret_cast<const char*>(sqlite3_value_text(pattern)),
+                                 std::size_t(sqlite3_value_bytes(pattern)));
+    for (const auto& [p, kept] : cache)
+        if (p == bytes) return kept;
+    if (cache.size() >= 16) cache.clear();
+    cache.emplace_back(std::string(bytes),
+                       KeptCharacters::Parse(QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))));
+    return cache.back().second;
+}
+
+// REGEXP_REPLACE(source, pattern) of a kept-characters pattern.
+void ReplaceKeeping(FunctionCall& call, const KeptCharacters& kept) {
+    sqlite3_value* source = call.Raw(0);
+    if (sqlite3_value_type(source) == SQLITE_TEXT) {
+        thread_local std::string out;
+        if (kept.FilterAscii(reinterpret_cast<const char*>(sqlite3_value_text(source)), sqlite3_value_bytes(source), out))
+            return call.ReturnUtf8(out.data(), int(out.size()));
+    }
+    call.ReturnText(kept.Filter(call.Text(0)));
 }
 
 QString MatchParameter(const FunctionCall& call, int index) {
@@ -163,11 +198,11 @@ void Like(FunctionCall& call) {
 // occurrence 0 replaces every match.
 void Replace(FunctionCall& call) {
     if (call.IsNull(0)) return call.ReturnNull();
-    const QString s = call.Text(0);
-    if (call.IsNull(1)) return call.ReturnText(s);
+    if (call.IsNull(1)) return call.ReturnText(call.Text(0));
     // Every match replaced by nothing from the start, with the default matching.
-    if (call.IsNull(2) && !call.Has(3) && call.IsNull(5))
-        if (const auto& kept = KeptBy(call.Text(1))) return call.ReturnText(kept->Filter(s));
+    if (call.IsNull(2) && !call.Has(3) && call.IsNull(5) && sqlite3_value_type(call.Raw(1)) == SQLITE_TEXT)
+        if (const auto& kept = KeptBy(call.Raw(1))) return ReplaceKeeping(call, *kept);
+    const QString s = call.Text(0);
     const auto& re = Compiled(call.Text(1), MatchParameter(call, 5));
     const QString replacement = call.Has(2) ? call.Text(2) : QString();
     const qint64 position = Position(call, 3, 1, 1);
