@@ -26,11 +26,14 @@ public:
                                          {"TIPO_ENTIDADE", u"J"}, {"CPF_CNPJ", u"04252011000110"}, {"ATIVA", 1},
                                          {"CEP", u"78000-000"}, {"UF", u"SP"}, {"DOCUMENTO_TEMPORARIO", 0}});
         fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 70}, {"ID_ENTIDADE", 70}});
+        fabricaSefaz = std::exchange(U_Entidade2_Detalhe::CriaConsultaSefaz,
+                                     [](QObject* dono) -> ui::Form* { return new U_SEFAZ::TF_SEFAZ(dono); });
         detalhe = new TF_Entidade2_Detalhe;
         U_Entidade2_Detalhe::F_Entidade2_Detalhe = detalhe;
     }
     void TearDown() override {
         detalhe->Free();
+        U_Entidade2_Detalhe::CriaConsultaSefaz = fabricaSefaz;
         if (fx.Connection().InTransaction()) fx.Connection().Rollback();
         Sefaz::TearDown();
     }
@@ -53,6 +56,7 @@ public:
     }
 
     TF_Entidade2_Detalhe* detalhe = nullptr;
+    U_Entidade2_Detalhe::TFabricaFormulario fabricaSefaz;
 };
 
 TEST_F(Servicos, ThePostalCodeThroughTheService) {

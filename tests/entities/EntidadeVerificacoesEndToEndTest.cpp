@@ -68,6 +68,12 @@ TEST(EntidadeVerificacoesEndToEnd, ANewPersonWithTheDemoCpfIsRefusedAndThePostal
 }
 
 TEST(EntidadeVerificacoesEndToEnd, TheConsultationsOccurrenceIsReadBackOnceCommitted) {
+    // The form keeps the registry's consultation dialog, whatever an earlier test left.
+    struct Fabrica {
+        TFabricaFormulario antes = std::exchange(
+            CriaConsultaSefaz, [](QObject* dono) -> ui::Form* { return new U_SEFAZ::TF_SEFAZ(dono); });
+        ~Fabrica() { CriaConsultaSefaz = antes; }
+    } fabrica;
     ui::ScriptedDialogs dialogs([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
     testsupport::SoapTestServer manager;
     manager.AnswerBody(sefaztest::kCaminho, sefaztest::Ativo().toUtf8());
