@@ -1,13 +1,21 @@
 #include "entities/U_Entidade2_Detalhe.h"
 
+#include <QGridLayout>
+#include <QScopedValueRollback>
 #include <map>
 
 #include "entities/U_CEP.h"
+#include "entities/U_CepCadastro.h"
+#include "entities/U_Entidade2.h"
 #include "entities/U_Historico_Entidade.h"
 #include "entities/U_SEFAZ.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/Rotinas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
+#include "platform/text/FormatSettings.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 
 namespace U_Entidade2_Detalhe {
 
@@ -409,6 +417,7 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QObject* owner) : TF_DetailGrid2(owne
     setObjectName(QStringLiteral("F_Entidade2_Detalhe"));
     CriaConsultas();
     ConstroiTela();
+    LigaVerificacoes();
     OnDestroy = [this](QObject* s) { FormDestroy(s); };
     SetCaption(QStringLiteral("Entidade Detalhe"));
     Tela.Conclui();
@@ -563,6 +572,7 @@ void TF_Entidade2_Detalhe::FormShow(QObject*) {
         MASK_CNPJ = mascaras.FieldByName(QStringLiteral("mascara_cnpj")).AsString();
         MASK_CPF = mascaras.FieldByName(QStringLiteral("mascara_cpf")).AsString();
     }
+    dbrgFormaJuridicaClick(dbrgFormaJuridica);
     if (situacao == QLatin1String("A")) {
         dbrgFormaJuridica->SetEnabled(false);
         try {
@@ -584,7 +594,7 @@ void TF_Entidade2_Detalhe::FormShow(QObject*) {
 
 void TF_Entidade2_Detalhe::FormClose(QObject*, ui::CloseAction&) {}
 
-void TF_Entidade2_Detalhe::B_NovoClick(QObject*) {}
+void TF_Entidade2_Detalhe::B_NovoClick(QObject*) { dbrgFormaJuridicaClick(dbrgFormaJuridica); }
 
 void TF_Entidade2_Detalhe::B_GravaClick(QObject*) {}
 
@@ -704,6 +714,802 @@ void TF_Entidade2_Detalhe::qryEntidadeAfterInsert(db::DataSet& d) {
     qryProximoIdEntidade->Close();
     d.FieldByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(id);
     d.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).SetAsFloat(id);
+}
+
+}  // namespace U_Entidade2_Detalhe
+
+// ---- Document, address and registry checks ------------------------------------
+
+namespace U_Entidade2_Detalhe {
+namespace {
+
+// The legal forms, as the items of dbrgFormaJuridica.
+constexpr int kJuridica = 0, kFisica = 1, kExterior = 2;
+
+using Textos = QStringList;  // Portuguese, Spanish, English
+
+// What a legal form shows, by item and by the company's country.
+struct TFormaJuridica {
+    Textos documento;            // document caption, unless the nomenclature below is set
+    const char* nomenclatura;    // configuration column naming the document abroad
+    Textos nome;                 // name caption
+    Textos municipal;            // municipal registration caption
+    bool rg;                     // the RG line
+    bool pesquisaDocumento;      // the existing-document search button
+};
+
+const Textos kCNPJ = {"CNPJ", "CNPJ", "CNPJ"};
+const Textos kCPF = {"CPF", "CPF", "CPF"};
+const Textos kRazaoSocial = {"Razão Social", "Razón Social", "Company Name"};
+const Textos kNome = {"Nome", "Nombre", "Name"};
+const Textos kInscrMunicipal = {"Inscr. Municipal", "Inscr. Municipal", "Municipal Reg."};
+const Textos kNIF = {"NIF", "NIF", "NIF"};
+const Textos kInscrEstadual = {"Inscrição Estadual", "Inscripción Estatal", "State Registration"};
+
+const TFormaJuridica& FormaJuridica(int item, bool brasil) {
+    static const TFormaJuridica juridicaBrasil{kCNPJ, nullptr, kRazaoSocial, kInscrMunicipal, false, false};
+    static const TFormaJuridica juridicaExterior{kCNPJ, "NOMENCLATURA_REGISTRO_EXTERIOR", kNome, kNIF, false, true};
+    static const TFormaJuridica fisicaBrasil{kCPF, nullptr, kNome, kInscrMunicipal, true, true};
+    static const TFormaJuridica fisicaExterior{kCPF, "EXTERIOR_NOMENCLATURA_FISICA", kNome, kNIF, true, true};
+    static const TFormaJuridica exterior{{"NºDocumento", "NºDocumento", "Document No."}, nullptr, kNome, kNIF,
+                                         false, true};
+    switch (item) {
+        case kJuridica: return brasil ? juridicaBrasil : juridicaExterior;
+        case kFisica: return brasil ? fisicaBrasil : fisicaExterior;
+        default: return exterior;
+    }
+}
+
+const QString kMascaraCEP = QStringLiteral("00000\\-000;1;_");
+
+// The CPFs whose check digits pass but which no one holds.
+bool CPFRepetido(const QString& digitos) {
+    return digitos.size() == 11 && digitos.count(digitos[0]) == 11;
+}
+
+const char* SQL_CPF_CNPJ = R"(SELECT ativa
+  FROM tarvo_ven.entidade
+ WHERE REGEXP_REPLACE(cpf_cnpj, '[^0-9]', '') = REGEXP_REPLACE(:cpf_cnpj, '[^0-9]', '')
+   AND id_entidade <> :old_id_entidade
+   AND tipo_entidade = :tipo_entidade)";
+const char* SQL_CPF_CNPJ_INSCRICAO =
+    "   AND REGEXP_REPLACE(rg_inscricao, '[^[:alnum:]]', '') = REGEXP_REPLACE(:rg_inscricao, '[^[:alnum:]]', '')";
+
+const char* SQL_CEP = R"(SELECT /*PRG#4370*/ CEP.*
+  FROM TARVO_FIN.CEP CEP
+ WHERE CEP.CEP = :CEP)";
+
+const char* SQL_CIDADE = R"(SELECT /*PRG#4370*/ C.DESCRICAO, C.UF, C.ID_CIDADE
+  FROM TARVO_FIN.CEP CEP, TARVO_FIN.CIDADE C
+ WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE
+   AND CEP.CEP = :CEP)";
+
+const char* SQL_CEP_VALIDO = "SELECT /*PRG#4370*/ C.DESCRICAO  FROM TARVO_FIN.CIDADE C, TARVO_FIN.CEP CEP \n"
+                             " WHERE C.CODIGO = CEP.CODIGO_CIDADE \n"
+                             "   AND CEP.CEP = :CEP ";
+
+const char* SQL_PESQUISA_CEP = R"(SELECT /*PRG#4370*/ CEP.CEP "CEP", CEP.LOGRADOURO "Logradouro", C.DESCRICAO "Cidade",
+       C.UF "Estado"
+  FROM TARVO_FIN.CEP CEP, TARVO_FIN.CIDADE C
+ WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE)";
+
+const char* SQL_PESQUISA_PAIS = R"(SELECT /*PRG#4370*/ p.codigo_pais "Código", p.descricao "País"
+  FROM tarvo_fis.pais p)";
+
+const char* SQL_OCORRENCIA = R"(INSERT INTO TARVO_FIN.OCORRENCIA_CLIENTE /*PRG#4370*/
+  (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO,
+   USUARIO, NOME_ARQUIVO, ARQUIVO)
+VALUES
+  (TARVO_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'Z', 0, 'Consulta Automática Sefaz', SYSDATE,
+   USER, :NOME_ARQUIVO, :ARQUIVO))";
+
+const char* SQL_BLOQUEIO = R"(INSERT INTO TARVO_FIN.HISTORICO_BLOQUEIO_CLIENTE /*PRG#4370*/
+  (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)
+VALUES
+  (TARVO_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE, 'NEGATIVADO - INATIVO NA SEFAZ', 'B', :CODIGO_CLIENTE,
+   USER, 7))";
+
+// A title of the search dialog: a setting's text inside a quoted alias, its
+// quotes taken out so that it cannot end the alias.
+QString Titulo(const QString& texto) { return QString(texto).remove(u'"'); }
+
+// The library's search dialog (one of its own while the library has none).
+db::Value Pesquisa(QObject* dono, const QString& sql, int resultado, int coluna) {
+    if (C_PesquisaGlobal2::F_PesquisaGlobal2)
+        return C_PesquisaGlobal2::F_PesquisaGlobal2->Open(sql, resultado, coluna, 1, C_PesquisaGlobal2::pgWordSearch);
+    QPointer<C_PesquisaGlobal2::TF_PesquisaGlobal2> dialogo = new C_PesquisaGlobal2::TF_PesquisaGlobal2(dono);
+    struct Libera {
+        QPointer<C_PesquisaGlobal2::TF_PesquisaGlobal2>& d;
+        ~Libera() {
+            if (d) d->Free();
+        }
+    } libera{dialogo};
+    return dialogo->Open(sql, resultado, coluna, 1, C_PesquisaGlobal2::pgWordSearch);
+}
+
+void Foca(ui::Control* c) {
+    if (c->CanFocus()) c->SetFocus();
+}
+
+// A control and its caption, shown or hidden together.
+void Mostra(ui::Control* c, bool visivel) {
+    c->SetVisible(visivel);
+    if (auto* rotulo = dynamic_cast<ui::Control*>(ui::FindComponent(c->ParentForm(), c->Name() + "_Label")))
+        rotulo->SetVisible(visivel);
+}
+
+// Refuses what the user left: the message, the focus back, a silent abort.
+[[noreturn]] void Recusa(const QString& mensagem, ui::Control* foco) {
+    ui::MessageDlg(mensagem, ui::MsgDlgType::Error, ui::mbOK);
+    Foca(foco);
+    SilentAbort();
+}
+
+}  // namespace
+
+void TF_Entidade2_Detalhe::LigaVerificacoes() {
+    CheckCPF1 = new ui::TCheckCPF(this, QStringLiteral("CheckCPF1"));
+    qryCPF_CNPJ = NovaConsulta("qryCPF_CNPJ", QString::fromUtf8(SQL_CPF_CNPJ));
+    qryCEP = NovaConsulta("qryCEP", QString::fromUtf8(SQL_CEP));
+    qryCidade = NovaConsulta("qryCidade", QString::fromUtf8(SQL_CIDADE));
+    qryEntidade->AfterOpen = [this](db::DataSet& d) { qryEntidadeAfterOpen(d); };
+
+    const ui::FormBuilder& b = Tela.Construtor();
+    const auto edit = [&b](const char* nome) { return b.Get<ui::DBEdit>(QString::fromLatin1(nome)); };
+    const auto botao = [&b](const char* nome) { return b.Get<ui::SpeedButton>(QString::fromLatin1(nome)); };
+    const auto legenda = [&b](const char* nome) { return b.Get<ui::Label>(QString::fromLatin1(nome) + "_Label"); };
+    dbeNome = edit("dbeNome");
+    dbeNumeroRG = edit("dbeNumeroRG");
+    dbeNumero = edit("dbeNumero");
+    dbeComplemento = edit("dbeComplemento");
+    dbeCidade = edit("dbeCidade");
+    dbeUF = edit("dbeUF");
+    dbeCEP = edit("dbeCEP");
+    DBEPais = edit("dbeCodigoPais");
+    dbeInscricaoMunicipal = edit("dbeInscricaoMunicipal");
+    dbeCNAE = edit("dbeCNAE");
+    dbeDataNascimento = b.Get<ui::DBDateEdit>(QStringLiteral("dbeDataNascimento"));
+    dbcbSimplesNacional = b.Get<ui::DBCheckBox>(QStringLiteral("dbcbSimplesNacional"));
+    sbPesquisaCPF_CNPJ = botao("sbPesquisaCPF_CNPJ");
+    sbPesquisaCEP = botao("sbPesquisaCep");
+    b_pais = botao("sbPesquisaPais");
+    SpeedButton1 = botao("sbConsultaSefaz");
+    pnlConsultaSefaz = b.Get<ui::Panel>(QStringLiteral("pnlConsultaSefaz"));
+    Label13 = legenda("dbeCPF_CNPJ");
+    Label14 = legenda("dbeInscricaoEstadual");
+    Label2 = legenda("dbeNome");
+    Label23 = legenda("dbeInscricaoMunicipal");
+
+    // The CNAE edit is filled by the registry only: its caption goes with it.
+    Mostra(dbeCNAE, false);
+    if (auto* grade = qobject_cast<QGridLayout*>(b.Get<ui::Panel>(QStringLiteral("pnlDados"))->layout())) {
+        std::map<std::pair<int, int>, TParDados> celulas;
+        for (int i = 0; i < grade->count(); ++i) {
+            int linha, coluna, linhas, colunas;
+            grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+            QWidget* w = grade->itemAt(i)->widget();
+            if (!w) continue;
+            TParDados& par = celulas[{linha, coluna / 2}];
+            (coluna % 2 == 0 && colunas == 1 ? par.rotulo : par.controle) = w;
+            if (coluna % 2 == 1 || colunas > 1) par.colunas = colunas;
+        }
+        for (auto& [posicao, par] : celulas)
+            if (par.controle) paresDados_.push_back(par);
+    }
+    dbrgFormaJuridica->OnClick = [this](QObject* s) { dbrgFormaJuridicaClick(s); };
+    dbrgFormaJuridica->OnExit = [this](QObject* s) { dbrgFormaJuridicaExit(s); };
+    dbeCPF_CNPJ->OnExit = [this](QObject* s) { Saida([&] { dbeCPF_CNPJExit(s); }); };
+    dbeCNAE->OnExit = [this](QObject* s) { Saida([&] { dbeCPF_CNPJExit(s); }); };
+    for (ui::DBEdit* e : {dbeInscricaoEstadual, dbeInscricaoMunicipal})
+        e->OnExit = [this](QObject* s) { Saida([&] { dbeRG_IEExit(s); }); };
+    for (ui::DBEdit* e : {dbeNumeroRG, dbeInscricaoEstadual, dbeInscricaoMunicipal})
+        e->OnKeyPress = [this](QObject* s, QChar& k) { dbeRG_IEKeyPress(s, k); };
+    dbeNome->OnExit = [this](QObject* s) { dbeRazaoSocialExit(s); };
+    sbPesquisaCPF_CNPJ->OnClick = [this](QObject* s) { sbPesquisaCPF_CNPJClick(s); };
+    dbeCEP->OnExit = [this](QObject* s) { Saida([&] { dbeCEPExit(s); }); };
+    dbeCEP->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { dbeCEPKeyDown(s, k, m); };
+    sbPesquisaCEP->OnClick = [this](QObject* s) { sbPesquisaCEPClick(s); };
+    sbCadastroCep->OnClick = [this](QObject* s) { sbCadastroCepClick(s); };
+    b_pais->OnClick = [this](QObject* s) { b_paisClick(s); };
+    DBEPais->OnExit = [this](QObject* s) { DBEPaisExit(s); };
+    DBEPais->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { DBEPaisKeyDown(s, k, m); };
+    SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
+}
+
+void TF_Entidade2_Detalhe::Saida(const std::function<void()>& handler) {
+    if (saindo_) return;
+    const QScopedValueRollback<bool> emCurso(saindo_, true);
+    handler();
+}
+
+bool TF_Entidade2_Detalhe::EmpresaNoBrasil() const {
+    return Q_ConfigTarvo->Active() && Q_ConfigTarvo->FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).AsInteger() == 55;
+}
+
+U_SEFAZ::TF_SEFAZ* TF_Entidade2_Detalhe::Sefaz() const { return dynamic_cast<U_SEFAZ::TF_SEFAZ*>(F_SEFAZ.data()); }
+
+namespace {
+
+bool Editando(const db::DataSet& d) {
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+}  // namespace
+
+void TF_Entidade2_Detalhe::Legenda(ui::Label* label, const QStringList& textos) {
+    const QString chave = label->Name() + QStringLiteral(".Caption");
+    Tela.Traducao().SetText(chave, textos.size() == 1 ? QStringList{textos[0], textos[0], textos[0]} : textos);
+    label->SetCaption(Tela.Traducao().GetText(chave));
+}
+
+QString TF_Entidade2_Detalhe::MascaraDocumento(int item) const {
+    if (item == kExterior) return {};
+    if (EmpresaNoBrasil()) return item == kJuridica ? MASK_CNPJ : MASK_CPF;
+    return Q_ConfigTarvo
+        ->FieldByName(item == kJuridica ? QStringLiteral("EXTERIOR_MASCARA_PESSOA_JURID")
+                                        : QStringLiteral("EXTERIOR_MASCARA_PESSOA_FISICA"))
+        .AsString();
+}
+
+void TF_Entidade2_Detalhe::AplicaMascaras(int item) {
+    if (!qryEntidade->Active()) return;
+    qryEntidade->FieldByName(QStringLiteral("CPF_CNPJ")).SetEditMask(MascaraDocumento(item));
+    qryEntidade->FieldByName(QStringLiteral("CEP")).SetEditMask(item == kExterior ? QString() : kMascaraCEP);
+    qryEntidade->FieldByName(QStringLiteral("UF")).SetEditMask(QStringLiteral(">ll"));
+}
+
+void TF_Entidade2_Detalhe::qryEntidadeAfterOpen(db::DataSet& d) {
+    const QString tipo = d.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString();
+    const int item = tipo == QLatin1String("F")   ? kFisica
+                     : tipo == QLatin1String("E") ? kExterior
+                     : tipo == QLatin1String("J") ? kJuridica
+                                                  : dbrgFormaJuridica->ItemIndex();
+    AplicaMascaras(item);
+}
+
+// Captions, masks, visibility and field states of a legal form.
+void TF_Entidade2_Detalhe::AplicaFormaJuridica(int item) {
+    const bool brasil = EmpresaNoBrasil();
+    const TFormaJuridica& f = FormaJuridica(item, brasil);
+    const QString nomenclatura =
+        f.nomenclatura ? Q_ConfigTarvo->FieldByName(QString::fromLatin1(f.nomenclatura)).AsString() : QString();
+    Legenda(Label13, nomenclatura.isEmpty() ? f.documento : QStringList{nomenclatura});
+    Legenda(Label14, kInscrEstadual);
+    Legenda(Label2, f.nome);
+    Legenda(Label23, f.municipal);
+    AplicaMascaras(item);
+    Mostra(dbeNumeroRG, f.rg);
+    sbPesquisaCPF_CNPJ->SetVisible(f.pesquisaDocumento);
+    sbPesquisaCPF_CNPJ->SetEnabled(f.pesquisaDocumento);
+    Mostra(dbcbSimplesNacional, item == kJuridica);
+    SpeedButton1->SetVisible(item == kJuridica);
+    Mostra(dbeDataNascimento, item != kJuridica);
+    Mostra(dbeComplemento, item == kExterior);
+
+    ReorganizaDados();
+
+    const bool exterior = item == kExterior;
+    dbeCidade->SetEnabled(exterior);
+    dbeUF->SetEnabled(exterior);
+    dbeCEP->SetEnabled(!exterior);
+    sbPesquisaCEP->SetEnabled(!exterior);
+    if (exterior) {
+        DBEPais->SetEnabled(true);
+        b_pais->SetEnabled(true);
+    } else if (brasil) {
+        const bool semPais = qryEntidade->Active() &&
+                             qryEntidade->FieldByName(QStringLiteral("CODIGO_PAIS")).IsNull() &&
+                             qryEntidade->State() != db::DataSetState::Insert;
+        DBEPais->SetEnabled(semPais);
+        b_pais->SetEnabled(semPais);
+    } else {
+        DBEPais->SetEnabled(true);
+        if (item == kFisica) b_pais->SetEnabled(true);
+    }
+}
+
+void TF_Entidade2_Detalhe::ReorganizaDados() {
+    auto* grade = qobject_cast<QGridLayout*>(b_pais->Widget()->parentWidget()->layout());
+    if (!grade || paresDados_.empty()) return;
+    constexpr int kPares = 3;  // pairs a row of the data panel holds
+    for (const TParDados& par : paresDados_) {
+        if (par.rotulo) grade->removeWidget(par.rotulo);
+        grade->removeWidget(par.controle);
+    }
+    int linha = 0, coluna = 0;
+    for (const TParDados& par : paresDados_) {
+        if (par.controle->isHidden()) continue;
+        if (par.colunas > 1) {
+            if (coluna > 0) ++linha;
+            if (par.rotulo) grade->addWidget(par.rotulo, linha, 0, Qt::AlignLeft | Qt::AlignTop);
+            grade->addWidget(par.controle, linha, par.rotulo ? 1 : 0, 1, par.colunas);
+            ++linha;
+            coluna = 0;
+            continue;
+        }
+        if (par.rotulo) grade->addWidget(par.rotulo, linha, 2 * coluna, Qt::AlignLeft | Qt::AlignVCenter);
+        grade->addWidget(par.controle, linha, 2 * coluna + 1, Qt::AlignLeft | Qt::AlignVCenter);
+        if (++coluna == kPares) {
+            ++linha;
+            coluna = 0;
+        }
+    }
+}
+
+// The row values a legal form sets while the row is edited.
+void TF_Entidade2_Detalhe::ValoresFormaJuridica(int item) {
+    db::Query& q = *qryEntidade;
+    if (!q.Active() || !Editando(q)) return;
+    const bool inserindo = q.State() == db::DataSetState::Insert;
+    const bool brasil = EmpresaNoBrasil();
+    const auto campo = [&q](const char* nome) -> db::Field& { return q.FieldByName(QString::fromLatin1(nome)); };
+    const auto isento = [&campo] {
+        if (campo("RG_INSCRICAO").IsNull()) campo("RG_INSCRICAO").SetAsString(QStringLiteral("ISENTO"));
+    };
+    const auto pais = [&](double codigo) {
+        campo("CODIGO_PAIS").SetAsFloat(codigo);
+        DBEPaisExit(DBEPais);
+    };
+    if (item == kExterior) {
+        campo("CPF_CNPJ").SetAsString(campo("CODIGO_ENTIDADE").AsString());
+        campo("RG_INSCRICAO").SetAsString(QStringLiteral("ISENTO"));
+        campo("TIPO_ENTIDADE").SetAsString(QStringLiteral("E"));
+        campo("CEP").SetAsString(QStringLiteral("00000-000"));
+        if (inserindo) {
+            DBEPais->SetText({});
+            campo("CODIGO_PAIS").Clear();
+            campo("DESCRICAO_PAIS").Clear();
+        }
+        return;
+    }
+    campo("TIPO_ENTIDADE").SetAsString(item == kJuridica ? QStringLiteral("J") : QStringLiteral("F"));
+    if (item == kFisica || !brasil) isento();
+    if (!inserindo) return;
+    if (brasil) {
+        pais(55);
+        DBEPais->SetEnabled(false);
+        return;
+    }
+    DBEPais->SetEnabled(true);
+    if (item == kFisica) campo("CPF_CNPJ").SetAsString(campo("CODIGO_ENTIDADE").AsString());
+    pais(Q_ConfigTarvo->FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).AsFloat());
+}
+
+void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick(QObject*) {
+    const int item = dbrgFormaJuridica->ItemIndex();
+    if (qryEntidade->Active() && qryEntidade->State() == db::DataSetState::Insert) {
+        qryEntidade->FieldByName(QStringLiteral("CPF_CNPJ")).Clear();
+        qryEntidade->FieldByName(QStringLiteral("RG_INSCRICAO")).Clear();
+    }
+    dbeCEP->SetEnabled(true);
+    sbPesquisaCEP->SetEnabled(true);
+    AplicaFormaJuridica(item);
+    ValoresFormaJuridica(item);
+}
+
+void TF_Entidade2_Detalhe::dbrgFormaJuridicaExit(QObject*) {
+    if (!qryEntidade->Active() || qryEntidade->State() != db::DataSetState::Insert) return;
+    if (qryEntidade->FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == QLatin1String("E") || !EmpresaNoBrasil())
+        qryEntidade->FieldByName(QStringLiteral("RG_INSCRICAO")).SetAsString(QStringLiteral("ISENTO"));
+}
+
+bool TF_Entidade2_Detalhe::ValidaCPFCNPJ() {
+    db::Query& q = *qryEntidade;
+    if (U_TARVO::LeConfiguracao(QStringLiteral("validar_cnpj_cpf")).AsInteger() != 1 ||
+        q.FieldByName(QStringLiteral("DOCUMENTO_TEMPORARIO")).AsInteger() != 0 ||
+        q.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == QLatin1String("E") || !EmpresaNoBrasil())
+        return true;
+    const QString texto = dbeCPF_CNPJ->Text();
+    const bool aceitaTemporario =
+        U_TARVO::LeConfiguracao(QStringLiteral("UTILIZA_CONTROLE_CNPJ_TEMP")).AsInteger() == 1;
+    const auto temporario = [&] {
+        Foca(dbeCPF_CNPJ);
+        q.FieldByName(QStringLiteral("DOCUMENTO_TEMPORARIO")).SetAsInteger(1);
+    };
+    switch (dbrgFormaJuridica->ItemIndex()) {
+        case kJuridica: {
+            db::Query cnpjValido(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+            cnpjValido.SQL().SetText(QStringLiteral("SELECT /*PRG#4370*/ tarvo_mat.cnpj(:cnpj) valido FROM dual"));
+            cnpjValido.ParamByName(QStringLiteral("cnpj")).SetAsString(texto);
+            cnpjValido.Open();
+            if (cnpjValido.FieldByName(QStringLiteral("valido")).AsString() != QLatin1String("N") &&
+                texto != QLatin1String("99.999.999/9999-99"))
+                return true;
+            ui::MessageDlg(QStringLiteral("CNPJ inválido! "), ui::MsgDlgType::Information, ui::mbOK);
+            if (!aceitaTemporario) return false;
+            temporario();
+            return true;
+        }
+        case kFisica: {
+            CheckCPF1->SetCPF(texto);
+            // The repeated digits are compared without the mask's punctuation,
+            // so that a masked text is refused as the bare one is.
+            const bool repetido = CPFRepetido(Rotinas::SoNumeros(texto));
+            if (CheckCPF1->Valid() && !repetido) return true;
+            ui::MessageDlg(QStringLiteral("CPF inválido !"), ui::MsgDlgType::Error, ui::mbOK);
+            if (CheckCPF1->Valid()) {
+                temporario();
+                return false;
+            }
+            if (!aceitaTemporario) return false;
+            temporario();
+            return true;
+        }
+        default: return false;
+    }
+}
+
+// Another entity with the same document (and, for a natural person, the same
+// state registration) refuses the one being typed.
+void TF_Entidade2_Detalhe::ConsultaDocumentoDuplicado(QObject* sender) {
+    db::Query& q = *qryEntidade;
+    const QString tipo = q.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString();
+    const QString inscricao = q.FieldByName(QStringLiteral("RG_INSCRICAO")).AsString();
+    const bool fisica = tipo == QLatin1String("F");
+    const QString rotulo = fisica ? QStringLiteral("CPF com a Inscrição Estadual \"%1\"").arg(inscricao)
+                           : tipo == QLatin1String("J") ? QStringLiteral("CNPJ")
+                                                        : QStringLiteral("Documento");
+    db::Query& d = *qryCPF_CNPJ;
+    d.Close();
+    QString sql = QString::fromUtf8(SQL_CPF_CNPJ);
+    if (fisica) sql += u'\n' + QString::fromUtf8(SQL_CPF_CNPJ_INSCRICAO);
+    d.SQL().SetText(sql);
+    d.ParamByName(QStringLiteral("cpf_cnpj")).SetAsString(cnpj);
+    d.ParamByName(QStringLiteral("old_id_entidade")).SetAsString(q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsString());
+    d.ParamByName(QStringLiteral("tipo_entidade")).SetAsString(tipo);
+    if (fisica) d.ParamByName(QStringLiteral("rg_inscricao")).SetAsString(inscricao);
+    d.Open();
+    if (d.IsEmpty()) return;
+    const int ativa = d.FieldByName(QStringLiteral("ativa")).AsInteger();
+    d.Close();
+    if (ativa == 0)
+        Recusa(QStringLiteral("Este %1 já está cadastrado e a Entidade encontra-se Inativa, por favor verifique!").arg(rotulo),
+               dbeCPF_CNPJ);
+    if (ativa == 1)
+        Recusa(QStringLiteral("Este %1 já existe!").arg(rotulo),
+               fisica && sender == dbeCPF_CNPJ && dbeInscricaoEstadual->CanFocus() ? static_cast<ui::Control*>(dbeInscricaoEstadual)
+                                                                                    : dbeCPF_CNPJ);
+}
+
+void TF_Entidade2_Detalhe::dbeCPF_CNPJExit(QObject* sender) {
+    db::Query& q = *qryEntidade;
+    if (!q.Active() || !Editando(q) || !q.Modified()) return;
+    const QString texto = dbeCPF_CNPJ->Text();
+    if (texto != QString(14, u' ') && !Rotinas::SoNumeros(texto).isEmpty()) {
+        if (!ValidaCPFCNPJ()) {
+            Foca(dbeCPF_CNPJ);
+            SilentAbort();
+        }
+        cnpj = texto;
+        if (!cnpj.isEmpty() && EmpresaNoBrasil()) ConsultaDocumentoDuplicado(sender);
+    }
+    if (q.State() != db::DataSetState::Insert || dbrgFormaJuridica->ItemIndex() != kJuridica) return;
+    const QString documento = q.FieldByName(QStringLiteral("CPF_CNPJ")).AsString();
+    U_SEFAZ::TF_SEFAZ* sefaz = Sefaz();
+    if (sefaz && documento == sefaz->XMLCadastro.CNPJ) return;  // consulted already
+    if (U_TARVO::ConsultaSefazHabilitada(QStringLiteral("ENTIDADE"), q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat(),
+                                         0)) {
+        const double empresa =
+            qryCliente->Active() ? qryCliente->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat() : 0;
+        ConsultarDadosSefaz(documento, QString(), empresa, 0, TTipoConsulta::Cadastro);
+    }
+}
+
+void TF_Entidade2_Detalhe::dbeRG_IEExit(QObject* sender) {
+    const int item = dbrgFormaJuridica->ItemIndex();
+    if ((item == kJuridica || item == kFisica) &&
+        U_TARVO::LeConfiguracao(QStringLiteral("validar_inscricao_estadual")).AsInteger() == 1 && EmpresaNoBrasil() &&
+        U_TARVO::ValidaInscricaoEstadual(qryEntidade->FieldByName(QStringLiteral("RG_INSCRICAO")).AsString(),
+                                         qryEntidade->FieldByName(QStringLiteral("UF")).AsString()) == 1)
+        Recusa(QStringLiteral("A Inscrição Estadual não é válida !"), dbeInscricaoEstadual);
+    dbeCPF_CNPJExit(sender);
+}
+
+void TF_Entidade2_Detalhe::dbeRG_IEKeyPress(QObject*, QChar& key) {
+    if (key == u',' || key == u'-' || key == u'.' || key == text::FormatSettings::Current().DecimalSeparator) key = QChar();
+}
+
+void TF_Entidade2_Detalhe::dbeRazaoSocialExit(QObject*) {
+    if (!qryEntidade->Active() || !qryEntidade->FieldByName(QStringLiteral("NOME")).AsString().isEmpty()) return;
+    ui::MessageDlg(QStringLiteral("O campo Nome deve ser preenchido! "), ui::MsgDlgType::Information, ui::mbOK);
+    Foca(dbeNome);
+}
+
+void TF_Entidade2_Detalhe::sbPesquisaCPF_CNPJClick(QObject*) {
+    if (!sbPesquisaCEP->Enabled()) return;
+    Foca(dbeCPF_CNPJ);
+    QString titulo = QStringLiteral("CPF/CNPJ");
+    if (!EmpresaNoBrasil()) {
+        const int item = dbrgFormaJuridica->ItemIndex();
+        const char* coluna = item == kJuridica ? "NOMENCLATURA_REGISTRO_EXTERIOR"
+                             : item == kFisica ? "EXTERIOR_NOMENCLATURA_FISICA"
+                                               : nullptr;
+        const QString nomenclatura =
+            coluna ? Q_ConfigTarvo->FieldByName(QString::fromLatin1(coluna)).AsString() : QString();
+        if (!nomenclatura.isEmpty()) titulo = Titulo(nomenclatura);
+    }
+    const db::Value escolhido = Pesquisa(this,
+                                         QStringLiteral("SELECT /*PRG#4370*/ NOME \"Razão Social\", CPF_CNPJ \"%1\", "
+                                                        "CODIGO_ENTIDADE \"Código\"\n  FROM TARVO_VEN.ENTIDADE")
+                                             .arg(titulo),
+                                         2, 1);
+    if (escolhido.IsNull()) return;
+    if (!Editando(*qryEntidade)) qryEntidade->Edit();
+    qryEntidade->FieldByName(QStringLiteral("CPF_CNPJ")).SetAsString(escolhido.AsString());
+    dbeCPF_CNPJExit(dbeCPF_CNPJ);
+}
+
+bool TF_Entidade2_Detalhe::CEPCadastrado(const QString& cep) {
+    qryCEP->Close();
+    qryCEP->ParamByName(QStringLiteral("CEP")).SetAsString(cep);
+    qryCEP->Open();
+    return !qryCEP->IsEmpty();
+}
+
+void TF_Entidade2_Detalhe::CEPPelaTabela() {
+    db::Query& q = *qryEntidade;
+    const auto campo = [&q](const char* nome) -> db::Field& { return q.FieldByName(QString::fromLatin1(nome)); };
+    const QString cep = campo("CEP").AsString();
+    if (!cep.isEmpty()) {
+        if (!CEPCadastrado(cep)) {
+            ui::ApplicationOf(this).MessageBox(QStringLiteral("O CEP %1 não está cadastrado.").arg(dbeCEP->Text()),
+                                               QStringLiteral("Mensagem"), ui::MB_ICONWARNING);
+            if (q.State() == db::DataSetState::Insert) Foca(dbeCEP);
+        } else if (Editando(q) && campo("ENDERECO").AsString().isEmpty()) {
+            const db::Value logradouro = U_TARVO::BuscaCampo(QStringLiteral("TARVO_FIN.CEP"), QStringLiteral("Logradouro"),
+                                                            QStringLiteral("CEP"), db::Value(cep));
+            if (logradouro.IsNull()) campo("ENDERECO").Clear();
+            else campo("ENDERECO").SetAsString(logradouro.AsString());
+        }
+    }
+    qryCidade->Close();
+    qryCidade->ParamByName(QStringLiteral("CEP")).SetAsString(cep);
+    qryCidade->Open();
+    const bool achou = !qryCidade->IsEmpty();
+    const auto copia = [&](const QString& cidade, const QString& uf) {
+        campo("CIDADE").SetAsString(cidade);
+        campo("UF").SetAsString(uf);
+    };
+    if (achou)
+        copia(qryCidade->FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+              qryCidade->FieldByName(QStringLiteral("UF")).AsString());
+    else if (U_TARVO::LeConfiguracao(QStringLiteral("APROVACAO_LIMITE_CREDITO")).AsInteger() == 1)
+        copia({}, {});
+    else if (situacao == QLatin1String("A") && U_Entidade2::F_Entidade2 && U_Entidade2::F_Entidade2->qryEntidades &&
+             U_Entidade2::F_Entidade2->qryEntidades->Active())
+        copia(U_Entidade2::F_Entidade2->qryEntidades->FieldByName(QStringLiteral("cidade")).AsString(),
+              U_Entidade2::F_Entidade2->qryEntidades->FieldByName(QStringLiteral("uf")).AsString());
+    qryCidade->Close();
+    if (cep.isEmpty()) return;
+    db::Query valido(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    valido.SQL().SetText(QString::fromUtf8(SQL_CEP_VALIDO));
+    valido.ParamByName(QStringLiteral("CEP")).SetAsString(cep);
+    valido.Open();
+    if (valido.IsEmpty()) ui::MessageDlg(QStringLiteral("CEP Inválido!!"), ui::MsgDlgType::Warning, ui::mbOK);
+}
+
+void TF_Entidade2_Detalhe::PreencheComCEP(const U_CEP::TDadosCEP& dados, bool comCEP) {
+    db::Query& q = *qryEntidade;
+    if (comCEP) q.FieldByName(QStringLiteral("CEP")).SetAsString(dados.CEP);
+    q.FieldByName(QStringLiteral("ENDERECO")).SetAsString(dados.Endereco);
+    q.FieldByName(QStringLiteral("BAIRRO")).SetAsString(dados.Bairro);
+    q.FieldByName(QStringLiteral("CIDADE")).SetAsString(dados.Municipio);
+    q.FieldByName(QStringLiteral("UF")).SetAsString(dados.UF);
+    Foca(dbeNumero);
+}
+
+void TF_Entidade2_Detalhe::CEPPeloServico() {
+    if (!U_CEP::F_CEP) return;
+    const int resultado = U_CEP::F_CEP->Consulta(dbeCEP->Text());
+    if (resultado == -1) Recusa(QStringLiteral("CEP não encontrado!"), dbeCEP);
+    if (resultado != 0) Recusa(QStringLiteral("Falha na Comunicação!"), dbeCEP);
+    const U_CEP::TDadosCEP& d = U_CEP::F_CEP->Dados;
+    if (!qryEntidade->FieldByName(QStringLiteral("ENDERECO")).AsString().trimmed().isEmpty() &&
+        ui::MessageDlg(QStringLiteral("Atualizar o campos?\rEndereço: ") + d.Endereco + QStringLiteral("\rBairro: ") +
+                           d.Bairro + QStringLiteral("\rCidade: ") + d.Municipio + u'-' + d.UF,
+                       ui::MsgDlgType::Confirmation, ui::mbYesNo) != ui::mrYes)
+        return;
+    PreencheComCEP(d, false);
+}
+
+void TF_Entidade2_Detalhe::dbeCEPExit(QObject*) {
+    db::Query& q = *qryEntidade;
+    if (!q.Active() || q.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == QLatin1String("E") || !Editando(q))
+        return;
+    if (Q_ConfigTarvo->FieldByName(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).AsInteger() == 1)
+        CEPPeloServico();
+    else
+        CEPPelaTabela();
+}
+
+void TF_Entidade2_Detalhe::sbPesquisaCEPClick(QObject*) {
+    if (!sbPesquisaCEP->Enabled()) return;
+    if (Q_ConfigTarvo->FieldByName(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).AsInteger() != 1) {
+        Foca(dbeCEP);
+        const db::Value cep = Pesquisa(this, QString::fromUtf8(SQL_PESQUISA_CEP), 1, 3);
+        if (cep.IsNull()) return;
+        if (!Editando(*qryEntidade)) qryEntidade->Edit();
+        qryEntidade->FieldByName(QStringLiteral("CEP")).SetAsString(cep.AsString());
+        dbeCEPExit(dbeCEP);
+        return;
+    }
+    if (!U_CEP::F_CEP) return;
+    const int resultado = U_CEP::F_CEP->Pesquisa();
+    if (resultado == -2) return;
+    if (!Editando(*qryEntidade)) qryEntidade->Edit();
+    if (resultado == -1) {
+        ui::MessageDlg(QStringLiteral("CEP não encontrado!"), ui::MsgDlgType::Error, ui::mbOK);
+        Foca(dbeCEP);
+    } else if (resultado != 0) {
+        ui::MessageDlg(QStringLiteral("Falha na Comunicação!"), ui::MsgDlgType::Error, ui::mbOK);
+        Foca(dbeCEP);
+    } else {
+        PreencheComCEP(U_CEP::F_CEP->Dados, true);
+    }
+}
+
+void TF_Entidade2_Detalhe::dbeCEPKeyDown(QObject*, int& key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_F3) sbPesquisaCEP->Click();
+}
+
+void TF_Entidade2_Detalhe::sbCadastroCepClick(QObject*) {
+    QPointer<U_CepCadastro::TF_CepCadastro> registro = new U_CepCadastro::TF_CepCadastro(&ui::ApplicationOf(this));
+    struct Libera {
+        QPointer<U_CepCadastro::TF_CepCadastro>& f;
+        ~Libera() {
+            if (f) f->Free();
+        }
+    } libera{registro};
+    registro->ShowModal();
+}
+
+void TF_Entidade2_Detalhe::b_paisClick(QObject*) {
+    const db::Value codigo = Pesquisa(this, QString::fromUtf8(SQL_PESQUISA_PAIS), 1, 2);
+    if (codigo.IsNull()) return;
+    if (!Editando(*qryEntidade)) qryEntidade->Edit();
+    qryEntidade->FieldByName(QStringLiteral("CODIGO_PAIS")).SetAsFloat(codigo.AsFloat());
+    DBEPaisExit(DBEPais);
+}
+
+void TF_Entidade2_Detalhe::DBEPaisExit(QObject*) {
+    db::Query& q = *qryEntidade;
+    if (!q.Active() || !Editando(q)) return;
+    const db::Value descricao =
+        U_TARVO::BuscaCampo(QStringLiteral("tarvo_fis.pais"), QStringLiteral("descricao"), QStringLiteral("codigo_pais"),
+                            db::Value(q.FieldByName(QStringLiteral("CODIGO_PAIS")).AsFloat()));
+    db::Field& f = q.FieldByName(QStringLiteral("DESCRICAO_PAIS"));
+    if (descricao.IsNull()) f.Clear();
+    else f.SetAsString(descricao.AsString());
+}
+
+void TF_Entidade2_Detalhe::DBEPaisKeyDown(QObject*, int& key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_F3 && b_pais->Enabled()) b_pais->Click();
+}
+
+void TF_Entidade2_Detalhe::SpeedButton1Click(QObject*) {
+    db::Query& q = *qryEntidade;
+    if (Editando(q)) q.Post();
+    q.Edit();
+    pnlConsultaSefaz->SetVisible(true);
+    pnlConsultaSefaz->raise();
+    struct Fim {
+        TF_Entidade2_Detalhe& f;
+        ~Fim() {
+            f.pnlConsultaSefaz->SetVisible(false);
+            if (f.qryEntidade->FieldByName(QStringLiteral("CODIGO_CNAE")).AsString().isEmpty())
+                ui::MessageDlg(QStringLiteral("A consulta não retonou os dados, favor inserir manualmente!"),
+                               ui::MsgDlgType::Information, ui::mbOK);
+        }
+    } fim{*this};
+    ConsultarDadosSefaz(q.FieldByName(QStringLiteral("CPF_CNPJ")).AsString(), q.FieldByName(QStringLiteral("UF")).AsString(),
+                        1, 0, TTipoConsulta::ConsultaParcial);
+}
+
+void TF_Entidade2_Detalhe::ConsultarDadosSefaz(const QString& CNPJ, const QString& UF, double codigoEmpresa,
+                                                double codigoCliente, TTipoConsulta tipo) {
+    switch (tipo) {
+        case TTipoConsulta::Cadastro: return CadastroSefaz(CNPJ, codigoEmpresa);
+        case TTipoConsulta::Consulta: return ConsultaSefaz(CNPJ, UF, codigoEmpresa, codigoCliente);
+        case TTipoConsulta::ConsultaParcial: return ConsultaParcialSefaz(CNPJ, UF, codigoEmpresa);
+        case TTipoConsulta::Pesquisa: return;
+    }
+}
+
+namespace {
+
+// SIMPLES_NACIONAL from the registry's tax regime, for an answer whose
+// registration is not cancelled.
+int SimplesNacional(const U_SEFAZ::TXMLCadastro& x) {
+    return x.RegimeApuracao.toUpper().contains(QLatin1String("SIMPLES")) && x.SituacaoCadastro != QLatin1String("0") ? 1 : 0;
+}
+
+}  // namespace
+
+void TF_Entidade2_Detalhe::CadastroSefaz(const QString& CNPJ, double codigoEmpresa) {
+    U_SEFAZ::TF_SEFAZ* sefaz = Sefaz();
+    if (!sefaz) return;
+    const int resultado = sefaz->ConsultaNovoCNPJ(codigoEmpresa, CNPJ);
+    if (resultado != 0 && resultado != 1 && resultado != 3) {
+        dbeCPF_CNPJ->SetEnabled(true);
+        dbrgFormaJuridica->SetEnabled(true);
+        return;
+    }
+    const U_SEFAZ::TXMLCadastro& x = sefaz->XMLCadastro;
+    db::Query& q = *qryEntidade;
+    const std::pair<const char*, const QString*> campos[] = {
+        {"NOME", &x.Nome},     {"FANTASIA", &x.Fantasia}, {"RG_INSCRICAO", &x.IE}, {"ENDERECO", &x.Endereco},
+        {"NUMERO", &x.Numero}, {"BAIRRO", &x.Bairro},     {"CIDADE", &x.Cidade},   {"CEP", &x.CEP},
+        {"UF", &x.UF},         {"CODIGO_CNAE", &x.CNAE}};
+    for (const auto& [campo, valor] : campos) q.FieldByName(QString::fromLatin1(campo)).SetAsString(*valor);
+    q.FieldByName(QStringLiteral("SIMPLES_NACIONAL")).SetAsInteger(SimplesNacional(x));
+    dbeCPF_CNPJ->SetReadOnly(true);
+    dbrgFormaJuridica->SetEnabled(false);
+    if (resultado != 3) return;
+    ui::MessageDlg(QStringLiteral("A consulta de dados no WebService retornou um CEP inválido! Será necessário corrigir "
+                                  "essa informação."),
+                   ui::MsgDlgType::Warning, ui::mbOK);
+    if (dbeCEP->Enabled() && dbeCEP->CanFocus()) {
+        dbeCEP->SetFocus();
+        dbeCEP->SelectAll();
+    }
+}
+
+void TF_Entidade2_Detalhe::ConsultaSefaz(const QString& CNPJ, const QString& UF, double codigoEmpresa,
+                                         double codigoCliente) {
+    U_SEFAZ::TF_SEFAZ* sefaz = Sefaz();
+    if (!sefaz) return;
+    // The last answer serves again for the same document.
+    const int resultado = sefaz->XMLCadastro.CNPJ != CNPJ ? sefaz->ConsultaCNPJ(codigoEmpresa, CNPJ, UF) : 0;
+    if (resultado == 0 || resultado == 1) {
+        GravaOcorrenciaConsulta(codigoCliente, CNPJ, sefaz->XMLCadastro.XML);
+        if (sefaz->XMLCadastro.SituacaoCadastro != QLatin1String("1")) GravaBloqueioSefaz(codigoCliente);
+    }
+    sefaz->XMLCadastro.CNPJ.clear();
+}
+
+void TF_Entidade2_Detalhe::ConsultaParcialSefaz(const QString& CNPJ, const QString& UF, double codigoEmpresa) {
+    U_SEFAZ::TF_SEFAZ* sefaz = Sefaz();
+    if (!sefaz) return;
+    const int resultado = sefaz->ConsultaCNPJ(codigoEmpresa, CNPJ, UF);
+    if (resultado != 0 && resultado != 1) return;
+    const U_SEFAZ::TXMLCadastro& x = sefaz->XMLCadastro;
+    db::Query& q = *qryEntidade;
+    q.FieldByName(QStringLiteral("CODIGO_CNAE")).SetAsString(x.CNAE);
+    q.FieldByName(QStringLiteral("SIMPLES_NACIONAL")).SetAsInteger(SimplesNacional(x));
+    const struct {
+        const char* rotulo;
+        const char* campo;
+        const QString& valor;
+    } campos[] = {{"Nome: ", "NOME", x.Nome},           {"Fantasia: ", "FANTASIA", x.Fantasia},
+                  {"I.E.: ", "RG_INSCRICAO", x.IE},      {"Endereço: ", "ENDERECO", x.Endereco},
+                  {"Número: ", "NUMERO", x.Numero},      {"Bairro: ", "BAIRRO", x.Bairro},
+                  {"Cidade: ", "CIDADE", x.Cidade},      {"UF: ", "UF", x.UF},
+                  {"CEP: ", "CEP", x.CEP}};
+    QString texto;
+    for (const auto& c : campos)
+        if (!c.valor.isEmpty()) texto += u'\r' + QString::fromUtf8(c.rotulo) + c.valor;
+    if (texto.isEmpty() ||
+        ui::MessageDlg(QStringLiteral("Atualizar Dados?") + texto, ui::MsgDlgType::Confirmation, ui::mbYesNo) != ui::mrYes)
+        return;
+    for (const auto& c : campos)
+        if (!c.valor.isEmpty()) q.FieldByName(QString::fromLatin1(c.campo)).SetAsString(c.valor);
+}
+
+void TF_Entidade2_Detalhe::GravaOcorrenciaConsulta(double codigoCliente, const QString& CNPJ, const QString& xml) {
+    db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(SQL_OCORRENCIA));
+    q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(codigoCliente);
+    q.ParamByName(QStringLiteral("NOME_ARQUIVO"))
+        .SetAsString(CNPJ + U_TARVO::DataHoraServidor().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml"));
+    q.ParamByName(QStringLiteral("ARQUIVO")).SetAsString(xml);
+    q.ExecSQL();
+}
+
+void TF_Entidade2_Detalhe::GravaBloqueioSefaz(double codigoCliente) {
+    db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(SQL_BLOQUEIO));
+    q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(codigoCliente);
+    q.ExecSQL();
 }
 
 }  // namespace U_Entidade2_Detalhe

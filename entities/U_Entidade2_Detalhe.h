@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/C_DetailGrid2.h"
 #include "platform/db/DataSource.h"
@@ -21,8 +22,16 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DocumentChecks.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+
+namespace U_CEP {
+struct TDadosCEP;
+}
+namespace U_SEFAZ {
+class TF_SEFAZ;
+}
 
 namespace U_Historico_Entidade {
 class TF_Historico_Entidade;
@@ -76,6 +85,11 @@ bool FormularioPapelRegistrado(TFormularioPapel papel);
 // The taxpayer-registry consultation the form keeps for its lifetime, created by
 // this factory (the "Consulta Cadastro" dialog; tests put their own or nullptr: none).
 extern TFabricaFormulario CriaConsultaSefaz;
+
+// What ConsultarDadosSefaz does with the registry's answer: fill a new legal
+// entity (Cadastro), record it for a client (Consulta), nothing (Pesquisa), or
+// offer it as an update of the open row (ConsultaParcial).
+enum class TTipoConsulta { Cadastro, Consulta, Pesquisa, ConsultaParcial };
 
 class TF_Entidade2_Detalhe;
 
@@ -185,7 +199,101 @@ public:
     void qryEntidadeNewRecord(db::DataSet& dataSet);
     void qryEntidadeAfterInsert(db::DataSet& dataSet);
 
+    // ---- Document, address and registry checks while the entity is typed ----
+    // The CPF check of the data-entry pack.
+    ui::TCheckCPF* CheckCPF1;
+    // Other entities with the same document; the postal code in TARVO_FIN.CEP;
+    // its city.
+    std::unique_ptr<db::Query> qryCPF_CNPJ;
+    std::unique_ptr<db::Query> qryCEP;
+    std::unique_ptr<db::Query> qryCidade;
+    ui::DBEdit* dbeNome;
+    ui::DBEdit* dbeNumeroRG;
+    ui::DBEdit* dbeNumero;
+    ui::DBEdit* dbeComplemento;
+    ui::DBEdit* dbeCidade;
+    ui::DBEdit* dbeUF;
+    ui::DBEdit* dbeCEP;
+    ui::DBEdit* DBEPais;
+    ui::DBEdit* dbeInscricaoMunicipal;
+    ui::DBEdit* dbeCNAE;
+    ui::DBDateEdit* dbeDataNascimento;
+    ui::DBCheckBox* dbcbSimplesNacional;
+    ui::SpeedButton* sbPesquisaCPF_CNPJ;
+    ui::SpeedButton* sbPesquisaCEP;
+    ui::SpeedButton* b_pais;
+    ui::SpeedButton* SpeedButton1;  // "Obter dados na SEFAZ e atualizar"
+    ui::Panel* pnlConsultaSefaz;
+    // The captions the legal form changes: document, state registration, name,
+    // municipal registration.
+    ui::Label* Label13;
+    ui::Label* Label14;
+    ui::Label* Label2;
+    ui::Label* Label23;
+
+    // Whether the company keeping the registry is in Brazil (CODIGO_PAIS_EMPRESA 55).
+    bool EmpresaNoBrasil() const;
+    // The document check: false when the document was refused (the message shown).
+    bool ValidaCPFCNPJ();
+    // Consults the state taxpayer registry for a document (Cadastro, Consulta,
+    // ConsultaParcial); nothing without the consultation form.
+    void ConsultarDadosSefaz(const QString& CNPJ, const QString& UF, double codigoEmpresa, double codigoCliente,
+                             TTipoConsulta tipo);
+    // Into the open transaction, without a commit: the consultation's occurrence
+    // of a client, and the client's block for an inactive registration.
+    void GravaOcorrenciaConsulta(double codigoCliente, const QString& CNPJ, const QString& xml);
+    void GravaBloqueioSefaz(double codigoCliente);
+    // Opens qryCEP for a postal code; whether TARVO_FIN.CEP holds it.
+    bool CEPCadastrado(const QString& cep);
+
+    void dbrgFormaJuridicaClick(QObject* sender);
+    void dbrgFormaJuridicaExit(QObject* sender);
+    void dbeCPF_CNPJExit(QObject* sender);
+    void dbeRG_IEExit(QObject* sender);
+    void dbeRG_IEKeyPress(QObject* sender, QChar& key);
+    void dbeRazaoSocialExit(QObject* sender);
+    void sbPesquisaCPF_CNPJClick(QObject* sender);
+    void dbeCEPExit(QObject* sender);
+    void sbPesquisaCEPClick(QObject* sender);
+    void dbeCEPKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+    void sbCadastroCepClick(QObject* sender);
+    void b_paisClick(QObject* sender);
+    void DBEPaisExit(QObject* sender);
+    void DBEPaisKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+    void SpeedButton1Click(QObject* sender);
+    void qryEntidadeAfterOpen(db::DataSet& dataSet);
+
 private:
+    void LigaVerificacoes();
+    void AplicaFormaJuridica(int item);
+    void ValoresFormaJuridica(int item);
+    void Legenda(ui::Label* label, const QStringList& textos);
+    void AplicaMascaras(int item);
+    QString MascaraDocumento(int item) const;
+    void ConsultaDocumentoDuplicado(QObject* sender);
+    void CEPPelaTabela();
+    void CEPPeloServico();
+    void PreencheComCEP(const U_CEP::TDadosCEP& dados, bool comCEP);
+    U_SEFAZ::TF_SEFAZ* Sefaz() const;
+    // Runs an exit handler bound to a control unless one is running already: a
+    // refusal that sends the focus to another control leaves the control being
+    // left once more while its exit runs, and that is not checked twice.
+    void Saida(const std::function<void()>& handler);
+    bool saindo_ = false;
+    // The label and control pairs of the data panel in table order (a whole-row
+    // control with its column span); ReorganizaDados places the shown ones again so
+    // that the rows close up over a hidden control.
+    struct TParDados {
+        QWidget* rotulo;
+        QWidget* controle;
+        int colunas = 1;
+    };
+    std::vector<TParDados> paresDados_;
+    void ReorganizaDados();
+    void CadastroSefaz(const QString& CNPJ, double codigoEmpresa);
+    void ConsultaSefaz(const QString& CNPJ, const QString& UF, double codigoEmpresa, double codigoCliente);
+    void ConsultaParcialSefaz(const QString& CNPJ, const QString& UF, double codigoEmpresa);
+
     void CriaConsultas();
     void ConstroiTela();
     void AbreParametroSetup();

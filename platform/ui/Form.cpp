@@ -316,7 +316,8 @@ void Form::FocusChanged(QWidget* now) {
         try {
             c->DoExit();
         } catch (...) {
-            if (old) MoveQtFocus(old);
+            // A refusal that sent the focus to another control leaves it there.
+            if (old && active_ == old) MoveQtFocus(old);
             ApplicationOf(this).HandleException(std::current_exception());
             return;
         }

@@ -675,6 +675,33 @@ TEST_F(Auditoria, EveryFormOpensWhole) {
     }
 }
 
+// The entity record form as each legal form lays it out in Brazil: the captions,
+// masks and controls the switch sets leave nothing clipped.
+TEST_F(Auditoria, EntityRecordFormWholeForEachLegalForm) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    fx.Exec(QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CODIGO_PAIS_EMPRESA = 55, "
+                           "MASCARA_CPF = '999.999.999-99;0;_', MASCARA_CNPJ = '99.999.999/9999-99;0;_'"));
+    if (fx.Count(QStringLiteral("TARVO.CONFIG_TARVO")) == 0)
+        fx.Insert(QStringLiteral("TARVO.CONFIG_TARVO"), {{QStringLiteral("CODIGO_PAIS_EMPRESA"), 55}});
+    const std::pair<const char*, const char*> formas[] = {
+        {"juridica", "J"}, {"fisica", "F"}, {"exterior", "E"}};
+    for (const auto& [nome, tipo] : formas) {
+        SCOPED_TRACE(nome);
+        auto* f = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+        U_Entidade2_Detalhe::F_Entidade2_Detalhe = f;
+        f->PreparaDetalhe(0, true);
+        f->qryEntidade->FieldByName(QStringLiteral("TIPO_ENTIDADE")).SetAsString(QString::fromLatin1(tipo));
+        f->situacao = QStringLiteral("N");
+        Modal(f, [&](ui::Form& tela) {
+            EXPECT_TRUE(ui::SaveFormPng(tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-detalhe-%1.png")
+                                                  .arg(QLatin1String(nome))));
+            Nenhuma(Cortados(tela), "clipped");
+            tela.SetModalResult(ui::mrCancel);
+        });
+        fx.Connection().Rollback();
+    }
+}
+
 // The user's column width is the grid's when the form opens again.
 TEST_F(Auditoria, ColumnWidthTheUserSetComesBack) {
     using U_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia;

@@ -451,6 +451,22 @@ TEST_F(OracleFunctions, RegularExpressions) {
     });
 }
 
+// Removing the characters outside one bracket expression is done without the
+// expression engine; the answers must be the engine's (the match parameter 'c'
+// sends the same call through it).
+TEST_F(OracleFunctions, RemovingACharacterClassAnswersAsTheEngine) {
+    const char* patterns[] = {"[^0-9]", "[^[:alnum:]]", "[^[:digit:]]", "[^[:alpha:]]", "[^a-cX0-4]",
+                              "[^[:digit:]./]", "[^-0-9]", "[^]a]", "[^\\d]", "[^a-]"};
+    const char* texts[] = {"12.345.678/0001-90", "MG-12.345 ção", "...", "Ab-c X9 ½ ٣ Ⅻ", "a]b\\d-", "ÇÃ/ãç.0"};
+    for (const char* p : patterns)
+        for (const char* t : texts) {
+            const std::string args = std::string("'") + t + "', '" + p + "', ''";
+            EXPECT_EQ(Eval("SELECT ORA_REGEXP_REPLACE(" + args + ")"),
+                      Eval("SELECT ORA_REGEXP_REPLACE(" + args + ", 1, 0, 'c')"))
+                << t << " " << p;
+        }
+}
+
 TEST_F(OracleFunctions, SessionValuesComeFromTheSettings) {
     Check({
         {"ORA_TO_CHAR(ORA_SYSDATE(), 'DD/MM/YYYY HH24:MI:SS')", "'15/03/2024 10:30:45'"},

@@ -194,6 +194,30 @@ TEST(FormExitStep, ExitAndEnterRunWhenTheUserMovesTheFocus) {
     f->Free();
 }
 
+TEST(FormExitStep, AFailingExitThatSentTheFocusElsewhereLeavesItThere) {
+    uitest::RecordingApplication app;
+    auto* f = new FilterDialog(&app);
+    auto* terceiro = new ui::Edit(f, "Terceiro");
+    bool saindo = false;
+    f->valor->OnExit = [&](QObject*) {
+        if (saindo) return;  // the move below leaves Valor once more
+        saindo = true;
+        terceiro->SetFocus();
+        saindo = false;
+        SilentAbort();
+    };
+    FormDriver d(*f);
+    d.Show();
+    ASSERT_EQ(d.FocusedName(), "Valor");
+    f->outro->setFocus(Qt::MouseFocusReason);  // a click on another edit
+    FormDriver::ProcessEvents();
+    EXPECT_EQ(d.FocusedName(), "Terceiro");
+    EXPECT_EQ(f->ActiveControl(), terceiro);
+    EXPECT_TRUE(terceiro->hasFocus());
+    EXPECT_TRUE(app.errors.isEmpty()) << "the abort is silent";
+    f->Free();
+}
+
 TEST(FormExceptions, HandlerErrorsReachTheFormsApplicationAndAbortIsSilent) {
     uitest::RecordingApplication app;
     uitest::RecordingApplication other;

@@ -113,6 +113,11 @@ void FunctionCall::ReturnText(const QString& text) {
     sqlite3_result_text(ctx_, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
+void FunctionCall::ReturnUtf8(const char* text, int bytes) {
+    if (bytes == 0) return ReturnNull();
+    sqlite3_result_text(ctx_, text, bytes, SQLITE_TRANSIENT);
+}
+
 void FunctionCall::ReturnInteger(std::int64_t v) { sqlite3_result_int64(ctx_, v); }
 
 void FunctionCall::ReturnNumber(double v) {

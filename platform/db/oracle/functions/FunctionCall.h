@@ -47,6 +47,8 @@ public:
 
     void ReturnNull();
     void ReturnText(const QString& text);
+    // A text already in the engine's encoding (UTF-8); empty is NULL as above.
+    void ReturnUtf8(const char* text, int bytes);
     void ReturnInteger(std::int64_t v);
     // Whole values within the exact range of a double come back as integers, so
     // that the engine compares and prints them as it would a literal.

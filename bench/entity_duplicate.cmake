@@ -1,0 +1,1 @@
+target_link_libraries(bench_entity_duplicate PRIVATE tarvo_entities tarvo_framework)
