@@ -293,6 +293,8 @@ TEST_F(DeliveryTest, EveryPrintExportHonoursPortAndText) {
         // Trade bills print one form per bill or a text file without form feeds:
         // TradeBills below.
         if (exportName.contains(u"_duplicata_")) continue;
+        // The entity registry's opener shows a screen and prints nothing.
+        if (exportName == u"ex_entidade2") continue;
         const QString key = DemoKey(exportName);
         QTemporaryDir folder;
         const QString port = folder.filePath(QStringLiteral("lp0"));

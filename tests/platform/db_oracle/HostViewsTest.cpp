@@ -141,9 +141,10 @@ TEST_F(HostViewsTest, DirectPurchaseOrdersShowTheirStateAndTexts) {
         p.Add("ORIGEM", QString::fromLatin1(o.origin));
         connection.Execute(insert, p);
     }
-    // Order 7 is not a direct purchase: the view leaves it out.
+    // Order 7 is not a direct purchase: the view leaves it out. (The demo orders
+    // have suppliers of their own.)
     EXPECT_EQ(Rows("SELECT V.NUMERO_ORDEM_COMPRA, V.SITUACAO_COMPRA, V.ORIGEM_DESCRICAO FROM TARVO_MAT.V_ORDEM_COMPRA_DIRETA V "
-                   "WHERE V.ANO_ORDEM_COMPRA = 2025 ORDER BY V.NUMERO_ORDEM_COMPRA"),
+                   "WHERE V.ANO_ORDEM_COMPRA = 2025 AND V.CODIGO_FORNECEDOR = 9901 ORDER BY V.NUMERO_ORDEM_COMPRA"),
               QStringList({"1|Pendente|Cadastro", "2|Liberado Aprovação|Cadastro", "3|Aprovado|Ordem Venda", "4|Reprovado|Cadastro",
                            "5|Aguardando Recebimento|Cadastro", "6|Recebimento em Atraso|Cadastro"}));
 
