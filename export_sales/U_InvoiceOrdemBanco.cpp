@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "export_sales/U_OrdemVendaExportacaoBanco.h"
 #include "framework/U_DataModule_Library.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NativeStatement.h"
@@ -80,18 +81,8 @@ QStringList SQL_Invoice() {
 }
 
 void ConfiguraAtualizacao(db::UpdateSQL& upd) {
-    const QStringList& c = ColunasGravadas();
-    QStringList valores, atribuicoes;
-    for (const QString& coluna : c) {
-        valores << u':' + coluna;
-        atribuicoes << coluna + QStringLiteral(" = :") + coluna;
-    }
-    const QString tag = QStringLiteral("/*PROG# 7313*/");
-    upd.InsertSQL().Assign({tag, QStringLiteral("INSERT INTO TARVO_VEN.INVOICE (") + c.join(QStringLiteral(", ")) + u')',
-                            QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) + u')'});
-    upd.ModifySQL().Assign({tag, QStringLiteral("UPDATE TARVO_VEN.INVOICE SET ") + atribuicoes.join(QStringLiteral(", ")),
-                            QStringLiteral(" WHERE ID_INVOICE = :OLD_ID_INVOICE")});
-    upd.DeleteSQL().Assign({tag, QStringLiteral("DELETE FROM TARVO_VEN.INVOICE WHERE ID_INVOICE = :OLD_ID_INVOICE")});
+    U_OrdemVendaExportacaoBanco::MontaAtualizacao(upd, QStringLiteral("/*PROG# 7313*/"), QStringLiteral("TARVO_VEN.INVOICE"),
+                                                  ColunasGravadas(), QStringLiteral("ID_INVOICE"));
 }
 
 QStringList SQL_VerificaPedFaturado() {

@@ -148,21 +148,26 @@ QStringList SQL_MainTable() {
     };
 }
 
-void ConfiguraAtualizacao(db::UpdateSQL& upd) {
-    const QStringList& c = ColunasGravadas();
+void MontaAtualizacao(db::UpdateSQL& upd, const QString& tag, const QString& tabela, const QStringList& colunas,
+                      const QString& chave) {
     QStringList valores, atribuicoes;
-    for (const QString& coluna : c) {
+    for (const QString& coluna : colunas) {
         valores << u':' + coluna;
         atribuicoes << coluna + QStringLiteral(" = :") + coluna;
     }
-    const QString tag = QStringLiteral("/*PRG #7314*/");
-    upd.InsertSQL().Assign({tag, QStringLiteral("INSERT INTO TARVO_VEN.ORDEM_VENDA (") + c.join(QStringLiteral(", ")) + u')',
+    const QString onde = QStringLiteral(" WHERE ") + chave + QStringLiteral(" = :OLD_") + chave;
+    upd.InsertSQL().Assign({tag, QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") +
+                                     colunas.join(QStringLiteral(", ")) + u')',
                             QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) + u')'});
-    upd.ModifySQL().Assign({tag, QStringLiteral("UPDATE TARVO_VEN.ORDEM_VENDA SET ") +
+    upd.ModifySQL().Assign({tag, QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") +
                                      atribuicoes.join(QStringLiteral(", ")),
-                            QStringLiteral(" WHERE ID_ORDEM_VENDA = :OLD_ID_ORDEM_VENDA")});
-    upd.DeleteSQL().Assign(
-        {tag, QStringLiteral("DELETE FROM TARVO_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = :OLD_ID_ORDEM_VENDA")});
+                            onde});
+    upd.DeleteSQL().Assign({tag, QStringLiteral("DELETE FROM ") + tabela + onde});
+}
+
+void ConfiguraAtualizacao(db::UpdateSQL& upd) {
+    MontaAtualizacao(upd, QStringLiteral("/*PRG #7314*/"), QStringLiteral("TARVO_VEN.ORDEM_VENDA"), ColunasGravadas(),
+                     QStringLiteral("ID_ORDEM_VENDA"));
 }
 
 QString DescricaoTipoConsignatario(const QString& tipo) {

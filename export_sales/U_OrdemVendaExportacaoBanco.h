@@ -27,6 +27,11 @@ QStringList SQL_MainTable();
 // Insert, update (by the key as read) and delete of TARVO_VEN.ORDEM_VENDA over the
 // order's own columns; the joined and derived columns are never written.
 void ConfiguraAtualizacao(db::UpdateSQL& upd);
+// Insert, update and delete of `tabela` over `colunas`, every value bound by its
+// column's name and the row found by `chave` as read; each statement begins
+// with the program's `tag`.
+void MontaAtualizacao(db::UpdateSQL& upd, const QString& tag, const QString& tabela, const QStringList& colunas,
+                      const QString& chave);
 
 // "Nominal" for a consignee type starting with "N", else "Ao Portador".
 QString DescricaoTipoConsignatario(const QString& tipo);

@@ -8,6 +8,7 @@
 #include "export_sales/U_OrdemVendaConsultas.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/db/Field.h"
+#include "tests/support/RespostaPesquisa.h"
 
 using Detalhe = U_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe;
 
@@ -52,18 +53,7 @@ public:
     // Runs `abre` with the search answered: `escolha` chosen in column `coluna`
     // (Null: cancelled); gives the values that column listed.
     QStringList Pesquisa(const std::function<void()>& abre, const char* coluna, const db::Value& escolha = {}) {
-        QStringList listados;
-        dialogs.ExpectModal(QStringLiteral("F_PesquisaGlobal5"), [&](ui::Form& p) {
-            db::DataSet& q = pesquisa->Query;
-            for (q.First(); !q.Eof(); q.Next()) listados << q.FieldByName(QString::fromUtf8(coluna)).AsString();
-            if (escolha.IsNull() || !q.Locate(QString::fromUtf8(coluna), escolha)) {
-                p.SetModalResult(ui::mrCancel);
-                return;
-            }
-            ui::FormDriver(p).Click(QStringLiteral("B_OK"));
-        });
-        abre();
-        return listados;
+        return testsupport::RespondePesquisa(dialogs, *pesquisa, abre, coluna, escolha);
     }
 
     // Leaves the edit of the order's column as the user does.

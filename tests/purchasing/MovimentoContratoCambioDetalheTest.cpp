@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "tests/purchasing/MovimentoContratoCambioFixture.h"
+#include "tests/support/RespostaPesquisa.h"
 
 namespace {
 
@@ -31,18 +32,7 @@ protected:
     }
     // The rows a search listed (column `coluna`), `escolha` chosen (Null: cancelled).
     QStringList Pesquisa(const std::function<void()>& abre, const char* coluna, const db::Value& escolha = {}) {
-        QStringList listados;
-        dialogs.ExpectModal(QStringLiteral("F_PesquisaGlobal5"), [&](ui::Form& p) {
-            db::DataSet& q = pesquisa->Query;
-            for (q.First(); !q.Eof(); q.Next()) listados << q.FieldByName(QString::fromUtf8(coluna)).AsString();
-            if (escolha.IsNull() || !q.Locate(QString::fromUtf8(coluna), escolha)) {
-                p.SetModalResult(ui::mrCancel);
-                return;
-            }
-            ui::FormDriver(p).Click(QStringLiteral("B_OK"));
-        });
-        abre();
-        return listados;
+        return testsupport::RespondePesquisa(dialogs, *pesquisa, abre, coluna, escolha);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "purchasing/U_ParametroExportacaoDetalhe.h"
 #include "tests/purchasing/ParametroExportacaoFixture.h"
+#include "tests/support/RespostaPesquisa.h"
 
 namespace {
 
@@ -58,18 +59,7 @@ protected:
     // Runs the search with `escolha` chosen in it (nullptr: cancelled) and
     // returns the values of the listed rows' column `coluna`.
     QStringList Pesquisa(const std::function<void()>& abre, const char* coluna, const db::Value& escolha = {}) {
-        QStringList listados;
-        dialogs.ExpectModal(QStringLiteral("F_PesquisaGlobal5"), [&](ui::Form& p) {
-            db::DataSet& q = pesquisa->Query;
-            for (q.First(); !q.Eof(); q.Next()) listados << q.FieldByName(QString::fromUtf8(coluna)).AsString();
-            if (escolha.IsNull() || !q.Locate(QString::fromUtf8(coluna), escolha)) {
-                p.SetModalResult(ui::mrCancel);
-                return;
-            }
-            ui::FormDriver(p).Click(QStringLiteral("B_OK"));
-        });
-        abre();
-        return listados;
+        return testsupport::RespondePesquisa(dialogs, *pesquisa, abre, coluna, escolha);
     }
 };
 
