@@ -1665,6 +1665,10 @@ void TF_Entidade2_Detalhe::qryEntidadeBeforePost(db::DataSet& d) {
     // 1-2: the telephone fields of the data page.
     if (TextoConfig("OBRIGATORIEDADE_TELEFONE") == QLatin1String("1") && !telemarketing && Vazio(campo("FONE")))
         RecusaCampo(this, QStringLiteral("É necessário informar o Telefone, por favor verifique! "), "dbeFone");
+    if (!telemarketing)
+        for (const auto& [coluna, tipo] : {std::pair{"FONE", "T"}, {"FAX", "F"}, {"CELULAR", "C"}})
+            if (!campo(coluna).AsString().isEmpty())
+                ValidaTelefone(0, campo(coluna).AsString(), QString::fromLatin1(tipo));
     // 3-7: the address.
     const db::Field& cep = campo("CEP");
     if ((cep.IsNull() && situacao == QLatin1String("N")) || (!cep.IsNull() && cep.AsString().isEmpty()))
@@ -1717,6 +1721,27 @@ void TF_Entidade2_Detalhe::qryEntidadeBeforePost(db::DataSet& d) {
         RecusaCampo(this, QStringLiteral("Atenção! Este email é inválido! Por favor verifique!"), "dbeEmail");
     // 19.
     VerificaEmailFaturamento();
+}
+
+void TF_Entidade2_Detalhe::ValidaTelefone(int Origem, const QString& Numero, const QString& Campo) {
+    const QString nome = Campo == QLatin1String("C")   ? QStringLiteral("Celular")
+                         : Campo == QLatin1String("F") ? QStringLiteral("FAX")
+                                                       : QStringLiteral("Telefone");
+    const bool telemarketing = U_TARVO::LeConfiguracao(QStringLiteral("utiliza_telemarketing")).AsInteger() == 1;
+    const auto recusa = [&](const QString& mensagem) {
+        ui::MessageDlg(mensagem, ui::MsgDlgType::Warning, ui::mbOK);
+        const char* controle = Campo == QLatin1String("C")   ? "dbeCelular"
+                               : Campo == QLatin1String("F") ? "dbeFax"
+                               : telemarketing               ? nullptr
+                                                             : "dbeFone";
+        if (ui::Control* c = controle ? ControleDe(this, controle) : nullptr) Foca(c);
+        SilentAbort();
+    };
+    if (Numero.size() < 8)
+        recusa(QStringLiteral("Campo %1, obrigatório ter no mínimo 8 dígitos!")
+                   .arg(Origem == 0 ? nome : QStringLiteral("Telefone")));
+    if (Origem == 1 && !telemarketing) return;
+    if (Numero.count(Numero.front()) >= 8) recusa(QStringLiteral("Número de %1 Inválido!").arg(nome));
 }
 
 void TF_Entidade2_Detalhe::VerificaEmailFaturamento() {

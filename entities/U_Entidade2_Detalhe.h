@@ -215,6 +215,10 @@ public:
                                 db::UpdateAction& action);
     void qryEntidadeAfterPost(db::DataSet& dataSet);
     void FormCloseQuery(QObject* sender, bool& canClose);
+    // A telephone number of the entity's fields (Origem 0) or of the telephone
+    // grid (Origem 1), as "T" (telephone), "F" (fax) or "C" (mobile): at least
+    // eight characters, and not eight or more of them equal to the first one.
+    void ValidaTelefone(int Origem, const QString& Numero, const QString& Campo);
     // A client registered from the configured date on needs a billing e-mail.
     void VerificaEmailFaturamento();
     // Commits the form's transaction; a failed commit is rolled back, told and aborted.

@@ -67,6 +67,40 @@ TEST_F(Gravacao, TheFieldChecksStopAtTheFirstFailureInTheirOrder) {
     EXPECT_EQ(Gravado("NUMERO", 10), "10") << "nothing was written";
 }
 
+TEST_F(Gravacao, TelephoneNumbersNeedEightCharactersAndNoEightRepeatsOfTheFirst) {
+    // Origin, number, field -> the message (none: accepted).
+    const struct {
+        int origem;
+        const char* numero;
+        const char* campo;
+        const char* mensagem;
+    } casos[] = {
+        {0, "33221100", "T", nullptr},
+        {0, "3322110", "T", "Campo Telefone, obrigatório ter no mínimo 8 dígitos!"},
+        {0, "3322110", "C", "Campo Celular, obrigatório ter no mínimo 8 dígitos!"},
+        {1, "3322110", "F", "Campo Telefone, obrigatório ter no mínimo 8 dígitos!"},
+        {0, "11111111", "F", "Número de FAX Inválido!"},
+        {0, "6566656666", "T", "Número de Telefone Inválido!"},
+        {0, "6561626365", "T", nullptr},
+        {1, "6566656666", "T", nullptr},  // the grid checks repeats only with telemarketing
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        if (c.mensagem) {
+            dialogs.ExpectMessage(QString::fromUtf8(c.mensagem));
+            EXPECT_THROW(form->ValidaTelefone(c.origem, c.numero, c.campo), Abort);
+        } else {
+            EXPECT_NO_THROW(form->ValidaTelefone(c.origem, c.numero, c.campo));
+        }
+    }
+    // The save checks the three fields of the data page.
+    EntidadeCompleta(10);
+    Altera(10);
+    Campo("CELULAR").SetAsString("9999999999");
+    dialogs.ExpectMessage("Número de Celular Inválido!");
+    EXPECT_FALSE(Grava());
+}
+
 TEST_F(Gravacao, InModeANullPostalCodePassesAndTheRowIsWrittenOnlyIntoTheOpenTransaction) {
     EntidadeCompleta(10, {{"CEP", db::Value()}});
     Altera(10);
