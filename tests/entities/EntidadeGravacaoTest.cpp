@@ -101,6 +101,19 @@ TEST_F(Gravacao, TelephoneNumbersNeedEightCharactersAndNoEightRepeatsOfTheFirst)
     EXPECT_FALSE(Grava());
 }
 
+TEST_F(Gravacao, WithThePostalCodeServiceAnUnknownCodeSavesNothingAndSaysNothing) {
+    EntidadeCompleta(10);
+    Configura("UTILIZA_WEBSERVICE_CEP = 1");
+    Altera(10);
+    Campo("NOME").SetAsString("NAO GRAVADO");
+    Campo("CEP").SetAsString("7800");  // no postal code the service can look up
+    EXPECT_TRUE(Grava());
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(form->ModalResult(), ui::mrNone) << "the form stays open";
+    EXPECT_EQ(form->qryEntidade->State(), db::DataSetState::Edit);
+    EXPECT_EQ(Gravado("NOME", 10), "ENTIDADE");
+}
+
 TEST_F(Gravacao, InModeANullPostalCodePassesAndTheRowIsWrittenOnlyIntoTheOpenTransaction) {
     EntidadeCompleta(10, {{"CEP", db::Value()}});
     Altera(10);
