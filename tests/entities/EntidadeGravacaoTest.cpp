@@ -114,6 +114,23 @@ TEST_F(Gravacao, WithThePostalCodeServiceAnUnknownCodeSavesNothingAndSaysNothing
     EXPECT_EQ(Gravado("NOME", 10), "ENTIDADE");
 }
 
+TEST_F(Gravacao, AClientRegisteredFromTheConfiguredDateNeedsABillingEmailToLeave) {
+    Configura("ENTIDADE_INICIO_VALIDA_EMAIL = '2020-01-01 00:00:00'");
+    EntidadeCompleta(10);
+    fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 10}, {"ID_ENTIDADE", 10}});
+    form->PreparaDetalhe(10, false);
+    form->situacao = "A";
+    fx.Insert("TARVO_VEN.ENTIDADE_EMAIL",
+              {{"ID_ENTIDADE_EMAIL", 1}, {"ID_ENTIDADE", 10}, {"EMAIL", u"a@b.com.br"}, {"TIPO_MAIL", u"CO"}});
+    dialogs.ExpectMessage("É necessário informar ao menos um Email do tipo Faturamento na Aba Email para esta Entidade!");
+    EXPECT_THROW(form->B_SairClick(form->B_Sair), Abort);
+    EXPECT_EQ(form->ModalResult(), ui::mrNone);
+    fx.Insert("TARVO_VEN.ENTIDADE_EMAIL",
+              {{"ID_ENTIDADE_EMAIL", 2}, {"ID_ENTIDADE", 10}, {"EMAIL", u"f@b.com.br"}, {"TIPO_MAIL", u"FA"}});
+    form->B_SairClick(form->B_Sair);
+    EXPECT_EQ(form->ModalResult(), ui::mrCancel);
+}
+
 TEST_F(Gravacao, InModeANullPostalCodePassesAndTheRowIsWrittenOnlyIntoTheOpenTransaction) {
     EntidadeCompleta(10, {{"CEP", db::Value()}});
     Altera(10);
