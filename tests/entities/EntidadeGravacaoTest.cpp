@@ -131,6 +131,23 @@ TEST_F(Gravacao, AClientRegisteredFromTheConfiguredDateNeedsABillingEmailToLeave
     EXPECT_EQ(form->ModalResult(), ui::mrCancel);
 }
 
+TEST_F(Gravacao, AFailedCommitIsRolledBackWithItsMessageAndTheFormStaysOpen) {
+    // A row the commit refuses: its parent is checked only then.
+    fx.Exec("CREATE TABLE T_FILHA (ID_ENTIDADE INTEGER REFERENCES \"TARVO_VEN.ENTIDADE\"(ID_ENTIDADE) "
+            "DEFERRABLE INITIALLY DEFERRED)");
+    EntidadeCompleta(10);
+    Altera(10);
+    Campo("NOME").SetAsString("DESCARTADO");
+    ASSERT_TRUE(Grava());
+    fx.Exec("INSERT INTO T_FILHA VALUES (999)");
+    dialogs.ExpectMessage("Problemas ao confirmar as alterações no Banco.\rAs alterações foram descartadas.")
+        .Caption(".:: Advertência ::.");
+    ui::CloseAction acao = ui::CloseAction::Hide;
+    EXPECT_THROW(form->FormClose(form, acao), Abort);
+    EXPECT_FALSE(fx.Connection().InTransaction());
+    EXPECT_EQ(Gravado("NOME", 10), "ENTIDADE") << "rolled back";
+}
+
 TEST_F(Gravacao, InModeANullPostalCodePassesAndTheRowIsWrittenOnlyIntoTheOpenTransaction) {
     EntidadeCompleta(10, {{"CEP", db::Value()}});
     Altera(10);
