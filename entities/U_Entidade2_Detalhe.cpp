@@ -196,6 +196,25 @@ const char* SQL_CONFIG = R"(SELECT /*PRG#4370*/ NOMENCLATURA_REGISTRO_EXTERIOR, 
        ENTIDADE_INICIO_VALIDA_EMAIL, ANALISE_CREDITO_TERCEIROS
   FROM TARVO.CONFIG_TARVO)";
 
+const char* SQL_PROPRIETARIO = R"(select /*PRG#4370*/ f.nome_mae, f.numero_pis, e.data_nascimento, e.fone
+  from tarvo_ven.entidade e, tarvo_fro.proprietario p, tarvo_rh.funcionario f
+ where p.cnpj_cpf = e.cpf_cnpj
+   and e.id_entidade = f.id_entidade
+   and e.tipo_entidade = 'F'
+   and e.cpf_cnpj = :cpf_cnpj)";
+
+const char* SQL_EMAIL_FATURAMENTO = "select t.* \n  from tarvo_ven.entidade_email t \n where t.id_entidade = :id_entidade \n   and t.tipo_mail = 'FA' ";
+
+const char* SQL_CIDADE_CEP = R"(SELECT /*PRG#4370*/ C.DESCRICAO
+  FROM TARVO_FIN.CIDADE C, TARVO_FIN.CEP CEP
+ WHERE C.CODIGO = CEP.CODIGO_CIDADE
+   AND CEP.CEP = :CEP)";
+
+const char* SQL_CODIGO_CIDADE = R"(SELECT /*PRG#4370*/ C.ID_CIDADE
+  FROM TARVO_FIN.CEP CEP, TARVO_FIN.CIDADE C
+ WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE
+   AND CEP.CEP = :CEP)";
+
 // The update objects of the role queries: the statements the save (the role
 // rows follow the entity's data) and the role removal run.
 struct TAtualizacao {
@@ -418,6 +437,7 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QObject* owner) : TF_DetailGrid2(owne
     CriaConsultas();
     ConstroiTela();
     LigaVerificacoes();
+    OnCloseQuery = [this](QObject* s, bool& podeFechar) { FormCloseQuery(s, podeFechar); };
     OnDestroy = [this](QObject* s) { FormDestroy(s); };
     SetCaption(QStringLiteral("Entidade Detalhe"));
     Tela.Conclui();
@@ -436,6 +456,13 @@ void TF_Entidade2_Detalhe::CriaConsultas() {
     qryEntidade->SetCachedUpdates(true);
     qryEntidade->SetUpdateObject(&usqlEntidade);
     qryEntidade->OnNewRecord = [this](db::DataSet& d) { qryEntidadeNewRecord(d); };
+    qryEntidade->BeforePost = [this](db::DataSet& d) { qryEntidadeBeforePost(d); };
+    qryEntidade->AfterPost = [this](db::DataSet& d) { qryEntidadeAfterPost(d); };
+    qryEntidade->OnUpdateRecord = [this](db::DataSet& d, db::UpdateKind k, db::UpdateAction& a) {
+        qryEntidadeUpdateRecord(d, k, a);
+    };
+    qryEntidade->OnUpdateError = [this](db::DataSet& d, const std::exception& e, db::UpdateKind k,
+                                        db::UpdateAction& a) { qryEntidadeUpdateError(d, e, k, a); };
     qryEntidade->AfterInsert = [this](db::DataSet& d) { qryEntidadeAfterInsert(d); };
     dsEntidade.SetDataSet(qryEntidade.get());
     ouvinteEntidade_ = dsEntidade.AddListener([this](db::DataEvent e, db::Field*) {
@@ -472,6 +499,8 @@ void TF_Entidade2_Detalhe::CriaConsultas() {
 
     Q_Parametro_Setup = NovaConsulta("Q_Parametro_Setup", QString::fromLatin1(SQL_PARAMETRO_SETUP));
     Q_ConfigTarvo = NovaConsulta("Q_ConfigTarvo", QString::fromLatin1(SQL_CONFIG));
+    Q_Proprietario = NovaConsulta("Q_Proprietario", QString::fromLatin1(SQL_PROPRIETARIO));
+    qryEmailFaturamento = NovaConsulta("qryEmailFaturamento", QString::fromLatin1(SQL_EMAIL_FATURAMENTO));
     qryProximoIdEntidade = NovaConsulta(
         "qryProximoIdEntidade", QStringLiteral("SELECT /*PRG#4370*/ TARVO_VEN.SQ_ENTIDADE.NEXTVAL RESULT FROM DUAL"));
 }
@@ -592,13 +621,6 @@ void TF_Entidade2_Detalhe::FormShow(QObject*) {
                                        0);
 }
 
-void TF_Entidade2_Detalhe::FormClose(QObject*, ui::CloseAction&) {}
-
-void TF_Entidade2_Detalhe::B_NovoClick(QObject*) { dbrgFormaJuridicaClick(dbrgFormaJuridica); }
-
-void TF_Entidade2_Detalhe::B_GravaClick(QObject*) {}
-
-void TF_Entidade2_Detalhe::B_SairClick(QObject*) { Close(); }
 
 void TF_Entidade2_Detalhe::PreparaDetalhe(int IDEnt, bool Insere) {
     AbreConsultasTipos(false);
@@ -1510,6 +1532,383 @@ void TF_Entidade2_Detalhe::GravaBloqueioSefaz(double codigoCliente) {
     q.SQL().SetText(QString::fromUtf8(SQL_BLOQUEIO));
     q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(codigoCliente);
     q.ExecSQL();
+}
+
+// ---- Saving, closing and the transaction ----------------------------------
+
+namespace {
+
+void AvisoMensagem(const QString& texto) { ui::MessageBoxFlags(texto, QStringLiteral("Mensagem"), ui::MB_ICONWARNING); }
+
+ui::Control* ControleDe(const ui::Form* form, const char* nome) {
+    return dynamic_cast<ui::Control*>(ui::FindComponent(form, QString::fromLatin1(nome)));
+}
+
+// The message, the focus to the named control and a silent abort.
+[[noreturn]] void RecusaCampo(const ui::Form* form, const QString& mensagem, const char* controle) {
+    ui::MessageDlg(mensagem, ui::MsgDlgType::Error, ui::mbOK);
+    if (ui::Control* c = ControleDe(form, controle)) Foca(c);
+    SilentAbort();
+}
+
+bool Vazio(const db::Field& f) { return f.IsNull() || f.AsString().isEmpty(); }
+
+// The role rows the save copies the entity's common data into, in the order
+// they are written, and the columns each takes from the snapshot.
+using TColunas = std::vector<std::pair<const char*, QString TEntidade::*>>;
+
+const TColunas& ColunasEnderecoComuns() {
+    static const TColunas c = {{"TIPO_PESSOA", &TEntidade::TipoPessoa}, {"CGC", &TEntidade::CGC},
+                               {"INSCRICAO_ESTADUAL", &TEntidade::IE},  {"RAZAO_SOCIAL", &TEntidade::Nome},
+                               {"CEP", &TEntidade::CEP},                 {"ENDERECO", &TEntidade::Endereco},
+                               {"NUMERO", &TEntidade::Numero},           {"BAIRRO", &TEntidade::Bairro},
+                               {"CIDADE", &TEntidade::Cidade},           {"UF", &TEntidade::UF},
+                               {"CAIXA_POSTAL", &TEntidade::CaixaPostal}, {"E_MAIL", &TEntidade::EMail},
+                               {"FONE", &TEntidade::Fone},               {"FAX", &TEntidade::FAX}};
+    return c;
+}
+
+TColunas Com(TColunas base, const TColunas& mais) {
+    base.insert(base.end(), mais.begin(), mais.end());
+    return base;
+}
+
+const TColunas kColunasRepresentante = {
+    {"TIPO_PESSOA", &TEntidade::TipoPessoa}, {"CGC_CPF", &TEntidade::CGC},
+    {"INSCRICAO_ESTADUAL_RG", &TEntidade::IE}, {"RAZAO_SOCIAL", &TEntidade::Nome},
+    {"NOME_FANTASIA", &TEntidade::Fantasia}, {"CEP", &TEntidade::CEP},
+    {"ENDERECO", &TEntidade::Endereco},      {"NUMERO", &TEntidade::Numero},
+    {"BAIRRO", &TEntidade::Bairro},          {"CIDADE", &TEntidade::Cidade},
+    {"UF", &TEntidade::UF},                  {"CAIXA_POSTAL", &TEntidade::CaixaPostal},
+    {"E_MAIL", &TEntidade::EMail},           {"FONE", &TEntidade::Fone},
+    {"FAX", &TEntidade::FAX},                {"FONE_CELULAR", &TEntidade::Celular}};
+
+const TColunas kColunasTransportadora = {
+    {"RAZAO_SOCIAL", &TEntidade::Nome}, {"ENDERECO", &TEntidade::Endereco}, {"NUMERO", &TEntidade::Numero},
+    {"BAIRRO", &TEntidade::Bairro},     {"CIDADE", &TEntidade::Cidade},     {"CEP", &TEntidade::CEP},
+    {"UF", &TEntidade::UF},             {"CGC", &TEntidade::CGC},           {"INSCRICAO_ESTADUAL", &TEntidade::IE},
+    {"TELEFONE", &TEntidade::Fone},     {"FAX", &TEntidade::FAX}};
+
+void PoeValor(db::Query& q, db::Params& params, const char* coluna, const db::Value& valor) {
+    const QString nome = QString::fromLatin1(coluna);
+    if (db::Field* f = q.FindField(nome)) f->SetValue(valor);
+    if (db::Param* p = params.FindParam(nome)) p->SetValue(valor);
+}
+
+}  // namespace
+
+QString TF_Entidade2_Detalhe::TextoConfig(const char* campo) const {
+    return Q_ConfigTarvo->FieldByName(QString::fromLatin1(campo)).AsString();
+}
+
+bool TF_Entidade2_Detalhe::NenhumPapel() const {
+    return std::none_of(CaixasPapel.begin(), CaixasPapel.end(), [](const ui::CheckBox* c) { return c->Checked(); });
+}
+
+bool TF_Entidade2_Detalhe::VerificaCPFCNPJExistente() {
+    db::Query& q = *qryEntidade;
+    if (!Editando(q) || dbrgFormaJuridica->ItemIndex() == kExterior) return true;
+    if (!EmpresaNoBrasil()) return true;
+    if (dbeCPF_CNPJ->Text().isEmpty()) {
+        AvisoMensagem(QStringLiteral("O campo CPF/CNPJ não pode ser nulo."));
+        Foca(dbeCPF_CNPJ);
+        SilentAbort();
+    }
+    db::Query outra(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    outra.SQL().SetText(QStringLiteral(
+        "SELECT /*PRG#4370*/ ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ\n  FROM TARVO_VEN.ENTIDADE\n"
+        " WHERE CPF_CNPJ = :CPF_CNPJ\n   AND ID_ENTIDADE <> :OLD_ID_ENTIDADE"));
+    outra.ParamByName(QStringLiteral("CPF_CNPJ")).SetAsString(dbeCPF_CNPJ->Text());
+    outra.ParamByName(QStringLiteral("OLD_ID_ENTIDADE")).SetAsFloat(q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat());
+    outra.Open();
+    if (outra.IsEmpty()) return true;
+    const QString quem = QStringLiteral("\"%1\" (código %2)")
+                             .arg(outra.FieldByName(QStringLiteral("NOME")).AsString(),
+                                  outra.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString());
+    AvisoMensagem(QStringLiteral("A entidade %1 já possui o CPF/CNPJ \"%2\".").arg(quem, dbeCPF_CNPJ->Text()));
+    Foca(dbeCPF_CNPJ);
+    SilentAbort();
+}
+
+bool TF_Entidade2_Detalhe::GravaEntidade() {
+    db::Query& q = *qryEntidade;
+    const QString cep = dbeCEP->Text();
+    const bool exterior = dbrgFormaJuridica->ItemIndex() == kExterior;
+    if (TextoConfig("UTILIZA_WEBSERVICE_CEP") == QLatin1String("1")) {
+        if (!exterior && U_CEP::F_CEP && U_CEP::F_CEP->Consulta(cep) != 0) {
+            ui::MessageDlg(QStringLiteral("CEP não encontrado!"), ui::MsgDlgType::Error, ui::mbOK);
+            return false;
+        }
+    } else if (!exterior) {
+        db::Query cidade(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+        cidade.SQL().SetText(QString::fromLatin1(SQL_CIDADE_CEP));
+        cidade.ParamByName(QStringLiteral("CEP")).SetAsString(cep);
+        cidade.Open();
+        if (cidade.IsEmpty()) {
+            ui::MessageDlg(QStringLiteral("CEP não encontrado!"), ui::MsgDlgType::Warning, ui::mbOK);
+            return false;
+        }
+    }
+    try {
+        q.ApplyUpdates();
+        q.CommitUpdates();
+    } catch (...) {
+        if (!Editando(q)) q.Edit();
+        throw;
+    }
+    return true;
+}
+
+void TF_Entidade2_Detalhe::qryEntidadeBeforePost(db::DataSet& d) {
+    const auto campo = [&d](const char* nome) -> db::Field& { return d.FieldByName(QString::fromLatin1(nome)); };
+    const bool telemarketing = TextoConfig("UTILIZA_TELEMARKETING") == QLatin1String("1");
+    // 1-2: the telephone fields of the data page.
+    if (TextoConfig("OBRIGATORIEDADE_TELEFONE") == QLatin1String("1") && !telemarketing && Vazio(campo("FONE")))
+        RecusaCampo(this, QStringLiteral("É necessário informar o Telefone, por favor verifique! "), "dbeFone");
+    if (!telemarketing)
+        for (const auto& [coluna, tipo] : {std::pair{"FONE", "T"}, {"FAX", "F"}, {"CELULAR", "C"}})
+            if (!campo(coluna).AsString().isEmpty())
+                ValidaTelefone(0, campo(coluna).AsString(), QString::fromLatin1(tipo));
+    // 3-7: the address.
+    const db::Field& cep = campo("CEP");
+    if ((cep.IsNull() && situacao == QLatin1String("N")) || (!cep.IsNull() && cep.AsString().isEmpty()))
+        RecusaCampo(this, QStringLiteral("O Campo CEP não pode ser nulo! "), "dbeCEP");
+    QString endereco = U_TARVO::SubstituiTexto(campo("ENDERECO").AsString(), QStringLiteral("."), QString());
+    endereco = U_TARVO::SubstituiTexto(endereco, QStringLiteral(" "), QString());
+    if (endereco.size() < 3)
+        RecusaCampo(this,
+                    QStringLiteral("O campo endereço deve conter mais que três caracteres, diferentes de pontos e "
+                                   "espaços! "),
+                    "dbeEndereco");
+    if (Vazio(campo("NUMERO"))) RecusaCampo(this, QStringLiteral("O Campo Número não pode ser nulo! "), "dbeNumero");
+    if (Vazio(campo("BAIRRO"))) RecusaCampo(this, QStringLiteral("O Campo Bairro não pode ser nulo! "), "dbeBairro");
+    if (Vazio(campo("CIDADE"))) RecusaCampo(this, QStringLiteral("O Campo Cidade não pode ser nulo! "), "dbeCidade");
+    // 8-11: the documents.
+    const db::Field& inscricao = campo("RG_INSCRICAO");
+    if (!inscricao.IsNull() && inscricao.AsString().isEmpty()) {
+        AvisoMensagem(QStringLiteral("O campo \"RG/Inscr. Est.\" não pode ser nulo."));
+        SilentAbort();
+    }
+    const QString tipo = campo("TIPO_ENTIDADE").AsString();
+    if (dbrgFormaJuridica->ItemIndex() == kExterior && campo("CPF_CNPJ").IsNull())
+        campo("CPF_CNPJ").SetAsString(campo("CODIGO_ENTIDADE").AsString());
+    if (!ValidaCPFCNPJ()) SilentAbort();
+    if (dbrgFormaJuridica->ItemIndex() == kJuridica && EmpresaNoBrasil() &&
+        U_TARVO::LeConfiguracao(QStringLiteral("validar_inscricao_estadual")).AsInteger() == 1 &&
+        U_TARVO::ValidaInscricaoEstadual(inscricao.AsString(), campo("UF").AsString()) == 1)
+        RecusaCampo(this, QStringLiteral("A Inscrição Estadual não é válida !"), "dbeInscricaoEstadual");
+    // 12: credit approval needs the city and the state.
+    if (U_TARVO::LeConfiguracao(QStringLiteral("APROVACAO_LIMITE_CREDITO")).AsInteger() == 1 &&
+        (Vazio(campo("CIDADE")) || Vazio(campo("UF"))))
+        RecusaCampo(this, QStringLiteral("É necessário informar a Cidade !"), "dbeCidade");
+    // 13: the country.
+    db::Field& pais = campo("ID_PAIS");
+    if (tipo == QLatin1String("E")) {
+        pais.SetValue(U_TARVO::BuscaCampo(QStringLiteral("tarvo_fis.pais"), QStringLiteral("Id_Pais"),
+                                          QStringLiteral("codigo_pais"), campo("CODIGO_PAIS").Value()));
+    } else {
+        pais.Clear();
+        const int paisEmpresa = U_TARVO::LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).AsInteger();
+        if (paisEmpresa == 55 || paisEmpresa == 5860)
+            pais.SetValue(U_TARVO::BuscaCampo(QStringLiteral("tarvo_fis.pais"), QStringLiteral("Id_Pais"),
+                                              QStringLiteral("codigo_pais"), db::Value(paisEmpresa)));
+    }
+    // 14-15.
+    if (tipo == QLatin1String("F") && campo("NUMERO_RG").AsString().trimmed().isEmpty())
+        RecusaCampo(this, QStringLiteral("Para Pessoa Física, é necessário preencher o campo RG! Por favor, verifique! "),
+                    "dbeNumeroRG");
+    if (!U_TARVO::ValidaEmail(campo("E_MAIL").AsString()))
+        RecusaCampo(this, QStringLiteral("Atenção! Este email é inválido! Por favor verifique!"), "dbeEmail");
+    // 19.
+    VerificaEmailFaturamento();
+}
+
+void TF_Entidade2_Detalhe::ValidaTelefone(int Origem, const QString& Numero, const QString& Campo) {
+    const QString nome = Campo == QLatin1String("C")   ? QStringLiteral("Celular")
+                         : Campo == QLatin1String("F") ? QStringLiteral("FAX")
+                                                       : QStringLiteral("Telefone");
+    const bool telemarketing = U_TARVO::LeConfiguracao(QStringLiteral("utiliza_telemarketing")).AsInteger() == 1;
+    const auto recusa = [&](const QString& mensagem) {
+        ui::MessageDlg(mensagem, ui::MsgDlgType::Warning, ui::mbOK);
+        const char* controle = Campo == QLatin1String("C")   ? "dbeCelular"
+                               : Campo == QLatin1String("F") ? "dbeFax"
+                               : telemarketing               ? nullptr
+                                                             : "dbeFone";
+        if (ui::Control* c = controle ? ControleDe(this, controle) : nullptr) Foca(c);
+        SilentAbort();
+    };
+    if (Numero.size() < 8)
+        recusa(QStringLiteral("Campo %1, obrigatório ter no mínimo 8 dígitos!")
+                   .arg(Origem == 0 ? nome : QStringLiteral("Telefone")));
+    if (Origem == 1 && !telemarketing) return;
+    if (Numero.count(Numero.front()) >= 8) recusa(QStringLiteral("Número de %1 Inválido!").arg(nome));
+}
+
+void TF_Entidade2_Detalhe::VerificaEmailFaturamento() {
+    if (!qryEntidade->Active()) return;
+    const db::Field& inicio = Q_ConfigTarvo->FieldByName(QStringLiteral("ENTIDADE_INICIO_VALIDA_EMAIL"));
+    if (inicio.IsNull()) return;
+    const db::Field& cadastro = qryEntidade->FieldByName(QStringLiteral("DATA_CADASTRO"));
+    if (cadastro.IsNull() || cadastro.AsDateTime() < inicio.AsDateTime()) return;
+    if (!qryCliente->Active() || qryCliente->IsEmpty()) return;
+    db::Query& emails = *qryEmailFaturamento;
+    emails.Close();
+    emails.ParamByName(QStringLiteral("id_entidade"))
+        .SetAsFloat(qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat());
+    emails.Open();
+    const bool tem = !emails.IsEmpty();
+    emails.Close();
+    if (tem) return;
+    ui::MessageDlg(QStringLiteral("É necessário informar ao menos um Email do tipo Faturamento na Aba Email para esta "
+                                  "Entidade!"),
+                   ui::MsgDlgType::Error, ui::mbOK);
+    SilentAbort();
+}
+
+void TF_Entidade2_Detalhe::qryEntidadeUpdateRecord(db::DataSet&, db::UpdateKind kind, db::UpdateAction& action) {
+    usqlEntidade.Apply(kind);
+    PegaDadosEntidade(EntidadeGravada);
+    CopiaParaPapeis(kind);
+    action = db::UpdateAction::Applied;
+}
+
+void TF_Entidade2_Detalhe::CopiaParaPapeis(db::UpdateKind kind) {
+    const TEntidade& e = EntidadeGravada;
+    const auto copia = [&](TPapel papel, db::UpdateSQL& atualiza, const TColunas& colunas,
+                           const std::function<void(db::Query&, db::Params&)>& extra) {
+        if (!CaixasPapel[std::size_t(papel)]->Checked()) return;
+        db::Query& q = ConsultaPapel(papel);
+        try {
+            if (!q.Active() || q.IsEmpty()) return;
+            atualiza.SetParams(kind);
+            db::Params& params = atualiza.Params(kind);
+            q.Edit();
+            for (const auto& [coluna, membro] : colunas) PoeValor(q, params, coluna, db::Value(e.*membro));
+            if (extra) extra(q, params);
+            atualiza.ExecSQL(kind);
+            q.Post();
+            q.CommitUpdates();
+        } catch (const Abort&) {
+            throw;
+        } catch (const std::exception&) {
+            // A role row that cannot take the copy keeps what it had; the entity is written all the same.
+            if (Editando(q)) q.Cancel();
+        }
+    };
+    copia(TPapel::Cliente, usqlCliente, Com(ColunasEnderecoComuns(), {{"NOME_FANTAZIA", &TEntidade::Fantasia}}),
+          [&](db::Query& q, db::Params& params) {
+              db::Query cidade(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+              cidade.SQL().SetText(QString::fromLatin1(SQL_CODIGO_CIDADE));
+              cidade.ParamByName(QStringLiteral("CEP")).SetAsString(e.CEP);
+              cidade.Open();
+              PoeValor(q, params, "CODIGO_CIDADE",
+                       cidade.IsEmpty() ? db::Value() : cidade.FieldByName(QStringLiteral("ID_CIDADE")).Value());
+          });
+    copia(TPapel::Fornecedor, usqlFornecedor, Com(ColunasEnderecoComuns(), {{"NOME_FANTASIA", &TEntidade::Fantasia}}),
+          nullptr);
+    copia(TPapel::Funcionario, usqlFuncionario, {{"NOME", &TEntidade::Nome}}, [&](db::Query& q, db::Params& params) {
+        PoeValor(q, params, "DATA_NASCIMENTO", db::Value(e.DataNascimento));
+    });
+    copia(TPapel::Representante, usqlRepresentante, kColunasRepresentante, nullptr);
+    copia(TPapel::Transportadora, usqlTransportadora, kColunasTransportadora, nullptr);
+}
+
+void TF_Entidade2_Detalhe::qryEntidadeUpdateError(db::DataSet&, const std::exception& e, db::UpdateKind,
+                                                  db::UpdateAction& action) {
+    const QString texto = QString::fromUtf8(e.what());
+    if (texto.contains(QLatin1String("TARVO_VEN.VEN0580_0009"))) {
+        AvisoMensagem(QStringLiteral("O campo CPF/CNPJ não pode ser nulo."));
+        Foca(dbeCPF_CNPJ);
+    } else {
+        ui::MessageDlg(QStringLiteral("Erro durante a gravação dos dados.\r") + texto, ui::MsgDlgType::Error, ui::mbOK);
+    }
+    action = db::UpdateAction::Abort;
+}
+
+void TF_Entidade2_Detalhe::qryEntidadeAfterPost(db::DataSet&) {
+    dbeEntidade->SetEnabled(false);
+    dbeEntidade->SetReadOnly(true);
+    dbrgFormaJuridica->SetEnabled(false);
+}
+
+void TF_Entidade2_Detalhe::ConfirmaTransacao() {
+    db::Database& banco = U_DataModule_Library::DataModule_Library->Database1;
+    if (!banco.InTransaction()) return;
+    try {
+        banco.Commit();
+    } catch (const std::exception&) {
+        banco.Rollback();
+        ui::MessageDlgCaption(QStringLiteral(".:: Advertência ::."),
+                              QStringLiteral("Problemas ao confirmar as alterações no Banco.\rAs alterações foram "
+                                             "descartadas."),
+                              ui::MsgDlgType::Error, ui::mbOK);
+        SilentAbort();
+    }
+}
+
+void TF_Entidade2_Detalhe::B_GravaClick(QObject*) {
+    VerificaCPFCNPJExistente();
+    const bool servico = TextoConfig("UTILIZA_WEBSERVICE_CEP") == QLatin1String("1");
+    const bool grava = !servico || dbrgFormaJuridica->ItemIndex() == kExterior ||
+                       (U_CEP::F_CEP && U_CEP::F_CEP->Consulta(dbeCEP->Text()) == 0);
+    if (grava && GravaEntidade()) SetModalResult(ui::mrOk);
+}
+
+void TF_Entidade2_Detalhe::B_NovoClick(QObject*) {
+    VerificaEmailFaturamento();
+    if (NenhumPapel()) {
+        ui::MessageDlg(QStringLiteral("É necessario relacionar o novo registro a um Tipo de Entidade!"),
+                       ui::MsgDlgType::Information, ui::mbOK);
+        SilentAbort();
+    }
+    const bool gravado = !Editando(*qryEntidade) || GravaEntidade();
+    ConfirmaTransacao();
+    if (gravado) PreparaDetalhe(0, true);
+    situacao = QStringLiteral("N");
+    dbrgFormaJuridica->SetEnabled(true);
+    dbrgFormaJuridicaClick(dbrgFormaJuridica);
+    dbeEntidade->SetEnabled(true);
+    dbeEntidade->SetColor(palette().color(QPalette::Base));
+    dbeEntidade->SetReadOnly(false);
+    PageControl1->SetActivePage(tsDados);
+    dbeCPF_CNPJ->SetEnabled(true);
+    dbeCPF_CNPJ->SetReadOnly(false);
+    dbeCPF_CNPJ->SetColor(Qt::white);
+    Foca(dbeCPF_CNPJ);
+}
+
+void TF_Entidade2_Detalhe::B_SairClick(QObject*) {
+    VerificaEmailFaturamento();
+    SetModalResult(ui::mrCancel);
+}
+
+void TF_Entidade2_Detalhe::FormCloseQuery(QObject*, bool& podeFechar) {
+    VerificaEmailFaturamento();
+    if (!Editando(*qryEntidade)) return;
+    const int resposta =
+        ui::MessageBoxFlags(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"),
+                            ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
+    if (resposta == ui::IDYES) {
+        podeFechar = GravaEntidade();
+    } else if (resposta != ui::IDNO) {
+        podeFechar = false;
+    }
+    // No: the form closes; the row change that was never applied is dropped with it.
+}
+
+void TF_Entidade2_Detalhe::FormClose(QObject*, ui::CloseAction&) {
+    if (situacao == QLatin1String("N") && !Editando(*qryEntidade)) {
+        if (NenhumPapel()) {
+            ui::MessageDlg(QStringLiteral("É necessario relacionar o novo registro a um Tipo de Entidade!"),
+                           ui::MsgDlgType::Information, ui::mbOK);
+            SilentAbort();
+        }
+        if (qryEntidade->Active())
+            codigoFuncionarioVeiculo = qryEntidade->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).AsFloat();
+        AbreConsultasTipos(false);
+        qryEntidade->Close();
+    }
+    ConfirmaTransacao();
 }
 
 }  // namespace U_Entidade2_Detalhe

@@ -199,6 +199,31 @@ public:
     void qryEntidadeNewRecord(db::DataSet& dataSet);
     void qryEntidadeAfterInsert(db::DataSet& dataSet);
 
+    // ---- Saving, closing and the form's transaction ----
+    // The rancher row whose document follows the entity's; the billing e-mails.
+    std::unique_ptr<db::Query> Q_Proprietario;
+    std::unique_ptr<db::Query> qryEmailFaturamento;
+    // The row's document and the edit's text are not empty and no other entity
+    // holds the same text (aborts with the message otherwise).
+    bool VerificaCPFCNPJExistente();
+    // The postal-code check, then the cached row is applied into the open
+    // transaction; false when the postal code was refused.
+    bool GravaEntidade();
+    void qryEntidadeBeforePost(db::DataSet& dataSet);
+    void qryEntidadeUpdateRecord(db::DataSet& dataSet, db::UpdateKind kind, db::UpdateAction& action);
+    void qryEntidadeUpdateError(db::DataSet& dataSet, const std::exception& e, db::UpdateKind kind,
+                                db::UpdateAction& action);
+    void qryEntidadeAfterPost(db::DataSet& dataSet);
+    void FormCloseQuery(QObject* sender, bool& canClose);
+    // A telephone number of the entity's fields (Origem 0) or of the telephone
+    // grid (Origem 1), as "T" (telephone), "F" (fax) or "C" (mobile): at least
+    // eight characters, and not eight or more of them equal to the first one.
+    void ValidaTelefone(int Origem, const QString& Numero, const QString& Campo);
+    // A client registered from the configured date on needs a billing e-mail.
+    void VerificaEmailFaturamento();
+    // Commits the form's transaction; a failed commit is rolled back, told and aborted.
+    void ConfirmaTransacao();
+
     // ---- Document, address and registry checks while the entity is typed ----
     // The CPF check of the data-entry pack.
     ui::TCheckCPF* CheckCPF1;
@@ -296,6 +321,10 @@ private:
 
     void CriaConsultas();
     void ConstroiTela();
+    // Writes the snapshot's common data into the rows of the ticked roles.
+    void CopiaParaPapeis(db::UpdateKind kind);
+    bool NenhumPapel() const;
+    QString TextoConfig(const char* campo) const;
     void AbreParametroSetup();
     void AtualizaBotaoGrava();
     int ouvinteEntidade_ = 0;

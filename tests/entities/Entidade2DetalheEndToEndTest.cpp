@@ -39,6 +39,8 @@ TEST(Entidade2DetalheEndToEnd, AnEditedFieldIsCommittedAndTheOtherColumnsStayAsT
         form->PreparaDetalhe(6701, false);
         EXPECT_TRUE(form->cbCliente->Checked());
         db::Query& q = *form->qryEntidade;
+        // Straight through the update object: the save's field checks are not this test's business.
+        q.BeforePost = nullptr;
         q.Edit();
         q.FieldByName("FANTASIA").SetAsString("PANTANAL ATACADISTA");
         q.Post();

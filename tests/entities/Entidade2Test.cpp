@@ -136,6 +136,8 @@ TEST_F(Entidade2, NewAndChangeGoThroughTheRecordFormWithoutRefreshingTheList) {
         EXPECT_EQ(U_Entidade2_Detalhe::F_Entidade2_Detalhe, &e);
         f.SetModalResult(ui::mrCancel);
     });
+    // The new row was never saved: closing asks, and No drops it.
+    dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::IDNO);
     lista->B_Novo->Click();
     fx.Connection().Rollback();
     ASSERT_TRUE(lista->qryEntidades->Locate("ID_ENTIDADE", 3));

@@ -59,12 +59,13 @@ TEST(EntidadeVerificacoesEndToEnd, ANewPersonWithTheDemoCpfIsRefusedAndThePostal
         EXPECT_EQ(form->qryEntidade->FieldByName("CIDADE").AsString(), "CUIABA");
         EXPECT_EQ(form->qryEntidade->FieldByName("UF").AsString(), "MT");
         EXPECT_EQ(form->qryEntidade->FieldByName("ENDERECO").AsString(), QStringLiteral("RUA CONCEIÇÃO"));
-        form->qryEntidade->Cancel();
+        // Leaving the unsaved new row: No drops it and the form closes.
+        dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::IDNO);
         tela.Click("B_Sair");
     });
     form->ShowModal();
     form->Free();
-    sessao.Dados().Database1.Rollback();
+    if (sessao.Dados().Database1.InTransaction()) sessao.Dados().Database1.Rollback();
 }
 
 TEST(EntidadeVerificacoesEndToEnd, TheConsultationsOccurrenceIsReadBackOnceCommitted) {
