@@ -50,8 +50,8 @@ const ui::FormTable& Componentes() {
                      Coluna("NUMERO_ORDEM", "Documento", 12),
                      {.field = "REDESPACHO", .title = "Redespacho", .width = 6, .editor = ui::ColumnEditor::Check,
                       .readOnly = true},
-                     Coluna("DATA_EMISSAO", "Emissão", 10), Coluna("USUARIO_CRIACAO", "Usuário", 12),
-                     Coluna("SITUACAO_COMPRA", "Situação", 22), Coluna("PREVISAO_ENTREGA", "Previsão Entrega", 10),
+                     Coluna("DATA_EMISSAO", "Emissão", 12), Coluna("USUARIO_CRIACAO", "Usuário", 12),
+                     Coluna("SITUACAO_COMPRA", "Situação", 22), Coluna("PREVISAO_ENTREGA", "Previsão Entrega", 12),
                      Coluna("LOCAL_ENTREGA", "Local Entrega", 25), Coluna("FRETE", "Frete", 12, kValor),
                      Coluna("VALOR_TOTAL", "Valor Total", 14, kValor)},
          .stretch = true, .lines = 8},
@@ -138,7 +138,10 @@ ui::FormTable ComOrdemCompra(const ui::FormTable& tabela) {
     auto aba = std::find_if(t.begin(), t.end(), [](const ui::ComponentDescription& d) {
         return d.name == u"TabOrdemCompra";
     });
-    if (aba != t.end()) t.insert(aba + 1, Componentes().begin(), Componentes().end());
+    if (aba == t.end()) return t;
+    // The tab is a grid above its command row, not a page of fields.
+    aba->arrange = ui::Arrange::Column;
+    t.insert(aba + 1, Componentes().begin(), Componentes().end());
     return t;
 }
 
