@@ -139,21 +139,29 @@ TEST_F(OrdemCompraOrdem, ChangeAndDeleteWithAnEmptyListDoNothing) {
     EXPECT_EQ(Vinculos(), (QMap<int, QString>{{1, ""}}));
 }
 
-// The sales order in edit is written before the purchase orders are looked for,
-// and stays in edit.
-TEST_F(OrdemCompraOrdem, OrderInEditIsSavedBeforeTheSearchOpens) {
+// A new sales order is written before the purchase orders are looked for, so
+// that they can refer to it, and stays in edit.
+TEST_F(OrdemCompraOrdem, NewOrderIsSavedBeforeTheSearchOpens) {
     Parametro("INFORMAR_ORDEM_COMPRA", 1);
-    NoRegistro(100, [&](Detalhe& d, db::DataSet& ordem) {
-        ordem.Edit();
-        ordem.FieldByName("DESCRICAO").SetAsString(QStringLiteral("GRAVADA"));
-        QString gravada;
-        dialogs.ExpectModal(QStringLiteral("F_PesquisaGlobal5"), [&](ui::Form& p) {
-            gravada = Coluna(100, "DESCRICAO").AsString();
-            p.SetModalResult(ui::mrCancel);
+    ComLista([&](TF_OrdemVendaExportacao& lista) {
+        dialogs.ExpectModal("F_OrdemVendaExportacaoDetalhe", [&](ui::Form& f) {
+            auto& d = static_cast<Detalhe&>(f);
+            db::DataSet& o = *lista.MainTable;
+            o.FieldByName("DESCRICAO").SetAsString("NOVA");
+            o.FieldByName("CODIGO_PAIS").SetAsInteger(1600);
+            d.rdgTipo->SetItemIndex(1);
+            d.rdgTipo->Click();
+            int gravadas = 0;
+            dialogs.ExpectModal(QStringLiteral("F_PesquisaGlobal5"), [&](ui::Form& p) {
+                gravadas = fx.Count("TARVO_VEN.ORDEM_VENDA");
+                p.SetModalResult(ui::mrCancel);
+            });
+            Clica(d, "b_IncluirOrdemCompra");
+            EXPECT_EQ(gravadas, 2);
+            EXPECT_EQ(o.State(), db::DataSetState::Edit);
+            f.SetModalResult(ui::mrCancel);
         });
-        Clica(d, "b_IncluirOrdemCompra");
-        EXPECT_EQ(gravada, QStringLiteral("GRAVADA"));
-        EXPECT_EQ(ordem.State(), db::DataSetState::Edit);
+        lista.B_Novo->Click();
     });
 }
 
