@@ -6,6 +6,7 @@
 #include "export_sales/U_IntegracaoOSGT.h"
 #include "export_sales/U_InvoiceOrdem.h"
 #include "export_sales/U_LiberacaoContainer.h"
+#include "export_sales/U_OrdemCompraOrdem.h"
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
 #include "export_sales/U_OrdemVendaProforma.h"
 #include "export_sales/U_OrdemVendaExportacaoProdutos.h"
@@ -458,6 +459,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
       DS_Container(Q_Container.get()),
       DS_ContainerProduto(Q_ContainerProduto.get()),
       DS_Produto(Q_Produto.get()),
+      DS_OrdemCompra(Q_OrdemCompra.get()),
       ordem_(ordem),
       empresas_(empresas) {
     setObjectName(QStringLiteral("F_OrdemVendaExportacaoDetalhe"));
@@ -472,9 +474,10 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
         .Source(QStringLiteral("DS_Invoice"), &DS_Invoice)
         .Source(QStringLiteral("DS_Container"), &DS_Container)
         .Source(QStringLiteral("DS_ContainerProduto"), &DS_ContainerProduto)
-        .Source(QStringLiteral("DS_Produto"), &DS_Produto);
+        .Source(QStringLiteral("DS_Produto"), &DS_Produto)
+        .Source(QStringLiteral("DS_OrdemCompra"), &DS_OrdemCompra);
     Tela.MontaBarra({Telas::Botao("B_Imprimir", "&Imprimir"), Telas::Botao("B_Integrar_OSGT", "Integrar OSGT")}, {});
-    Tela.Monta(U_OrdemVendaConsultas::ComCabecalho(Componentes()));
+    Tela.Monta(U_OrdemCompraOrdem::ComOrdemCompra(U_OrdemVendaConsultas::ComCabecalho(Componentes())));
     const ui::FormBuilder& b = Tela.Construtor();
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     TabDados = b.Get<ui::TabSheet>(QStringLiteral("TabDados"));
@@ -565,6 +568,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     TabProducao->SetTabVisible(false);
     LigaInvoices();
     Produtos = std::make_unique<U_OrdemVendaExportacaoProdutos::TProdutosOrdem>(*this);
+    OrdensCompra = std::make_unique<U_OrdemCompraOrdem::TOrdemCompraOrdem>(*this);
     HabilitaComandos();
     Tela.Conclui();
     Created();
@@ -862,6 +866,8 @@ void TF_OrdemVendaExportacaoDetalhe::AplicaRegraTipo() {
     const QString tipo = rdgTipo->Value();
     TabProducao->SetTabVisible(tipo == u"ED");
     TabOrdemCompra->SetTabVisible(tipo == u"IC" || Parametro(*Q_ParametroExportacao, "INFORMAR_ORDEM_COMPRA") == 1);
+    if (auto* altera = findChild<ui::Button*>(QStringLiteral("b_AlteraOrdemCompra")))
+        altera->SetVisible(Parametro(*Q_ParametroExportacao, "INFORMAR_ORDEM_COMPRA") == 0);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::HabilitaCategoriaTipo() {

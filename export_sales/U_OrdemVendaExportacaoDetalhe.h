@@ -39,6 +39,9 @@ class MenuItem;
 namespace U_OrdemVendaExportacaoProdutos {
 class TProdutosOrdem;
 }
+namespace U_OrdemCompraOrdem {
+class TOrdemCompraOrdem;
+}
 
 namespace U_OrdemVendaExportacaoDetalhe {
 
@@ -138,7 +141,7 @@ public:
         Q_TotalAdiantamento, Q_AtualizaEmpresaProducaoProforma, Q_VerificaOrdemProducao, Q_Integracao_OSGT,
         Q_VerificaIntegracaoFila, Q_TipoExportacao, Q_VerificaPedFaturado, Q_Relatorio;
     db::DataSource DS_TipoExportacao, DS_OrdemLinhaOP, DS_OrdensPagamento, DS_Integracao_OSGT, DS_Invoice,
-        DS_Container, DS_ContainerProduto, DS_Produto;
+        DS_Container, DS_ContainerProduto, DS_Produto, DS_OrdemCompra;
 
     // The sub-forms of the order, each made once with this form and released with
     // it. One the library does not hold yet stays null, and the commands that open
@@ -158,6 +161,8 @@ public:
     std::unique_ptr<U_InvoiceOrdem::TInvoiceOrdem> Invoices;
     std::unique_ptr<U_LiberacaoContainer::TLiberacaoContainer> Liberacao;
     std::unique_ptr<U_IntegracaoOSGT::TIntegracaoOSGT> IntegracaoOSGT;
+    // The purchase orders of the order ("Ordem Compra").
+    std::unique_ptr<U_OrdemCompraOrdem::TOrdemCompraOrdem> OrdensCompra;
 
     // NUMERO_PROFORMA as it was when the form was shown.
     QString numeroProformaOld;

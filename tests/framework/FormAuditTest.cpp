@@ -754,6 +754,40 @@ TEST_F(Auditoria, OrderRecordFormShowsEveryTabWhole) {
     EXPECT_GE(abas, 8);
 }
 
+// The "Ordem Compra" tab of a demo order of indirect export with two purchase
+// orders tied to it: the grid and its commands, keyed and whole.
+TEST_F(Auditoria, OrderPurchaseOrdersTabIsWhole) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    DemoOrdensVenda demo(*this);
+    fx.Exec(QStringLiteral(R"(UPDATE "TARVO_VEN.ORDEM_VENDA" SET TIPO = 'IC' WHERE ID_ORDEM_VENDA = 2701;)"));
+    for (int numero : {10302, 10304})
+        fx.Insert("TARVO_MAT.ORDEM_COMPRA", {{"ANO_ORDEM_COMPRA", 2026}, {"NUMERO_ORDEM_COMPRA", numero},
+                                             {"NUMERO_ORDEM", QStringLiteral("2026/%1").arg(numero)},
+                                             {"CODIGO_EMPRESA", 27}, {"USUARIO_CRIACAO", u"DEMO"},
+                                             {"DATA_EMISSAO", 46366}, {"PREVISAO_ENTREGA", 46402},
+                                             {"FRETE", 0}, {"VALOR_TOTAL", 1000}, {"APROVADO", u"S"},
+                                             {"ORIGEM", u"O"}, {"ID_ORDEM_VENDA", 2701}});
+    auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+    ui::FormDriver(*lista).Show();
+    ASSERT_TRUE(lista->MainTable->Locate("ID_ORDEM_VENDA", 2701));
+    dialogs.ExpectModal(lista->F_OrdemVendaExportacaoDetalhe->Name(), [&](ui::Form& f) {
+        auto& aba = ui::FormDriver(f).Get<ui::TabSheet>("TabOrdemCompra");
+        ASSERT_TRUE(aba.TabVisible());
+        ui::FormDriver(f).Get<ui::PageControl>("PageControl1").SetActivePage(&aba);
+        ui::FormDriver::ProcessEvents();
+        EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-ordemcompra.png")));
+        EXPECT_EQ(ui::FormDriver(f).Get<ui::DBGrid>("grdOrdemCompra").CellValue(0, "NUMERO_ORDEM_COMPRA").AsInteger(), 10304);
+        Nenhuma(Cortados(f), "clipped");
+        Nenhuma(SemChave(f, {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking"}, ui::LangDispatcher::Portuguese),
+                "texts not shown from their key");
+        Nenhuma(CamposAusentes(f), "bound fields missing");
+        f.SetModalResult(ui::mrCancel);
+    });
+    dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+    lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
+    lista->Free();
+}
+
 // The "Venda" tab of a demo order with its proforma linked: the terms the proforma
 // fixes are locked, and the tab is whole.
 TEST_F(Auditoria, OrderWithALinkedProformaShowsItsTermsLocked) {
