@@ -8,6 +8,7 @@
 #include "export_sales/U_LiberacaoContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
 #include "export_sales/U_OrdemVendaProforma.h"
+#include "export_sales/U_OrdemVendaExportacaoDescontos.h"
 #include "export_sales/U_OrdemVendaExportacaoProdutos.h"
 #include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
@@ -293,6 +294,22 @@ const ui::FormTable& Componentes() {
         Comando("btnEncerrarExpedicao", "&Encerrar Expedição", "pnlBotoesInvoice"),
         {.name = "TabFinanceiro", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Financeiro",
          .arrange = ui::Arrange::Row},
+        {.name = "gbDescontos", .kind = ui::Kind::GroupBox, .parent = "TabFinanceiro", .caption = " Descontos ",
+         .arrange = ui::Arrange::Column, .stretch = true},
+        {.name = "DTV_Desconto", .kind = ui::Kind::LevelGrid, .parent = "gbDescontos",
+         .caption = "Clique aqui para incluir um novo registro",
+         .columns = {{.field = "NUMERO_INVOICE", .title = "Invoice", .width = 12, .editor = ui::ColumnEditor::ButtonEdit},
+                     {.field = "NUMERO_TITULO", .title = "Título", .width = 12, .editor = ui::ColumnEditor::ButtonEdit},
+                     {.field = "VALOR", .title = "Valor", .width = 12, .format = ",0.00;(,0.00)",
+                      .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.00"},
+                     {.field = "DATA_TAXA_CAMBIO", .title = "Data Câmbio", .width = 10, .editor = ui::ColumnEditor::Date},
+                     {.field = "VALOR_TAXA_CAMBIO", .title = "Valor Câmbio", .width = 12,
+                      .format = ",0.00000;(,0.00000)"},
+                     {.field = "VALOR_MOEDA_NACIONAL", .title = "Valor Nacional", .width = 14, .readOnly = true,
+                      .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.00", .style = ui::ColumnStyle::ReadOnly},
+                     {.field = "MOTIVO", .title = "Motivo", .width = 30, .editor = ui::ColumnEditor::Memo}},
+         .levels = {{.source = "DS_Desconto"}},
+         .stretch = true, .lines = 6},
         Comando("b_AdicionaDesconto", "Inclui Item", "TabFinanceiro"),
         Comando("b_ModificaDesconto", "Altera Item", "TabFinanceiro"),
         Comando("b_ExcluiDesconto", "Exclui Item", "TabFinanceiro"),
@@ -458,6 +475,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
       DS_Container(Q_Container.get()),
       DS_ContainerProduto(Q_ContainerProduto.get()),
       DS_Produto(Q_Produto.get()),
+      DS_Desconto(Q_Desconto.get()),
       ordem_(ordem),
       empresas_(empresas) {
     setObjectName(QStringLiteral("F_OrdemVendaExportacaoDetalhe"));
@@ -472,7 +490,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
         .Source(QStringLiteral("DS_Invoice"), &DS_Invoice)
         .Source(QStringLiteral("DS_Container"), &DS_Container)
         .Source(QStringLiteral("DS_ContainerProduto"), &DS_ContainerProduto)
-        .Source(QStringLiteral("DS_Produto"), &DS_Produto);
+        .Source(QStringLiteral("DS_Produto"), &DS_Produto)
+        .Source(QStringLiteral("DS_Desconto"), &DS_Desconto);
     Tela.MontaBarra({Telas::Botao("B_Imprimir", "&Imprimir"), Telas::Botao("B_Integrar_OSGT", "Integrar OSGT")}, {});
     Tela.Monta(U_OrdemVendaConsultas::ComCabecalho(Componentes()));
     const ui::FormBuilder& b = Tela.Construtor();
@@ -517,6 +536,10 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     // The texts are free: the lists only suggest.
     for (ui::DBComboBox* c : {cmbValidity, cmbTemperature, cmbPacking}) c->SetStyle(ui::ComboStyle::DropDown);
     DTVProduto = b.Get<ui::LevelGrid>(QStringLiteral("DTVProduto"));
+    DTV_Desconto = b.Get<ui::LevelGrid>(QStringLiteral("DTV_Desconto"));
+    b_AdicionaDesconto = b.Get<ui::Button>(QStringLiteral("b_AdicionaDesconto"));
+    b_ModificaDesconto = b.Get<ui::Button>(QStringLiteral("b_ModificaDesconto"));
+    b_ExcluiDesconto = b.Get<ui::Button>(QStringLiteral("b_ExcluiDesconto"));
     novaLinhaProduto_ = DTVProduto->NewRowCaption();
     b_AdicionaProduto = b.Get<ui::Button>(QStringLiteral("b_AdicionaProduto"));
     SpeedButton8 = b.Get<ui::Button>(QStringLiteral("SpeedButton8"));
@@ -565,6 +588,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     TabProducao->SetTabVisible(false);
     LigaInvoices();
     Produtos = std::make_unique<U_OrdemVendaExportacaoProdutos::TProdutosOrdem>(*this);
+    Descontos = std::make_unique<U_OrdemVendaExportacaoDescontos::TDescontosOrdem>(*this);
     HabilitaComandos();
     Tela.Conclui();
     Created();

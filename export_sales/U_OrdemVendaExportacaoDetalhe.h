@@ -39,6 +39,9 @@ class MenuItem;
 namespace U_OrdemVendaExportacaoProdutos {
 class TProdutosOrdem;
 }
+namespace U_OrdemVendaExportacaoDescontos {
+class TDescontosOrdem;
+}
 
 namespace U_OrdemVendaExportacaoDetalhe {
 
@@ -95,6 +98,8 @@ public:
     ui::DBComboBox* cmbTemperature;
     ui::DBComboBox* cmbPacking;
     ui::LevelGrid* DTVProduto;
+    ui::LevelGrid* DTV_Desconto;
+    ui::Button *b_AdicionaDesconto, *b_ModificaDesconto, *b_ExcluiDesconto;
     ui::Button* b_AdicionaProduto;
     ui::Button* SpeedButton8;
     ui::Button* b_ExcluiProduto;
@@ -138,7 +143,7 @@ public:
         Q_TotalAdiantamento, Q_AtualizaEmpresaProducaoProforma, Q_VerificaOrdemProducao, Q_Integracao_OSGT,
         Q_VerificaIntegracaoFila, Q_TipoExportacao, Q_VerificaPedFaturado, Q_Relatorio;
     db::DataSource DS_TipoExportacao, DS_OrdemLinhaOP, DS_OrdensPagamento, DS_Integracao_OSGT, DS_Invoice,
-        DS_Container, DS_ContainerProduto, DS_Produto;
+        DS_Container, DS_ContainerProduto, DS_Produto, DS_Desconto;
 
     // The sub-forms of the order, each made once with this form and released with
     // it. One the library does not hold yet stays null, and the commands that open
@@ -175,6 +180,8 @@ public:
     U_PastaTrabalhoOrdem::TPastaTrabalho TempTarvo;
     // The tab "Produtos": the items, their item form and the copy from another order.
     std::unique_ptr<U_OrdemVendaExportacaoProdutos::TProdutosOrdem> Produtos;
+    // The discounts of the tab "Financeiro" and their form.
+    std::unique_ptr<U_OrdemVendaExportacaoDescontos::TDescontosOrdem> Descontos;
     void CalculaTotalProdutoOrdem();
     bool ValidaQuantidadeProduzida();
 
