@@ -91,9 +91,12 @@ TF_OrdemVendaExportacaoDetalheDesconto::TF_OrdemVendaExportacaoDetalheDesconto(
 // The symbols of the order's currency and of the national one.
 void TF_OrdemVendaExportacaoDetalheDesconto::FormShow(QObject* sender) {
     TF_DetailGrid5::FormShow(sender);
-    db::DataSet& ordem = *ordem_.MainTable;
-    lbCifraMoeda->SetCaption(ordem.FieldByName(QStringLiteral("CIFRA_MOEDA")).AsString());
-    lbCifraMoedaNacional->SetCaption(ordem.FieldByName(QStringLiteral("CIFRA_MOEDA_NACIONAL")).AsString());
+    auto cifra = [this](const char* campo) {
+        const db::Field* f = ordem_.MainTable ? ordem_.MainTable->FindField(QString::fromLatin1(campo)) : nullptr;
+        return f ? f->AsString() : QString();
+    };
+    lbCifraMoeda->SetCaption(cifra("CIFRA_MOEDA"));
+    lbCifraMoedaNacional->SetCaption(cifra("CIFRA_MOEDA_NACIONAL"));
 }
 
 void TF_OrdemVendaExportacaoDetalheDesconto::EscreveEscolha(const char* campo, const db::Value& valor) {
