@@ -8,6 +8,7 @@
 #include "export_sales/U_LiberacaoContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
 #include "export_sales/U_OrdemVendaProforma.h"
+#include "export_sales/U_OrdemVendaExportacaoContraMarcas.h"
 #include "export_sales/U_OrdemVendaExportacaoDescontos.h"
 #include "export_sales/U_OrdemVendaExportacaoProdutos.h"
 #include "framework/Telas.h"
@@ -262,6 +263,17 @@ const ui::FormTable& Componentes() {
         Comando("btnCopiar", "Copia Itens", "pnlBotoesProduto"),
         {.name = "TabContraMarca", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Contra Marca",
          .arrange = ui::Arrange::Row},
+        {.name = "grdContraMarca", .kind = ui::Kind::LevelGrid, .parent = "TabContraMarca",
+         .columns = {{.field = "DESC_CONTRA_MARCA", .title = "Contra Marca", .visible = false, .group = 0},
+                     {.field = "CODIGO_PRODUTO", .title = "Produto", .width = 8, .band = 0},
+                     {.field = "DESCRICAO_PRODUTO", .title = "Descrição", .width = 30, .band = 0},
+                     {.field = "DESC_TIPO_UNIDADE", .title = "Tipo", .width = 8, .band = 1},
+                     {.field = "VOLUME", .title = "Volume", .width = 10, .band = 1, .summary = ui::SummaryKind::Sum,
+                      .summaryFormat = "#,###,##0"},
+                     {.field = "PESO", .title = "Peso Líquido/Caixas", .width = 14, .band = 1,
+                      .summary = ui::SummaryKind::Sum, .summaryFormat = "#,###,##0.00"}},
+         .levels = {{.source = "DS_ContraMarca", .bands = {"Produto", "Quantidade"}}},
+         .stretch = true, .lines = 8},
         Comando("AddContraMarca", "Adicionar Documento", "TabContraMarca"),
         Comando("ExclContraMarca", "Excluir Documento", "TabContraMarca"),
         Comando("AltContraMarca", "Alterar Documento", "TabContraMarca"),
@@ -476,6 +488,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
       DS_ContainerProduto(Q_ContainerProduto.get()),
       DS_Produto(Q_Produto.get()),
       DS_Desconto(Q_Desconto.get()),
+      DS_ContraMarca(Q_ContraMarca.get()),
       ordem_(ordem),
       empresas_(empresas) {
     setObjectName(QStringLiteral("F_OrdemVendaExportacaoDetalhe"));
@@ -491,7 +504,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
         .Source(QStringLiteral("DS_Container"), &DS_Container)
         .Source(QStringLiteral("DS_ContainerProduto"), &DS_ContainerProduto)
         .Source(QStringLiteral("DS_Produto"), &DS_Produto)
-        .Source(QStringLiteral("DS_Desconto"), &DS_Desconto);
+        .Source(QStringLiteral("DS_Desconto"), &DS_Desconto)
+        .Source(QStringLiteral("DS_ContraMarca"), &DS_ContraMarca);
     Tela.MontaBarra({Telas::Botao("B_Imprimir", "&Imprimir"), Telas::Botao("B_Integrar_OSGT", "Integrar OSGT")}, {});
     Tela.Monta(U_OrdemVendaConsultas::ComCabecalho(Componentes()));
     const ui::FormBuilder& b = Tela.Construtor();
@@ -537,6 +551,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     for (ui::DBComboBox* c : {cmbValidity, cmbTemperature, cmbPacking}) c->SetStyle(ui::ComboStyle::DropDown);
     DTVProduto = b.Get<ui::LevelGrid>(QStringLiteral("DTVProduto"));
     DTV_Desconto = b.Get<ui::LevelGrid>(QStringLiteral("DTV_Desconto"));
+    grdContraMarca = b.Get<ui::LevelGrid>(QStringLiteral("grdContraMarca"));
     b_AdicionaDesconto = b.Get<ui::Button>(QStringLiteral("b_AdicionaDesconto"));
     b_ModificaDesconto = b.Get<ui::Button>(QStringLiteral("b_ModificaDesconto"));
     b_ExcluiDesconto = b.Get<ui::Button>(QStringLiteral("b_ExcluiDesconto"));
@@ -589,6 +604,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     LigaInvoices();
     Produtos = std::make_unique<U_OrdemVendaExportacaoProdutos::TProdutosOrdem>(*this);
     Descontos = std::make_unique<U_OrdemVendaExportacaoDescontos::TDescontosOrdem>(*this);
+    ContraMarcas = std::make_unique<U_OrdemVendaExportacaoContraMarcas::TContraMarcasOrdem>(*this);
     HabilitaComandos();
     Tela.Conclui();
     Created();

@@ -42,6 +42,9 @@ class TProdutosOrdem;
 namespace U_OrdemVendaExportacaoDescontos {
 class TDescontosOrdem;
 }
+namespace U_OrdemVendaExportacaoContraMarcas {
+class TContraMarcasOrdem;
+}
 
 namespace U_OrdemVendaExportacaoDetalhe {
 
@@ -99,6 +102,7 @@ public:
     ui::DBComboBox* cmbPacking;
     ui::LevelGrid* DTVProduto;
     ui::LevelGrid* DTV_Desconto;
+    ui::LevelGrid* grdContraMarca;
     ui::Button *b_AdicionaDesconto, *b_ModificaDesconto, *b_ExcluiDesconto;
     ui::Button* b_AdicionaProduto;
     ui::Button* SpeedButton8;
@@ -143,7 +147,7 @@ public:
         Q_TotalAdiantamento, Q_AtualizaEmpresaProducaoProforma, Q_VerificaOrdemProducao, Q_Integracao_OSGT,
         Q_VerificaIntegracaoFila, Q_TipoExportacao, Q_VerificaPedFaturado, Q_Relatorio;
     db::DataSource DS_TipoExportacao, DS_OrdemLinhaOP, DS_OrdensPagamento, DS_Integracao_OSGT, DS_Invoice,
-        DS_Container, DS_ContainerProduto, DS_Produto, DS_Desconto;
+        DS_Container, DS_ContainerProduto, DS_Produto, DS_Desconto, DS_ContraMarca;
 
     // The sub-forms of the order, each made once with this form and released with
     // it. One the library does not hold yet stays null, and the commands that open
@@ -182,6 +186,8 @@ public:
     std::unique_ptr<U_OrdemVendaExportacaoProdutos::TProdutosOrdem> Produtos;
     // The discounts of the tab "Financeiro" and their form.
     std::unique_ptr<U_OrdemVendaExportacaoDescontos::TDescontosOrdem> Descontos;
+    // The counter-marks of the tab "Contra Marca".
+    std::unique_ptr<U_OrdemVendaExportacaoContraMarcas::TContraMarcasOrdem> ContraMarcas;
     void CalculaTotalProdutoOrdem();
     bool ValidaQuantidadeProduzida();
 
