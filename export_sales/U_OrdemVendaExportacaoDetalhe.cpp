@@ -270,7 +270,7 @@ const ui::FormTable& Componentes() {
                      {.field = "DESC_TIPO_UNIDADE", .title = "Tipo", .width = 8, .band = 1},
                      {.field = "VOLUME", .title = "Volume", .width = 10, .band = 1, .summary = ui::SummaryKind::Sum,
                       .summaryFormat = "#,###,##0"},
-                     {.field = "PESO", .title = "Peso Líquido/Caixas", .width = 14, .band = 1,
+                     {.field = "PESO", .title = "Peso Líquido/Caixas", .width = 20, .band = 1,
                       .summary = ui::SummaryKind::Sum, .summaryFormat = "#,###,##0.00"}},
          .levels = {{.source = "DS_ContraMarca", .bands = {"Produto", "Quantidade"}}},
          .stretch = true, .lines = 8},
