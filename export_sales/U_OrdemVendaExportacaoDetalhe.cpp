@@ -9,6 +9,8 @@
 #include "export_sales/U_OrdemCompraOrdem.h"
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
 #include "export_sales/U_OrdemVendaProforma.h"
+#include "export_sales/U_OrdemVendaExportacaoContraMarcas.h"
+#include "export_sales/U_OrdemVendaExportacaoDescontos.h"
 #include "export_sales/U_OrdemVendaExportacaoProdutos.h"
 #include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
@@ -262,6 +264,17 @@ const ui::FormTable& Componentes() {
         Comando("btnCopiar", "Copia Itens", "pnlBotoesProduto"),
         {.name = "TabContraMarca", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Contra Marca",
          .arrange = ui::Arrange::Row},
+        {.name = "grdContraMarca", .kind = ui::Kind::LevelGrid, .parent = "TabContraMarca",
+         .columns = {{.field = "DESC_CONTRA_MARCA", .title = "Contra Marca", .visible = false, .group = 0},
+                     {.field = "CODIGO_PRODUTO", .title = "Produto", .width = 8, .band = 0},
+                     {.field = "DESCRICAO_PRODUTO", .title = "Descrição", .width = 30, .band = 0},
+                     {.field = "DESC_TIPO_UNIDADE", .title = "Tipo", .width = 8, .band = 1},
+                     {.field = "VOLUME", .title = "Volume", .width = 10, .band = 1, .summary = ui::SummaryKind::Sum,
+                      .summaryFormat = "#,###,##0"},
+                     {.field = "PESO", .title = "Peso Líquido/Caixas", .width = 20, .band = 1,
+                      .summary = ui::SummaryKind::Sum, .summaryFormat = "#,###,##0.00"}},
+         .levels = {{.source = "DS_ContraMarca", .bands = {"Produto", "Quantidade"}}},
+         .stretch = true, .lines = 8},
         Comando("AddContraMarca", "Adicionar Documento", "TabContraMarca"),
         Comando("ExclContraMarca", "Excluir Documento", "TabContraMarca"),
         Comando("AltContraMarca", "Alterar Documento", "TabContraMarca"),
@@ -294,6 +307,22 @@ const ui::FormTable& Componentes() {
         Comando("btnEncerrarExpedicao", "&Encerrar Expedição", "pnlBotoesInvoice"),
         {.name = "TabFinanceiro", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Financeiro",
          .arrange = ui::Arrange::Row},
+        {.name = "gbDescontos", .kind = ui::Kind::GroupBox, .parent = "TabFinanceiro", .caption = " Descontos ",
+         .arrange = ui::Arrange::Column, .stretch = true},
+        {.name = "DTV_Desconto", .kind = ui::Kind::LevelGrid, .parent = "gbDescontos",
+         .caption = "Clique aqui para incluir um novo registro",
+         .columns = {{.field = "NUMERO_INVOICE", .title = "Invoice", .width = 12, .editor = ui::ColumnEditor::ButtonEdit},
+                     {.field = "NUMERO_TITULO", .title = "Título", .width = 12, .editor = ui::ColumnEditor::ButtonEdit},
+                     {.field = "VALOR", .title = "Valor", .width = 12, .format = ",0.00;(,0.00)",
+                      .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.00"},
+                     {.field = "DATA_TAXA_CAMBIO", .title = "Data Câmbio", .width = 10, .editor = ui::ColumnEditor::Date},
+                     {.field = "VALOR_TAXA_CAMBIO", .title = "Valor Câmbio", .width = 12,
+                      .format = ",0.00000;(,0.00000)"},
+                     {.field = "VALOR_MOEDA_NACIONAL", .title = "Valor Nacional", .width = 14, .readOnly = true,
+                      .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.00", .style = ui::ColumnStyle::ReadOnly},
+                     {.field = "MOTIVO", .title = "Motivo", .width = 30, .editor = ui::ColumnEditor::Memo}},
+         .levels = {{.source = "DS_Desconto"}},
+         .stretch = true, .lines = 6},
         Comando("b_AdicionaDesconto", "Inclui Item", "TabFinanceiro"),
         Comando("b_ModificaDesconto", "Altera Item", "TabFinanceiro"),
         Comando("b_ExcluiDesconto", "Exclui Item", "TabFinanceiro"),
@@ -459,6 +488,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
       DS_Container(Q_Container.get()),
       DS_ContainerProduto(Q_ContainerProduto.get()),
       DS_Produto(Q_Produto.get()),
+      DS_Desconto(Q_Desconto.get()),
+      DS_ContraMarca(Q_ContraMarca.get()),
       DS_OrdemCompra(Q_OrdemCompra.get()),
       ordem_(ordem),
       empresas_(empresas) {
@@ -475,6 +506,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
         .Source(QStringLiteral("DS_Container"), &DS_Container)
         .Source(QStringLiteral("DS_ContainerProduto"), &DS_ContainerProduto)
         .Source(QStringLiteral("DS_Produto"), &DS_Produto)
+        .Source(QStringLiteral("DS_Desconto"), &DS_Desconto)
+        .Source(QStringLiteral("DS_ContraMarca"), &DS_ContraMarca)
         .Source(QStringLiteral("DS_OrdemCompra"), &DS_OrdemCompra);
     Tela.MontaBarra({Telas::Botao("B_Imprimir", "&Imprimir"), Telas::Botao("B_Integrar_OSGT", "Integrar OSGT")}, {});
     Tela.Monta(U_OrdemCompraOrdem::ComOrdemCompra(U_OrdemVendaConsultas::ComCabecalho(Componentes())));
@@ -520,6 +553,11 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     // The texts are free: the lists only suggest.
     for (ui::DBComboBox* c : {cmbValidity, cmbTemperature, cmbPacking}) c->SetStyle(ui::ComboStyle::DropDown);
     DTVProduto = b.Get<ui::LevelGrid>(QStringLiteral("DTVProduto"));
+    DTV_Desconto = b.Get<ui::LevelGrid>(QStringLiteral("DTV_Desconto"));
+    grdContraMarca = b.Get<ui::LevelGrid>(QStringLiteral("grdContraMarca"));
+    b_AdicionaDesconto = b.Get<ui::Button>(QStringLiteral("b_AdicionaDesconto"));
+    b_ModificaDesconto = b.Get<ui::Button>(QStringLiteral("b_ModificaDesconto"));
+    b_ExcluiDesconto = b.Get<ui::Button>(QStringLiteral("b_ExcluiDesconto"));
     novaLinhaProduto_ = DTVProduto->NewRowCaption();
     b_AdicionaProduto = b.Get<ui::Button>(QStringLiteral("b_AdicionaProduto"));
     SpeedButton8 = b.Get<ui::Button>(QStringLiteral("SpeedButton8"));
@@ -569,6 +607,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     LigaInvoices();
     Produtos = std::make_unique<U_OrdemVendaExportacaoProdutos::TProdutosOrdem>(*this);
     OrdensCompra = std::make_unique<U_OrdemCompraOrdem::TOrdemCompraOrdem>(*this);
+    Descontos = std::make_unique<U_OrdemVendaExportacaoDescontos::TDescontosOrdem>(*this);
+    ContraMarcas = std::make_unique<U_OrdemVendaExportacaoContraMarcas::TContraMarcasOrdem>(*this);
     HabilitaComandos();
     Tela.Conclui();
     Created();

@@ -42,6 +42,12 @@ class TProdutosOrdem;
 namespace U_OrdemCompraOrdem {
 class TOrdemCompraOrdem;
 }
+namespace U_OrdemVendaExportacaoDescontos {
+class TDescontosOrdem;
+}
+namespace U_OrdemVendaExportacaoContraMarcas {
+class TContraMarcasOrdem;
+}
 
 namespace U_OrdemVendaExportacaoDetalhe {
 
@@ -98,6 +104,9 @@ public:
     ui::DBComboBox* cmbTemperature;
     ui::DBComboBox* cmbPacking;
     ui::LevelGrid* DTVProduto;
+    ui::LevelGrid* DTV_Desconto;
+    ui::LevelGrid* grdContraMarca;
+    ui::Button *b_AdicionaDesconto, *b_ModificaDesconto, *b_ExcluiDesconto;
     ui::Button* b_AdicionaProduto;
     ui::Button* SpeedButton8;
     ui::Button* b_ExcluiProduto;
@@ -141,7 +150,7 @@ public:
         Q_TotalAdiantamento, Q_AtualizaEmpresaProducaoProforma, Q_VerificaOrdemProducao, Q_Integracao_OSGT,
         Q_VerificaIntegracaoFila, Q_TipoExportacao, Q_VerificaPedFaturado, Q_Relatorio;
     db::DataSource DS_TipoExportacao, DS_OrdemLinhaOP, DS_OrdensPagamento, DS_Integracao_OSGT, DS_Invoice,
-        DS_Container, DS_ContainerProduto, DS_Produto, DS_OrdemCompra;
+        DS_Container, DS_ContainerProduto, DS_Produto, DS_Desconto, DS_ContraMarca, DS_OrdemCompra;
 
     // The sub-forms of the order, each made once with this form and released with
     // it. One the library does not hold yet stays null, and the commands that open
@@ -180,6 +189,10 @@ public:
     U_PastaTrabalhoOrdem::TPastaTrabalho TempTarvo;
     // The tab "Produtos": the items, their item form and the copy from another order.
     std::unique_ptr<U_OrdemVendaExportacaoProdutos::TProdutosOrdem> Produtos;
+    // The discounts of the tab "Financeiro" and their form.
+    std::unique_ptr<U_OrdemVendaExportacaoDescontos::TDescontosOrdem> Descontos;
+    // The counter-marks of the tab "Contra Marca".
+    std::unique_ptr<U_OrdemVendaExportacaoContraMarcas::TContraMarcasOrdem> ContraMarcas;
     void CalculaTotalProdutoOrdem();
     bool ValidaQuantidadeProduzida();
 

@@ -223,8 +223,9 @@ TEST_F(OrdemVendaDetalhe, UnbilledContainerLeavesTheCurrencyFree) {
 TEST_F(OrdemVendaDetalhe, SavePostsThePendingListRowFirst) {
     Container(100, false);
     using Lista = std::unique_ptr<db::Query> Detalhe::*;
+    // (The discount list has a statement and checks of its own: its tests stand apart.)
     for (Lista lista : {&Detalhe::Q_Invoice, &Detalhe::Q_Container, &Detalhe::Q_ContainerProduto,
-                        &Detalhe::Q_Desconto, &Detalhe::Q_OrdemLinhaOP}) {
+                        &Detalhe::Q_OrdemLinhaOP}) {
         for (bool valida : {true, false}) {
             ComLista([&](TF_OrdemVendaExportacao& l) {
                 db::Query& q = *(l.F_OrdemVendaExportacaoDetalhe->*lista);

@@ -363,6 +363,27 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"DBText1", "DBText2", "DBText3", "DBText4", "DBText5", "DBText6", "cmbNome"}, false},
+        {"ordemvenda-desconto",
+         [](Auditoria& a, const Roteiro& r) {
+             // The discount form on a new discount of the demo order, as "Inclui Item" opens it.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
+             auto* d = lista->F_OrdemVendaExportacaoDetalhe;
+             d->MainTable = lista->MainTable.get();
+             d->Q_Desconto->ParamByName("id_ordem_venda").SetValue(2701);
+             d->Q_Desconto->Open();
+             auto* f = static_cast<C_DetailGrid5::TF_DetailGrid5*>(d->F_OrdemVendaExportacaoDetalheDesconto);
+             a.dialogs.ExpectModal(f->Name(), r);
+             // Closed unsaved, the new discount is given up.
+             a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+             f->NovoRegistro(*d->Q_Desconto);
+             if (d->Q_Desconto->State() == db::DataSetState::Insert) d->Q_Desconto->Cancel();
+             d->MainTable = nullptr;
+             lista->Free();
+         },
+         {"lbCifraMoeda", "lbCifraMoedaNacional"}, false},
         {"ordemvenda-copia",
          [](Auditoria& a, const Roteiro& r) {
              // The copy dialog listing the items of the other demo order.
