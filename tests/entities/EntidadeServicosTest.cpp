@@ -160,9 +160,11 @@ TEST_F(Servicos, ThePartialUpdateWithAStateAndNoPostalCodeKeepsTheCode) {
     EXPECT_EQ(detalhe->qryEntidade->State(), db::DataSetState::Edit);
     EXPECT_FALSE(detalhe->pnlConsultaSefaz->isVisibleTo(detalhe));
 
-    // No answer: nothing changes and the clerk is told to type the data.
+    // No answer: nothing changes and the clerk is told to type the data. (The row
+    // is saved first, so the clerk has typed the city the registry left empty.)
     fx.Exec(QStringLiteral(R"(DELETE FROM "TARVO.CACHE_CADASTRO")"));
     Campo("CODIGO_CNAE").Clear();
+    Campo("CIDADE").SetAsString(QStringLiteral("CUIABA"));
     Manager(Resposta("259", "Rejeição: CNPJ da consulta não cadastrado como contribuinte na UF", {}));
     dialogs.ExpectMessage("A consulta não retonou os dados, favor inserir manualmente!");
     detalhe->SpeedButton1->Click();
@@ -201,6 +203,7 @@ TEST_F(Servicos, ANewLegalEntityIsFilledFromTheRegistryOnce) {
         Campo("FANTASIA").SetAsString("OUTRA");
         detalhe->dbeCPF_CNPJExit(detalhe->dbeCPF_CNPJ);
         EXPECT_EQ(Pedidos(), pedidos) << "consulted already";
+        dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::IDNO);
         tela.GetForm().Close();
     });
     detalhe->ShowModal();
