@@ -717,6 +717,8 @@ TEST_F(Auditoria, EntityRecordFormWholeForEachLegalForm) {
             EXPECT_TRUE(ui::SaveFormPng(tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-detalhe-%1.png")
                                                   .arg(QLatin1String(nome))));
             Nenhuma(Cortados(tela), "clipped");
+            // A new entity left unsaved: the form asks before it closes.
+            dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::IDNO);
             tela.SetModalResult(ui::mrCancel);
         });
         fx.Connection().Rollback();

@@ -309,9 +309,14 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
     }
 }
 
-db::Translation OracleDialect::Translate(const QString& sql) {
-    const auto hit = cache_.constFind(sql);
+db::Translation OracleDialect::Translate(const QString& texto) {
+    const auto hit = cache_.constFind(texto);
     if (hit != cache_.constEnd()) return hit.value();
+    // What is kept holds its own copy of the text: a statement written as a
+    // literal in a library points into that library, which may be unloaded while
+    // the connection lives on.
+    QString sql = texto;
+    sql.detach();
     const std::shared_ptr<const Catalogue> catalogue = Current();
     RegisterNewRoutines();
     const StatementPtr statement = Parser(sql).ParseStatement();
