@@ -121,7 +121,7 @@ const ui::FormTable& Componentes() {
     return t;
 }
 
-// The specification's texts are typed in capitals.
+// The packing texts are typed in capitals.
 const char* const kMaiusculas[] = {"dbeEtiquetaInterna", "dbeEtiquetaExterna", "dbeTesteira",
                                    "dbePadraoLimpeza",   "dbeDescricaoProduto", "dbeSifDipoa"};
 
@@ -283,7 +283,7 @@ TF_OrdemVendaExportacaoDetalheProduto::TF_OrdemVendaExportacaoDetalheProduto(TF_
     }
     FirstTabField = DBEdit1;
     // The form is built at the height of the prices; the show steps open the
-    // specification panel the company uses.
+    // packing panel the company uses.
     grbDadosProdutos->SetVisible(false);
     pnlDadosAddProduto->SetVisible(false);
     SetCaption(QStringLiteral("Detalhes do Produto"));

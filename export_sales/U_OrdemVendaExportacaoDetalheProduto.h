@@ -2,7 +2,7 @@
 // The record form of one item of an export order. It has no item query of its
 // own: every control is bound to the order form's item list, so the item's
 // defaults, checks and price arithmetic are the order form's. Besides the prices it
-// holds the item's packing and labelling specification, which a new item takes
+// holds the item's packing and labelling instructions, which a new item takes
 // from the product's export template, and a label picture kept in the item row
 // itself (written at once when loaded, whatever becomes of the rest of the row).
 #include <memory>
@@ -93,7 +93,7 @@ public:
     QString AbreArquivoGuardado(const QString& nomeGuardado, const QByteArray& conteudo);
 
 private:
-    // A look-up of the specification: its edit, search button, search, the
+    // A look-up of the packing data: its edit, search button, search, the
     // description field it fills and how that is read.
     struct Pesquisa;
     void Pesquisar(const Pesquisa& p);

@@ -223,7 +223,7 @@ TEST_F(OrdemVendaProdutos, ProductSearchDoesNothingOnAProformaOrderButATypedCode
 }
 
 // A new item takes the product's template once per code; another code takes its
-// own, a code without template clears the specification; ids 0 clear their parts.
+// own, a code without template clears the packing data; ids 0 clear their parts.
 TEST_F(OrdemVendaProdutos, TemplateFillsTheSpecificationOfANewItem) {
     NaAba([&](Detalhe& d, db::Query& itens) {
         FormProduto& f = Produto(d);
@@ -342,7 +342,7 @@ TEST_F(OrdemVendaProdutos, LabelPictureOfARefusedExtensionStoresNothing) {
 }
 
 // The short form shows only the dates and the sheet's link; the parameter alone
-// shows the whole specification.
+// shows all the packing data.
 TEST_F(OrdemVendaProdutos, SpecificationPanelsFollowTheParameterAndTheSupplySetting) {
     fx.Insert("TARVO.CONFIG_TARVO", {{"ATIVA_CAD_PRODUTO_SUPRIMENTO", 1}});
     Item(1, 501, "P", 10);
