@@ -467,7 +467,9 @@ void TContainerOrdem::ValidaCelula(const ui::LevelColumn& coluna, int nivel, db:
     const QString campo = coluna.field.toUpper();
     if (nivel == kContainer) {
         db::Query& c = *f_.Q_Container;
-        if (campo == u"ID_ARMAZEM_EXPORTACAO" && !valor.IsNull()) {
+        if (campo == u"PLACA_VEICULO" && !valor.IsNull()) {
+            valor = valor.AsString().toUpper();
+        } else if (campo == u"ID_ARMAZEM_EXPORTACAO" && !valor.IsNull()) {
             Atribui(c, "DESCRICAO_ARMAZEM", Busca("TARVO_VEN.ARMAZEM_EXPORTACAO", "NOME", "ID_ARMAZEM_EXPORTACAO", valor));
         } else if (campo == u"NOTA_SAIDA") {
             // Only the search links a remittance invoice: a typed number shows the

@@ -12,7 +12,9 @@ namespace {
 
 const ui::FormTable& Componentes() {
     static const ui::FormTable t = {
-        {.name = "edQuantidade", .kind = ui::Kind::SpinEdit, .caption = "Quantidade Ocorrências", .width = 6},
+        {.name = "pnlQuantidade", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
+        {.name = "edQuantidade", .kind = ui::Kind::SpinEdit, .parent = "pnlQuantidade",
+         .caption = "Quantidade Ocorrências", .width = 6},
     };
     return t;
 }

@@ -367,6 +367,43 @@ TEST_F(ContainerOrdem, CellsFollowStuffingProductsAndInvoicing) {
     }, 0);
 }
 
+// What a typed cell settles: the plate in capitals, a remittance number shows the
+// linked invoice's (only the search links one), an empty one drops the link, an
+// inactive carrier and a company that does not exist are refused.
+TEST_F(ContainerOrdem, TypedCellsSettleTheirValues) {
+    fx.Insert("TARVO_MAT.NOTA_SAIDA", {{"SEQUENCIAL_NOTA_SAIDA", 60}, {"NOTA_SAIDA", 6001}});
+    Run("UPDATE TARVO_VEN.CONTAINER SET SEQUENCIAL_NOTA_REMESSA = 60 WHERE ID_CONTAINER = 1");
+    NasInvoices([&](Detalhe& d) {
+        auto digita = [&](int nivel, const char* campo, const QVariant& texto, QString* erro = nullptr) {
+            QVariant valor = texto;
+            QString recusa;
+            d.grdInvoice->OnValidate(d.grdInvoice, Celula(d, nivel, campo), nivel, valor, recusa);
+            if (erro) *erro = recusa;
+            return valor;
+        };
+        d.Q_Container->Edit();
+        EXPECT_EQ(digita(1, "PLACA_VEICULO", "abc1d23").toString(), "ABC1D23");
+        EXPECT_EQ(digita(1, "NOTA_SAIDA", "999").toString(), "6001");
+        EXPECT_FALSE(digita(1, "NOTA_SAIDA", "").isValid());
+        EXPECT_TRUE(d.Q_Container->FieldByName("SEQUENCIAL_NOTA_REMESSA").IsNull());
+        QString erro;
+        dialogs.ExpectMessage("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ");
+        digita(1, "SEQUENCIAL_TRANSPORTADORA", 2, &erro);
+        EXPECT_FALSE(erro.isEmpty());
+        digita(1, "SEQUENCIAL_TRANSPORTADORA", 1, &erro);
+        EXPECT_TRUE(erro.isEmpty());
+        EXPECT_EQ(d.Q_Container->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA").AsString(), "TRANSP 1");
+        d.Q_Container->Cancel();
+        d.Q_ContainerProduto->Edit();
+        dialogs.ExpectMessage("Empresa informada não foi localizada!\nInforme uma empresa válida.");
+        digita(2, "CODIGO_EMPRESA", 99, &erro);
+        EXPECT_FALSE(erro.isEmpty());
+        digita(2, "CODIGO_EMPRESA", 28, &erro);
+        EXPECT_TRUE(erro.isEmpty());
+        d.Q_ContainerProduto->Cancel();
+    });
+}
+
 // Moving and copying: a typed number of any invoice is taken, the first of
 // repeated ones; a number no invoice has, or a move into its own invoice, is
 // refused with the dialog open; a copy into its own invoice is allowed.
