@@ -3,8 +3,6 @@
 #include <string_view>
 
 #include "export_sales/U_ContainerOrdemBanco.h"
-#include "export_sales/U_InvoiceOrdem.h"
-#include "export_sales/U_LiberacaoContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheCopiarContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheMoverContainer.h"
