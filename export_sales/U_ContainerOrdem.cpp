@@ -394,60 +394,68 @@ void TContainerOrdem::DTVContainerProdutoVALOR_UNITARIO_FOBPropertiesInitPopup(u
     coluna.editor.items = itens;
 }
 
-// The cells' searches: container cells only while their button is on.
-void TContainerOrdem::BotaoCelula(const ui::LevelColumn& coluna, int nivel) {
-    const QByteArray campo = coluna.field.toUpper().toLatin1();
-    if (nivel == kContainer && botoesAtivos_.contains(coluna.field.toUpper())) PesquisaContainer(campo.constData());
-    if (nivel == kProduto) PesquisaProduto(campo.constData());
-}
-
 namespace {
-db::Value Pesquisa(const Banco::Pesquisa& p, int resultado) {
-    return C_PesquisaGlobal5::F_PesquisaGlobal5->Open(p.sql, p.parametros, resultado, 2, 3, C_PesquisaGlobal5::pgWordSearch,
-                                                      QString());
-}
+
+// The name a picked key stands for, read by that key.
+struct Nome {
+    const char* tabela = nullptr;
+    const char* coluna = nullptr;
+    const char* chave = nullptr;
+    const char* campo = nullptr;  // where it is shown
+};
+
+// A cell's search: its statement (the row's and the order's values bound), the
+// result column, the field the pick is written to and the name shown beside it.
+struct ConsultaCelula {
+    int nivel;
+    const char* celula;
+    Banco::Pesquisa (*pesquisa)(db::DataSet& linha, const db::Value& ordem);
+    int resultado;
+    const char* destino;
+    Nome nome;
+    // Searched only while the cell's button is on.
+    bool pedeBotao;
+};
+
+const ConsultaCelula kConsultas[] = {
+    {kContainer, "ID_ARMAZEM_EXPORTACAO", [](db::DataSet&, const db::Value&) { return Banco::PesquisaArmazem(); }, 1,
+     "ID_ARMAZEM_EXPORTACAO", {"TARVO_VEN.ARMAZEM_EXPORTACAO", "NOME", "ID_ARMAZEM_EXPORTACAO", "DESCRICAO_ARMAZEM"}, true},
+    {kContainer, "NOTA_SAIDA",
+     [](db::DataSet& c, const db::Value& ordem) {
+         return Banco::PesquisaNotaRemessa(ordem, Valor(c, "ID_ARMAZEM_EXPORTACAO"));
+     },
+     6, "SEQUENCIAL_NOTA_REMESSA", {"TARVO_MAT.NOTA_SAIDA", "NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA"}, true},
+    {kContainer, "SEQUENCIAL_TRANSPORTADORA", [](db::DataSet&, const db::Value&) { return Banco::PesquisaTransportadora(); },
+     1, "SEQUENCIAL_TRANSPORTADORA",
+     {"TARVO_VEN.TRANSPORTADORA", "RAZAO_SOCIAL", "SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL_TRANSPORTADORA"}, true},
+    {kProduto, "CODIGO_EMPRESA", [](db::DataSet&, const db::Value&) { return Banco::PesquisaEmpresa(); }, 1,
+     "CODIGO_EMPRESA", {}, false},
+    {kProduto, "CODIGO_PRODUTO",
+     [](db::DataSet&, const db::Value& ordem) { return Banco::PesquisaProdutoOrdem(ordem); }, 1, "CODIGO_PRODUTO", {},
+     true},
+};
+
 }  // namespace
 
-void TContainerOrdem::PesquisaContainer(const char* campo) {
-    db::Query& c = *f_.Q_Container;
-    const std::string_view nome(campo);
-    db::Value escolha;
-    if (nome == "ID_ARMAZEM_EXPORTACAO")
-        escolha = Pesquisa(Banco::PesquisaArmazem(), 1);
-    else if (nome == "NOTA_SAIDA")
-        escolha = Pesquisa(Banco::PesquisaNotaRemessa(Valor(*f_.MainTable, "ID_ORDEM_VENDA"), Valor(c, "ID_ARMAZEM_EXPORTACAO")), 6);
-    else if (nome == "SEQUENCIAL_TRANSPORTADORA")
-        escolha = Pesquisa(Banco::PesquisaTransportadora(), 1);
-    else
+// The cells' searches, as their table gives them.
+void TContainerOrdem::BotaoCelula(const ui::LevelColumn& coluna, int nivel) {
+    const QString campo = coluna.field.toUpper();
+    for (const ConsultaCelula& c : kConsultas) {
+        if (c.nivel != nivel || campo != QLatin1String(c.celula)) continue;
+        if (c.pedeBotao && !botoesAtivos_.contains(campo)) return;
+        db::Query& linha = nivel == kContainer ? *f_.Q_Container : *f_.Q_ContainerProduto;
+        const Banco::Pesquisa p = c.pesquisa(linha, Valor(*f_.MainTable, "ID_ORDEM_VENDA"));
+        const db::Value escolha = C_PesquisaGlobal5::F_PesquisaGlobal5->Open(p.sql, p.parametros, c.resultado, 2, 3,
+                                                                             C_PesquisaGlobal5::pgWordSearch, QString());
+        if (escolha.IsNull()) return;
+        if (!Editando(linha)) linha.Edit();
+        if (nivel == kProduto && campo == u"CODIGO_PRODUTO") {
+            ProdutoEscolhido(escolha);
+            return;
+        }
+        Atribui(linha, c.destino, escolha);
+        if (c.nome.tabela) Atribui(linha, c.nome.campo, Busca(c.nome.tabela, c.nome.coluna, c.nome.chave, escolha));
         return;
-    if (escolha.IsNull()) return;
-    if (!Editando(c)) c.Edit();
-    if (nome == "ID_ARMAZEM_EXPORTACAO") {
-        Atribui(c, "ID_ARMAZEM_EXPORTACAO", escolha);
-        Atribui(c, "DESCRICAO_ARMAZEM", Busca("TARVO_VEN.ARMAZEM_EXPORTACAO", "NOME", "ID_ARMAZEM_EXPORTACAO", escolha));
-    } else if (nome == "NOTA_SAIDA") {
-        Atribui(c, "SEQUENCIAL_NOTA_REMESSA", escolha);
-        Atribui(c, "NOTA_SAIDA", Busca("TARVO_MAT.NOTA_SAIDA", "NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", escolha));
-    } else {
-        Atribui(c, "SEQUENCIAL_TRANSPORTADORA", escolha);
-        Atribui(c, "RAZAO_SOCIAL_TRANSPORTADORA",
-                Busca("TARVO_VEN.TRANSPORTADORA", "RAZAO_SOCIAL", "SEQUENCIAL_TRANSPORTADORA", escolha));
-    }
-}
-
-void TContainerOrdem::PesquisaProduto(const char* campo) {
-    db::Query& p = *f_.Q_ContainerProduto;
-    const std::string_view nome(campo);
-    if (nome == "CODIGO_EMPRESA") {
-        const db::Value empresa = Pesquisa(Banco::PesquisaEmpresa(), 1);
-        if (empresa.IsNull()) return;
-        if (!Editando(p)) p.Edit();
-        Atribui(p, "CODIGO_EMPRESA", empresa);
-    } else if (nome == "CODIGO_PRODUTO" && botoesAtivos_.contains(QStringLiteral("CODIGO_PRODUTO"))) {
-        const db::Value codigo = Pesquisa(Banco::PesquisaProdutoOrdem(Valor(*f_.MainTable, "ID_ORDEM_VENDA")), 1);
-        if (codigo.IsNull()) return;
-        if (!Editando(p)) p.Edit();
-        ProdutoEscolhido(codigo);
     }
 }
 

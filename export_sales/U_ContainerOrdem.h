@@ -106,8 +106,6 @@ private:
     // The warehouse cells by the stuffing type.
     void CelulasEstufagem(const QString& tipo, double produtos);
     void AplicaCelulas();
-    void PesquisaContainer(const char* campo);
-    void PesquisaProduto(const char* campo);
     void ProdutoEscolhido(const db::Value& codigo);
     TF_OrdemVendaExportacaoDetalhe& f_;
     QSet<QString> botoesAtivos_;

@@ -400,6 +400,14 @@ TEST_F(ContainerOrdem, TypedCellsSettleTheirValues) {
         EXPECT_FALSE(erro.isEmpty());
         digita(2, "CODIGO_EMPRESA", 28, &erro);
         EXPECT_TRUE(erro.isEmpty());
+        // The product search lists the order's products only; a pick takes its item's values.
+        int listadas = -1;
+        Escolhe("Código", 12, &listadas);
+        d.grdInvoice->OnButtonClick(d.grdInvoice, Celula(d, 2, "CODIGO_PRODUTO"), 2);
+        EXPECT_EQ(listadas, 2);
+        EXPECT_EQ(d.Q_ContainerProduto->FieldByName("SEQUENCIAL_PRODUTO").AsInteger(), 2);
+        EXPECT_EQ(d.Q_ContainerProduto->FieldByName("DESCRICAO_PRODUTO").AsString(), "CORTE 2");
+        EXPECT_DOUBLE_EQ(d.Q_ContainerProduto->FieldByName("VALOR").AsFloat(), 4.95);
         d.Q_ContainerProduto->Cancel();
     });
 }
