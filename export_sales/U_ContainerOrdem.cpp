@@ -4,6 +4,7 @@
 
 #include "export_sales/U_ContainerOrdemBanco.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheCopiarContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheMoverContainer.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -170,6 +171,8 @@ TContainerOrdem::TContainerOrdem(TF_OrdemVendaExportacaoDetalhe& form)
         new U_OrdemVendaExportacaoDetalheMoverContainer::TF_OrdemVendaExportacaoDetalheMoverContainer(f_);
     f_.F_OrdemVendaExportacaoDetalheCopiarContainer =
         new U_OrdemVendaExportacaoDetalheCopiarContainer::TF_OrdemVendaExportacaoDetalheCopiarContainer(f_);
+    f_.F_OrdemVendaExportacaoDetalheContainer =
+        new U_OrdemVendaExportacaoDetalheContainer::TF_OrdemVendaExportacaoDetalheContainer(f_);
 }
 
 // The lists outlive this object: they let go of the handlers and update objects

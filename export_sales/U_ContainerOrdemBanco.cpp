@@ -289,7 +289,10 @@ QStringList SQL_ItensContainer() {
         QStringLiteral("       ROUND(") + base +
             QStringLiteral(" * (T.VALOR_UNITARIO_FOB - NVL(T.VALOR_DESCONTO_TRANSFERENCIA, 0)), 2) VALOR_TOTAL_FOB_TRANSFERENCIA,"),
         QStringLiteral("       DECODE(T.TIPO_UNIDADE, 'P', 'Peso', 'Unidade') DESCRICAO_TIPO_UNIDADE,"),
-        QStringLiteral("       DECODE(T.LOCAL_EXPEDICAO, 'L', 'Local', 'Terceiro') DESCRICAO_LOCAL_EXPEDICAO"),
+        QStringLiteral("       DECODE(T.LOCAL_EXPEDICAO, 'L', 'Local', 'Terceiro') DESCRICAO_LOCAL_EXPEDICAO,"),
+        QStringLiteral("       DECODE((SELECT COUNT(*) FROM TARVO_VEN.CRITERIO_EXPEDICAO_CONTAINER X"),
+        QStringLiteral("                WHERE X.ID_CONTAINER_PRODUTO = T.ID_CONTAINER_PRODUTO), 0, 'Não', 'Sim') CRITERIOS,"),
+        QStringLiteral("       SUM(DECODE(T.ID_CONTAINER_PRODUTO, NULL, 1, 0)) OVER () TOTAL_SEM_ID"),
         QStringLiteral("  FROM (SELECT ") + colunas,
         de + QStringLiteral(" AND C.USUARIO_LIBERACAO_EXPEDICAO IS NULL"),
         QStringLiteral("        UNION ALL"),
@@ -309,6 +312,12 @@ void ConfiguraAtualizacaoItens(db::UpdateSQL& upd) {
         "LOCAL_EXPEDICAO"};
     U_OrdemVendaExportacaoBanco::MontaAtualizacao(upd, kTag, QStringLiteral("TARVO_VEN.CONTAINER_PRODUTO"), colunas,
                                                   QStringLiteral("ID_CONTAINER_PRODUTO"));
+    // The update keeps the key and writes sequence 1 for an empty one.
+    QStringList atribuicoes;
+    for (const QString& c : colunas.mid(1))
+        atribuicoes << c + (c == u"SEQUENCIA_EMBARQUE" ? QStringLiteral(" = NVL(:SEQUENCIA_EMBARQUE, 1)") : QStringLiteral(" = :") + c);
+    upd.ModifySQL().Assign({kTag, QStringLiteral("UPDATE TARVO_VEN.CONTAINER_PRODUTO SET ") + atribuicoes.join(QStringLiteral(", ")),
+                            QStringLiteral(" WHERE ID_CONTAINER_PRODUTO = :OLD_ID_CONTAINER_PRODUTO")});
 }
 
 double TotalProduto(const db::Value& tipoUnidade, const db::Value& quantidadeExpedido, const db::Value& pesoExpedido,

@@ -71,7 +71,10 @@ struct ItemRemessa {
 std::vector<ItemRemessa> ItensNotaRemessa(const db::Value& idOrdem, const db::Value& notaRemessa);
 
 // The container items as the container record form reads them (:id_container),
-// through which the remittance products are created, and its update statements.
+// through which the remittance products are created, with whether each has
+// shipping criteria (CRITERIOS "Sim"/"Não") and the count of rows stored without an
+// id (TOTAL_SEM_ID), and its update statements (the update by the key as read,
+// sequence 1 for an empty one).
 QStringList SQL_ItensContainer();
 void ConfiguraAtualizacaoItens(db::UpdateSQL& upd);
 // The total of a product row: the shipped amount of its unit (the ordered

@@ -1,0 +1,324 @@
+// The container record form opened from the containers level of an export
+// order's invoices: the shipment sequence per company, the checks of an item post,
+// the totals without the FOB base, items with criteria kept, the repair of items
+// stored without an id, the indirect export's entry invoices and the ways out.
+#include "OrdemVendaFixture.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheContainer.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/ComCtrls.h"
+
+namespace {
+
+using Detalhe = U_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe;
+using Container = U_OrdemVendaExportacaoDetalheContainer::TF_OrdemVendaExportacaoDetalheContainer;
+
+const QString kSalva = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+
+class DetalheContainer : public OrdemVendaFixture {
+protected:
+    void SetUp() override {
+        OrdemVendaFixture::SetUp();
+        Run("UPDATE TARVO_VEN.ORDEM_VENDA SET CODIGO_AGENTE = 1");
+        fx.Insert("TARVO_VEN.INVOICE", {{"ID_INVOICE", 1}, {"ID_ORDEM_VENDA", 100}, {"NUMERO_INVOICE", u"INV-1"},
+                                        {"MODO_TRANSPORTE", u"M"}, {"CODIGO_EMPRESA_FATURAMENTO", 27}});
+        for (int p : {1, 2, 3})
+            fx.Insert("TARVO_VEN.PRODUTO", {{"SEQUENCIAL_PRODUTO", p}, {"CODIGO_PRODUTO", 10 + p}, {"DESCRICAO", QStringLiteral("CORTE %1").arg(p)}});
+        for (auto [id, produto, valor] : {std::tuple{1, 1, 5.3}, {2, 2, 4.95}})
+            fx.Insert("TARVO_VEN.ORDEM_VENDA_ITEM", {{"ID_ORDEM_VENDA_ITEM", id}, {"ID_ORDEM_VENDA", 100}, {"SEQUENCIAL_PRODUTO", produto},
+                                                     {"TIPO_UNIDADE", u"U"}, {"QUANTIDADE", 100}, {"VALOR_UNITARIO", valor},
+                                                     {"VALOR_UNITARIO_FOB", valor - 0.15}, {"VALOR_FRETE", 0.15}});
+        // Container 1 (local) holds product 1 of company 27 in sequence 1; container 2 is empty.
+        for (auto [id, numero] : {std::pair{1, "MSCU1"}, {2, "MSCU2"}})
+            fx.Insert("TARVO_VEN.CONTAINER", {{"ID_CONTAINER", id}, {"ID_INVOICE", 1}, {"NUMERO_CONTAINER", QString::fromLatin1(numero)},
+                                              {"TIPO_ESTUFAGEM", u"L"}, {"CAMBIO", u"M"}, {"FRETE_COMPANHIA", 0},
+                                              {"EXPORTACAO_INDIRETA", 0}});
+        Item(1, 1, 1, 27, 1);
+        Run("UPDATE \"SYS.ORA_SEQUENCES\" SET LAST_NUMBER = 100 WHERE SEQUENCE_NAME LIKE 'TARVO_VEN.SQ_CONTAINER%'");
+        C_PesquisaGlobal5::F_PesquisaGlobal5 = pesquisa = new C_PesquisaGlobal5::TF_PesquisaGlobal5;
+    }
+    void TearDown() override {
+        C_PesquisaGlobal5::F_PesquisaGlobal5 = nullptr;
+        pesquisa->Free();
+        OrdemVendaFixture::TearDown();
+    }
+    void Item(const db::Value& id, int container, int produto, int empresa, int sequencia) {
+        fx.Insert("TARVO_VEN.CONTAINER_PRODUTO", {{"ID_CONTAINER_PRODUTO", id}, {"ID_CONTAINER", container}, {"CODIGO_EMPRESA", empresa},
+                                                  {"SEQUENCIA_EMBARQUE", sequencia}, {"SEQUENCIAL_PRODUTO", produto},
+                                                  {"TIPO_UNIDADE", u"U"}, {"QUANTIDADE", 10}, {"VALOR", 5.3},
+                                                  {"VALOR_UNITARIO_FOB", 5.15}, {"LOCAL_EXPEDICAO", u"L"}});
+    }
+    // Opens order 100 on its invoices and the container record form on container
+    // `id` through "Altera Item"; the script runs in the container form, which is
+    // left without saving when still open.
+    void NoContainer(int id, const std::function<void(Container&, Detalhe&)>& script) {
+        ComLista([&](TF_OrdemVendaExportacao& lista) {
+            Altera(lista, 100, [&](ui::Form& f) {
+                auto& d = static_cast<Detalhe&>(f);
+                d.PageControl1->SetActivePage(d.TabInvoices);
+                d.grdInvoice->FullExpand();
+                ASSERT_TRUE(d.Q_Container->Locate(QStringLiteral("ID_CONTAINER"), id));
+                ASSERT_TRUE(d.grdInvoice->FocusRecord(1, d.Q_Container->RecNo() - 1));
+                dialogs.ExpectModal(QStringLiteral("F_OrdemVendaExportacaoDetalheContainer"), [&](ui::Form& c) {
+                    script(static_cast<Container&>(c), d);
+                    if (c.isVisible()) {
+                        static_cast<Container&>(c).Cancela();
+                        c.SetModalResult(ui::mrCancel);
+                    }
+                });
+                ui::FormDriver(f).Click(QStringLiteral("b_modifica"));
+                if (f.isVisible()) f.SetModalResult(ui::mrCancel);
+            });
+        });
+    }
+    db::Value Escalar(const QString& sql, int id) {
+        db::Params p;
+        p.Add("ID", id);
+        return fx.Scalar(sql, p);
+    }
+    static db::Field& Campo(db::DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)); }
+    C_PesquisaGlobal5::TF_PesquisaGlobal5* pesquisa = nullptr;
+};
+
+// A company keeps its sequence in the container; another takes the container's
+// highest + 1; the first item of an empty container takes 1. A new item takes the
+// invoice's billing company and its sequence.
+TEST_F(DetalheContainer, ShipmentSequencePerCompany) {
+    Item(2, 1, 2, 28, 3);
+    const struct {
+        int container, empresa, esperada;
+    } casos[] = {{1, 27, 1}, {1, 28, 3}, {1, 20, 4}, {2, 27, 1}, {2, 28, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "container " << c.container << " company " << c.empresa);
+        NoContainer(c.container, [&](Container& f, Detalhe&) {
+            EXPECT_EQ(f.SugereSequenciaEmpresa(c.container, c.empresa), c.esperada);
+            if (c.empresa != 27) return;
+            f.Q_ContainerProduto->Append();
+            EXPECT_EQ(Campo(*f.Q_ContainerProduto, "CODIGO_EMPRESA").AsInteger(), 27);
+            EXPECT_EQ(Campo(*f.Q_ContainerProduto, "SEQUENCIA_EMBARQUE").AsInteger(), c.esperada);
+            EXPECT_EQ(Campo(*f.Q_ContainerProduto, "LOCAL_EXPEDICAO").AsString(), u"L");
+            f.Q_ContainerProduto->Cancel();
+        });
+    }
+}
+
+// The checks of an item post in their order; a refusal keeps the row in insert and
+// writes nothing; an accepted item is written with its own id.
+TEST_F(DetalheContainer, ChecksBeforeAnItemPost) {
+    Item(2, 1, 2, 28, 2);
+    const db::Value nulo;
+    const struct {
+        const char* caso;
+        std::vector<std::pair<const char*, db::Value>> valores;
+        int permiteAlterar;
+        QString mensagem;  // "" : posted
+    } casos[] = {
+        {"unknown company", {{"CODIGO_EMPRESA", 99}}, 1, QStringLiteral("Informe uma empresa válida !")},
+        {"no sequence", {{"SEQUENCIA_EMBARQUE", nulo}}, 1, QStringLiteral("Informe uma sequência de produção válida !")},
+        {"product not in the order", {{"CODIGO_PRODUTO", 13}}, 1, QStringLiteral("Produto inexistente nesta ordem de venda !")},
+        {"sale value not the order's", {{"VALOR", 5.31}}, 0,
+         QStringLiteral("Valor Unitário de Venda digitado não pertence ao produto desta Ordem de Venda.")},
+        {"FOB value not the order's", {{"VALOR_UNITARIO_FOB", 5.0}}, 0,
+         QStringLiteral("Valor FOB Unitário de Venda digitado não pertence ao produto desta Ordem de Venda.")},
+        {"any values when changing them is permitted", {{"VALOR", 5.31}, {"VALOR_UNITARIO_FOB", 5.0}}, 1, ""},
+        {"the order's values", {}, 0, ""},
+        {"sequence of the other company", {{"SEQUENCIA_EMBARQUE", 2}}, 1,
+         QStringLiteral("A sequência 2 já foi informada para a empresa 28 - Ventana 28\rInforme uma seqência posterior ainda "
+                        "não usada!")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Parametro("PERMITE_ALTERAR_VLR_CONTAINER", c.permiteAlterar);
+        NoContainer(1, [&](Container& f, Detalhe&) {
+            db::Query& q = *f.Q_ContainerProduto;
+            q.Append();
+            Campo(q, "CODIGO_PRODUTO").SetValue(11);
+            Campo(q, "DESCRICAO_TIPO_UNIDADE").SetValue(u"Unidade");
+            Campo(q, "QUANTIDADE").SetValue(4);
+            Campo(q, "VALOR").SetValue(5.3);
+            Campo(q, "VALOR_UNITARIO_FOB").SetValue(5.3 - 0.15);
+            for (const auto& [campo, valor] : c.valores) Campo(q, campo).SetValue(valor);
+            const db::Value id = Campo(q, "ID_CONTAINER_PRODUTO").Value();
+            if (!c.mensagem.isEmpty()) {
+                dialogs.ExpectMessage(c.mensagem);
+                EXPECT_THROW(q.Post(), Abort);
+                EXPECT_EQ(q.State(), db::DataSetState::Insert);
+                q.Cancel();
+                EXPECT_EQ(Escalar(R"(SELECT COUNT(*) FROM "TARVO_VEN.CONTAINER_PRODUTO" WHERE ID_CONTAINER = :ID)", 1).AsInteger(), 2);
+            } else {
+                q.Post();
+                EXPECT_EQ(Escalar(R"(SELECT QUANTIDADE FROM "TARVO_VEN.CONTAINER_PRODUTO" WHERE ID_CONTAINER_PRODUTO = :ID)",
+                                  id.AsInteger())
+                              .AsFloat(),
+                          4);
+                EXPECT_EQ(Escalar(R"(SELECT TIPO_UNIDADE FROM "TARVO_VEN.CONTAINER_PRODUTO" WHERE ID_CONTAINER_PRODUTO = :ID)",
+                                  id.AsInteger())
+                              .AsString(),
+                          u"U");
+                Run(QStringLiteral("DELETE FROM TARVO_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER_PRODUTO = %1").arg(id.AsInteger()));
+            }
+        });
+    }
+}
+
+// Without the FOB base the two FOB totals become 0 whenever the totals are
+// recomputed; with it they follow the stuffed amount (the quantity before any).
+TEST_F(DetalheContainer, ItemTotalsWithAndWithoutTheFobBase) {
+    const db::Value nulo;
+    const struct {
+        int fob;
+        db::Value expedido;
+        double total, totalFob, totalTransferencia, totalFobTransferencia;
+    } casos[] = {{0, nulo, 53, 0, 52, 0}, {1, nulo, 53, 51.5, 52, 50.5}, {1, 2, 10.6, 10.3, 10.4, 10.1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "fob " << c.fob << " stuffed " << c.expedido.AsString().toStdString());
+        Parametro("UTILIZA_VALOR_BASE_FOB", c.fob);
+        NoContainer(1, [&](Container& f, Detalhe&) {
+            db::Query& q = *f.Q_ContainerProduto;
+            q.Edit();
+            Campo(q, "VALOR_DESCONTO_TRANSFERENCIA").SetValue(0.1);
+            Campo(q, "QUANTIDADE_EXPEDIDO").SetValue(c.expedido);
+            Campo(q, "VALOR_TOTAL_FOB").SetValue(99);
+            f.CalculaTotalProduto();
+            EXPECT_NEAR(Campo(q, "VALOR_TOTAL").AsFloat(), c.total, 1e-9);
+            EXPECT_NEAR(Campo(q, "VALOR_TOTAL_FOB").AsFloat(), c.totalFob, 1e-9);
+            EXPECT_NEAR(Campo(q, "VALOR_TOTAL_TRANSFERENCIA").AsFloat(), c.totalTransferencia, 1e-9);
+            EXPECT_NEAR(Campo(q, "VALOR_TOTAL_FOB_TRANSFERENCIA").AsFloat(), c.totalFobTransferencia, 1e-9);
+            q.Cancel();
+        });
+    }
+}
+
+// An item with shipping criteria is kept with the warning; one without is deleted
+// after the question.
+TEST_F(DetalheContainer, AnItemWithCriteriaIsNotDeleted) {
+    Item(2, 1, 2, 27, 1);
+    fx.Insert("TARVO_VEN.CRITERIO_EXPEDICAO_CONTAINER", {{"ID_CRITERIO_EXP_CONTAINER", 1}, {"ID_CONTAINER_PRODUTO", 1},
+                                                         {"ID_CONTAINER", 1}, {"CODIGO_EMPRESA", 27}, {"SEQUENCIAL_PRODUTO", 1}});
+    NoContainer(1, [&](Container& f, Detalhe&) {
+        db::Query& q = *f.Q_ContainerProduto;
+        ASSERT_TRUE(q.Locate(QStringLiteral("ID_CONTAINER_PRODUTO"), 1));
+        EXPECT_EQ(Campo(q, "CRITERIOS").AsString(), u"Sim");
+        dialogs.ExpectMessage(QStringLiteral("Deseja excluir registro?")).Answer(ui::mrYes);
+        dialogs.ExpectMessage(QStringLiteral("Existe \"critério de expedição\" lançado para esse Item!\rRemova os critérios "
+                                             "para poder excluir o Item."));
+        EXPECT_THROW(f.b_exclui->Click(), Abort);
+        ASSERT_TRUE(q.Locate(QStringLiteral("ID_CONTAINER_PRODUTO"), 2));
+        EXPECT_EQ(Campo(q, "CRITERIOS").AsString(), u"Não");
+        dialogs.ExpectMessage(QStringLiteral("Deseja excluir registro?")).Answer(ui::mrYes);
+        f.b_exclui->Click();
+    });
+    EXPECT_EQ(Escalar(R"(SELECT COUNT(*) FROM "TARVO_VEN.CONTAINER_PRODUTO" WHERE ID_CONTAINER = :ID)", 1).AsInteger(), 1);
+}
+
+// Items stored without an id get one as the form shows, and the criteria of their
+// product and company follow it; an item with an id keeps it.
+TEST_F(DetalheContainer, ItemsWithoutIdAreRepairedAndTheirCriteriaFollow) {
+    Item(db::Value(), 1, 2, 27, 1);
+    Item(db::Value(), 1, 1, 28, 2);
+    Item(db::Value(), 1, 3, 28, 2);
+    fx.Insert("TARVO_VEN.CRITERIO_EXPEDICAO_CONTAINER", {{"ID_CRITERIO_EXP_CONTAINER", 1}, {"ID_CONTAINER", 1},
+                                                         {"CODIGO_EMPRESA", 27}, {"SEQUENCIAL_PRODUTO", 2}});
+    NoContainer(1, [&](Container& f, Detalhe&) {
+        EXPECT_EQ(f.Q_ContainerProduto->RecordCount(), 4);
+        EXPECT_EQ(Campo(*f.Q_ContainerProduto, "TOTAL_SEM_ID").AsInteger(), 0);
+    });
+    EXPECT_EQ(Escalar(R"(SELECT COUNT(*) FROM "TARVO_VEN.CONTAINER_PRODUTO" WHERE ID_CONTAINER = :ID AND ID_CONTAINER_PRODUTO IS NULL)", 1)
+                  .AsInteger(),
+              0);
+    EXPECT_EQ(Escalar(R"(SELECT COUNT(DISTINCT ID_CONTAINER_PRODUTO) FROM "TARVO_VEN.CONTAINER_PRODUTO" WHERE ID_CONTAINER = :ID)", 1)
+                  .AsInteger(),
+              4);
+    const db::Value produto2 =
+        Escalar(R"(SELECT MIN(ID_CONTAINER_PRODUTO) FROM "TARVO_VEN.CONTAINER_PRODUTO" WHERE SEQUENCIAL_PRODUTO = 2 AND ID_CONTAINER = :ID)", 1);
+    EXPECT_GT(produto2.AsInteger(), 100);
+    EXPECT_EQ(Escalar(R"(SELECT ID_CONTAINER_PRODUTO FROM "TARVO_VEN.CRITERIO_EXPEDICAO_CONTAINER" WHERE ID_CRITERIO_EXP_CONTAINER = :ID)", 1)
+                  .AsInteger(),
+              produto2.AsInteger());
+    EXPECT_EQ(Escalar(R"(SELECT SEQUENCIAL_PRODUTO FROM "TARVO_VEN.CONTAINER_PRODUTO" WHERE ID_CONTAINER_PRODUTO = :ID)", 1).AsInteger(), 1);
+}
+
+// The indirect export: an invoice needs the supplier; one chosen is written at
+// once; unticking saves the container and deletes them all; closing with the box
+// ticked and no invoice keeps the form open.
+TEST_F(DetalheContainer, IndirectExportInvoices) {
+    Run("UPDATE TARVO_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'FORNECEDOR ' || CODIGO_FORNECEDOR");
+    fx.Insert("TARVO_FIS.MODELO_DOCUMENTO_EFD", {{"ID_MODELO_DOCUMENTO_EFD", 1}, {"CODIGO", u"55"}});
+    for (auto [seq, fornecedor, modelo] : {std::tuple{50, 1, 1}, {51, 1, 2}, {52, 2, 1}})
+        fx.Insert("TARVO_MAT.NOTA_ENTRADA", {{"SEQUENCIAL_NOTA_ENTRADA", seq}, {"NOTA_ENTRADA", 900 + seq}, {"CODIGO_EMPRESA", 27},
+                                             {"CODIGO_FORNECEDOR", fornecedor}, {"CODIGO_CLIENTE", 1}, {"SITUACAO", u"F"}, {"ESPECIE", u"NFE"},
+                                             {"ID_MODELO_DOCUMENTO_EFD", modelo}, {"DATA_ENTRADA", Dia(2024, 3, 1)}});
+    Run("UPDATE TARVO_VEN.CONTAINER SET EXPORTACAO_INDIRETA = 1 WHERE ID_CONTAINER = 1");
+    const QString semNota = QStringLiteral(
+        "Este Container está marcado como Exportação Indireta e não foi informado nenhuma Nota de Entrada! Por favor, verifique!");
+    auto notas = [&] {
+        return Escalar(R"(SELECT COUNT(*) FROM "TARVO_VEN.CONTAINER_EXPORT_INDIRETA" WHERE ID_CONTAINER = :ID)", 1).AsInteger();
+    };
+    NoContainer(1, [&](Container& f, Detalhe& d) {
+        EXPECT_TRUE(f.B_IncluiNota->Enabled());
+        // The container is saved first, and its own check wants the supplier.
+        dialogs.ExpectMessage(QStringLiteral(
+            "Este Container está marcado como Exportação Indireta e não foi informado o Fornecedor! Por favor, verifique! "));
+        EXPECT_THROW(f.B_IncluiNota->Click(), Abort);
+        EXPECT_TRUE(f.Q_ExportIndireta->IsEmpty());
+        // Closing now keeps the form open.
+        dialogs.ExpectMessage(semNota);
+        ui::FormDriver(f).Click(QStringLiteral("B_Sair"));
+        EXPECT_TRUE(f.isVisible());
+        d.Q_Container->Edit();
+        Campo(*d.Q_Container, "CODIGO_FORNECEDOR_IND").SetValue(1);
+        int listadas = 0;
+        dialogs.ExpectModal(QStringLiteral("F_PesquisaGlobal5"), [&](ui::Form& p) {
+            auto& pg = static_cast<C_PesquisaGlobal5::TF_PesquisaGlobal5&>(p);
+            listadas = pg.Query.RecordCount();
+            ui::FormDriver(p).Click("B_OK");
+        });
+        f.B_IncluiNota->Click();
+        EXPECT_EQ(listadas, 1);  // the supplier's electronic invoice only
+        EXPECT_EQ(notas(), 1);
+        EXPECT_EQ(Campo(*f.Q_ExportIndireta, "NOTA_ENTRADA").AsInteger(), 950);
+        // A supplier without CGC: the invoice's client is shown.
+        EXPECT_EQ(Campo(*f.Q_ExportIndireta, "NOME_CLIENTE_FORNECEDOR").AsString(), u"CLIENTE 1");
+        f.chkExportacaoIndireta->Click();
+        EXPECT_EQ(notas(), 0);
+        EXPECT_TRUE(f.Q_ExportIndireta->IsEmpty());
+        EXPECT_FALSE(f.B_IncluiNota->Enabled());
+    });
+    EXPECT_EQ(Escalar(R"(SELECT EXPORTACAO_INDIRETA FROM "TARVO_VEN.CONTAINER" WHERE ID_CONTAINER = :ID)", 1).AsInteger(), 0);
+    EXPECT_TRUE(Escalar(R"(SELECT CODIGO_FORNECEDOR_IND FROM "TARVO_VEN.CONTAINER" WHERE ID_CONTAINER = :ID)", 1).IsNull());
+}
+
+// "Sair" with a negotiated exchange and no rate keeps the form open with the warning.
+TEST_F(DetalheContainer, LeavingWithANegotiatedExchangeNeedsTheRate) {
+    NoContainer(1, [&](Container& f, Detalhe& d) {
+        d.Q_Container->Edit();
+        Campo(*d.Q_Container, "CAMBIO").SetValue(u"N");
+        dialogs.ExpectMessage(QStringLiteral(
+            "Atenção!  Para câmbio negociado é obrigatório informar a data e o valor do câmbio! Por favor, verifique!"));
+        EXPECT_THROW(ui::FormDriver(f).Click(QStringLiteral("B_Sair")), Abort);
+        EXPECT_TRUE(f.isVisible());
+    });
+}
+
+// Certificates and shipping marks are written as they are posted, whatever becomes
+// of the container; an empty mark is refused.
+TEST_F(DetalheContainer, CertificatesAndShippingMarksAreWrittenAtOnce) {
+    NoContainer(1, [&](Container& f, Detalhe&) {
+        f.btnAddContainerCertificado->Click();
+        EXPECT_EQ(Campo(*f.Q_ContainerCertificado, "DESCRICAO_TIPO").AsString(), u"Sanitário");
+        Campo(*f.Q_ContainerCertificado, "NUMERO").SetValue(u"SIF-123");
+        f.Q_ContainerCertificado->Post();
+        f.btnAddShiping->Click();
+        dialogs.ExpectMessage(QStringLiteral("Informe o Shiping! "));
+        EXPECT_THROW(f.Q_ShipingMarks->Post(), Abort);
+        Campo(*f.Q_ShipingMarks, "SHIPING_MARK").SetValue(u"VENTREL / SHANGHAI");
+        f.Q_ShipingMarks->Post();
+    });
+    EXPECT_EQ(Escalar(R"(SELECT NUMERO || TIPO FROM "TARVO_VEN.CONTAINER_CERTIFICADO" WHERE ID_CONTAINER = :ID)", 1).AsString(), u"SIF-123SA");
+    EXPECT_EQ(Escalar(R"(SELECT SHIPING_MARK FROM "TARVO_VEN.CONTAINER_SHIPING" WHERE ID_CONTAINER = :ID)", 1).AsString(),
+              u"VENTREL / SHANGHAI");
+}
+
+}  // namespace
