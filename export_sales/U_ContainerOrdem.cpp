@@ -8,7 +8,6 @@
 #include "export_sales/U_OrdemVendaExportacaoDetalheCopiarContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheMoverContainer.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -93,9 +92,7 @@ QString TipoEstufagem(const QString& descricao) {
 }
 
 TContainerOrdem::TContainerOrdem(TF_OrdemVendaExportacaoDetalhe& form)
-    : Q_ItensContainer(std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"),
-                                                   QStringLiteral("Q_ItensContainer"))),
-      f_(form) {
+    : f_(form) {
     db::Query& c = *f_.Q_Container;
     c.SQL().Assign(Banco::SQL_Container());
     c.SetCachedUpdates(true);
@@ -120,10 +117,6 @@ TContainerOrdem::TContainerOrdem(TF_OrdemVendaExportacaoDetalhe& form)
     f_.Q_VerificaProduto->SQL().Assign(Banco::SQL_VerificaProduto());
     f_.Q_LocalizaProduto->SQL().Assign(Banco::SQL_LocalizaProduto());
     f_.Q_LocalizaItem->SQL().Assign(Banco::SQL_LocalizaItem());
-    Q_ItensContainer->SQL().Assign(Banco::SQL_ItensContainer());
-    Q_ItensContainer->SetCachedUpdates(true);
-    Banco::ConfiguraAtualizacaoItens(Upd_ItensContainer);
-    Q_ItensContainer->SetUpdateObject(&Upd_ItensContainer);
 
     ui::LevelGrid& g = *f_.grdInvoice;
     if (ui::LevelColumn* tipo = g.ColumnByField(kContainer, QStringLiteral("DESC_TIPO_ESTUFAGEM")))
@@ -183,7 +176,6 @@ TContainerOrdem::~TContainerOrdem() {
         q->AfterOpen = q->BeforeInsert = q->AfterInsert = q->BeforePost = nullptr;
         q->AfterPost = q->AfterDelete = q->AfterScroll = nullptr;
     }
-    Q_ItensContainer->SetUpdateObject(nullptr);
     ui::LevelGrid& g = *f_.grdInvoice;
     g.OnButtonClick = g.OnChange = g.OnInitPopup = nullptr;
     g.OnValidate = nullptr;
@@ -530,17 +522,13 @@ void TContainerOrdem::BuscaDadosProdutoNFRemessa() {
     db::Query& c = *f_.Q_Container;
     const db::Value container = Valor(c, "ID_CONTAINER");
     const auto itens = Banco::ItensNotaRemessa(Valor(*f_.MainTable, "ID_ORDEM_VENDA"), Valor(c, "SEQUENCIAL_NOTA_REMESSA"));
-    db::Query& q = *Q_ItensContainer;
+    db::Query& q = *static_cast<U_OrdemVendaExportacaoDetalheContainer::TF_OrdemVendaExportacaoDetalheContainer*>(
+                        f_.F_OrdemVendaExportacaoDetalheContainer)
+                        ->Q_ContainerProduto;
     Reabre(q, {{"id_container", container}});
-    const bool metodoJ = U_TARVO::LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).AsString() == u"METODO_J";
+    // The item list's defaults give the id, the container, the zeros and the place.
     for (const Banco::ItemRemessa& i : itens) {
         q.Append();
-        Atribui(q, "ID_CONTAINER_PRODUTO", U_TARVO::ProximoSequencial(QStringLiteral("TARVO_VEN.SQ_CONTAINER_PRODUTO")));
-        Atribui(q, "ID_CONTAINER", container);
-        for (const char* zero : {"DESATIVAR_CONTRATO", "DESATIVAR_TOLERANCIA_EXPEDICAO", "VALOR_DESCONTO_TRANSFERENCIA"})
-            Atribui(q, zero, 0);
-        Atribui(q, "PERMITE_CARREGAR_PRODUCAO_DIA", metodoJ ? 1 : 0);
-        Atribui(q, "LOCAL_EXPEDICAO", QStringLiteral("L"));
         Atribui(q, "CODIGO_EMPRESA", i.empresaArmazenagem);
         Atribui(q, "SEQUENCIA_EMBARQUE", 1);
         Atribui(q, "SEQUENCIAL_PRODUTO", i.sequencialProduto);
@@ -563,7 +551,6 @@ void TContainerOrdem::BuscaDadosProdutoNFRemessa() {
         Atribui(q, "VALOR_TOTAL_TRANSFERENCIA", total(i.valorUnitario.AsFloat() - desconto));
         Atribui(q, "VALOR_TOTAL_FOB_TRANSFERENCIA", total(i.valorUnitarioFob.AsFloat() - desconto));
         q.Post();
-        GravaCache(q);
     }
 }
 

@@ -13,7 +13,6 @@
 // container record form and the move dialog post through it too.
 #include <QSet>
 #include <QString>
-#include <memory>
 
 #include "platform/db/UpdateSQL.h"
 #include "platform/db/Value.h"
@@ -54,10 +53,6 @@ public:
 
     db::UpdateSQL Upd_Container{QStringLiteral("Upd_Container")};
     db::UpdateSQL Upd_ContainerProduto{QStringLiteral("Upd_ContainerProduto")};
-    // The container items as the container record form lists them: the remittance
-    // products are created through it.
-    std::unique_ptr<db::Query> Q_ItensContainer;
-    db::UpdateSQL Upd_ItensContainer{QStringLiteral("Upd_ItensContainer")};
     ui::MenuItem *MoverContainer1, *CopiarContainer1;
 
     void Q_ContainerAfterOpen(db::DataSet& d);
@@ -81,7 +76,8 @@ public:
     // without such an item leaves the row as it is.
     void BuscaDadosProduto();
     // Creates the product rows of the current container from its remittance
-    // invoice, each written at once.
+    // invoice through the container record form's item list, each with the
+    // defaults, checks and write of an item posted there.
     void BuscaDadosProdutoNFRemessa();
 
     void b_MoverContainerClick();
