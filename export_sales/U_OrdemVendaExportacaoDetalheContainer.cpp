@@ -40,7 +40,7 @@ ui::ComponentDescription Data(const char* nome, const char* legenda, const char*
 
 ui::ComponentDescription Texto(const char* nome, const char* campo, const char* pai) {
     return {.name = L(nome), .kind = ui::Kind::DBText, .parent = L(pai), .source = "DS_Container", .field = L(campo),
-            .width = 30};
+            .width = 40};
 }
 
 ui::ComponentDescription Marca(const char* nome, const char* legenda, const char* campo, const char* pai) {
@@ -86,19 +86,19 @@ std::vector<ui::ColumnDescription> ColunasItens() {
         Coluna("CODIGO_PRODUTO", "Produto", kItem, "", "", 8),
         Coluna("DESCRICAO_PRODUTO", "Descrição", kItem, "", "", 30),
         Coluna("DESCRICAO_TIPO_UNIDADE", "Und", kItem, "", "", 8),
-        Coluna("QUANTIDADE", "Quantidade", kItem, ",0.000;(,0.000)", ",0.000"),
+        Coluna("QUANTIDADE", "Quantidade", kItem, ",0.000;(,0.000)", ",0.000", 12),
         Coluna("LOCAL_EXPEDICAO", "Expedir", kItem, "", "", 9),
-        Coluna("QUANTIDADE_EXPEDIDO", "Und", kEstufado, "0", ",0.000"),
-        Coluna("PESO_EXPEDIDO", "Peso Liq.", kEstufado, ",0.000;(,0.000)", ",0.000"),
-        Coluna("PESO_BRUTO_EXPEDIDO", "Peso Bruto", kEstufado, "", ",0.000"),
-        Coluna("VALOR_UNITARIO_FOB", "Vlr Unitário FOB", kVenda, ",0.00000;(,0.00000)", "", 12),
-        Coluna("VALOR", "Vlr Unitário", kVenda, ",0.00000;(,0.00000)", "", 12),
-        Coluna("VALOR_TOTAL_FOB", "Vlr Total FOB", kVenda, ",0.00;(,0.00)", ",0.00", 12),
-        Coluna("VALOR_FRETE", "Vlr Frete", kVenda, ",0.000;(,0.000)"),
-        Coluna("VALOR_TOTAL", "Vlr Total Venda", kVenda, ",0.00;(,0.00)", ",0.00", 12),
-        Coluna("VALOR_DESCONTO_TRANSFERENCIA", "Vlr Desconto", kTransferencia, ",0.00000;(,0.00000)", "", 12),
-        Coluna("VALOR_TOTAL_FOB_TRANSFERENCIA", "Vlr  Total Fob", kTransferencia, "", ",0.00", 12),
-        Coluna("VALOR_TOTAL_TRANSFERENCIA", "Vlr Total", kTransferencia, "", ",0.00", 12),
+        Coluna("QUANTIDADE_EXPEDIDO", "Und", kEstufado, "0", ",0.000", 10),
+        Coluna("PESO_EXPEDIDO", "Peso Liq.", kEstufado, ",0.000;(,0.000)", ",0.000", 13),
+        Coluna("PESO_BRUTO_EXPEDIDO", "Peso Bruto", kEstufado, "", ",0.000", 13),
+        Coluna("VALOR_UNITARIO_FOB", "Vlr Unitário FOB", kVenda, ",0.00000;(,0.00000)", "", 16),
+        Coluna("VALOR", "Vlr Unitário", kVenda, ",0.00000;(,0.00000)", "", 13),
+        Coluna("VALOR_TOTAL_FOB", "Vlr Total FOB", kVenda, ",0.00;(,0.00)", ",0.00", 14),
+        Coluna("VALOR_FRETE", "Vlr Frete", kVenda, ",0.000;(,0.000)", "", 10),
+        Coluna("VALOR_TOTAL", "Vlr Total Venda", kVenda, ",0.00;(,0.00)", ",0.00", 15),
+        Coluna("VALOR_DESCONTO_TRANSFERENCIA", "Vlr Desconto", kTransferencia, ",0.00000;(,0.00000)", "", 13),
+        Coluna("VALOR_TOTAL_FOB_TRANSFERENCIA", "Vlr  Total Fob", kTransferencia, "", ",0.00", 14),
+        Coluna("VALOR_TOTAL_TRANSFERENCIA", "Vlr Total", kTransferencia, "", ",0.00", 14),
         Coluna("CRITERIOS", "Critérios", kCriterios, "", "", 8),
     };
     // The place of shipment and the gross weight are changed in place.
@@ -136,7 +136,8 @@ const ui::FormTable& Componentes() {
          .fieldColumns = 2},
         Data("dbdDataTaxaCambio", "Câmbio Faturamento", "DATA_TAXA_CAMBIO", "pnlCabecalho"),
         Edita("dbeValorTaxaCambio", "Taxa", "VALOR_TAXA_CAMBIO", "pnlCabecalho"),
-        Edita("dbeValorFrete", "Frete", "VALOR_FRETE", "pnlCabecalho"),
+        Linha("pnlFrete", "pnlCabecalho"),
+        Edita("dbeValorFrete", "Frete", "VALOR_FRETE", "pnlFrete"),
         Edita("dbeValorSeguro", "Valor Seguro", "VALOR_SEGURO", "pnlCabecalho"),
         Edita("dbeMarca", "Health Certificate", "MARCA", "pnlCabecalho", 20),
         Linha("pnlFreteCompanhia", "pnlCabecalho"),
@@ -525,7 +526,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::FormShow(QObject* sender) {
         if (db::Field* f = c.FindField(QStringLiteral("NUMERO_CONTAINER"))) f->SetEditMask(m);
     if (comParametros) {
         const bool fob = Parametro("UTILIZA_VALOR_BASE_FOB") == 1;
-        dbeValorFrete->SetVisible(!fob);
+        Tela.Construtor().Get<ui::Panel>(QStringLiteral("pnlFrete"))->SetVisible(!fob);
         for (const char* campo : {"VALOR_UNITARIO_FOB", "VALOR_TOTAL_FOB", "VALOR_FRETE", "VALOR_TOTAL_FOB_TRANSFERENCIA"})
             grdProdutos->ColumnByField(0, QString::fromLatin1(campo))->visible = fob;
         grdProdutos->ColumnByField(0, QStringLiteral("SEQUENCIA_EMBARQUE"))->visible =
@@ -540,7 +541,11 @@ void TF_OrdemVendaExportacaoDetalheContainer::FormShow(QObject* sender) {
     static const std::pair<const char*, const char*> fretes[] = {
         {"M", "Frete Marítimo"}, {"A", "Frete Aéreo"}, {"R", "Frete Terrestre"}};
     for (auto [modo, legenda] : fretes)
-        if (Valor(c, "MODO_TRANSPORTE").AsString() == QLatin1String(modo)) lblFreteCompanhia->SetCaption(L(legenda));
+        if (Valor(c, "MODO_TRANSPORTE").AsString() == QLatin1String(modo)) {
+            // The caption's key follows it, so that a language switch keeps it.
+            Tela.Traducao().SetText(QStringLiteral("lblFreteCompanhia.Caption"), {L(legenda)});
+            lblFreteCompanhia->SetCaption(L(legenda));
+        }
     const bool comFrete = Valor(c, "FRETE_COMPANHIA").AsFloat() > 0;
     for (ui::Control* t : std::initializer_list<ui::Control*>{lblTituloPagar, lblVencimento, dbeNumeroTitulo, dbdDataVencimento})
         t->SetVisible(comFrete);

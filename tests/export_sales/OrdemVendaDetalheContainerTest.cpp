@@ -48,7 +48,7 @@ protected:
         fx.Insert("TARVO_VEN.CONTAINER_PRODUTO", {{"ID_CONTAINER_PRODUTO", id}, {"ID_CONTAINER", container}, {"CODIGO_EMPRESA", empresa},
                                                   {"SEQUENCIA_EMBARQUE", sequencia}, {"SEQUENCIAL_PRODUTO", produto},
                                                   {"TIPO_UNIDADE", u"U"}, {"QUANTIDADE", 10}, {"VALOR", 5.3},
-                                                  {"VALOR_UNITARIO_FOB", 5.15}, {"LOCAL_EXPEDICAO", u"L"}});
+                                                  {"VALOR_UNITARIO_FOB", 5.3 - 0.15}, {"LOCAL_EXPEDICAO", u"L"}});
     }
     // Opens order 100 on its invoices and the container record form on container
     // `id` through "Altera Item"; the script runs in the container form, which is
@@ -319,6 +319,21 @@ TEST_F(DetalheContainer, CertificatesAndShippingMarksAreWrittenAtOnce) {
     EXPECT_EQ(Escalar(R"(SELECT NUMERO || TIPO FROM "TARVO_VEN.CONTAINER_CERTIFICADO" WHERE ID_CONTAINER = :ID)", 1).AsString(), u"SIF-123SA");
     EXPECT_EQ(Escalar(R"(SELECT SHIPING_MARK FROM "TARVO_VEN.CONTAINER_SHIPING" WHERE ID_CONTAINER = :ID)", 1).AsString(),
               u"VENTREL / SHANGHAI");
+}
+
+// A gross weight changed in the item grid and still pending is posted when the
+// container is saved, so nothing typed is lost.
+TEST_F(DetalheContainer, PendingGrossWeightIsPostedWithTheSave) {
+    NoContainer(1, [&](Container& f, Detalhe&) {
+        db::Query& q = *f.Q_ContainerProduto;
+        q.Edit();
+        Campo(q, "PESO_BRUTO_EXPEDIDO").SetValue(12.5);
+        ui::FormDriver(f).Click(QStringLiteral("B_Grava"));
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_DOUBLE_EQ(Escalar(R"(SELECT PESO_BRUTO_EXPEDIDO FROM "TARVO_VEN.CONTAINER_PRODUTO" WHERE ID_CONTAINER_PRODUTO = :ID)", 1)
+                         .AsFloat(),
+                     12.5);
 }
 
 }  // namespace

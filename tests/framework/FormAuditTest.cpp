@@ -435,6 +435,26 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {}, false},
+        {"ordemvenda-container",
+         [](Auditoria& a, const Roteiro& r) {
+             // The container record form on the demo order's warehouse container with
+             // its two items, as "Altera Item" of the invoices opens it.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
+             auto* d = lista->F_OrdemVendaExportacaoDetalhe;
+             d->MainTable = lista->MainTable.get();
+             d->Q_Container->ParamByName("id_ordem_venda").SetValue(2701);
+             d->Q_Container->Open();
+             d->Q_Container->Locate("ID_CONTAINER", 2702);
+             auto* f = static_cast<C_DetailGrid5::TF_DetailGrid5*>(d->F_OrdemVendaExportacaoDetalheContainer);
+             a.dialogs.ExpectModal(f->Name(), r);
+             f->AlteraRegistro(*d->Q_Container);
+             d->MainTable = nullptr;
+             lista->Free();
+         },
+         {"DBTextArmazem", "DBTextTransportadora", "DBTextFornecedorInd"}, false},
         {"ordemcompradireta",
          [](Auditoria& a, const Roteiro& r) {
              NaConexaoXE(a, [&] { a.Modal(new U_OrdemCompraDireta::TF_OrdemCompraDireta, r); });
