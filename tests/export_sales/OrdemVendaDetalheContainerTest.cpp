@@ -321,6 +321,67 @@ TEST_F(DetalheContainer, CertificatesAndShippingMarksAreWrittenAtOnce) {
               u"VENTREL / SHANGHAI");
 }
 
+// What the form opens and locks by the container's state: a remittance invoice or a
+// sales order (released) takes the item buttons away; an invoiced sales order locks
+// the exchange kind and, after the release, the negotiated rate.
+TEST_F(DetalheContainer, ControlsFollowInvoicingAndRelease) {
+    fx.Insert("TARVO_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 50}, {"CODIGO_EMPRESA", 27}, {"SITUACAO", u"A"}});
+    fx.Insert("TARVO_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 51}, {"CODIGO_EMPRESA", 27}, {"SITUACAO", u"F"}});
+    fx.Insert("TARVO_MAT.NOTA_SAIDA", {{"SEQUENCIAL_NOTA_SAIDA", 60}, {"NOTA_SAIDA", 6001}, {"CODIGO_CLIENTE", 1}});
+    const struct {
+        const char* caso;
+        const char* sql;
+        bool exclui, cambio, taxa;
+    } casos[] = {
+        {"open", "CAMBIO = 'N'", true, true, true},
+        {"remittance invoice", "SEQUENCIAL_NOTA_REMESSA = 60", false, true, false},
+        {"released", "SEQUENCIAL_PEDIDO = 50, DATA_LIBERACAO_EXPEDICAO = SYSDATE, CAMBIO = 'N'", false, true, true},
+        {"released, sales order invoiced", "SEQUENCIAL_PEDIDO = 51, DATA_LIBERACAO_EXPEDICAO = SYSDATE, CAMBIO = 'N'", false,
+         false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Run("UPDATE TARVO_VEN.CONTAINER SET CAMBIO = 'M', SEQUENCIAL_NOTA_REMESSA = NULL, SEQUENCIAL_PEDIDO = NULL, "
+            "DATA_LIBERACAO_EXPEDICAO = NULL WHERE ID_CONTAINER = 1");
+        Run(QStringLiteral("UPDATE TARVO_VEN.CONTAINER SET %1 WHERE ID_CONTAINER = 1").arg(QString::fromLatin1(c.sql)));
+        NoContainer(1, [&](Container& f, Detalhe&) {
+            EXPECT_EQ(f.b_exclui->Enabled(), c.exclui);
+            EXPECT_FALSE(f.b_adiciona->Enabled()) << "the item form is not there";
+            EXPECT_EQ(f.rgCambio->Enabled(), c.cambio);
+            EXPECT_EQ(f.dbeValorTaxaCambio->Enabled(), c.taxa);
+            EXPECT_TRUE(f.dbdDataCarregamento->Enabled());
+        });
+    }
+}
+
+// The carrier look-up: the chosen carrier's name is shown; an inactive one is
+// refused with the message; a code that does not exist leaves the name empty.
+TEST_F(DetalheContainer, CarrierLookUp) {
+    for (int t : {1, 2})
+        fx.Insert("TARVO_VEN.TRANSPORTADORA", {{"SEQUENCIAL_TRANSPORTADORA", t}, {"ID_ENTIDADE", t}, {"RAZAO_SOCIAL", QStringLiteral("TRANSP %1").arg(t)}});
+    Run("UPDATE TARVO_VEN.CONTAINER SET TIPO_ESTUFAGEM = 'A' WHERE ID_CONTAINER = 1");
+    NoContainer(1, [&](Container& f, Detalhe& d) {
+        db::Query& c = *d.Q_Container;
+        auto escolhe = [&](int codigo) {
+            dialogs.ExpectModal(QStringLiteral("F_PesquisaGlobal5"), [=](ui::Form& p) {
+                ASSERT_TRUE(static_cast<C_PesquisaGlobal5::TF_PesquisaGlobal5&>(p).Query.Locate(QStringLiteral("Transportadora"), codigo));
+                ui::FormDriver(p).Click("B_OK");
+            });
+        };
+        EXPECT_TRUE(f.btnTransportadora->Enabled());
+        escolhe(1);
+        f.btnTransportadora->Click();
+        EXPECT_EQ(Campo(c, "RAZAO_SOCIAL_TRANSPORTADORA").AsString(), u"TRANSP 1");
+        escolhe(2);
+        dialogs.ExpectMessage(QStringLiteral(
+            "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
+        EXPECT_THROW(f.btnTransportadora->Click(), Abort);
+        Campo(c, "SEQUENCIAL_TRANSPORTADORA").SetValue(9);
+        f.dbeTransportadora->OnExit(f.dbeTransportadora);
+        EXPECT_TRUE(Campo(c, "RAZAO_SOCIAL_TRANSPORTADORA").IsNull());
+    });
+}
+
 // A gross weight changed in the item grid and still pending is posted when the
 // container is saved, so nothing typed is lost.
 TEST_F(DetalheContainer, PendingGrossWeightIsPostedWithTheSave) {
