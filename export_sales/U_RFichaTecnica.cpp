@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/db/Field.h"
@@ -48,6 +49,7 @@ struct TextoTela {
     const char16_t* en;
 };
 const TextoTela kTelaTraducoes[] = {
+    {"Caption", u"Ficha Técnica", u"Technical Sheet"},
     {"IDS_0", u"¡ATENCIÓN! Producto no encontrado.", u"ATTENTION! Product not found."},
     {"IDS_1", u"¡Atención! Es necesario informar un producto. ¡Por favor verifique!",
      u"Attention! A product must be given. Please check!"},
@@ -490,7 +492,8 @@ TF_RFichaTecnica::TF_RFichaTecnica(QObject* owner)
             siLang_F_RFichaTecnica->SetText(chave, {pt, QString::fromUtf16(t.es), QString::fromUtf16(t.en)});
     }
     siLang_F_RFichaTecnica->Apply();
-    siLang_F_Print_Form5->Apply();
+    // The base's tool bar in the framework's words.
+    Telas::Traduz(*this, *siLang_F_Print_Form5);
     pnProduto = tela.Get<ui::Panel>(QStringLiteral("pnProduto"));
     edtProduto = tela.Get<ui::Edit>(QStringLiteral("edtProduto"));
     btnPesquisaProduto = tela.Get<ui::SpeedButton>(QStringLiteral("btnPesquisaProduto"));
