@@ -791,8 +791,9 @@ void TF_RFichaTecnica::DefineRelatorio() {
     bl.nutricaoBloco = bl.ordem[2];
     bl.revisaoBloco = bl.ordem[6];
     // Each visible block starts a little below the one above and moves down by
-    // as much as every visible block above it grew.
-    corpo.BeforePrint = [&bl](bool&) {
+    // as much as every visible block above it grew; the band keeps those gaps, as
+    // it grows only by how far its blocks moved and grew.
+    corpo.BeforePrint = [&bl, &corpo](bool&) {
         const report::Element* acima = nullptr;
         double topo = 0;
         for (report::Element* e : bl.ordem) {
@@ -801,6 +802,7 @@ void TF_RFichaTecnica::DefineRelatorio() {
             acima = e;
             topo += 2;
         }
+        corpo.SetHeight(topo);
     };
 
     report::Band& rodapeGrupo = g.Footer();

@@ -97,6 +97,13 @@ protected:
         for (const report::Page& p : d.AllPages()) t += p.Texts();
         return t;
     }
+    // The page and the text item printing exactly `texto` (null when none).
+    static std::pair<int, const report::Item*> Procura(const report::Document& d, const QString& texto) {
+        for (int pagina = 0; pagina < d.PageCount(); ++pagina)
+            for (const report::Item& i : d.Pages(pagina).items)
+                if (i.kind == report::Item::Kind::Text && i.lines.join(QString()) == texto) return {pagina, &i};
+        return {-1, nullptr};
+    }
     static const report::Item* ImagemDe(const report::Document& d) {
         for (const report::Page& p : d.AllPages())
             for (const report::Item& i : p.items)
@@ -138,6 +145,14 @@ TEST_F(RFichaTecnicaTest, CommercialSheetGoesToThePdfNamedByTheKey) {
     const report::Item* foto = ImagemDe(d);
     ASSERT_NE(foto, nullptr);
     EXPECT_FALSE(foto->image.isNull());
+    // The signatures follow the last block, the secondary packaging's photo.
+    const auto [paginaFoto, ultima] = Procura(d, QStringLiteral("FOTO SECUNDARIA"));
+    const auto [paginaAssinatura, elaboracao] = Procura(d, QStringLiteral("Elaboração:"));
+    ASSERT_TRUE(ultima && elaboracao);
+    ASSERT_GE(paginaAssinatura, paginaFoto);
+    if (paginaAssinatura == paginaFoto) {
+        EXPECT_GE(elaboracao->rect.top(), ultima->rect.top() + 45);
+    }
 }
 
 TEST_F(RFichaTecnicaTest, RdLayoutWithoutRevisionsPrintsTheInclusionRow) {
@@ -216,8 +231,12 @@ TEST_F(RFichaTecnicaTest, RevisionsFollowTheInclusionRowWithTheirTextsJoined) {
     EXPECT_TRUE(t.contains(QStringLiteral("002"))) << "the header shows the highest revision";
     const qsizetype inclusao = t.indexOf(QStringLiteral("INCLUSÃO"));
     ASSERT_GE(inclusao, 0);
-    EXPECT_EQ(t.mid(inclusao + 1, 4),
-              QStringList({"001", "PESO; VALIDADE;ROTULO", "002", "NOVA FOTO"}));
+    // Each number beside its text, in order (the rows may go on over a page break).
+    const qsizetype um = t.indexOf(QStringLiteral("001"), inclusao), dois = t.indexOf(QStringLiteral("002"), inclusao);
+    EXPECT_EQ(um, inclusao + 1);
+    EXPECT_EQ(t.value(um + 1), u"PESO; VALIDADE;ROTULO");
+    EXPECT_GT(dois, um);
+    EXPECT_EQ(t.value(dois + 1), u"NOVA FOTO");
 }
 
 }  // namespace
@@ -304,12 +323,7 @@ TEST_F(RFichaTecnicaTest, PhotosPrintTwoToARowBelowTheCharacteristicsMemo) {
     Foto(5, 184, "PR", QStringLiteral("FOTO TRES"), QStringLiteral("tres.JPG"));
     tela->gerarPDF(184, TLayoutType::ltComercial);
     const report::Document d = tela->ppRelatorio.Prepare();
-    auto item = [&](const QString& texto) -> const report::Item* {
-        for (const report::Page& p : d.AllPages())
-            for (const report::Item& i : p.items)
-                if (i.kind == report::Item::Kind::Text && i.lines.join(QString()) == texto) return &i;
-        return nullptr;
-    };
+    auto item = [&](const QString& texto) { return Procura(d, texto).second; };
     const report::Item* um = item(QStringLiteral("FOTO PRODUTO"));
     const report::Item* dois = item(QStringLiteral("FOTO DOIS"));
     const report::Item* tres = item(QStringLiteral("FOTO TRES"));
