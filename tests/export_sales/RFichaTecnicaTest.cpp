@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include "export_sales/U_RFichaTecnica.h"
@@ -30,6 +32,14 @@ QByteArray Jpeg() {
     buffer.open(QIODevice::WriteOnly);
     imagem.save(&buffer, "JPEG");
     return bytes;
+}
+
+// Every line of every page, in the order placed.
+QStringList Textos(report::Report& r) {
+    QStringList t;
+    const report::Document d = r.Prepare();
+    for (const report::Page& p : d.AllPages()) t += p.Texts();
+    return t;
 }
 
 TEST(RFichaTecnica, MemoHeightCountsRowsPerLine) {
@@ -89,13 +99,6 @@ protected:
         fx.Insert("TARVO_PCP.IMAGENS_FICHA_TECNICA", {{"ID_IMAGEM_FICHA_TECNICA", id}, {"SEQUENCIAL_PRODUTO", seq},
                                                        {"TIPO_IMAGEM", QString::fromLatin1(tipo)}, {"DESCRICAO", descricao},
                                                        {"NOME_ARQUIVO", nome}, {"ARQUIVO", db::Value::Blob(Jpeg())}});
-    }
-    // Every line of every page, in the order placed.
-    QStringList Textos(report::Report& r) {
-        QStringList t;
-        const report::Document d = r.Prepare();
-        for (const report::Page& p : d.AllPages()) t += p.Texts();
-        return t;
     }
     // The page and the text item printing exactly `texto` (null when none).
     static std::pair<int, const report::Item*> Procura(const report::Document& d, const QString& texto) {
@@ -436,6 +439,53 @@ TEST_F(RFichaTecnicaTest, SpanishAndEnglishRunsPrintTheirTexts) {
     idioma->SetActiveLanguage(ui::LangDispatcher::Portuguese);
     tela->gerarPDF(184, TLayoutType::ltComercial);
     EXPECT_TRUE(Textos(tela->ppRelatorio).contains(u"DATA DE EMISSÃO"));
+}
+
+}  // namespace
+
+namespace {
+
+// The demo database as the host creates it.
+class RFichaTecnicaDemo : public LibraryFixture {
+protected:
+    void SetUp() override {
+        LibraryFixture::SetUp();
+        QDir demo(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo"));
+        for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile f(demo.filePath(arquivo));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+            fx.Exec(QString::fromUtf8(f.readAll()));
+        }
+        SetCompany(27);
+    }
+};
+
+// The demo product's commercial and fiscal sheets go to its PDF in the form's
+// working folder, their pages holding its description, classification and signatures.
+TEST_F(RFichaTecnicaDemo, DemoProductsCommercialAndFiscalSheetsGoToItsPdf) {
+    auto* tela = new TF_RFichaTecnica();
+    const struct {
+        TLayoutType layout;
+        report::Report& relatorio;
+        QStringList textos;
+    } casos[] = {
+        {TLayoutType::ltComercial, tela->ppRelatorio,
+         {"PICANHA BOVINA RESFRIADA", "CARNE BOVINA RESFRIADA - PICANHA", "7890000084015", "COMPRADOR DEMO", "LUCIA FERNANDES"}},
+        {TLayoutType::ltFiscal, tela->ppReportFiscal,
+         {"8401 - PICANHA BOVINA RESFRIADA", "0101 - CARNES DE BOVINO DESOSSADAS, FRESCAS OU REFRIGERADAS",
+          "1701 - CARNES IN NATURA", "04 - PRODUTO ACABADO", "Credito presumido de 0,00 para 1.250,50"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.layout));
+        const QString pdf = tela->gerarPDF(8401, c.layout);
+        EXPECT_EQ(QFileInfo(pdf).fileName(), u"Produto8401.pdf");
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+        const QStringList t = Textos(c.relatorio);
+        for (const QString& texto : c.textos) EXPECT_TRUE(t.contains(texto)) << texto.toStdString();
+    }
+    tela->Free();
 }
 
 }  // namespace
