@@ -234,25 +234,23 @@ public:
         return Liga(band.AddLabel(QString::fromUtf16(termo.pt), box), termo);
     }
     report::Element& Liga(report::Element& e, const Termo& termo) {
-        const QString chave = Chave(termo);
-        if (!traducao_.HasText(chave))
-            traducao_.SetText(chave, {QString::fromUtf16(termo.pt), QString::fromUtf16(termo.es), QString::fromUtf16(termo.en)});
         e.SetName(QString::fromLatin1(termo.nome));
-        ligados_.emplace_back(&e, chave);
+        ligados_.emplace_back(&e, Registra(termo));
         return e;
     }
-    QString Texto(const Termo& termo) const {
-        const QString chave = Chave(termo);
-        if (!traducao_.HasText(chave))
-            traducao_.SetText(chave, {QString::fromUtf16(termo.pt), QString::fromUtf16(termo.es), QString::fromUtf16(termo.en)});
-        return traducao_.GetText(chave);
-    }
+    // A text that no element holds (a caption, a prefix put together before printing).
+    QString Texto(const Termo& termo) const { return traducao_.GetText(Registra(termo)); }
     void Aplica() const {
         for (const auto& [e, chave] : ligados_) e->SetText(traducao_.GetText(chave));
     }
 
 private:
-    static QString Chave(const Termo& termo) { return QString::fromLatin1(termo.nome) + QStringLiteral(".Caption"); }
+    QString Registra(const Termo& termo) const {
+        const QString chave = QString::fromLatin1(termo.nome) + QStringLiteral(".Caption");
+        if (!traducao_.HasText(chave))
+            traducao_.SetText(chave, {QString::fromUtf16(termo.pt), QString::fromUtf16(termo.es), QString::fromUtf16(termo.en)});
+        return chave;
+    }
 
     ui::Translation& traducao_;
     std::vector<std::pair<report::Element*, QString>> ligados_;
