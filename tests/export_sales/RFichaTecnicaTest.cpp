@@ -470,7 +470,8 @@ TEST_F(RFichaTecnicaDemo, DemoProductsCommercialAndFiscalSheetsGoToItsPdf) {
         QStringList textos;
     } casos[] = {
         {TLayoutType::ltComercial, tela->ppRelatorio,
-         {"PICANHA BOVINA RESFRIADA", "CARNE BOVINA RESFRIADA - PICANHA", "7890000084015", "COMPRADOR DEMO", "LUCIA FERNANDES"}},
+         {"PICANHA BOVINA RESFRIADA", "CARNE BOVINA RESFRIADA - PICANHA", "7890000084015", "Peca inteira", "Capa de gordura",
+          "Caixa fechada", "COMPRADOR DEMO", "LUCIA FERNANDES"}},
         {TLayoutType::ltFiscal, tela->ppReportFiscal,
          {"8401 - PICANHA BOVINA RESFRIADA", "0101 - CARNES DE BOVINO DESOSSADAS, FRESCAS OU REFRIGERADAS",
           "1701 - CARNES IN NATURA", "04 - PRODUTO ACABADO", "Credito presumido de 0,00 para 1.250,50"}},
