@@ -158,7 +158,7 @@ void NaConexaoXE(Auditoria& a, const Abre& abre) {
 bool IgualEmTodas(const QString& texto) {
     static const QStringList iguais = {"&OK",    "OK",     "Ok",          "Login", "Cancel", "Total: ", "=", "<",
                                        "<=",     ">",      ">=",          "<>",    "Filter", "Filter5",
-                                       "Detail_Form"};
+                                       "Detail_Form", "..."};
     return iguais.contains(texto);
 }
 
@@ -335,7 +335,7 @@ const std::vector<Tela>& Telas() {
              a.Modal(new U_OrdemVendaExportacao::TF_OrdemVendaExportacao, r);
          },
          {"DBLookupComboBox1"}, false},
-        {"ficha-tecnica", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_RFichaTecnica::TF_RFichaTecnica, r); }, {}, false},
+        {"ficha-tecnica", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_RFichaTecnica::TF_RFichaTecnica, r); }},
         {"ordemvenda-detalhe",
          [](Auditoria& a, const Roteiro& r) {
              DemoOrdensVenda demo(a);
