@@ -1,5 +1,7 @@
 #include "entities/U_Entidade2_Detalhe_Contatos.h"
 
+#include <QLayout>
+
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -170,6 +172,12 @@ void TContatosEntidade::ConstroiPaginas() {
     b.Source(QStringLiteral("Ds_Telefones"), &Ds_Telefones);
     b.Source(QStringLiteral("Ds_emails"), &Ds_emails);
     form_.Tela.Monta(Paginas());
+    // The master record's table left both sheets empty and closed them with a
+    // filler; their grids take the room now.
+    for (ui::TabSheet* aba : {form_.tsTelefones, form_.tsEmail})
+        if (QLayout* l = aba->layout())
+            for (int i = l->count() - 1; i >= 0; --i)
+                if (l->itemAt(i)->spacerItem()) delete l->takeAt(i);
     ccDBTableView1 = b.Get<ui::DBGrid>(QStringLiteral("ccDBTableView1"));
     B_Adiciona = b.Get<ui::SpeedButton>(QStringLiteral("B_Adiciona"));
     B_Exclui = b.Get<ui::SpeedButton>(QStringLiteral("B_Exclui"));
@@ -191,17 +199,14 @@ void TContatosEntidade::ConstroiPaginas() {
     grdEmail->ColumnByField(QStringLiteral("TIPO_MAIL"))
         ->SetLookup(Q_TipoEmail.get(), QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"));
 
-    PopupMenuTelefones = new ui::PopupMenu(&form_, QStringLiteral("PopupMenuTelefones"));
-    Adiciona1 = PopupMenuTelefones->Add(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QStringLiteral("Ins"));
-    Modifica1 = PopupMenuTelefones->Add(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"));
-    Exclui1 = PopupMenuTelefones->Add(QStringLiteral("Exclui1"), QStringLiteral("E&xclui"), QStringLiteral("Ctrl+Del"));
-    Modifica1->SetEnabled(false);
-    form_.tsTelefones->SetPopupMenu(PopupMenuTelefones);
+    // The record form's item menu is the telephone page's.
+    form_.tsTelefones->SetPopupMenu(form_.PopupMenu2);
+    form_.Modifica1->SetEnabled(false);
 
     B_Adiciona->OnClick = [this](QObject* s) { B_AdicionaClick(s); };
-    Adiciona1->OnClick = [this](QObject* s) { B_AdicionaClick(s); };
+    form_.Adiciona1->OnClick = [this](QObject* s) { B_AdicionaClick(s); };
     B_Exclui->OnClick = [this](QObject* s) { B_ExcluiClick(s); };
-    Exclui1->OnClick = [this](QObject* s) { B_ExcluiClick(s); };
+    form_.Exclui1->OnClick = [this](QObject* s) { B_ExcluiClick(s); };
     SpeedButton24->OnClick = [this](QObject* s) { SpeedButton24Click(s); };
     SpeedButton25->OnClick = [this](QObject* s) { SpeedButton25Click(s); };
 }

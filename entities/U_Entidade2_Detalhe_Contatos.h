@@ -13,7 +13,6 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBGrids.h"
-#include "platform/ui/Menus.h"
 
 namespace U_Entidade2_Detalhe {
 
@@ -48,10 +47,6 @@ public:
     ui::DBGrid* ccDBTableView1;  // the telephones
     ui::SpeedButton* B_Adiciona;
     ui::SpeedButton* B_Exclui;
-    ui::PopupMenu* PopupMenuTelefones;
-    ui::MenuItem* Adiciona1;
-    ui::MenuItem* Modifica1;
-    ui::MenuItem* Exclui1;
     ui::DBGrid* grdEmail;
     ui::SpeedButton* SpeedButton24;  // "&Adiciona"
     ui::SpeedButton* SpeedButton25;  // "E&xclui"
