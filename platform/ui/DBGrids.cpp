@@ -380,6 +380,7 @@ void DBGrid::ColumnsChanged() {
         const QScopedValueRollback guard(applying_, true);
         model_->ColumnsChanged();
     }
+    SpanNewItemRow();
     ApplyColumns();
     FollowCurrent();
 }

@@ -168,9 +168,9 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    // Rows shown to the view so far.
+    // Records shown to the view so far (the new-item row is not one).
     int Fetched() const { return fetched_; }
-    // Shows rows up to row (inclusive).
+    // Shows records up to this one (inclusive).
     void EnsureFetched(int row);
     void Reset();
     // Rows were added or removed since the last reset.

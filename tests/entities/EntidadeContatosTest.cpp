@@ -64,7 +64,13 @@ TEST_F(Contatos, TelemarketingShowsThePageAndTheFormClosesOnlyWithATelephone) {
     Configura("UTILIZA_TELEMARKETING = 0");
     form->FormShow(form);
     EXPECT_FALSE(form->tsTelefones->TabVisible());
-    EXPECT_TRUE(dynamic_cast<ui::Control*>(form->FindComponent("dbeFone"))->Visible());
+    auto* fone = dynamic_cast<ui::DBEdit*>(form->FindComponent("dbeFone"));
+    EXPECT_TRUE(fone->Visible());
+    // Leaving the field checks its number.
+    form->qryEntidade->Edit();
+    Campo("FONE").SetAsString("3322110");
+    dialogs.ExpectMessage("Campo Telefone, obrigatório ter no mínimo 8 dígitos!");
+    EXPECT_THROW(fone->OnExit(fone), Abort);
 }
 
 TEST_F(Contatos, TheGridRefusesShortAndRepeatedNumbersAndATypeOutsideTheList) {
