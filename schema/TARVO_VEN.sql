@@ -1345,6 +1345,24 @@ CREATE TABLE "TARVO_VEN.ENTIDADE_EMAIL" (
   CONSTRAINT ENTIDADE_EMAIL_PK PRIMARY KEY (ID_ENTIDADE_EMAIL)
 );
 CREATE INDEX "TARVO_VEN.ENTIDADE_EMAIL_ENTIDADE" ON "TARVO_VEN.ENTIDADE_EMAIL" (ID_ENTIDADE, TIPO_MAIL);
+INSERT INTO "SYS.ORA_SEQUENCES" (SEQUENCE_NAME) VALUES ('TARVO_VEN.SQ_ENTIDADE_EMAIL');
+
+-- The typed telephones of an entity, kept when the telemarketing setting is on
+-- (TIPO_TELEFONE: 'PR' main, 'CO' business, 'RS' home, 'CE' mobile, 'OU' other,
+-- 'RC' messages, 'FX' fax). The master record writes a new entity's telephone even
+-- when the entity row itself could not be written yet, so the entity is no
+-- foreign key here.
+CREATE TABLE "TARVO_VEN.TELEFONE_ENTIDADE" (
+  ID_TELEFONE_ENTIDADE NUMBER NOT NULL,
+  ID_ENTIDADE NUMBER NOT NULL,
+  TIPO_TELEFONE VARCHAR2(2),
+  DDI NUMBER(4),
+  DDD NUMBER(4),
+  NUMERO_TELEFONE NUMBER(15),
+  CONSTRAINT TELEFONE_ENTIDADE_PK PRIMARY KEY (ID_TELEFONE_ENTIDADE)
+);
+CREATE INDEX "TARVO_VEN.TELEFONE_ENTIDADE_ENTIDADE" ON "TARVO_VEN.TELEFONE_ENTIDADE" (ID_ENTIDADE);
+INSERT INTO "SYS.ORA_SEQUENCES" (SEQUENCE_NAME) VALUES ('TARVO_VEN.SQ_TELEFONE_ENTIDADE');
 
 -- A discount of an export order: an amount in the order's currency against one
 -- receivable of one of its invoices, with the rate to the national currency.

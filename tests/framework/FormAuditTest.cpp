@@ -761,6 +761,50 @@ TEST_F(Auditoria, EntityRecordFormWholeForEachLegalForm) {
     }
 }
 
+// The entity record form's telephones and e-mail addresses: the "&Telefones" page
+// with its new-item row when the telemarketing setting is on, the three fields of
+// the data page when it is off, and the "E&mail" page.
+TEST_F(Auditoria, EntityTelephonePagesAndFieldsAreWhole) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    if (fx.Count(QStringLiteral("TARVO.CONFIG_TARVO")) == 0)
+        fx.Insert(QStringLiteral("TARVO.CONFIG_TARVO"), {{QStringLiteral("CODIGO_PAIS_EMPRESA"), 55}});
+    fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6701}, {"CODIGO_ENTIDADE", 6701},
+                                     {"NOME", u"ATACADO PANTANAL LTDA"}, {"TIPO_ENTIDADE", u"J"}, {"ATIVA", 1},
+                                     {"FONE", u"6533221100"}, {"FAX", u"6533221101"}, {"CELULAR", u"65999887766"}});
+    fx.Insert("TARVO_VEN.TELEFONE_ENTIDADE", {{"ID_TELEFONE_ENTIDADE", 1}, {"ID_ENTIDADE", 6701},
+                                              {"TIPO_TELEFONE", u"PR"}, {"DDI", 55}, {"DDD", 65},
+                                              {"NUMERO_TELEFONE", 33221100}});
+    fx.Insert("TARVO_VEN.ENTIDADE_EMAIL", {{"ID_ENTIDADE_EMAIL", 1}, {"ID_ENTIDADE", 6701},
+                                           {"TIPO_MAIL", u"FA"}, {"EMAIL", u"faturamento@pantanal.com.br"}});
+    const auto mostra = [this](int telemarketing, const QStringList& abas) {
+        fx.Exec(QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CODIGO_PAIS_EMPRESA = 55, UTILIZA_TELEMARKETING = %1")
+                    .arg(telemarketing));
+        auto* f = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+        U_Entidade2_Detalhe::F_Entidade2_Detalhe = f;
+        f->PreparaDetalhe(6701, false);
+        f->situacao = QStringLiteral("A");
+        Modal(f, [&](ui::Form& tela) {
+            auto& paginas = ui::FormDriver(tela).Get<ui::PageControl>("PageControl1");
+            for (const QString& nome : abas) {
+                SCOPED_TRACE(nome.toStdString());
+                auto& aba = ui::FormDriver(tela).Get<ui::TabSheet>(nome.section(u':', 0, 0));
+                EXPECT_TRUE(aba.TabVisible());
+                paginas.SetActivePage(&aba);
+                ui::FormDriver::ProcessEvents();
+                EXPECT_TRUE(ui::SaveFormPng(tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-detalhe-%1.png")
+                                                      .arg(nome.section(u':', 1, 1))));
+                Nenhuma(Cortados(tela), "clipped");
+                Nenhuma(SemChave(tela, {}, ui::LangDispatcher::Portuguese), "texts not shown from their key");
+                Nenhuma(CamposAusentes(tela), "bound fields missing");
+            }
+            tela.SetModalResult(ui::mrCancel);
+        });
+        fx.Connection().Rollback();
+    };
+    mostra(1, {"tsTelefones:telefones", "tsEmail:email"});
+    mostra(0, {"tsDados:tres-telefones"});
+}
+
 // The user's column width is the grid's when the form opens again.
 TEST_F(Auditoria, ColumnWidthTheUserSetComesBack) {
     using U_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia;
