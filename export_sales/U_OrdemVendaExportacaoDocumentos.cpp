@@ -125,17 +125,13 @@ bool ProgramaExiste(const QString& programa) {
 }
 
 // The document grid has no cell-click event of its own: a mouse button released
-// over one of its cells counts as the click.
+// over it counts as the click. The screen removes it while the grid still exists.
 class CliqueNaGrade : public QObject {
 public:
-    CliqueNaGrade(ui::LevelGrid& grade, std::function<void()> clique)
-        : grade_(grade), clique_(std::move(clique)) {
+    CliqueNaGrade(ui::LevelGrid& grade, std::function<void()> clique) : grade_(grade), clique_(std::move(clique)) {
         grade_.viewport()->installEventFilter(this);
     }
-    ~CliqueNaGrade() override {
-        if (!destroyed_) grade_.viewport()->removeEventFilter(this);
-    }
-    void Gone() { destroyed_ = true; }
+    ~CliqueNaGrade() override { grade_.viewport()->removeEventFilter(this); }
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::MouseButtonRelease) clique_();
         return false;
@@ -144,7 +140,6 @@ public:
 private:
     ui::LevelGrid& grade_;
     std::function<void()> clique_;
-    bool destroyed_ = false;
 };
 
 }  // namespace
@@ -209,10 +204,11 @@ TF_OrdemVendaExportacaoDocumentos::TF_OrdemVendaExportacaoDocumentos(QObject* ow
 
 TF_OrdemVendaExportacaoDocumentos::~TF_OrdemVendaExportacaoDocumentos() {
     cxGrid1DBTableView1->SetDataSource(nullptr);
-    static_cast<CliqueNaGrade*>(cliqueDocumentos_.get())->Gone();
     cliqueDocumentos_.reset();
     Q_Invoices->AfterScroll = nullptr;
     Q_Documentos->AfterScroll = nullptr;
+    // The report reads the pipelines' queries: it goes before them.
+    CurrentReport.reset();
     pipelines_.clear();
 }
 
@@ -393,7 +389,9 @@ void TF_OrdemVendaExportacaoDocumentos::ImprimeRelatorio() {
         return nullptr;
     });
     report::Report& r = CurrentReport->Main();
-    if (r.Caption().isEmpty() || r.Caption() == u"Visualização") r.SetCaption(nome);
+    // The template is named after its model: a template without a caption of its
+    // own shows that name over the preview and as the print job's name.
+    if (!CurrentReport->HasCaption()) r.SetCaption(nome);
     AssignParameters(CurrentReportID);
     if (Destino() == kImpressora) {
         auto* preview = new U_Preview::TF_Preview(this);

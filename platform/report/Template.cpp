@@ -47,6 +47,8 @@ QStringList Words(const QString& line, int number) {
 struct Reader {
     const Template::Pipelines& pipelines;
     std::vector<std::unique_ptr<Report>>& subs;
+    Report* main = nullptr;
+    bool hasCaption = false;
     int number = 0;
 
     [[noreturn]] void Fail(const QString& why) const {
@@ -103,24 +105,29 @@ struct Reader {
         if (it == values.end()) Fail(QStringLiteral("no system value \"%1\"").arg(s));
         return *it;
     }
-    void ReportOptions(Report& r, const QStringList& words) const {
+    void ReportOptions(Report& r, const QStringList& words) {
         for (qsizetype i = 1; i < words.size(); ++i) {
             const QString key = words[i].section(u'=', 0, 0).toLower(), value = words[i].section(u'=', 1);
-            if (key == u"caption") r.SetCaption(value);
-            else if (key == u"data") r.SetDataSet(Pipeline(value));
-            else if (key == u"paper" && value.toUpper() == u"A4") r.SetPaper(QPageSize::A4);
-            else if (key == u"paper" && value.toUpper() == u"LETTER") r.SetPaper(QPageSize::Letter);
-            else if (key == u"paper" && value.toUpper() == u"LEGAL") r.SetPaper(QPageSize::Legal);
-            else if (key == u"orientation") r.SetLandscape(value.toLower() == u"landscape");
-            else if (key == u"margins") {
+            const QString upper = value.toUpper();
+            if (key == u"caption") {
+                r.SetCaption(value);
+                hasCaption = hasCaption || &r == main;
+            } else if (key == u"data") {
+                r.SetDataSet(Pipeline(value));
+            } else if (key == u"paper" && (upper == u"A4" || upper == u"LETTER" || upper == u"LEGAL")) {
+                r.SetPaper(upper == u"A4" ? QPageSize::A4 : upper == u"LETTER" ? QPageSize::Letter : QPageSize::Legal);
+            } else if (key == u"orientation") {
+                r.SetLandscape(value.toLower() == u"landscape");
+            } else if (key == u"margins") {
                 const QStringList m = value.split(u',');
                 if (m.size() != 4) Fail(QStringLiteral("margins take four numbers"));
                 r.SetMargins(Number(m[0]), Number(m[1]), Number(m[2]), Number(m[3]));
-            } else Fail(QStringLiteral("unknown option \"%1\"").arg(words[i]));
+            } else {
+                Fail(QStringLiteral("unknown option \"%1\"").arg(words[i]));
+            }
         }
     }
 
-    // Reads statements into `r` until the text ends or, in a sub-report, its "end".
     // True when it stopped at "end".
     bool Read(Report& r, const QStringList& lines, int& at, bool sub) {
         Band* band = nullptr;
@@ -198,12 +205,13 @@ Template::~Template() = default;
 void Template::Load(const QString& text, const Pipelines& pipelines) {
     auto main = std::make_unique<Report>();
     std::vector<std::unique_ptr<Report>> subs;
-    Reader reader{pipelines, subs};
+    Reader reader{pipelines, subs, main.get()};
     const QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
     int at = 0;
     reader.Read(*main, lines, at, false);
     main_ = std::move(main);
     subs_ = std::move(subs);
+    hasCaption_ = reader.hasCaption;
 }
 
 }  // namespace report

@@ -48,10 +48,13 @@ public:
     // the line for a statement it does not know or a pipeline that does not exist.
     void Load(const QString& text, const Pipelines& pipelines);
     Report& Main() { return *main_; }
+    // Whether the text gave the report a caption of its own.
+    bool HasCaption() const { return hasCaption_; }
 
 private:
     std::unique_ptr<Report> main_;
     std::vector<std::unique_ptr<Report>> subs_;
+    bool hasCaption_ = false;
 };
 
 }  // namespace report

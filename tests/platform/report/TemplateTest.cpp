@@ -28,6 +28,7 @@ count 0 0 20 5
            [&](const QString& nome) -> db::DataSet* { return nome.compare("itens", Qt::CaseInsensitive) == 0 ? itens.get() : nullptr; });
     report::Report& r = t.Main();
     EXPECT_EQ(r.Caption(), "Itens");
+    EXPECT_TRUE(t.HasCaption());
     EXPECT_TRUE(r.Landscape());
     EXPECT_EQ(r.Margins(), QMarginsF(5, 6, 7, 8));
     const report::Document doc = r.Prepare();
@@ -57,6 +58,9 @@ TEST(Template, AMistakeIsRefusedWithItsLine) {
         {"end", "Template line 1: \"end\" without a sub-report"},
         {"band detail 5\nbarcode 0 0 10 5 X", "Template line 2: unknown statement \"barcode\""},
     };
+    report::Template semTitulo;
+    semTitulo.Load("band detail 5", {});
+    EXPECT_FALSE(semTitulo.HasCaption());
     for (const auto& c : casos) {
         report::Template t;
         try {
