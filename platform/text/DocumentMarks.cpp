@@ -10,7 +10,7 @@ namespace text {
 
 namespace {
 
-// One piece of the part: markup kept byte for byte, or character data.
+// A token of an XML part: markup kept byte for byte, or character data.
 struct Token {
     QByteArray bytes;
     bool text = false;
