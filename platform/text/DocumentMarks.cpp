@@ -12,9 +12,9 @@ namespace {
 
 // A token of an XML part: markup kept byte for byte, or character data.
 struct Token {
-    QByteArray bytes;
+    QByteArray bytes{};
     bool text = false;
-    QString decoded;     // text: the characters as read
+    QString decoded{};   // text: the characters as read
     bool changed = false;
     int openTag = -1;    // docx text: the w:t tag it sits in
 };
