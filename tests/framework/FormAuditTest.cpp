@@ -29,6 +29,7 @@
 #include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "export_sales/U_OrdemVendaExportacaoCopia.h"
+#include "export_sales/U_OrdemVendaExportacaoDocumentos.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheCopiarContainer.h"
 #include "export_sales/U_RFichaTecnica.h"
@@ -336,6 +337,24 @@ const std::vector<Tela>& Telas() {
          },
          {"DBLookupComboBox1"}, false},
         {"ficha-tecnica", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_RFichaTecnica::TF_RFichaTecnica, r); }},
+        {"ordemvenda-documentos",
+         [](Auditoria& a, const Roteiro& r) {
+             // The documents screen of the demo order: its two invoices and the
+             // models of its folder "Embarque".
+             DemoOrdensVenda demo(a);
+             QFile modelos(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_documents.sql"));
+             if (modelos.open(QIODevice::ReadOnly) && !a.fx.Count("TARVO.MODELO_DOCUMENTO"))
+                 a.fx.Exec(QString::fromUtf8(modelos.readAll()));
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             lista->MainTable->Locate(QStringLiteral("ID_ORDEM_VENDA"), 2701);
+             auto* ordem = lista->F_OrdemVendaExportacaoDetalhe;
+             a.Modal(new U_OrdemVendaExportacaoDocumentos::TF_OrdemVendaExportacaoDocumentos(ordem, *lista->MainTable,
+                                                                                           ordem->TempTarvo),
+                     r);
+             lista->Free();
+         },
+         {"cxGrid2DBTableView1"}, false},
         {"ordemvenda-detalhe",
          [](Auditoria& a, const Roteiro& r) {
              DemoOrdensVenda demo(a);
