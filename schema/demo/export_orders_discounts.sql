@@ -1,0 +1,9 @@
+-- Money and shipping marks of demo order 2701: the receivable of the sales order of
+-- its released container (invoice VT-2701/26), which a discount may be granted
+-- against. The order's destination market (China) asks for counter-marks; none is
+-- recorded yet. Keys 2701 and up; the sequences start above them.
+INSERT INTO "TARVO_FIN.TITULO_RECEBER" (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_INDICE, CODIGO_CLIENTE) VALUES (2701, 'VT2701-1', 46366, 46396, 133425, 2701, 2701);
+INSERT INTO "TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER" (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (2701, 2701);
+UPDATE "SYS.ORA_SEQUENCES" SET LAST_NUMBER = 3000
+ WHERE SEQUENCE_NAME IN ('TARVO_VEN.SQ_ORDEM_VENDA_DESCONTO', 'TARVO_VEN.SQ_ORDEM_VENDA_CONTRA_MARCA',
+  'TARVO_VEN.SQ_OV_CONTRA_MARCA_ITEM');
