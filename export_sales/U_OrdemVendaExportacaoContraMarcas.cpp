@@ -156,7 +156,7 @@ double TContraMarcasOrdem::ConfereItens(db::DataSet& marca) {
     const db::Value idOrdem = Campo(*ordem_.MainTable, "ID_ORDEM_VENDA").Value();
     auto programado = Consulta(QStringLiteral(
         "SELECT NVL(SUM(I.QUANTIDADE_PRODUZIR), 0) QUANTIDADE_PRODUZIR,\n"
-        "       SUBSTR(LISTAGG('OP ' || I.ID_TABELA_PCP, ', ') WITHIN GROUP (ORDER BY I.ID_TABELA_PCP), 1, 100) ORDENS\n"
+        "       SUBSTR(LISTAGG('OP ' || I.ID_TABELA_PCP, ', '), 1, 100) ORDENS\n"
         "  FROM TARVO_PCP.ITEM_TABELA_PCP I\n"
         " WHERE I.ID_OV_CONTRA_MARCA_ITEM = :id_ov_contra_marca_item"));
     double total = 0;
