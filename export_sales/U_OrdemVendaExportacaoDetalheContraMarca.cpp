@@ -41,7 +41,7 @@ const ui::FormTable& Componentes() {
          .source = "DS_ContraMarca", .field = "CONTRA_MARCA", .width = 40},
         {.name = "GroupBox1", .kind = ui::Kind::GroupBox, .caption = "Itens", .arrange = ui::Arrange::Column,
          .stretch = true},
-        {.name = "grdContraMarca", .kind = ui::Kind::LevelGrid, .parent = "GroupBox1",
+        {.name = "grdContraMarca", .kind = ui::Kind::LevelGrid, .parent = "GroupBox1", .width = 84,
          .columns = {{.field = "SELECIONADO", .title = "Habilitar", .width = 8, .editor = ui::ColumnEditor::Check,
                       .band = 0},
                      Coluna("CODIGO_PRODUTO", "Produto", 8, 0),
@@ -84,6 +84,14 @@ TF_OrdemVendaExportacaoDetalheContraMarca::TF_OrdemVendaExportacaoDetalheContraM
     SetCaption(QStringLiteral("Detalhes Contra Marca"));
     db::Query& itens = *Q_ContraMarcaItem;
     itens.SQL().SetText(SQL_ContraMarcaItem());
+    // The list of a new counter-mark opens empty: its figures are numbers all the same.
+    for (const char* campo : {"ID_OV_CONTRA_MARCA_ITEM", "ID_ORDEM_VENDA_CONTRA_MARCA", "ID_ORDEM_VENDA_ITEM", "QUANTIDADE",
+                              "CODIGO_PRODUTO", "SEQUENCIAL_PRODUTO"})
+        itens.AddField(QString::fromLatin1(campo), db::FieldType::Float);
+    for (const char* campo : {"DESCRICAO_PRODUTO", "DESC_TIPO_UNIDADE"})
+        itens.AddField(QString::fromLatin1(campo), db::FieldType::Text);
+    for (const char* campo : {"VOLUME", "PESO"}) itens.AddField(QString::fromLatin1(campo), db::FieldType::Float);
+    itens.AddField(QStringLiteral("SELECIONADO"), db::FieldType::Integer);
     itens.SetCachedUpdates(true);
     DefineAtualizacao(upd_ContraMarcaItem);
     itens.SetUpdateObject(&upd_ContraMarcaItem);
