@@ -115,11 +115,12 @@ protected:
                                                               {"ID_ORDEM_VENDA_CONTRA_MARCA", marca},
                                                               {"ID_ORDEM_VENDA_ITEM", item}, {"QUANTIDADE", quantidade}});
     }
-    // A batch produced for product 501 under a production order of order 100.
+    // A batch produced for product 502, which no counter-mark holds, under a
+    // production order of order 100.
     void Produzido() {
         fx.Insert("TARVO_PCP.ITEM_TABELA_PCP", {{"ID_ITEM_TABELA_PCP", 70}, {"ID_TABELA_PCP", 7},
-                                                {"ID_ORDEM_VENDA", 100}, {"SEQUENCIAL_PRODUTO", 501}});
-        fx.Insert("TARVO_PCP.LOTE_ENTRADA", {{"ID_LOTE_ENTRADA", 1}, {"ID_TABELA_PCP", 7}, {"SEQUENCIAL_PRODUTO", 501},
+                                                {"ID_ORDEM_VENDA", 100}, {"SEQUENCIAL_PRODUTO", 502}});
+        fx.Insert("TARVO_PCP.LOTE_ENTRADA", {{"ID_LOTE_ENTRADA", 1}, {"ID_TABELA_PCP", 7}, {"SEQUENCIAL_PRODUTO", 502},
                                              {"PESO", 27}});
     }
 
@@ -338,7 +339,7 @@ TEST_F(ContraMarcaForm, DeleteAsksAndTakesTheItems) {
 }
 
 // Once a batch was produced for any product of the order, no counter-mark is
-// added, changed or deleted, whichever it is.
+// added, changed or deleted, even one that does not hold that product.
 TEST_F(ContraMarcaForm, ProducedBatchRefusesEveryAction) {
     Produzido();
     const struct {
