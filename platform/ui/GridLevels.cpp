@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -805,6 +806,11 @@ void LevelGrid::EditorAction(const QModelIndex& index, EditorEvent event) {
 }
 
 // Right opens a record, Left closes it (or climbs to its parent when closed).
+void LevelGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableView::mouseDoubleClickEvent(e);
+    UserAction([this] { Fire(OnDblClick, this); });
+}
+
 void LevelGrid::keyPressEvent(QKeyEvent* e) {
     const QModelIndex current = currentIndex();
     const bool plain = e->modifiers() == Qt::NoModifier;

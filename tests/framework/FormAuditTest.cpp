@@ -406,6 +406,31 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"lbCifraMoeda", "lbCifraMoedaNacional"}, false},
+        {"ordemvenda-contramarca",
+         [](Auditoria& a, const Roteiro& r) {
+             // The counter-mark form on a new counter-mark of the demo order, as
+             // "Adicionar Documento" opens it: both items, ticked with their quantities.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
+             auto* d = lista->F_OrdemVendaExportacaoDetalhe;
+             d->MainTable = lista->MainTable.get();
+             for (db::Query* q : {d->Q_Produto.get(), d->Q_ContraMarca.get()}) {
+                 q->ParamByName("id_ordem_venda").SetValue(2701);
+                 q->Open();
+             }
+             auto* f = static_cast<C_DetailGrid5::TF_DetailGrid5*>(d->F_OrdemVendaExportacaoDetalheContraMarca);
+             a.dialogs.ExpectModal(f->Name(), r);
+             // Closed unsaved, the new counter-mark is given up.
+             a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+             f->NovoRegistro(*d->Q_ContraMarca);
+             if (d->Q_ContraMarca->State() == db::DataSetState::Insert) d->Q_ContraMarca->Cancel();
+             d->MainTable = nullptr;
+             lista->Free();
+         },
+         // The quantity column is headed by the unit of the order's last item.
+         {"grdContraMarca"}, false},
         {"ordemvenda-copia",
          [](Auditoria& a, const Roteiro& r) {
              // The copy dialog listing the items of the other demo order.
