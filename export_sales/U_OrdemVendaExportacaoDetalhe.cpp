@@ -5,6 +5,7 @@
 #include "export_sales/U_OrdemVendaConsultas.h"
 #include "export_sales/U_IntegracaoOSGT.h"
 #include "export_sales/U_InvoiceOrdem.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "export_sales/U_LiberacaoContainer.h"
 #include "export_sales/U_OrdemCompraOrdem.h"
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
@@ -1104,6 +1105,7 @@ void TF_OrdemVendaExportacaoDetalhe::LigaInvoices() {
     if (Q_Container->SQL().IsEmpty()) Q_Container->SQL().Assign(U_LiberacaoContainer::SQL_Container());
     Q_Container->SetCachedUpdates(true);
     Invoices = std::make_unique<U_InvoiceOrdem::TInvoiceOrdem>(*this);
+    F_OrdemVendaExportacaoDetalheInvoice = new U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(*this);
     Liberacao = std::make_unique<U_LiberacaoContainer::TLiberacaoContainer>(*this);
     IntegracaoOSGT = std::make_unique<U_IntegracaoOSGT::TIntegracaoOSGT>(*this);
     b_adiciona->OnClick = [this](QObject*) { Invoices->b_adicionaClick(); };
