@@ -279,14 +279,14 @@ const ui::FormTable& Componentes() {
                    C{.field = "SEQUENCIAL_ROMANEIO", .title = "Romaneio", .visible = false, .group = 1},
                    C{.field = "SEQUENCIAL_PEDIDO", .title = "Pedido", .visible = false, .group = 2},
                    C{.field = "NOTA_SAIDA", .title = "NF", .width = 8, .band = 0},
-                   C{.field = "DATA_EMISSAO", .title = "Data Emissão Ped", .width = 10, .band = 0},
+                   C{.field = "DATA_EMISSAO", .title = "Data Emissão Ped", .width = 16, .band = 0},
                    C{.field = "CODIGO_EMPRESA", .title = "Empresa", .width = 7, .band = 0},
                    C{.field = "CODIGO_PRODUTO", .title = "Produto", .width = 8, .band = 0},
                    C{.field = "DESCRICAO_PRODUTO", .title = "Descrição Produto", .width = 28, .band = 0},
                    C{.field = "TIPO_UNIDADE_MEDIDA", .title = "Und", .width = 4, .band = 0},
-                   C{.field = "QUANTIDADE", .title = "Qtd", .width = 10, .format = kQuantidade, .band = 0},
-                   C{.field = "QUANTIDADE_EXPEDIDO", .title = "Qtd", .width = 10, .format = kQuantidade, .band = 1},
-                   C{.field = "QUANTIDADE_PESO", .title = "Peso", .width = 10, .format = kQuantidade, .band = 1},
+                   C{.field = "QUANTIDADE", .title = "Qtd", .width = 13, .format = kQuantidade, .band = 0},
+                   C{.field = "QUANTIDADE_EXPEDIDO", .title = "Qtd", .width = 13, .format = kQuantidade, .band = 1},
+                   C{.field = "QUANTIDADE_PESO", .title = "Peso", .width = 13, .format = kQuantidade, .band = 1},
                    C{.field = "CODIGO_CLIENTE", .title = "Cliente", .width = 7, .band = 2},
                    C{.field = "RAZAO_SOCIAL_CLIENTE", .title = "Razão Social Cliente", .width = 24, .band = 2},
                    C{.field = "CODIGO_REPRESENTANTE", .title = "Agente", .width = 7, .band = 2},
@@ -910,6 +910,8 @@ void TF_OrdemVendaExportacaoDetalheInvoice::AtualizaTotais() {
     Q_Total->ParamByName(QStringLiteral("PERCENTUAL_COMISSAO"))
         .SetValue(Ordem().FieldByName(QStringLiteral("PERCENTUAL_COMISSAO")).Value());
     Q_Total->Open();
+    // The amounts show in their format, which the list takes once open.
+    DS_Total.DataEvent(db::DataEvent::ActiveChanged, nullptr);
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::AtualizaSituacaoInvoice() {
