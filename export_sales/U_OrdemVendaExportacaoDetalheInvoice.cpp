@@ -942,8 +942,10 @@ void TF_OrdemVendaExportacaoDetalheInvoice::HabilitaEdicaoColunas(ui::LevelGrid&
 // Sub-lists
 // ---------------------------------------------------------------------------
 
+// A dispatch always refers to a stored invoice: one being edited, or still new, is
+// saved first and put back into edit.
 void TF_OrdemVendaExportacaoDetalheInvoice::b_adicionaClick(QObject*) {
-    if (Invoice().State() == db::DataSetState::Edit) {
+    if (Editando()) {
         Grava();
         Invoice().Edit();
     }

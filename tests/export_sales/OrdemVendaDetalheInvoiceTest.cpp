@@ -162,6 +162,35 @@ TEST_F(InvoiceForm, InvoiceWithoutAgentTakesTheOrdersOrTheDefaultOne) {
     }
 }
 
+// Leaving the forwarder or the agent with the code of an inactive entity names the
+// role and keeps the user there; an active one only gets its name.
+TEST_F(InvoiceForm, InactiveForwarderOrAgentIsRefusedOnLeaving) {
+    Run("UPDATE TARVO_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'DESPACHANTE ' || CODIGO_FORNECEDOR");
+    const struct {
+        const char* edit;
+        const char* nome;
+        const char* mensagem;
+    } casos[] = {
+        {"dbeCodigoDespachante", "RAZAO_SOCIAL_DESPACHANTE",
+         "Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"dbeCodigoAgente", "RAZAO_SOCIAL",
+         "Atenção! Esse Comag encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+    };
+    NaInvoice([&](Invoice& f) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.edit);
+            auto& edit = ui::FormDriver(f).Get<ui::DBEdit>(QString::fromLatin1(c.edit));
+            edit.Field()->SetValue(1);
+            edit.OnExit(&edit);
+            EXPECT_TRUE(f.Invoice().FieldByName(c.nome).AsString().endsWith(u" 1"));
+            edit.Field()->SetValue(2);
+            dialogs.ExpectMessage(QString::fromUtf8(c.mensagem));
+            EXPECT_THROW(edit.OnExit(&edit), Abort);
+            EXPECT_EQ(edit.Field()->AsInteger(), 2);
+        }
+    });
+}
+
 // "Sem Comissão" clears the percentage and bank data and locks them; another kind
 // unlocks them without bringing the values back.
 TEST_F(InvoiceForm, WithoutCommissionClearsAndLocksRemitUnlocksOnly) {
