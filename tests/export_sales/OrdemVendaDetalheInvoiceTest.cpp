@@ -386,4 +386,68 @@ TEST_F(InvoiceForm, DispatchAndHistoryRowsAreWrittenAtOnce) {
     });
 }
 
+// "Sair" outside the integration posts and writes the invoice as it is; once the
+// invoices grid opened it under the integration, leaving asks as any record form.
+TEST_F(InvoiceForm, LeavingWritesTheInvoiceOnlyOutsideTheIntegration) {
+    const struct {
+        double osgt;
+        const char* navio;
+    } casos[] = {{0, "NOVO NAVIO"}, {1, ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.osgt);
+        Run("UPDATE TARVO_VEN.INVOICE SET NOME_NAVIO = NULL");
+        NaInvoice([&](Invoice& f) {
+            f.Parametro_OSGT = c.osgt;
+            f.Invoice().FieldByName("NOME_NAVIO").SetValue(u"NOVO NAVIO");
+            if (c.osgt != 0) dialogs.ExpectMessage(kPergunta).Answer(ui::mrNo);
+            ui::FormDriver(f).Click("B_Sair");
+            EXPECT_FALSE(f.isVisible());
+        });
+        EXPECT_EQ(Escalar("SELECT NOME_NAVIO FROM \"TARVO_VEN.INVOICE\" WHERE ID_INVOICE = 500").AsString(), c.navio);
+    }
+}
+
+// The account of a forecast is an active leaf account of the row's company or of
+// its head company; any other number clears the account.
+TEST_F(InvoiceForm, ForecastAccountIsAnActiveLeafOfTheCompanyOrItsHead) {
+    fx.Insert("TARVO_FIS.FILIAL", {{"CODIGO_EMPRESA", 27}, {"CODIGO_EMPRESA_FILIAL", 28}});
+    const struct {
+        int codigo, conta, empresa, ativa;
+        db::Value pai;
+        bool aceita;
+    } contas[] = {
+        {10, 4101, 27, 1, db::Value(), true},   // of the head company
+        {11, 4102, 28, 1, db::Value(), true},   // of the row's company
+        {12, 4103, 28, 1, db::Value(), false},  // has a child account
+        {13, 4113, 28, 1, 12, true},
+        {14, 4104, 28, 0, db::Value(), false},  // inactive
+        {15, 4105, 99, 1, db::Value(), false},  // of another company
+    };
+    for (const auto& c : contas)
+        fx.Insert("TARVO_FIS.CONTA_CONTABIL", {{"CODIGO_CONTA_CONTABIL", c.codigo}, {"CONTA", c.conta},
+                                               {"CODIGO_EMPRESA", c.empresa}, {"ATIVA", c.ativa},
+                                               {"CODIGO_CONTA_PAI", c.pai}, {"DESCRICAO", QStringLiteral("CONTA %1").arg(c.conta)}});
+    NaInvoice([&](Invoice& f) {
+        Ativa(f, f.TabDespesas);
+        dialogs.ExpectModal("F_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao", [&](ui::Form& p) {
+            auto& prev = static_cast<Previsao&>(p);
+            db::DataSet& linha = *prev.MainTable;
+            EXPECT_EQ(linha.FieldByName("CODIGO_EMPRESA").AsInteger(), 27);
+            EXPECT_EQ(linha.FieldByName("USUARIO_CRIACAO").AsString(), "DEMO");
+            linha.FieldByName("CODIGO_EMPRESA").SetValue(28);
+            for (const auto& c : contas) {
+                SCOPED_TRACE(c.conta);
+                linha.FieldByName("CONTA").SetValue(c.conta);
+                prev.dbeContaExit(prev.dbeConta);
+                EXPECT_EQ(linha.FieldByName("CODIGO_CONTA_CONTABIL").AsInteger(), c.aceita ? c.codigo : 0);
+                EXPECT_EQ(linha.FieldByName("DESCRICAO_CONTA_CONTABIL").IsNull(), !c.aceita);
+            }
+            dialogs.ExpectMessage(kPergunta).Answer(ui::mrNo);
+            p.SetModalResult(ui::mrCancel);
+        });
+        f.btnInserirDespesasPrevisaoClick(f.btnInserirDespesasPrevisao);
+        EXPECT_EQ(f.Q_DespesasPrevisao->RecordCount(), 0);
+    });
+}
+
 }  // namespace
