@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "export_sales/U_OrdemVendaConsultas.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceBanco.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao.h"
@@ -734,7 +735,9 @@ void TF_OrdemVendaExportacaoDetalheInvoice::LigaListas() {
     grdDespesasPrevisao->OnDblClick = [this](QObject*) { btnInserirDespesasPrevisaoClick(btnAlterarDespesasPrevisao); };
 }
 
-db::DataSet& TF_OrdemVendaExportacaoDetalheInvoice::Ordem() const { return *ordem_.MainTable; }
+// The order list's row, also when the order form is not showing it (the invoice
+// locator opens invoices straight from the list).
+db::DataSet& TF_OrdemVendaExportacaoDetalheInvoice::Ordem() const { return U_OrdemVendaConsultas::Ordem(ordem_); }
 
 db::Query& TF_OrdemVendaExportacaoDetalheInvoice::Invoice() const { return MainTable ? *MainTable : *ordem_.Q_Invoice; }
 
