@@ -293,6 +293,10 @@ TEST_F(InvoiceForm, UnderTheIntegrationHistoryAndForecastOpenForViewingOnly) {
     NaInvoice([&](Invoice& f) {
         EXPECT_EQ(f.Parametro_OSGT, 1);
         EXPECT_FALSE(f.B_Grava->Enabled());
+        for (ui::LevelGrid* g : {f.grdEnvioBanco, f.grdHistorico, f.grdPedidosGerados}) {
+            EXPECT_TRUE(g->ReadOnly()) << g->Name().toStdString();
+            EXPECT_TRUE(g->ColumnByField(0, g->Level(0).columns.back().field)->readOnly) << g->Name().toStdString();
+        }
         Ativa(f, f.TabHistorico);
         dialogs.ExpectModal("F_OrdemVendaExportacaoDetalheInvoiceHistorico", [&](ui::Form& h) {
             auto& hist = static_cast<Historico&>(h);
@@ -357,6 +361,8 @@ TEST_F(InvoiceForm, GeneratedOrdersAreReadOncePerShowing) {
 TEST_F(InvoiceForm, DispatchAndHistoryRowsAreWrittenAtOnce) {
     NaInvoice([&](Invoice& f) {
         Ativa(f, f.TabEnvioDocumentos);
+        EXPECT_FALSE(f.grdEnvioBanco->ReadOnly());
+        EXPECT_FALSE(f.grdEnvioBanco->ColumnByField(0, "NUMERO_COURRIER")->readOnly);
         f.b_adiciona->Click();
         f.Q_InvoiceEnvioBanco->FieldByName("NUMERO_COURRIER").SetValue(u"DHL 123");
         f.Q_InvoiceEnvioBanco->Post();
