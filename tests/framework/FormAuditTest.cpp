@@ -30,6 +30,7 @@
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "export_sales/U_OrdemVendaExportacaoCopia.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheCopiarContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceHistorico.h"
@@ -160,7 +161,7 @@ void NaConexaoXE(Auditoria& a, const Abre& abre) {
 bool IgualEmTodas(const QString& texto) {
     static const QStringList iguais = {"&OK",    "OK",     "Ok",          "Login", "Cancel", "Total: ", "=", "<",
                                        "<=",     ">",      ">=",          "<>",    "Filter", "Filter5",
-                                       "Detail_Form"};
+                                       "Detail_Form", "..."};
     return iguais.contains(texto);
 }
 
@@ -176,6 +177,8 @@ struct DemoOrdensVenda {
             a.fx.Exec(QString::fromUtf8(destinos.readAll()));
             QFile itens(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_items.sql"));
             if (itens.open(QIODevice::ReadOnly)) a.fx.Exec(QString::fromUtf8(itens.readAll()));
+            QFile containers(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_containers.sql"));
+            if (containers.open(QIODevice::ReadOnly)) a.fx.Exec(QString::fromUtf8(containers.readAll()));
             QFile listas(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_invoice_lists.sql"));
             if (listas.open(QIODevice::ReadOnly)) a.fx.Exec(QString::fromUtf8(listas.readAll()));
             a.fx.Exec(QStringLiteral(R"(INSERT INTO "TARVO.USUARIO_EMPRESA" (USERNAME, CODIGO_EMPRESA) VALUES ('DEMO', 27);)"));
@@ -367,7 +370,7 @@ const std::vector<Tela>& Telas() {
              a.Modal(new U_OrdemVendaExportacao::TF_OrdemVendaExportacao, r);
          },
          {"DBLookupComboBox1"}, false},
-        {"ficha-tecnica", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_RFichaTecnica::TF_RFichaTecnica, r); }, {}, false},
+        {"ficha-tecnica", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_RFichaTecnica::TF_RFichaTecnica, r); }},
         {"ordemvenda-detalhe",
          [](Auditoria& a, const Roteiro& r) {
              DemoOrdensVenda demo(a);
@@ -470,6 +473,39 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"lblOrdemVenda"}, false},
+        {"ordemvenda-mover-container",
+         [](Auditoria& a, const Roteiro& r) {
+             // The move dialog of the demo order's containers, a target typed.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             auto* m = static_cast<U_ContainerDestino::TF_ContainerDestino*>(
+                 lista->F_OrdemVendaExportacaoDetalhe->F_OrdemVendaExportacaoDetalheMoverContainer);
+             a.dialogs.ExpectModal(m->Name(), [&](ui::Form& f) {
+                 m->edInvoice->SetText("VT-2702/26");
+                 r(f);
+             });
+             m->ShowModal();
+             lista->Free();
+         },
+         {}, false},
+        {"ordemvenda-copiar-container",
+         [](Auditoria& a, const Roteiro& r) {
+             // The copy dialog, a target and three copies typed.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             auto* c = static_cast<U_OrdemVendaExportacaoDetalheCopiarContainer::TF_OrdemVendaExportacaoDetalheCopiarContainer*>(
+                 lista->F_OrdemVendaExportacaoDetalhe->F_OrdemVendaExportacaoDetalheCopiarContainer);
+             a.dialogs.ExpectModal(c->Name(), [&](ui::Form& f) {
+                 c->edInvoice->SetText("VT-2701/26");
+                 c->edQuantidade->SetValue(3);
+                 r(f);
+             });
+             c->ShowModal();
+             lista->Free();
+         },
+         {}, false},
         {"ordemcompradireta",
          [](Auditoria& a, const Roteiro& r) {
              NaConexaoXE(a, [&] { a.Modal(new U_OrdemCompraDireta::TF_OrdemCompraDireta, r); });
@@ -836,7 +872,8 @@ TEST_F(Auditoria, OrderRecordFormShowsEveryTabWhole) {
             EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-%1.png")
                                                .arg(aba->objectName())));
             Nenhuma(Cortados(f), "clipped");
-            Nenhuma(SemChave(f, {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking"}, ui::LangDispatcher::Portuguese),
+            // The release buttons' hints follow the container in focus.
+            Nenhuma(SemChave(f, {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking", "b_LiberarExpedicao", "b_LiberarFaturamento"}, ui::LangDispatcher::Portuguese),
                     "texts not shown from their key");
             Nenhuma(CamposAusentes(f), "bound fields missing");
         }
@@ -946,8 +983,9 @@ TEST_F(Auditoria, OrderWithALinkedProformaShowsItsTermsLocked) {
     lista->Free();
 }
 
-// The invoices tab of a demo order with its invoices opened on their containers,
-// the warehouse container in focus with its release buttons.
+// The invoices tab of a demo order with its three levels open (invoices, their
+// containers, the containers' products), the warehouse container in focus with
+// its release buttons.
 TEST_F(Auditoria, InvoicesTabShowsTheInvoicesWithTheirContainers) {
     QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
     DemoOrdensVenda demo(*this);
@@ -957,9 +995,11 @@ TEST_F(Auditoria, InvoicesTabShowsTheInvoicesWithTheirContainers) {
     dialogs.ExpectModal(lista->F_OrdemVendaExportacaoDetalhe->Name(), [&](ui::Form& f) {
         ui::FormDriver(f).Get<ui::PageControl>("PageControl1").SetActivePage(&ui::FormDriver(f).Get<ui::TabSheet>("TabInvoices"));
         auto& grade = ui::FormDriver(f).Get<ui::LevelGrid>("grdInvoice");
-        grade.Expand(0, 0);
-        grade.Expand(0, 1);
+        grade.FullExpand();
         EXPECT_TRUE(grade.FocusRecord(1, 1));
+        // The warehouse container lists the products its remittance invoice gave.
+        EXPECT_EQ(grade.Children(1, 1).size(), 2u);
+        EXPECT_EQ(grade.Level(1).DataSet()->FieldByName("NOTA_SAIDA").AsInteger(), 27110);
         ui::FormDriver::ProcessEvents();
         EXPECT_TRUE(ui::FormDriver(f).Get<ui::Button>("b_LiberarFaturamento").Enabled());
         EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-invoices-containers.png")));
