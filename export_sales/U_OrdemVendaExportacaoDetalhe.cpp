@@ -6,6 +6,7 @@
 #include "export_sales/U_ContainerOrdem.h"
 #include "export_sales/U_IntegracaoOSGT.h"
 #include "export_sales/U_InvoiceOrdem.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "export_sales/U_LiberacaoContainer.h"
 #include "export_sales/U_OrdemCompraOrdem.h"
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
@@ -1103,6 +1104,7 @@ void TF_OrdemVendaExportacaoDetalhe::LigaInvoices() {
     b_LiberarExpedicao = b.Get<ui::Button>(QStringLiteral("b_LiberarExpedicao"));
     b_LiberarFaturamento = b.Get<ui::Button>(QStringLiteral("b_LiberarFaturamento"));
     Invoices = std::make_unique<U_InvoiceOrdem::TInvoiceOrdem>(*this);
+    F_OrdemVendaExportacaoDetalheInvoice = new U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(*this);
     Liberacao = std::make_unique<U_LiberacaoContainer::TLiberacaoContainer>(*this);
     IntegracaoOSGT = std::make_unique<U_IntegracaoOSGT::TIntegracaoOSGT>(*this);
     b_adiciona->OnClick = [this](QObject*) { Invoices->b_adicionaClick(); };

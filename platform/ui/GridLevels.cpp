@@ -704,6 +704,13 @@ QVariant LevelGrid::CellData(const LevelRow& row, int column, int role) const {
                 return kReadOnlyBackground;
             return {};
         }
+        case Qt::ForegroundRole: {
+            const LevelColumn* c = row.kind == LevelRow::Kind::Record ? ColumnAt(row.level, column) : nullptr;
+            if (!c || !OnGetCellColor) return {};
+            QColor font;
+            OnGetCellColor(const_cast<LevelGrid*>(this), *c, row.level, row.index, font);
+            return font.isValid() ? QVariant(font) : QVariant();
+        }
         case Qt::FontRole: {
             if (row.kind == LevelRow::Kind::Record) return {};
             QFont f = font();

@@ -32,6 +32,9 @@
 #include "export_sales/U_OrdemVendaExportacaoDocumentos.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheCopiarContainer.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheInvoice.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceHistorico.h"
 #include "export_sales/U_RFichaTecnica.h"
 #include "frame1/C_PesquisaGlobal7Report.h"
 #include "framework/C_DETAIL_FORM.h"
@@ -177,6 +180,8 @@ struct DemoOrdensVenda {
             if (itens.open(QIODevice::ReadOnly)) a.fx.Exec(QString::fromUtf8(itens.readAll()));
             QFile containers(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_containers.sql"));
             if (containers.open(QIODevice::ReadOnly)) a.fx.Exec(QString::fromUtf8(containers.readAll()));
+            QFile listas(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_invoice_lists.sql"));
+            if (listas.open(QIODevice::ReadOnly)) a.fx.Exec(QString::fromUtf8(listas.readAll()));
             a.fx.Exec(QStringLiteral(R"(INSERT INTO "TARVO.USUARIO_EMPRESA" (USERNAME, CODIGO_EMPRESA) VALUES ('DEMO', 27);)"));
         }
         a.SetCompany(27);
@@ -190,6 +195,36 @@ struct DemoOrdensVenda {
     std::optional<QDateTime>& relogio;
     std::optional<QDateTime> antes;
 };
+
+// The demo order's list and record form with the invoice form on the demo invoice
+// VT-2701/26, as "Altera Item" of the invoices grid leaves them; `corpo` runs
+// there, and everything is freed after it.
+void NaInvoiceDemo(Auditoria& a,
+                   const std::function<void(U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice&)>& corpo) {
+    DemoOrdensVenda demo(a);
+    auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+    ui::FormDriver(*lista).Show();
+    lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
+    auto* d = lista->F_OrdemVendaExportacaoDetalhe;
+    d->MainTable = lista->MainTable.get();
+    d->buscaParametrosExp();
+    d->Q_Invoice->ParamByName("id_ordem_venda").SetValue(2701);
+    d->Q_Invoice->ParamByName("id_invoice").SetValue(db::Value());
+    d->Q_Invoice->ParamByName("utiliza_valor_base_fob").SetValue(0);
+    d->Q_Invoice->Open();
+    d->Q_Invoice->Locate("ID_INVOICE", 2701);
+    corpo(*static_cast<U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice*>(
+        d->F_OrdemVendaExportacaoDetalheInvoice));
+    if (d->Q_Invoice->State() != db::DataSetState::Browse) d->Q_Invoice->Cancel();
+    d->MainTable = nullptr;
+    lista->Free();
+}
+
+// What the invoice form shows that its table does not say: the value's currency,
+// the totals, the order's header and the lists' grouped rows.
+const QStringList kDadosInvoice = {"dbeValorMoedaVenda_Label", "dbcTipoDeclaracao", "grdPedidosGerados",
+                                   "grdDespesasPrevisao", "grdNotasDespesa", "grdDespesas", "grdHistorico",
+                                   "grdEnvioBanco"};
 
 const std::vector<Tela>& Telas() {
     static const std::vector<Tela> telas = {
@@ -431,6 +466,42 @@ const std::vector<Tela>& Telas() {
          },
          // The quantity column is headed by the unit of the order's last item.
          {"grdContraMarca"}, false},
+        {"ordemvenda-invoice",
+         [](Auditoria& a, const Roteiro& r) {
+             NaInvoiceDemo(a, [&](auto& invoice) {
+                 a.dialogs.ExpectModal(invoice.Name(), r);
+                 invoice.AlteraRegistro(invoice.Invoice());
+             });
+         },
+         kDadosInvoice, false},
+        {"ordemvenda-invoice-historico",
+         [](Auditoria& a, const Roteiro& r) {
+             // The demo invoice's situation entry, as "Altera Item" of its history opens it.
+             NaInvoiceDemo(a, [&](auto& invoice) {
+                 invoice.Q_OrdemVendaHistorico->ParamByName("id_invoice").SetValue(2701);
+                 invoice.Q_OrdemVendaHistorico->Open();
+                 auto* h = new U_OrdemVendaExportacaoDetalheInvoiceHistorico::TF_OrdemVendaExportacaoDetalheInvoiceHistorico(invoice);
+                 a.dialogs.ExpectModal(h->Name(), r);
+                 // Opening the entry stamped its change: leaving gives it up.
+                 a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+                 h->AlteraRegistro(*invoice.Q_OrdemVendaHistorico);
+                 h->Free();
+             });
+         },
+         {}, false},
+        {"ordemvenda-invoice-despesas",
+         [](Auditoria& a, const Roteiro& r) {
+             // The demo invoice's expense forecast, as "Altera Item" of the forecasts opens it.
+             NaInvoiceDemo(a, [&](auto& invoice) {
+                 invoice.Q_DespesasPrevisao->ParamByName("id_invoice").SetValue(2701);
+                 invoice.Q_DespesasPrevisao->Open();
+                 auto* p = new U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao::TF_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao(invoice);
+                 a.dialogs.ExpectModal(p->Name(), r);
+                 p->AlteraRegistro(*invoice.Q_DespesasPrevisao);
+                 p->Free();
+             });
+         },
+         {"edEmpresaOrdem"}, false},
         {"ordemvenda-copia",
          [](Auditoria& a, const Roteiro& r) {
              // The copy dialog listing the items of the other demo order.
@@ -900,6 +971,45 @@ TEST_F(Auditoria, OrderRecordFormShowsEveryTabWhole) {
     lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
     lista->Free();
     EXPECT_GE(abas, 8);
+}
+
+// The invoice form on the demo invoice, each of its tabs (and inner expense tabs)
+// in turn.
+TEST_F(Auditoria, InvoiceFormShowsEveryTabWhole) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    int abas = 0;
+    NaInvoiceDemo(*this, [&](auto& invoice) {
+        dialogs.ExpectModal(invoice.Name(), [&](ui::Form& f) {
+            auto foto = [&](ui::TabSheet* aba) {
+                SCOPED_TRACE(aba->objectName().toStdString());
+                ui::FormDriver::ProcessEvents();
+                ++abas;
+                EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-invoice-%1.png")
+                                                   .arg(aba->objectName())));
+                Nenhuma(Cortados(f), "clipped");
+                Nenhuma(SemChave(f, kDadosInvoice, ui::LangDispatcher::Portuguese), "texts not shown from their key");
+                Nenhuma(CamposAusentes(f), "bound fields missing");
+            };
+            for (int i = 0; i < invoice.PageControl1->PageCount(); ++i) {
+                ui::TabSheet* aba = invoice.PageControl1->Page(i);
+                invoice.PageControl1->SetActivePage(aba);
+                if (aba != invoice.TabDespesas) {
+                    foto(aba);
+                    continue;
+                }
+                for (ui::TabSheet* interna :
+                     {invoice.TabDespesasPrevistas, invoice.TabDespesasRealizadas, invoice.TabResumoDespesas}) {
+                    invoice.PageControl2->SetActivePage(interna);
+                    foto(interna);
+                }
+            }
+            EXPECT_EQ(invoice.Q_PedidosGerados->RecordCount(), 2);
+            EXPECT_EQ(invoice.Q_OrdemVendaHistorico->RecordCount(), 1);
+            f.SetModalResult(ui::mrCancel);
+        });
+        invoice.AlteraRegistro(invoice.Invoice());
+    });
+    EXPECT_EQ(abas, 9);
 }
 
 // The "Ordem Compra" tab of a demo order of indirect export with two purchase
