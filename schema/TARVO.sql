@@ -165,3 +165,6 @@ CREATE TABLE "TARVO.PROCESSO_NOTIFICACAO" (
 );
 -- The body of the mail a text is sent with.
 ALTER TABLE "TARVO.AUTO_TEXTO" ADD COLUMN MENSAGEM CLOB;
+
+-- The layout of the export sales contract: 'A', or any other value for layout B.
+ALTER TABLE "TARVO.CONFIG_TARVO" ADD COLUMN LAYOUT_ORDEM_VENDA VARCHAR2(1);

@@ -181,3 +181,6 @@ ALTER TABLE "TARVO_FIS.EMPRESA" ADD COLUMN INSCRICAO_ESTADUAL VARCHAR2(20);
 
 -- The commitment group of an account (the financial module's view of it).
 ALTER TABLE "TARVO_FIS.CONTA_CONTABIL" ADD COLUMN CODIGO_GRUPO_EMPENHO NUMBER;
+
+-- The company's country, printed on the export sales contract.
+ALTER TABLE "TARVO_FIS.EMPRESA" ADD COLUMN ID_PAIS NUMBER;
