@@ -59,6 +59,9 @@ void TF_OrdemVendaExportacaoComplemento::MostraEndereco(ui::GroupBox* grupo) {
         g->SetVisible(g == grupo);
     resize(width(), grupo->sizeHint().height() + kMargemAltura);
     ShowModal();
+    // However the form was closed, the memo's exit step hands what was typed to
+    // the order.
+    if (auto* memo = grupo->findChild<ui::DBMemo*>()) memo->DoExit();
 }
 
 void Liga(U_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe& detalhe, db::DataSource& ordem) {
