@@ -34,6 +34,8 @@ TF_OrdemVendaImpressao::TF_OrdemVendaImpressao(U_OrdemVendaExportacaoDetalhe::TF
     chkFichaTecnica = tela.Get<ui::CheckBox>(QStringLiteral("chkFichaTecnica"));
     B_Visualiza->OnClick = [this](QObject* s) { B_VisualizaClick(s); };
     B_Imprime->OnClick = [this](QObject* s) { B_ImprimeClick(s); };
+    // The screen is as large as its option asks.
+    adjustSize();
     Created();
 }
 

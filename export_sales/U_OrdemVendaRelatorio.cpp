@@ -166,9 +166,10 @@ namespace {
 // A labelled line of a block: label, colon, value.
 void LinhaBloco(Band& b, std::vector<Element*>* linhas, const QString& rotulo, const char* campo, double left,
                 double top) {
-    Element* e[] = {&Rotulo(b, rotulo, {left, top, 14, kLinha}), &Rotulo(b, QStringLiteral(":"), {left + 14, top, 2, kLinha}),
-                    &Campo(b, campo, {left + 16, top, 77, kLinha})};
-    if (linhas) linhas->insert(linhas->end(), std::begin(e), std::end(e));
+    std::vector<Element*> e = {&Rotulo(b, rotulo, {left, top, 14, kLinha}), &Campo(b, campo, {left + 16, top, 77, kLinha})};
+    // A label that brings its own colon ("Tel:") gets none.
+    if (!rotulo.endsWith(u':')) e.push_back(&Rotulo(b, QStringLiteral(":"), {left + 14, top, 2, kLinha}));
+    if (linhas) linhas->insert(linhas->end(), e.begin(), e.end());
 }
 
 // A party block at (left, top); returns its address lines and memo for the header rule.
@@ -330,11 +331,11 @@ void TRelatorioOrdemVenda::Define(report::Report& r, const TLayoutContrato& layo
              }, valor).SetFontSize(8);
     }
     top += kLinha + 1;
-    c.rotuloSeguro = &Rotulo(f, QStringLiteral("INSURANCE"), {0, top, 44, kLinha}, true).SetName(QStringLiteral("lblInsurance"));
-    c.seguro = &Campo(f, "INSURANCE", {46, top, kLargura - 46, kLinha}).SetName(QStringLiteral("INSURANCE"));
-    c.rotuloObservacao = &Rotulo(f, QStringLiteral("OBSERVATION"), {0, top + kLinha, 44, kLinha}, true)
+    c.rotuloSeguro = &Rotulo(f, QStringLiteral("INSURANCE"), {0, top, 36, kLinha}, true).SetName(QStringLiteral("lblInsurance"));
+    c.seguro = &Campo(f, "INSURANCE", {37, top, kLargura - 37, kLinha}).SetName(QStringLiteral("INSURANCE"));
+    c.rotuloObservacao = &Rotulo(f, QStringLiteral("OBSERVATION"), {0, top + kLinha, 36, kLinha}, true)
                               .SetName(QStringLiteral("lblObservation"));
-    c.observacao = &f.AddMemo(QStringLiteral("OBSERVACAO_CONDICAO"), {46, top + kLinha, kLargura - 46, 2 * kLinha})
+    c.observacao = &f.AddMemo(QStringLiteral("OBSERVACAO_CONDICAO"), {37, top + kLinha, kLargura - 37, 2 * kLinha})
                         .SetStretch(true)
                         .SetFontSize(8)
                         .SetName(QStringLiteral("OBSERVACAO_CONDICAO"));

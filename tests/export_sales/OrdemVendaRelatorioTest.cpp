@@ -5,7 +5,11 @@
 // and an order without items, which prints nothing.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+
 #include "export_sales/U_OrdemVendaRelatorio.h"
+#include "platform/report/SheetPainter.h"
 #include "platform/db/Field.h"
 #include "tests/export_sales/OrdemVendaFixture.h"
 
@@ -106,6 +110,11 @@ TEST_F(OrdemVendaRelatorio, LayoutsDifferInPaperTraderBlockAndUnitPriceTitle) {
         const report::Document d = Prepara(r);
         ASSERT_EQ(d.PageCount(), 1);
         EXPECT_EQ(d.Paper().id(), c.papel);
+        // A picture of the page for a person to look at.
+        QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+        const QString png = QStringLiteral(TARVO_BINARY_DIR "/form-audit/contrato-layout-%1.png")
+                                .arg(c.trader ? QStringLiteral("a") : QStringLiteral("b"));
+        EXPECT_TRUE(report::SheetPainter::Render(d, 0, 100).save(png));
         const QStringList t = Textos(d);
         EXPECT_EQ(t.contains(u"Trader"), c.trader);
         EXPECT_EQ(t.contains(u"TRADING HOUSE"), c.trader);

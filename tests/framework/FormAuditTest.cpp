@@ -28,8 +28,10 @@
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
+#include "export_sales/U_OrdemVendaExportacaoComplemento.h"
 #include "export_sales/U_OrdemVendaExportacaoCopia.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
+#include "export_sales/U_OrdemVendaImpressao.h"
 #include "export_sales/U_RFichaTecnica.h"
 #include "frame1/C_PesquisaGlobal7Report.h"
 #include "framework/C_DETAIL_FORM.h"
@@ -399,6 +401,30 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"lblOrdemVenda"}, false},
+        {"ordemvenda-impressao",
+         [](Auditoria& a, const Roteiro& r) {
+             // The contract's print screen of the demo order, as "Imprimir" opens it.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             a.Modal(new U_OrdemVendaImpressao::TF_OrdemVendaImpressao(*lista->F_OrdemVendaExportacaoDetalhe), r);
+             lista->Free();
+         },
+         {}, false},
+        {"ordemvenda-complemento",
+         [](Auditoria& a, const Roteiro& r) {
+             // The buyer's free-text address of the demo order, as its header button opens it.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
+             auto* c = static_cast<U_OrdemVendaExportacaoComplemento::TF_OrdemVendaExportacaoComplemento*>(
+                 lista->F_OrdemVendaExportacaoDetalhe->F_OrdemVendaExportacaoComplemento);
+             a.dialogs.ExpectModal(c->Name(), r);
+             c->MostraEndereco(c->gbEnderecoImportador);
+             lista->Free();
+         },
+         {}, false},
         {"ordemcompradireta",
          [](Auditoria& a, const Roteiro& r) {
              NaConexaoXE(a, [&] { a.Modal(new U_OrdemCompraDireta::TF_OrdemCompraDireta, r); });
