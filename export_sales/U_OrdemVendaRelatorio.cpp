@@ -1,5 +1,7 @@
 #include "export_sales/U_OrdemVendaRelatorio.h"
 
+#include <QImage>
+#include <optional>
 #include <vector>
 
 #include "framework/U_TARVO.h"
@@ -212,15 +214,15 @@ report::Report& TRelatorioOrdemVenda::Escolhe(const db::Value& configuracao) {
     return UsaLayoutA(configuracao) ? RB_Relatorio : ppRep_LayoutB;
 }
 
+// The logo of the session's company, read at every print (the list may have
+// moved to another company); a failure leaves it empty.
 void TRelatorioOrdemVenda::CarregaLogotipo(Contrato& c) {
-    if (!logotipo_) {
-        try {
-            logotipo_ = U_TARVO::LogotipoEmpresa();
-        } catch (const std::exception&) {
-            logotipo_ = std::optional<QImage>();
-        }
+    std::optional<QImage> logotipo;
+    try {
+        logotipo = U_TARVO::LogotipoEmpresa();
+    } catch (const std::exception&) {
     }
-    c.logo->SetImage(logotipo_->value_or(QImage()));
+    c.logo->SetImage(logotipo.value_or(QImage()));
 }
 
 void TRelatorioOrdemVenda::Define(report::Report& r, const TLayoutContrato& layout, Contrato& c) {

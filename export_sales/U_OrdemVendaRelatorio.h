@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <optional>
 
 #include "platform/db/Query.h"
 #include "platform/db/Value.h"
@@ -52,7 +51,6 @@ private:
 
     db::Query& relatorio_;
     std::unique_ptr<Contrato> a_, b_;
-    std::optional<std::optional<QImage>> logotipo_;  // read once
 };
 
 }  // namespace U_OrdemVendaRelatorio
