@@ -53,7 +53,9 @@ void TF_OrdemVendaImpressao::Executa(QObject* sender, bool visualiza) {
         contrato.SetDevice(report::Device::Screen);
         Preview(sender, contrato);
     } else {
+        // It prints at once, without the printer dialog.
         contrato.SetDevice(report::Device::Printer);
+        contrato.SetShowPrintDialog(false);
         contrato.Print();
     }
     if (chkFichaTecnica->Checked()) FichaTecnica(visualiza);

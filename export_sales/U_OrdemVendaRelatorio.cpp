@@ -157,7 +157,7 @@ struct Endereco {
 }  // namespace
 
 // The elements the rules move or hide, per report.
-struct TRelatorioOrdemVenda::Contrato {
+struct TContrato {
     Element* logo = nullptr;
     std::vector<Endereco> enderecos;
     Element *rotuloSeguro = nullptr, *seguro = nullptr, *rotuloObservacao = nullptr, *observacao = nullptr;
@@ -202,7 +202,7 @@ Box Em(const Box& coluna, double top) { return {coluna.left, top, coluna.width, 
 }  // namespace
 
 TRelatorioOrdemVenda::TRelatorioOrdemVenda(db::Query& relatorio)
-    : relatorio_(relatorio), a_(std::make_unique<Contrato>()), b_(std::make_unique<Contrato>()) {
+    : relatorio_(relatorio), a_(std::make_unique<TContrato>()), b_(std::make_unique<TContrato>()) {
     relatorio_.SQL().Assign(SQL_Relatorio());
     Define(RB_Relatorio, kLayoutA, *a_);
     Define(ppRep_LayoutB, kLayoutB, *b_);
@@ -216,7 +216,7 @@ report::Report& TRelatorioOrdemVenda::Escolhe(const db::Value& configuracao) {
 
 // The logo of the session's company, read at every print (the list may have
 // moved to another company); a failure leaves it empty.
-void TRelatorioOrdemVenda::CarregaLogotipo(Contrato& c) {
+void TRelatorioOrdemVenda::CarregaLogotipo(TContrato& c) {
     std::optional<QImage> logotipo;
     try {
         logotipo = U_TARVO::LogotipoEmpresa();
@@ -225,16 +225,11 @@ void TRelatorioOrdemVenda::CarregaLogotipo(Contrato& c) {
     c.logo->SetImage(logotipo.value_or(QImage()));
 }
 
-void TRelatorioOrdemVenda::Define(report::Report& r, const TLayoutContrato& layout, Contrato& c) {
-    db::DataSet& dados = relatorio_;
-    r.SetCaption(QStringLiteral("Sales Contract"));
-    r.SetPaper(layout.papel);
-    r.SetMargins(kMargem, kMargem, kMargem, kMargem);
-    r.SetDataSet(&relatorio_);
-    r.SetPrintIfEmpty(false);
+namespace {
 
-    // 1. Header.
-    Band& h = r.PageHeader();
+// The header: logo, reference, the exporter's and the parties' blocks, the sales
+// person and the product table's titles.
+void Cabecalho(Band& h, const TLayoutContrato& layout, TContrato& c, db::DataSet& dados) {
     c.logo = &h.AddImage({0, 0, 40, 18}).SetKeepAspect(true).SetName(QStringLiteral("imgLogo"));
     Rotulo(h, QStringLiteral("REFERENCE:"), {120, 2, 25, 5}, true);
     Campo(h, "REFERENCE", {146, 2, 44, 5});
@@ -277,9 +272,10 @@ void TRelatorioOrdemVenda::Define(report::Report& r, const TLayoutContrato& layo
             for (Element* l : e.linhas) l->SetVisible(!livre);
         }
     };
+}
 
-    // 2. Detail.
-    Band& d = r.Detail();
+// One line per item.
+void Detalhe(Band& d) {
     d.SetHeight(kLinha + 0.5);
     const char* campos[] = {"QUANTIDADE_TONELADA", "CODIGO_PRODUTO", "DESCRICAO_PRODUTO", "VALOR_UNITARIO", "VALOR_TOTAL"};
     for (int i = 0; i < 5; ++i) {
@@ -287,11 +283,10 @@ void TRelatorioOrdemVenda::Define(report::Report& r, const TLayoutContrato& layo
         if (i == 0) e.SetDisplayFormat(QString::fromUtf16(kQuantidade)).SetAlignment(Align::Right);
         if (i >= 3) e.SetDisplayFormat(QString::fromUtf16(kValor)).SetAlignment(Align::Right);
     }
+}
 
-    // 3. The group of the reference with its totals, conditions, banks and requirements.
-    report::Group& g = r.AddGroup(QStringLiteral("REFERENCE"));
-    g.SetKeepTogether(true);
-    Band& f = g.Footer();
+// The reference's totals, conditions, banks and requirements.
+void RodapeGrupo(Band& f, TContrato& c, db::DataSet& dados) {
     f.AddLine({0, 0.5, kLargura, 0});
     Rotulo(f, QStringLiteral("Total"), Em(kColunas[2], 1), true);
     f.AddSum(QStringLiteral("QUANTIDADE_TONELADA"), Em(kColunas[0], 1))
@@ -373,9 +368,10 @@ void TRelatorioOrdemVenda::Define(report::Report& r, const TLayoutContrato& layo
         c.observacao->SetTop(semSeguro ? valor.top : valor.top + valor.height)
             .SetHeight((semSeguro ? 3 : 2) * valor.height);
     };
+}
 
-    // 4. Page footer: the signatures.
-    Band& p = r.PageFooter();
+// The signatures of seller and buyer.
+void Assinaturas(Band& p) {
     p.SetHeight(19);
     const std::pair<const char*, const char*> assinaturas[] = {{"SELLER", "EMPRESA_RAZAO"}, {"BUYER", "IMPORTER_NOME"}};
     double left = 5;
@@ -385,7 +381,24 @@ void TRelatorioOrdemVenda::Define(report::Report& r, const TLayoutContrato& layo
         p.AddMemo(L(campo), {left, 11, 80, kLinha}).SetStretch(true).SetFontSize(8).SetAlignment(Align::Center);
         left = 105;
     }
+}
 
+}  // namespace
+
+void TRelatorioOrdemVenda::Define(report::Report& r, const TLayoutContrato& layout, TContrato& c) {
+    db::DataSet& dados = relatorio_;
+    r.SetCaption(QStringLiteral("Sales Contract"));
+    r.SetPaper(layout.papel);
+    r.SetMargins(kMargem, kMargem, kMargem, kMargem);
+    r.SetDataSet(&relatorio_);
+    r.SetPrintIfEmpty(false);
+
+    Cabecalho(r.PageHeader(), layout, c, dados);
+    Detalhe(r.Detail());
+    report::Group& g = r.AddGroup(QStringLiteral("REFERENCE"));
+    g.SetKeepTogether(true);
+    RodapeGrupo(g.Footer(), c, dados);
+    Assinaturas(r.PageFooter());
     r.BeforePrint = [this, &c] { CarregaLogotipo(c); };
 }
 

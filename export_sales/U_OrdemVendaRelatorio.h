@@ -31,6 +31,8 @@ extern const TLayoutContrato kLayoutB;
 // The configuration value 'A' chooses layout A; any other value, null included, B.
 bool UsaLayoutA(const db::Value& configuracao);
 
+struct TContrato;
+
 class TRelatorioOrdemVenda {
 public:
     explicit TRelatorioOrdemVenda(db::Query& relatorio);
@@ -45,12 +47,11 @@ public:
     report::Report& Escolhe(const db::Value& configuracao);
 
 private:
-    struct Contrato;
-    void Define(report::Report& r, const TLayoutContrato& layout, Contrato& c);
-    void CarregaLogotipo(Contrato& c);
+    void Define(report::Report& r, const TLayoutContrato& layout, TContrato& c);
+    void CarregaLogotipo(TContrato& c);
 
     db::Query& relatorio_;
-    std::unique_ptr<Contrato> a_, b_;
+    std::unique_ptr<TContrato> a_, b_;
 };
 
 }  // namespace U_OrdemVendaRelatorio

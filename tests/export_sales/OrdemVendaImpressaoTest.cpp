@@ -22,12 +22,14 @@ using U_OrdemVendaExportacaoComplemento::TF_OrdemVendaExportacaoComplemento;
 
 // The documents sent to the printer, in order.
 struct ImpressoraGravada : report::Devices {
-    bool Print(const report::Document& document, const report::PrintOptions&) override {
+    bool Print(const report::Document& document, const report::PrintOptions& opcoes) override {
         impressos.push_back(document);
+        dialogos.push_back(opcoes.showDialog);
         return true;
     }
     void Preview(const report::Document&, const QString&) override {}
     std::vector<report::Document> impressos;
+    std::vector<bool> dialogos;
 };
 
 QStringList Textos(const report::Document& d) {
@@ -112,6 +114,7 @@ TEST_F(OrdemVendaImpressao, TechnicalSheetOptionFillsKeyListOneAndPrintsTheSheet
     });
     ASSERT_EQ(impressora.impressos.size(), 2u);
     EXPECT_EQ(impressora.impressos[0].Paper().id(), QPageSize::Letter) << "any value but 'A' is layout B";
+    EXPECT_FALSE(impressora.dialogos[0]) << "the contract prints at once";
     EXPECT_TRUE(Textos(impressora.impressos[0]).contains(u"FROZEN SHIN SHANK"));
     const report::Document& fichas = impressora.impressos[1];
     ASSERT_EQ(fichas.PageCount(), 2) << "one sheet per product";
