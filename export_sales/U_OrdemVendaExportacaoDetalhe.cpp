@@ -14,6 +14,9 @@
 #include "export_sales/U_OrdemVendaExportacaoContraMarcas.h"
 #include "export_sales/U_OrdemVendaExportacaoDescontos.h"
 #include "export_sales/U_OrdemVendaExportacaoProdutos.h"
+#include "export_sales/U_OrdemVendaExportacaoComplemento.h"
+#include "export_sales/U_OrdemVendaImpressao.h"
+#include "export_sales/U_OrdemVendaRelatorio.h"
 #include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -611,6 +614,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     OrdensCompra = std::make_unique<U_OrdemCompraOrdem::TOrdemCompraOrdem>(*this);
     Descontos = std::make_unique<U_OrdemVendaExportacaoDescontos::TDescontosOrdem>(*this);
     ContraMarcas = std::make_unique<U_OrdemVendaExportacaoContraMarcas::TContraMarcasOrdem>(*this);
+    Relatorio = std::make_unique<U_OrdemVendaRelatorio::TRelatorioOrdemVenda>(*Q_Relatorio);
+    B_Imprimir->OnClick = [this](QObject*) { U_OrdemVendaImpressao::B_ImprimirClick(*this); };
+    U_OrdemVendaExportacaoComplemento::Liga(*this, ordem);
     HabilitaComandos();
     Tela.Conclui();
     Created();

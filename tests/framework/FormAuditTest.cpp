@@ -28,6 +28,7 @@
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
+#include "export_sales/U_OrdemVendaExportacaoComplemento.h"
 #include "export_sales/U_OrdemVendaExportacaoCopia.h"
 #include "export_sales/U_OrdemVendaExportacaoDocumentos.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
@@ -35,6 +36,7 @@
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceHistorico.h"
+#include "export_sales/U_OrdemVendaImpressao.h"
 #include "export_sales/U_RFichaTecnica.h"
 #include "frame1/C_PesquisaGlobal7Report.h"
 #include "framework/C_DETAIL_FORM.h"
@@ -547,6 +549,30 @@ const std::vector<Tela>& Telas() {
                  r(f);
              });
              c->ShowModal();
+             lista->Free();
+         },
+         {}, false},
+        {"ordemvenda-impressao",
+         [](Auditoria& a, const Roteiro& r) {
+             // The contract's print screen of the demo order, as "Imprimir" opens it.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             a.Modal(new U_OrdemVendaImpressao::TF_OrdemVendaImpressao(*lista->F_OrdemVendaExportacaoDetalhe), r);
+             lista->Free();
+         },
+         {}, false},
+        {"ordemvenda-complemento",
+         [](Auditoria& a, const Roteiro& r) {
+             // The buyer's free-text address of the demo order, as its header button opens it.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
+             auto* c = static_cast<U_OrdemVendaExportacaoComplemento::TF_OrdemVendaExportacaoComplemento*>(
+                 lista->F_OrdemVendaExportacaoDetalhe->F_OrdemVendaExportacaoComplemento);
+             a.dialogs.ExpectModal(c->Name(), r);
+             c->MostraEndereco(c->gbEnderecoImportador);
              lista->Free();
          },
          {}, false},
