@@ -701,17 +701,18 @@ void TF_Entidade2_Detalhe::PegaDadosEntidade(TEntidade& Entidade) const {
     Entidade.Celular = texto("CELULAR");
 }
 
-void TF_Entidade2_Detalhe::AbreFormularioPapel(TFormularioPapel papel) {
+TFormularioTemporario::TFormularioTemporario(TFormularioPapel papel, QObject* dono) {
     const auto i = FormulariosPapel().find(papel);
-    if (i == FormulariosPapel().end() || !i->second) return;
-    ui::Form* f = i->second(&ui::ApplicationOf(this));
-    struct Libera {
-        QPointer<ui::Form> f;
-        ~Libera() {
-            if (f) f->Free();
-        }
-    } libera{f};
-    f->ShowModal();
+    if (i != FormulariosPapel().end() && i->second) formulario_ = i->second(dono);
+}
+
+TFormularioTemporario::~TFormularioTemporario() {
+    if (formulario_) formulario_->Free();
+}
+
+void TF_Entidade2_Detalhe::AbreFormularioPapel(TFormularioPapel papel) {
+    const TFormularioTemporario formulario(papel, &ui::ApplicationOf(this));
+    if (formulario.Formulario()) formulario.Formulario()->ShowModal();
 }
 
 void TF_Entidade2_Detalhe::qryEntidadeNewRecord(db::DataSet& d) {
@@ -1719,8 +1720,37 @@ void TF_Entidade2_Detalhe::qryEntidadeBeforePost(db::DataSet& d) {
                     "dbeNumeroRG");
     if (!U_TARVO::ValidaEmail(campo("E_MAIL").AsString()))
         RecusaCampo(this, QStringLiteral("Atenção! Este email é inválido! Por favor verifique!"), "dbeEmail");
+    // 16-17.
+    VerificaProprietarioVeiculo(d);
+    AtualizaDocumentoPecuarista(d);
     // 19.
     VerificaEmailFaturamento();
+}
+
+void TF_Entidade2_Detalhe::VerificaProprietarioVeiculo(db::DataSet& d) {
+    db::Query& proprietario = *Q_Proprietario;
+    proprietario.Close();
+    proprietario.ParamByName(QStringLiteral("cpf_cnpj")).SetAsString(d.FieldByName(QStringLiteral("CPF_CNPJ")).AsString());
+    proprietario.Open();
+    if (proprietario.IsEmpty() || !d.FieldByName(QStringLiteral("DATA_NASCIMENTO")).IsNull()) return;
+    if (cbTerceiro->Checked() || rbTerceiro->Checked())
+        RecusaCampo(this, QStringLiteral("É Necessário Informar a Data de Nascimento! "), "dbeDataNascimento");
+}
+
+void TF_Entidade2_Detalhe::AtualizaDocumentoPecuarista(db::DataSet& d) {
+    if (!cbPecuarista->Checked()) return;
+    const db::Field& documento = d.FieldByName(QStringLiteral("CPF_CNPJ"));
+    const QString anterior = documento.OldValue().AsString();
+    const QString novo = documento.AsString();
+    if (anterior == novo) return;
+    const TFormularioTemporario formulario(TFormularioPapel::Pecuarista, &ui::ApplicationOf(this));
+    auto* pecuarista = dynamic_cast<IFormularioPecuarista*>(formulario.Formulario());
+    if (!pecuarista) return;
+    db::Field& doPecuarista = pecuarista->RegistroPecuarista().FieldByName(QStringLiteral("CPF_CNPJ"));
+    if (doPecuarista.AsString() != anterior) return;
+    doPecuarista.SetAsString(novo);
+    if (auto* grava = dynamic_cast<ui::Control*>(ui::FindComponent(formulario.Formulario(), QStringLiteral("B_Grava"))))
+        grava->Click();
 }
 
 void TF_Entidade2_Detalhe::ValidaTelefone(int Origem, const QString& Numero, const QString& Campo) {

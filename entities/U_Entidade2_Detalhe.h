@@ -82,6 +82,33 @@ void RegistraFormularioPapel(TFormularioPapel papel, TFabricaFormulario fabrica)
 void EsqueceFormulariosPapel();
 bool FormularioPapelRegistrado(TFormularioPapel papel);
 
+// A role form created by its factory for one use and released after it, also
+// when that use fails; none when no factory is registered for the role.
+class TFormularioTemporario {
+public:
+    TFormularioTemporario(TFormularioPapel papel, QObject* dono);
+    ~TFormularioTemporario();
+    TFormularioTemporario(const TFormularioTemporario&) = delete;
+    TFormularioTemporario& operator=(const TFormularioTemporario&) = delete;
+    ui::Form* Formulario() const { return formulario_; }
+
+private:
+    QPointer<ui::Form> formulario_;
+};
+
+// What the record form uses of the rancher role form when it drives it without
+// showing it, while a rancher's changed document is posted: the rancher row
+// (TARVO_PEC.PECUARISTA of the entity) that the form opened when it was created,
+// in edit when the rancher has one and in insert otherwise. The form's save
+// button, B_Grava, is pressed by name.
+class IFormularioPecuarista {
+public:
+    virtual db::DataSet& RegistroPecuarista() = 0;
+
+protected:
+    ~IFormularioPecuarista() = default;
+};
+
 // The taxpayer-registry consultation the form keeps for its lifetime, created by
 // this factory (the "Consulta Cadastro" dialog; tests put their own or nullptr: none).
 extern TFabricaFormulario CriaConsultaSefaz;
@@ -200,7 +227,7 @@ public:
     void qryEntidadeAfterInsert(db::DataSet& dataSet);
 
     // ---- Saving, closing and the form's transaction ----
-    // The rancher row whose document follows the entity's; the billing e-mails.
+    // The vehicle owners with the row's document; the billing e-mails.
     std::unique_ptr<db::Query> Q_Proprietario;
     std::unique_ptr<db::Query> qryEmailFaturamento;
     // The row's document and the edit's text are not empty and no other entity
@@ -221,6 +248,12 @@ public:
     void ValidaTelefone(int Origem, const QString& Numero, const QString& Campo);
     // A client registered from the configured date on needs a billing e-mail.
     void VerificaEmailFaturamento();
+    // A natural person registered as a vehicle owner and held as an other party
+    // needs a birth date.
+    void VerificaProprietarioVeiculo(db::DataSet& dataSet);
+    // A rancher's changed document goes into the rancher row through the rancher
+    // form, driven without being shown, when that row still has the old document.
+    void AtualizaDocumentoPecuarista(db::DataSet& dataSet);
     // Commits the form's transaction; a failed commit is rolled back, told and aborted.
     void ConfirmaTransacao();
 
