@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/C_DetailGrid2.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DocumentChecks.h"
+#include "platform/ui/Buttons.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -107,6 +109,17 @@ public:
 
 protected:
     ~IFormularioPecuarista() = default;
+};
+
+// What the record form uses of the list of the companies an entity is employed
+// in, before the employee form: its main query, which takes the parameter
+// id_entidade.
+class IFormularioFuncionarioEmpresas {
+public:
+    virtual db::Query& MainTableEmpresas() = 0;
+
+protected:
+    ~IFormularioFuncionarioEmpresas() = default;
 };
 
 // The taxpayer-registry consultation the form keeps for its lifetime, created by
@@ -226,6 +239,50 @@ public:
     void qryEntidadeNewRecord(db::DataSet& dataSet);
     void qryEntidadeAfterInsert(db::DataSet& dataSet);
 
+    // ---- Roles held and permitted, opening and deleting a role ----
+    // The set-up items of the connected user; the relationship row a role
+    // deletion removes; the clients at the row's address (the same-address dialog
+    // lists them).
+    std::unique_ptr<db::Query> qrySetupEntidade;
+    std::unique_ptr<db::Query> qryDelRelacEntidade;
+    std::unique_ptr<db::Query> qryLocalizaEnderecoClientes;
+    db::DataSource dsLocalizaEnderecoClientes;
+    ui::Button* bbEditTipoEntidade;
+    ui::Button* bbDelTipoEntidade;
+
+    // TiposPermitidos from the set-up items that grant registering (or all) of a role.
+    void CarregaPermissoesCadastro();
+    // The role radio buttons: on an active entity the permitted roles, on an
+    // inactive one the permitted roles it holds; then the role buttons.
+    void HabilitaTiposEntidade();
+    // Shared by the nine radio buttons: "&Detalhe" needs a selected role,
+    // "&Excluir" a held one on an active entity (not a client from elsewhere nor
+    // a dismissed employee).
+    void rbAssessorPecuarioClick(QObject* sender);
+    // The role whose radio button is selected, or none.
+    std::optional<TPapel> PapelSelecionado() const;
+    // Whether the connected user may maintain the clients' sales agents (told when not).
+    bool Verifica_Permissao_Manutencao_Agente();
+    // The codes of the held roles, "0" for none.
+    QString ListaCodigosTipos() const;
+    // Mode "A": the document edit is locked when the set-up of a held role forbids changing it.
+    void TravaCPFCNPJ();
+    // Saves the row, opens the selected role's form, reloads the entity and
+    // commits when it holds a role.
+    void bbEditTipoEntidadeClick(QObject* sender);
+    // Deletes the selected role after its question; committed with the form's next commit.
+    void bbDelTipoEntidadeClick(QObject* sender);
+
+    // ---- Activation and inactivation ----
+    std::unique_ptr<db::Query> Q_BloqueioDesbloqueio;
+    ui::Panel* pnlInativada;
+    // Inactivates or reactivates the entity for a user who re-enters a name and
+    // password holding the right; recorded under the connected user, in the form's transaction.
+    void B_BloquearClick(QObject* sender);
+    void B_HistoricoClick(QObject* sender);
+    // The presentation of an active or an inactive entity (banner, caption, read-only lock).
+    void ApresentaAtivacao(bool ativa);
+
     // ---- Saving, closing and the form's transaction ----
     // The vehicle owners with the row's document; the billing e-mails.
     std::unique_ptr<db::Query> Q_Proprietario;
@@ -325,7 +382,7 @@ private:
     void LigaVerificacoes();
     void AplicaFormaJuridica(int item);
     void ValoresFormaJuridica(int item);
-    void Legenda(ui::Label* label, const QStringList& textos);
+    void Legenda(ui::Component* label, const QStringList& textos);
     void AplicaMascaras(int item);
     QString MascaraDocumento(int item) const;
     void ConsultaDocumentoDuplicado(QObject* sender);
@@ -354,6 +411,24 @@ private:
 
     void CriaConsultas();
     void ConstroiTela();
+    void LigaPapeis();
+    // The row is open and active (ATIVA 1).
+    bool Ativa() const;
+    // Opens the form of a role, or tells that the role has none yet.
+    void AbrePapel(TPapel papel);
+    // The state-registration check and the selected role's form; false when a
+    // refusal ends it before the entity is reloaded.
+    bool AbrePapelSelecionado();
+    // The same-address dialog, when other clients have the row's address.
+    void ConfirmaMesmoEndereco();
+    // The list of the employee's companies (with the payroll), else the employee form.
+    void AbreFuncionario();
+    // The code edit: editable for a new entity only.
+    void MostraCodigo();
+    // B_Bloquear activates (the entity is inactive) rather than inactivates.
+    bool ativarAoClicar_ = false;
+    // The form is locked read-only for an inactive entity.
+    bool bloqueada_ = false;
     // Writes the snapshot's common data into the rows of the ticked roles.
     void CopiaParaPapeis(db::UpdateKind kind);
     bool NenhumPapel() const;
