@@ -8,6 +8,7 @@
 #include "entities/U_CepCadastro.h"
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Entidade2.h"
+#include "entities/U_Entidade2_Detalhe_Contatos.h"
 #include "entities/U_Historico_Entidade.h"
 #include "entities/U_SEFAZ.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -397,9 +398,10 @@ const ui::FormTable& Componentes() {
                      .caption = "&Detalhe", .newRow = true});
         t.push_back({.name = "bbDelTipoEntidade", .kind = ui::Kind::Button, .parent = "gbTiposEntidade",
                      .caption = "&Excluir"});
-        t.push_back({.name = "tsEmail", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "E&mail"});
-        t.push_back(
-            {.name = "tsTelefones", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "&Telefones"});
+        t.push_back({.name = "tsEmail", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "E&mail",
+                     .arrange = ui::Arrange::Column});
+        t.push_back({.name = "tsTelefones", .kind = ui::Kind::TabSheet, .parent = "PageControl1",
+                     .caption = "&Telefones", .arrange = ui::Arrange::Column});
         return t;
     }();
     return t;
@@ -440,6 +442,7 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QObject* owner) : TF_DetailGrid2(owne
     ConstroiTela();
     LigaVerificacoes();
     LigaPapeis();
+    Contatos = std::make_unique<TContatosEntidade>(*this);
     OnCloseQuery = [this](QObject* s, bool& podeFechar) { FormCloseQuery(s, podeFechar); };
     OnDestroy = [this](QObject* s) { FormDestroy(s); };
     SetCaption(QStringLiteral("Entidade Detalhe"));
@@ -618,6 +621,7 @@ void TF_Entidade2_Detalhe::FormShow(QObject*) {
         U_DataModule_Library::DataModule_Library->Database1.StartTransaction();
     CB_DocumentoTemporario->SetVisible(U_TARVO::LeConfiguracao(QStringLiteral("UTILIZA_CONTROLE_CNPJ_TEMP")).AsInteger() !=
                                        0);
+    Contatos->FormShow();
     if (situacao == QLatin1String("A")) TravaCPFCNPJ();
     ApresentaAtivacao(!qryEntidade->Active() || qryEntidade->FieldByName(QStringLiteral("ATIVA")).AsInteger() != 0);
 }
@@ -1929,6 +1933,7 @@ void TF_Entidade2_Detalhe::B_BloquearClick(QObject*) {
     if (!Editando(*qryEntidade)) qryEntidade->Edit();
     qryEntidade->FieldByName(QStringLiteral("ATIVA")).SetAsInteger(ativar ? 1 : 0);
     ApresentaAtivacao(ativar);
+    for (ui::DBGrid* grade : {Contatos->ccDBTableView1, Contatos->grdEmail}) grade->SetEnabled(ativar);
     HabilitaTiposEntidade();
     ui::MessageDlg(ativar ? QStringLiteral("Entidade Ativada com Sucesso!") : QStringLiteral("Entidade Inativada com Sucesso!"),
                    ui::MsgDlgType::Information, ui::mbOK);
@@ -2178,6 +2183,7 @@ void TF_Entidade2_Detalhe::ValidaTelefone(int Origem, const QString& Numero, con
 }
 
 void TF_Entidade2_Detalhe::VerificaEmailFaturamento() {
+    Contatos->PostaEmail();
     if (!qryEntidade->Active()) return;
     const db::Field& inicio = Q_ConfigTarvo->FieldByName(QStringLiteral("ENTIDADE_INICIO_VALIDA_EMAIL"));
     if (inicio.IsNull()) return;
@@ -2285,6 +2291,7 @@ void TF_Entidade2_Detalhe::B_GravaClick(QObject*) {
     const bool grava = !servico || dbrgFormaJuridica->ItemIndex() == kExterior ||
                        (U_CEP::F_CEP && U_CEP::F_CEP->Consulta(dbeCEP->Text()) == 0);
     if (grava && GravaEntidade()) SetModalResult(ui::mrOk);
+    Contatos->PostaEmailCompleto();
 }
 
 void TF_Entidade2_Detalhe::B_NovoClick(QObject*) {
@@ -2303,6 +2310,7 @@ void TF_Entidade2_Detalhe::B_NovoClick(QObject*) {
     dbeEntidade->SetEnabled(true);
     dbeEntidade->SetColor(palette().color(QPalette::Base));
     dbeEntidade->SetReadOnly(false);
+    Contatos->Reabre();
     PageControl1->SetActivePage(tsDados);
     dbeCPF_CNPJ->SetEnabled(true);
     dbeCPF_CNPJ->SetReadOnly(false);
@@ -2330,6 +2338,7 @@ void TF_Entidade2_Detalhe::FormCloseQuery(QObject*, bool& podeFechar) {
 }
 
 void TF_Entidade2_Detalhe::FormClose(QObject*, ui::CloseAction&) {
+    Contatos->VerificaTelefoneObrigatorio();
     if (situacao == QLatin1String("N") && !Editando(*qryEntidade)) {
         if (NenhumPapel()) {
             ui::MessageDlg(QStringLiteral("É necessario relacionar o novo registro a um Tipo de Entidade!"),
@@ -2342,6 +2351,7 @@ void TF_Entidade2_Detalhe::FormClose(QObject*, ui::CloseAction&) {
         qryEntidade->Close();
     }
     ConfirmaTransacao();
+    Contatos->PostaEmail();
 }
 
 }  // namespace U_Entidade2_Detalhe

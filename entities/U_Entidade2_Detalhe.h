@@ -132,6 +132,7 @@ extern TFabricaFormulario CriaConsultaSefaz;
 enum class TTipoConsulta { Cadastro, Consulta, Pesquisa, ConsultaParcial };
 
 class TF_Entidade2_Detalhe;
+class TContatosEntidade;
 
 // The open record form (set by whoever creates it, cleared by FormDestroy).
 extern TF_Entidade2_Detalhe* F_Entidade2_Detalhe;
@@ -141,6 +142,8 @@ extern unsigned TiposPermitidos;
 extern TEntidade EntidadeGravada;
 
 class TF_Entidade2_Detalhe : public C_DetailGrid2::TF_DetailGrid2 {
+    friend class TContatosEntidade;
+
 public:
     explicit TF_Entidade2_Detalhe(QObject* owner = nullptr);
     ~TF_Entidade2_Detalhe() override;
@@ -180,6 +183,8 @@ public:
     std::unique_ptr<db::Query> Q_Parametro_Setup;
     std::unique_ptr<db::Query> Q_ConfigTarvo;
     std::unique_ptr<db::Query> qryProximoIdEntidade;
+    // The telephone and e-mail lists with their pages (U_Entidade2_Detalhe_Contatos).
+    std::unique_ptr<TContatosEntidade> Contatos;
 
     ui::PageControl* PageControl1;
     ui::TabSheet* tsDados;
@@ -303,7 +308,8 @@ public:
     // grid (Origem 1), as "T" (telephone), "F" (fax) or "C" (mobile): at least
     // eight characters, and not eight or more of them equal to the first one.
     void ValidaTelefone(int Origem, const QString& Numero, const QString& Campo);
-    // A client registered from the configured date on needs a billing e-mail.
+    // A client registered from the configured date on needs a billing e-mail; an
+    // e-mail row being typed is posted first, as the rule counts written rows.
     void VerificaEmailFaturamento();
     // A natural person registered as a vehicle owner and held as an other party
     // needs a birth date.

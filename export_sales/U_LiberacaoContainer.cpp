@@ -71,23 +71,6 @@ EstadoBotoes Estado(const db::Value& tipoEstufagem, const db::Value& iniciouExpe
     return e;
 }
 
-QStringList SQL_Container() {
-    return {QStringLiteral("SELECT /*PROG# 7313*/ C.*,"),
-            QStringLiteral("       DECODE(C.TIPO_ESTUFAGEM, 'L', 'Local', 'T', 'Armazem', 'Ambos') DESC_TIPO_ESTUFAGEM,"),
-            QStringLiteral("       ") + QString::fromLatin1(kIniciouExpedicao) + QStringLiteral(" INICIOU_EXPEDICAO,"),
-            QStringLiteral("       ") + QString::fromLatin1(kNotas) + QStringLiteral(" NUMERO_NOTA,"),
-            QStringLiteral("       I.MODO_TRANSPORTE, A.NOME DESCRICAO_ARMAZEM, N.NOTA_SAIDA,"),
-            QStringLiteral("       T.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA,"),
-            QStringLiteral("       DECODE(C.SITUACAO, 'F', 'Faturado', 'C', 'Cancelado', 'D', 'Devolvido', 'Aberto') DESCRICAO_SITUACAO"),
-            QStringLiteral("  FROM TARVO_VEN.CONTAINER C, TARVO_VEN.INVOICE I, TARVO_VEN.ARMAZEM_EXPORTACAO A,"),
-            QStringLiteral("       TARVO_MAT.NOTA_SAIDA N, TARVO_VEN.TRANSPORTADORA T"),
-            QStringLiteral(" WHERE C.ID_INVOICE = I.ID_INVOICE AND I.ID_ORDEM_VENDA = :id_ordem_venda"),
-            QStringLiteral("   AND A.ID_ARMAZEM_EXPORTACAO(+) = C.ID_ARMAZEM_EXPORTACAO"),
-            QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA(+) = C.SEQUENCIAL_NOTA_REMESSA"),
-            QStringLiteral("   AND T.SEQUENCIAL_TRANSPORTADORA(+) = C.SEQUENCIAL_TRANSPORTADORA"),
-            QStringLiteral(" ORDER BY C.ID_INVOICE, C.ID_CONTAINER")};
-}
-
 TLiberacaoContainer::TLiberacaoContainer(TF_OrdemVendaExportacaoDetalhe& form) : f_(form) {}
 
 db::Value TLiberacaoContainer::Campo(const char* nome) const {

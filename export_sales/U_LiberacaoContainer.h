@@ -28,12 +28,6 @@ struct EstadoBotoes {
 EstadoBotoes Estado(const db::Value& tipoEstufagem, const db::Value& iniciouExpedicao,
                     const db::Value& sequencialPedido, const db::Value& numeroNota, bool containersAbertos);
 
-// The statement of the order's containers (:id_ordem_venda) with what the release
-// rule reads of each: stuffing type and its text, sales order, the shipping-started
-// count and the outgoing invoices of the sales order, with the names of its
-// warehouse and carrier and the number of its remittance invoice.
-QStringList SQL_Container();
-
 class TLiberacaoContainer {
 public:
     explicit TLiberacaoContainer(TF_OrdemVendaExportacaoDetalhe& form);

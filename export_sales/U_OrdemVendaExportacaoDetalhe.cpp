@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "export_sales/U_OrdemVendaConsultas.h"
+#include "export_sales/U_ContainerOrdem.h"
 #include "export_sales/U_IntegracaoOSGT.h"
 #include "export_sales/U_InvoiceOrdem.h"
 #include "export_sales/U_LiberacaoContainer.h"
@@ -1101,8 +1102,6 @@ void TF_OrdemVendaExportacaoDetalhe::LigaInvoices() {
     const ui::FormBuilder& b = Tela.Construtor();
     b_LiberarExpedicao = b.Get<ui::Button>(QStringLiteral("b_LiberarExpedicao"));
     b_LiberarFaturamento = b.Get<ui::Button>(QStringLiteral("b_LiberarFaturamento"));
-    if (Q_Container->SQL().IsEmpty()) Q_Container->SQL().Assign(U_LiberacaoContainer::SQL_Container());
-    Q_Container->SetCachedUpdates(true);
     Invoices = std::make_unique<U_InvoiceOrdem::TInvoiceOrdem>(*this);
     Liberacao = std::make_unique<U_LiberacaoContainer::TLiberacaoContainer>(*this);
     IntegracaoOSGT = std::make_unique<U_IntegracaoOSGT::TIntegracaoOSGT>(*this);
@@ -1129,6 +1128,7 @@ void TF_OrdemVendaExportacaoDetalhe::LigaInvoices() {
     LiberarExpedicao1 = item("LiberarExpedicao1", "Liberar/Desfazer Liberação da Expedição", "Ctrl+E", b_LiberarExpedicao);
     LiberarFaturamento1 = item("LiberarFaturamento1", "Liberar/Desfazer Liberação do Faturamento", "Ctrl+F",
                                b_LiberarFaturamento);
+    Containers = std::make_unique<U_ContainerOrdem::TContainerOrdem>(*this);
     grdInvoice->SetPopupMenu(PopupMenuInvoice);
     grdInvoice->OnCanFocusRecord = [this](QObject*, int nivel, int registro, bool&) {
         Liberacao->RegistroEmFoco(nivel, registro);
@@ -1143,6 +1143,8 @@ void TF_OrdemVendaExportacaoDetalhe::setaBotaoLiberarExpedicao(const db::Value& 
                                                                const db::Value& vNumeroNota) {
     Liberacao->setaBotaoLiberarExpedicao(vTipoEstufagem, vIniciouExpedicao, vSequencialPedido, vNumeroNota);
 }
+
+void TF_OrdemVendaExportacaoDetalhe::validaCambio(db::DataSet& container) { U_ContainerOrdem::validaCambio(container); }
 
 void TF_OrdemVendaExportacaoDetalhe::ContainerAlterado() { Liberacao->ContainerEmFoco(); }
 

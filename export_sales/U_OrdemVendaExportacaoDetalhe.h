@@ -29,6 +29,9 @@ class TInvoiceOrdem;
 namespace U_LiberacaoContainer {
 class TLiberacaoContainer;
 }
+namespace U_ContainerOrdem {
+class TContainerOrdem;
+}
 namespace U_IntegracaoOSGT {
 class TIntegracaoOSGT;
 }
@@ -170,6 +173,8 @@ public:
     std::unique_ptr<U_InvoiceOrdem::TInvoiceOrdem> Invoices;
     std::unique_ptr<U_LiberacaoContainer::TLiberacaoContainer> Liberacao;
     std::unique_ptr<U_IntegracaoOSGT::TIntegracaoOSGT> IntegracaoOSGT;
+    // The containers of the invoices and their products, with their move and copy.
+    std::unique_ptr<U_ContainerOrdem::TContainerOrdem> Containers;
     // The purchase orders of the order ("Ordem Compra").
     std::unique_ptr<U_OrdemCompraOrdem::TOrdemCompraOrdem> OrdensCompra;
 
@@ -242,6 +247,8 @@ public:
     // The release buttons' hints and states for a container's values.
     void setaBotaoLiberarExpedicao(const db::Value& vTipoEstufagem, const db::Value& vIniciouExpedicao,
                                    const db::Value& vSequencialPedido, const db::Value& vNumeroNota);
+    // The negotiated-rate check of a container row (the container form's too).
+    void validaCambio(db::DataSet& container);
     // The container level's row-change step.
     void ContainerAlterado();
     // Reads the order's containers again and goes back to that one.

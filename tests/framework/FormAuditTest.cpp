@@ -31,6 +31,7 @@
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "export_sales/U_OrdemVendaExportacaoCopia.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheCopiarContainer.h"
 #include "export_sales/U_RFichaTecnica.h"
 #include "frame1/C_PesquisaGlobal7Report.h"
 #include "framework/C_DETAIL_FORM.h"
@@ -158,7 +159,7 @@ void NaConexaoXE(Auditoria& a, const Abre& abre) {
 bool IgualEmTodas(const QString& texto) {
     static const QStringList iguais = {"&OK",    "OK",     "Ok",          "Login", "Cancel", "Total: ", "=", "<",
                                        "<=",     ">",      ">=",          "<>",    "Filter", "Filter5",
-                                       "Detail_Form"};
+                                       "Detail_Form", "..."};
     return iguais.contains(texto);
 }
 
@@ -174,6 +175,8 @@ struct DemoOrdensVenda {
             a.fx.Exec(QString::fromUtf8(destinos.readAll()));
             QFile itens(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_items.sql"));
             if (itens.open(QIODevice::ReadOnly)) a.fx.Exec(QString::fromUtf8(itens.readAll()));
+            QFile containers(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_containers.sql"));
+            if (containers.open(QIODevice::ReadOnly)) a.fx.Exec(QString::fromUtf8(containers.readAll()));
             a.fx.Exec(QStringLiteral(R"(INSERT INTO "TARVO.USUARIO_EMPRESA" (USERNAME, CODIGO_EMPRESA) VALUES ('DEMO', 27);)"));
         }
         a.SetCompany(27);
@@ -333,7 +336,7 @@ const std::vector<Tela>& Telas() {
              a.Modal(new U_OrdemVendaExportacao::TF_OrdemVendaExportacao, r);
          },
          {"DBLookupComboBox1"}, false},
-        {"ficha-tecnica", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_RFichaTecnica::TF_RFichaTecnica, r); }, {}, false},
+        {"ficha-tecnica", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_RFichaTecnica::TF_RFichaTecnica, r); }},
         {"ordemvenda-detalhe",
          [](Auditoria& a, const Roteiro& r) {
              DemoOrdensVenda demo(a);
@@ -400,6 +403,39 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"lblOrdemVenda"}, false},
+        {"ordemvenda-mover-container",
+         [](Auditoria& a, const Roteiro& r) {
+             // The move dialog of the demo order's containers, a target typed.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             auto* m = static_cast<U_ContainerDestino::TF_ContainerDestino*>(
+                 lista->F_OrdemVendaExportacaoDetalhe->F_OrdemVendaExportacaoDetalheMoverContainer);
+             a.dialogs.ExpectModal(m->Name(), [&](ui::Form& f) {
+                 m->edInvoice->SetText("VT-2702/26");
+                 r(f);
+             });
+             m->ShowModal();
+             lista->Free();
+         },
+         {}, false},
+        {"ordemvenda-copiar-container",
+         [](Auditoria& a, const Roteiro& r) {
+             // The copy dialog, a target and three copies typed.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             auto* c = static_cast<U_OrdemVendaExportacaoDetalheCopiarContainer::TF_OrdemVendaExportacaoDetalheCopiarContainer*>(
+                 lista->F_OrdemVendaExportacaoDetalhe->F_OrdemVendaExportacaoDetalheCopiarContainer);
+             a.dialogs.ExpectModal(c->Name(), [&](ui::Form& f) {
+                 c->edInvoice->SetText("VT-2701/26");
+                 c->edQuantidade->SetValue(3);
+                 r(f);
+             });
+             c->ShowModal();
+             lista->Free();
+         },
+         {}, false},
         {"ordemcompradireta",
          [](Auditoria& a, const Roteiro& r) {
              NaConexaoXE(a, [&] { a.Modal(new U_OrdemCompraDireta::TF_OrdemCompraDireta, r); });
@@ -768,6 +804,50 @@ TEST_F(Auditoria, EntityRecordFormWholeForEachLegalForm) {
     }
 }
 
+// The entity record form's telephones and e-mail addresses: the "&Telefones" page
+// with its new-item row when the telemarketing setting is on, the three fields of
+// the data page when it is off, and the "E&mail" page.
+TEST_F(Auditoria, EntityTelephonePagesAndFieldsAreWhole) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    if (fx.Count(QStringLiteral("TARVO.CONFIG_TARVO")) == 0)
+        fx.Insert(QStringLiteral("TARVO.CONFIG_TARVO"), {{QStringLiteral("CODIGO_PAIS_EMPRESA"), 55}});
+    fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6701}, {"CODIGO_ENTIDADE", 6701},
+                                     {"NOME", u"ATACADO PANTANAL LTDA"}, {"TIPO_ENTIDADE", u"J"}, {"ATIVA", 1},
+                                     {"FONE", u"6533221100"}, {"FAX", u"6533221101"}, {"CELULAR", u"65999887766"}});
+    fx.Insert("TARVO_VEN.TELEFONE_ENTIDADE", {{"ID_TELEFONE_ENTIDADE", 1}, {"ID_ENTIDADE", 6701},
+                                              {"TIPO_TELEFONE", u"PR"}, {"DDI", 55}, {"DDD", 65},
+                                              {"NUMERO_TELEFONE", 33221100}});
+    fx.Insert("TARVO_VEN.ENTIDADE_EMAIL", {{"ID_ENTIDADE_EMAIL", 1}, {"ID_ENTIDADE", 6701},
+                                           {"TIPO_MAIL", u"FA"}, {"EMAIL", u"faturamento@pantanal.com.br"}});
+    const auto mostra = [this](int telemarketing, const QStringList& abas) {
+        fx.Exec(QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CODIGO_PAIS_EMPRESA = 55, UTILIZA_TELEMARKETING = %1")
+                    .arg(telemarketing));
+        auto* f = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+        U_Entidade2_Detalhe::F_Entidade2_Detalhe = f;
+        f->PreparaDetalhe(6701, false);
+        f->situacao = QStringLiteral("A");
+        Modal(f, [&](ui::Form& tela) {
+            auto& paginas = ui::FormDriver(tela).Get<ui::PageControl>("PageControl1");
+            for (const QString& nome : abas) {
+                SCOPED_TRACE(nome.toStdString());
+                auto& aba = ui::FormDriver(tela).Get<ui::TabSheet>(nome.section(u':', 0, 0));
+                EXPECT_TRUE(aba.TabVisible());
+                paginas.SetActivePage(&aba);
+                ui::FormDriver::ProcessEvents();
+                EXPECT_TRUE(ui::SaveFormPng(tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-detalhe-%1.png")
+                                                      .arg(nome.section(u':', 1, 1))));
+                Nenhuma(Cortados(tela), "clipped");
+                Nenhuma(SemChave(tela, {}, ui::LangDispatcher::Portuguese), "texts not shown from their key");
+                Nenhuma(CamposAusentes(tela), "bound fields missing");
+            }
+            tela.SetModalResult(ui::mrCancel);
+        });
+        fx.Connection().Rollback();
+    };
+    mostra(1, {"tsTelefones:telefones", "tsEmail:email"});
+    mostra(0, {"tsDados:tres-telefones"});
+}
+
 // The user's column width is the grid's when the form opens again.
 TEST_F(Auditoria, ColumnWidthTheUserSetComesBack) {
     using U_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia;
@@ -808,7 +888,8 @@ TEST_F(Auditoria, OrderRecordFormShowsEveryTabWhole) {
             EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-%1.png")
                                                .arg(aba->objectName())));
             Nenhuma(Cortados(f), "clipped");
-            Nenhuma(SemChave(f, {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking"}, ui::LangDispatcher::Portuguese),
+            // The release buttons' hints follow the container in focus.
+            Nenhuma(SemChave(f, {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking", "b_LiberarExpedicao", "b_LiberarFaturamento"}, ui::LangDispatcher::Portuguese),
                     "texts not shown from their key");
             Nenhuma(CamposAusentes(f), "bound fields missing");
         }
@@ -879,8 +960,9 @@ TEST_F(Auditoria, OrderWithALinkedProformaShowsItsTermsLocked) {
     lista->Free();
 }
 
-// The invoices tab of a demo order with its invoices opened on their containers,
-// the warehouse container in focus with its release buttons.
+// The invoices tab of a demo order with its three levels open (invoices, their
+// containers, the containers' products), the warehouse container in focus with
+// its release buttons.
 TEST_F(Auditoria, InvoicesTabShowsTheInvoicesWithTheirContainers) {
     QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
     DemoOrdensVenda demo(*this);
@@ -890,9 +972,11 @@ TEST_F(Auditoria, InvoicesTabShowsTheInvoicesWithTheirContainers) {
     dialogs.ExpectModal(lista->F_OrdemVendaExportacaoDetalhe->Name(), [&](ui::Form& f) {
         ui::FormDriver(f).Get<ui::PageControl>("PageControl1").SetActivePage(&ui::FormDriver(f).Get<ui::TabSheet>("TabInvoices"));
         auto& grade = ui::FormDriver(f).Get<ui::LevelGrid>("grdInvoice");
-        grade.Expand(0, 0);
-        grade.Expand(0, 1);
+        grade.FullExpand();
         EXPECT_TRUE(grade.FocusRecord(1, 1));
+        // The warehouse container lists the products its remittance invoice gave.
+        EXPECT_EQ(grade.Children(1, 1).size(), 2u);
+        EXPECT_EQ(grade.Level(1).DataSet()->FieldByName("NOTA_SAIDA").AsInteger(), 27110);
         ui::FormDriver::ProcessEvents();
         EXPECT_TRUE(ui::FormDriver(f).Get<ui::Button>("b_LiberarFaturamento").Enabled());
         EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-invoices-containers.png")));
