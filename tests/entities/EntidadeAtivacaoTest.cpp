@@ -4,6 +4,7 @@
 // save question), and an inactive entity shows read-only behind its banner with
 // only leaving, the history and the reactivation at hand.
 #include "EntidadeVerificacoesFixture.h"
+#include "entities/U_Entidade2_Detalhe_Contatos.h"
 #include "framework/U_Login_Confirmacao.h"
 #include "platform/ui/FormDriver.h"
 
@@ -104,6 +105,8 @@ TEST_F(Ativacao, InactivatingLocksTheFormAndStillCommitsAfterNoToTheSaveQuestion
     EXPECT_EQ(Utilizaveis(), QStringList({"B_Sair", "B_Historico", "B_Bloquear"}));
     EXPECT_TRUE(form->dbeNome->ReadOnly());
     EXPECT_FALSE(form->bbDelTipoEntidade->isEnabled());
+    EXPECT_FALSE(form->Contatos->ccDBTableView1->isEnabled()) << "the telephones";
+    EXPECT_FALSE(form->Contatos->grdEmail->isEnabled()) << "the e-mails";
 
     bool podeFechar = true;
     dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);
@@ -135,6 +138,7 @@ TEST_F(Ativacao, ReactivatingGivesTheFormBackAsItsLayoutHadIt) {
     EXPECT_EQ(form->B_Bloquear->Caption(), "&Inativar");
     EXPECT_TRUE(form->pnlInativada->isHidden());
     EXPECT_FALSE(form->dbeNome->ReadOnly());
+    EXPECT_TRUE(form->Contatos->grdEmail->isEnabled());
     EXPECT_TRUE(form->B_Grava->isEnabled()) << "the row stays in edit with its new state";
     EXPECT_FALSE(form->dbrgFormaJuridica->Enabled()) << "an existing entity keeps its legal form";
     EXPECT_FALSE(form->sbPesquisaCPF_CNPJ->Enabled()) << "the legal form's layout comes back";
