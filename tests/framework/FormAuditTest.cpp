@@ -20,6 +20,7 @@
 #include "entities/U_CepCadastro.h"
 #include "entities/U_ConsultaPreCadastroEntidade.h"
 #include "entities/U_Entidade2.h"
+#include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Historico_Entidade.h"
 #include "entities/U_Pesquisa_Entidade2.h"
@@ -627,6 +628,48 @@ const std::vector<Tela>& Telas() {
          },
          {}, false},
         {"entidade-lista", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Entidade2::TF_Entidade2, r); }, {}, false},
+        {"entidade-inativa",
+         [](Auditoria& a, const Roteiro& r) {
+             // An inactive entity: read-only behind its banner.
+             a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6702}, {"CODIGO_ENTIDADE", 6702},
+                                                {"NOME", u"FRIGORIFICO SERRA AZUL LTDA"}, {"TIPO_ENTIDADE", u"J"},
+                                                {"ATIVA", 0}});
+             a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6702}, {"ID_ENTIDADE", 6702}});
+             auto* f = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+             U_Entidade2_Detalhe::F_Entidade2_Detalhe = f;
+             f->PreparaDetalhe(6702, false);
+             f->situacao = QStringLiteral("A");
+             a.Modal(f, r);
+             a.fx.Connection().Rollback();
+         },
+         {}, false},
+        {"entidade-mesmo-endereco",
+         [](Auditoria& a, const Roteiro& r) {
+             // The clients at the address of the entity being made a client.
+             const testsupport::ColumnValues endereco = {
+                 {"CEP", u"78005-000"}, {"ENDERECO", u"RUA BARÃO DE MELGAÇO"}, {"NUMERO", u"210"}, {"BAIRRO", u"CENTRO"}};
+             a.fx.Insert("TARVO_VEN.ENTIDADE", testsupport::WithValues({{"ID_ENTIDADE", 6703}, {"ATIVA", 1}}, endereco));
+             for (int c : {6704, 6705}) {
+                 a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", c}, {"ATIVA", 1}});
+                 a.fx.Insert("TARVO_FIN.CLIENTE",
+                             testsupport::WithValues({{"CODIGO_CLIENTE", c}, {"ID_ENTIDADE", c},
+                                                      {"RAZAO_SOCIAL", QStringLiteral("AÇOUGUE VIZINHO %1 LTDA").arg(c)},
+                                                      {"CGC", u"11.222.333/0001-81"}, {"DATA_CADASTRO", 45000.0 + c - 6700}},
+                                                     endereco));
+             }
+             auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+             U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+             registro->PreparaDetalhe(6703, false);
+             db::Query& clientes = *registro->qryLocalizaEnderecoClientes;
+             for (const char* campo : {"CEP", "ENDERECO", "NUMERO"})
+                 clientes.ParamByName(campo).SetAsString(registro->qryEntidade->FieldByName(campo).AsString());
+             clientes.ParamByName("ID_ENTIDADE").SetAsFloat(6703);
+             clientes.Open();
+             a.Modal(new U_Entidade2_Cliente_EnderecoR::TF_Entidade2_Cliente_EnderecoR, r);
+             registro->Free();
+             a.fx.Connection().Rollback();
+         },
+         {}, false},
         {"entidade-pesquisa-papel",
          [](Auditoria& a, const Roteiro& r) {
              auto* lista = new U_Entidade2::TF_Entidade2;
