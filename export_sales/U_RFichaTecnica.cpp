@@ -1,15 +1,18 @@
 #include "export_sales/U_RFichaTecnica.h"
 
 #include <QFileInfo>
+#include <array>
 #include <cmath>
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/db/Field.h"
 #include "platform/sys/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/Translation.h"
 
 namespace U_RFichaTecnica {
 
@@ -39,9 +42,219 @@ const ui::FormTable kTela = {
     {.name = "chkFiscal", .kind = Kind::CheckBox, .parent = "pnLayout", .caption = "Layout Fiscal"},
 };
 
+// The form's own texts in Spanish and English, under the keys its table gave them.
+struct TextoTela {
+    const char* chave;
+    const char16_t* es;
+    const char16_t* en;
+};
+const TextoTela kTelaTraducoes[] = {
+    {"Caption", u"Ficha Técnica", u"Technical Sheet"},
+    {"IDS_0", u"¡ATENCIÓN! Producto no encontrado.", u"ATTENTION! Product not found."},
+    {"IDS_1", u"¡Atención! Es necesario informar un producto. ¡Por favor verifique!",
+     u"Attention! A product must be given. Please check!"},
+    {"IDS_2", u"¡Atención! Es necesario seleccionar al menos una opción de Informe. ¡Por favor verifique!",
+     u"Attention! At least one report option must be selected. Please check!"},
+    {"edtProduto_Label.Caption", u"Producto", u"Product"},
+    {"btnPesquisaProduto.Hint", u"Buscar Producto (F3)", u"Search Product (F3)"},
+    {"chkComercial.Caption", u"Diseño Comercial", u"Commercial Layout"},
+    {"chkExportacao.Caption", u"Diseño Exportación", u"Export Layout"},
+    {"chkFabrica.Caption", u"Diseño Fábrica", u"Factory Layout"},
+    {"chkPD.Caption", u"Diseño I&&D", u"R&&D Layout"},
+    {"chkFiscal.Caption", u"Diseño Fiscal", u"Tax Layout"},
+};
+
 const QString kPesquisaProduto = QStringLiteral(
     "SELECT PR.CODIGO_PRODUTO \"Código\",        PR.DESCRICAO \"Descrição\"   FROM TARVO_VEN.PRODUTO PR  ORDER BY "
     "PR.DESCRICAO ASC ");
+
+// A text of the layouts in Portuguese, Spanish and English, under the name of
+// the element that prints it (its key is "<name>.Caption").
+struct Termo {
+    const char* nome;
+    const char16_t* pt;
+    const char16_t* es;
+    const char16_t* en;
+};
+
+// The captions of the two reports.
+namespace T {
+constexpr Termo Relatorio{"ppRelatorio", u"Ficha Técnica", u"Ficha Técnica", u"Technical Sheet"};
+constexpr Termo TituloFicha{"ppLblTitulo", u"FICHA TÉCNICA DE CORTES", u"FICHA TÉCNICA DE CORTES", u"CUTS TECHNICAL SHEET"};
+constexpr Termo InNatura{"ppLblInNatura", u"\"IN NATURA\"", u"\"IN NATURA\"", u"\"FRESH\""};
+constexpr Termo Cabecalho[] = {
+    {"ppLblDataEmissao", u"DATA DE EMISSÃO", u"FECHA DE EMISIÓN", u"ISSUE DATE"},
+    {"ppLblDataRevisao", u"DATA DA REVISÃO", u"FECHA DE REVISIÓN", u"REVISION DATE"},
+    {"ppLblNumeroRevisao", u"NÚMERO DA REVISÃO", u"NÚMERO DE REVISIÓN", u"REVISION NUMBER"},
+};
+constexpr Termo Paginas{"ppLblPaginas", u"PÁGINAS", u"PÁGINAS", u"PAGES"};
+constexpr Termo DescricaoTipo{"ppLblDescricaoTipo", u"Descrição de Tipo:", u"Descripción de Tipo:", u"Type Description:"};
+constexpr Termo DescricaoIndustrial{"ppLblDescricaoIndustrial", u"Descrição Industrial", u"Descripción Industrial",
+                                    u"Industrial Description"};
+constexpr Termo Qualidade{"ppLblQualidade", u"CARACTERÍSTICAS DA QUALIDADE", u"CARACTERÍSTICAS DE CALIDAD",
+                          u"QUALITY CHARACTERISTICS"};
+constexpr Termo Microbiologico{"ppLblMicrobiologico", u"PADRÃO MICROBIOLÓGICO", u"PATRÓN MICROBIOLÓGICO",
+                               u"MICROBIOLOGICAL STANDARD"};
+constexpr Termo Nutricional{"ppLblNutricional", u"INFORMAÇÃO NUTRICIONAL - PORÇÃO DE 100G (1/2 PRATO FUNDO)",
+                            u"INFORMACIÓN NUTRICIONAL - PORCIÓN DE 100G (1/2 PLATO HONDO)",
+                            u"NUTRITION FACTS - SERVING OF 100G (1/2 DEEP PLATE)"};
+constexpr Termo Porcao[] = {{"ppLblPorcao1", u"Quantidade por porção", u"Cantidad por porción", u"Amount per serving"},
+                            {"ppLblPorcao2", u"Quantidade por porção", u"Cantidad por porción", u"Amount per serving"}};
+constexpr Termo ValorDiario[] = {{"ppLblVD1", u"%VD**", u"%VD**", u"%DV**"}, {"ppLblVD2", u"%VD**", u"%VD**", u"%DV**"}};
+constexpr Termo NotaValores{
+    "ppLblNotaValores",
+    u"** Valores Diários com base em uma dieta de 2.000 kcal ou 8.400 kJ. Seus valores diários podem ser maiores ou "
+    u"menores dependendo de suas necessidades energéticas.",
+    u"** Valores Diarios con base en una dieta de 2.000 kcal u 8.400 kJ. Sus valores diarios pueden ser mayores o "
+    u"menores dependiendo de sus necesidades energéticas.",
+    u"** Daily Values based on a 2,000 kcal or 8,400 kJ diet. Your daily values may be higher or lower depending on "
+    u"your energy needs."};
+constexpr Termo NaoEstabelecidos{"ppLblNaoEstabelecidos", u"** Não estabelecidos", u"** No establecidos",
+                                 u"** Not established"};
+constexpr Termo Caracteristicas{"ppLblCaracteristicas", u"CARACTERÍSTICAS PRODUTO", u"CARACTERÍSTICAS PRODUCTO",
+                                u"PRODUCT CHARACTERISTICS"};
+constexpr Termo EmbPrimaria{"ppLblEmbPrimaria", u"EMBALAGEM PRIMÁRIA", u"EMBALAJE PRIMARIO", u"PRIMARY PACKAGING"};
+constexpr Termo EmbSecundaria{"ppLblEmbSecundaria", u"EMBALAGEM SECUNDÁRIA", u"EMBALAJE SECUNDARIO",
+                              u"SECONDARY PACKAGING"};
+constexpr Termo FotosProduto{"ppLblFotosProduto", u"FOTOS", u"FOTOS", u"PHOTOS"};
+constexpr Termo FotosPrimaria{"ppLblFotosPrimaria", u"FOTOS", u"FOTOS", u"PHOTOS"};
+constexpr Termo FotoSecundaria{"ppLblFotoSecundaria", u"FOTO", u"FOTO", u"PHOTO"};
+constexpr Termo Codigo{"ppLblCodigoMaterial", u"CÓDIGO", u"CÓDIGO", u"CODE"};
+constexpr Termo Descricao{"ppLblDescricaoMaterial", u"DESCRIÇÃO", u"DESCRIPCIÓN", u"DESCRIPTION"};
+constexpr Termo Revisao{"ppLblRevisao", u"REVISÃO", u"REVISIÓN", u"REVISION"};
+constexpr Termo DescricaoRevisao{"ppLblDescricaoRevisao", u"DESCRIÇÃO", u"DESCRIPCIÓN", u"DESCRIPTION"};
+constexpr Termo Elaboracao{"ppLblElaboracao", u"Elaboração:", u"Elaboración:", u"Prepared by:"};
+constexpr Termo Aprovado{"ppLblAprovado", u"Aprovado por:", u"Aprobado por:", u"Approved by:"};
+constexpr Termo Software{"ppLblSoftware", u"ORVALIS Software", u"ORVALIS Software", u"ORVALIS Software"};
+constexpr Termo Usuario{"ppLblUsuario", u"Usuário: ", u"Usuario: ", u"User: "};
+constexpr Termo Emissao{"ppSysEmissao", u"Emissão: ", u"Emisión: ", u"Issued: "};
+constexpr Termo Pagina{"ppSysPagina", u"Pag.: ", u"Pág.: ", u"Page: "};
+
+constexpr Termo Fiscal{"ppReportFiscal", u"Produtos - Fiscal", u"Productos - Fiscal", u"Products - Tax"};
+constexpr Termo TituloFiscal{"ppLblTituloFiscal", u"Produtos - Fiscal", u"Productos - Fiscal", u"Products - Tax"};
+constexpr Termo Alteracoes{"ppLblAlteracoes", u"ALTERAÇÕES", u"CAMBIOS", u"CHANGES"};
+constexpr Termo ColunasAlteracoes[] = {{"ppLblDescricaoAlteracao", u"Descrição", u"Descripción", u"Description"},
+                                       {"ppLblUsuarioAlteracao", u"Usuário", u"Usuario", u"User"},
+                                       {"ppLblDataAlteracao", u"Data", u"Fecha", u"Date"}};
+}  // namespace T
+
+// The product block's two columns of label and value.
+const std::pair<Termo, const char*> kProdutoEsquerda[] = {
+    {{"ppLblCodigoProduto", u"Código Produto:", u"Código Producto:", u"Product Code:"}, "CODIGO_PRODUTO"},
+    {{"ppLblRegistroSif", u"Registro SIF/DIPOA", u"Registro SIF/DIPOA", u"SIF/DIPOA Registration"}, "REGISTRO_ROTULO"},
+    {{"ppLblClassificacaoPeso", u"Classificação de Peso da Peça:", u"Clasificación de Peso de la Pieza:",
+      u"Piece Weight Range:"},
+     "CLASSIFICACAO_PESO_PECA"},
+    {{"ppLblQtdePecas", u"Qtde. Peças por Caixa:", u"Cant. Piezas por Caja:", u"Pieces per Box:"}, "QTDE_PECAS_CAIXA"},
+    {{"ppLblGtin13", u"GTIN-13:", u"GTIN-13:", u"GTIN-13:"}, "GTIM_13"},
+    {{"ppLblInformacoes", u"Informações Adicionais:", u"Informaciones Adicionales:", u"Additional Information:"},
+     "INFORMACOES_ADICIONAIS"},
+};
+const std::pair<Termo, const char*> kProdutoDireita[] = {
+    {{"ppLblValidade", u"Validade:", u"Validez:", u"Shelf Life:"}, "DIAS_VALIDADE"},
+    {{"ppLblTemperatura", u"Temp. de Conservação:", u"Temp. de Conservación:", u"Storage Temp.:"},
+     "TEMPERATURA_CONSERVACAO"},
+    {{"ppLblTipoEmbalagem", u"Tipo de Embalagem Primária:", u"Tipo de Embalaje Primario:", u"Primary Packaging Type:"},
+     "TIPO_EMBALAGEM_PRIMARIA"},
+    {{"ppLblPesoMedio", u"Peso Médio por Caixa:", u"Peso Medio por Caja:", u"Average Box Weight:"}, "PESO_MEDIO_CAIXA"},
+    {{"ppLblGtin14", u"GTIN-14:", u"GTIN-14:", u"GTIN-14:"}, "GTIM_14"},
+    {{"ppLblContraMarca", u"Contra Marca do Cliente:", u"Contramarca del Cliente:", u"Customer Counter-Mark:"},
+     "CONTRA_MARCA_CLIENTE"},
+};
+
+// The fiscal report's detail, one line each: a heading, a label with its value
+// (or alone), or a check mark ticked when the field holds `valor`; the options of
+// one field (the freight kind) are marks on the line of the label before them.
+struct LinhaFiscal {
+    enum Tipo { Titulo, Campo, Marca, Opcao } tipo;
+    Termo termo;
+    const char* campo = nullptr;
+    const char* valor = "1";
+    const char16_t* formato = nullptr;
+};
+const LinhaFiscal kFiscalLinhas[] = {
+    {LinhaFiscal::Campo, {"ppLblProduto", u"Produto:", u"Producto:", u"Product:"}, "PRODUTO"},
+    {LinhaFiscal::Campo, {"ppLblClassificacaoFiscal", u"Classificação Fiscal:", u"Clasificación Fiscal:",
+                          u"Tax Classification:"}, "CLASSIFICACAO_FISCAL"},
+    {LinhaFiscal::Campo, {"ppLblGrupoIcms", u"Grupo ICMS:", u"Grupo ICMS:", u"ICMS Group:"}, "GRUPO_ICMS"},
+    {LinhaFiscal::Marca, {"ppLblDestacaIpi", u"Destaca IPI Base de Cálculo Imposto", u"Destaca IPI Base de Cálculo Impuesto",
+                          u"IPI Shown in the Tax Base"}, "DESTACA_IPI_BASE_CALCULO_ICMS"},
+    {LinhaFiscal::Marca, {"ppLblSubstituicaoPis", u"Substituição Tributária PIS/CONFINS", u"Sustitución Tributaria PIS/COFINS",
+                          u"PIS/COFINS Tax Substitution"}, "SUBSTITUICAO_PIS_COFINS"},
+    {LinhaFiscal::Marca, {"ppLblDescontaDiferenca", u"Permite Desconto Diferença ICMS", u"Permite Descuento Diferencia ICMS",
+                          u"Allows the ICMS Difference Discount"}, "DESCONTA_DIFERENCA_ICMS"},
+    {LinhaFiscal::Marca, {"ppLblSubstituicaoRetencao", u"Substituição Tributária Retenção", u"Sustitución Tributaria Retención",
+                          u"Withholding Tax Substitution"}, "SUBSTITUICAO_RETENCAO"},
+    {LinhaFiscal::Marca, {"ppLblPapelImune", u"Papel Imune", u"Papel Inmune", u"Tax-Immune Paper"}, "PAPEL_IMUNE"},
+    {LinhaFiscal::Campo, {"ppLblRecopi", u"Número RECOPI:", u"Número RECOPI:", u"RECOPI Number:"}, "NUMERO_RECOPI"},
+    {LinhaFiscal::Titulo, {"ppLblFaturamento", u"FATURAMENTO", u"FACTURACIÓN", u"BILLING"}},
+    {LinhaFiscal::Campo, {"ppLblDescricaoFaturamento", u"Descrição Faturamento:", u"Descripción Facturación:",
+                          u"Billing Description:"}, "DESCRICAO_FATURAMENTO"},
+    {LinhaFiscal::Campo, {"ppLblDescricaoMinisterio", u"Descrição Ministério:", u"Descripción Ministerio:",
+                          u"Ministry Description:"}, "DESCRICAO_MINISTERIO"},
+    {LinhaFiscal::Campo, {"ppLblTipoFrete", u"Tipo de Frete:", u"Tipo de Flete:", u"Freight Type:"}},
+    {LinhaFiscal::Opcao, {"ppLblFreteCarne", u"Carne", u"Carne", u"Meat"}, "TIPO_FRETE", "C"},
+    {LinhaFiscal::Opcao, {"ppLblFreteSebo", u"Sebo", u"Sebo", u"Tallow"}, "TIPO_FRETE", "S"},
+    {LinhaFiscal::Opcao, {"ppLblFreteFarinha", u"Farinha", u"Harina", u"Meal"}, "TIPO_FRETE", "F"},
+    {LinhaFiscal::Campo, {"ppLblNbm", u"NBM:", u"NBM:", u"NBM:"}, "NBM"},
+    {LinhaFiscal::Campo, {"ppLblCodigoInac", u"Código INAC:", u"Código INAC:", u"INAC Code:"}, "CODIGO_INAC"},
+    {LinhaFiscal::Campo, {"ppLblHam", u"HAM:", u"HAM:", u"HAM:"}, "HAM"},
+    {LinhaFiscal::Campo, {"ppLblCreditoPresumido", u"Crédito Presumido:", u"Crédito Presunto:", u"Presumed Credit:"},
+     "CREDITO_PRESUMIDO", "", u"#,0.00;-#,0.00"},
+    {LinhaFiscal::Marca, {"ppLblComestivel", u"Comestível", u"Comestible", u"Edible"}, "COMESTIVEL"},
+    {LinhaFiscal::Marca, {"ppLblPagamentoVista", u"Utiliza Pagamento de Imposto à Vista", u"Utiliza Pago de Impuesto al Contado",
+                          u"Pays the Tax Up Front"}, "UTILIZA_PAGAMENTO_ICMS"},
+    {LinhaFiscal::Marca, {"ppLblPrincipal", u"Principal", u"Principal", u"Main Product"}, "PRINCIPAL"},
+    {LinhaFiscal::Titulo, {"ppLblEfd", u"EFD", u"EFD", u"EFD"}},
+    {LinhaFiscal::Campo, {"ppLblTipoEfd", u"Tipo:", u"Tipo:", u"Type:"}, "TIPO_EFD"},
+    {LinhaFiscal::Campo, {"ppLblGeneroEfd", u"Gênero", u"Género", u"Genre"}, "GENERO_EFD"},
+    {LinhaFiscal::Campo, {"ppLblClassificacaoEfd", u"Classificação:", u"Clasificación:", u"Classification:"},
+     "CLASSIFICACAO_EFD"},
+    {LinhaFiscal::Campo, {"ppLblCodigoEx", u"Código EX:", u"Código EX:", u"EX Code:"}, "CODIGO_EX_IPI"},
+    {LinhaFiscal::Campo, {"ppLblCodigoServico", u"Código do Serviço:", u"Código del Servicio:", u"Service Code:"},
+     "CODIGO_LST"},
+    {LinhaFiscal::Campo, {"ppLblAliquotaIcms", u"Alíquota ICMS:", u"Alícuota ICMS:", u"ICMS Rate:"},
+     "ALIQUOTA_ICMS_INTERNO", "", u"0.00 %"},
+    {LinhaFiscal::Titulo, {"ppLblCombustivel", u"COMBUSTÍVEL", u"COMBUSTIBLE", u"FUEL"}},
+    {LinhaFiscal::Campo, {"ppLblCodigoAnp", u"Código ANP:", u"Código ANP:", u"ANP Code:"}, "CODIGO_PRODUTO_ANP"},
+    {LinhaFiscal::Campo, {"ppLblDescricaoAnp", u"Descrição ANP:", u"Descripción ANP:", u"ANP Description:"},
+     "DESCRICAO_PRODUTO_ANP"},
+    {LinhaFiscal::Campo, {"ppLblGasNatural", u"Percentual de Gás Natural p/ GLP:", u"Porcentaje de Gas Natural p/ GLP:",
+                          u"Natural Gas Share for LPG:"}, "ANP_PERCENTUAL_MIXGN"},
+};
+
+// The layouts' texts: each element bound to a key takes that key's text in the
+// active language before a report prints. A text the form's translation already
+// holds (a translation file loaded first) is kept.
+class Legendas {
+public:
+    explicit Legendas(ui::Translation& traducao) : traducao_(traducao) {}
+
+    report::Element& Rotulo(report::Band& band, const Termo& termo, const Box& box) {
+        return Liga(band.AddLabel(QString::fromUtf16(termo.pt), box), termo);
+    }
+    report::Element& Liga(report::Element& e, const Termo& termo) {
+        e.SetName(QString::fromLatin1(termo.nome));
+        ligados_.emplace_back(&e, Registra(termo));
+        return e;
+    }
+    // A text that no element holds (a caption, a prefix put together before printing).
+    QString Texto(const Termo& termo) const { return traducao_.GetText(Registra(termo)); }
+    void Aplica() const {
+        for (const auto& [e, chave] : ligados_) e->SetText(traducao_.GetText(chave));
+    }
+
+private:
+    QString Registra(const Termo& termo) const {
+        const QString chave = QString::fromLatin1(termo.nome) + QStringLiteral(".Caption");
+        if (!traducao_.HasText(chave))
+            traducao_.SetText(chave, {QString::fromUtf16(termo.pt), QString::fromUtf16(termo.es), QString::fromUtf16(termo.en)});
+        return chave;
+    }
+
+    ui::Translation& traducao_;
+    std::vector<std::pair<report::Element*, QString>> ligados_;
+};
 
 // The product's columns, shared by the group list and the current product.
 const QString kColunasProduto = QStringLiteral(
@@ -66,7 +279,15 @@ const QString kColunasProduto = QStringLiteral(
     " TO_CHAR(NVL(NVL((SELECT MAX(R.DATA_REVISAO) FROM TARVO_PCP.REVISAO_FICHA_TECNICA R"
     " WHERE R.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO), P.DATA_CRIACAO), P.DATA_ALTERACAO), 'DD/MM/YYYY') DATA_REVISAO,"
     " (SELECT MAX(F.NOME) FROM TARVO_RH.FUNCIONARIO F WHERE UPPER(F.USERNAME) = UPPER(P.USUARIO_CRIACAO)) NOME_USUARIO_PD,"
-    " '' NOME_USUARIO_APROVA"
+    // The employee who approved the latest release of the product's material: of
+    // its approved releases on the latest date, the one entered last.
+    " (SELECT MAX(F.NOME) FROM TARVO_MAT.HISTORICO_BLOQUEIO_MATERIAL H, TARVO_RH.FUNCIONARIO F"
+    " WHERE H.ID_HISTORICO_BLOQUEIO_MATERIAL = (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO_MATERIAL)"
+    " FROM TARVO_MAT.HISTORICO_BLOQUEIO_MATERIAL H2 WHERE H2.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+    " AND H2.SITUACAO_APROVACAO = 'A' AND H2.TIPO = 'D' AND H2.DATA_HISTORICO = (SELECT MAX(H3.DATA_HISTORICO)"
+    " FROM TARVO_MAT.HISTORICO_BLOQUEIO_MATERIAL H3 WHERE H3.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+    " AND H3.SITUACAO_APROVACAO = 'A' AND H3.TIPO = 'D'))"
+    " AND UPPER(F.USERNAME) = UPPER(H.USUARIO_APROVACAO)) NOME_USUARIO_APROVA"
     " FROM TARVO_VEN.PRODUTO P");
 
 const QString kNutricao = QStringLiteral(
@@ -95,9 +316,24 @@ const QString kRevisao = QStringLiteral(
     " ORDER BY 1");
 
 const QString kFiscal = QStringLiteral(
-    "SELECT V.CODIGO_PRODUTO || ' - ' || V.DESCRICAO PRODUTO, V.CODIGO_CLASSIFICACAO_FISCAL CLASSIFICACAO_FISCAL,"
-    " V.NCM, V.CODIGO_GRUPO_ICMS || ' - ' || V.DESCRICAO_GRUPO_ICMS GRUPO_ICMS, V.DESCRICAO_FATURAMENTO"
+    "SELECT V.CODIGO_PRODUTO || ' - ' || V.DESCRICAO PRODUTO,"
+    " V.CODIGO_CLASSIFICACAO_FISCAL || ' - ' || V.DESCRICAO_CLASSIFICACAO_FISCAL CLASSIFICACAO_FISCAL, V.NCM,"
+    " V.CODIGO_GRUPO_ICMS || ' - ' || V.DESCRICAO_GRUPO_ICMS GRUPO_ICMS, V.DESTACA_IPI_BASE_CALCULO_ICMS,"
+    " V.SUBSTITUICAO_PIS_COFINS, V.DESCONTA_DIFERENCA_ICMS, V.SUBSTITUICAO_RETENCAO, V.PAPEL_IMUNE, V.NUMERO_RECOPI,"
+    " V.DESCRICAO_FATURAMENTO, V.DESCRICAO_MINISTERIO, V.TIPO_FRETE, V.NBM, V.CODIGO_INAC, V.HAM, V.CREDITO_PRESUMIDO,"
+    " V.COMESTIVEL, V.UTILIZA_PAGAMENTO_ICMS, V.PRINCIPAL,"
+    " V.CODIGO_TIPO_EFD || ' - ' || V.DESCRICAO_TIPO_EFD TIPO_EFD,"
+    " V.CODIGO_GENERO_EFD || ' - ' || V.DESCRICAO_GENERO_EFD GENERO_EFD,"
+    " V.CODIGO_CLASSIFICACAO_EFD || ' - ' || V.DESCRICAO_CLASSIFICACAO_EFD CLASSIFICACAO_EFD,"
+    " V.CODIGO_EX_IPI, V.CODIGO_LST, V.ALIQUOTA_ICMS_INTERNO, V.CODIGO_PRODUTO_ANP, V.DESCRICAO_PRODUTO_ANP,"
+    " V.ANP_PERCENTUAL_MIXGN, V.TIPO_PECA"
     " FROM TARVO_VEN.V_PRODUTO V WHERE V.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO");
+
+// The product's fiscal changes still awaiting approval (one without a situation
+// counts as approved).
+const QString kFiscalLog = QStringLiteral(
+    "SELECT L.* FROM TARVO_VEN.LOG_PRODUTO_FISCAL L WHERE L.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"
+    " AND NVL(L.SITUACAO_APROVACAO, 'A') = 'P' ORDER BY L.ID_LOG_PRODUTO_FISCAL");
 
 constexpr double kPol = 25.4;                 // mm per inch
 constexpr double kAlturaLinhaMemo = 0.1667;   // inch
@@ -123,8 +359,9 @@ std::unique_ptr<report::Report> Bloco() {
     return r;
 }
 
-report::Element& Titulo(report::Band& band, const QString& texto, double top, double width = kLargura) {
-    return band.AddLabel(texto, {0, top, width, 5}).SetBold(true).SetFontSize(9);
+report::Element& Titulo(report::Band& band, Legendas& legendas, const Termo& termo, double top,
+                        double width = kLargura) {
+    return legendas.Rotulo(band, termo, {0, top, width, 5}).SetBold(true).SetFontSize(9);
 }
 
 // The memo's height as the report sizes it; a failure keeps one row.
@@ -168,22 +405,44 @@ const char* FormatoQt(const QString& tipo) {
     return nullptr;
 }
 
-// A list of photos: each row its description over its picture, read as the
-// stored name's extension says.
-std::unique_ptr<report::Report> ListaFotos(db::Query& fotos, const QString& titulo) {
+// A list of photos two to a row, each its description over its picture, read as
+// the stored name's extension says; an odd last photo leaves the right empty.
+std::unique_ptr<report::Report> ListaFotos(db::Query& fotos, Legendas& legendas, const Termo& titulo) {
     auto r = std::make_unique<report::Report>();
-    r->SetDataSet(&fotos);
-    Titulo(r->Title(), titulo, 0);
+    auto linha = std::make_shared<int>(0);
+    r->SetRowProvider([&fotos, linha](int row) {
+        if (!fotos.Active() || 2 * row >= fotos.RecordCount()) return false;
+        *linha = row;
+        return true;
+    });
+    Titulo(r->Title(), legendas, titulo, 0);
     r->Title().SetHeight(6);
     report::Band& d = r->Detail();
     d.SetHeight(52);
-    d.AddField(QStringLiteral("DESCRICAO"), {0, 0, 90, 5}, &fotos).SetFontSize(8);
-    report::Element& foto = d.AddImage({0, 6, 60, 45}).SetKeepAspect(true).SetName(QStringLiteral("FOTO"));
-    d.BeforePrint = [&fotos, &foto](bool&) {
-        QImage imagem;
-        if (const char* formato = FormatoQt(TipoImagem(fotos.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString())))
-            imagem.loadFromData(fotos.FieldByName(QStringLiteral("ARQUIVO")).AsBytes(), formato);
-        foto.SetImage(imagem);
+    struct Celula {
+        report::Element* descricao;
+        report::Element* foto;
+    };
+    std::array<Celula, 2> celulas{};
+    for (int c = 0; c < 2; ++c) {
+        const double x = c * kLargura / 2;
+        celulas[c].descricao = &d.AddLabel(QString(), {x, 0, kLargura / 2 - 2, 5}).SetFontSize(8);
+        celulas[c].foto = &d.AddImage({x, 6, 60, 45}).SetKeepAspect(true).SetName(QStringLiteral("FOTO%1").arg(c + 1));
+    }
+    d.BeforePrint = [&fotos, linha, celulas](bool&) {
+        for (int c = 0; c < 2; ++c) {
+            const int row = 2 * *linha + c;
+            const bool tem = row < fotos.RecordCount();
+            celulas[c].descricao->SetVisible(tem);
+            celulas[c].foto->SetVisible(tem);
+            if (!tem) continue;
+            auto valor = [&](const char* campo) { return fotos.ValueAt(row, fotos.FieldByName(QString::fromLatin1(campo))); };
+            celulas[c].descricao->SetText(valor("DESCRICAO").AsString());
+            QImage imagem;
+            if (const char* formato = FormatoQt(TipoImagem(valor("NOME_ARQUIVO").AsString())))
+                imagem.loadFromData(valor("ARQUIVO").AsBytes(), formato);
+            celulas[c].foto->SetImage(imagem);
+        }
     };
     return r;
 }
@@ -194,6 +453,9 @@ std::unique_ptr<report::Report> ListaFotos(db::Query& fotos, const QString& titu
 // below the other; a hidden block takes no room, and each moves down by as much
 // as those above it grew.
 struct TF_RFichaTecnica::Blocos {
+    explicit Blocos(ui::Translation& traducao) : legendas(traducao) {}
+
+    Legendas legendas;
     std::unique_ptr<report::Report> produto, idiomas, padroes, qualidade, microbiologico, nutricao, caracteristicas,
         fotosProduto, embPrimaria, fotosPrimaria, materiaisPrimaria, embSecundaria, fotosSecundaria, materiaisSecundaria,
         revisao;
@@ -212,13 +474,24 @@ TF_RFichaTecnica::TF_RFichaTecnica(QObject* owner)
     : TF_Print_Form5(owner, "TF_RFichaTecnica"),
       siLang_F_RFichaTecnica(new ui::Translation(this, QStringLiteral("siLang_F_RFichaTecnica"),
                                                  U_DataModule_Library::DespachanteIdioma())),
-      blocos_(std::make_unique<Blocos>()) {
+      blocos_(std::make_unique<Blocos>(*siLang_F_RFichaTecnica)) {
     setObjectName(QStringLiteral("F_RFichaTecnica"));
     // The base form's translation holds the caption under the form's key.
-    siLang_F_Print_Form5->SetText(QStringLiteral("Caption"), {QStringLiteral("Ficha Técnica")});
+    siLang_F_Print_Form5->SetText(QStringLiteral("Caption"),
+                                  {QString::fromUtf16(T::Relatorio.pt), QString::fromUtf16(T::Relatorio.es),
+                                   QString::fromUtf16(T::Relatorio.en)});
     SetCaption(QStringLiteral("Ficha Técnica"));
     ui::FormBuilder tela(*this, siLang_F_RFichaTecnica);
     tela.Strings(kTextos).Build(kTela);
+    for (const TextoTela& t : kTelaTraducoes) {
+        const QString chave = QString::fromLatin1(t.chave);
+        const QString pt = siLang_F_RFichaTecnica->GetText(chave, ui::LangDispatcher::Portuguese);
+        if (siLang_F_RFichaTecnica->GetText(chave, ui::LangDispatcher::English) == pt)
+            siLang_F_RFichaTecnica->SetText(chave, {pt, QString::fromUtf16(t.es), QString::fromUtf16(t.en)});
+    }
+    siLang_F_RFichaTecnica->Apply();
+    // The base's tool bar in the framework's words.
+    Telas::Traduz(*this, *siLang_F_Print_Form5);
     pnProduto = tela.Get<ui::Panel>(QStringLiteral("pnProduto"));
     edtProduto = tela.Get<ui::Edit>(QStringLiteral("edtProduto"));
     btnPesquisaProduto = tela.Get<ui::SpeedButton>(QStringLiteral("btnPesquisaProduto"));
@@ -283,17 +556,18 @@ void TF_RFichaTecnica::CriaConsultas() {
     Q_EmbalagemSecundaria = Consulta(QStringLiteral("Q_EmbalagemSecundaria"), materiais.arg(QStringLiteral("S")));
     Q_Revisao = Consulta(QStringLiteral("Q_Revisao"), kRevisao);
     Q_ProdutoFiscal = Consulta(QStringLiteral("Q_ProdutoFiscal"), kFiscal);
+    Q_ProdutoFiscalLog = Consulta(QStringLiteral("Q_ProdutoFiscalLog"), kFiscalLog);
 }
 
 namespace {
 
 // The packaging materials of the product's sheet.
-std::unique_ptr<report::Report> ListaMateriais(db::Query& materiais) {
+std::unique_ptr<report::Report> ListaMateriais(db::Query& materiais, Legendas& legendas) {
     auto r = std::make_unique<report::Report>();
     r->SetDataSet(&materiais);
     r->Title().SetHeight(5);
-    r->Title().AddLabel(QStringLiteral("CÓDIGO"), {0, 0, 25, 4.5}).SetBold(true).SetFontSize(8);
-    r->Title().AddLabel(QStringLiteral("DESCRIÇÃO"), {26, 0, 150, 4.5}).SetBold(true).SetFontSize(8);
+    legendas.Rotulo(r->Title(), T::Codigo, {0, 0, 25, 4.5}).SetBold(true).SetFontSize(8);
+    legendas.Rotulo(r->Title(), T::Descricao, {26, 0, 150, 4.5}).SetBold(true).SetFontSize(8);
     r->Detail().SetHeight(4.5);
     r->Detail().AddField(QStringLiteral("CODIGO_MATERIAL"), {0, 0, 25, 4.5}).SetFontSize(8);
     r->Detail().AddField(QStringLiteral("NOME"), {26, 0, 150, 4.5}).SetFontSize(8);
@@ -301,21 +575,21 @@ std::unique_ptr<report::Report> ListaMateriais(db::Query& materiais) {
 }
 
 // Page footer of both reports; returns the user label, set before each print.
-report::Element& Rodape(report::Report& r) {
+report::Element& Rodape(report::Report& r, Legendas& legendas) {
     report::Band& b = r.PageFooter();
     b.SetHeight(6);
     b.AddLine({0, 0, kLargura, 0});
-    b.AddLabel(QStringLiteral("ORVALIS Software"), {0, 1, 40, 4}).SetFontSize(7);
-    report::Element& usuario = b.AddLabel(QStringLiteral("Usuário: "), {45, 1, 50, 4}).SetFontSize(7);
-    b.AddSystem(report::SysValue::DateTime, {100, 1, 60, 4}, QStringLiteral("Emissão: ")).SetFontSize(7);
-    b.AddSystem(report::SysValue::PageNumber, {165, 1, 32, 4}, QStringLiteral("Pag.: ")).SetFontSize(7);
+    legendas.Rotulo(b, T::Software, {0, 1, 40, 4}).SetFontSize(7);
+    report::Element& usuario = b.AddLabel(QString(), {45, 1, 50, 4}).SetFontSize(7);
+    legendas.Liga(b.AddSystem(report::SysValue::DateTime, {100, 1, 60, 4}), T::Emissao).SetFontSize(7);
+    legendas.Liga(b.AddSystem(report::SysValue::PageNumber, {165, 1, 32, 4}), T::Pagina).SetFontSize(7);
     return usuario;
 }
 
 // A label and its value side by side.
-void Par(report::Band& b, const QString& rotulo, const QString& campo, db::DataSet* dados, double left, double top,
-         const report::Element* abaixoDe) {
-    b.AddLabel(rotulo, {left, top, 45, 4.5}).SetBold(true).SetFontSize(8).ShiftRelativeTo(abaixoDe);
+void Par(report::Band& b, Legendas& legendas, const Termo& rotulo, const QString& campo, db::DataSet* dados,
+         double left, double top, const report::Element* abaixoDe) {
+    legendas.Rotulo(b, rotulo, {left, top, 45, 4.5}).SetBold(true).SetFontSize(8).ShiftRelativeTo(abaixoDe);
     b.AddField(campo, {left + 46, top, 50, 4.5}, dados).SetFontSize(8).ShiftRelativeTo(abaixoDe);
 }
 
@@ -333,8 +607,9 @@ double DimensionaMemo(report::Element& memo, report::Element* moldura, const QSt
 
 void TF_RFichaTecnica::DefineRelatorio() {
     Blocos& bl = *blocos_;
+    Legendas& lg = bl.legendas;
     report::Report& r = ppRelatorio;
-    r.SetCaption(QStringLiteral("Ficha Técnica"));
+    r.SetCaption(lg.Texto(T::Relatorio));
     r.SetMargins(6.35, 6.35, 6.35, 6.35);
     r.SetDataSet(Q_ProdutoPrincipal.get());
     r.SetPrintIfEmpty(false);
@@ -345,16 +620,14 @@ void TF_RFichaTecnica::DefineRelatorio() {
     report::Band& cab = g.Header();
     cab.SetHeight(24);
     bl.logo = &cab.AddImage({0, 0, 40, 20}).SetKeepAspect(true).SetName(QStringLiteral("imgLogo"));
-    cab.AddLabel(QStringLiteral("FICHA TÉCNICA DE CORTES"), {45, 2, 95, 6}).SetBold(true).SetFontSize(12).SetAlignment(report::Align::Center);
-    cab.AddLabel(QStringLiteral("\"IN NATURA\""), {45, 9, 95, 6}).SetBold(true).SetFontSize(12).SetAlignment(report::Align::Center);
-    const QStringList rotulos = {QStringLiteral("DATA DE EMISSÃO"), QStringLiteral("DATA DA REVISÃO"),
-                                 QStringLiteral("NÚMERO DA REVISÃO")};
+    lg.Rotulo(cab, T::TituloFicha, {45, 2, 95, 6}).SetBold(true).SetFontSize(12).SetAlignment(report::Align::Center);
+    lg.Rotulo(cab, T::InNatura, {45, 9, 95, 6}).SetBold(true).SetFontSize(12).SetAlignment(report::Align::Center);
     const QStringList campos = {QStringLiteral("DATA_EMISSAO"), QStringLiteral("DATA_REVISAO"), QStringLiteral("NUMERO_REVISAO")};
     for (int i = 0; i < 3; ++i) {
-        cab.AddLabel(rotulos[i], {142, 1.0 + 5 * i, 32, 4.5}).SetBold(true).SetFontSize(7);
+        lg.Rotulo(cab, T::Cabecalho[i], {142, 1.0 + 5 * i, 32, 4.5}).SetBold(true).SetFontSize(7);
         cab.AddField(campos[i], {175, 1.0 + 5 * i, 22, 4.5}, produto).SetFontSize(7);
     }
-    cab.AddLabel(QStringLiteral("PÁGINAS"), {142, 16, 32, 4.5}).SetBold(true).SetFontSize(7);
+    lg.Rotulo(cab, T::Paginas, {142, 16, 32, 4.5}).SetBold(true).SetFontSize(7);
     cab.AddSystem(report::SysValue::PageOfPages, {175, 16, 22, 4.5}).SetFontSize(7);
     cab.BeforePrint = [this](bool&) { ConfiguraLayout(tipoRelatorio); };
 
@@ -363,9 +636,9 @@ void TF_RFichaTecnica::DefineRelatorio() {
     {
         report::Band& b = bl.produto->Detail();
         b.SetHeight(44);
-        bl.regiaoDescricao[0] = &b.AddLabel(QStringLiteral("Descrição de Tipo:"), {0, 0, 40, 5}).SetBold(true).SetFontSize(8);
+        bl.regiaoDescricao[0] = &lg.Rotulo(b, T::DescricaoTipo, {0, 0, 40, 5}).SetBold(true).SetFontSize(8);
         bl.regiaoDescricao[1] = &b.AddField(QStringLiteral("DESCRICAO_MINISTERIO"), {41, 0, 156, 5}, produto).SetFontSize(8);
-        bl.regiaoDescricao[2] = &b.AddLabel(QStringLiteral("Descrição Industrial"), {0, 6, 40, 5}).SetBold(true).SetFontSize(8);
+        bl.regiaoDescricao[2] = &lg.Rotulo(b, T::DescricaoIndustrial, {0, 6, 40, 5}).SetBold(true).SetFontSize(8);
         bl.regiaoDescricao[3] = &b.AddField(QStringLiteral("DESCRICAO"), {41, 6, 156, 5}, produto).SetFontSize(8);
         bl.idiomas = std::make_unique<report::Report>();
         bl.idiomas->SetDataSet(Q_DescricaoIdiomas.get());
@@ -373,42 +646,27 @@ void TF_RFichaTecnica::DefineRelatorio() {
         bl.idiomas->Detail().AddField(QStringLiteral("NOME_COLUNA"), {0, 0, 40, 5}).SetBold(true).SetFontSize(8);
         bl.idiomas->Detail().AddMemo(QStringLiteral("DESCRICAO_MINISTERIO"), {41, 0, 150, 5}).SetStretch(true).SetFontSize(8);
         bl.elIdiomas = &b.AddSubReport(*bl.idiomas, {0, 0, kLargura, 12});
-        const struct {
-            const char* rotulo;
-            const char* campo;
-        } esquerda[] = {{"Código Produto:", "CODIGO_PRODUTO"},
-                        {"Registro SIF/DIPOA", "REGISTRO_ROTULO"},
-                        {"Classificação de Peso da Peça:", "CLASSIFICACAO_PESO_PECA"},
-                        {"Qtde. Peças por Caixa:", "QTDE_PECAS_CAIXA"},
-                        {"GTIN-13:", "GTIM_13"},
-                        {"Informações Adicionais:", "INFORMACOES_ADICIONAIS"}},
-          direita[] = {{"Validade:", "DIAS_VALIDADE"},
-                       {"Temp. de Conservação:", "TEMPERATURA_CONSERVACAO"},
-                       {"Tipo de Embalagem Primária:", "TIPO_EMBALAGEM_PRIMARIA"},
-                       {"Peso Médio por Caixa:", "PESO_MEDIO_CAIXA"},
-                       {"GTIN-14:", "GTIM_14"},
-                       {"Contra Marca do Cliente:", "CONTRA_MARCA_CLIENTE"}};
         for (int i = 0; i < 6; ++i) {
-            Par(b, QString::fromUtf8(esquerda[i].rotulo), QString::fromLatin1(esquerda[i].campo), produto, 0, 13 + 5.0 * i,
-                bl.elIdiomas);
-            Par(b, QString::fromUtf8(direita[i].rotulo), QString::fromLatin1(direita[i].campo), produto, 100, 13 + 5.0 * i,
-                bl.elIdiomas);
+            Par(b, lg, kProdutoEsquerda[i].first, QString::fromLatin1(kProdutoEsquerda[i].second), produto, 0,
+                13 + 5.0 * i, bl.elIdiomas);
+            Par(b, lg, kProdutoDireita[i].first, QString::fromLatin1(kProdutoDireita[i].second), produto, 100,
+                13 + 5.0 * i, bl.elIdiomas);
         }
     }
 
     // 2. Standards, side by side.
-    auto padrao = [](db::Query& q, const QString& titulo) {
+    auto padrao = [&lg](db::Query& q, const Termo& titulo) {
         auto p = std::make_unique<report::Report>();
         p->SetDataSet(&q);
-        Titulo(p->Title(), titulo, 0, 96);
+        Titulo(p->Title(), lg, titulo, 0, 96);
         p->Title().SetHeight(6);
         p->Detail().SetHeight(4.5);
         p->Detail().AddMemo(QStringLiteral("DESCRICAO"), {0, 0, 48, 4.5}).SetStretch(true).SetFontSize(7);
         p->Detail().AddMemo(QStringLiteral("REFERENCIA"), {49, 0, 47, 4.5}).SetStretch(true).SetFontSize(7);
         return p;
     };
-    bl.qualidade = padrao(*Q_PadraoQualidade, QStringLiteral("CARACTERÍSTICAS DA QUALIDADE"));
-    bl.microbiologico = padrao(*Q_PadraoMicrobiologico, QStringLiteral("PADRÃO MICROBIOLÓGICO"));
+    bl.qualidade = padrao(*Q_PadraoQualidade, T::Qualidade);
+    bl.microbiologico = padrao(*Q_PadraoMicrobiologico, T::Microbiologico);
     bl.padroes = Bloco();
     bl.padroes->Detail().SetHeight(2);
     bl.padroes->Detail().AddSubReport(*bl.qualidade, {0, 0, 97, 0});
@@ -419,11 +677,12 @@ void TF_RFichaTecnica::DefineRelatorio() {
     {
         report::Report& n = *bl.nutricao;
         n.SetDataSet(Q_InformacaoNutricional.get());
-        Titulo(n.Title(), QStringLiteral("INFORMAÇÃO NUTRICIONAL - PORÇÃO DE 100G (1/2 PRATO FUNDO)"), 0);
+        Titulo(n.Title(), lg, T::Nutricional, 0);
         n.Title().SetHeight(11);
-        for (double x : {0.0, 100.0}) {
-            n.Title().AddLabel(QStringLiteral("Quantidade por porção"), {x + 40, 6, 35, 4.5}).SetBold(true).SetFontSize(7);
-            n.Title().AddLabel(QStringLiteral("%VD**"), {x + 76, 6, 20, 4.5}).SetBold(true).SetFontSize(7);
+        for (int c = 0; c < 2; ++c) {
+            const double x = c * 100.0;
+            lg.Rotulo(n.Title(), T::Porcao[c], {x + 40, 6, 35, 4.5}).SetBold(true).SetFontSize(7);
+            lg.Rotulo(n.Title(), T::ValorDiario[c], {x + 76, 6, 20, 4.5}).SetBold(true).SetFontSize(7);
         }
         n.Detail().SetHeight(4.5);
         for (int c = 1; c <= 2; ++c) {
@@ -433,17 +692,9 @@ void TF_RFichaTecnica::DefineRelatorio() {
             n.Detail().AddField(QStringLiteral("PERCENTUAL_DIARIO_%1").arg(c), {x + 76, 0, 20, 4.5}).SetFontSize(7);
         }
         n.Summary().SetHeight(10);
-        n.Summary()
-            .AddText(
-                [] {
-                    return QStringLiteral(
-                        "** Valores Diários com base em uma dieta de 2.000 kcal ou 8.400 kJ. Seus valores diários podem "
-                        "ser maiores ou menores dependendo de suas necessidades energéticas.");
-                },
-                {0, 0, kLargura, 5})
-            .SetStretch(true)
-            .SetFontSize(6);
-        n.Summary().AddLabel(QStringLiteral("** Não estabelecidos"), {0, 5, kLargura, 4}).SetFontSize(6);
+        lg.Rotulo(n.Summary(), T::NotaValores, {0, 0, kLargura, 5}).SetStretch(true).SetFontSize(6);
+        lg.Rotulo(n.Summary(), T::NaoEstabelecidos, {0, 5, kLargura, 4}).SetFontSize(6).ShiftRelativeTo(
+            n.Summary().Elements().front().get());
     }
 
     // 4.-6. A text in a frame followed by a photo list (and, for packaging, the materials).
@@ -454,27 +705,27 @@ void TF_RFichaTecnica::DefineRelatorio() {
         std::unique_ptr<report::Report>* listaMateriais;
         db::Query* materiais;
         report::Element** elMateriais;
-        const char* titulo;
-        const char* tituloFotos;
+        const Termo& titulo;
+        const Termo& tituloFotos;
         const char* campo;
         bool escondeMoldura;   // an empty text hides the frame too
         bool escondeFotos;     // an empty text hides the photos
     };
     const Secao secoes[] = {
-        {bl.caracteristicas, bl.fotosProduto, *Q_ImagensProduto, nullptr, nullptr, nullptr, "CARACTERÍSTICAS PRODUTO", "FOTOS",
+        {bl.caracteristicas, bl.fotosProduto, *Q_ImagensProduto, nullptr, nullptr, nullptr, T::Caracteristicas, T::FotosProduto,
          "CARACTERISTICA_PRODUTO", true, false},
         {bl.embPrimaria, bl.fotosPrimaria, *Q_ImagensEmbalagemPrimaria, &bl.materiaisPrimaria, Q_EmbalagemPrimaria.get(),
-         &bl.materiais[0], "EMBALAGEM PRIMÁRIA", "FOTOS",
+         &bl.materiais[0], T::EmbPrimaria, T::FotosPrimaria,
          "DESCRITIVO_EMBALAGEM_PRIMARIA", false, true},
         {bl.embSecundaria, bl.fotosSecundaria, *Q_ImagensEmbalagemSecundaria, &bl.materiaisSecundaria,
-         Q_EmbalagemSecundaria.get(), &bl.materiais[1], "EMBALAGEM SECUNDÁRIA", "FOTO",
+         Q_EmbalagemSecundaria.get(), &bl.materiais[1], T::EmbSecundaria, T::FotoSecundaria,
          "DESCRITIVO_EMB_SECUNDARIA", true, false},
     };
     for (const Secao& s : secoes) {
         s.bloco = Bloco();
-        s.fotos = ListaFotos(s.imagens, QString::fromUtf8(s.tituloFotos));
+        s.fotos = ListaFotos(s.imagens, lg, s.tituloFotos);
         report::Band& b = s.bloco->Detail();
-        Titulo(b, QString::fromUtf8(s.titulo), 0);
+        Titulo(b, lg, s.titulo, 0);
         constexpr double topo = 6;
         report::Element& moldura = b.AddRectangle({0, topo, kLargura, (kAlturaLinhaMemo + 0.0937) * kPol});
         const QString campo = QString::fromLatin1(s.campo);
@@ -484,7 +735,7 @@ void TF_RFichaTecnica::DefineRelatorio() {
                                     .SetName(campo);
         report::Element* lista = nullptr;
         if (s.materiais) {
-            *s.listaMateriais = ListaMateriais(*s.materiais);
+            *s.listaMateriais = ListaMateriais(*s.materiais, lg);
             lista = *s.elMateriais = &b.AddSubReport(**s.listaMateriais, {0, topo, kLargura, 0});
         }
         report::Element& fotos = b.AddSubReport(*s.fotos, {0, topo, kLargura, 0});
@@ -514,8 +765,8 @@ void TF_RFichaTecnica::DefineRelatorio() {
         v.SetDataSet(Q_Revisao.get());
         v.Title().SetHeight(6);
         v.Title().AddLine({0, 0, kLargura, 0});
-        v.Title().AddLabel(QStringLiteral("REVISÃO"), {1, 1, 20, 4.5}).SetBold(true).SetFontSize(8);
-        v.Title().AddLabel(QStringLiteral("DESCRIÇÃO"), {26, 1, 150, 4.5}).SetBold(true).SetFontSize(8);
+        lg.Rotulo(v.Title(), T::Revisao, {1, 1, 20, 4.5}).SetBold(true).SetFontSize(8);
+        lg.Rotulo(v.Title(), T::DescricaoRevisao, {26, 1, 150, 4.5}).SetBold(true).SetFontSize(8);
         report::Band& d = v.Detail();
         d.AddField(QStringLiteral("NUMERO_REVISAO"), {1, 0.5, 20, 4.5}).SetFontSize(8);
         report::Element& memo = d.AddMemo(QStringLiteral("DESCRITIVO"), {26, 0.5, kLargura - 27, 4.5}).SetWordWrap(true).SetFontSize(8);
@@ -538,8 +789,9 @@ void TF_RFichaTecnica::DefineRelatorio() {
     bl.nutricaoBloco = bl.ordem[2];
     bl.revisaoBloco = bl.ordem[6];
     // Each visible block starts a little below the one above and moves down by
-    // as much as every visible block above it grew.
-    corpo.BeforePrint = [&bl](bool&) {
+    // as much as every visible block above it grew; the band keeps those gaps, as
+    // it grows only by how far its blocks moved and grew.
+    corpo.BeforePrint = [&bl, &corpo](bool&) {
         const report::Element* acima = nullptr;
         double topo = 0;
         for (report::Element* e : bl.ordem) {
@@ -548,53 +800,114 @@ void TF_RFichaTecnica::DefineRelatorio() {
             acima = e;
             topo += 2;
         }
+        corpo.SetHeight(topo);
     };
 
     report::Band& rodapeGrupo = g.Footer();
     rodapeGrupo.SetHeight(6);
-    rodapeGrupo.AddLabel(QStringLiteral("Elaboração:"), {0, 1, 25, 4.5}).SetBold(true).SetFontSize(8);
+    lg.Rotulo(rodapeGrupo, T::Elaboracao, {0, 1, 25, 4.5}).SetBold(true).SetFontSize(8);
     rodapeGrupo.AddField(QStringLiteral("NOME_USUARIO_PD"), {26, 1, 70, 4.5}, produto).SetFontSize(8);
-    rodapeGrupo.AddLabel(QStringLiteral("Aprovado por:"), {100, 1, 25, 4.5}).SetBold(true).SetFontSize(8);
+    lg.Rotulo(rodapeGrupo, T::Aprovado, {100, 1, 25, 4.5}).SetBold(true).SetFontSize(8);
     rodapeGrupo.AddField(QStringLiteral("NOME_USUARIO_APROVA"), {126, 1, 70, 4.5}, produto).SetFontSize(8);
 
-    bl.usuario = &Rodape(r);
+    bl.usuario = &Rodape(r, lg);
     r.BeforePrint = [this] {
         CarregaLogotipo(blocos_->logo);
-        blocos_->usuario->SetText(QStringLiteral("Usuário: ") + U_TARVO::UsuarioAtual());
+        Traduz();
     };
 }
 
 void TF_RFichaTecnica::DefineRelatorioFiscal() {
+    Legendas& lg = blocos_->legendas;
     report::Report& r = ppReportFiscal;
-    r.SetCaption(QStringLiteral("Produtos - Fiscal"));
+    r.SetCaption(lg.Texto(T::Fiscal));
     r.SetMargins(6.35, 6.35, 6.35, 6.35);
     r.SetDataSet(Q_ProdutoFiscal.get());
     r.SetPrintIfEmpty(false);
     report::Band& t = r.Title();
     t.SetHeight(22);
     blocos_->logoFiscal = &t.AddImage({0, 0, 40, 20}).SetKeepAspect(true).SetName(QStringLiteral("imgLogoFiscal"));
-    t.AddLabel(QStringLiteral("Produtos - Fiscal"), {45, 6, 110, 8}).SetBold(true).SetFontSize(14).SetAlignment(report::Align::Center);
+    lg.Rotulo(t, T::TituloFiscal, {45, 6, 110, 8}).SetBold(true).SetFontSize(14).SetAlignment(report::Align::Center);
     report::Band& d = r.Detail();
-    const struct {
-        const char* rotulo;
-        const char* campo;
-    } linhas[] = {{"Produto:", "PRODUTO"},
-                  {"Classificação Fiscal:", "CLASSIFICACAO_FISCAL"},
-                  {"NCM:", "NCM"},
-                  {"Grupo ICMS:", "GRUPO_ICMS"},
-                  {"Descrição Faturamento:", "DESCRICAO_FATURAMENTO"}};
+    db::DataSet* fiscal = Q_ProdutoFiscal.get();
+    auto marca = [&d, fiscal](const LinhaFiscal& l, double left, double top) {
+        const QString campo = QString::fromLatin1(l.campo), valor = QString::fromLatin1(l.valor);
+        d.AddText([fiscal, campo, valor] { return fiscal->FieldByName(campo).AsString() == valor ? QStringLiteral("X") : QString(); },
+                  {left, top + 0.5, 3.5, 3.5})
+            .SetFrame(true)
+            .SetAlignment(report::Align::Center)
+            .SetFontSize(7);
+    };
     double topo = 0;
-    for (const auto& l : linhas) {
-        d.AddLabel(QString::fromUtf8(l.rotulo), {0, topo, 40, 5}).SetBold(true).SetFontSize(8);
-        d.AddField(QString::fromLatin1(l.campo), {41, topo, 156, 5}).SetFontSize(8);
-        topo += 6;
+    int opcao = 0;
+    for (const LinhaFiscal& l : kFiscalLinhas) {
+        if (l.tipo == LinhaFiscal::Opcao) {
+            const double left = 56 + 30.0 * opcao++;
+            marca(l, left, topo - 5);
+            lg.Rotulo(d, l.termo, {left + 5, topo - 5, 24, 4.5}).SetFontSize(8);
+            continue;
+        }
+        opcao = 0;
+        if (l.tipo == LinhaFiscal::Titulo) {
+            Titulo(d, lg, l.termo, topo + 1);
+            topo += 6;
+            continue;
+        }
+        if (l.tipo == LinhaFiscal::Marca) {
+            marca(l, 0, topo);
+            lg.Rotulo(d, l.termo, {5, topo, 90, 4.5}).SetFontSize(8);
+        } else {
+            lg.Rotulo(d, l.termo, {0, topo, 55, 4.5}).SetBold(true).SetFontSize(8);
+            if (l.campo) {
+                report::Element& valor = d.AddField(QString::fromLatin1(l.campo), {56, topo, kLargura - 56, 4.5}).SetFontSize(8);
+                if (l.formato) valor.SetDisplayFormat(QString::fromUtf16(l.formato));
+            }
+        }
+        topo += 5;
     }
-    d.SetHeight(topo);
-    blocos_->usuarioFiscal = &Rodape(r);
+
+    // The changes awaiting approval, each its text, user and date.
+    ppSubReportAlteracoes = std::make_unique<report::Report>();
+    report::Report& a = *ppSubReportAlteracoes;
+    a.SetDataSet(Q_ProdutoFiscalLog.get());
+    Titulo(a.Title(), lg, T::Alteracoes, 1);
+    const double colunas[] = {0, 130, 165};
+    const double larguras[] = {128, 33, kLargura - 165};
+    for (int c = 0; c < 3; ++c)
+        lg.Rotulo(a.Title(), T::ColunasAlteracoes[c], {colunas[c], 7, larguras[c], 4.5}).SetBold(true).SetFontSize(8);
+    a.Title().SetHeight(12);
+    report::Band& linha = a.Detail();
+    linha.SetHeight(5);
+    report::Element& memo = linha.AddMemo(QStringLiteral("DESCRITIVO"), {0, 0, larguras[0], 4.5}).SetWordWrap(true).SetFontSize(8);
+    linha.AddField(QStringLiteral("USUARIO_ALTERACAO"), {colunas[1], 0, larguras[1], 4.5}).SetFontSize(8);
+    linha.AddField(QStringLiteral("DATA_ALTERACAO"), {colunas[2], 0, larguras[2], 4.5})
+        .SetDisplayFormat(QStringLiteral("dd/mm/yyyy"))
+        .SetFontSize(8);
+    db::DataSet* log = Q_ProdutoFiscalLog.get();
+    linha.BeforePrint = [&linha, &memo, log](bool&) {
+        const double altura = AlturaMemo(log->FieldByName(QStringLiteral("DESCRITIVO")).AsString()) * kPol;
+        memo.SetHeight(altura);
+        linha.SetHeight(std::max(5.0, altura + 0.5));
+    };
+    d.AddSubReport(a, {0, topo + 2, kLargura, 0});
+    d.SetHeight(topo + 2);
+    d.BeforePrint = [this](bool&) { Reabre(*Q_ProdutoFiscalLog, vSequencialProduto); };
+
+    blocos_->usuarioFiscal = &Rodape(r, lg);
     r.BeforePrint = [this] {
         CarregaLogotipo(blocos_->logoFiscal);
-        blocos_->usuarioFiscal->SetText(QStringLiteral("Usuário: ") + U_TARVO::UsuarioAtual());
+        Traduz();
     };
+}
+
+// The layouts' texts, the reports' captions and the footers' user in the active language.
+void TF_RFichaTecnica::Traduz() {
+    Legendas& lg = blocos_->legendas;
+    lg.Aplica();
+    ppRelatorio.SetCaption(lg.Texto(T::Relatorio));
+    ppReportFiscal.SetCaption(lg.Texto(T::Fiscal));
+    for (report::Element* usuario : {blocos_->usuario, blocos_->usuarioFiscal})
+        usuario->SetText(lg.Texto(T::Usuario) + U_TARVO::UsuarioAtual());
 }
 
 // The logo is read once per form; a failure leaves it empty.
@@ -721,6 +1034,7 @@ void TF_RFichaTecnica::Executa(QObject* sender, bool visualiza) {
         const bool fiscal = letra == u"I";
         fiscal ? AbreProdutoFiscal() : AbreProdutoPrincipal();
         report::Report& relatorio = fiscal ? ppReportFiscal : ppRelatorio;
+        Traduz();
         if (visualiza) {
             relatorio.SetAllowPrintToFile(true);
             relatorio.SetDevice(report::Device::Screen);
@@ -740,6 +1054,7 @@ QString TF_RFichaTecnica::gerarPDF(const db::Value& pSequencialProduto, TLayoutT
     const bool fiscal = layout == TLayoutType::ltFiscal;
     fiscal ? AbreProdutoFiscal() : AbreProdutoPrincipal();
     report::Report& relatorio = fiscal ? ppReportFiscal : ppRelatorio;
+    Traduz();
     const QString arquivo = pasta_.Arquivo(QStringLiteral("Produto") + pSequencialProduto.AsString() + QStringLiteral(".pdf"));
     relatorio.SetAllowPrintToFile(true);
     relatorio.SetShowPrintDialog(false);

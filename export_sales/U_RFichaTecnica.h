@@ -55,7 +55,8 @@ public:
 
     std::unique_ptr<db::Query> Q_ProdutoPrincipal, Q_Produto, Q_DescricaoIdiomas, Q_PadraoQualidade,
         Q_PadraoMicrobiologico, Q_InformacaoNutricional, Q_ImagensProduto, Q_ImagensEmbalagemPrimaria,
-        Q_ImagensEmbalagemSecundaria, Q_EmbalagemPrimaria, Q_EmbalagemSecundaria, Q_Revisao, Q_ProdutoFiscal;
+        Q_ImagensEmbalagemSecundaria, Q_EmbalagemPrimaria, Q_EmbalagemSecundaria, Q_Revisao, Q_ProdutoFiscal,
+        Q_ProdutoFiscalLog;
 
     report::Report ppRelatorio;
     report::Report ppReportFiscal;
@@ -81,8 +82,10 @@ private:
     void AbreProdutoFiscal();
     void Executa(QObject* sender, bool visualiza);
     void CarregaLogotipo(report::Element* logo);
+    void Traduz();
 
     std::unique_ptr<Blocos> blocos_;
+    std::unique_ptr<report::Report> ppSubReportAlteracoes;
     std::optional<std::optional<QImage>> logotipo_;
     U_PastaTrabalhoOrdem::TPastaTrabalho pasta_;
 };

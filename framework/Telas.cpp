@@ -66,6 +66,7 @@ constexpr Termo kDicionario[] = {
     {u"Filtra os dados", u"Filtra los datos", u"Filter the data"},
     {u"Imprime relatório de conferência", u"Imprime informe de conferencia", u"Print the check report"},
     {u"Imprimir o relatório", u"Imprimir el informe", u"Print the report"},
+    {u"Exibir o relatório em vídeo", u"Mostrar el informe en pantalla", u"Show the report on screen"},
     {u"Pesquisa ", u"Búsqueda ", u"Search "},
     {u"Modo de Pesquisa:", u"Modo de búsqueda:", u"Search mode:"},
     {u"Conteúdo", u"Contenido", u"Contents"},

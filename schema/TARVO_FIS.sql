@@ -182,6 +182,18 @@ ALTER TABLE "TARVO_FIS.EMPRESA" ADD COLUMN INSCRICAO_ESTADUAL VARCHAR2(20);
 -- The commitment group of an account (the financial module's view of it).
 ALTER TABLE "TARVO_FIS.CONTA_CONTABIL" ADD COLUMN CODIGO_GRUPO_EMPENHO NUMBER;
 
+-- The fiscal classification's own text, and the codes of the digital tax books
+-- (EFD) a product is kept under: its item type ('T'), genre ('G') and
+-- classification ('C').
+ALTER TABLE "TARVO_FIS.CLASSIFICACAO_FISCAL" ADD COLUMN DESCRICAO VARCHAR2(100);
+CREATE TABLE "TARVO_FIS.CODIGO_EFD" (
+  TIPO VARCHAR2(1) NOT NULL,
+  CODIGO VARCHAR2(10) NOT NULL,
+  DESCRICAO VARCHAR2(100),
+  CONSTRAINT CODIGO_EFD_PK PRIMARY KEY (TIPO, CODIGO)
+);
+-- The company's country, printed on the export sales contract.
+ALTER TABLE "TARVO_FIS.EMPRESA" ADD COLUMN ID_PAIS NUMBER;
 -- The document models of the fiscal bookkeeping ('55': electronic invoice).
 CREATE TABLE "TARVO_FIS.MODELO_DOCUMENTO_EFD" (
   ID_MODELO_DOCUMENTO_EFD NUMBER NOT NULL,

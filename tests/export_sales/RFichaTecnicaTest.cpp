@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include "export_sales/U_RFichaTecnica.h"
+#include "framework/U_DataModule_Library.h"
 #include "framework/U_Preview.h"
 #include "framework/U_TARVO.h"
 #include "platform/sys/Abort.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Translation.h"
 #include "tests/framework/LibraryFixture.h"
 
 namespace {
@@ -27,6 +32,14 @@ QByteArray Jpeg() {
     buffer.open(QIODevice::WriteOnly);
     imagem.save(&buffer, "JPEG");
     return bytes;
+}
+
+// Every line of every page, in the order placed.
+QStringList Textos(report::Report& r) {
+    QStringList t;
+    const report::Document d = r.Prepare();
+    for (const report::Page& p : d.AllPages()) t += p.Texts();
+    return t;
 }
 
 TEST(RFichaTecnica, MemoHeightCountsRowsPerLine) {
@@ -87,12 +100,12 @@ protected:
                                                        {"TIPO_IMAGEM", QString::fromLatin1(tipo)}, {"DESCRICAO", descricao},
                                                        {"NOME_ARQUIVO", nome}, {"ARQUIVO", db::Value::Blob(Jpeg())}});
     }
-    // Every line of every page, in the order placed.
-    QStringList Textos(report::Report& r) {
-        QStringList t;
-        const report::Document d = r.Prepare();
-        for (const report::Page& p : d.AllPages()) t += p.Texts();
-        return t;
+    // The page and the text item printing exactly `texto` (null when none).
+    static std::pair<int, const report::Item*> Procura(const report::Document& d, const QString& texto) {
+        for (int pagina = 0; pagina < d.PageCount(); ++pagina)
+            for (const report::Item& i : d.Pages(pagina).items)
+                if (i.kind == report::Item::Kind::Text && i.lines.join(QString()) == texto) return {pagina, &i};
+        return {-1, nullptr};
     }
     static const report::Item* ImagemDe(const report::Document& d) {
         for (const report::Page& p : d.AllPages())
@@ -135,6 +148,14 @@ TEST_F(RFichaTecnicaTest, CommercialSheetGoesToThePdfNamedByTheKey) {
     const report::Item* foto = ImagemDe(d);
     ASSERT_NE(foto, nullptr);
     EXPECT_FALSE(foto->image.isNull());
+    // The signatures follow the last block, the secondary packaging's photo.
+    const auto [paginaFoto, ultima] = Procura(d, QStringLiteral("FOTO SECUNDARIA"));
+    const auto [paginaAssinatura, elaboracao] = Procura(d, QStringLiteral("Elaboração:"));
+    ASSERT_TRUE(ultima && elaboracao);
+    ASSERT_GE(paginaAssinatura, paginaFoto);
+    if (paginaAssinatura == paginaFoto) {
+        EXPECT_GE(elaboracao->rect.top(), ultima->rect.top() + 45);
+    }
 }
 
 TEST_F(RFichaTecnicaTest, RdLayoutWithoutRevisionsPrintsTheInclusionRow) {
@@ -213,8 +234,12 @@ TEST_F(RFichaTecnicaTest, RevisionsFollowTheInclusionRowWithTheirTextsJoined) {
     EXPECT_TRUE(t.contains(QStringLiteral("002"))) << "the header shows the highest revision";
     const qsizetype inclusao = t.indexOf(QStringLiteral("INCLUSÃO"));
     ASSERT_GE(inclusao, 0);
-    EXPECT_EQ(t.mid(inclusao + 1, 4),
-              QStringList({"001", "PESO; VALIDADE;ROTULO", "002", "NOVA FOTO"}));
+    // Each number beside its text, in order (the rows may go on over a page break).
+    const qsizetype um = t.indexOf(QStringLiteral("001"), inclusao), dois = t.indexOf(QStringLiteral("002"), inclusao);
+    EXPECT_EQ(um, inclusao + 1);
+    EXPECT_EQ(t.value(um + 1), u"PESO; VALIDADE;ROTULO");
+    EXPECT_GT(dois, um);
+    EXPECT_EQ(t.value(dois + 1), u"NOVA FOTO");
 }
 
 }  // namespace
@@ -246,6 +271,222 @@ TEST_F(RFichaTecnicaTest, FactoryLayoutListsThePackagingMaterialsOfTheWholeSheet
 
     tela->gerarPDF(184, TLayoutType::ltComercial);
     EXPECT_FALSE(Textos(tela->ppRelatorio).contains(QStringLiteral("FILME TERMOENCOLHIVEL")));
+}
+
+}  // namespace
+
+namespace {
+
+// The sheet is signed by the employee (user name in any case) who created the
+// product and by the one who approved the latest release of its material: of the
+// approved releases on the latest date, the last entered; blocks, pending
+// approvals and older releases don't sign.
+TEST_F(RFichaTecnicaTest, SheetIsSignedByTheCreatorAndTheApproverOfTheLatestRelease) {
+    Run(QStringLiteral("UPDATE TARVO_VEN.PRODUTO SET CODIGO_MATERIAL = 77, USUARIO_CRIACAO = 'demo' WHERE SEQUENCIAL_PRODUTO = 184"));
+    const std::pair<int, const char*> funcionarios[] = {{1, "ANA"}, {2, "BRUNO"}, {3, "CARLA"}, {4, "DANIEL"}, {5, "EVA"}};
+    for (const auto& [codigo, nome] : funcionarios)
+        fx.Insert("TARVO_RH.FUNCIONARIO", {{"CODIGO_FUNCIONARIO", codigo}, {"NOME", QString::fromLatin1(nome)},
+                                           {"USERNAME", QString::fromLatin1(nome).toLower()}});
+    fx.Insert("TARVO_RH.FUNCIONARIO", {{"CODIGO_FUNCIONARIO", 6}, {"NOME", u"PEDRO ELABORADOR"}, {"USERNAME", u"DEMO"}});
+    const struct {
+        int id, dia;
+        const char *tipo, *situacao, *usuario;
+    } historico[] = {{1, 10, "D", "A", "ANA"},      // an older release
+                     {2, 20, "D", "A", "bruno"},    // the latest date, entered last: signs
+                     {3, 20, "D", "A", "CARLA"},
+                     {4, 20, "B", "A", "DANIEL"},   // a block
+                     {5, 30, "D", "P", "EVA"}};     // awaiting approval
+    // Entered out of order: the id, not the row order, decides.
+    for (int i : {2, 0, 3, 1, 4}) {
+        const auto& h = historico[i];
+        fx.Insert("TARVO_MAT.HISTORICO_BLOQUEIO_MATERIAL",
+                  {{"ID_HISTORICO_BLOQUEIO_MATERIAL", h.id == 2 ? 9 : h.id}, {"CODIGO_MATERIAL", 77},
+                   {"DATA_HISTORICO", db::Value::FromDays(45300 + h.dia)}, {"TIPO", QString::fromLatin1(h.tipo)},
+                   {"SITUACAO_APROVACAO", QString::fromLatin1(h.situacao)}, {"USUARIO_APROVACAO", QString::fromLatin1(h.usuario)}});
+    }
+    tela->gerarPDF(184, TLayoutType::ltComercial);
+    const QStringList t = Textos(tela->ppRelatorio);
+    EXPECT_EQ(t.value(t.indexOf(u"Elaboração:") + 1), u"PEDRO ELABORADOR");
+    EXPECT_EQ(t.value(t.indexOf(u"Aprovado por:") + 1), u"BRUNO") << t.join(u'|').toStdString();
+
+    // A material without an approved release leaves the approver blank.
+    Run(QStringLiteral("UPDATE TARVO_VEN.PRODUTO SET CODIGO_MATERIAL = 78 WHERE SEQUENCIAL_PRODUTO = 184"));
+    tela->gerarPDF(184, TLayoutType::ltComercial);
+    const QStringList semAprovacao = Textos(tela->ppRelatorio);
+    EXPECT_NE(semAprovacao.value(semAprovacao.indexOf(u"Aprovado por:") + 1), u"BRUNO");
+}
+
+// Product photos print two to a row, each its description over its picture; an
+// odd one starts the next row on the left. The characteristics memo of 151
+// characters takes two rows (0.3334 inch).
+TEST_F(RFichaTecnicaTest, PhotosPrintTwoToARowBelowTheCharacteristicsMemo) {
+    Run(QStringLiteral("UPDATE TARVO_VEN.PRODUTO SET CARACTERISTICA_PRODUTO = '%1' WHERE SEQUENCIAL_PRODUTO = 184")
+            .arg(QString(151, u'c')));
+    Foto(4, 184, "PR", QStringLiteral("FOTO DOIS"), QStringLiteral("dois.jpeg"));
+    Foto(5, 184, "PR", QStringLiteral("FOTO TRES"), QStringLiteral("tres.JPG"));
+    tela->gerarPDF(184, TLayoutType::ltComercial);
+    const report::Document d = tela->ppRelatorio.Prepare();
+    auto item = [&](const QString& texto) { return Procura(d, texto).second; };
+    const report::Item* um = item(QStringLiteral("FOTO PRODUTO"));
+    const report::Item* dois = item(QStringLiteral("FOTO DOIS"));
+    const report::Item* tres = item(QStringLiteral("FOTO TRES"));
+    const report::Item* memo = item(QString(151, u'c'));
+    ASSERT_TRUE(um && dois && tres && memo);
+    EXPECT_DOUBLE_EQ(um->rect.top(), dois->rect.top());
+    EXPECT_GT(dois->rect.left(), um->rect.left() + 60);
+    EXPECT_DOUBLE_EQ(tres->rect.left(), um->rect.left());
+    EXPECT_GT(tres->rect.top(), um->rect.top() + 45);
+    EXPECT_NEAR(memo->rect.height(), 0.3334 * 25.4, 1e-6);
+    EXPECT_GT(um->rect.top(), memo->rect.bottom());
+    // Each picture under its own description, read by its name's kind.
+    std::vector<const report::Item*> fotos;
+    for (const report::Page& p : d.AllPages())
+        for (const report::Item& i : p.items)
+            if (i.kind == report::Item::Kind::Image && i.rect.width() == 60) fotos.push_back(&i);
+    ASSERT_GE(fotos.size(), 3u);
+    EXPECT_DOUBLE_EQ(fotos[0]->rect.top(), fotos[1]->rect.top());
+    EXPECT_DOUBLE_EQ(fotos[1]->rect.left(), dois->rect.left());
+    for (const report::Item* f : fotos) EXPECT_FALSE(f->image.isNull());
+}
+
+// The fiscal layout: the product's classification, ICMS group and EFD codes
+// each with its text, the marks of its switches and of its freight kind, its
+// values in their masks, and only the changes awaiting approval.
+TEST_F(RFichaTecnicaTest, FiscalLayoutPrintsTheTaxDataAndThePendingChanges) {
+    fx.Insert("TARVO_FIS.CLASSIFICACAO_FISCAL", {{"ID_CLASSIFICACAO_FISCAL", 5}, {"CODIGO_CLASSIFICACAO", u"0101"},
+                                                  {"DESCRICAO", u"CARNES BOVINAS"}, {"CODIGO_NCM", u"02013000"}});
+    fx.Insert("TARVO_VEN.GRUPO_ICMS", {{"SEQUENCIAL_GRUPO_ICMS", 7}, {"DESCRICAO", u"CARNES IN NATURA"}});
+    fx.Insert("TARVO_FIS.CODIGO_EFD", {{"TIPO", u"T"}, {"CODIGO", u"04"}, {"DESCRICAO", u"PRODUTO ACABADO"}});
+    fx.Insert("TARVO_FIS.CODIGO_EFD", {{"TIPO", u"G"}, {"CODIGO", u"04"}, {"DESCRICAO", u"CARNES"}});
+    Run(QStringLiteral("UPDATE TARVO_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = 5, SEQUENCIAL_GRUPO_ICMS = 7,"
+                       " SUBSTITUICAO_PIS_COFINS = 1, PAPEL_IMUNE = 0, TIPO_FRETE = 'S', CREDITO_PRESUMIDO = 1250.5,"
+                       " ALIQUOTA_ICMS_INTERNO = 12, TIPO_EFD = '04', GENERO_EFD = '04', COMESTIVEL = 1"
+                       " WHERE SEQUENCIAL_PRODUTO = 184"));
+    const std::tuple<int, const char*, const char*> alteracoes[] = {
+        {1, "NCM ALTERADO", "P"}, {2, "GRUPO ALTERADO", "A"}, {3, "SEM SITUACAO", nullptr}};
+    for (const auto& [id, texto, situacao] : alteracoes)
+        fx.Insert("TARVO_VEN.LOG_PRODUTO_FISCAL", {{"ID_LOG_PRODUTO_FISCAL", id}, {"SEQUENCIAL_PRODUTO", 184},
+                                                   {"DESCRITIVO", QString::fromLatin1(texto)}, {"USUARIO_ALTERACAO", u"DEMO"},
+                                                   {"DATA_ALTERACAO", db::Value::FromDays(45366)},
+                                                   {"SITUACAO_APROVACAO", situacao ? db::Value(QString::fromLatin1(situacao)) : db::Value()}});
+    tela->gerarPDF(184, TLayoutType::ltFiscal);
+    const report::Document d = tela->ppReportFiscal.Prepare();
+    ASSERT_EQ(d.PageCount(), 1);
+    const report::Page& p = d.Pages(0);
+    const QStringList t = p.Texts();
+    auto valor = [&](const char16_t* rotulo) { return t.value(t.indexOf(QString::fromUtf16(rotulo)) + 1); };
+    EXPECT_EQ(valor(u"Classificação Fiscal:"), u"0101 - CARNES BOVINAS");
+    EXPECT_EQ(valor(u"Grupo ICMS:"), u"7 - CARNES IN NATURA");
+    EXPECT_EQ(valor(u"Tipo:"), u"04 - PRODUTO ACABADO");
+    EXPECT_EQ(valor(u"Gênero"), u"04 - CARNES");
+    EXPECT_EQ(valor(u"Crédito Presumido:"), text::FormatFloat(QStringLiteral("#,0.00;-#,0.00"), 1250.5));
+    EXPECT_EQ(valor(u"Alíquota ICMS:"), text::FormatFloat(QStringLiteral("0.00 %"), 12));
+    // The mark is the framed box left of its caption on the same line.
+    auto marcado = [&](const char16_t* rotulo) {
+        const report::Item* legenda = nullptr;
+        for (const report::Item& i : p.items)
+            if (i.kind == report::Item::Kind::Text && i.lines == QStringList{QString::fromUtf16(rotulo)}) legenda = &i;
+        if (!legenda) return QStringLiteral("(no caption)");
+        for (const report::Item& i : p.items)
+            if (i.kind == report::Item::Kind::Text && std::abs(i.rect.top() - legenda->rect.top() - 0.5) < 0.01 &&
+                i.rect.right() <= legenda->rect.left() && i.rect.right() > legenda->rect.left() - 2)
+                return i.lines.join(QString());
+        return QStringLiteral("(no mark)");
+    };
+    const std::pair<const char16_t*, const char*> marcas[] = {
+        {u"Substituição Tributária PIS/CONFINS", "X"}, {u"Papel Imune", ""}, {u"Destaca IPI Base de Cálculo Imposto", ""},
+        {u"Comestível", "X"}, {u"Carne", ""}, {u"Sebo", "X"}, {u"Farinha", ""}};
+    for (const auto& [rotulo, esperado] : marcas)
+        EXPECT_EQ(marcado(rotulo), QString::fromLatin1(esperado)) << QString::fromUtf16(rotulo).toStdString();
+    const qsizetype alteracoesTitulo = t.indexOf(u"ALTERAÇÕES");
+    ASSERT_GE(alteracoesTitulo, 0);
+    EXPECT_EQ(t.mid(alteracoesTitulo + 4, 3), QStringList({"NCM ALTERADO", "DEMO", "15/03/2024"}));
+    EXPECT_FALSE(t.contains(u"GRUPO ALTERADO"));
+    EXPECT_FALSE(t.contains(u"SEM SITUACAO"));
+}
+
+// Every text of both layouts follows the interface language.
+TEST_F(RFichaTecnicaTest, SpanishAndEnglishRunsPrintTheirTexts) {
+    ui::LangDispatcher* idioma = U_DataModule_Library::DespachanteIdioma();
+    const struct {
+        int lingua;
+        QStringList comercial, fiscal;
+        QString ausente, legenda;
+    } casos[] = {
+        {ui::LangDispatcher::Spanish,
+         {"FECHA DE EMISIÓN", "Código Producto:", "CARACTERÍSTICAS DE CALIDAD", "EMBALAJE SECUNDARIO", "Aprobado por:",
+          "Usuario: DEMO"},
+         {"Productos - Fiscal", "Producto:", "Clasificación Fiscal:", "Sebo", "CAMBIOS", "Usuario: DEMO"},
+         "DATA DE EMISSÃO", "Ficha Técnica"},
+        {ui::LangDispatcher::English,
+         {"ISSUE DATE", "Product Code:", "QUALITY CHARACTERISTICS", "SECONDARY PACKAGING", "Approved by:", "User: DEMO",
+          "NUTRITION FACTS - SERVING OF 100G (1/2 DEEP PLATE)"},
+         {"Products - Tax", "Product:", "Tax Classification:", "Tallow", "CHANGES", "User: DEMO"},
+         "Código Produto:", "Technical Sheet"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lingua);
+        ASSERT_TRUE(idioma->SetActiveLanguage(c.lingua));
+        tela->gerarPDF(184, TLayoutType::ltComercial);
+        const QStringList comercial = Textos(tela->ppRelatorio);
+        for (const QString& texto : c.comercial) EXPECT_TRUE(comercial.contains(texto)) << texto.toStdString();
+        EXPECT_FALSE(comercial.contains(c.ausente));
+        EXPECT_EQ(tela->ppRelatorio.Caption(), c.legenda);
+        tela->gerarPDF(184, TLayoutType::ltFiscal);
+        const QStringList fiscal = Textos(tela->ppReportFiscal);
+        for (const QString& texto : c.fiscal) EXPECT_TRUE(fiscal.contains(texto)) << texto.toStdString();
+    }
+    idioma->SetActiveLanguage(ui::LangDispatcher::Portuguese);
+    tela->gerarPDF(184, TLayoutType::ltComercial);
+    EXPECT_TRUE(Textos(tela->ppRelatorio).contains(u"DATA DE EMISSÃO"));
+}
+
+}  // namespace
+
+namespace {
+
+// The demo database as the host creates it.
+class RFichaTecnicaDemo : public LibraryFixture {
+protected:
+    void SetUp() override {
+        LibraryFixture::SetUp();
+        QDir demo(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo"));
+        for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile f(demo.filePath(arquivo));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+            fx.Exec(QString::fromUtf8(f.readAll()));
+        }
+        SetCompany(27);
+    }
+};
+
+// The demo product's commercial and fiscal sheets go to its PDF in the form's
+// working folder, their pages holding its description, classification and signatures.
+TEST_F(RFichaTecnicaDemo, DemoProductsCommercialAndFiscalSheetsGoToItsPdf) {
+    auto* tela = new TF_RFichaTecnica();
+    const struct {
+        TLayoutType layout;
+        report::Report& relatorio;
+        QStringList textos;
+    } casos[] = {
+        {TLayoutType::ltComercial, tela->ppRelatorio,
+         {"PICANHA BOVINA RESFRIADA", "CARNE BOVINA RESFRIADA - PICANHA", "7890000084015", "Peca inteira", "Capa de gordura",
+          "Caixa fechada", "COMPRADOR DEMO", "LUCIA FERNANDES"}},
+        {TLayoutType::ltFiscal, tela->ppReportFiscal,
+         {"8401 - PICANHA BOVINA RESFRIADA", "0101 - CARNES DE BOVINO DESOSSADAS, FRESCAS OU REFRIGERADAS",
+          "1701 - CARNES IN NATURA", "04 - PRODUTO ACABADO", "Credito presumido de 0,00 para 1.250,50"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.layout));
+        const QString pdf = tela->gerarPDF(8401, c.layout);
+        EXPECT_EQ(QFileInfo(pdf).fileName(), u"Produto8401.pdf");
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+        const QStringList t = Textos(c.relatorio);
+        for (const QString& texto : c.textos) EXPECT_TRUE(t.contains(texto)) << texto.toStdString();
+    }
+    tela->Free();
 }
 
 }  // namespace

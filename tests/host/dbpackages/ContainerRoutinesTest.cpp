@@ -24,6 +24,7 @@ protected:
         return Value(QStringLiteral("SELECT sequencial_pedido FROM tarvo_ven.container WHERE id_container = :c"),
                      {{QStringLiteral("c"), container}});
     }
+    int PedidosEmpresa27() { return Count(QStringLiteral("SELECT COUNT(*) FROM tarvo_ven.pedido WHERE codigo_empresa = 27")); }
 };
 
 // Container 2703 of order 2702 (invoice 2703, billing company 27) holds product 2703.
@@ -55,6 +56,7 @@ TEST_F(ContainerRoutines, ReleaseStoresTheSalesOrderWithTheContainersProductsAnd
 }
 
 TEST_F(ContainerRoutines, ReleaseRefusesAContainerOfAnotherInvoiceAnUnknownKindOrNoProducts) {
+    const int pedidosAntes = PedidosEmpresa27();
     EXPECT_THAT(ErrorOf(kLiberar, {{QStringLiteral("id_invoice"), 2701}, {QStringLiteral("id_container"), 2703}, {QStringLiteral("tipo"), 1}}),
                 HasSubstr("ORA-20002"));
     EXPECT_THAT(ErrorOf(kLiberar, {{QStringLiteral("id_invoice"), 2703}, {QStringLiteral("id_container"), 2703}, {QStringLiteral("tipo"), 2}}),
@@ -63,16 +65,17 @@ TEST_F(ContainerRoutines, ReleaseRefusesAContainerOfAnotherInvoiceAnUnknownKindO
     EXPECT_THAT(ErrorOf(kLiberar, {{QStringLiteral("id_invoice"), 2703}, {QStringLiteral("id_container"), 2703}, {QStringLiteral("tipo"), 1}}),
                 HasSubstr("ORA-20005"));  // nothing to ship
     EXPECT_TRUE(PedidoDo(2703).IsNull());
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tarvo_ven.pedido WHERE codigo_empresa = 27")), 1);
+    EXPECT_EQ(PedidosEmpresa27(), pedidosAntes);
 }
 
 TEST_F(ContainerRoutines, ReleaseRunsInTheCallersTransactionAndCommitsNothing) {
+    const int pedidosAntes = PedidosEmpresa27();
     Db().StartTransaction();
     Run(kLiberar, {{QStringLiteral("id_invoice"), 2703}, {QStringLiteral("id_container"), 2703}, {QStringLiteral("tipo"), 1}});
     EXPECT_TRUE(Db().InTransaction());
     Db().Rollback();
     EXPECT_TRUE(PedidoDo(2703).IsNull());
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tarvo_ven.pedido WHERE codigo_empresa = 27")), 1);
+    EXPECT_EQ(PedidosEmpresa27(), pedidosAntes);
 }
 
 TEST_F(ContainerRoutines, UndoRemovesTheSalesOrderAndClearsTheContainer) {
