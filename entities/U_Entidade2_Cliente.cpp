@@ -480,6 +480,10 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     cbExportarModuloPDV = b.Get<ui::DBCheckBox>(QStringLiteral("cbExportarModuloPDV"));
     dbeArquivoFaturamento = b.Get<ui::DBButtonEdit>(QStringLiteral("dbeArquivoFaturamento"));
     grdFilial = b.Get<ui::DBGrid>(QStringLiteral("grdFilial"));
+    panLimiteCredito = b.Get<ui::Panel>(QStringLiteral("panLimiteCredito"));
+    B_SolicitarCredito = b.Get<ui::Button>(QStringLiteral("B_SolicitarCredito"));
+    DBEditFormaAnaliseCredito = b.Get<ui::DBButtonEdit>(QStringLiteral("DBEditFormaAnaliseCredito"));
+    cbConsumidorFinal = b.Get<ui::DBCheckBox>(QStringLiteral("cbConsumidorFinal"));
     tsFamiliaGrupo->SetTabVisible(false);
     dbeArquivoFaturamento->OnButtonClick = [this](QObject*) { dbeArquivoFaturamentoButtonClick(); };
     dbeArquivoFaturamento->OnExit = [this](QObject*) { dbeArquivoFaturamentoExit(); };
@@ -610,6 +614,11 @@ void TF_Entidade2_Cliente::dsClienteDataChange() {
     qryMatriz->ParamByName(QStringLiteral("matriz")).SetValue(Campo("CGC_MATRIZ").Value());
     qryMatriz->Open();
     if (!qryFilial->Active()) qryFilial->Open();
+}
+
+void TF_Entidade2_Cliente::PainelCredito() {
+    panLimiteCredito->SetVisible(Q_ValidaPanel->FieldByName(QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")).AsInteger() == 1);
+    if (Q_ValidaPanel->FieldByName(QStringLiteral("SOLICITAR_CREDITO")).AsInteger() == 1) B_SolicitarCredito->SetEnabled(true);
 }
 
 void TF_Entidade2_Cliente::PreparaDetalhe(QChar FormaJuridica) { dbeCNPJMatriz->SetEnabled(FormaJuridica == 'J'); }
@@ -784,7 +793,16 @@ void TF_Entidade2_Cliente::FormShow(QObject*) {
 
     Q_ModalidadeFrete->Close();
     Q_ModalidadeFrete->Open();
+    if (F_Entidade2_Detalhe->rbCliente->isChecked()) PainelCredito();
     if (!ClienteEmEdicao()) qryCliente->Edit();
+    PainelCredito();
+    if (Campo("INFO_SITUACAO").IsNull() && Campo("LIMITE_CREDITO").IsNull() && Campo("LIMITE_CREDITO_AJUSTADO").IsNull())
+        B_SolicitarCredito->SetEnabled(false);
+    else
+        B_SolicitarCredito->SetEnabled(true);
+    DBEditFormaAnaliseCredito->SetEnabled(
+        U_TARVO::LeConfiguracao(QStringLiteral("ANALISE_CREDITO_TERCEIROS")).AsInteger() != 0);
+    cbConsumidorFinal->SetEnabled(U_TARVO::LeConfiguracao(QStringLiteral("ATUALIZA_CONSUMIDOR_FINAL")).AsInteger() == 0);
     V_SequencialTipoCliente_OLD = Campo("SEQUENCIAL_TIPO_CLIENTE").AsFloat();
     V_UtilizaTabelaPrecoPadrao = Campo("UTILIZA_TABELA_PRECO_PADRAO").AsInteger() == 1;
 }

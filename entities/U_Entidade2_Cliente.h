@@ -71,6 +71,10 @@ public:
     ui::DBCheckBox* cbExportarModuloPDV;
     ui::DBButtonEdit* dbeArquivoFaturamento;
     ui::DBGrid* grdFilial;
+    ui::Panel* panLimiteCredito;
+    ui::Button* B_SolicitarCredito;
+    ui::DBButtonEdit* DBEditFormaAnaliseCredito;
+    ui::DBCheckBox* cbConsumidorFinal;
 
     // Enables the head-office CNPJ for a legal person ("J") only.
     void PreparaDetalhe(QChar FormaJuridica);
@@ -97,6 +101,9 @@ public:
 
 private:
     void CriaConsultas();
+    // The credit panel and its request button by the company's credit control and
+    // the user's right.
+    void PainelCredito();
     void ConstroiTela();
     // The document's name for the master's legal form (outside the home country
     // the configured nomenclature); `exterior`: caption for a foreign entity.

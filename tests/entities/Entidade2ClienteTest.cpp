@@ -151,6 +151,21 @@ TEST_F(Entidade2Cliente, TheTabsFollowTheConfigurationTheLineOfBusinessAndThePoi
     abas(true);
 }
 
+TEST_F(Entidade2Cliente, TheCreditPanelFollowsTheCompanysCreditControlAndTheAnalysisFormTheConfiguration) {
+    Entidade(36);
+    Cliente(36);
+    Abre(36, [](TF_Entidade2_Cliente& f) {
+        EXPECT_FALSE(f.panLimiteCredito->Visible());
+        EXPECT_FALSE(f.DBEditFormaAnaliseCredito->Enabled());
+    });
+    fx.Insert("TARVO_VEN.PARAMETROS", {{"CODIGO_EMPRESA", 1}, {"ATIVAR_CONTROLE_ANALI_CREDITO", 1}});
+    fx.Exec("UPDATE \"TARVO.CONFIG_TARVO\" SET ANALISE_CREDITO_TERCEIROS = 1");
+    Abre(36, [](TF_Entidade2_Cliente& f) {
+        EXPECT_TRUE(f.panLimiteCredito->Visible());
+        EXPECT_TRUE(f.DBEditFormaAnaliseCredito->Enabled());
+    });
+}
+
 // The client's export queue: rows of TABELA_EXPORTAR_PONTO_VENDA under its key.
 class Entidade2ClientePDV : public Entidade2Cliente {
 protected:
