@@ -51,6 +51,9 @@ class TDescontosOrdem;
 namespace U_OrdemVendaExportacaoContraMarcas {
 class TContraMarcasOrdem;
 }
+namespace U_OrdemVendaRelatorio {
+class TRelatorioOrdemVenda;
+}
 
 namespace U_OrdemVendaExportacaoDetalhe {
 
@@ -198,6 +201,8 @@ public:
     std::unique_ptr<U_OrdemVendaExportacaoDescontos::TDescontosOrdem> Descontos;
     // The counter-marks of the tab "Contra Marca".
     std::unique_ptr<U_OrdemVendaExportacaoContraMarcas::TContraMarcasOrdem> ContraMarcas;
+    // The sales contract in its two layouts, over Q_Relatorio.
+    std::unique_ptr<U_OrdemVendaRelatorio::TRelatorioOrdemVenda> Relatorio;
     void CalculaTotalProdutoOrdem();
     bool ValidaQuantidadeProduzida();
 

@@ -192,6 +192,8 @@ CREATE TABLE "TARVO_FIS.CODIGO_EFD" (
   DESCRICAO VARCHAR2(100),
   CONSTRAINT CODIGO_EFD_PK PRIMARY KEY (TIPO, CODIGO)
 );
+-- The company's country, printed on the export sales contract.
+ALTER TABLE "TARVO_FIS.EMPRESA" ADD COLUMN ID_PAIS NUMBER;
 
 -- Freight modalities of the electronic invoice; TIPO_TRANSPORTE 'P' own, 'T' third party.
 CREATE TABLE "TARVO_FIS.MODALIDADE_FRETE_NFE" (
