@@ -1,6 +1,7 @@
 #include "frame3/Ventrel_3.h"
 
 #include "entities/U_Entidade2.h"
+#include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_IQZDCep.h"
 #include "framework/C_Erro.h"
@@ -36,6 +37,7 @@ void InicializaBiblioteca() {
     estado->F_PesquisaGlobal5Report = C_PesquisaGlobal5Report::F_PesquisaGlobal5Report =
         new C_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(&Application());
     gBiblioteca.Inicia(std::move(estado));
+    U_Entidade2_Cliente::RegistraFormulario();
 }
 
 void DBSync(db::Connection* handle) { gBiblioteca.Vincula(handle); }

@@ -1,0 +1,810 @@
+#include "entities/U_Entidade2_Cliente.h"
+
+#include "entities/U_Entidade2_Detalhe.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_DataModule_Library.h"
+#include "framework/U_TARVO.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
+
+namespace U_Entidade2_Cliente {
+
+TF_Entidade2_Cliente* F_Entidade2_Cliente = nullptr;
+
+namespace {
+
+using U_Entidade2_Detalhe::F_Entidade2_Detalhe;
+
+const QColor kJanela(Qt::white);
+const QColor kFaceBotao(0xF0, 0xF0, 0xF0);
+
+// The columns the client row's modify statement writes, in its order.
+const char* const kColunasAltera[] = {
+    "SEQUENCIAL_MODELO_ROTULO", "SEQUENCIAL_REGIAO_VENDA", "SEQUENCIAL_SITUACAO_CLIENTE", "CODIGO_CONTA_CONTABIL", "RAZAO_SOCIAL",
+    "NOME_FANTAZIA", "ENDERECO", "NUMERO", "BAIRRO", "CGC",
+    "INSCRICAO_ESTADUAL", "E_MAIL", "FONE", "FAX", "CEP_COBRANCA",
+    "CIDADE", "CIDADE_COBRANCA", "CAIXA_POSTAL", "ENDERECO_COBRANCA", "NUMERO_COBRANCA",
+    "BAIRRO_COBRANCA", "UF_COBRANCA", "CEP", "E_MAIL_COBRANCA", "FONE_COBRANCA",
+    "FAX_COBRANCA", "CAIXA_POSTAL_COBRANCA", "TIPO_PESSOA", "UF", "SUFRAMA",
+    "CGC_MATRIZ", "SEQUENCIAL_TIPO_CLIENTE", "CONTATO", "CARGO_CONTATO", "TIPO_TROCA",
+    "SEQUENCIAL_TABELA_PRECO", "OBSERVACAO", "PONTO_REFERENCIA", "CODIGO_CIDADE", "CODIGO_CIDADE_COBRANCA",
+    "QUEBRA_NOTA_ITENS", "QUEBRA_NOTA_LINHA", "ESPECIE_PAGAMENTO", "ID_SETOR_ENTREGA", "QUANTIDADE_DIAS_BLOQUEIO",
+    "BLOQUEIO_AUTOMATICO", "TOTAL_ITENS_QUEBRA", "INCLUIR_TAXA_ADICIONAL", "PERCENTUAL_MORA_DIARIA", "ID_TIPO_TABELA",
+    "ORIGEM", "ID_TIPO_CADASTRO", "INSCRICAO_MUNICIPAL", "CNPJ_COBRANCA", "PERMITIR_DESCONTO_ESPECIAL",
+    "ID_TIPO_FATURAMENTO", "REGIME_RICMS_DECRETO_49113", "INCLUIR_TELEMARKETING", "DATA_VALIDADE_SUFRAMA", "BENEFICIO_PIS_COFINS",
+    "ALIQUOTA_PIS", "ALIQUOTA_COFINS", "CODIGO_EAN", "UTILIZA_PARAMETRO_EXPORTACAO", "HORARIO_ENTREGA",
+    "OBS_PIS_COFINS_BENEFICIO", "ISENTA_PEPS", "SEQUENCIA_ENTREGA", "CONSUMIDOR_FINAL", "LIMITE_DATA_PRODUCAO",
+    "ISENTO_SUBSTITUICAO_TRIBUTARIA", "ORGAO_PUBLICO", "DESCONTO_VENDA_ECF", "EXPORTAR_MODULO_PDV", "ID_ARQUIVO_FATURAMENTO",
+    "ID_CIDADE_REGIAO", "ID_CLIENTE_TAMANHO", "ID_TIPO_ATENDIMENTO", "ID_CLIENTE_METRAGEM", "ID_CLIENTE_FUNCIONARIOS",
+    "BANDEJADO", "ID_PUBLICO_VENDAS", "ID_CANAL_VENDAS", "ID_CLIENTE_NIVEIS", "EXIGE_INF_PEDIDO_COMPRA_XML",
+    "LATITUDE", "LONGITUDE", "LATITUDE_COBRANCA", "LONGITUDE_COBRANCA", "PERMITE_EXPEDIR_PROD_VENCIDO",
+    "COBRAR_FRETE_VENDA", "CODIGO_MODALIDADE_FRETE", "LAYOUT_ETQ_CLIENTE_EXPEDICAO", "FORMA_ANALISE_CREDITO", "HORARIO_RECEBIMENTO",
+    "CALCULA_ICMSST_ANTECIPADO", "LIMINAR_EXCLUIR_ICMS_BASE_PIS", "ENVIAR_ARQUIVO_EXPEDICAO_EMAIL", "ID_LAYOUT_ARQUIVO_EXP_REC", "DIAS_VENCIMENTO_PERMITIDOS",
+    "UTILIZA_DIAS_FIXOS_VENCIMENTO", "TIPO_DIAS_PERMITIDOS", "DIAS_SEMANA_PERMITIDOS", "MOTIVO_ICMSST_ANTECIPADO", "IMPRIMIR_PESO_PADRAO_DANFE",
+    "ID_JANELA_ENTREGA",
+};
+// What only the insert writes beside the key and the modified columns.
+const char* const kColunasSoInsere[] = {"COMPRA_SEG_HORARIO", "COMPRA_TER_HORARIO", "COMPRA_QUA_HORARIO",
+                                        "COMPRA_QUI_HORARIO", "COMPRA_SEX_HORARIO", "COMPRA_SAB_HORARIO",
+                                        "LIMITE_CREDITO_SOLICITADO", "STATUS_COMPRA"};
+
+// A column's bound value, with the null rules of the client row's statements.
+QString Valor(const QString& coluna, bool insere) {
+    if (insere && coluna == QLatin1String("INSCRICAO_ESTADUAL")) return QStringLiteral("NVL(:INSCRICAO_ESTADUAL, '0')");
+    if (coluna == QLatin1String("IMPRIMIR_PESO_PADRAO_DANFE")) return QStringLiteral("NVL(:IMPRIMIR_PESO_PADRAO_DANFE, 0)");
+    return QLatin1Char(':') + coluna;
+}
+
+QString SQL_Altera() {
+    QStringList sets;
+    for (const char* c : kColunasAltera) sets << QString::fromLatin1(c) + QStringLiteral(" = ") + Valor(QString::fromLatin1(c), false);
+    return QStringLiteral("UPDATE /*PRG#4358*/ TARVO_FIN.CLIENTE SET\n  ") + sets.join(QStringLiteral(",\n  ")) +
+           QStringLiteral("\nWHERE ID_ENTIDADE = :OLD_ID_ENTIDADE");
+}
+
+QString SQL_Insere() {
+    QStringList colunas = {QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("ID_ENTIDADE")};
+    for (const char* c : kColunasAltera) colunas << QString::fromLatin1(c);
+    for (const char* c : kColunasSoInsere) colunas << QString::fromLatin1(c);
+    QStringList valores;
+    for (const QString& c : colunas) valores << Valor(c, true);
+    return QStringLiteral("INSERT /*PRG#4358*/ INTO TARVO_FIN.CLIENTE\n  (") + colunas.join(QStringLiteral(", ")) +
+           QStringLiteral(")\nVALUES\n  (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+// The client row with what it refers to. The current credit request is the
+// latest of the client's requests of one value and situation; only the client's
+// own requests are grouped.
+const char* SQL_CLIENTE = R"(SELECT /*PRG#4358*/ C.*,
+       CC.CONTA, CC.DESCRICAO DESCRICAO_CONTA,
+       TCAD.CODIGO CODIGO_TIPO_CADASTRO, TCAD.DESCRICAO DESCRICAO_TIPO_CADASTRO,
+       TF.DESCRICAO DESCRICAO_TIPO_FATURAMENTO,
+       TP.DESCRICAO DESCRICAO_TABELA_PRECO, TP.NUMERO_TABELA,
+       AF.DESCRICAO DESCRICAO_ARQUIVO_FATURAMENTO,
+       LE.DESCRICAO LAYOUT_ETQ_CLIENTE_DESCRICAO,
+       LA.DESCRICAO DESCRICAO_LAYOUT,
+       TAC.DESCRICAO DESC_FORMA_ANALISE_CREDITO,
+       E.IGNORAR_CONSULTA_SEFAZ,
+       JE.DESCRICAO DESCRICAO_JANELA_ENTREGA,
+       LS.VALOR_SOLICITADO, LS.SITUACAO,
+       DECODE(LS.SITUACAO, 'A', 'Aprovado', 'P', 'Pendente', 'E', 'Em Avaliação', 'C', 'Recusada') INFO_SITUACAO,
+       CASE
+         WHEN NVL(C.LIMITE_CREDITO, 0) = 0 AND NVL(LS.VALOR_SOLICITADO, 0) = 0 THEN LS.VALOR_SOLICITADO
+         WHEN C.LIMITE_CREDITO > 0 THEN C.LIMITE_CREDITO
+         WHEN LS.VALOR_SOLICITADO > 0 THEN LS.VALOR_SOLICITADO
+         ELSE 0
+       END LIMITE_CREDITO_AJUSTADO
+  FROM TARVO_FIN.V_CLIENTE C,
+       TARVO_VEN.ENTIDADE E,
+       TARVO_FIS.CONTA_CONTABIL CC,
+       TARVO_FIN.TIPO_CADASTRO TCAD,
+       TARVO_VEN.TIPO_FATURAMENTO TF,
+       TARVO_VEN.TABELA_PRECO TP,
+       TARVO_VEN.ARQUIVO_FATURAMENTO AF,
+       TARVO_VEN.LAYOUT_EXP LE,
+       TARVO_VEN.LAYOUT_ARQUIVO_EXP_REC LA,
+       TARVO_FIN.TIPO_ANALISE_CREDITO TAC,
+       TARVO_VEN.JANELA_ENTREGA JE,
+       (SELECT MAX(S.ID_LIMITE_SOLICITACAO) ID_LIMITE_SOLICITACAO, S.CODIGO_CLIENTE, S.VALOR_SOLICITADO, S.SITUACAO
+          FROM TARVO_FIN.LIMITE_SOLICITACAO S
+         WHERE S.CODIGO_CLIENTE IN (SELECT K.CODIGO_CLIENTE FROM TARVO_FIN.CLIENTE K WHERE K.ID_ENTIDADE = :ID_ENTIDADE)
+         GROUP BY S.CODIGO_CLIENTE, S.VALOR_SOLICITADO, S.SITUACAO) LS
+ WHERE C.ID_ENTIDADE = :ID_ENTIDADE
+   AND E.ID_ENTIDADE = C.ID_ENTIDADE
+   AND CC.CODIGO_CONTA_CONTABIL(+) = C.CODIGO_CONTA_CONTABIL
+   AND TCAD.ID_TIPO_CADASTRO(+) = C.ID_TIPO_CADASTRO
+   AND TF.ID_TIPO_FATURAMENTO(+) = C.ID_TIPO_FATURAMENTO
+   AND TP.SEQUENCIAL_TABELA_PRECO(+) = C.SEQUENCIAL_TABELA_PRECO
+   AND AF.ID_ARQUIVO_FATURAMENTO(+) = C.ID_ARQUIVO_FATURAMENTO
+   AND LE.ID_LAYOUT_EXP(+) = C.LAYOUT_ETQ_CLIENTE_EXPEDICAO
+   AND LA.ID_LAYOUT_ARQUIVO_EXP_REC(+) = C.ID_LAYOUT_ARQUIVO_EXP_REC
+   AND TAC.ID_TIPO_ANALISE_CREDITO(+) = C.FORMA_ANALISE_CREDITO
+   AND JE.ID_JANELA_ENTREGA(+) = C.ID_JANELA_ENTREGA
+   AND LS.ID_LIMITE_SOLICITACAO(+) = C.ID_LIMITE_SOLICITACAO
+ ORDER BY C.RAZAO_SOCIAL)";
+
+const char* SQL_MATRIZ = R"(SELECT /*PRG#4358*/ C.CGC_MATRIZ, E.NOME
+  FROM TARVO_FIN.CLIENTE C, TARVO_VEN.ENTIDADE E
+ WHERE C.CGC_MATRIZ = :matriz
+   AND C.CGC = C.CGC_MATRIZ
+   AND E.ID_ENTIDADE = C.ID_ENTIDADE)";
+
+const char* SQL_FILIAL = R"(SELECT /*PRG#4358*/ E.CPF_CNPJ, E.NOME, E.FANTASIA
+  FROM TARVO_FIN.CLIENTE C, TARVO_VEN.ENTIDADE E
+ WHERE C.CGC_MATRIZ = :CGC_MATRIZ
+   AND E.ID_ENTIDADE = C.ID_ENTIDADE
+   AND E.CPF_CNPJ <> C.CGC_MATRIZ)";
+
+const char* SQL_VALIDA_PANEL = R"(SELECT /*PRG#4358*/ P.ATIVAR_CONTROLE_ANALI_CREDITO, PA.SOLICITAR_CREDITO
+  FROM TARVO_VEN.PARAMETROS P, TARVO_VEN.PERMISSAO_ANALISE_CREDITO PA
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND PA.CODIGO_EMPRESA(+) = P.CODIGO_EMPRESA
+   AND PA.USUARIO(+) = USER)";
+
+const char* SQL_PARAMETROS_VENDA = R"(SELECT /*PRG#4358*/ NVL(P.OBRIG_INF_ADIC_PRE_CADASTRO, 0) OBRIG_INF_ADIC_PRE_CADASTRO,
+       NVL(P.TABELA_PRECO_DESCENTRALIZADA, 0) TABELA_PRECO_DESCENTRALIZADA,
+       NVL(P.OBRIGA_INF_HORARIO_RECEBIMENTO, 0) OBRIGA_INF_HORARIO_RECEBIMENTO
+  FROM TARVO_VEN.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :codigo_empresa)";
+
+const char* SQL_PARAMETROS = R"(SELECT /*PRG#4358*/ ID_PARAMETRO, CODIGO_EMPRESA, PERCENTUAL_MORA_DIARIA
+  FROM TARVO_FIN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :codigo_empresa)";
+
+const char* SQL_TIPO_ENTIDADE = R"(SELECT /*PRG#4358*/ ID_TIPO_ENTIDADE "representante"
+  FROM TARVO_VEN.TIPO_ENTIDADE
+ WHERE CODIGO_TIPO_ENTIDADE = :CODIGO_TIPO_ENTIDADE)";
+
+const char* SQL_MODALIDADE_FRETE = R"(SELECT /*PRG#4358*/ M.CODIGO_MODALIDADE_FRETE,
+       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 100) DESCRICAO_MODALIDADE,
+       DECODE(M.TIPO_TRANSPORTE, 'P', 'Próprio', 'T', 'Terceiro', 'X', '-') TIPO_TRANSPORTE_DESC
+  FROM TARVO_FIS.MODALIDADE_FRETE_NFE M
+ ORDER BY TO_NUMBER(M.CODIGO_MODALIDADE_FRETE))";
+
+const char* SQL_BLOQUEIO = R"(SELECT /*PRG#4358*/ H.DATA, H.MOTIVO,
+       DECODE(H.TIPO, 'B', 'Bloqueado', 'Desbloqueado') TIPO, H.USUARIO
+  FROM TARVO_FIN.HISTORICO_BLOQUEIO_CLIENTE H
+ WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE
+ ORDER BY H.DATA)";
+
+// The client's export rows of the point-of-sale module.
+const char* SQL_EXPORTACAO_INTEGRADA = R"(SELECT /*PRG#4358*/ COUNT(*) QTDE
+  FROM TARVO_PDV.TABELA_EXPORTAR_PONTO_VENDA PV, TARVO_PDV.TABELA_EXPORTAR TE, TARVO_PDV.TABELA_BASE TB
+ WHERE PV.ID_TABELA_EXPORTAR = TE.ID_TABELA_EXPORTAR
+   AND TE.ID_TABELA_BASE = TB.ID_TABELA_BASE
+   AND TB.TABLE_OWNER_ORVALIS = 'TARVO_FIN'
+   AND TB.TABLE_NAME_ORVALIS = 'CLIENTE'
+   AND TE.CHAVE = :CHAVE
+   AND PV.DATA_CANCELAMENTO IS NULL
+   AND PV.SITUACAO_INTEGRACAO = 'I')";
+
+const char* SQL_CANCELA_EXPORTACAO = R"(UPDATE /*PRG#4358*/ TARVO_PDV.TABELA_EXPORTAR_PONTO_VENDA
+   SET DATA_CANCELAMENTO = SYSDATE, USUARIO_CANCELAMENTO = USER
+ WHERE DATA_CANCELAMENTO IS NULL
+   AND USUARIO_CANCELAMENTO IS NULL
+   AND ID_TABELA_EXPORTAR IN (SELECT TE.ID_TABELA_EXPORTAR
+                                FROM TARVO_PDV.TABELA_EXPORTAR TE, TARVO_PDV.TABELA_BASE TB
+                               WHERE TE.ID_TABELA_BASE = TB.ID_TABELA_BASE
+                                 AND TB.TABLE_OWNER_ORVALIS = 'TARVO_FIN'
+                                 AND TB.TABLE_NAME_ORVALIS = 'CLIENTE'
+                                 AND TE.CHAVE = :CHAVE))";
+
+const char* SQL_ARQUIVOS_FATURAMENTO =
+    "SELECT /*PRG#4358*/ AF.ID_ARQUIVO_FATURAMENTO \"Código\",                 AF.DESCRICAO \"Descrição\"          "
+    "                         FROM TARVO_VEN.ARQUIVO_FATURAMENTO AF ORDER BY AF.DESCRICAO ASC ";
+
+const char* SQL_POSSUI_PAPEL = R"(SELECT /*PRG#4358*/ COUNT(*) QTDE
+  FROM TARVO_VEN.RELACIONAMENTO_ENTIDADE R, TARVO_VEN.TIPO_ENTIDADE T, TARVO_FIN.CLIENTE C
+ WHERE R.ID_TIPO_ENTIDADE = T.ID_TIPO_ENTIDADE
+   AND T.CODIGO_TIPO_ENTIDADE = 1
+   AND R.ID_ENTIDADE = :ID_ENTIDADE
+   AND C.ID_ENTIDADE = R.ID_ENTIDADE)";
+
+const char* SQL_ALTERA_REGIAO = R"(SELECT /*PRG#4358*/ ALTERAR_REGIAO_VENDA "ALTERA_REGIAO"
+  FROM TARVO_RH.FUNCIONARIO
+ WHERE UPPER(USERNAME) = UPPER(:username))";
+
+const char* SQL_ALTERA_CNPJ_MATRIZ = R"(SELECT /*PRG#4358*/ I.ALTERA_CNPJ_MATRIZ
+  FROM TARVO_VEN.ITEM_SETUP_ENTIDADE I, TARVO_VEN.TIPO_ENTIDADE T, TARVO_VEN.SETUP_ENTIDADE S
+ WHERE I.ID_TIPO_ENTIDADE = T.ID_TIPO_ENTIDADE
+   AND I.ID_SETUP_ENTIDADE = S.ID_SETUP_ENTIDADE
+   AND S.USERNAME = :USERNAME
+   AND T.CODIGO_TIPO_ENTIDADE = 1)";
+
+const char* SQL_POSSUI_PDV = "SELECT /*PRG#4358*/ COUNT(*) QTDE FROM TARVO_PDV.PARAMETRO_EMPRESA";
+
+constexpr const char* kDS = "dsCliente";
+
+ui::ComponentDescription Aba(const char* nome, const char* titulo) {
+    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::TabSheet, .parent = QStringLiteral("PageControl1"),
+            .caption = QString::fromUtf8(titulo)};
+}
+
+ui::ComponentDescription Edita(const char* nome, const char* aba, const char* titulo, const char* campo, int largura,
+                               ui::Kind tipo = ui::Kind::DBEdit) {
+    return {.name = QString::fromLatin1(nome), .kind = tipo, .parent = QString::fromLatin1(aba),
+            .caption = QString::fromUtf8(titulo), .source = QString::fromLatin1(kDS),
+            .field = QString::fromLatin1(campo), .width = largura};
+}
+
+ui::ComponentDescription Marca(const char* nome, const char* aba, const char* titulo, const char* campo) {
+    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::DBCheckBox, .parent = QString::fromLatin1(aba),
+            .caption = QString::fromUtf8(titulo), .source = QString::fromLatin1(kDS),
+            .field = QString::fromLatin1(campo), .items = {{{}, QStringLiteral("1")}, {{}, QStringLiteral("0")}}};
+}
+
+// The form's screen: its twenty tabs in order and the controls of the client row
+// on them; each list's unit adds its own grid to its tab.
+const ui::FormTable& Componentes() {
+    using ui::Kind;
+    static const ui::FormTable t = {
+        {.name = "PageControl1", .kind = Kind::PageControl, .stretch = true},
+        Aba("tsDadosPessoais", "Dados pessoais"),
+        Aba("tsEnderecoCobranca", "Endereços"),
+        Aba("TbSCredito", "Crédito"),
+        Aba("tsPreferencias", "Preferências"),
+        Aba("tabCND", "CND"),
+        Aba("tabSuframa", "Suframa"),
+        Aba("TabInfoComerciais", "Informações Comerciais"),
+        Aba("TbsContabilidade", "Contabilidade"),
+        Aba("tsRede", "Rede"),
+        Aba("tsFamiliaGrupo", "Família/Grupo"),
+        Aba("TbsCliente_Repres", "Agentes de Vendas"),
+        Aba("TsHitorico_Bloqueio", "Bloqueios"),
+        Aba("TabSheet1", "Ocorrências"),
+        Aba("TsDependentes", "Dependentes"),
+        Aba("TsInformacoes", "Informações"),
+        Aba("TabPropriedade", "Propriedades Rurais"),
+        Aba("TabContatoCliente", "Contatos"),
+        Aba("TabSecoes", "Seções"),
+        Aba("tabECF", "ECF"),
+        Aba("tabObservacoes", "Observações"),
+        // Dados pessoais
+        {.name = "pnlDocumento", .kind = Kind::Panel, .parent = "tsDadosPessoais", .arrange = ui::Arrange::Row},
+        {.name = "Label5", .kind = Kind::Label, .parent = "pnlDocumento", .caption = "CNPJ/CPF"},
+        {.name = "dbeCGC", .kind = Kind::DBEdit, .parent = "pnlDocumento", .source = kDS, .field = "CGC", .width = 20,
+         .readOnly = true},
+        {.name = "dbeInscricaoEstadual", .kind = Kind::DBEdit, .parent = "pnlDocumento",
+         .caption = "Inscrição Estadual", .source = kDS, .field = "INSCRICAO_ESTADUAL", .width = 20, .readOnly = true},
+        {.name = "pnlDados", .kind = Kind::Panel, .parent = "tsDadosPessoais", .fieldColumns = 2},
+        Edita("dbeCNPJMatriz", "pnlDados", "CNPJ Matriz", "CGC_MATRIZ", 20),
+        Edita("dbeRegiaoVenda", "pnlDados", "Região de Venda", "SEQUENCIAL_REGIAO_VENDA", 8, Kind::DBButtonEdit),
+        {.name = "dbtRegiao", .kind = Kind::DBText, .parent = "pnlDados", .source = kDS, .field = "DESCRICAO_REGIAO",
+         .width = 40},
+        Edita("DBEdit19", "pnlDados", "Setor Entrega", "CODIGO_SETOR_ENTREGA", 8, Kind::DBButtonEdit),
+        Edita("dbeSequenciaEntrega", "pnlDados", "Sequência Entrega", "SEQUENCIA_ENTREGA", 6),
+        Edita("edtRota", "pnlDados", "Rota", "ID_CIDADE_REGIAO", 8, Kind::DBButtonEdit),
+        {.name = "dbtRota", .kind = Kind::DBText, .parent = "pnlDados", .source = kDS,
+         .field = "DESCRICAO_CIDADE_REGIAO", .width = 40},
+        Edita("dbeJanelaEntrega", "pnlDados", "Janela Entrega", "ID_JANELA_ENTREGA", 8, Kind::DBButtonEdit),
+        {.name = "lblSituacao", .kind = Kind::Label, .parent = "pnlDados", .caption = "Situação"},
+        Edita("DBESITUACAO", "pnlDados", "", "CODIGO_SITUACAO", 8, Kind::DBButtonEdit),
+        {.name = "dbtSituacao", .kind = Kind::DBText, .parent = "pnlDados", .source = kDS,
+         .field = "DESCRICAO_SITUACAO", .width = 40},
+        Edita("dbeSuframa", "pnlDados", "Suframa", "SUFRAMA", 20),
+        Edita("dbeValidadeSuframa", "pnlDados", "Validade Suframa", "DATA_VALIDADE_SUFRAMA", 10, Kind::DBDateEdit),
+        Marca("cbOrgaoPublico", "pnlDados", "Órgão Público", "ORGAO_PUBLICO"),
+        {.name = "B_AnexarArquivo", .kind = Kind::Button, .parent = "tsDadosPessoais", .caption = "&Anexar Arquivo"},
+        {.name = "panLimiteCredito", .kind = Kind::Panel, .parent = "tsDadosPessoais", .arrange = ui::Arrange::Row},
+        {.name = "dbeLimiteCreditoAjustado", .kind = Kind::DBEdit, .parent = "panLimiteCredito",
+         .caption = "Limite de Crédito", .source = kDS, .field = "LIMITE_CREDITO_AJUSTADO", .width = 14},
+        {.name = "dbeInfoSituacao", .kind = Kind::DBEdit, .parent = "panLimiteCredito", .source = kDS,
+         .field = "INFO_SITUACAO", .width = 14, .readOnly = true},
+        {.name = "B_SolicitarCredito", .kind = Kind::Button, .parent = "panLimiteCredito",
+         .caption = "Solicitar Crédito"},
+        {.name = "PNL_LimiteCredHidden", .kind = Kind::Panel, .parent = "tsDadosPessoais", .fieldColumns = 2},
+        Edita("dbeCodigoEAN", "PNL_LimiteCredHidden", "Código EAN", "CODIGO_EAN", 20),
+        Edita("dbeContato", "PNL_LimiteCredHidden", "Contato", "CONTATO", 30),
+        Edita("dbeCargoContato", "PNL_LimiteCredHidden", "Cargo", "CARGO_CONTATO", 30),
+        Edita("DBEdit20", "PNL_LimiteCredHidden", "Tipo Cadastro", "CODIGO_TIPO_CADASTRO", 8, Kind::DBButtonEdit),
+        {.name = "lblInscricaoMunicipal", .kind = Kind::Label, .parent = "PNL_LimiteCredHidden",
+         .caption = "Inscrição Municipal"},
+        Edita("dbeInscricaoMunicipal", "PNL_LimiteCredHidden", "", "INSCRICAO_MUNICIPAL", 20),
+        // Crédito
+        Edita("dbeLimiteCredito", "TbSCredito", "Limite de Crédito", "LIMITE_CREDITO", 14),
+        // Preferências
+        {.name = "pnlPreferencias", .kind = Kind::Panel, .parent = "tsPreferencias", .fieldColumns = 2},
+        Edita("DBETIPOTAB", "pnlPreferencias", "Tipo Tabela", "ID_TIPO_TABELA", 8, Kind::DBButtonEdit),
+        Edita("dbeTipoFaturamento", "pnlPreferencias", "Tipo Faturamento", "ID_TIPO_FATURAMENTO", 8,
+              Kind::DBButtonEdit),
+        Edita("dbeArquivoFaturamento", "pnlPreferencias", "Arquivo Exportar Faturamento", "ID_ARQUIVO_FATURAMENTO", 8,
+              Kind::DBButtonEdit),
+        {.name = "dbtArquivoFaturamento", .kind = Kind::DBText, .parent = "pnlPreferencias", .source = kDS,
+         .field = "DESCRICAO_ARQUIVO_FATURAMENTO", .width = 40},
+        Edita("DBEditFormaAnaliseCredito", "pnlPreferencias", "Forma Análise Crédito", "FORMA_ANALISE_CREDITO", 8,
+              Kind::DBButtonEdit),
+        Edita("cxDBCB_HorarioRecebimento", "pnlPreferencias", "Horário Recebimento", "HORARIO_RECEBIMENTO", 30),
+        Edita("DBEdit_LayoutExpedicao", "pnlPreferencias", "Layout Arquivo Expedição", "ID_LAYOUT_ARQUIVO_EXP_REC", 8,
+              Kind::DBButtonEdit),
+        {.name = "pnlMarcas", .kind = Kind::Panel, .parent = "tsPreferencias", .arrange = ui::Arrange::Column},
+        Marca("cbIncluirTaxaAdicional", "pnlMarcas", "Incluir Taxa Adicional para Vendas Abaixo do Valor Mínimo",
+              "INCLUIR_TAXA_ADICIONAL"),
+        Marca("cbPermiteDescontoEspecial", "pnlMarcas", "Permite Desconto Especial", "PERMITIR_DESCONTO_ESPECIAL"),
+        Marca("cbRegimeRICMS", "pnlMarcas", "Regime RCMS - Decreto 49113", "REGIME_RICMS_DECRETO_49113"),
+        Marca("cbIncluirTelemarketing", "pnlMarcas", "Incluir no Telemarketing", "INCLUIR_TELEMARKETING"),
+        Marca("cbIsentaPEPS", "pnlMarcas", "Isentar Controle de PEPS na Expedição", "ISENTA_PEPS"),
+        Marca("cbConsumidorFinal", "pnlMarcas", "Consumidor Final", "CONSUMIDOR_FINAL"),
+        Marca("cbIsentoST", "pnlMarcas", "Isenção de Substituição Tributária", "ISENTO_SUBSTITUICAO_TRIBUTARIA"),
+        // Suframa
+        Marca("cbBeneficioPisCofins", "tabSuframa", "Benefício PIS / COFINS ", "BENEFICIO_PIS_COFINS"),
+        Marca("cbObsPisCofins", "tabSuframa", "Exibir observações corpo nota", "OBS_PIS_COFINS_BENEFICIO"),
+        Edita("dbeAliquotaPis", "tabSuframa", "PIS (%)", "ALIQUOTA_PIS", 8),
+        Edita("dbeAliquotaCofins", "tabSuframa", "COFINS (%)", "ALIQUOTA_COFINS", 8),
+        // Rede
+        {.name = "dbtMatrizNome", .kind = Kind::DBText, .parent = "tsRede", .caption = "Matriz", .source = "dsMatriz",
+         .field = "NOME", .width = 50},
+        {.name = "grdFilial", .kind = Kind::DBGrid, .parent = "tsRede", .source = "dsFilial", .readOnly = true,
+         .columns = {{.field = "CPF_CNPJ", .title = "CNPJ", .width = 20},
+                     {.field = "NOME", .title = "Nome", .width = 40},
+                     {.field = "FANTASIA", .title = "Fantasia", .width = 30}},
+         .stretch = true, .lines = 8},
+        // Bloqueios
+        {.name = "grdBloqueio", .kind = Kind::DBGrid, .parent = "TsHitorico_Bloqueio", .source = "dsBloqueio",
+         .readOnly = true,
+         .columns = {{.field = "DATA", .title = "Data", .width = 12},
+                     {.field = "MOTIVO", .title = "Motivo", .width = 40},
+                     {.field = "TIPO", .title = "Tipo", .width = 14},
+                     {.field = "USUARIO", .title = "Usuário", .width = 14}},
+         .stretch = true, .lines = 8},
+        // ECF
+        Edita("dbeDescontoVendaECF", "tabECF", "Desconto Venda ECF", "DESCONTO_VENDA_ECF", 10),
+        Marca("cbExportarModuloPDV", "tabECF", "Exportar para Módulo PDV", "EXPORTAR_MODULO_PDV"),
+        // Observações
+        {.name = "dbmObservacao", .kind = Kind::DBMemo, .parent = "tabObservacoes", .source = kDS,
+         .field = "OBSERVACAO", .stretch = true, .lines = 10},
+    };
+    return t;
+}
+
+std::unique_ptr<db::Query> NovaConsulta(const char* nome, const QString& sql) {
+    auto q = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"),
+                                         QString::fromLatin1(nome));
+    q->SQL().SetText(sql);
+    return q;
+}
+
+bool Ligado(const db::Value& v) { return !v.IsNull() && v.AsString() == QLatin1String("1"); }
+
+double Empresa() { return U_TARVO::EmpresaAtual().AsFloat(); }
+
+int Conta(const char* sql, const char* parametro, const db::Value& valor) {
+    db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(sql));
+    if (parametro) q.ParamByName(QString::fromLatin1(parametro)).SetValue(valor);
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+db::Value PrimeiroValor(const char* sql, const char* parametro, const db::Value& valor) {
+    db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(sql));
+    q.ParamByName(QString::fromLatin1(parametro)).SetValue(valor);
+    q.Open();
+    return q.IsEmpty() ? db::Value() : q.Fields(0).Value();
+}
+
+}  // namespace
+
+void RegistraFormulario() {
+    U_Entidade2_Detalhe::RegistraFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente,
+                                                 [](QObject* dono) -> ui::Form* {
+                                                     F_Entidade2_Cliente = new TF_Entidade2_Cliente(dono);
+                                                     return F_Entidade2_Cliente;
+                                                 });
+}
+
+TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner) : TF_DetailGrid2(owner, "TF_Entidade2_Cliente") {
+    setObjectName(QStringLiteral("F_Entidade2_Cliente"));
+    if (!F_Entidade2_Detalhe) throw std::runtime_error("O cadastro da entidade não está aberto.");
+    CriaConsultas();
+    ConstroiTela();
+    SetCaption(QStringLiteral("Entidade Cliente"));
+    Tela.Conclui();
+    // Create: the tool bar keeps no "Novo"; the form opens on its first tab.
+    B_Novo->SetVisible(false);
+    PageControl1->SetActivePage(tsDadosPessoais);
+    MASK_CNPJ = U_TARVO::LeConfiguracao(QStringLiteral("mascara_cnpj")).AsString();
+    MASK_CPF = U_TARVO::LeConfiguracao(QStringLiteral("mascara_cpf")).AsString();
+    qryCliente->ParamByName(QStringLiteral("ID_ENTIDADE"))
+        .SetValue(Entidade().FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
+    qryCliente->Open();
+    FSolicitouAlteracaoCredito = false;
+    Created();
+}
+
+TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
+    if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
+}
+
+void TF_Entidade2_Cliente::CriaConsultas() {
+    qryCliente = NovaConsulta("qryCliente", QString::fromUtf8(SQL_CLIENTE));
+    upd_Cliente.ModifySQL().SetText(SQL_Altera());
+    upd_Cliente.InsertSQL().SetText(SQL_Insere());
+    upd_Cliente.DeleteSQL().SetText(
+        QStringLiteral("DELETE /*PRG#4358*/ FROM TARVO_FIN.CLIENTE WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE"));
+    qryCliente->SetCachedUpdates(true);
+    qryCliente->SetUpdateObject(&upd_Cliente);
+    qryCliente->AfterOpen = [this](db::DataSet& d) { qryClienteAfterOpen(d); };
+    qryCliente->AfterInsert = [this](db::DataSet& d) { qryClienteAfterInsert(d); };
+    dsCliente.SetDataSet(qryCliente.get());
+    dsCliente.AddListener([this](db::DataEvent e, db::Field*) {
+        if (e == db::DataEvent::RecordChanged || e == db::DataEvent::Scrolled || e == db::DataEvent::DataSetChanged)
+            dsClienteDataChange();
+    });
+    qryMatriz = NovaConsulta("qryMatriz", QString::fromLatin1(SQL_MATRIZ));
+    dsMatriz.SetDataSet(qryMatriz.get());
+    qryMatriz->AfterOpen = [this](db::DataSet& d) {
+        d.FieldByName(QStringLiteral("CGC_MATRIZ")).SetEditMask(MASK_CNPJ);
+    };
+    qryFilial = NovaConsulta("qryFilial", QString::fromLatin1(SQL_FILIAL));
+    qryFilial->SetDataSource(&dsMatriz);
+    dsFilial.SetDataSet(qryFilial.get());
+    Q_ValidaPanel = NovaConsulta("Q_ValidaPanel", QString::fromLatin1(SQL_VALIDA_PANEL));
+    Q_ParametrosVenda = NovaConsulta("Q_ParametrosVenda", QString::fromLatin1(SQL_PARAMETROS_VENDA));
+    Q_Parametros = NovaConsulta("Q_Parametros", QString::fromLatin1(SQL_PARAMETROS));
+    Q_Tipo_Entidade = NovaConsulta("Q_Tipo_Entidade", QString::fromLatin1(SQL_TIPO_ENTIDADE));
+    Q_ModalidadeFrete = NovaConsulta("Q_ModalidadeFrete", QString::fromUtf8(SQL_MODALIDADE_FRETE));
+    dsModalidadeFrete.SetDataSet(Q_ModalidadeFrete.get());
+    Q_Bloqueio = NovaConsulta("Q_Bloqueio", QString::fromLatin1(SQL_BLOQUEIO));
+    dsBloqueio.SetDataSet(Q_Bloqueio.get());
+}
+
+void TF_Entidade2_Cliente::ConstroiTela() {
+    ui::FormBuilder& b = Tela.Construtor();
+    b.Source(QString::fromLatin1(kDS), &dsCliente);
+    b.Source(QStringLiteral("dsMatriz"), &dsMatriz);
+    b.Source(QStringLiteral("dsFilial"), &dsFilial);
+    b.Source(QStringLiteral("dsBloqueio"), &dsBloqueio);
+    Tela.Monta(Componentes());
+    PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
+    tsDadosPessoais = b.Get<ui::TabSheet>(QStringLiteral("tsDadosPessoais"));
+    TbSCredito = b.Get<ui::TabSheet>(QStringLiteral("TbSCredito"));
+    TsDependentes = b.Get<ui::TabSheet>(QStringLiteral("TsDependentes"));
+    TsInformacoes = b.Get<ui::TabSheet>(QStringLiteral("TsInformacoes"));
+    TabPropriedade = b.Get<ui::TabSheet>(QStringLiteral("TabPropriedade"));
+    tsFamiliaGrupo = b.Get<ui::TabSheet>(QStringLiteral("tsFamiliaGrupo"));
+    tabECF = b.Get<ui::TabSheet>(QStringLiteral("tabECF"));
+    Label5 = b.Get<ui::Label>(QStringLiteral("Label5"));
+    dbeCNPJMatriz = b.Get<ui::DBEdit>(QStringLiteral("dbeCNPJMatriz"));
+    dbeRegiaoVenda = b.Get<ui::DBButtonEdit>(QStringLiteral("dbeRegiaoVenda"));
+    DBESITUACAO = b.Get<ui::DBButtonEdit>(QStringLiteral("DBESITUACAO"));
+    lblSituacao = b.Get<ui::Label>(QStringLiteral("lblSituacao"));
+    lblInscricaoMunicipal = b.Get<ui::Label>(QStringLiteral("lblInscricaoMunicipal"));
+    dbeInscricaoMunicipal = b.Get<ui::DBEdit>(QStringLiteral("dbeInscricaoMunicipal"));
+    dbeSuframa = b.Get<ui::DBEdit>(QStringLiteral("dbeSuframa"));
+    edtRota = b.Get<ui::DBButtonEdit>(QStringLiteral("edtRota"));
+    cbIncluirTaxaAdicional = b.Get<ui::DBCheckBox>(QStringLiteral("cbIncluirTaxaAdicional"));
+    cbIncluirTelemarketing = b.Get<ui::DBCheckBox>(QStringLiteral("cbIncluirTelemarketing"));
+    dbeDescontoVendaECF = b.Get<ui::DBEdit>(QStringLiteral("dbeDescontoVendaECF"));
+    cbExportarModuloPDV = b.Get<ui::DBCheckBox>(QStringLiteral("cbExportarModuloPDV"));
+    dbeArquivoFaturamento = b.Get<ui::DBButtonEdit>(QStringLiteral("dbeArquivoFaturamento"));
+    grdFilial = b.Get<ui::DBGrid>(QStringLiteral("grdFilial"));
+    panLimiteCredito = b.Get<ui::Panel>(QStringLiteral("panLimiteCredito"));
+    B_SolicitarCredito = b.Get<ui::Button>(QStringLiteral("B_SolicitarCredito"));
+    DBEditFormaAnaliseCredito = b.Get<ui::DBButtonEdit>(QStringLiteral("DBEditFormaAnaliseCredito"));
+    cbConsumidorFinal = b.Get<ui::DBCheckBox>(QStringLiteral("cbConsumidorFinal"));
+    tsFamiliaGrupo->SetTabVisible(false);
+    dbeArquivoFaturamento->OnButtonClick = [this](QObject*) { dbeArquivoFaturamentoButtonClick(); };
+    dbeArquivoFaturamento->OnExit = [this](QObject*) { dbeArquivoFaturamentoExit(); };
+    edtRota->OnExit = [this](QObject*) { edtRotaExit(); };
+    DBESITUACAO->OnExit = [this](QObject*) { DBESITUACAOExit(); };
+    cbExportarModuloPDV->OnClick = [this](QObject*) { habilitaDesabilitaECF(cbExportarModuloPDV->Checked()); };
+}
+
+db::Query& TF_Entidade2_Cliente::Entidade() const { return *F_Entidade2_Detalhe->qryEntidade; }
+
+db::Field& TF_Entidade2_Cliente::Campo(const char* nome) const {
+    return qryCliente->FieldByName(QString::fromLatin1(nome));
+}
+
+bool TF_Entidade2_Cliente::ClienteEmEdicao() const {
+    return qryCliente->State() == db::DataSetState::Edit || qryCliente->State() == db::DataSetState::Insert;
+}
+
+double TF_Entidade2_Cliente::CodigoCliente() const { return Campo("CODIGO_CLIENTE").AsFloat(); }
+
+QString TF_Entidade2_Cliente::NomeDocumento(const QString& exterior) const {
+    db::Query& cfg = *F_Entidade2_Detalhe->Q_ConfigTarvo;
+    const bool foraDoPais = cfg.Active() && !cfg.IsEmpty() &&
+                            cfg.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).AsInteger() != 55;
+    auto nomenclatura = [&](const char* coluna) {
+        return foraDoPais ? cfg.FieldByName(QString::fromLatin1(coluna)).AsString() : QString();
+    };
+    switch (F_Entidade2_Detalhe->dbrgFormaJuridica->ItemIndex()) {
+        case 0: {
+            const QString n = nomenclatura("NOMENCLATURA_REGISTRO_EXTERIOR");
+            return n.isEmpty() ? QStringLiteral("CNPJ") : n;
+        }
+        case 1: {
+            const QString n = nomenclatura("EXTERIOR_NOMENCLATURA_FISICA");
+            return n.isEmpty() ? QStringLiteral("CPF") : n;
+        }
+        default: return exterior;
+    }
+}
+
+void TF_Entidade2_Cliente::qryClienteAfterOpen(db::DataSet& d) {
+    const QString nome = NomeDocumento(QStringLiteral("CNPJ/CPF"));
+    Label5->SetCaption(nome);
+    grdFilial->Column(0).SetTitle(nome);
+    d.FieldByName(QStringLiteral("LIMITE_CREDITO")).SetDisplayFormat(QStringLiteral("###,###,##0.00"));
+    d.FieldByName(QStringLiteral("LIMITE_CREDITO_AJUSTADO")).SetDisplayFormat(QStringLiteral("###,###,##0.00"));
+    d.FieldByName(QStringLiteral("DESCONTO_VENDA_ECF")).SetDisplayFormat(QStringLiteral("##0.00"));
+    d.FieldByName(QStringLiteral("UF_COBRANCA")).SetEditMask(QStringLiteral(">ll"));
+    d.FieldByName(QStringLiteral("CGC_MATRIZ")).SetEditMask(MASK_CNPJ);
+    db::Query& cfg = *F_Entidade2_Detalhe->Q_ConfigTarvo;
+    const bool foraDoPais = cfg.Active() && !cfg.IsEmpty() &&
+                            cfg.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).AsInteger() != 55;
+    auto exterior = [&](const char* nomenclatura, const char* mascara, const QString& propria) {
+        if (foraDoPais && !cfg.FieldByName(QString::fromLatin1(nomenclatura)).IsNull())
+            return cfg.FieldByName(QString::fromLatin1(mascara)).AsString();
+        return propria;
+    };
+    QString mascara;
+    switch (F_Entidade2_Detalhe->dbrgFormaJuridica->ItemIndex()) {
+        case 0: mascara = exterior("NOMENCLATURA_REGISTRO_EXTERIOR", "EXTERIOR_MASCARA_PESSOA_JURID", MASK_CNPJ); break;
+        case 1: mascara = exterior("EXTERIOR_NOMENCLATURA_FISICA", "EXTERIOR_MASCARA_PESSOA_FISICA", MASK_CPF); break;
+        default: break;
+    }
+    d.FieldByName(QStringLiteral("CGC")).SetEditMask(mascara);
+}
+
+// A new client row starts as a copy of the entity, with the client defaults.
+void TF_Entidade2_Cliente::qryClienteAfterInsert(db::DataSet& d) {
+    db::Query& e = Entidade();
+    auto copia = [&](const char* destino, const char* origem) {
+        d.FieldByName(QString::fromLatin1(destino)).SetValue(e.FieldByName(QString::fromLatin1(origem)).Value());
+    };
+    copia("ID_ENTIDADE", "ID_ENTIDADE");
+    copia("TIPO_PESSOA", "TIPO_ENTIDADE");
+    copia("RAZAO_SOCIAL", "NOME");
+    copia("NOME_FANTAZIA", "FANTASIA");
+    copia("CGC", "CPF_CNPJ");
+    copia("CNPJ_COBRANCA", "CPF_CNPJ");
+    copia("INSCRICAO_ESTADUAL", "RG_INSCRICAO");
+    for (const char* c : {"ENDERECO", "NUMERO", "BAIRRO", "CIDADE", "UF", "CEP", "CAIXA_POSTAL", "FONE", "FAX",
+                          "E_MAIL", "CONTATO"})
+        copia(c, c);
+    const struct {
+        const char *cobranca, *entidade;
+    } cobranca[] = {{"ENDERECO_COBRANCA", "ENDERECO"}, {"NUMERO_COBRANCA", "NUMERO"},
+                    {"BAIRRO_COBRANCA", "BAIRRO"},     {"CIDADE_COBRANCA", "CIDADE"},
+                    {"CEP_COBRANCA", "CEP"},           {"CAIXA_POSTAL_COBRANCA", "CAIXA_POSTAL"},
+                    {"FONE_COBRANCA", "FONE"},         {"FAX_COBRANCA", "FAX"},
+                    {"E_MAIL_COBRANCA", "E_MAIL"}};
+    for (const auto& c : cobranca) copia(c.cobranca, c.entidade);
+    d.FieldByName(QStringLiteral("DATA_CADASTRO")).SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    d.FieldByName(QStringLiteral("ESPECIE_PAGAMENTO")).SetAsString(QStringLiteral("CO"));
+    d.FieldByName(QStringLiteral("TIPO_TROCA")).SetAsString(QStringLiteral("CH"));
+    d.FieldByName(QStringLiteral("ORIGEM")).SetAsString(QStringLiteral("C"));
+    for (const char* c : {"BLOQUEIO_AUTOMATICO", "UTILIZA_PARAMETRO_EXPORTACAO", "STATUS_COMPRA", "FORMA_ANALISE_CREDITO"})
+        d.FieldByName(QString::fromLatin1(c)).SetAsInteger(1);
+    for (const char* c : {"COMPRA_SEG_HORARIO", "COMPRA_TER_HORARIO", "COMPRA_QUA_HORARIO", "COMPRA_QUI_HORARIO",
+                          "COMPRA_SEX_HORARIO", "COMPRA_SAB_HORARIO"})
+        d.FieldByName(QString::fromLatin1(c)).SetAsFloat(8.0 / 24.0);
+    d.FieldByName(QStringLiteral("QUEBRA_NOTA_ITENS"))
+        .SetAsInteger(U_TARVO::LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).AsString() ==
+                              QLatin1String("METODO_C")
+                          ? 1
+                          : 0);
+    for (const char* c : {"QUEBRA_NOTA_LINHA", "INCLUIR_TAXA_ADICIONAL", "PERMITIR_DESCONTO_ESPECIAL",
+                          "REGIME_RICMS_DECRETO_49113", "INCLUIR_TELEMARKETING", "BENEFICIO_PIS_COFINS",
+                          "OBS_PIS_COFINS_BENEFICIO", "ISENTA_PEPS", "CONSUMIDOR_FINAL", "ISENTO_SUBSTITUICAO_TRIBUTARIA",
+                          "ORGAO_PUBLICO", "EXPORTAR_MODULO_PDV", "BANDEJADO", "EXIGE_INF_PEDIDO_COMPRA_XML",
+                          "PERMITE_EXPEDIR_PROD_VENCIDO", "COBRAR_FRETE_VENDA", "UTILIZA_DIAS_FIXOS_VENCIMENTO",
+                          "CALCULA_ICMSST_ANTECIPADO", "LIMINAR_EXCLUIR_ICMS_BASE_PIS", "ENVIAR_ARQUIVO_EXPEDICAO_EMAIL",
+                          "MOTIVO_ICMSST_ANTECIPADO", "IMPRIMIR_PESO_PADRAO_DANFE"})
+        d.FieldByName(QString::fromLatin1(c)).SetAsInteger(0);
+    db::Field& mora = d.FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA"));
+    if (mora.AsFloat() == 0) {
+        db::Query p(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+        p.SQL().SetText(QString::fromLatin1(SQL_PARAMETROS));
+        p.ParamByName(QStringLiteral("codigo_empresa")).SetValue(db::Value(Empresa()));
+        p.Open();
+        if (!p.IsEmpty()) mora.SetValue(p.FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA")).Value());
+    }
+    habilitaDesabilitaECF(false);
+}
+
+void TF_Entidade2_Cliente::dsClienteDataChange() {
+    B_Grava->SetEnabled(ClienteEmEdicao());
+    if (!qryCliente->Active()) return;
+    qryMatriz->Close();
+    qryMatriz->ParamByName(QStringLiteral("matriz")).SetValue(Campo("CGC_MATRIZ").Value());
+    qryMatriz->Open();
+    if (!qryFilial->Active()) qryFilial->Open();
+}
+
+void TF_Entidade2_Cliente::PainelCredito() {
+    panLimiteCredito->SetVisible(Q_ValidaPanel->FieldByName(QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")).AsInteger() == 1);
+    if (Q_ValidaPanel->FieldByName(QStringLiteral("SOLICITAR_CREDITO")).AsInteger() == 1) B_SolicitarCredito->SetEnabled(true);
+}
+
+void TF_Entidade2_Cliente::PreparaDetalhe(QChar FormaJuridica) { dbeCNPJMatriz->SetEnabled(FormaJuridica == 'J'); }
+
+bool TF_Entidade2_Cliente::PermiteAlterarRegiaoVenda() {
+    const bool permite =
+        Ligado(PrimeiroValor(SQL_ALTERA_REGIAO, "username", db::Value(U_TARVO::UsuarioAtual()))) ||
+        qryCliente->State() == db::DataSetState::Insert;
+    dbeRegiaoVenda->SetEnabled(permite);
+    return permite;
+}
+
+void TF_Entidade2_Cliente::HabilitaSituacao(double IdEntidade) {
+    const bool possui = Conta(SQL_POSSUI_PAPEL, "ID_ENTIDADE", db::Value(IdEntidade)) > 0;
+    DBESITUACAO->SetEnabled(!possui);
+    lblSituacao->SetEnabled(!possui);
+    DBESITUACAO->SetColor(possui ? kFaceBotao : kJanela);
+}
+
+void TF_Entidade2_Cliente::habilitaDesabilitaECF(bool habilitar) {
+    dbeDescontoVendaECF->SetReadOnly(!habilitar);
+    dbeDescontoVendaECF->SetColor(habilitar ? kJanela : kFaceBotao);
+    if (!habilitar && qryCliente->State() == db::DataSetState::Edit)
+        Campo("DESCONTO_VENDA_ECF").SetAsFloat(0);
+}
+
+bool TF_Entidade2_Cliente::permiteDesabilitarECF() {
+    if (Campo("EXPORTAR_MODULO_PDV").AsString() != QLatin1String("1")) return true;
+    const db::Value chave(Campo("CODIGO_CLIENTE").AsString());
+    if (Conta(SQL_EXPORTACAO_INTEGRADA, "CHAVE", chave) > 0) {
+        if (!cbExportarModuloPDV->hasFocus() && cbExportarModuloPDV->CanFocus()) cbExportarModuloPDV->SetFocus();
+        ui::MessageDlg(QStringLiteral("Este cliente já foi integrado no módulo PDV e esta opção não poderá ser alterada!"),
+                       ui::MsgDlgType::Warning, ui::mbOK);
+        return false;
+    }
+    db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromLatin1(SQL_CANCELA_EXPORTACAO));
+    q.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    q.ExecSQL();
+    return true;
+}
+
+void TF_Entidade2_Cliente::dbeArquivoFaturamentoButtonClick() {
+    dbeArquivoFaturamento->SetFocus();
+    const db::Value escolha = C_PesquisaGlobal5::F_PesquisaGlobal5->Open(QString::fromUtf8(SQL_ARQUIVOS_FATURAMENTO),
+                                                                         1, 1, 2, C_PesquisaGlobal5::pgWordSearch, {});
+    if (escolha.IsNull()) return;
+    if (!ClienteEmEdicao()) qryCliente->Edit();
+    Campo("ID_ARQUIVO_FATURAMENTO").SetValue(escolha);
+    dbeArquivoFaturamentoExit();
+}
+
+void TF_Entidade2_Cliente::dbeArquivoFaturamentoExit() {
+    if (!ClienteEmEdicao()) return;
+    const QString numero = Campo("ID_ARQUIVO_FATURAMENTO").AsString();
+    Campo("DESCRICAO_ARQUIVO_FATURAMENTO")
+        .SetAsString(numero.isEmpty() ? QString()
+                                      : U_TARVO::BuscaCampo(QStringLiteral("TARVO_VEN.ARQUIVO_FATURAMENTO"),
+                                                            QStringLiteral("DESCRICAO"),
+                                                            QStringLiteral("ID_ARQUIVO_FATURAMENTO"), numero)
+                                            .AsString());
+}
+
+// The route's city, state and kilometre; an unknown route is reported, not refused.
+void TF_Entidade2_Cliente::edtRotaExit() {
+    if (!ClienteEmEdicao()) return;
+    db::Field& descricao = Campo("DESCRICAO_CIDADE_REGIAO");
+    const double rota = Campo("ID_CIDADE_REGIAO").AsFloat();
+    if (rota == 0) {
+        descricao.Clear();
+        return;
+    }
+    const db::Value texto = U_TARVO::BuscaCampo(
+        QStringLiteral("TARVO_FIN.CIDADE_REGIAO CR, TARVO_FIN.CIDADE CD"),
+        QStringLiteral("CD.DESCRICAO || ' - ' || CD.UF || ' - ' || 'Km Rota ' || CR.KM_ROTA"),
+        QStringLiteral("CR.ID_CIDADE_REGIAO"), Campo("ID_CIDADE_REGIAO").AsString(),
+        QStringLiteral("CR.ID_CIDADE = CD.ID_CIDADE"));
+    if (texto.IsNull()) {
+        descricao.Clear();
+        ui::MessageDlg(QStringLiteral("ATENÇÃO! Rota não localizado, por favor verifique!"), ui::MsgDlgType::Warning, ui::mbOK);
+        return;
+    }
+    descricao.SetAsString(texto.AsString());
+}
+
+void TF_Entidade2_Cliente::DBESITUACAOExit() {
+    Campo("DESCRICAO_SITUACAO")
+        .SetValue(U_TARVO::BuscaCampo(QStringLiteral("TARVO_FIN.SITUACAO_CLIENTE"), QStringLiteral("Descricao"),
+                                      QStringLiteral("CODIGO_SITUACAO"), Campo("CODIGO_SITUACAO").AsString()));
+}
+
+// The show set-up: the document's caption, the tabs the configuration, the line
+// of business and the point-of-sale module ask for, the client row created when
+// the entity has none, and the controls' final state by origin and by whether
+// the entity is active (an inactive entity's client is read-only).
+void TF_Entidade2_Cliente::FormShow(QObject*) {
+    const db::Value empresa(Empresa());
+    Q_ValidaPanel->Close();
+    Q_ValidaPanel->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
+    Q_ValidaPanel->Open();
+    const QString nome = NomeDocumento(QStringLiteral("NºDocumento"));
+    Label5->SetCaption(nome);
+    grdFilial->Column(0).SetTitle(nome);
+
+    const bool dependentes = U_TARVO::LeConfiguracao(QStringLiteral("CONTROLA_DEPENDENTE")).AsString() == QLatin1String("1");
+    TsDependentes->SetTabVisible(dependentes);
+    TsInformacoes->SetTabVisible(U_TARVO::LeConfiguracao(QStringLiteral("CLIENTE_FORNECEDOR")).AsString() ==
+                                 QLatin1String("1"));
+    const db::Value codigo = Campo("CODIGO_CLIENTE").Value();
+    Q_Bloqueio->Close();
+    Q_Bloqueio->ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(codigo);
+    Q_Bloqueio->Open();
+    Q_Tipo_Entidade->Close();
+    Q_Tipo_Entidade->ParamByName(QStringLiteral("CODIGO_TIPO_ENTIDADE")).SetValue(db::Value(2));
+    Q_Tipo_Entidade->Open();
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
+    Q_Parametros->Open();
+
+    dbeSuframa->SetReadOnly(false);
+    dbeSuframa->SetEnabled(true);
+    if (Campo("CODIGO_SITUACAO").AsFloat() != 0) DBESITUACAOExit();
+    PermiteAlterarRegiaoVenda();
+    PageControl1->SetActivePage(tsDadosPessoais);
+
+    // A client row is created here for an entity that has none: editing an empty
+    // dataset inserts.
+    if (Campo("ORIGEM").AsString().isEmpty() && !ClienteEmEdicao()) {
+        qryCliente->Edit();
+        Campo("ORIGEM").SetAsString(QStringLiteral("C"));
+    }
+    const bool propria = Campo("ORIGEM").AsString() == QLatin1String("C");
+    U_TARVO::HabilitaComponentes(this, propria);
+    cbIncluirTaxaAdicional->SetEnabled(propria);
+    if (!propria) B_Sair->SetEnabled(true);
+    else if (!PermiteAlterarRegiaoVenda()) dbeRegiaoVenda->SetEnabled(false);
+
+    if (qryCliente->State() == db::DataSetState::Insert) {
+        lblSituacao->SetEnabled(true);
+        DBESITUACAO->SetEnabled(true);
+        DBESITUACAO->SetColor(kJanela);
+    } else {
+        HabilitaSituacao(Entidade().FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat());
+    }
+    TbSCredito->SetTabVisible(U_TARVO::LeConfiguracao(QStringLiteral("APROVACAO_LIMITE_CREDITO")).AsInteger() == 1);
+    TabPropriedade->SetTabVisible(U_TARVO::RamoAtividadeEmpresa(empresa.AsFloat()) == QLatin1String("AGRI"));
+    cbIncluirTelemarketing->SetEnabled(!cbIncluirTelemarketing->Checked());
+    const bool juridica = F_Entidade2_Detalhe->dbrgFormaJuridica->Value() == QLatin1String("J");
+    lblInscricaoMunicipal->SetVisible(juridica);
+    dbeInscricaoMunicipal->SetVisible(juridica);
+
+    const bool alteraMatriz = Ligado(PrimeiroValor(SQL_ALTERA_CNPJ_MATRIZ, "USERNAME", db::Value(U_TARVO::UsuarioAtual())));
+    dbeCNPJMatriz->SetReadOnly(!alteraMatriz);
+    dbeCNPJMatriz->SetColor(alteraMatriz ? kJanela : kFaceBotao);
+    tabECF->SetTabVisible(Conta(SQL_POSSUI_PDV, nullptr, db::Value()) > 0);
+
+    edtRotaExit();
+    habilitaDesabilitaECF(Campo("EXPORTAR_MODULO_PDV").AsString() == QLatin1String("1"));
+    vIdTipoAtendimentoOld = Campo("ID_TIPO_ATENDIMENTO").AsFloat();
+    vCodigoTipoClienteOld = Campo("CODIGO_TIPO_CLIENTE").AsFloat();
+    Q_ParametrosVenda->Close();
+    Q_ParametrosVenda->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
+    Q_ParametrosVenda->Open();
+
+    // The entity's state decides last: an active entity's client is editable
+    // throughout, whatever the steps above disabled.
+    const bool ativa = Entidade().FieldByName(QStringLiteral("ATIVA")).AsInteger() != 0;
+    U_TARVO::HabilitaComponentes(this, ativa);
+    cbExportarModuloPDV->SetEnabled(ativa);
+    if (ativa) B_Grava->SetEnabled(false);
+    else B_Sair->SetEnabled(true);
+
+    Q_ModalidadeFrete->Close();
+    Q_ModalidadeFrete->Open();
+    if (F_Entidade2_Detalhe->rbCliente->isChecked()) PainelCredito();
+    if (!ClienteEmEdicao()) qryCliente->Edit();
+    PainelCredito();
+    if (Campo("INFO_SITUACAO").IsNull() && Campo("LIMITE_CREDITO").IsNull() && Campo("LIMITE_CREDITO_AJUSTADO").IsNull())
+        B_SolicitarCredito->SetEnabled(false);
+    else
+        B_SolicitarCredito->SetEnabled(true);
+    DBEditFormaAnaliseCredito->SetEnabled(
+        U_TARVO::LeConfiguracao(QStringLiteral("ANALISE_CREDITO_TERCEIROS")).AsInteger() != 0);
+    cbConsumidorFinal->SetEnabled(U_TARVO::LeConfiguracao(QStringLiteral("ATUALIZA_CONSUMIDOR_FINAL")).AsInteger() == 0);
+    V_SequencialTipoCliente_OLD = Campo("SEQUENCIAL_TIPO_CLIENTE").AsFloat();
+    V_UtilizaTabelaPrecoPadrao = Campo("UTILIZA_TABELA_PRECO_PADRAO").AsInteger() == 1;
+}
+
+}  // namespace U_Entidade2_Cliente
