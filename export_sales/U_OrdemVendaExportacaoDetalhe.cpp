@@ -909,7 +909,9 @@ void TF_OrdemVendaExportacaoDetalhe::gbComissaoEnter(QObject*) {
                    ui::MsgDlgType::Warning, ui::mbOK);
 }
 
-void TF_OrdemVendaExportacaoDetalhe::rgCategoriaClick(QObject*) {
+void TF_OrdemVendaExportacaoDetalhe::rgCategoriaClick(QObject*) { AtualizaAbasCategoria(); }
+
+void TF_OrdemVendaExportacaoDetalhe::AtualizaAbasCategoria() {
     const bool contrato = ComContrato();
     for (ui::TabSheet* aba : {TabInvoices, TabDocumentos, TabDocsAnexos, TabOrdensPagamento})
         aba->SetTabVisible(contrato);

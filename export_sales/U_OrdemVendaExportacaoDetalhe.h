@@ -232,8 +232,11 @@ public:
     void HabilitaMoeda(double vIdOrdemVenda);
     // The commission fields are editable only while the order has no invoice.
     void ConfiguraCamposComissao(bool OnOff);
-    // The category rule: the contract tabs, then buscaParametrosExp.
+    // The category's choice runs the category rule.
     void rgCategoriaClick(QObject* sender);
+    // The category rule: the contract tabs ("Financeiro" also only under the
+    // financial control of payment orders), then buscaParametrosExp.
+    void AtualizaAbasCategoria();
     // The type rule (also when the order's type changes): production is planned
     // only for direct exports under contract.
     void AplicaRegraTipo();

@@ -122,16 +122,16 @@ ui::FormTable OrdensPagamento() {
     return {
         Grupo("gbMovimentacaoFinanceira", "TabOrdensPagamento", " Movimentações Financeiras "),
         Grade("grdMovimentacaoFinanceira", "gbMovimentacaoFinanceira", "DS_MovimentacaoFinanceira",
-              {Coluna("DESCRICAO_HISTORICO", "Histórico", 24), Coluna("TIPO", "Tipo", 4), Coluna("DATA", "Data", 10),
+              {Coluna("DESCRICAO_HISTORICO", "Histórico", 30), Coluna("TIPO", "Tipo", 5), Coluna("DATA", "Data", 12),
                Coluna("NUMERO_CONTA", "Conta", 12), Coluna("VALOR", "Valor", 12)}),
         Grupo("gbOPInvoice", "TabOrdensPagamento", " Invoice "),
         {.name = QStringLiteral("grdOPInvoice"), .kind = ui::Kind::LevelGrid, .parent = QStringLiteral("gbOPInvoice"),
          .readOnly = true,
-         .columns = {Coluna("NUMERO_INVOICE", "Invoice", 14), Coluna("CLASSE", "Classe", 12),
-                     Coluna("VALOR_VINCULADO", "Valor Vinculado", 12),
+         .columns = {Coluna("NUMERO_INVOICE", "Invoice", 14), Coluna("CLASSE", "Classe", 14),
+                     Coluna("VALOR_VINCULADO", "Valor Vinculado", 16),
                      {.field = QStringLiteral("NUMERO_CONTRATO"), .title = QStringLiteral("Número Contrato Câmbio"),
-                      .width = 16, .readOnly = true, .level = 1},
-                     {.field = QStringLiteral("VALOR_VINCULADO"), .title = QStringLiteral("Valor Vinculado"), .width = 12,
+                      .width = 24, .readOnly = true, .level = 1},
+                     {.field = QStringLiteral("VALOR_VINCULADO"), .title = QStringLiteral("Valor Vinculado"), .width = 16,
                       .readOnly = true, .level = 1}},
          .levels = {{.source = QStringLiteral("DS_OPInvoice")},
                     {.source = QStringLiteral("DS_InvoiceContrato"), .keyFields = {QStringLiteral("ID_ORDEM_PAGAMENTO_ITEM")},
@@ -300,12 +300,12 @@ ui::FormTable ComFinanceiro(const ui::FormTable& tabela) {
     }
     if (auto grade = Achar(t, QStringLiteral("grdOrdensPagamento")); grade != t.end()) {
         grade->readOnly = true;
-        grade->columns = {Coluna("DATA", "Data", 10),
+        grade->columns = {Coluna("DATA", "Data", 12),
                           Coluna("NUMERO_ORDEM_PAGAMENTO", "Número", 14),
                           Coluna("CODIGO_BANCO", "Banco Recebedor", 8),
-                          Coluna("DESCRICAO_BANCO", "Nome", 20),
+                          Coluna("DESCRICAO_BANCO", "Nome", 30),
                           Coluna("NUMERO_CONTA", "Conta Corrente", 14),
-                          Coluna("DESCRICAO_MOEDA", "Moeda", 16),
+                          Coluna("DESCRICAO_MOEDA", "Moeda", 22),
                           Coluna("VALOR", "Valor", 12)};
         const ui::FormTable o = OrdensPagamento();
         t.insert(grade + 1, o.begin(), o.end());
@@ -345,13 +345,16 @@ TFinanceiroOrdem::TFinanceiroOrdem(TF_OrdemVendaExportacaoDetalhe& ordem, db::Da
                 kMoeda);
         Formata(d, {"VALOR_TAXA"}, QStringLiteral(",0.0000"));
         MascaraContrato(d, "NUMERO_CONTRATO");
+        // The edits showed the row before its formats were set.
+        ordem_.DS_ContratoCambio.DataEvent(db::DataEvent::RecordChanged, nullptr);
     };
-    ordem.Q_ResumoFinanceiro->AfterOpen = [](db::DataSet& d) {
+    ordem.Q_ResumoFinanceiro->AfterOpen = [this](db::DataSet& d) {
         Formata(d,
                 {"VALOR_ESTIMADO_PREVISTO", "VALOR_ADTO_PREVISTO", "VALOR_ADTO_RECEBIDO", "VALOR_SLD_RECEBIDO",
                  "VALOR_MOV_DEBITO", "VALOR_MOV_CREDITO", "VALOR_SALDO_PREVISTO", "VALOR_SALDO_RECEBIDO",
                  "VALOR_TOTAL_LIQUIDO", "VALOR_TOTAL_LIQUIDO_OP"},
                 QStringLiteral(",0.00 "));
+        ordem_.DS_ResumoFinanceiro.DataEvent(db::DataEvent::RecordChanged, nullptr);
     };
     ordem.Q_TitulosPagarJurosContrato->AfterOpen = [](db::DataSet& d) {
         Formata(d, {"VALOR", "VALOR_ABERTO", "VALOR_LIQUIDADO"}, kMoeda);
