@@ -3,11 +3,14 @@
 // before a post (a typed number in the narrow group), the post is written at once
 // and followed by the invoice totals, and the commands refuse an invoice without
 // balance and a liquidated movement.
+#include <QApplication>
+
 #include "OrdemVendaFixture.h"
 #include "export_sales/U_InvoiceContratoCambio.h"
 #include "framework/U_DataModule_Library.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Form.h"
+#include "purchasing/U_MovimentoContratoCambio.h"
 
 namespace {
 
@@ -118,6 +121,41 @@ TEST_F(InvoiceContratoCambio, CommandsRefuseAnInvoiceWithoutBalanceAndALiquidate
         },
         0);
     EXPECT_EQ(fx.Count(QStringLiteral("TARVO_FIN.MOVIMENTO_CONTRATO_CAMBIO")), 1);
+}
+
+// With movements in the list, "Altera Item" opens the movement screen on the
+// invoice and the current movement alone, over the list's first to last movement
+// date and any company; the list is read again after the screen goes.
+TEST_F(InvoiceContratoCambio, ChangeOpensTheMovementScreenOnTheCurrentMovement) {
+    for (int id : {7, 8})
+        fx.Insert("TARVO_FIN.MOVIMENTO_CONTRATO_CAMBIO", {{"ID_MOVIMENTO_CONTRATO_CAMBIO", id}, {"ID_CONTRATO_CAMBIO", 1},
+                                                          {"ID_INVOICE", 10}, {"ADIANTAMENTO", 0}, {"VALOR", 50},
+                                                          {"CODIGO_EMPRESA", 27}, {"DATA_MOVIMENTO", Dia(2024, 3, id)}});
+    NaInvoice([&](TContratoCambioInvoice& l) {
+        db::Query& aplicacoes = *l.Q_Aplicacao;
+        ASSERT_TRUE(aplicacoes.Locate(QStringLiteral("ID_MOVIMENTO_CONTRATO_CAMBIO"), 8));
+        int vistas = 0;
+        dialogs.ExpectModal(QStringLiteral("F_MovimentoContratoCambioDetalhe"), [&](ui::Form& f) {
+            (void)f;
+            U_MovimentoContratoCambio::TF_MovimentoContratoCambio* tela = nullptr;
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* t = dynamic_cast<U_MovimentoContratoCambio::TF_MovimentoContratoCambio*>(w)) tela = t;
+            ASSERT_NE(tela, nullptr);
+            db::Query& movimentos = *tela->MainTable;
+            vistas = movimentos.RecordCount();
+            EXPECT_EQ(movimentos.FieldByName("ID_MOVIMENTO_CONTRATO_CAMBIO").AsInteger(), 8);
+            EXPECT_EQ(tela->cxDateEdit1->Date(), QDate(2024, 3, 7));
+            EXPECT_EQ(tela->cxDateEdit2->Date(), QDate(2024, 3, 8));
+            EXPECT_EQ(movimentos.ParamByName("CODIGO_EMPRESA").AsInteger(), 0);
+            EXPECT_TRUE(tela->CadastroInvoice);
+            EXPECT_EQ(tela->vAdiantamentoInvoice, 0);
+            f.SetModalResult(ui::mrCancel);
+        });
+        l.btnAlteraClick(false);
+        EXPECT_EQ(vistas, 1);
+        EXPECT_TRUE(aplicacoes.Active());
+        EXPECT_EQ(aplicacoes.RecordCount(), 2);
+    });
 }
 
 }  // namespace
