@@ -6,12 +6,15 @@
 
 #include "entities/U_CEP.h"
 #include "entities/U_CepCadastro.h"
+#include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Entidade2.h"
+#include "entities/U_Entidade2_Detalhe_Contatos.h"
 #include "entities/U_Historico_Entidade.h"
 #include "entities/U_SEFAZ.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/Rotinas.h"
 #include "framework/U_DataModule_Library.h"
+#include "framework/U_Login_Confirmacao.h"
 #include "framework/U_TARVO.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/Application.h"
@@ -395,9 +398,10 @@ const ui::FormTable& Componentes() {
                      .caption = "&Detalhe", .newRow = true});
         t.push_back({.name = "bbDelTipoEntidade", .kind = ui::Kind::Button, .parent = "gbTiposEntidade",
                      .caption = "&Excluir"});
-        t.push_back({.name = "tsEmail", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "E&mail"});
-        t.push_back(
-            {.name = "tsTelefones", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "&Telefones"});
+        t.push_back({.name = "tsEmail", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "E&mail",
+                     .arrange = ui::Arrange::Column});
+        t.push_back({.name = "tsTelefones", .kind = ui::Kind::TabSheet, .parent = "PageControl1",
+                     .caption = "&Telefones", .arrange = ui::Arrange::Column});
         return t;
     }();
     return t;
@@ -437,6 +441,8 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QObject* owner) : TF_DetailGrid2(owne
     CriaConsultas();
     ConstroiTela();
     LigaVerificacoes();
+    LigaPapeis();
+    Contatos = std::make_unique<TContatosEntidade>(*this);
     OnCloseQuery = [this](QObject* s, bool& podeFechar) { FormCloseQuery(s, podeFechar); };
     OnDestroy = [this](QObject* s) { FormDestroy(s); };
     SetCaption(QStringLiteral("Entidade Detalhe"));
@@ -466,7 +472,9 @@ void TF_Entidade2_Detalhe::CriaConsultas() {
     qryEntidade->AfterInsert = [this](db::DataSet& d) { qryEntidadeAfterInsert(d); };
     dsEntidade.SetDataSet(qryEntidade.get());
     ouvinteEntidade_ = dsEntidade.AddListener([this](db::DataEvent e, db::Field*) {
-        if (e == db::DataEvent::StateChanged || e == db::DataEvent::ActiveChanged) AtualizaBotaoGrava();
+        if (e != db::DataEvent::StateChanged && e != db::DataEvent::ActiveChanged) return;
+        AtualizaBotaoGrava();
+        if (e == db::DataEvent::StateChanged) HabilitaTiposEntidade();
     });
 
     const struct {
@@ -553,9 +561,6 @@ void TF_Entidade2_Detalhe::ConstroiTela() {
     // Shown while a consultation runs and for an inactive entity only.
     b.Get<ui::Panel>(QStringLiteral("pnlConsultaSefaz"))->SetVisible(false);
     b.Get<ui::Panel>(QStringLiteral("pnlInativada"))->SetVisible(false);
-    B_Historico->OnClick = [this](QObject*) {
-        if (F_Historico_Entidade) F_Historico_Entidade->ShowModal();
-    };
     FirstTabField = dbeCPF_CNPJ;
 }
 
@@ -610,15 +615,15 @@ void TF_Entidade2_Detalhe::FormShow(QObject*) {
             SetActiveControl(dbeInscricaoEstadual);
         }
     }
-    const bool novo = situacao == QLatin1String("N");
-    dbeEntidade->SetEnabled(novo);
-    dbeEntidade->SetColor(novo ? palette().color(QPalette::Base) : palette().color(QPalette::Light));
-    dbeEntidade->SetReadOnly(!novo);
+    MostraCodigo();
     pnlRegimeEspecial->SetVisible(cbPecuarista->Checked());
     if (qryEntidade->Active() && !U_DataModule_Library::DataModule_Library->Database1.InTransaction())
         U_DataModule_Library::DataModule_Library->Database1.StartTransaction();
     CB_DocumentoTemporario->SetVisible(U_TARVO::LeConfiguracao(QStringLiteral("UTILIZA_CONTROLE_CNPJ_TEMP")).AsInteger() !=
                                        0);
+    Contatos->FormShow();
+    if (situacao == QLatin1String("A")) TravaCPFCNPJ();
+    ApresentaAtivacao(!qryEntidade->Active() || qryEntidade->FieldByName(QStringLiteral("ATIVA")).AsInteger() != 0);
 }
 
 
@@ -630,6 +635,7 @@ void TF_Entidade2_Detalhe::PreparaDetalhe(int IDEnt, bool Insere) {
     qryEntidade->Open();
     AbreConsultasTipos(true);
     if (Insere) qryEntidade->Insert();
+    CarregaPermissoesCadastro();
     MarcaTiposEntidade();
     db::Database& banco = U_DataModule_Library::DataModule_Library->Database1;
     if (qryEntidade->Active() && !banco.InTransaction()) banco.StartTransaction();
@@ -673,6 +679,7 @@ double TF_Entidade2_Detalhe::IdTipo(TPapel papel) const {
 
 void TF_Entidade2_Detalhe::MarcaTiposEntidade() {
     for (int i = 0; i < kPapeis; ++i) CaixasPapel[std::size_t(i)]->SetChecked(PossuiPapel(TPapel(i)));
+    HabilitaTiposEntidade();
 }
 
 void TF_Entidade2_Detalhe::PegaDadosEntidade(TEntidade& Entidade) const {
@@ -701,17 +708,18 @@ void TF_Entidade2_Detalhe::PegaDadosEntidade(TEntidade& Entidade) const {
     Entidade.Celular = texto("CELULAR");
 }
 
-void TF_Entidade2_Detalhe::AbreFormularioPapel(TFormularioPapel papel) {
+TFormularioTemporario::TFormularioTemporario(TFormularioPapel papel, QObject* dono) {
     const auto i = FormulariosPapel().find(papel);
-    if (i == FormulariosPapel().end() || !i->second) return;
-    ui::Form* f = i->second(&ui::ApplicationOf(this));
-    struct Libera {
-        QPointer<ui::Form> f;
-        ~Libera() {
-            if (f) f->Free();
-        }
-    } libera{f};
-    f->ShowModal();
+    if (i != FormulariosPapel().end() && i->second) formulario_ = i->second(dono);
+}
+
+TFormularioTemporario::~TFormularioTemporario() {
+    if (formulario_) formulario_->Free();
+}
+
+void TF_Entidade2_Detalhe::AbreFormularioPapel(TFormularioPapel papel) {
+    const TFormularioTemporario formulario(papel, &ui::ApplicationOf(this));
+    if (formulario.Formulario()) formulario.Formulario()->ShowModal();
 }
 
 void TF_Entidade2_Detalhe::qryEntidadeNewRecord(db::DataSet& d) {
@@ -958,7 +966,7 @@ bool Editando(const db::DataSet& d) {
 
 }  // namespace
 
-void TF_Entidade2_Detalhe::Legenda(ui::Label* label, const QStringList& textos) {
+void TF_Entidade2_Detalhe::Legenda(ui::Component* label, const QStringList& textos) {
     const QString chave = label->Name() + QStringLiteral(".Caption");
     Tela.Traducao().SetText(chave, textos.size() == 1 ? QStringList{textos[0], textos[0], textos[0]} : textos);
     label->SetCaption(Tela.Traducao().GetText(chave));
@@ -1534,6 +1542,407 @@ void TF_Entidade2_Detalhe::GravaBloqueioSefaz(double codigoCliente) {
     q.ExecSQL();
 }
 
+// ---- Roles held and permitted, opening and deleting a role -----------------
+
+namespace {
+
+const char* SQL_SETUP_ENTIDADE = R"(SELECT /*PRG#4370*/ TE.ID_TIPO_ENTIDADE, ISE.PERMISSAO_CADASTRO, ISE.PERMISSAO_APROVACAO,
+       ISE.PERMISSAO_FULL
+  FROM TARVO_VEN.TIPO_ENTIDADE TE, TARVO_VEN.ITEM_SETUP_ENTIDADE ISE
+ WHERE TE.ID_TIPO_ENTIDADE = ISE.ID_TIPO_ENTIDADE
+   AND ISE.ID_SETUP_ENTIDADE IN (SELECT SE.ID_SETUP_ENTIDADE
+                                   FROM TARVO_VEN.SETUP_ENTIDADE SE
+                                  WHERE (UPPER(SE.USERNAME) IN (SELECT USER FROM DUAL))))";
+
+const char* SQL_DEL_RELAC_ENTIDADE = R"(DELETE /*PRG#4370*/ FROM TARVO_VEN.RELACIONAMENTO_ENTIDADE
+ WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE
+   AND ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE)";
+
+const char* SQL_LOCALIZA_ENDERECO_CLIENTES = R"(select CODIGO_CLIENTE,
+       RAZAO_SOCIAL,
+       CGC CNPJ,
+       CEP,
+       ENDERECO,
+       NUMERO,
+       BAIRRO,
+       DATA_CADASTRO
+  from TARVO_FIN.CLIENTE
+ where CEP = :CEP
+   and ENDERECO = :ENDERECO
+   and NUMERO = :NUMERO
+   and ID_ENTIDADE <> :ID_ENTIDADE
+ order by DATA_CADASTRO desc)";
+
+const char* SQL_PERMISSAO_AGENTE = " SELECT PERMITE_INCLUIR_AGENTE \n   FROM TARVO_RH.FUNCIONARIO F \n"
+                                   "  WHERE trim(f.Username) = TRIM(USER) ";
+
+const char* SQL_ALTERA_CPF_CNPJ = R"(SELECT I.ALTERA_CPF_CNPJ
+  FROM TARVO_VEN.SETUP_ENTIDADE S,
+       TARVO_VEN.ITEM_SETUP_ENTIDADE I,
+       TARVO_VEN.TIPO_ENTIDADE T
+ WHERE S.ID_SETUP_ENTIDADE    = I.ID_SETUP_ENTIDADE
+   AND I.ID_TIPO_ENTIDADE     = T.ID_TIPO_ENTIDADE
+   AND T.CODIGO_TIPO_ENTIDADE IN (%1)
+   AND UPPER(S.USERNAME)      = USER
+ ORDER BY I.ALTERA_CPF_CNPJ)";
+
+const char* SQL_REGIME_ESPECIAL = "update /*PRG#4370*/ tarvo_ven.entidade \n   set regime_especial = 0 \n"
+                                  " where id_entidade = :id_entidade";
+
+// The order of the held roles' codes in the document lock's list.
+constexpr TPapel kOrdemCodigos[] = {TPapel::Cliente,        TPapel::Representante, TPapel::Fornecedor,
+                                    TPapel::Transportadora, TPapel::Pecuarista,    TPapel::Funcionario,
+                                    TPapel::Assessor,       TPapel::Cooperado,     TPapel::Terceiro};
+
+// The question before a role's rows are deleted, in TPapel order.
+constexpr const char* kPerguntaExclusao[kPapeis] = {
+    "Deseja excluir os dados de assessor pecuário?", "Deseja excluir os dados de cliente?",
+    "Deseja excluir os dados de fornecedor?",        "Deseja excluir os dados de funcionario?",
+    "Deseja excluir os dados de pecuarista?",        "Deseja excluir os dados de representante?",
+    "Deseja excluir os dados de transportadora?",    "Deseja excluir os dados do Cooperado?",
+    "Deseja excluir os dados de Terceiro?"};
+
+TFormularioPapel FormularioDoPapel(TPapel p) {
+    switch (p) {
+        case TPapel::Assessor: return TFormularioPapel::Assessor;
+        case TPapel::Cliente: return TFormularioPapel::Cliente;
+        case TPapel::Fornecedor: return TFormularioPapel::Fornecedor;
+        case TPapel::Funcionario: return TFormularioPapel::Funcionario;
+        case TPapel::Pecuarista: return TFormularioPapel::Pecuarista;
+        case TPapel::Representante: return TFormularioPapel::Representante;
+        case TPapel::Transportadora: return TFormularioPapel::Transportadora;
+        case TPapel::Cooperado: return TFormularioPapel::Cooperado;
+        case TPapel::Terceiro: break;
+    }
+    return TFormularioPapel::Terceiro;
+}
+
+// A radio button of an exclusive group cannot be unticked by a click; code does it.
+void Desmarca(ui::RadioButton* radio) {
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+}
+
+// The personnel row (newest dismissal first) is a current one: not dismissed.
+bool PessoalAtivo(const db::Query& q) {
+    return q.Active() && !q.IsEmpty() && q.FieldByName(QStringLiteral("SITUACAO")).AsString() != QLatin1String("D");
+}
+
+}  // namespace
+
+void TF_Entidade2_Detalhe::LigaPapeis() {
+    qrySetupEntidade = NovaConsulta("qrySetupEntidade", QString::fromLatin1(SQL_SETUP_ENTIDADE));
+    qryDelRelacEntidade = NovaConsulta("qryDelRelacEntidade", QString::fromLatin1(SQL_DEL_RELAC_ENTIDADE));
+    qryLocalizaEnderecoClientes =
+        NovaConsulta("qryLocalizaEnderecoClientes", QString::fromLatin1(SQL_LOCALIZA_ENDERECO_CLIENTES));
+    dsLocalizaEnderecoClientes.SetDataSet(qryLocalizaEnderecoClientes.get());
+    Q_BloqueioDesbloqueio = NovaConsulta(
+        "Q_BloqueioDesbloqueio",
+        QStringLiteral("UPDATE TARVO_VEN.ENTIDADE\n   SET ATIVA = :ATIVA,\n       DATA_BLOQUEIO_DESBLOQUEIO = SYSDATE,\n"
+                       "       USUARIO_BLOQUEIO_DESBLOQUEIO = TRIM(USER)\n WHERE ID_ENTIDADE = :ID_ENTIDADE"));
+    const ui::FormBuilder& b = Tela.Construtor();
+    bbEditTipoEntidade = b.Get<ui::Button>(QStringLiteral("bbEditTipoEntidade"));
+    bbDelTipoEntidade = b.Get<ui::Button>(QStringLiteral("bbDelTipoEntidade"));
+    pnlInativada = b.Get<ui::Panel>(QStringLiteral("pnlInativada"));
+    for (ui::RadioButton* r : RadiosPapel) r->OnClick = [this](QObject* s) { rbAssessorPecuarioClick(s); };
+    bbEditTipoEntidade->OnClick = [this](QObject* s) { bbEditTipoEntidadeClick(s); };
+    bbDelTipoEntidade->OnClick = [this](QObject* s) { bbDelTipoEntidadeClick(s); };
+    B_Bloquear->OnClick = [this](QObject* s) { B_BloquearClick(s); };
+    B_Historico->OnClick = [this](QObject* s) { B_HistoricoClick(s); };
+    bbEditTipoEntidade->SetEnabled(false);
+    bbDelTipoEntidade->SetEnabled(false);
+}
+
+bool TF_Entidade2_Detalhe::Ativa() const {
+    return qryEntidade->Active() && !qryEntidade->IsEmpty() &&
+           qryEntidade->FieldByName(QStringLiteral("ATIVA")).AsInteger() == 1;
+}
+
+void TF_Entidade2_Detalhe::CarregaPermissoesCadastro() {
+    TiposPermitidos = 0;
+    db::Query& q = *qrySetupEntidade;
+    q.Close();
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (q.FieldByName(QStringLiteral("PERMISSAO_CADASTRO")).AsInteger() != 1 &&
+            q.FieldByName(QStringLiteral("PERMISSAO_FULL")).AsInteger() != 1)
+            continue;
+        const double tipo = q.FieldByName(QStringLiteral("ID_TIPO_ENTIDADE")).AsFloat();
+        for (int i = 0; i < kPapeis; ++i)
+            if (IdTipo(TPapel(i)) == tipo) TiposPermitidos |= BitDoPapel(TPapel(i));
+    }
+    q.Close();
+}
+
+void TF_Entidade2_Detalhe::HabilitaTiposEntidade() {
+    const bool ativa = Ativa();
+    for (int i = 0; i < kPapeis; ++i) {
+        const bool permitido = (TiposPermitidos & BitDoPapel(TPapel(i))) != 0;
+        RadiosPapel[std::size_t(i)]->SetEnabled(permitido && (ativa || PossuiPapel(TPapel(i))));
+    }
+    rbAssessorPecuarioClick(nullptr);
+}
+
+std::optional<TPapel> TF_Entidade2_Detalhe::PapelSelecionado() const {
+    for (int i = 0; i < kPapeis; ++i)
+        if (RadiosPapel[std::size_t(i)]->Checked()) return TPapel(i);
+    return std::nullopt;
+}
+
+void TF_Entidade2_Detalhe::rbAssessorPecuarioClick(QObject*) {
+    const std::optional<TPapel> papel = PapelSelecionado();
+    bbEditTipoEntidade->SetEnabled(papel.has_value());
+    bool exclui = papel && PossuiPapel(*papel) && !ativandoDaTelaVeiculos && Ativa();
+    if (papel == TPapel::Cliente && PossuiPapel(TPapel::Cliente) &&
+        qryCliente->FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("C"))
+        exclui = false;
+    if (papel == TPapel::Funcionario && PossuiPapel(TPapel::Funcionario) &&
+        !qryFuncionario->FieldByName(QStringLiteral("DATA_DEMISSAO")).IsNull())
+        exclui = false;
+    bbDelTipoEntidade->SetEnabled(exclui);
+}
+
+bool TF_Entidade2_Detalhe::Verifica_Permissao_Manutencao_Agente() {
+    db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromLatin1(SQL_PERMISSAO_AGENTE));
+    q.Open();
+    if (!q.IsEmpty() && q.FieldByName(QStringLiteral("PERMITE_INCLUIR_AGENTE")).AsInteger() != 0) return true;
+    ui::MessageBoxFlags(QStringLiteral("Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar "
+                                       "com o Administrador do Sistema as permissões no cadastro de Funcionário!"),
+                        QStringLiteral("Atenção"), ui::MB_ICONWARNING);
+    return false;
+}
+
+QString TF_Entidade2_Detalhe::ListaCodigosTipos() const {
+    QStringList codigos;
+    for (TPapel p : kOrdemCodigos)
+        if (PossuiPapel(p)) codigos << QString::number(Dados(p).codigo);
+    return codigos.isEmpty() ? QStringLiteral("0") : codigos.join(QLatin1Char(','));
+}
+
+void TF_Entidade2_Detalhe::TravaCPFCNPJ() {
+    // The list holds the fixed codes of the roles only.
+    db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromLatin1(SQL_ALTERA_CPF_CNPJ).arg(ListaCodigosTipos()));
+    q.Open();
+    if (q.IsEmpty()) return;
+    const bool altera = q.FieldByName(QStringLiteral("ALTERA_CPF_CNPJ")).AsInteger() != 0;
+    dbeCPF_CNPJ->SetEnabled(altera);
+    dbeCPF_CNPJ->SetReadOnly(!altera);
+    dbeCPF_CNPJ->SetColor(palette().color(altera ? QPalette::Base : QPalette::Window));
+}
+
+void TF_Entidade2_Detalhe::AbrePapel(TPapel papel) {
+    const TFormularioPapel formulario = FormularioDoPapel(papel);
+    if (!FormularioPapelRegistrado(formulario)) {
+        ui::MessageDlg(QStringLiteral("O cadastro de %1 não está disponível.").arg(QString::fromUtf8(Dados(papel).legenda)),
+                       ui::MsgDlgType::Information, ui::mbOK);
+        return;
+    }
+    AbreFormularioPapel(formulario);
+}
+
+bool TF_Entidade2_Detalhe::AbrePapelSelecionado() {
+    db::Query& q = *qryEntidade;
+    const auto marcado = [this](TPapel p) { return CaixasPapel[std::size_t(p)]->Checked() || RadiosPapel[std::size_t(p)]->Checked(); };
+    if ((marcado(TPapel::Cliente) || marcado(TPapel::Fornecedor) || marcado(TPapel::Transportadora)) &&
+        EmpresaNoBrasil() && q.FieldByName(QStringLiteral("RG_INSCRICAO")).AsString().isEmpty()) {
+        ui::MessageBoxFlags(Label14->Caption() + QStringLiteral(" não informado!"), QStringLiteral("Atenção"),
+                            ui::MB_ICONWARNING);
+        Foca(dbeInscricaoEstadual);
+        return false;
+    }
+    const std::optional<TPapel> papel = PapelSelecionado();
+    if (!papel) return true;
+    const auto jaCadastrada = [&](const char* como) {
+        ui::MessageDlg(QStringLiteral("A Entidade %1 já está cadastrada como \"%2\"!")
+                           .arg(q.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString(), QString::fromUtf8(como)),
+                       ui::MsgDlgType::Information, ui::mbOK);
+    };
+    switch (*papel) {
+        case TPapel::Cliente:
+            cadastraEnderecoCliente = true;
+            if (U_TARVO::LeConfiguracao(QStringLiteral("VALIDAR_ENDERECO_CLIENTE")).AsInteger() == 1 &&
+                !cbCliente->Checked())
+                ConfirmaMesmoEndereco();
+            if (cadastraEnderecoCliente) AbrePapel(TPapel::Cliente);
+            else Desmarca(rbCliente);
+            return true;
+        case TPapel::Funcionario:
+            if (cbTerceiro->Checked() && PessoalAtivo(*qryTerceiro)) {
+                jaCadastrada("Terceiro");
+                return false;
+            }
+            AbreFuncionario();
+            return true;
+        case TPapel::Terceiro:
+            if (cbFuncionario->Checked() && PessoalAtivo(*qryFuncionario)) {
+                jaCadastrada("Funcionário");
+                return false;
+            }
+            AbrePapel(TPapel::Terceiro);
+            return true;
+        default: AbrePapel(*papel); return true;
+    }
+}
+
+void TF_Entidade2_Detalhe::ConfirmaMesmoEndereco() {
+    db::Query& clientes = *qryLocalizaEnderecoClientes;
+    const db::Query& q = *qryEntidade;
+    clientes.Close();
+    for (const char* campo : {"CEP", "ENDERECO", "NUMERO"})
+        clientes.ParamByName(QString::fromLatin1(campo)).SetAsString(q.FieldByName(QString::fromLatin1(campo)).AsString());
+    clientes.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat());
+    clientes.Open();
+    if (clientes.IsEmpty()) return;
+    QPointer<ui::Form> dialogo = new U_Entidade2_Cliente_EnderecoR::TF_Entidade2_Cliente_EnderecoR(&ui::ApplicationOf(this));
+    struct Libera {
+        QPointer<ui::Form>& d;
+        ~Libera() {
+            if (d) d->Free();
+        }
+    } libera{dialogo};
+    dialogo->ShowModal();
+}
+
+void TF_Entidade2_Detalhe::AbreFuncionario() {
+    const TFormularioTemporario empresas(TFormularioPapel::FuncionarioEmpresas, &ui::ApplicationOf(this));
+    auto* lista = dynamic_cast<IFormularioFuncionarioEmpresas*>(empresas.Formulario());
+    if (lista && U_TARVO::LeConfiguracao(QStringLiteral("UTILIZA_FOLHA_PAGAMENTO")).AsInteger() == 1) {
+        db::Query& principal = lista->MainTableEmpresas();
+        principal.Close();
+        principal.ParamByName(QStringLiteral("id_entidade"))
+            .SetAsFloat(qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat());
+        principal.Open();
+        if (!principal.IsEmpty()) {
+            empresas.Formulario()->ShowModal();
+            return;
+        }
+    }
+    AbrePapel(TPapel::Funcionario);
+}
+
+void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick(QObject*) {
+    if (GravaEntidade() && AbrePapelSelecionado())
+        PreparaDetalhe(qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).AsInteger(), false);
+    // A role form may have written its rows without committing them.
+    if (!NenhumPapel()) ConfirmaTransacao();
+}
+
+void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick(QObject*) {
+    db::Database& banco = U_DataModule_Library::DataModule_Library->Database1;
+    if (!banco.InTransaction()) banco.StartTransaction();
+    const int id = qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).AsInteger();
+    const std::optional<TPapel> papel = PapelSelecionado();
+    if (papel && ui::MessageBoxFlags(QString::fromUtf8(kPerguntaExclusao[int(*papel)]), QStringLiteral("Mensagem"),
+                                     ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
+        db::Query& consulta = ConsultaPapel(*papel);
+        db::UpdateSQL* atualiza = consulta.UpdateObject();
+        atualiza->SetParams(db::UpdateKind::Delete);
+        atualiza->ExecSQL(db::UpdateKind::Delete);
+        qryDelRelacEntidade->ParamByName(QStringLiteral("OLD_ID_ENTIDADE")).SetAsFloat(id);
+        qryDelRelacEntidade->ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetAsFloat(IdTipo(*papel));
+        qryDelRelacEntidade->ExecSQL();
+        if (*papel == TPapel::Pecuarista) {
+            pnlRegimeEspecial->SetVisible(false);
+            db::Query regime(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+            regime.SQL().SetText(QString::fromLatin1(SQL_REGIME_ESPECIAL));
+            regime.ParamByName(QStringLiteral("id_entidade")).SetAsFloat(id);
+            regime.ExecSQL();
+        }
+    }
+    PreparaDetalhe(id, false);
+}
+
+// ---- Activation and inactivation ----------------------------------------------
+
+namespace {
+
+const char* SQL_DIREITOS_BLOQUEIO = " select permite_bloquear_entidade, permite_desbloquear_entidade from tarvo_rh.funcionario \n"
+                                    "  where username = :usuario ";
+
+}  // namespace
+
+void TF_Entidade2_Detalhe::MostraCodigo() {
+    const bool novo = situacao == QLatin1String("N");
+    dbeEntidade->SetEnabled(novo);
+    dbeEntidade->SetColor(novo ? palette().color(QPalette::Base) : palette().color(QPalette::Light));
+    dbeEntidade->SetReadOnly(!novo);
+}
+
+void TF_Entidade2_Detalhe::ApresentaAtivacao(bool ativa) {
+    ativarAoClicar_ = !ativa;
+    Legenda(B_Bloquear, ativa ? QStringList{"&Inativar", "&Inactivar", "&Deactivate"}
+                              : QStringList{"&Ativar", "&Activar", "&Activate"});
+    pnlInativada->SetVisible(!ativa);
+    if (!ativa) {
+        U_TARVO::HabilitaComponentes(this, false);
+        for (ui::SpeedButton* b : {B_Sair, B_Historico, B_Bloquear}) b->SetEnabled(true);
+        bloqueada_ = true;
+        return;
+    }
+    // Only a lock is undone: an active entity keeps the states its layout gave it.
+    if (!bloqueada_) return;
+    bloqueada_ = false;
+    U_TARVO::HabilitaComponentes(this, true);
+    // What the switch knows nothing of comes back as the form sets it: the legal
+    // form's layout, the code by mode, the legal form and the document of an
+    // existing entity, the role boxes (they only show what is held), "&Grava" by
+    // the row's state, and "&Novo" kept off for the vehicle screen's driver.
+    AplicaFormaJuridica(dbrgFormaJuridica->ItemIndex());
+    MostraCodigo();
+    if (situacao == QLatin1String("A")) {
+        dbrgFormaJuridica->SetEnabled(false);
+        TravaCPFCNPJ();
+    }
+    for (ui::CheckBox* c : CaixasPapel) c->SetEnabled(false);
+    AtualizaBotaoGrava();
+    if (ativandoDaTelaVeiculos) B_Novo->SetEnabled(false);
+}
+
+void TF_Entidade2_Detalhe::B_BloquearClick(QObject*) {
+    QPointer<U_Login_Confirmacao::TF_Login_Confirmacao> login =
+        new U_Login_Confirmacao::TF_Login_Confirmacao(&ui::ApplicationOf(this));
+    struct Libera {
+        QPointer<U_Login_Confirmacao::TF_Login_Confirmacao>& d;
+        ~Libera() {
+            if (d) d->Free();
+        }
+    } libera{login};
+    login->Senha->SetText(QString());
+    login->ShowModal();
+    if (!login || !login->conectou) return;
+    db::Query direitos(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    direitos.SQL().SetText(QString::fromLatin1(SQL_DIREITOS_BLOQUEIO));
+    direitos.ParamByName(QStringLiteral("usuario")).SetAsString(login->Usuario->Text());
+    direitos.Open();
+    const bool ativar = ativarAoClicar_;
+    const char* direito = ativar ? "permite_desbloquear_entidade" : "permite_bloquear_entidade";
+    if (direitos.IsEmpty() || direitos.FieldByName(QString::fromLatin1(direito)).AsInteger() != 1) {
+        ui::MessageDlg(ativar ? QStringLiteral("Atenção! Usuário sem permissão para Ativar Entidade! Verifique! ")
+                              : QStringLiteral("Atenção! Usuário sem permissão para Inativar Entidade! Verifique! "),
+                       ui::MsgDlgType::Error, ui::mbOK);
+        SilentAbort();
+    }
+    db::Query& bloqueio = *Q_BloqueioDesbloqueio;
+    bloqueio.ParamByName(QStringLiteral("ATIVA")).SetAsInteger(ativar ? 1 : 0);
+    bloqueio.ParamByName(QStringLiteral("ID_ENTIDADE"))
+        .SetAsFloat(qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat());
+    bloqueio.ExecSQL();
+    if (!Editando(*qryEntidade)) qryEntidade->Edit();
+    qryEntidade->FieldByName(QStringLiteral("ATIVA")).SetAsInteger(ativar ? 1 : 0);
+    ApresentaAtivacao(ativar);
+    for (ui::DBGrid* grade : {Contatos->ccDBTableView1, Contatos->grdEmail}) grade->SetEnabled(ativar);
+    HabilitaTiposEntidade();
+    ui::MessageDlg(ativar ? QStringLiteral("Entidade Ativada com Sucesso!") : QStringLiteral("Entidade Inativada com Sucesso!"),
+                   ui::MsgDlgType::Information, ui::mbOK);
+}
+
+void TF_Entidade2_Detalhe::B_HistoricoClick(QObject*) {
+    if (F_Historico_Entidade) F_Historico_Entidade->ShowModal();
+}
+
 // ---- Saving, closing and the transaction ----------------------------------
 
 namespace {
@@ -1719,8 +2128,37 @@ void TF_Entidade2_Detalhe::qryEntidadeBeforePost(db::DataSet& d) {
                     "dbeNumeroRG");
     if (!U_TARVO::ValidaEmail(campo("E_MAIL").AsString()))
         RecusaCampo(this, QStringLiteral("Atenção! Este email é inválido! Por favor verifique!"), "dbeEmail");
+    // 16-17.
+    VerificaProprietarioVeiculo(d);
+    AtualizaDocumentoPecuarista(d);
     // 19.
     VerificaEmailFaturamento();
+}
+
+void TF_Entidade2_Detalhe::VerificaProprietarioVeiculo(db::DataSet& d) {
+    db::Query& proprietario = *Q_Proprietario;
+    proprietario.Close();
+    proprietario.ParamByName(QStringLiteral("cpf_cnpj")).SetAsString(d.FieldByName(QStringLiteral("CPF_CNPJ")).AsString());
+    proprietario.Open();
+    if (proprietario.IsEmpty() || !d.FieldByName(QStringLiteral("DATA_NASCIMENTO")).IsNull()) return;
+    if (cbTerceiro->Checked() || rbTerceiro->Checked())
+        RecusaCampo(this, QStringLiteral("É Necessário Informar a Data de Nascimento! "), "dbeDataNascimento");
+}
+
+void TF_Entidade2_Detalhe::AtualizaDocumentoPecuarista(db::DataSet& d) {
+    if (!cbPecuarista->Checked()) return;
+    const db::Field& documento = d.FieldByName(QStringLiteral("CPF_CNPJ"));
+    const QString anterior = documento.OldValue().AsString();
+    const QString novo = documento.AsString();
+    if (anterior == novo) return;
+    const TFormularioTemporario formulario(TFormularioPapel::Pecuarista, &ui::ApplicationOf(this));
+    auto* pecuarista = dynamic_cast<IFormularioPecuarista*>(formulario.Formulario());
+    if (!pecuarista) return;
+    db::Field& doPecuarista = pecuarista->RegistroPecuarista().FieldByName(QStringLiteral("CPF_CNPJ"));
+    if (doPecuarista.AsString() != anterior) return;
+    doPecuarista.SetAsString(novo);
+    if (auto* grava = dynamic_cast<ui::Control*>(ui::FindComponent(formulario.Formulario(), QStringLiteral("B_Grava"))))
+        grava->Click();
 }
 
 void TF_Entidade2_Detalhe::ValidaTelefone(int Origem, const QString& Numero, const QString& Campo) {
@@ -1745,6 +2183,7 @@ void TF_Entidade2_Detalhe::ValidaTelefone(int Origem, const QString& Numero, con
 }
 
 void TF_Entidade2_Detalhe::VerificaEmailFaturamento() {
+    Contatos->PostaEmail();
     if (!qryEntidade->Active()) return;
     const db::Field& inicio = Q_ConfigTarvo->FieldByName(QStringLiteral("ENTIDADE_INICIO_VALIDA_EMAIL"));
     if (inicio.IsNull()) return;
@@ -1852,6 +2291,7 @@ void TF_Entidade2_Detalhe::B_GravaClick(QObject*) {
     const bool grava = !servico || dbrgFormaJuridica->ItemIndex() == kExterior ||
                        (U_CEP::F_CEP && U_CEP::F_CEP->Consulta(dbeCEP->Text()) == 0);
     if (grava && GravaEntidade()) SetModalResult(ui::mrOk);
+    Contatos->PostaEmailCompleto();
 }
 
 void TF_Entidade2_Detalhe::B_NovoClick(QObject*) {
@@ -1870,6 +2310,7 @@ void TF_Entidade2_Detalhe::B_NovoClick(QObject*) {
     dbeEntidade->SetEnabled(true);
     dbeEntidade->SetColor(palette().color(QPalette::Base));
     dbeEntidade->SetReadOnly(false);
+    Contatos->Reabre();
     PageControl1->SetActivePage(tsDados);
     dbeCPF_CNPJ->SetEnabled(true);
     dbeCPF_CNPJ->SetReadOnly(false);
@@ -1897,6 +2338,7 @@ void TF_Entidade2_Detalhe::FormCloseQuery(QObject*, bool& podeFechar) {
 }
 
 void TF_Entidade2_Detalhe::FormClose(QObject*, ui::CloseAction&) {
+    Contatos->VerificaTelefoneObrigatorio();
     if (situacao == QLatin1String("N") && !Editando(*qryEntidade)) {
         if (NenhumPapel()) {
             ui::MessageDlg(QStringLiteral("É necessario relacionar o novo registro a um Tipo de Entidade!"),
@@ -1909,6 +2351,7 @@ void TF_Entidade2_Detalhe::FormClose(QObject*, ui::CloseAction&) {
         qryEntidade->Close();
     }
     ConfirmaTransacao();
+    Contatos->PostaEmail();
 }
 
 }  // namespace U_Entidade2_Detalhe

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/C_DetailGrid2.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DocumentChecks.h"
+#include "platform/ui/Buttons.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -82,6 +84,44 @@ void RegistraFormularioPapel(TFormularioPapel papel, TFabricaFormulario fabrica)
 void EsqueceFormulariosPapel();
 bool FormularioPapelRegistrado(TFormularioPapel papel);
 
+// A role form created by its factory for one use and released after it, also
+// when that use fails; none when no factory is registered for the role.
+class TFormularioTemporario {
+public:
+    TFormularioTemporario(TFormularioPapel papel, QObject* dono);
+    ~TFormularioTemporario();
+    TFormularioTemporario(const TFormularioTemporario&) = delete;
+    TFormularioTemporario& operator=(const TFormularioTemporario&) = delete;
+    ui::Form* Formulario() const { return formulario_; }
+
+private:
+    QPointer<ui::Form> formulario_;
+};
+
+// What the record form uses of the rancher role form when it drives it without
+// showing it, while a rancher's changed document is posted: the rancher row
+// (TARVO_PEC.PECUARISTA of the entity) that the form opened when it was created,
+// in edit when the rancher has one and in insert otherwise. The form's save
+// button, B_Grava, is pressed by name.
+class IFormularioPecuarista {
+public:
+    virtual db::DataSet& RegistroPecuarista() = 0;
+
+protected:
+    ~IFormularioPecuarista() = default;
+};
+
+// What the record form uses of the list of the companies an entity is employed
+// in, before the employee form: its main query, which takes the parameter
+// id_entidade.
+class IFormularioFuncionarioEmpresas {
+public:
+    virtual db::Query& MainTableEmpresas() = 0;
+
+protected:
+    ~IFormularioFuncionarioEmpresas() = default;
+};
+
 // The taxpayer-registry consultation the form keeps for its lifetime, created by
 // this factory (the "Consulta Cadastro" dialog; tests put their own or nullptr: none).
 extern TFabricaFormulario CriaConsultaSefaz;
@@ -92,6 +132,7 @@ extern TFabricaFormulario CriaConsultaSefaz;
 enum class TTipoConsulta { Cadastro, Consulta, Pesquisa, ConsultaParcial };
 
 class TF_Entidade2_Detalhe;
+class TContatosEntidade;
 
 // The open record form (set by whoever creates it, cleared by FormDestroy).
 extern TF_Entidade2_Detalhe* F_Entidade2_Detalhe;
@@ -101,6 +142,8 @@ extern unsigned TiposPermitidos;
 extern TEntidade EntidadeGravada;
 
 class TF_Entidade2_Detalhe : public C_DetailGrid2::TF_DetailGrid2 {
+    friend class TContatosEntidade;
+
 public:
     explicit TF_Entidade2_Detalhe(QObject* owner = nullptr);
     ~TF_Entidade2_Detalhe() override;
@@ -140,6 +183,8 @@ public:
     std::unique_ptr<db::Query> Q_Parametro_Setup;
     std::unique_ptr<db::Query> Q_ConfigTarvo;
     std::unique_ptr<db::Query> qryProximoIdEntidade;
+    // The telephone and e-mail lists with their pages (U_Entidade2_Detalhe_Contatos).
+    std::unique_ptr<TContatosEntidade> Contatos;
 
     ui::PageControl* PageControl1;
     ui::TabSheet* tsDados;
@@ -199,8 +244,52 @@ public:
     void qryEntidadeNewRecord(db::DataSet& dataSet);
     void qryEntidadeAfterInsert(db::DataSet& dataSet);
 
+    // ---- Roles held and permitted, opening and deleting a role ----
+    // The set-up items of the connected user; the relationship row a role
+    // deletion removes; the clients at the row's address (the same-address dialog
+    // lists them).
+    std::unique_ptr<db::Query> qrySetupEntidade;
+    std::unique_ptr<db::Query> qryDelRelacEntidade;
+    std::unique_ptr<db::Query> qryLocalizaEnderecoClientes;
+    db::DataSource dsLocalizaEnderecoClientes;
+    ui::Button* bbEditTipoEntidade;
+    ui::Button* bbDelTipoEntidade;
+
+    // TiposPermitidos from the set-up items that grant registering (or all) of a role.
+    void CarregaPermissoesCadastro();
+    // The role radio buttons: on an active entity the permitted roles, on an
+    // inactive one the permitted roles it holds; then the role buttons.
+    void HabilitaTiposEntidade();
+    // Shared by the nine radio buttons: "&Detalhe" needs a selected role,
+    // "&Excluir" a held one on an active entity (not a client from elsewhere nor
+    // a dismissed employee).
+    void rbAssessorPecuarioClick(QObject* sender);
+    // The role whose radio button is selected, or none.
+    std::optional<TPapel> PapelSelecionado() const;
+    // Whether the connected user may maintain the clients' sales agents (told when not).
+    bool Verifica_Permissao_Manutencao_Agente();
+    // The codes of the held roles, "0" for none.
+    QString ListaCodigosTipos() const;
+    // Mode "A": the document edit is locked when the set-up of a held role forbids changing it.
+    void TravaCPFCNPJ();
+    // Saves the row, opens the selected role's form, reloads the entity and
+    // commits when it holds a role.
+    void bbEditTipoEntidadeClick(QObject* sender);
+    // Deletes the selected role after its question; committed with the form's next commit.
+    void bbDelTipoEntidadeClick(QObject* sender);
+
+    // ---- Activation and inactivation ----
+    std::unique_ptr<db::Query> Q_BloqueioDesbloqueio;
+    ui::Panel* pnlInativada;
+    // Inactivates or reactivates the entity for a user who re-enters a name and
+    // password holding the right; recorded under the connected user, in the form's transaction.
+    void B_BloquearClick(QObject* sender);
+    void B_HistoricoClick(QObject* sender);
+    // The presentation of an active or an inactive entity (banner, caption, read-only lock).
+    void ApresentaAtivacao(bool ativa);
+
     // ---- Saving, closing and the form's transaction ----
-    // The rancher row whose document follows the entity's; the billing e-mails.
+    // The vehicle owners with the row's document; the billing e-mails.
     std::unique_ptr<db::Query> Q_Proprietario;
     std::unique_ptr<db::Query> qryEmailFaturamento;
     // The row's document and the edit's text are not empty and no other entity
@@ -219,8 +308,15 @@ public:
     // grid (Origem 1), as "T" (telephone), "F" (fax) or "C" (mobile): at least
     // eight characters, and not eight or more of them equal to the first one.
     void ValidaTelefone(int Origem, const QString& Numero, const QString& Campo);
-    // A client registered from the configured date on needs a billing e-mail.
+    // A client registered from the configured date on needs a billing e-mail; an
+    // e-mail row being typed is posted first, as the rule counts written rows.
     void VerificaEmailFaturamento();
+    // A natural person registered as a vehicle owner and held as an other party
+    // needs a birth date.
+    void VerificaProprietarioVeiculo(db::DataSet& dataSet);
+    // A rancher's changed document goes into the rancher row through the rancher
+    // form, driven without being shown, when that row still has the old document.
+    void AtualizaDocumentoPecuarista(db::DataSet& dataSet);
     // Commits the form's transaction; a failed commit is rolled back, told and aborted.
     void ConfirmaTransacao();
 
@@ -292,7 +388,7 @@ private:
     void LigaVerificacoes();
     void AplicaFormaJuridica(int item);
     void ValoresFormaJuridica(int item);
-    void Legenda(ui::Label* label, const QStringList& textos);
+    void Legenda(ui::Component* label, const QStringList& textos);
     void AplicaMascaras(int item);
     QString MascaraDocumento(int item) const;
     void ConsultaDocumentoDuplicado(QObject* sender);
@@ -321,6 +417,24 @@ private:
 
     void CriaConsultas();
     void ConstroiTela();
+    void LigaPapeis();
+    // The row is open and active (ATIVA 1).
+    bool Ativa() const;
+    // Opens the form of a role, or tells that the role has none yet.
+    void AbrePapel(TPapel papel);
+    // The state-registration check and the selected role's form; false when a
+    // refusal ends it before the entity is reloaded.
+    bool AbrePapelSelecionado();
+    // The same-address dialog, when other clients have the row's address.
+    void ConfirmaMesmoEndereco();
+    // The list of the employee's companies (with the payroll), else the employee form.
+    void AbreFuncionario();
+    // The code edit: editable for a new entity only.
+    void MostraCodigo();
+    // B_Bloquear activates (the entity is inactive) rather than inactivates.
+    bool ativarAoClicar_ = false;
+    // The form is locked read-only for an inactive entity.
+    bool bloqueada_ = false;
     // Writes the snapshot's common data into the rows of the ticked roles.
     void CopiaParaPapeis(db::UpdateKind kind);
     bool NenhumPapel() const;

@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "export_sales/U_InvoiceOrdemBanco.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "framework/C_DetailGrid5.h"
 #include "framework/U_TARVO.h"
@@ -16,6 +17,7 @@ namespace U_InvoiceOrdem {
 namespace {
 
 namespace Banco = U_InvoiceOrdemBanco;
+using FormInvoice = U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice;
 
 const char* const kCamposTotais[] = {"VALOR_MOEDA_VENDA", "VALOR_MOEDA_NACIONAL", "VALOR_FRETE"};
 
@@ -350,13 +352,7 @@ void TInvoiceOrdem::b_adicionaClick() {
     }
     f_.grdInvoice->SetFocus();
     if (NivelInvoice()) {
-        if (auto* invoice = Registro(f_.F_OrdemVendaExportacaoDetalheInvoice)) {
-            invoice->NovoRegistro(*f_.Q_Invoice);
-        } else {
-            // Without the invoice form the invoice is stored as its defaults make it.
-            f_.Q_Invoice->Append();
-            f_.Q_Invoice->Post();
-        }
+        if (auto* invoice = Registro(f_.F_OrdemVendaExportacaoDetalheInvoice)) invoice->NovoRegistro(*f_.Q_Invoice);
     } else if (auto* container = Registro(f_.F_OrdemVendaExportacaoDetalheContainer)) {
         container->NovoRegistro(*f_.Q_Container);
     }
@@ -370,7 +366,8 @@ void TInvoiceOrdem::b_modificaClick() {
         auto* invoice = Registro(f_.F_OrdemVendaExportacaoDetalheInvoice);
         if (!invoice) return;
         if (integra) {
-            invoice->setProperty("Parametro_OSGT", Parametro("UTILIZA_INTEGRACAO_OSGT"));
+            if (auto* detalhe = dynamic_cast<FormInvoice*>(invoice))
+                detalhe->Parametro_OSGT = Parametro("UTILIZA_INTEGRACAO_OSGT");
             LiberaEdicaoOSGT(*invoice,
                              {"B_Novo", "B_Grava", "Grava1", "Novo1", "btnInserirDespesasPrevisao",
                               "btnExcluirDespesasPrevisao", "b_adiciona", "b_exclui", "b_Add_Documento",

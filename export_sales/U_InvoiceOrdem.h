@@ -6,7 +6,7 @@
 // posted or deleted invoice at once), the transport captions of the grid, the add,
 // change and delete commands of the focused level and the recomputation of an
 // invoice's totals. It works on the record form's datasets and controls; the
-// invoice and container record forms open from here once the library holds them.
+// invoice record form opens from here, the container record form once the library holds it.
 #include <QString>
 
 #include "platform/db/UpdateSQL.h"

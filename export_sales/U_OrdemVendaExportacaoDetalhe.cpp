@@ -6,6 +6,7 @@
 #include "export_sales/U_ContainerOrdem.h"
 #include "export_sales/U_IntegracaoOSGT.h"
 #include "export_sales/U_InvoiceOrdem.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "export_sales/U_LiberacaoContainer.h"
 #include "export_sales/U_OrdemCompraOrdem.h"
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
@@ -14,6 +15,9 @@
 #include "export_sales/U_OrdemVendaExportacaoDescontos.h"
 #include "export_sales/U_OrdemVendaFinanceiro.h"
 #include "export_sales/U_OrdemVendaExportacaoProdutos.h"
+#include "export_sales/U_OrdemVendaExportacaoComplemento.h"
+#include "export_sales/U_OrdemVendaImpressao.h"
+#include "export_sales/U_OrdemVendaRelatorio.h"
 #include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -627,6 +631,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     Descontos = std::make_unique<U_OrdemVendaExportacaoDescontos::TDescontosOrdem>(*this);
     ContraMarcas = std::make_unique<U_OrdemVendaExportacaoContraMarcas::TContraMarcasOrdem>(*this);
     Financeiro = std::make_unique<U_OrdemVendaFinanceiro::TFinanceiroOrdem>(*this, ordem_);
+    Relatorio = std::make_unique<U_OrdemVendaRelatorio::TRelatorioOrdemVenda>(*Q_Relatorio);
+    B_Imprimir->OnClick = [this](QObject*) { U_OrdemVendaImpressao::B_ImprimirClick(*this); };
+    U_OrdemVendaExportacaoComplemento::Liga(*this, ordem);
     HabilitaComandos();
     Tela.Conclui();
     Created();
@@ -1122,6 +1129,7 @@ void TF_OrdemVendaExportacaoDetalhe::LigaInvoices() {
     b_LiberarExpedicao = b.Get<ui::Button>(QStringLiteral("b_LiberarExpedicao"));
     b_LiberarFaturamento = b.Get<ui::Button>(QStringLiteral("b_LiberarFaturamento"));
     Invoices = std::make_unique<U_InvoiceOrdem::TInvoiceOrdem>(*this);
+    F_OrdemVendaExportacaoDetalheInvoice = new U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(*this);
     Liberacao = std::make_unique<U_LiberacaoContainer::TLiberacaoContainer>(*this);
     IntegracaoOSGT = std::make_unique<U_IntegracaoOSGT::TIntegracaoOSGT>(*this);
     b_adiciona->OnClick = [this](QObject*) { Invoices->b_adicionaClick(); };

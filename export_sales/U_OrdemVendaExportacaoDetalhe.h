@@ -54,6 +54,9 @@ class TContraMarcasOrdem;
 namespace U_OrdemVendaFinanceiro {
 class TFinanceiroOrdem;
 }
+namespace U_OrdemVendaRelatorio {
+class TRelatorioOrdemVenda;
+}
 
 namespace U_OrdemVendaExportacaoDetalhe {
 
@@ -206,6 +209,8 @@ public:
     std::unique_ptr<U_OrdemVendaExportacaoContraMarcas::TContraMarcasOrdem> ContraMarcas;
     // The money side of the order: "Financeiro" and "Ordens Pagamento".
     std::unique_ptr<U_OrdemVendaFinanceiro::TFinanceiroOrdem> Financeiro;
+    // The sales contract in its two layouts, over Q_Relatorio.
+    std::unique_ptr<U_OrdemVendaRelatorio::TRelatorioOrdemVenda> Relatorio;
     void CalculaTotalProdutoOrdem();
     bool ValidaQuantidadeProduzida();
 

@@ -173,7 +173,9 @@ int DataGridModel::Total() const {
     return ds && ds->Active() ? ds->RecordCount() : 0;
 }
 
-int DataGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : fetched_; }
+int DataGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : fetched_ + grid_.RowOffset();
+}
 
 int DataGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.ColumnCount(); }
 
@@ -187,7 +189,7 @@ void DataGridModel::fetchMore(const QModelIndex& parent) {
 void DataGridModel::EnsureFetched(int row) {
     const int target = std::min(Total(), row + 1);
     if (target <= fetched_) return;
-    beginInsertRows({}, fetched_, target - 1);
+    beginInsertRows({}, grid_.RowOf(fetched_), grid_.RowOf(target - 1));
     fetched_ = target;
     endInsertRows();
 }
@@ -202,7 +204,8 @@ void DataGridModel::Reset() {
 bool DataGridModel::TotalChanged() const { return Total() != total_; }
 
 void DataGridModel::RowChanged(int row) {
-    if (row >= 0 && row < fetched_) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    if (row >= 0 && row < fetched_)
+        emit dataChanged(index(grid_.RowOf(row), 0), index(grid_.RowOf(row), columnCount() - 1));
 }
 
 void DataGridModel::ColumnsChanged() {
@@ -210,8 +213,27 @@ void DataGridModel::ColumnsChanged() {
     endResetModel();
 }
 
+// The new-item row: its caption in the first cell (spanning the row), in italics
+// and the colour of a placeholder.
+QVariant DataGridModel::NewItemData(const QModelIndex& index, int role) const {
+    switch (role) {
+        case Qt::DisplayRole: return index.column() == 0 ? QVariant(grid_.NewItemRow()) : QVariant();
+        case Qt::FontRole: {
+            QFont f = grid_.font();
+            f.setItalic(true);
+            return f;
+        }
+        case Qt::ForegroundRole: return grid_.palette().color(QPalette::PlaceholderText);
+        case Qt::TextAlignmentRole: return int(Qt::AlignLeft | Qt::AlignVCenter);
+        default: return {};
+    }
+}
+
 QVariant DataGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= Total()) return {};
+    if (!index.isValid()) return {};
+    const int record = grid_.RecordOf(index.row());
+    if (record < 0) return NewItemData(index, role);
+    if (record >= Total()) return {};
     GridColumn& column = grid_.Column(index.column());
     db::Field* field = column.Field();
     db::DataSet* ds = grid_.DataSet();
@@ -219,13 +241,13 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::EditRole: {
             if (!field || column.CheckBox()) return {};
-            if (role == Qt::DisplayRole) return grid_.CellText(index.row(), column);
+            if (role == Qt::DisplayRole) return grid_.CellText(record, column);
             if (const QVariant refused = grid_.RefusedValue(index); refused.isValid()) return refused;
-            return ds->ValueAt(index.row(), *field).AsString();
+            return ds->ValueAt(record, *field).AsString();
         }
         case Qt::CheckStateRole:
             if (!field || !column.CheckBox()) return {};
-            return column.EditorSettings().Checked(ds->ValueAt(index.row(), *field)) ? Qt::Checked : Qt::Unchecked;
+            return column.EditorSettings().Checked(ds->ValueAt(record, *field)) ? Qt::Checked : Qt::Unchecked;
         case Qt::TextAlignmentRole: {
             const Qt::Alignment a = column.Alignment() ? column.Alignment()
                                     : IsNumeric(field) ? Qt::AlignRight : Qt::AlignLeft;
@@ -233,12 +255,12 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::BackgroundRole:
         case Qt::ForegroundRole: {
-            if (grid_.RowPicked(index.row()) && !grid_.OnGetCellColor)
+            if (grid_.RowPicked(record) && !grid_.OnGetCellColor)
                 return grid_.palette().color(role == Qt::BackgroundRole ? QPalette::Highlight : QPalette::HighlightedText);
             if (!grid_.OnGetCellColor) return {};
             QColor background, font;
             const bool selected = grid_.selectionModel() && grid_.selectionModel()->isSelected(index);
-            GridCell cell{grid_, index.row(), column, selected};
+            GridCell cell{grid_, record, column, selected};
             Guard(&grid_, [&] { grid_.OnGetCellColor(&grid_, cell, background, font); });
             const QColor& c = role == Qt::BackgroundRole ? background : font;
             return c.isValid() ? QVariant(c) : QVariant();
@@ -256,6 +278,7 @@ QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int
 Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (grid_.RecordOf(index.row()) < 0) return f;
     GridColumn& column = grid_.Column(index.column());
     db::Field* field = column.Field();
     const bool writable = !grid_.ReadOnly() && !column.ReadOnly() && field && !field->ReadOnly();
@@ -267,7 +290,7 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!index.isValid() || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
     if (role != Qt::EditRole && role != Qt::CheckStateRole) return false;
     bool written = false;
-    Guard(&grid_, [&] { written = grid_.WriteCell(index.row(), grid_.Column(index.column()), value); });
+    Guard(&grid_, [&] { written = grid_.WriteCell(grid_.RecordOf(index.row()), grid_.Column(index.column()), value); });
     return written;
 }
 
@@ -357,6 +380,7 @@ void DBGrid::ColumnsChanged() {
         const QScopedValueRollback guard(applying_, true);
         model_->ColumnsChanged();
     }
+    SpanNewItemRow();
     ApplyColumns();
     FollowCurrent();
 }
@@ -401,12 +425,14 @@ void DBGrid::SourceEvent(db::DataEvent event) {
                 model_->Reset();
             }
             ColumnsChanged();
+            SpanNewItemRow();
             return;
         case db::DataEvent::DataSetChanged:
         case db::DataEvent::StateChanged:
             if (model_->TotalChanged()) {
                 const QScopedValueRollback guard(applying_, true);
                 model_->Reset();
+                SpanNewItemRow();
             } else
                 viewport()->update();
             FollowCurrent();
@@ -424,7 +450,7 @@ void DBGrid::FollowCurrent() {
     const int row = ds->RecNo() - 1;
     model_->EnsureFetched(row);
     following_ = true;
-    setCurrentIndex(model_->index(row, std::clamp(selectedIndex_, 0, ColumnCount() - 1)));
+    setCurrentIndex(model_->index(RowOf(row), std::clamp(selectedIndex_, 0, ColumnCount() - 1)));
     following_ = false;
 }
 
@@ -433,12 +459,18 @@ void DBGrid::FollowCurrent() {
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (following_ || !current.isValid()) return;
+    const int record = RecordOf(current.row());
+    if (record < 0) {
+        // Focus coming into the grid lands here too; that starts no record.
+        if (!focusing_) UserAction([this] { StartNewItem(); });
+        return;
+    }
     selectedIndex_ = current.column();
     db::DataSet* ds = DataSet();
-    if (!ds || !ds->Active() || current.row() == ds->RecNo() - 1) return;
+    if (!ds || !ds->Active() || record == ds->RecNo() - 1) return;
     bool moved = false;
     UserAction([&] {
-        ds->SetRecNo(current.row() + 1);
+        ds->SetRecNo(record + 1);
         moved = true;
     });
     if (!moved) FollowCurrent();
@@ -455,8 +487,12 @@ db::Field* DBGrid::SelectedField() const {
 }
 
 // Enter in the grid: the next visible column on screen (the user may have moved
-// them), from the last back to the first.
+// them), from the last back to the first; with cell navigation the next cell.
 void DBGrid::StepColumn() {
+    if (cellNavigation_) {
+        StepCell(true);
+        return;
+    }
     const int n = ColumnCount();
     const QHeaderView* header = horizontalHeader();
     const int from = header->visualIndex(std::clamp(selectedIndex_, 0, std::max(0, n - 1)));
@@ -519,7 +555,7 @@ bool DBGrid::WriteCell(int row, GridColumn& column, const QVariant& value) {
     const auto check = [&](QVariant& v, QString& error) {
         if (OnValidate) OnValidate(this, column, v, error);
     };
-    if (!validation_.Accept(*this, model_->index(row, column.Index()), typed, check)) return false;
+    if (!validation_.Accept(*this, model_->index(RowOf(row), column.Index()), typed, check)) return false;
     f->SetValue(FieldValueOf(typed));
     return true;
 }
@@ -532,7 +568,7 @@ QString DBGrid::FormatOf(const QModelIndex& index) const { return Column(index.c
 
 db::Value DBGrid::EditValue(const QModelIndex& index) const {
     if (const QVariant refused = validation_.Refused(index); refused.isValid()) return FieldValueOf(refused);
-    return CellValue(index.row(), Column(index.column()).FieldName());
+    return CellValue(RecordOf(index.row()), Column(index.column()).FieldName());
 }
 
 void DBGrid::EditorAction(const QModelIndex& index, EditorEvent event) {
@@ -604,7 +640,14 @@ void DBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void DBGrid::mouseReleaseEvent(QMouseEvent* e) {
     QTableView::mouseReleaseEvent(e);
-    if (!indexAt(e->position().toPoint()).isValid()) return;
+    const QModelIndex at = indexAt(e->position().toPoint());
+    if (!at.isValid()) return;
+    // A click on the new-item row while it already had the focus (a click that
+    // moved onto it has started the record already).
+    if (RecordOf(at.row()) < 0) {
+        if (RecordOf(currentIndex().row()) < 0) UserAction([this] { StartNewItem(); });
+        return;
+    }
     if (multiSelect_) {
         if (!(e->modifiers() & Qt::ControlModifier)) ClearSelectedRows();
         ToggleCurrentRow();
@@ -744,7 +787,7 @@ void DBGrid::FilterMenu(QMenu& menu, int section) {
 }
 
 void DBGrid::HideFilteredRows() {
-    for (int row = 0, n = model_->Fetched(); row < n; ++row) setRowHidden(row, !filter_.Passes(row));
+    for (int row = 0, n = model_->Fetched(); row < n; ++row) setRowHidden(RowOf(row), !filter_.Passes(row));
 }
 
 void DBGrid::showEvent(QShowEvent* e) {
@@ -798,6 +841,21 @@ void DBGrid::keyPressEvent(QKeyEvent* e) {
         return;
     }
     const QModelIndex current = currentIndex();
+    // Typing on the new-item row starts the record; the key goes on to its first cell.
+    if (current.isValid() && RecordOf(current.row()) < 0 && !readOnly_ &&
+        (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_F2 ||
+         (!e->text().isEmpty() && e->text().at(0).isPrint() &&
+          !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))))) {
+        bool started = false;
+        UserAction([&] {
+            StartNewItem();
+            started = true;
+        });
+        if (!started || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            e->accept();
+            return;
+        }
+    }
     if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier && current.isValid() &&
         Column(current.column()).Editor() == ColumnEditor::ButtonEdit &&
         (model_->flags(current) & Qt::ItemIsEditable)) {
@@ -806,6 +864,80 @@ void DBGrid::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QTableView::keyPressEvent(e);
+}
+
+void DBGrid::SetNewItemRow(const QString& caption) {
+    if (caption == newItemRow_) return;
+    newItemRow_ = caption;
+    clearSpans();
+    SourceEvent(db::DataEvent::ActiveChanged);
+}
+
+void DBGrid::SpanNewItemRow() {
+    if (RowOffset() == 0) return;
+    clearSpans();
+    if (ColumnCount() > 1) setSpan(0, 0, 1, ColumnCount());
+}
+
+void DBGrid::StartNewItem() {
+    db::DataSet* ds = DataSet();
+    if (readOnly_ || !ds || !ds->Active()) return;
+    const int first = EdgeColumn(true);
+    if (first >= 0) selectedIndex_ = first;
+    try {
+        ds->Append();
+    } catch (...) {
+        FollowCurrent();
+        throw;
+    }
+    FollowCurrent();
+}
+
+int DBGrid::EdgeColumn(bool first) const {
+    const QHeaderView* header = horizontalHeader();
+    const int n = ColumnCount();
+    for (int k = 0; k < n; ++k) {
+        const int i = header->logicalIndex(first ? k : n - 1 - k);
+        if (i >= 0 && i < n && ColumnShown(Column(i))) return i;
+    }
+    return -1;
+}
+
+// Within the row first, then on to the edge cell of the next or previous record;
+// a move the dataset refuses (a row that cannot be posted) keeps the cell.
+bool DBGrid::StepCell(bool forward) {
+    db::DataSet* ds = DataSet();
+    const int n = ColumnCount();
+    if (!ds || !ds->Active() || ds->IsEmpty() || n == 0) return false;
+    const QHeaderView* header = horizontalHeader();
+    const int step = forward ? 1 : -1;
+    for (int v = header->visualIndex(std::clamp(selectedIndex_, 0, n - 1)) + step; v >= 0 && v < n; v += step) {
+        const int i = header->logicalIndex(v);
+        if (i >= 0 && ColumnShown(Column(i))) {
+            SetSelectedIndex(i);
+            return true;
+        }
+    }
+    const int target = ds->RecNo() - 1 + step;
+    if (target < 0 || target >= ds->RecordCount()) return false;
+    bool moved = false;
+    UserAction([&] {
+        ds->SetRecNo(target + 1);
+        moved = true;
+    });
+    if (moved) SetSelectedIndex(EdgeColumn(forward));
+    else FollowCurrent();
+    return true;
+}
+
+bool DBGrid::focusNextPrevChild(bool next) {
+    if (cellNavigation_ && hasFocus() && StepCell(next)) return true;
+    return QTableView::focusNextPrevChild(next);
+}
+
+void DBGrid::focusInEvent(QFocusEvent* e) {
+    const QScopedValueRollback guard(focusing_, true);
+    QTableView::focusInEvent(e);
 }
 
 }  // namespace ui

@@ -12,6 +12,11 @@
 // never on the whole dataset. What the user changes by dragging the header (widths,
 // order) is kept per user, form and grid (GridLayouts) and comes back when the
 // grid is shown again; ResetColumns goes back to the designed columns.
+//
+// A grid may ask for a new-item row: a first row, above the records, that shows a
+// caption; moving onto it appends a record and puts the focus in its first cell.
+// The records then sit one view row lower than their dataset position (RowOf,
+// RecordOf).
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHeaderView>
@@ -163,9 +168,9 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    // Rows shown to the view so far.
+    // Records shown to the view so far (the new-item row is not one).
     int Fetched() const { return fetched_; }
-    // Shows rows up to row (inclusive).
+    // Shows records up to this one (inclusive).
     void EnsureFetched(int row);
     void Reset();
     // Rows were added or removed since the last reset.
@@ -177,6 +182,7 @@ public:
 
 private:
     int Total() const;
+    QVariant NewItemData(const QModelIndex& index, int role) const;
     DBGrid& grid_;
     int fetched_ = 0;
     int total_ = 0;
@@ -259,6 +265,26 @@ public:
     GridFilter& Filter() { return filter_; }
     const GridFilter& Filter() const { return filter_; }
 
+    // The new-item row's caption ("" : no such row).
+    const QString& NewItemRow() const { return newItemRow_; }
+    void SetNewItemRow(const QString& caption);
+    // Appends a record and goes to its first shown cell (what moving onto the
+    // new-item row does); nothing when the grid is read-only.
+    void StartNewItem();
+    // The view row of a record (0-based) and the record of a view row (-1: the
+    // new-item row).
+    int RowOf(int record) const { return record + RowOffset(); }
+    int RecordOf(int row) const { return row - RowOffset(); }
+    int RowOffset() const { return newItemRow_.isEmpty() ? 0 : 1; }
+
+    // Cell navigation: Tab and Shift+Tab go to the next and previous shown cell,
+    // and Enter to the next one, from a row's last cell on to the next row's first
+    // (posting the row, as any move does); Tab on the last cell of the last row
+    // leaves the grid. Off: Tab leaves the grid and Enter steps through the
+    // columns of the row.
+    bool CellNavigation() const { return cellNavigation_; }
+    void SetCellNavigation(bool on) { cellNavigation_ = on; }
+
     EnterRole GetEnterRole() const override { return EnterRole::NextColumn; }
     void StepColumn() override;
     DataGridModel& Model() { return *model_; }
@@ -295,6 +321,8 @@ protected:
     void keyboardSearch(const QString& search) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* e) override;
     // Wires the title click, the user's resizing and moving and the header's menu
     // (again after a view replaces the header).
     void ConnectHeader();
@@ -312,6 +340,11 @@ private:
     void FilterMenu(QMenu& menu, int section);
     void HideFilteredRows();
     int CellPadding() const;
+    // The first or last shown column in screen order (-1: none).
+    int EdgeColumn(bool first) const;
+    // The next or previous shown cell; false at the grid's end.
+    bool StepCell(bool forward);
+    void SpanNewItemRow();
 
     db::DataSource* source_ = nullptr;
     int listener_ = 0;
@@ -336,6 +369,9 @@ private:
     ColumnLayout layout_;
     CellValidation validation_;
     GridFilter filter_{*this};
+    QString newItemRow_;
+    bool cellNavigation_ = false;
+    bool focusing_ = false;  // the view is placing its current cell as the focus comes in
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -703,6 +704,13 @@ QVariant LevelGrid::CellData(const LevelRow& row, int column, int role) const {
                 return kReadOnlyBackground;
             return {};
         }
+        case Qt::ForegroundRole: {
+            const LevelColumn* c = row.kind == LevelRow::Kind::Record ? ColumnAt(row.level, column) : nullptr;
+            if (!c || !OnGetCellColor) return {};
+            QColor font;
+            OnGetCellColor(const_cast<LevelGrid*>(this), *c, row.level, row.index, font);
+            return font.isValid() ? QVariant(font) : QVariant();
+        }
         case Qt::FontRole: {
             if (row.kind == LevelRow::Kind::Record) return {};
             QFont f = font();
@@ -805,6 +813,11 @@ void LevelGrid::EditorAction(const QModelIndex& index, EditorEvent event) {
 }
 
 // Right opens a record, Left closes it (or climbs to its parent when closed).
+void LevelGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableView::mouseDoubleClickEvent(e);
+    UserAction([this] { Fire(OnDblClick, this); });
+}
+
 void LevelGrid::keyPressEvent(QKeyEvent* e) {
     const QModelIndex current = currentIndex();
     const bool plain = e->modifiers() == Qt::NoModifier;

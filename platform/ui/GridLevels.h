@@ -13,6 +13,7 @@
 // The rows are appended only: the new-row line at the top (when it has a caption)
 // starts an append on the top level's dataset, and the new record takes its place
 // among the others. An edit in a cell goes to the dataset of the cell's level.
+#include <QColor>
 #include <QTableView>
 #include <functional>
 #include <vector>
@@ -88,6 +89,10 @@ using ValidateEvent =
 // A column's editor event (button and F3, init-popup, change) on the focused
 // record of a level; an init-popup handler may change the column's items.
 using LevelColumnEvent = std::function<void(QObject* sender, LevelColumn& column, int level)>;
+// Asked for the text colour of a record's cell (record: 0-based in its level's
+// dataset); leave font as it is for the default.
+using LevelCellColorEvent =
+    std::function<void(QObject* sender, const LevelColumn& column, int level, int record, QColor& font)>;
 
 class TARVO_PLATFORM_API LevelGrid : public QTableView, public Control, public BandSource, public EditorHost {
     Q_OBJECT
@@ -178,6 +183,7 @@ public:
     LevelColumnEvent OnButtonClick;
     LevelColumnEvent OnInitPopup;
     LevelColumnEvent OnChange;
+    LevelCellColorEvent OnGetCellColor;
 
     const CellEditor* EditorOf(const QModelIndex& index) const override;
     db::Field* FieldOf(const QModelIndex& index) const override;
@@ -196,6 +202,8 @@ public:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // A double click on a cell fires OnDblClick after the view has handled it.
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent* e) override;

@@ -1,7 +1,11 @@
 // The entity record form's save: the field checks in their order, the copy of
 // the entity's data into its role rows, the document duplicate check, and the
 // one transaction committed only when the form closes or the next entity starts.
+#include <QPointer>
+
 #include "EntidadeVerificacoesFixture.h"
+#include "framework/U_DataModule_Library.h"
+#include "platform/ui/Buttons.h"
 
 namespace {
 
@@ -242,6 +246,161 @@ TEST_F(Gravacao, NextEntityFromABrowsedRowCommitsAndPreparesANewRow) {
     EXPECT_EQ(form->situacao, "N");
     EXPECT_TRUE(form->dbrgFormaJuridica->Enabled());
     EXPECT_TRUE(fx.Connection().InTransaction()) << "a new transaction for the next entity";
+}
+
+TEST_F(Gravacao, AVehicleOwnerHeldAsAnOtherPartyNeedsABirthDate) {
+    // A natural person whose document is a vehicle owner's, with or without the
+    // other-party role -> the birth-date refusal or a save.
+    Configura("VALIDAR_CNPJ_CPF = 0");
+    const struct {
+        int entidade;
+        const char* tipoPessoal;  // its TARVO_RH.FUNCIONARIO row
+        bool proprietario;        // its document in TARVO_FRO.PROPRIETARIO
+        bool nascimento;
+        bool radioTerceiro;  // the other-party role selected, not held
+        bool recusa;
+    } casos[] = {
+        {10, "TR", true, false, false, true},
+        {10, "TR", true, true, false, false},
+        {11, "PR", true, false, false, false},
+        {12, "TR", false, false, false, false},
+        {11, "PR", true, false, true, true},  // last: a selected radio button stays selected
+    };
+    for (int id : {10, 11, 12}) {
+        const QString cpf = QStringLiteral("5299822472%1").arg(id - 10);
+        EntidadeCompleta(id, {{"TIPO_ENTIDADE", u"F"}, {"CPF_CNPJ", cpf}, {"NUMERO_RG", u"123456"}});
+        fx.Insert("TARVO_RH.FUNCIONARIO",
+                  {{"CODIGO_FUNCIONARIO", id}, {"ID_ENTIDADE", id}, {"TIPO", id == 11 ? u"PR" : u"TR"}});
+        if (id != 12) fx.Insert("TARVO_FRO.PROPRIETARIO", {{"ID_PROPRIETARIO", id}, {"CNPJ_CPF", cpf}});
+    }
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.entidade << " " << c.tipoPessoal << " nascimento " << c.nascimento
+                                        << " radio " << c.radioTerceiro);
+        Altera(c.entidade);
+        ASSERT_EQ(form->cbTerceiro->Checked(), QString::fromLatin1(c.tipoPessoal) == u"TR");
+        if (c.radioTerceiro) form->rbTerceiro->SetChecked(true);
+        Campo("DATA_NASCIMENTO").SetValue(c.nascimento ? db::Value(QDateTime(QDate(1980, 5, 2), QTime(0, 0))) : db::Value());
+        if (c.recusa) {
+            dialogs.ExpectMessage("É Necessário Informar a Data de Nascimento! ");
+            EXPECT_THROW(form->qryEntidade->Post(), Abort);
+            EXPECT_EQ(form->qryEntidade->State(), db::DataSetState::Edit);
+            form->qryEntidade->Cancel();
+        } else {
+            EXPECT_NO_THROW(form->qryEntidade->Post());
+        }
+    }
+}
+
+// The rancher role form as the record form drives it without showing it: its
+// creation opens the rancher row in edit (in insert when there is none); its save
+// writes that row into the open transaction, without a commit, and closes with OK.
+class TF_PecuaristaDuble : public ui::Form, public IFormularioPecuarista {
+public:
+    explicit TF_PecuaristaDuble(QObject* owner) : ui::Form(owner, "TF_PecuaristaDuble") {
+        setObjectName(QStringLiteral("F_PecuaristaDuble"));
+        atualiza.ModifySQL().SetText(
+            QStringLiteral("UPDATE TARVO_PEC.PECUARISTA SET CPF_CNPJ = :CPF_CNPJ WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE"));
+        Q_Pecuarista.SQL().SetText(
+            QStringLiteral("SELECT P.ID_ENTIDADE, P.CPF_CNPJ FROM TARVO_PEC.PECUARISTA P WHERE P.ID_ENTIDADE = :ID_ENTIDADE"));
+        Q_Pecuarista.SetCachedUpdates(true);
+        Q_Pecuarista.SetUpdateObject(&atualiza);
+        Q_Pecuarista.ParamByName(QStringLiteral("ID_ENTIDADE"))
+            .SetAsFloat(F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat());
+        Q_Pecuarista.Open();
+        if (Q_Pecuarista.IsEmpty()) Q_Pecuarista.Insert();
+        else Q_Pecuarista.Edit();
+        auto* grava = new ui::SpeedButton(this, QStringLiteral("B_Grava"), QStringLiteral("&Grava"));
+        grava->OnClick = [this](QObject*) {
+            ++gravacoes;
+            if (recusa) SilentAbort();
+            Q_Pecuarista.Post();
+            Q_Pecuarista.ApplyUpdates();
+            Q_Pecuarista.CommitUpdates();
+            SetModalResult(ui::mrOk);
+        };
+        Created();
+    }
+    db::DataSet& RegistroPecuarista() override { return Q_Pecuarista; }
+
+    static inline int gravacoes = 0;
+    static inline bool recusa = false;
+
+private:
+    db::UpdateSQL atualiza{QStringLiteral("Upd_Pecuarista")};
+    db::Query Q_Pecuarista{U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"), QStringLiteral("Q_Pecuarista")};
+};
+
+class DocumentoPecuarista : public Gravacao {
+protected:
+    void SetUp() override {
+        Gravacao::SetUp();
+        Configura("VALIDAR_CNPJ_CPF = 0");
+        TF_PecuaristaDuble::gravacoes = 0;
+        TF_PecuaristaDuble::recusa = false;
+        RegistraFormularioPapel(TFormularioPapel::Pecuarista, [this](QObject* dono) -> ui::Form* {
+            ++criados;
+            auto* f = new TF_PecuaristaDuble(dono);
+            criado = f;
+            return f;
+        });
+        EntidadeCompleta(10);
+        fx.Insert("TARVO_VEN.RELACIONAMENTO_ENTIDADE",
+                  {{"ID_RELACIONAMENTO_ENTIDADE", 1}, {"ID_ENTIDADE", 10}, {"ID_TIPO_ENTIDADE", 5}});
+    }
+    // The rancher row's document, and the entity's changed to novo and saved
+    // through the button as the clerk saves it.
+    QString DoPecuarista() {
+        return fx.Scalar("SELECT CPF_CNPJ FROM \"TARVO_PEC.PECUARISTA\" WHERE ID_ENTIDADE = 10").AsString();
+    }
+    void GravaDocumento(const char* novo) {
+        Altera(10);
+        ASSERT_TRUE(form->cbPecuarista->Checked());
+        Campo("CPF_CNPJ").SetAsString(QString::fromLatin1(novo));
+        form->B_Grava->Click();
+    }
+    int criados = 0;
+    QPointer<ui::Form> criado;
+};
+
+TEST_F(DocumentoPecuarista, TheRancherRowTakesTheNewDocumentThroughTheUnshownRancherForm) {
+    fx.Insert("TARVO_PEC.PECUARISTA", {{"ID_ENTIDADE", 10}, {"CPF_CNPJ", u"11222333000181"}});
+    GravaDocumento("44555666000177");  // no modal form is expected: the form is never shown
+    EXPECT_EQ(form->ModalResult(), ui::mrOk);
+    EXPECT_EQ(criados, 1);
+    EXPECT_EQ(TF_PecuaristaDuble::gravacoes, 1);
+    EXPECT_TRUE(criado.isNull()) << "released after its use";
+    EXPECT_EQ(Gravado("CPF_CNPJ", 10), "44555666000177");
+    EXPECT_EQ(DoPecuarista(), "44555666000177");
+    fx.Connection().Rollback();
+    EXPECT_EQ(DoPecuarista(), "11222333000181") << "written only into the form's open transaction";
+}
+
+TEST_F(DocumentoPecuarista, ARancherRowWithAnotherDocumentOrAnUnchangedDocumentIsLeftAlone) {
+    fx.Insert("TARVO_PEC.PECUARISTA", {{"ID_ENTIDADE", 10}, {"CPF_CNPJ", u"99888777000166"}});
+    GravaDocumento("44555666000177");
+    EXPECT_EQ(criados, 1);
+    EXPECT_EQ(TF_PecuaristaDuble::gravacoes, 0) << "its save is not pressed";
+    EXPECT_TRUE(criado.isNull());
+    EXPECT_EQ(DoPecuarista(), "99888777000166");
+    EXPECT_EQ(Gravado("CPF_CNPJ", 10), "44555666000177");
+
+    Altera(10);
+    Campo("NOME").SetAsString("SO O NOME");
+    form->B_Grava->Click();
+    EXPECT_EQ(criados, 1) << "an unchanged document needs no rancher form";
+    EXPECT_EQ(Gravado("NOME", 10), "SO O NOME");
+}
+
+TEST_F(DocumentoPecuarista, ARefusedRancherSaveStopsTheEntitySaveAndTheFormIsStillReleased) {
+    fx.Insert("TARVO_PEC.PECUARISTA", {{"ID_ENTIDADE", 10}, {"CPF_CNPJ", u"11222333000181"}});
+    TF_PecuaristaDuble::recusa = true;
+    GravaDocumento("44555666000177");
+    EXPECT_EQ(TF_PecuaristaDuble::gravacoes, 1);
+    EXPECT_TRUE(criado.isNull()) << "released also when its save fails";
+    EXPECT_EQ(form->ModalResult(), ui::mrNone);
+    EXPECT_EQ(form->qryEntidade->State(), db::DataSetState::Edit);
+    EXPECT_EQ(Gravado("CPF_CNPJ", 10), "11222333000181");
+    EXPECT_EQ(DoPecuarista(), "11222333000181");
 }
 
 }  // namespace

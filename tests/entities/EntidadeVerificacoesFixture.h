@@ -51,6 +51,7 @@ protected:
     }
     void TearDown() override {
         if (form) form->Free();
+        EsqueceFormulariosPapel();
         CriaConsultaSefaz = fabricaSefaz;
         if (fx.Connection().InTransaction()) fx.Connection().Rollback();
         LibraryFixture::TearDown();

@@ -9,6 +9,7 @@
 #include "OrdemVendaFixture.h"
 #include "export_sales/U_InvoiceOrdem.h"
 #include "export_sales/U_InvoiceOrdemBanco.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "framework/C_DetailGrid5.h"
 #include "platform/db/DataSource.h"
 #include "platform/ui/DBCtrls.h"
@@ -21,6 +22,7 @@ namespace {
 
 using Detalhe = U_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe;
 namespace Banco = U_InvoiceOrdemBanco;
+using FormInvoice = U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice;
 
 class InvoiceOrdem : public OrdemVendaFixture {
 protected:
@@ -54,6 +56,13 @@ protected:
         db::Params p;
         p.Add(QStringLiteral("E"), empresa);
         return fx.Scalar(R"(SELECT ULTIMO_NUMERO_INVOICE FROM "TARVO_VEN.PARAMETRO_EXPORTACAO" WHERE CODIGO_EMPRESA = :E)", p);
+    }
+    // "Inclui Item" on the invoice level: the invoice form opens on the new
+    // invoice, which is saved as its defaults make it.
+    void Inclui(Detalhe& d) {
+        dialogs.ExpectModal(QStringLiteral("F_OrdemVendaExportacaoDetalheInvoice"),
+                            [](ui::Form& f) { ui::FormDriver(f).Click(QStringLiteral("B_Grava")); });
+        d.b_adiciona->Click();
     }
     static void Porto(testsupport::DbFixture& fx, int id, const char* nome) {
         fx.Insert("TARVO_VEN.PORTO", {{"SEQUENCIAL_PORTO", id}, {"DESCRICAO", QString::fromLatin1(nome)}});
@@ -139,7 +148,7 @@ TEST_F(InvoiceOrdem, NewInvoicesTakeTheHeadCompanysNumberAndTheLastInvoicesTrans
     Porto(fx, 11, "SANTOS");
     Porto(fx, 12, "QINGDAO");
     NasInvoices(101, [&](Detalhe& d) {
-        d.b_adiciona->Click();
+        Inclui(d);
         ASSERT_EQ(d.Q_Invoice->RecordCount(), 1);
         const int primeira = d.Q_Invoice->FieldByName("ID_INVOICE").AsInteger();
         EXPECT_EQ(DaInvoice(primeira, "NUMERO_INVOICE").AsString(), "43/VT");
@@ -155,7 +164,7 @@ TEST_F(InvoiceOrdem, NewInvoicesTakeTheHeadCompanysNumberAndTheLastInvoicesTrans
         Run(QStringLiteral("UPDATE TARVO_VEN.INVOICE SET ID_COMPANHIA_TRANSPORTE = 5, PORTO_ORIGEM = 11, PORTO_DESTINO = 12,"
                            " MODO_TRANSPORTE = 'A', DADOS_BANCO = 'CONTA 1' WHERE ID_INVOICE = %1")
                 .arg(primeira));
-        d.b_adiciona->Click();
+        Inclui(d);
         ASSERT_EQ(d.Q_Invoice->RecordCount(), 2);
         const int segunda = d.Q_Invoice->FieldByName("ID_INVOICE").AsInteger();
         EXPECT_EQ(DaInvoice(segunda, "NUMERO_INVOICE").AsString(), "44/VT");
@@ -182,7 +191,7 @@ TEST_F(InvoiceOrdem, WithoutACompleteLastInvoiceTheProformaGivesThePorts) {
         Altera(lista, 100, [&](ui::Form& f) {
             auto& d = static_cast<Detalhe&>(f);
             d.PageControl1->SetActivePage(d.TabInvoices);
-            d.b_adiciona->Click();
+            Inclui(d);
             EXPECT_EQ(d.Q_Invoice->FieldByName("DESC_PORTO_ORIGEM").AsString(), "SANTOS");
             const int id = d.Q_Invoice->FieldByName("ID_INVOICE").AsInteger();
             EXPECT_EQ(DaInvoice(id, "PORTO_ORIGEM").AsInteger(), 11);
@@ -337,26 +346,6 @@ TEST_F(InvoiceOrdem, TotalsOfTheListAndOfTheRecomputation) {
     });
 }
 
-// A stand-in for the invoice record form: the number and billing-company fields
-// the invoices tab locks, over the invoice list.
-class FormInvoice : public C_DetailGrid5::TF_DetailGrid5 {
-public:
-    explicit FormInvoice(db::DataSet& invoices) : fonte(&invoices) {
-        SetName(QStringLiteral("F_OrdemVendaExportacaoDetalheInvoice"));
-        for (auto [nome, campo] : {std::pair{"dbeNumeroInvoice", "NUMERO_INVOICE"}, {"dbeEmpresaFaturamento", "CODIGO_EMPRESA_FATURAMENTO"}}) {
-            auto* e = new ui::DBEdit(this, QString::fromLatin1(nome));
-            e->SetDataSource(&fonte);
-            e->SetDataField(QString::fromLatin1(campo));
-        }
-    }
-    ~FormInvoice() override {
-        for (const char* nome : {"dbeNumeroInvoice", "dbeEmpresaFaturamento"})
-            static_cast<ui::DBEdit*>(FindComponent(QString::fromLatin1(nome)))->SetDataSource(nullptr);
-    }
-    ui::DBEdit& Campo(const char* nome) { return *static_cast<ui::DBEdit*>(FindComponent(QString::fromLatin1(nome))); }
-    db::DataSource fonte;
-};
-
 // With the invoice form in the library, a new invoice opens in it with its number
 // left to the post; an invoice of a billed sales order keeps its billing company;
 // under the integration without invoice editing the form cannot save.
@@ -370,11 +359,10 @@ TEST_F(InvoiceOrdem, InvoiceFormOpensForNewAndChangedInvoices) {
         SCOPED_TRACE(integra);
         Parametro("UTILIZA_INTEGRACAO_OSGT", integra);
         NasInvoices(100, [&](Detalhe& d) {
-            auto* invoice = new FormInvoice(*d.Q_Invoice);
-            d.F_OrdemVendaExportacaoDetalheInvoice = invoice;
+            auto* invoice = static_cast<FormInvoice*>(d.F_OrdemVendaExportacaoDetalheInvoice);
             if (!integra) {
                 dialogs.ExpectModal(invoice->Name(), [&](ui::Form&) {
-                    EXPECT_TRUE(invoice->Campo("dbeNumeroInvoice").ReadOnly());
+                    EXPECT_TRUE((*invoice->dbeNumeroInvoice).ReadOnly());
                     EXPECT_TRUE(d.Q_Invoice->FieldByName("NUMERO_INVOICE").IsNull());
                     ui::FormDriver(*invoice).Click("B_Grava");
                 });
@@ -383,8 +371,10 @@ TEST_F(InvoiceOrdem, InvoiceFormOpensForNewAndChangedInvoices) {
             }
             ASSERT_TRUE(d.Q_Invoice->Locate("ID_INVOICE", 900));
             dialogs.ExpectModal(invoice->Name(), [&](ui::Form& f) {
-                EXPECT_FALSE(invoice->Campo("dbeEmpresaFaturamento").Enabled());
+                EXPECT_FALSE((*invoice->dbeEmpresaFaturamento).Enabled());
                 EXPECT_EQ(invoice->B_Grava->Enabled(), integra == 0);
+                // The edit carried the invoice's totals over: leaving gives it up.
+                dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
                 f.SetModalResult(ui::mrCancel);
             });
             d.b_modifica->Click();

@@ -388,7 +388,7 @@ TEST_F(OrdemVendaDetalhe, CommandsWithoutTheirStepStayOffAndOsgtDecidesInvoiceEd
         ComLista([&](TF_OrdemVendaExportacao& lista) {
             Detalhe& f = *lista.F_OrdemVendaExportacaoDetalhe;
             EXPECT_TRUE(f.b_modifica->Enabled());
-            EXPECT_FALSE(f.SpeedButton9->Enabled());
+            EXPECT_FALSE(f.btnEncerrarExpedicao->Enabled());
             f.b_adiciona->OnClick = f.b_exclui->OnClick = f.B_Integrar_OSGT->OnClick = [](QObject*) {};
             NoRegistro(lista, 100, [&](Detalhe& d) {
                 EXPECT_EQ(d.b_adiciona->Enabled(), c.ligados);

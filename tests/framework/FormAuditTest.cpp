@@ -20,6 +20,7 @@
 #include "entities/U_CepCadastro.h"
 #include "entities/U_ConsultaPreCadastroEntidade.h"
 #include "entities/U_Entidade2.h"
+#include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Historico_Entidade.h"
 #include "entities/U_Pesquisa_Entidade2.h"
@@ -28,9 +29,15 @@
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
+#include "export_sales/U_OrdemVendaExportacaoComplemento.h"
 #include "export_sales/U_OrdemVendaExportacaoCopia.h"
+#include "export_sales/U_OrdemVendaExportacaoDocumentos.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheCopiarContainer.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheInvoice.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceHistorico.h"
+#include "export_sales/U_OrdemVendaImpressao.h"
 #include "export_sales/U_RFichaTecnica.h"
 #include "frame1/C_PesquisaGlobal7Report.h"
 #include "framework/C_DETAIL_FORM.h"
@@ -176,6 +183,8 @@ struct DemoOrdensVenda {
             if (itens.open(QIODevice::ReadOnly)) a.fx.Exec(QString::fromUtf8(itens.readAll()));
             QFile containers(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_containers.sql"));
             if (containers.open(QIODevice::ReadOnly)) a.fx.Exec(QString::fromUtf8(containers.readAll()));
+            QFile listas(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_invoice_lists.sql"));
+            if (listas.open(QIODevice::ReadOnly)) a.fx.Exec(QString::fromUtf8(listas.readAll()));
             a.fx.Exec(QStringLiteral(R"(INSERT INTO "TARVO.USUARIO_EMPRESA" (USERNAME, CODIGO_EMPRESA) VALUES ('DEMO', 27);)"));
         }
         a.SetCompany(27);
@@ -189,6 +198,36 @@ struct DemoOrdensVenda {
     std::optional<QDateTime>& relogio;
     std::optional<QDateTime> antes;
 };
+
+// The demo order's list and record form with the invoice form on the demo invoice
+// VT-2701/26, as "Altera Item" of the invoices grid leaves them; `corpo` runs
+// there, and everything is freed after it.
+void NaInvoiceDemo(Auditoria& a,
+                   const std::function<void(U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice&)>& corpo) {
+    DemoOrdensVenda demo(a);
+    auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+    ui::FormDriver(*lista).Show();
+    lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
+    auto* d = lista->F_OrdemVendaExportacaoDetalhe;
+    d->MainTable = lista->MainTable.get();
+    d->buscaParametrosExp();
+    d->Q_Invoice->ParamByName("id_ordem_venda").SetValue(2701);
+    d->Q_Invoice->ParamByName("id_invoice").SetValue(db::Value());
+    d->Q_Invoice->ParamByName("utiliza_valor_base_fob").SetValue(0);
+    d->Q_Invoice->Open();
+    d->Q_Invoice->Locate("ID_INVOICE", 2701);
+    corpo(*static_cast<U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice*>(
+        d->F_OrdemVendaExportacaoDetalheInvoice));
+    if (d->Q_Invoice->State() != db::DataSetState::Browse) d->Q_Invoice->Cancel();
+    d->MainTable = nullptr;
+    lista->Free();
+}
+
+// What the invoice form shows that its table does not say: the value's currency,
+// the totals, the order's header and the lists' grouped rows.
+const QStringList kDadosInvoice = {"dbeValorMoedaVenda_Label", "dbcTipoDeclaracao", "grdPedidosGerados",
+                                   "grdDespesasPrevisao", "grdNotasDespesa", "grdDespesas", "grdHistorico",
+                                   "grdEnvioBanco"};
 
 const std::vector<Tela>& Telas() {
     static const std::vector<Tela> telas = {
@@ -336,6 +375,24 @@ const std::vector<Tela>& Telas() {
          },
          {"DBLookupComboBox1"}, false},
         {"ficha-tecnica", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_RFichaTecnica::TF_RFichaTecnica, r); }},
+        {"ordemvenda-documentos",
+         [](Auditoria& a, const Roteiro& r) {
+             // The documents screen of the demo order: its two invoices and the
+             // models of its folder "Embarque".
+             DemoOrdensVenda demo(a);
+             QFile modelos(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_documents.sql"));
+             if (modelos.open(QIODevice::ReadOnly) && !a.fx.Count("TARVO.MODELO_DOCUMENTO"))
+                 a.fx.Exec(QString::fromUtf8(modelos.readAll()));
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             lista->MainTable->Locate(QStringLiteral("ID_ORDEM_VENDA"), 2701);
+             auto* ordem = lista->F_OrdemVendaExportacaoDetalhe;
+             a.Modal(new U_OrdemVendaExportacaoDocumentos::TF_OrdemVendaExportacaoDocumentos(ordem, *lista->MainTable,
+                                                                                           ordem->TempTarvo),
+                     r);
+             lista->Free();
+         },
+         {"cxGrid2DBTableView1"}, false},
         {"ordemvenda-detalhe",
          [](Auditoria& a, const Roteiro& r) {
              DemoOrdensVenda demo(a);
@@ -387,6 +444,67 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"lbCifraMoeda", "lbCifraMoedaNacional"}, false},
+        {"ordemvenda-contramarca",
+         [](Auditoria& a, const Roteiro& r) {
+             // The counter-mark form on a new counter-mark of the demo order, as
+             // "Adicionar Documento" opens it: both items, ticked with their quantities.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
+             auto* d = lista->F_OrdemVendaExportacaoDetalhe;
+             d->MainTable = lista->MainTable.get();
+             for (db::Query* q : {d->Q_Produto.get(), d->Q_ContraMarca.get()}) {
+                 q->ParamByName("id_ordem_venda").SetValue(2701);
+                 q->Open();
+             }
+             auto* f = static_cast<C_DetailGrid5::TF_DetailGrid5*>(d->F_OrdemVendaExportacaoDetalheContraMarca);
+             a.dialogs.ExpectModal(f->Name(), r);
+             // Closed unsaved, the new counter-mark is given up.
+             a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+             f->NovoRegistro(*d->Q_ContraMarca);
+             if (d->Q_ContraMarca->State() == db::DataSetState::Insert) d->Q_ContraMarca->Cancel();
+             d->MainTable = nullptr;
+             lista->Free();
+         },
+         // The quantity column is headed by the unit of the order's last item.
+         {"grdContraMarca"}, false},
+        {"ordemvenda-invoice",
+         [](Auditoria& a, const Roteiro& r) {
+             NaInvoiceDemo(a, [&](auto& invoice) {
+                 a.dialogs.ExpectModal(invoice.Name(), r);
+                 invoice.AlteraRegistro(invoice.Invoice());
+             });
+         },
+         kDadosInvoice, false},
+        {"ordemvenda-invoice-historico",
+         [](Auditoria& a, const Roteiro& r) {
+             // The demo invoice's situation entry, as "Altera Item" of its history opens it.
+             NaInvoiceDemo(a, [&](auto& invoice) {
+                 invoice.Q_OrdemVendaHistorico->ParamByName("id_invoice").SetValue(2701);
+                 invoice.Q_OrdemVendaHistorico->Open();
+                 auto* h = new U_OrdemVendaExportacaoDetalheInvoiceHistorico::TF_OrdemVendaExportacaoDetalheInvoiceHistorico(invoice);
+                 a.dialogs.ExpectModal(h->Name(), r);
+                 // Opening the entry stamped its change: leaving gives it up.
+                 a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+                 h->AlteraRegistro(*invoice.Q_OrdemVendaHistorico);
+                 h->Free();
+             });
+         },
+         {}, false},
+        {"ordemvenda-invoice-despesas",
+         [](Auditoria& a, const Roteiro& r) {
+             // The demo invoice's expense forecast, as "Altera Item" of the forecasts opens it.
+             NaInvoiceDemo(a, [&](auto& invoice) {
+                 invoice.Q_DespesasPrevisao->ParamByName("id_invoice").SetValue(2701);
+                 invoice.Q_DespesasPrevisao->Open();
+                 auto* p = new U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao::TF_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao(invoice);
+                 a.dialogs.ExpectModal(p->Name(), r);
+                 p->AlteraRegistro(*invoice.Q_DespesasPrevisao);
+                 p->Free();
+             });
+         },
+         {"edEmpresaOrdem"}, false},
         {"ordemvenda-copia",
          [](Auditoria& a, const Roteiro& r) {
              // The copy dialog listing the items of the other demo order.
@@ -432,6 +550,30 @@ const std::vector<Tela>& Telas() {
                  r(f);
              });
              c->ShowModal();
+             lista->Free();
+         },
+         {}, false},
+        {"ordemvenda-impressao",
+         [](Auditoria& a, const Roteiro& r) {
+             // The contract's print screen of the demo order, as "Imprimir" opens it.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             a.Modal(new U_OrdemVendaImpressao::TF_OrdemVendaImpressao(*lista->F_OrdemVendaExportacaoDetalhe), r);
+             lista->Free();
+         },
+         {}, false},
+        {"ordemvenda-complemento",
+         [](Auditoria& a, const Roteiro& r) {
+             // The buyer's free-text address of the demo order, as its header button opens it.
+             DemoOrdensVenda demo(a);
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
+             auto* c = static_cast<U_OrdemVendaExportacaoComplemento::TF_OrdemVendaExportacaoComplemento*>(
+                 lista->F_OrdemVendaExportacaoDetalhe->F_OrdemVendaExportacaoComplemento);
+             a.dialogs.ExpectModal(c->Name(), r);
+             c->MostraEndereco(c->gbEnderecoImportador);
              lista->Free();
          },
          {}, false},
@@ -486,6 +628,48 @@ const std::vector<Tela>& Telas() {
          },
          {}, false},
         {"entidade-lista", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Entidade2::TF_Entidade2, r); }, {}, false},
+        {"entidade-inativa",
+         [](Auditoria& a, const Roteiro& r) {
+             // An inactive entity: read-only behind its banner.
+             a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6702}, {"CODIGO_ENTIDADE", 6702},
+                                                {"NOME", u"FRIGORIFICO SERRA AZUL LTDA"}, {"TIPO_ENTIDADE", u"J"},
+                                                {"ATIVA", 0}});
+             a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6702}, {"ID_ENTIDADE", 6702}});
+             auto* f = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+             U_Entidade2_Detalhe::F_Entidade2_Detalhe = f;
+             f->PreparaDetalhe(6702, false);
+             f->situacao = QStringLiteral("A");
+             a.Modal(f, r);
+             a.fx.Connection().Rollback();
+         },
+         {}, false},
+        {"entidade-mesmo-endereco",
+         [](Auditoria& a, const Roteiro& r) {
+             // The clients at the address of the entity being made a client.
+             const testsupport::ColumnValues endereco = {
+                 {"CEP", u"78005-000"}, {"ENDERECO", u"RUA BARÃO DE MELGAÇO"}, {"NUMERO", u"210"}, {"BAIRRO", u"CENTRO"}};
+             a.fx.Insert("TARVO_VEN.ENTIDADE", testsupport::WithValues({{"ID_ENTIDADE", 6703}, {"ATIVA", 1}}, endereco));
+             for (int c : {6704, 6705}) {
+                 a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", c}, {"ATIVA", 1}});
+                 a.fx.Insert("TARVO_FIN.CLIENTE",
+                             testsupport::WithValues({{"CODIGO_CLIENTE", c}, {"ID_ENTIDADE", c},
+                                                      {"RAZAO_SOCIAL", QStringLiteral("AÇOUGUE VIZINHO %1 LTDA").arg(c)},
+                                                      {"CGC", u"11.222.333/0001-81"}, {"DATA_CADASTRO", 45000.0 + c - 6700}},
+                                                     endereco));
+             }
+             auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+             U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+             registro->PreparaDetalhe(6703, false);
+             db::Query& clientes = *registro->qryLocalizaEnderecoClientes;
+             for (const char* campo : {"CEP", "ENDERECO", "NUMERO"})
+                 clientes.ParamByName(campo).SetAsString(registro->qryEntidade->FieldByName(campo).AsString());
+             clientes.ParamByName("ID_ENTIDADE").SetAsFloat(6703);
+             clientes.Open();
+             a.Modal(new U_Entidade2_Cliente_EnderecoR::TF_Entidade2_Cliente_EnderecoR, r);
+             registro->Free();
+             a.fx.Connection().Rollback();
+         },
+         {}, false},
         {"entidade-pesquisa-papel",
          [](Auditoria& a, const Roteiro& r) {
              auto* lista = new U_Entidade2::TF_Entidade2;
@@ -761,6 +945,50 @@ TEST_F(Auditoria, EntityRecordFormWholeForEachLegalForm) {
     }
 }
 
+// The entity record form's telephones and e-mail addresses: the "&Telefones" page
+// with its new-item row when the telemarketing setting is on, the three fields of
+// the data page when it is off, and the "E&mail" page.
+TEST_F(Auditoria, EntityTelephonePagesAndFieldsAreWhole) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    if (fx.Count(QStringLiteral("TARVO.CONFIG_TARVO")) == 0)
+        fx.Insert(QStringLiteral("TARVO.CONFIG_TARVO"), {{QStringLiteral("CODIGO_PAIS_EMPRESA"), 55}});
+    fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6701}, {"CODIGO_ENTIDADE", 6701},
+                                     {"NOME", u"ATACADO PANTANAL LTDA"}, {"TIPO_ENTIDADE", u"J"}, {"ATIVA", 1},
+                                     {"FONE", u"6533221100"}, {"FAX", u"6533221101"}, {"CELULAR", u"65999887766"}});
+    fx.Insert("TARVO_VEN.TELEFONE_ENTIDADE", {{"ID_TELEFONE_ENTIDADE", 1}, {"ID_ENTIDADE", 6701},
+                                              {"TIPO_TELEFONE", u"PR"}, {"DDI", 55}, {"DDD", 65},
+                                              {"NUMERO_TELEFONE", 33221100}});
+    fx.Insert("TARVO_VEN.ENTIDADE_EMAIL", {{"ID_ENTIDADE_EMAIL", 1}, {"ID_ENTIDADE", 6701},
+                                           {"TIPO_MAIL", u"FA"}, {"EMAIL", u"faturamento@pantanal.com.br"}});
+    const auto mostra = [this](int telemarketing, const QStringList& abas) {
+        fx.Exec(QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CODIGO_PAIS_EMPRESA = 55, UTILIZA_TELEMARKETING = %1")
+                    .arg(telemarketing));
+        auto* f = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+        U_Entidade2_Detalhe::F_Entidade2_Detalhe = f;
+        f->PreparaDetalhe(6701, false);
+        f->situacao = QStringLiteral("A");
+        Modal(f, [&](ui::Form& tela) {
+            auto& paginas = ui::FormDriver(tela).Get<ui::PageControl>("PageControl1");
+            for (const QString& nome : abas) {
+                SCOPED_TRACE(nome.toStdString());
+                auto& aba = ui::FormDriver(tela).Get<ui::TabSheet>(nome.section(u':', 0, 0));
+                EXPECT_TRUE(aba.TabVisible());
+                paginas.SetActivePage(&aba);
+                ui::FormDriver::ProcessEvents();
+                EXPECT_TRUE(ui::SaveFormPng(tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-detalhe-%1.png")
+                                                      .arg(nome.section(u':', 1, 1))));
+                Nenhuma(Cortados(tela), "clipped");
+                Nenhuma(SemChave(tela, {}, ui::LangDispatcher::Portuguese), "texts not shown from their key");
+                Nenhuma(CamposAusentes(tela), "bound fields missing");
+            }
+            tela.SetModalResult(ui::mrCancel);
+        });
+        fx.Connection().Rollback();
+    };
+    mostra(1, {"tsTelefones:telefones", "tsEmail:email"});
+    mostra(0, {"tsDados:tres-telefones"});
+}
+
 // The user's column width is the grid's when the form opens again.
 TEST_F(Auditoria, ColumnWidthTheUserSetComesBack) {
     using U_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia;
@@ -813,6 +1041,45 @@ TEST_F(Auditoria, OrderRecordFormShowsEveryTabWhole) {
     lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
     lista->Free();
     EXPECT_GE(abas, 8);
+}
+
+// The invoice form on the demo invoice, each of its tabs (and inner expense tabs)
+// in turn.
+TEST_F(Auditoria, InvoiceFormShowsEveryTabWhole) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    int abas = 0;
+    NaInvoiceDemo(*this, [&](auto& invoice) {
+        dialogs.ExpectModal(invoice.Name(), [&](ui::Form& f) {
+            auto foto = [&](ui::TabSheet* aba) {
+                SCOPED_TRACE(aba->objectName().toStdString());
+                ui::FormDriver::ProcessEvents();
+                ++abas;
+                EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-invoice-%1.png")
+                                                   .arg(aba->objectName())));
+                Nenhuma(Cortados(f), "clipped");
+                Nenhuma(SemChave(f, kDadosInvoice, ui::LangDispatcher::Portuguese), "texts not shown from their key");
+                Nenhuma(CamposAusentes(f), "bound fields missing");
+            };
+            for (int i = 0; i < invoice.PageControl1->PageCount(); ++i) {
+                ui::TabSheet* aba = invoice.PageControl1->Page(i);
+                invoice.PageControl1->SetActivePage(aba);
+                if (aba != invoice.TabDespesas) {
+                    foto(aba);
+                    continue;
+                }
+                for (ui::TabSheet* interna :
+                     {invoice.TabDespesasPrevistas, invoice.TabDespesasRealizadas, invoice.TabResumoDespesas}) {
+                    invoice.PageControl2->SetActivePage(interna);
+                    foto(interna);
+                }
+            }
+            EXPECT_EQ(invoice.Q_PedidosGerados->RecordCount(), 2);
+            EXPECT_EQ(invoice.Q_OrdemVendaHistorico->RecordCount(), 1);
+            f.SetModalResult(ui::mrCancel);
+        });
+        invoice.AlteraRegistro(invoice.Invoice());
+    });
+    EXPECT_EQ(abas, 9);
 }
 
 // The "Ordem Compra" tab of a demo order of indirect export with two purchase

@@ -126,7 +126,7 @@ const QList<std::pair<int, int>> kDemo = {{2026, 11301}, {2026, 11302}, {2025, 1
 
 TEST_F(OrdemCompraEnviar, DemoRunQueuesTheMailOrdersWithTheirPdfsAndPrintsThePaperOrder) {
     // The buyer is an employee with an address of her own to send from.
-    Sql("INSERT INTO \"TARVO_VEN.ENTIDADE\" (ID_ENTIDADE, NOME) VALUES (11399, 'ANA COMPRAS')");
+    Sql("INSERT INTO \"TARVO_VEN.ENTIDADE\" (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (11399, 'ANA COMPRAS', '11399')");
     Sql("INSERT INTO \"TARVO_VEN.ENTIDADE_EMAIL\" (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL) "
         "VALUES (1139901, 11399, 'ana@ventana.example', 'PE')");
     Sql("INSERT INTO \"TARVO_RH.FUNCIONARIO\" (CODIGO_FUNCIONARIO, NOME, USERNAME, ID_ENTIDADE) VALUES (11399, 'ANA', 'DEMO', 11399)");

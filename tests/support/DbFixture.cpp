@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "platform/db/NativeStatement.h"
@@ -28,6 +29,15 @@ bool IsNumeric(const QString& type) {
 bool IsDate(const QString& type) {
     const QString t = type.toUpper();
     return t == u"DATE" || t.startsWith(u"TIMESTAMP");
+}
+
+// The columns a table's DDL requires by a check "CHECK (COLUMN IS NOT NULL)".
+QStringList CheckedNotNull(const QString& ddl) {
+    static const QRegularExpression check(QStringLiteral(R"re(CHECK\s*\(\s*"?(\w+)"?\s+IS\s+NOT\s+NULL\s*\))re"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList columns;
+    for (auto m = check.globalMatch(ddl); m.hasNext();) columns << m.next().captured(1).toUpper();
+    return columns;
 }
 
 }  // namespace
@@ -78,13 +88,19 @@ QString DbFixture::TableName(const QString& table) {
 
 std::vector<DbFixture::Column> DbFixture::Columns(const QString& table) {
     std::vector<Column> columns;
+    db::Params name;
+    name.Add(QStringLiteral("name"), table);
+    const QStringList checked =
+        CheckedNotNull(Scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = :name"), name)
+                           .AsString());
     db::NativeStatement st(connection_, QStringLiteral("PRAGMA table_info(%1)").arg(Quote(table)));
     while (st.Step()) {
         Column c;
         c.name = st.ColumnValue(1).AsString();
         c.type = st.ColumnValue(2).AsString();
         c.key = st.ColumnValue(5).AsInteger() > 0;
-        c.required = (st.ColumnValue(3).AsInteger() != 0 || c.key) && st.ColumnValue(4).IsNull();
+        c.checked = checked.contains(c.name.toUpper());
+        c.required = (st.ColumnValue(3).AsInteger() != 0 || c.key || c.checked) && st.ColumnValue(4).IsNull();
         columns.push_back(c);
     }
     return columns;
@@ -130,7 +146,7 @@ db::Value DbFixture::DefaultFor(const QString& table, const Column& column, int 
         if (!column.key) return db::Value(0);
         return Scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(Quote(column.name), Quote(table)));
     }
-    if (!column.key) return db::Value(QStringLiteral("X"));
+    if (!column.key && !column.checked) return db::Value(QStringLiteral("X"));
     return db::Value(QStringLiteral("X") + QString::number(Count(table) + 1));
 }
 

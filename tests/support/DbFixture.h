@@ -1,10 +1,12 @@
 #pragma once
 // A fresh in-memory database for a test: the DDL of schema/*.sql, then the rows a
 // case needs, given by table and column name. Columns the case does not care
-// about but the table requires (NOT NULL without a default) get a value of their
-// type: numbers count up from the column's largest value (so keys stay unique),
-// texts are "X" (or "X<n>" for a key), dates 01/01/2000; a required foreign key
-// takes an existing parent row, or a parent row is made the same way.
+// about but the table requires (NOT NULL without a default, or a check that it is
+// not null) get a value of their type: numbers count up from the column's largest
+// value (so keys stay unique), texts are "X" (or "X<n>" for a key or a checked
+// column, such as an entity's document, which the registry compares between rows),
+// dates 01/01/2000; a required foreign key takes an existing parent row, or a
+// parent row is made the same way.
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -53,6 +55,7 @@ private:
         QString name, type;
         bool required = false;
         bool key = false;
+        bool checked = false;  // required by a check that it is not null
     };
     void Load(const QStringList& files);
     std::vector<Column> Columns(const QString& table);

@@ -1,8 +1,9 @@
 #pragma once
 // Engine errors worded as Oracle words them, where the system's code matches on
-// the text: a unique violation names the constraint of the DDL ("ORA-00001: unique
-// constraint (TARVO_VEN.VEN0580_0009) violated"), a missing table, column or
-// function names it. Texts that already carry an ORA- code pass unchanged.
+// the text: a unique or check violation names the constraint of the DDL with its
+// schema ("ORA-00001: unique constraint (TARVO_VEN.PEDIDO_NUMERO_UK) violated",
+// "ORA-02290: check constraint (TARVO_VEN.VEN0580_0009) violated"), a missing
+// table, column or function names it. Texts that already carry an ORA- code pass unchanged.
 #include <QString>
 #include <exception>
 

@@ -131,7 +131,7 @@ TEST_F(OracleAnswersTest, TranslationChecksNamesAndArgumentCounts) {
 // The host's views read like tables, with their columns; DUAL answers under
 // the owner some statements give it.
 TEST_F(OracleAnswersTest, ViewsResolveWithTheirColumnsAndTarvoDualIsDual) {
-    connection.Execute("INSERT INTO TARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (70, 'Entidade')");
+    connection.Execute("INSERT INTO TARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (70, 'Entidade', '11222333000181')");
     connection.Execute("INSERT INTO TARVO_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL) VALUES (7, 70, 'Cliente')");
     connection.Execute("INSERT INTO TARVO_FIN.MOTIVO_OCORRENCIA_SCPC_BV (CODIGO_MOTIVO_OCORRENCIA, DESCRICAO_MOTIVO_OCORRENCIA) VALUES (3, 'Motivo')");
     connection.Execute("INSERT INTO TARVO_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, TIPO_CONSULTA, HISTORICO, "
@@ -165,12 +165,18 @@ TEST_F(OracleAnswersTest, ConstraintFailuresGiveTheServersTexts) {
     connection.Execute("INSERT INTO TARVO.FAIXA (CODIGO, LIMITE) VALUES (1, 5)");
     connection.Execute("INSERT INTO TARVO_FIN.CLIENTE (CODIGO_CLIENTE) VALUES (7)");
     connection.Execute("INSERT INTO TARVO_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE) VALUES (1, 7)");
+    connection.Execute("INSERT INTO TARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (70, 'Entidade', '11222333000181')");
     const struct {
         const char* sql;
         const char* text;
     } cases[] = {
         {"INSERT INTO TARVO.FAIXA (CODIGO, LIMITE) VALUES (2, -1)", "ORA-02290: check constraint (TARVO.FAIXA_CK_LIMITE) violated"},
         {"UPDATE TARVO.FAIXA SET LIMITE = -5", "ORA-02290: check constraint (TARVO.FAIXA_CK_LIMITE) violated"},
+        // An entity's document is required; an empty text is no document.
+        {"INSERT INTO TARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (71, 'Sem documento')",
+         "ORA-02290: check constraint (TARVO_VEN.VEN0580_0009) violated"},
+        {"UPDATE TARVO_VEN.ENTIDADE SET CPF_CNPJ = '' WHERE ID_ENTIDADE = 70",
+         "ORA-02290: check constraint (TARVO_VEN.VEN0580_0009) violated"},
         {"INSERT INTO TARVO.FAIXA (CODIGO, LIMITE) VALUES (1, 0)", "ORA-00001: unique constraint (TARVO.FAIXA_PK) violated"},
         {"INSERT INTO TARVO.FAIXA (LIMITE) VALUES (0)", "ORA-01400: cannot insert NULL into (\"TARVO\".\"FAIXA\".\"CODIGO\")"},
         {"INSERT INTO TARVO_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE) VALUES (2, 8)",

@@ -4,6 +4,7 @@
 // event that may refuse a typed value.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 
 #include "platform/db/Database.h"
@@ -211,6 +212,24 @@ TEST_F(Levels, WholeRowsAreSelectedTogetherAndTheNewRowLineAppends) {
     EXPECT_EQ(grid->FocusedRecord(), 3);
     EXPECT_EQ(grid->currentIndex().row(), grid->RowOf(0, 3));
     EXPECT_EQ(Shown().last(), "0:");
+}
+
+// A double click on a record reaches the grid's handler with that record in focus.
+TEST_F(Levels, DoubleClickOnARecordFiresItsHandler) {
+    AddThreeLevels();
+    int cliques = 0, registro = -1;
+    grid->OnDblClick = [&](QObject*) {
+        ++cliques;
+        registro = nf.RecNo();
+    };
+    const QPoint centro = grid->visualRect(grid->model()->index(grid->RowOf(0, 2), 0)).center();
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+        QMouseEvent e(tipo, centro, grid->viewport()->mapToGlobal(centro), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &e);
+    }
+    EXPECT_EQ(cliques, 1);
+    EXPECT_EQ(registro, 3);
 }
 
 TEST_F(Levels, GroupRowsCarryTheirCountAndFootersSumInTheirMasks) {
