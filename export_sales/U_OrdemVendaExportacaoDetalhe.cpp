@@ -13,6 +13,7 @@
 #include "export_sales/U_OrdemVendaProforma.h"
 #include "export_sales/U_OrdemVendaExportacaoContraMarcas.h"
 #include "export_sales/U_OrdemVendaExportacaoDescontos.h"
+#include "export_sales/U_OrdemVendaFinanceiro.h"
 #include "export_sales/U_OrdemVendaExportacaoProdutos.h"
 #include "export_sales/U_OrdemVendaExportacaoComplemento.h"
 #include "export_sales/U_OrdemVendaImpressao.h"
@@ -347,7 +348,7 @@ const ui::FormTable& Componentes() {
         {.name = "grdOrdensPagamento", .kind = ui::Kind::DBGrid, .parent = "TabOrdensPagamento",
          .source = "DS_OrdensPagamento",
          .columns = {{.field = "NUMERO_ORDEM_PAGAMENTO", .title = "Ordem Pagamento", .width = 14},
-                     {.field = "CONTA", .title = "Conta", .width = 14}},
+                     {.field = "NUMERO_CONTA", .title = "Conta Corrente", .width = 14}},
          .stretch = true, .lines = 4},
         {.name = "pnlResumoOP", .kind = ui::Kind::Panel, .parent = "TabOrdensPagamento",
          .arrange = ui::Arrange::Column},
@@ -496,6 +497,13 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
       DS_Desconto(Q_Desconto.get()),
       DS_ContraMarca(Q_ContraMarca.get()),
       DS_OrdemCompra(Q_OrdemCompra.get()),
+      DS_ContratoCambio(Q_ContratoCambio.get()),
+      DS_ResumoFinanceiro(Q_ResumoFinanceiro.get()),
+      DS_TitulosPagarJurosContrato(Q_TitulosPagarJurosContrato.get()),
+      DS_MovimentacaoFinanceira(qryMovimentacaoFinanceira.get()),
+      DS_OPInvoice(qryOPInvoice.get()),
+      DS_InvoiceContrato(qryInvoiceContrato.get()),
+      DS_ResumoFinanceiroHistorico(qryResumoFinanceiroHistorico.get()),
       ordem_(ordem),
       empresas_(empresas) {
     setObjectName(QStringLiteral("F_OrdemVendaExportacaoDetalhe"));
@@ -513,9 +521,17 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
         .Source(QStringLiteral("DS_Produto"), &DS_Produto)
         .Source(QStringLiteral("DS_Desconto"), &DS_Desconto)
         .Source(QStringLiteral("DS_ContraMarca"), &DS_ContraMarca)
-        .Source(QStringLiteral("DS_OrdemCompra"), &DS_OrdemCompra);
+        .Source(QStringLiteral("DS_OrdemCompra"), &DS_OrdemCompra)
+        .Source(QStringLiteral("DS_ContratoCambio"), &DS_ContratoCambio)
+        .Source(QStringLiteral("DS_ResumoFinanceiro"), &DS_ResumoFinanceiro)
+        .Source(QStringLiteral("DS_TitulosPagarJurosContrato"), &DS_TitulosPagarJurosContrato)
+        .Source(QStringLiteral("DS_MovimentacaoFinanceira"), &DS_MovimentacaoFinanceira)
+        .Source(QStringLiteral("DS_OPInvoice"), &DS_OPInvoice)
+        .Source(QStringLiteral("DS_InvoiceContrato"), &DS_InvoiceContrato)
+        .Source(QStringLiteral("DS_ResumoFinanceiroHistorico"), &DS_ResumoFinanceiroHistorico);
     Tela.MontaBarra({Telas::Botao("B_Imprimir", "&Imprimir"), Telas::Botao("B_Integrar_OSGT", "Integrar OSGT")}, {});
-    Tela.Monta(U_OrdemCompraOrdem::ComOrdemCompra(U_OrdemVendaConsultas::ComCabecalho(Componentes())));
+    Tela.Monta(U_OrdemVendaFinanceiro::ComFinanceiro(
+        U_OrdemCompraOrdem::ComOrdemCompra(U_OrdemVendaConsultas::ComCabecalho(Componentes()))));
     const ui::FormBuilder& b = Tela.Construtor();
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     TabDados = b.Get<ui::TabSheet>(QStringLiteral("TabDados"));
@@ -614,6 +630,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     OrdensCompra = std::make_unique<U_OrdemCompraOrdem::TOrdemCompraOrdem>(*this);
     Descontos = std::make_unique<U_OrdemVendaExportacaoDescontos::TDescontosOrdem>(*this);
     ContraMarcas = std::make_unique<U_OrdemVendaExportacaoContraMarcas::TContraMarcasOrdem>(*this);
+    Financeiro = std::make_unique<U_OrdemVendaFinanceiro::TFinanceiroOrdem>(*this, ordem_);
     Relatorio = std::make_unique<U_OrdemVendaRelatorio::TRelatorioOrdemVenda>(*Q_Relatorio);
     B_Imprimir->OnClick = [this](QObject*) { U_OrdemVendaImpressao::B_ImprimirClick(*this); };
     U_OrdemVendaExportacaoComplemento::Liga(*this, ordem);
@@ -899,7 +916,9 @@ void TF_OrdemVendaExportacaoDetalhe::gbComissaoEnter(QObject*) {
                    ui::MsgDlgType::Warning, ui::mbOK);
 }
 
-void TF_OrdemVendaExportacaoDetalhe::rgCategoriaClick(QObject*) {
+void TF_OrdemVendaExportacaoDetalhe::rgCategoriaClick(QObject*) { AtualizaAbasCategoria(); }
+
+void TF_OrdemVendaExportacaoDetalhe::AtualizaAbasCategoria() {
     const bool contrato = ComContrato();
     for (ui::TabSheet* aba : {TabInvoices, TabDocumentos, TabDocsAnexos, TabOrdensPagamento})
         aba->SetTabVisible(contrato);
@@ -970,7 +989,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(QObject* sender) {
     rdgTipo->SetEnabled(inserindo);
     vAtivaControleFinanceiroNaOrdemPagamento =
         Banco::ControleFinanceiroOrdemPagamento(ordem.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
-    if (ui::GridColumn* conta = grdOrdensPagamento->ColumnByField(QStringLiteral("CONTA")))
+    if (ui::GridColumn* conta = grdOrdensPagamento->ColumnByField(QStringLiteral("NUMERO_CONTA")))
         conta->SetVisible(vAtivaControleFinanceiroNaOrdemPagamento);
     pnlResumoOP->SetVisible(vAtivaControleFinanceiroNaOrdemPagamento);
     if (vAtivaControleFinanceiroNaOrdemPagamento) Reabre(*Q_ResumoFinanceiro, {{"id_ordem_venda", id}});

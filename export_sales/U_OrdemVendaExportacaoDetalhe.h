@@ -51,6 +51,9 @@ class TDescontosOrdem;
 namespace U_OrdemVendaExportacaoContraMarcas {
 class TContraMarcasOrdem;
 }
+namespace U_OrdemVendaFinanceiro {
+class TFinanceiroOrdem;
+}
 namespace U_OrdemVendaRelatorio {
 class TRelatorioOrdemVenda;
 }
@@ -157,6 +160,9 @@ public:
         Q_VerificaIntegracaoFila, Q_TipoExportacao, Q_VerificaPedFaturado, Q_Relatorio;
     db::DataSource DS_TipoExportacao, DS_OrdemLinhaOP, DS_OrdensPagamento, DS_Integracao_OSGT, DS_Invoice,
         DS_Container, DS_ContainerProduto, DS_Produto, DS_Desconto, DS_ContraMarca, DS_OrdemCompra;
+    // The read-only lists of "Financeiro" and "Ordens Pagamento".
+    db::DataSource DS_ContratoCambio, DS_ResumoFinanceiro, DS_TitulosPagarJurosContrato, DS_MovimentacaoFinanceira,
+        DS_OPInvoice, DS_InvoiceContrato, DS_ResumoFinanceiroHistorico;
 
     // The sub-forms of the order, each made once with this form and released with
     // it. One the library does not hold yet stays null, and the commands that open
@@ -201,6 +207,8 @@ public:
     std::unique_ptr<U_OrdemVendaExportacaoDescontos::TDescontosOrdem> Descontos;
     // The counter-marks of the tab "Contra Marca".
     std::unique_ptr<U_OrdemVendaExportacaoContraMarcas::TContraMarcasOrdem> ContraMarcas;
+    // The money side of the order: "Financeiro" and "Ordens Pagamento".
+    std::unique_ptr<U_OrdemVendaFinanceiro::TFinanceiroOrdem> Financeiro;
     // The sales contract in its two layouts, over Q_Relatorio.
     std::unique_ptr<U_OrdemVendaRelatorio::TRelatorioOrdemVenda> Relatorio;
     void CalculaTotalProdutoOrdem();
@@ -229,8 +237,11 @@ public:
     void HabilitaMoeda(double vIdOrdemVenda);
     // The commission fields are editable only while the order has no invoice.
     void ConfiguraCamposComissao(bool OnOff);
-    // The category rule: the contract tabs, then buscaParametrosExp.
+    // The category's choice runs the category rule.
     void rgCategoriaClick(QObject* sender);
+    // The category rule: the contract tabs ("Financeiro" also only under the
+    // financial control of payment orders), then buscaParametrosExp.
+    void AtualizaAbasCategoria();
     // The type rule (also when the order's type changes): production is planned
     // only for direct exports under contract.
     void AplicaRegraTipo();

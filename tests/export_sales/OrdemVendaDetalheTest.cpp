@@ -81,7 +81,7 @@ TEST_F(OrdemVendaDetalhe, FinancialControlOfPaymentOrdersShowsTheFinanceTabTheSu
             NoRegistro(lista, 100, [&](Detalhe& d) {
                 EXPECT_EQ(d.TabFinanceiro->TabVisible(), mostra);
                 EXPECT_EQ(d.pnlResumoOP->Visible(), mostra);
-                EXPECT_EQ(d.grdOrdensPagamento->ColumnByField("CONTA")->Visible(), mostra);
+                EXPECT_EQ(d.grdOrdensPagamento->ColumnByField("NUMERO_CONTA")->Visible(), mostra);
                 EXPECT_TRUE(d.TabInvoices->TabVisible());
             });
         });

@@ -1049,8 +1049,9 @@ TEST_F(Auditoria, OrderRecordFormShowsEveryTabWhole) {
             EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-%1.png")
                                                .arg(aba->objectName())));
             Nenhuma(Cortados(f), "clipped");
-            // The release buttons' hints follow the container in focus.
-            Nenhuma(SemChave(f, {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking", "b_LiberarExpedicao", "b_LiberarFaturamento"}, ui::LangDispatcher::Portuguese),
+            // The release buttons' hints follow the container in focus; the payment
+            // summary's labels carry the currency of the first payment order.
+            Nenhuma(SemChave(f, {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking", "b_LiberarExpedicao", "b_LiberarFaturamento", "lbAdiantamentos", "lbSaldo", "lbDebito", "lbCredito", "lbTotalLiquido"}, ui::LangDispatcher::Portuguese),
                     "texts not shown from their key");
             Nenhuma(CamposAusentes(f), "bound fields missing");
         }
