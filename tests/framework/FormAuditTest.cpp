@@ -199,6 +199,20 @@ struct DemoOrdensVenda {
     std::optional<QDateTime> antes;
 };
 
+// A firm entity holding the client role, in the record form of mode "A"; nothing
+// of it stays in the database.
+void EntidadeCliente(Auditoria& a, const Roteiro& r, int id, const QString& nome, int ativa) {
+    a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", id}, {"CODIGO_ENTIDADE", id}, {"NOME", nome},
+                                       {"TIPO_ENTIDADE", u"J"}, {"ATIVA", ativa}});
+    a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", id}, {"ID_ENTIDADE", id}});
+    auto* f = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+    U_Entidade2_Detalhe::F_Entidade2_Detalhe = f;
+    f->PreparaDetalhe(id, false);
+    f->situacao = QStringLiteral("A");
+    a.Modal(f, r);
+    a.fx.Connection().Rollback();
+}
+
 // The demo order's list and record form with the invoice form on the demo invoice
 // VT-2701/26, as "Altera Item" of the invoices grid leaves them; `corpo` runs
 // there, and everything is freed after it.
@@ -634,33 +648,13 @@ const std::vector<Tela>& Telas() {
          false},
         {"notifyxe", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_NotifyXE::TF_NotifyXE, r); }},
         {"entidade-detalhe",
-         [](Auditoria& a, const Roteiro& r) {
-             a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6701}, {"CODIGO_ENTIDADE", 6701},
-                                                {"NOME", u"ATACADO PANTANAL LTDA"}, {"TIPO_ENTIDADE", u"J"},
-                                                {"ATIVA", 1}});
-             a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6701}, {"ID_ENTIDADE", 6701}});
-             auto* f = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
-             U_Entidade2_Detalhe::F_Entidade2_Detalhe = f;
-             f->PreparaDetalhe(6701, false);
-             f->situacao = QStringLiteral("A");
-             a.Modal(f, r);
-             a.fx.Connection().Rollback();
-         },
+         [](Auditoria& a, const Roteiro& r) { EntidadeCliente(a, r, 6701, QStringLiteral("ATACADO PANTANAL LTDA"), 1); },
          {}, false},
         {"entidade-lista", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Entidade2::TF_Entidade2, r); }, {}, false},
         {"entidade-inativa",
          [](Auditoria& a, const Roteiro& r) {
              // An inactive entity: read-only behind its banner.
-             a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6702}, {"CODIGO_ENTIDADE", 6702},
-                                                {"NOME", u"FRIGORIFICO SERRA AZUL LTDA"}, {"TIPO_ENTIDADE", u"J"},
-                                                {"ATIVA", 0}});
-             a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6702}, {"ID_ENTIDADE", 6702}});
-             auto* f = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
-             U_Entidade2_Detalhe::F_Entidade2_Detalhe = f;
-             f->PreparaDetalhe(6702, false);
-             f->situacao = QStringLiteral("A");
-             a.Modal(f, r);
-             a.fx.Connection().Rollback();
+             EntidadeCliente(a, r, 6702, QStringLiteral("FRIGORIFICO SERRA AZUL LTDA"), 0);
          },
          {}, false},
         {"entidade-mesmo-endereco",
