@@ -213,28 +213,37 @@ void EntidadeCliente(Auditoria& a, const Roteiro& r, int id, const QString& nome
     a.fx.Connection().Rollback();
 }
 
-// The demo order's list and record form with the invoice form on the demo invoice
-// VT-2701/26, as "Altera Item" of the invoices grid leaves them; `corpo` runs
-// there, and everything is freed after it.
-void NaInvoiceDemo(Auditoria& a,
-                   const std::function<void(U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice&)>& corpo) {
+// The demo order's list with the record form on order 2701, as its list leaves it;
+// `corpo` runs on the record form, and everything is freed after it.
+void NaOrdemDemo(Auditoria& a,
+                 const std::function<void(U_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe*)>& corpo) {
     DemoOrdensVenda demo(a);
     auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
     ui::FormDriver(*lista).Show();
     lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
     auto* d = lista->F_OrdemVendaExportacaoDetalhe;
     d->MainTable = lista->MainTable.get();
-    d->buscaParametrosExp();
-    d->Q_Invoice->ParamByName("id_ordem_venda").SetValue(2701);
-    d->Q_Invoice->ParamByName("id_invoice").SetValue(db::Value());
-    d->Q_Invoice->ParamByName("utiliza_valor_base_fob").SetValue(0);
-    d->Q_Invoice->Open();
-    d->Q_Invoice->Locate("ID_INVOICE", 2701);
-    corpo(*static_cast<U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice*>(
-        d->F_OrdemVendaExportacaoDetalheInvoice));
-    if (d->Q_Invoice->State() != db::DataSetState::Browse) d->Q_Invoice->Cancel();
+    corpo(d);
     d->MainTable = nullptr;
     lista->Free();
+}
+
+// The demo order's list and record form with the invoice form on the demo invoice
+// VT-2701/26, as "Altera Item" of the invoices grid leaves them; `corpo` runs
+// there, and everything is freed after it.
+void NaInvoiceDemo(Auditoria& a,
+                   const std::function<void(U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice&)>& corpo) {
+    NaOrdemDemo(a, [&](auto* d) {
+        d->buscaParametrosExp();
+        d->Q_Invoice->ParamByName("id_ordem_venda").SetValue(2701);
+        d->Q_Invoice->ParamByName("id_invoice").SetValue(db::Value());
+        d->Q_Invoice->ParamByName("utiliza_valor_base_fob").SetValue(0);
+        d->Q_Invoice->Open();
+        d->Q_Invoice->Locate("ID_INVOICE", 2701);
+        corpo(*static_cast<U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice*>(
+            d->F_OrdemVendaExportacaoDetalheInvoice));
+        if (d->Q_Invoice->State() != db::DataSetState::Browse) d->Q_Invoice->Cancel();
+    });
 }
 
 // What the invoice form shows that its table does not say: the value's currency,
@@ -440,46 +449,34 @@ const std::vector<Tela>& Telas() {
         {"ordemvenda-desconto",
          [](Auditoria& a, const Roteiro& r) {
              // The discount form on a new discount of the demo order, as "Inclui Item" opens it.
-             DemoOrdensVenda demo(a);
-             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
-             ui::FormDriver(*lista).Show();
-             lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
-             auto* d = lista->F_OrdemVendaExportacaoDetalhe;
-             d->MainTable = lista->MainTable.get();
-             d->Q_Desconto->ParamByName("id_ordem_venda").SetValue(2701);
-             d->Q_Desconto->Open();
-             auto* f = static_cast<C_DetailGrid5::TF_DetailGrid5*>(d->F_OrdemVendaExportacaoDetalheDesconto);
-             a.dialogs.ExpectModal(f->Name(), r);
-             // Closed unsaved, the new discount is given up.
-             a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
-             f->NovoRegistro(*d->Q_Desconto);
-             if (d->Q_Desconto->State() == db::DataSetState::Insert) d->Q_Desconto->Cancel();
-             d->MainTable = nullptr;
-             lista->Free();
+             NaOrdemDemo(a, [&](auto* d) {
+                 d->Q_Desconto->ParamByName("id_ordem_venda").SetValue(2701);
+                 d->Q_Desconto->Open();
+                 auto* f = static_cast<C_DetailGrid5::TF_DetailGrid5*>(d->F_OrdemVendaExportacaoDetalheDesconto);
+                 a.dialogs.ExpectModal(f->Name(), r);
+                 // Closed unsaved, the new discount is given up.
+                 a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+                 f->NovoRegistro(*d->Q_Desconto);
+                 if (d->Q_Desconto->State() == db::DataSetState::Insert) d->Q_Desconto->Cancel();
+             });
          },
          {"lbCifraMoeda", "lbCifraMoedaNacional"}, false},
         {"ordemvenda-contramarca",
          [](Auditoria& a, const Roteiro& r) {
              // The counter-mark form on a new counter-mark of the demo order, as
              // "Adicionar Documento" opens it: both items, ticked with their quantities.
-             DemoOrdensVenda demo(a);
-             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
-             ui::FormDriver(*lista).Show();
-             lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
-             auto* d = lista->F_OrdemVendaExportacaoDetalhe;
-             d->MainTable = lista->MainTable.get();
-             for (db::Query* q : {d->Q_Produto.get(), d->Q_ContraMarca.get()}) {
-                 q->ParamByName("id_ordem_venda").SetValue(2701);
-                 q->Open();
-             }
-             auto* f = static_cast<C_DetailGrid5::TF_DetailGrid5*>(d->F_OrdemVendaExportacaoDetalheContraMarca);
-             a.dialogs.ExpectModal(f->Name(), r);
-             // Closed unsaved, the new counter-mark is given up.
-             a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
-             f->NovoRegistro(*d->Q_ContraMarca);
-             if (d->Q_ContraMarca->State() == db::DataSetState::Insert) d->Q_ContraMarca->Cancel();
-             d->MainTable = nullptr;
-             lista->Free();
+             NaOrdemDemo(a, [&](auto* d) {
+                 for (db::Query* q : {d->Q_Produto.get(), d->Q_ContraMarca.get()}) {
+                     q->ParamByName("id_ordem_venda").SetValue(2701);
+                     q->Open();
+                 }
+                 auto* f = static_cast<C_DetailGrid5::TF_DetailGrid5*>(d->F_OrdemVendaExportacaoDetalheContraMarca);
+                 a.dialogs.ExpectModal(f->Name(), r);
+                 // Closed unsaved, the new counter-mark is given up.
+                 a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+                 f->NovoRegistro(*d->Q_ContraMarca);
+                 if (d->Q_ContraMarca->State() == db::DataSetState::Insert) d->Q_ContraMarca->Cancel();
+             });
          },
          // The quantity column is headed by the unit of the order's last item.
          {"grdContraMarca"}, false},
@@ -571,20 +568,14 @@ const std::vector<Tela>& Telas() {
          [](Auditoria& a, const Roteiro& r) {
              // The container record form on the demo order's warehouse container with
              // its two items, as "Altera Item" of the invoices opens it.
-             DemoOrdensVenda demo(a);
-             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
-             ui::FormDriver(*lista).Show();
-             lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
-             auto* d = lista->F_OrdemVendaExportacaoDetalhe;
-             d->MainTable = lista->MainTable.get();
-             d->Q_Container->ParamByName("id_ordem_venda").SetValue(2701);
-             d->Q_Container->Open();
-             d->Q_Container->Locate("ID_CONTAINER", 2702);
-             auto* f = static_cast<C_DetailGrid5::TF_DetailGrid5*>(d->F_OrdemVendaExportacaoDetalheContainer);
-             a.dialogs.ExpectModal(f->Name(), r);
-             f->AlteraRegistro(*d->Q_Container);
-             d->MainTable = nullptr;
-             lista->Free();
+             NaOrdemDemo(a, [&](auto* d) {
+                 d->Q_Container->ParamByName("id_ordem_venda").SetValue(2701);
+                 d->Q_Container->Open();
+                 d->Q_Container->Locate("ID_CONTAINER", 2702);
+                 auto* f = static_cast<C_DetailGrid5::TF_DetailGrid5*>(d->F_OrdemVendaExportacaoDetalheContainer);
+                 a.dialogs.ExpectModal(f->Name(), r);
+                 f->AlteraRegistro(*d->Q_Container);
+             });
          },
          {"DBTextArmazem", "DBTextTransportadora", "DBTextFornecedorInd"}, false},
         {"ordemvenda-impressao",
