@@ -56,15 +56,7 @@ void GravaCache(db::Query& q) {
     q.CommitUpdates();
 }
 
-// Reopens a list with the parameters its statement has; one without a statement
-// stays closed.
-void Reabre(db::Query& q, std::initializer_list<std::pair<const char*, db::Value>> parametros) {
-    if (q.SQL().IsEmpty()) return;
-    q.Close();
-    for (const auto& [nome, valor] : parametros)
-        if (db::Param* p = q.Params().FindParam(QString::fromLatin1(nome))) p->SetValue(valor);
-    q.Open();
-}
+using U_OrdemVendaExportacaoDetalhe::Reabre;
 
 QString DescricaoUnidade(const db::Value& tipo) {
     return tipo.AsString() == u"P" ? QStringLiteral("Peso") : QStringLiteral("Unidade");

@@ -388,16 +388,6 @@ std::unique_ptr<db::Query> Consulta(const QString& nome, const QStringList& linh
     return q;
 }
 
-// Reopens a list for the order with the parameters its statement has; a list
-// without a statement yet stays closed.
-void Reabre(db::Query& q, std::initializer_list<std::pair<const char*, db::Value>> parametros) {
-    if (q.SQL().IsEmpty()) return;
-    q.Close();
-    for (const auto& [nome, valor] : parametros)
-        if (db::Param* p = q.Params().FindParam(QString::fromLatin1(nome))) p->SetValue(valor);
-    q.Open();
-}
-
 bool Editando(const db::DataSet& d) {
     return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
 }
@@ -436,6 +426,16 @@ int Parametro(db::Query& q, const char* campo) {
 }
 
 }  // namespace
+
+// Reopens a list for the order with the parameters its statement has; a list
+// without a statement yet stays closed.
+void Reabre(db::Query& q, std::initializer_list<std::pair<const char*, db::Value>> parametros) {
+    if (q.SQL().IsEmpty()) return;
+    q.Close();
+    for (const auto& [nome, valor] : parametros)
+        if (db::Param* p = q.Params().FindParam(QString::fromLatin1(nome))) p->SetValue(valor);
+    q.Open();
+}
 
 TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, db::DataSource& ordem,
                                                                db::DataSource& semanas, db::DataSet& empresas)

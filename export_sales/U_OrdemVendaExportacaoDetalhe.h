@@ -10,7 +10,9 @@
 //
 // A list whose statement has not been given yet stays closed: reopening it does
 // nothing, so the frame works before every list is in place.
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "export_sales/U_PastaTrabalhoOrdem.h"
 #include "framework/C_DetailGrid5.h"
@@ -304,5 +306,9 @@ private:
     // The product grid's new-row line, gone while a proforma fixes the items.
     QString novaLinhaProduto_;
 };
+
+// Reopens a list of the order's record form with the parameters its statement has;
+// a list without a statement yet stays closed.
+void Reabre(db::Query& q, std::initializer_list<std::pair<const char*, db::Value>> parametros);
 
 }  // namespace U_OrdemVendaExportacaoDetalhe
