@@ -7,6 +7,7 @@
 
 #include "export_sales/U_OrdemVendaConsultas.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
+#include "export_sales/U_InvoiceContratoCambio.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceBanco.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceHistorico.h"
@@ -330,6 +331,10 @@ const ui::FormTable& Componentes() {
         // Every list is shown, never typed into, unless HabilitaEdicaoColunas opens it.
         for (ui::ComponentDescription& d : t)
             for (ui::ColumnDescription& c : d.columns) c.readOnly = true;
+        // The exchange-contract lists keep their own read-only columns; the tab's
+        // preparation opens the others.
+        const ui::FormTable contrato = U_InvoiceContratoCambio::Componentes(QStringLiteral("TabContratoCambio"));
+        t.insert(t.end(), contrato.begin(), contrato.end());
         return t;
     }();
     return t;
@@ -529,8 +534,6 @@ TF_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(TF_
     : TF_DetailGrid5(nullptr, "TF_OrdemVendaExportacaoDetalheInvoice"),
       Q_OrdemVenda(Lista("Q_OrdemVenda", Banco::SQL_OrdemVenda())),
       Q_Total(Lista("Q_Total", Banco::SQL_Total())),
-      Q_Adiantamento(Lista("Q_Adiantamento", Banco::SQL_MovimentoContrato(true))),
-      Q_Aplicacao(Lista("Q_Aplicacao", Banco::SQL_MovimentoContrato(false))),
       Q_InvoiceEnvioBanco(Lista("Q_InvoiceEnvioBanco", Banco::SQL_InvoiceEnvioBanco())),
       Q_OrdemVendaHistorico(Lista("Q_OrdemVendaHistorico", Banco::SQL_OrdemVendaHistorico())),
       Q_PedidosGerados(Lista("Q_PedidosGerados", Banco::SQL_PedidosGerados())),
@@ -541,8 +544,6 @@ TF_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(TF_
       Q_Proforma(Lista("Q_Proforma", Banco::SQL_Proforma())),
       DS_OrdemVenda(Q_OrdemVenda.get()),
       DS_Total(Q_Total.get()),
-      DS_Adiantamento(Q_Adiantamento.get()),
-      DS_Aplicacao(Q_Aplicacao.get()),
       DS_InvoiceEnvioBanco(Q_InvoiceEnvioBanco.get()),
       DS_OrdemVendaHistorico(Q_OrdemVendaHistorico.get()),
       DS_PedidosGerados(Q_PedidosGerados.get()),
@@ -564,8 +565,20 @@ TF_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(TF_
     Alterar1 = PopupMenuHistorico->Add(QStringLiteral("Alterar1"), QStringLiteral("&Alterar"));
     Excluir1 = PopupMenuHistorico->Add(QStringLiteral("Excluir1"), QStringLiteral("&Excluir"), QStringLiteral("Ctrl+S"));
     Sair2 = PopupMenuHistorico->Add(QStringLiteral("Sair2"), QStringLiteral("&Sair"), QStringLiteral("Esc"));
+    ContratoCambio = std::make_unique<U_InvoiceContratoCambio::TContratoCambioInvoice>(
+        *this, U_InvoiceContratoCambio::THospedeiro{
+                   .invoice = &Invoice(),
+                   .ordem = &Ordem(),
+                   .gravaInvoice = [this] {
+                       Grava();
+                       Invoice().Edit();
+                   },
+                   .atualizaTotais = [this] { AtualizaTotais(); },
+                   .saldoAplicar = [this] { return Q_Total->FieldByName(QStringLiteral("VALOR_SALDO")).AsFloat(); }});
     Tela.Construtor()
         .Source(kInvoice, &ordem.DS_Invoice)
+        .Source(QStringLiteral("DS_Adiantamento"), &ContratoCambio->DS_Adiantamento)
+        .Source(QStringLiteral("DS_Aplicacao"), &ContratoCambio->DS_Aplicacao)
         .Source(QStringLiteral("DS_OrdemVenda"), &DS_OrdemVenda)
         .Source(QStringLiteral("DS_Total"), &DS_Total)
         .Source(QStringLiteral("DS_InvoiceEnvioBanco"), &DS_InvoiceEnvioBanco)
@@ -638,6 +651,7 @@ TF_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(TF_
     RadioGroupTipoComissao->OnClick = [this](QObject* s) { RadioGroupTipoComissaoPropertiesChange(s); };
     LigaConsultas();
     LigaListas();
+    LigaContratoCambio();
     Tela.Conclui();
     Created();
 }
@@ -648,6 +662,51 @@ TF_OrdemVendaExportacaoDetalheInvoice::~TF_OrdemVendaExportacaoDetalheInvoice() 
         if (auto* d = dynamic_cast<ui::DataAware*>(c)) d->SetDataSource(nullptr);
     for (ui::Component* c : ui::ComponentsOf(this))
         if (auto* l = dynamic_cast<ui::DBLookupComboBox*>(c)) l->SetListSource(nullptr);
+}
+
+// The exchange-contract lists: their commands and the typed value and contract
+// of an application.
+void TF_OrdemVendaExportacaoDetalheInvoice::LigaContratoCambio() {
+    const ui::FormBuilder& b = Tela.Construtor();
+    grdAdiantamento = b.Get<ui::LevelGrid>(QStringLiteral("grdAdiantamento"));
+    grdAplicacao = b.Get<ui::LevelGrid>(QStringLiteral("grdAplicacao"));
+    auto* contrato = ContratoCambio.get();
+    const auto liga = [&](ui::Button*& botao, const char* nome, void (U_InvoiceContratoCambio::TContratoCambioInvoice::*acao)(bool),
+                          bool adiantamento) {
+        botao = b.Get<ui::Button>(L(nome));
+        botao->OnClick = [contrato, acao, adiantamento](QObject*) { (contrato->*acao)(adiantamento); };
+    };
+    using U_InvoiceContratoCambio::TContratoCambioInvoice;
+    liga(btnIncluirAdiantamentoContrato, "btnIncluirAdiantamentoContrato", &TContratoCambioInvoice::btnIncluirClick, true);
+    liga(btnAlteraAdiantamentoContrato, "btnAlteraAdiantamentoContrato", &TContratoCambioInvoice::btnAlteraClick, true);
+    liga(btnExcluirAdiantamentoContrato, "btnExcluirAdiantamentoContrato", &TContratoCambioInvoice::btnExcluirClick, true);
+    liga(btnIncluirAplicacoesContrato, "btnIncluirAplicacoesContrato", &TContratoCambioInvoice::btnIncluirClick, false);
+    liga(btnAlteraAplicacoesContrato, "btnAlteraAplicacoesContrato", &TContratoCambioInvoice::btnAlteraClick, false);
+    liga(btnExcluirAplicacoesContrato, "btnExcluirAplicacoesContrato", &TContratoCambioInvoice::btnExcluirClick, false);
+    grdAplicacao->OnValidate = [contrato](QObject*, const ui::LevelColumn& coluna, int, QVariant& valor, QString&) {
+        if (coluna.field == u"VALOR") contrato->ValidaValor(valor.isNull() ? db::Value() : db::Value(valor.toDouble()));
+        if (coluna.field == u"NUMERO_CONTRATO") contrato->ValidaContrato(db::Value(valor.toString()));
+    };
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::PreparaContratoCambio(bool allow) {
+    const bool vincula = ParametroExportacao("PERMITE_VINC_CONTRATO_INVOICE") == 1;
+    const ui::FormTable contrato = U_InvoiceContratoCambio::Componentes(QStringLiteral("TabContratoCambio"));
+    for (const ui::ComponentDescription& d : contrato) {
+        if (d.kind == ui::Kind::Panel) {
+            auto* painel = Tela.Construtor().Get<ui::Control>(d.name);
+            painel->SetEnabled(vincula);
+            painel->SetVisible(vincula);
+        }
+        if (d.kind != ui::Kind::LevelGrid) continue;
+        auto& grade = *Tela.Construtor().Get<ui::LevelGrid>(d.name);
+        const bool edita = vincula && allow;
+        for (const ui::ColumnDescription& c : d.columns)
+            if (ui::LevelColumn* coluna = grade.ColumnByField(0, c.field)) coluna->readOnly = c.readOnly || !edita;
+        grade.SetNewRowCaption(edita ? d.caption : QString());
+        grade.SetReadOnly(!edita);
+        grade.Rebuild();
+    }
 }
 
 // The bank dispatches, history and forecast: their statements, the steps of their
@@ -771,8 +830,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormShow(QObject* sender) {
                                   Ordem().FieldByName(QStringLiteral("CIFRA_MOEDA")).AsString() + u')');
     atualiza_labels();
     const db::Value id = IdInvoice();
-    Abre(*Q_Adiantamento, "ID_INVOICE", id);
-    Abre(*Q_Aplicacao, "ID_INVOICE", id);
+    ContratoCambio->Abre();
     Abre(*Q_OrdemVenda, "id_ordem_venda", Invoice().FieldByName(QStringLiteral("ID_ORDEM_VENDA")).Value());
     Abre(*Q_NotasDespesa, "id_invoice", id);
     Abre(*Q_Proforma, "ID_INVOICE", id);
@@ -800,6 +858,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormShow(QObject* sender) {
     const bool allow = ParametroExportacao("UTILIZA_INTEGRACAO_OSGT") != 1 ||
                        ParametroExportacao("OSGT_PERMITE_EDITAR_INVOICE") == 1;
     for (ui::LevelGrid* grade : {grdPedidosGerados, grdEnvioBanco, grdHistorico}) HabilitaEdicaoColunas(*grade, allow);
+    PreparaContratoCambio(allow);
 }
 
 // An invoice without agent takes the order's; else the default agent of the
@@ -906,8 +965,8 @@ void TF_OrdemVendaExportacaoDetalheInvoice::RadioGroupTipoComissaoPropertiesChan
 
 void TF_OrdemVendaExportacaoDetalheInvoice::AtualizaTotais() {
     Q_Total->Close();
-    Q_Total->ParamByName(QStringLiteral("VALOR_ADIANTAMENTO")).SetValue(Soma(*Q_Adiantamento, "VALOR"));
-    Q_Total->ParamByName(QStringLiteral("VALOR_APLICACAO")).SetValue(Soma(*Q_Aplicacao, "VALOR"));
+    Q_Total->ParamByName(QStringLiteral("VALOR_ADIANTAMENTO")).SetValue(Soma(*ContratoCambio->Q_Adiantamento, "VALOR"));
+    Q_Total->ParamByName(QStringLiteral("VALOR_APLICACAO")).SetValue(Soma(*ContratoCambio->Q_Aplicacao, "VALOR"));
     Q_Total->ParamByName(QStringLiteral("VALOR_INVOICE")).SetValue(Invoice().FieldByName(QStringLiteral("VALOR_MOEDA_VENDA")).Value());
     // The order's percentage, not the invoice's own.
     Q_Total->ParamByName(QStringLiteral("PERCENTUAL_COMISSAO"))

@@ -33,6 +33,10 @@ namespace U_OrdemVendaExportacaoDetalhe {
 class TF_OrdemVendaExportacaoDetalhe;
 }
 
+namespace U_InvoiceContratoCambio {
+class TContratoCambioInvoice;
+}
+
 namespace U_OrdemVendaExportacaoDetalheInvoiceHistorico {
 class TF_OrdemVendaExportacaoDetalheInvoiceHistorico;
 }
@@ -83,15 +87,20 @@ public:
         *grdDespesas;
     ui::Button *b_adiciona, *b_exclui;                                 // bank dispatch
     ui::Button *b_Add_Documento, *b_Alt_Documento, *b_exl_Documento;  // history
+    // The advances and applications of the exchange-contract tab.
+    std::unique_ptr<U_InvoiceContratoCambio::TContratoCambioInvoice> ContratoCambio;
+    ui::LevelGrid *grdAdiantamento, *grdAplicacao;
+    ui::Button *btnIncluirAdiantamentoContrato, *btnAlteraAdiantamentoContrato, *btnExcluirAdiantamentoContrato,
+        *btnIncluirAplicacoesContrato, *btnAlteraAplicacoesContrato, *btnExcluirAplicacoesContrato;
     ui::Button *btnInserirDespesasPrevisao, *btnAlterarDespesasPrevisao, *btnExcluirDespesasPrevisao;
     // The history grid's pop-up.
     ui::PopupMenu* PopupMenuHistorico;
     ui::MenuItem *Novo2, *Alterar1, *Excluir1, *Sair2;
 
-    std::unique_ptr<db::Query> Q_OrdemVenda, Q_Total, Q_Adiantamento, Q_Aplicacao, Q_InvoiceEnvioBanco,
+    std::unique_ptr<db::Query> Q_OrdemVenda, Q_Total, Q_InvoiceEnvioBanco,
         Q_OrdemVendaHistorico, Q_PedidosGerados, Q_DespesasPrevisao, Q_NotasDespesa, Q_Despesas, Q_TipoExportacao,
         Q_Proforma;
-    db::DataSource DS_OrdemVenda, DS_Total, DS_Adiantamento, DS_Aplicacao, DS_InvoiceEnvioBanco, DS_OrdemVendaHistorico,
+    db::DataSource DS_OrdemVenda, DS_Total, DS_InvoiceEnvioBanco, DS_OrdemVendaHistorico,
         DS_PedidosGerados, DS_DespesasPrevisao, DS_NotasDespesa, DS_Despesas, DS_TipoExportacao;
     db::UpdateSQL Upd_InvoiceEnvioBanco{QStringLiteral("Upd_InvoiceEnvioBanco")},
         Upd_OrdemVendaHistorico{QStringLiteral("Upd_OrdemVendaHistorico")},
@@ -118,6 +127,10 @@ public:
     int BuscaAgentePadrao(const QString& codigoEmpresa);
     // Every column of the grid editable or read only.
     void HabilitaEdicaoColunas(ui::LevelGrid& grade, bool allow);
+    // The exchange-contract lists take new rows, edits and their commands only
+    // when the company links contracts to invoices and the grids may be edited;
+    // otherwise they are only viewed.
+    void PreparaContratoCambio(bool allow);
 
     void cxDBRadioGroup1Click(QObject* sender);
     void RadioGroupTipoComissaoPropertiesChange(QObject* sender);
@@ -155,6 +168,7 @@ public:
 private:
     void LigaConsultas();
     void LigaListas();
+    void LigaContratoCambio();
     void AgentePadrao();
 
 

@@ -101,26 +101,6 @@ QString SQL_Total() {
         "  FROM DUAL");
 }
 
-QString SQL_MovimentoContrato(bool adiantamento) {
-    const QString aplicacao = adiantamento ? QString()
-                                           : QStringLiteral(",\n       C.VALOR_CAMBIO VALOR_TAXA,"
-                                                            " T.VALOR * C.VALOR_CAMBIO VALOR_REAIS");
-    return QStringLiteral(
-               "SELECT T.ID_MOVIMENTO_CONTRATO_CAMBIO, T.ID_CONTRATO_CAMBIO, T.ID_INVOICE, T.CODIGO_EMPRESA,\n"
-               "       T.DATA_CRIACAO, T.USUARIO_CRIACAO, T.VALOR, T.ADIANTAMENTO, T.OBSERVACAO, T.DATA_LIQUIDACAO,\n"
-               "       NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO)) DATA_MOVIMENTO, C.NUMERO_CONTRATO,\n"
-               "       B.CODIGO_BANCO, B.NOME NOME_BANCO,\n"
-               "       MIN(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MENOR_DATA_MOVIMENTO,\n"
-               "       MAX(NVL(T.DATA_MOVIMENTO, TRUNC(T.DATA_CRIACAO))) OVER () MAIOR_DATA_MOVIMENTO%1\n"
-               "  FROM TARVO_FIN.MOVIMENTO_CONTRATO_CAMBIO T, TARVO_FIN.CONTRATO_CAMBIO C, TARVO_FIN.BANCO B\n"
-               " WHERE C.ID_CONTRATO_CAMBIO = T.ID_CONTRATO_CAMBIO\n"
-               "   AND B.CODIGO_BANCO = C.CODIGO_BANCO\n"
-               "   AND T.ID_INVOICE = :ID_INVOICE\n"
-               "   AND T.ADIANTAMENTO = %2\n"
-               " ORDER BY 11, T.ID_MOVIMENTO_CONTRATO_CAMBIO")
-        .arg(aplicacao, adiantamento ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
 QString SQL_InvoiceEnvioBanco() {
     return QStringLiteral("SELECT * FROM TARVO_VEN.INVOICE_ENVIO_BANCO WHERE Id_Invoice = :Id_Invoice\n"
                           " ORDER BY ID_INVOICE_ENVIO_BANCO");

@@ -23,9 +23,6 @@ QString SQL_OrdemVenda();
 // :PERCENTUAL_COMISSAO: the net value, the commission on it, the total and the
 // balance still open for applications; each 0 when its expression is null.
 QString SQL_Total();
-// The invoice's movements against exchange contracts (:ID_INVOICE), advances or
-// applications, with their contract, bank and the list's first and last dates.
-QString SQL_MovimentoContrato(bool adiantamento);
 // The dispatches of the invoice's documents to the bank (:Id_Invoice).
 QString SQL_InvoiceEnvioBanco();
 void ConfiguraEnvioBanco(db::UpdateSQL& upd);

@@ -282,6 +282,30 @@ TEST_F(InvoiceForm, RealizedAboveForecastShowsTheDifferenceInRed) {
     });
 }
 
+// The exchange-contract lists take rows, edits and commands only where the
+// company links contracts to invoices and the invoice may be edited; their own
+// read-only columns stay so.
+TEST_F(InvoiceForm, ContractListsAreEditableOnlyWhereContractsAreLinked) {
+    const struct { int vincula, osgt; bool edita; } casos[] = {{1, 0, true}, {0, 0, false}, {1, 1, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.vincula << "/" << c.osgt);
+        Parametro("PERMITE_VINC_CONTRATO_INVOICE", c.vincula);
+        Parametro("UTILIZA_INTEGRACAO_OSGT", c.osgt);
+        Parametro("OSGT_PERMITE_EDITAR_INVOICE", 0);
+        NaInvoice([&](Invoice& f) {
+            Ativa(f, f.TabContratoCambio);
+            for (ui::LevelGrid* g : {f.grdAdiantamento, f.grdAplicacao}) {
+                EXPECT_EQ(g->ReadOnly(), !c.edita) << g->Name().toStdString();
+                EXPECT_EQ(g->NewRowCaption().isEmpty(), !c.edita) << g->Name().toStdString();
+                EXPECT_EQ(g->ColumnByField(0, "VALOR")->readOnly, !c.edita) << g->Name().toStdString();
+                EXPECT_TRUE(g->ColumnByField(0, "NOME_BANCO")->readOnly) << g->Name().toStdString();
+            }
+            for (ui::Button* b : {f.btnIncluirAdiantamentoContrato, f.btnExcluirAplicacoesContrato})
+                EXPECT_EQ(b->isVisibleTo(&f), c.vincula == 1) << b->Name().toStdString();
+        });
+    }
+}
+
 // Under the integration without invoice editing a history entry and the current
 // forecast open for viewing only, whatever the button; with no forecast nothing
 // opens.
