@@ -127,6 +127,17 @@ void ConfiguraAtualizacaoContainer(db::UpdateSQL& upd) {
                             QStringLiteral(" WHERE ID_CONTAINER = :OLD_ID_CONTAINER")});
 }
 
+// The four rounded totals of a container product, over `base`, the amount its
+// prices apply to; the last column without its comma.
+QString Totais(const QString& base) {
+    return QStringLiteral("       ROUND(") + base + QStringLiteral(" * T.VALOR, 2) VALOR_TOTAL,\n") +
+           QStringLiteral("       ROUND(") + base + QStringLiteral(" * T.VALOR_UNITARIO_FOB, 2) VALOR_TOTAL_FOB,\n") +
+           QStringLiteral("       ROUND(") + base +
+           QStringLiteral(" * (T.VALOR - NVL(T.VALOR_DESCONTO_TRANSFERENCIA, 0)), 2) VALOR_TOTAL_TRANSFERENCIA,\n") +
+           QStringLiteral("       ROUND(") + base +
+           QStringLiteral(" * (T.VALOR_UNITARIO_FOB - NVL(T.VALOR_DESCONTO_TRANSFERENCIA, 0)), 2) VALOR_TOTAL_FOB_TRANSFERENCIA");
+}
+
 const QStringList& ColunasProduto() {
     static const QStringList c = {"ID_CONTAINER_PRODUTO", "ID_CONTAINER", "CODIGO_EMPRESA", "SEQUENCIA_EMBARQUE",
                                   "SEQUENCIAL_PRODUTO", "TIPO_UNIDADE", "QUANTIDADE", "VALOR", "SEQUENCIAL_ITEM_PEDIDO",
@@ -144,12 +155,7 @@ QStringList SQL_ContainerProduto() {
     const QString base = QStringLiteral("NVL(DECODE(T.TIPO_UNIDADE, 'P', T.PESO_EXPEDIDO, T.QUANTIDADE_EXPEDIDO), T.QUANTIDADE)");
     return {
         QStringLiteral("SELECT ") + kTag + QStringLiteral(" T.*,"),
-        QStringLiteral("       ROUND(") + base + QStringLiteral(" * T.VALOR, 2) VALOR_TOTAL,"),
-        QStringLiteral("       ROUND(") + base + QStringLiteral(" * T.VALOR_UNITARIO_FOB, 2) VALOR_TOTAL_FOB,"),
-        QStringLiteral("       ROUND(") + base +
-            QStringLiteral(" * (T.VALOR - NVL(T.VALOR_DESCONTO_TRANSFERENCIA, 0)), 2) VALOR_TOTAL_TRANSFERENCIA,"),
-        QStringLiteral("       ROUND(") + base +
-            QStringLiteral(" * (T.VALOR_UNITARIO_FOB - NVL(T.VALOR_DESCONTO_TRANSFERENCIA, 0)), 2) VALOR_TOTAL_FOB_TRANSFERENCIA"),
+        Totais(base),
         QStringLiteral("  FROM (SELECT CP.") + ColunasProduto().join(QStringLiteral(", CP.")) + u',',
         QStringLiteral("               DECODE(CP.CODIGO_EMPRESA, PE.CODIGO_EMPRESA, 'FATURAMENTO', 'TRANSFERENCIA') TIPO_EXPEDICAO,"),
         QStringLiteral("               ") + liquidos.join(QStringLiteral(", ")) + u',',
@@ -282,12 +288,7 @@ QStringList SQL_ItensContainer() {
         " AND I.ID_INVOICE = C.ID_INVOICE AND E.CODIGO_EMPRESA(+) = CP.CODIGO_EMPRESA AND CP.ID_CONTAINER = :id_container");
     return {
         QStringLiteral("SELECT ") + kTag + QStringLiteral(" T.*,"),
-        QStringLiteral("       ROUND(") + base + QStringLiteral(" * T.VALOR, 2) VALOR_TOTAL,"),
-        QStringLiteral("       ROUND(") + base + QStringLiteral(" * T.VALOR_UNITARIO_FOB, 2) VALOR_TOTAL_FOB,"),
-        QStringLiteral("       ROUND(") + base +
-            QStringLiteral(" * (T.VALOR - NVL(T.VALOR_DESCONTO_TRANSFERENCIA, 0)), 2) VALOR_TOTAL_TRANSFERENCIA,"),
-        QStringLiteral("       ROUND(") + base +
-            QStringLiteral(" * (T.VALOR_UNITARIO_FOB - NVL(T.VALOR_DESCONTO_TRANSFERENCIA, 0)), 2) VALOR_TOTAL_FOB_TRANSFERENCIA,"),
+        Totais(base) + u',',
         QStringLiteral("       DECODE(T.TIPO_UNIDADE, 'P', 'Peso', 'Unidade') DESCRICAO_TIPO_UNIDADE,"),
         QStringLiteral("       DECODE(T.LOCAL_EXPEDICAO, 'L', 'Local', 'Terceiro') DESCRICAO_LOCAL_EXPEDICAO,"),
         QStringLiteral("       DECODE((SELECT COUNT(*) FROM TARVO_VEN.CRITERIO_EXPEDICAO_CONTAINER X"),
