@@ -90,6 +90,15 @@ public:
     // integrated the client; otherwise the client's pending exports are cancelled.
     bool permiteDesabilitarECF();
 
+    // Saves the client row inside the master record's transaction (the client
+    // code is the entity code); the lists call it before they write a row of
+    // their own. False when the row could not be saved.
+    bool GravaCliente();
+    // The head-office CNPJ of a legal person, when given, must be a valid one.
+    bool ValidaCNPJMatriz();
+    // Whether the billing postal code is a registered one.
+    bool CEPCadastrado();
+
     void FormShow(QObject* sender) override;
     void qryClienteAfterOpen(db::DataSet& d);
     void qryClienteAfterInsert(db::DataSet& d);
