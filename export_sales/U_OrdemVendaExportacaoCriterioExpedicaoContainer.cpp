@@ -224,6 +224,10 @@ void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::b_adicionaClick() {
     db::Query& criterios = *Q_CriterioExpedicao;
     if (!criterios.Active()) return;
     criterios.Append();
+    // The grid's current row is the new one before it takes the focus, so that
+    // taking it does not start another.
+    grdCriterios->Rebuild();
+    grdCriterios->FocusRecord(0, criterios.RecNo() - 1);
     grdCriterios->SetFocus();
 }
 

@@ -409,6 +409,7 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::Pesquisar(const Consulta& c
 void TF_OrdemVendaExportacaoDetalheContainerProduto::B_CriteriosClick(QObject*) {
     db::Query& item = Item();
     if (Editando(item)) {
+        ExecutaOnExit();
         Grava();
         item.Edit();
     }
