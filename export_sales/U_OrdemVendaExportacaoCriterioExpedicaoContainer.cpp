@@ -47,7 +47,7 @@ const ui::FormTable& Componentes() {
         {.name = "grdProdutos", .kind = ui::Kind::LevelGrid, .parent = "gbProdutos",
          .columns = {{.field = "CODIGO_EMPRESA", .title = "Empresa", .width = 8, .readOnly = true},
                      {.field = "CODIGO_PRODUTO", .title = "Produto", .width = 8, .readOnly = true},
-                     {.field = "DESCRICAO", .title = "Descrição", .width = 36, .readOnly = true},
+                     {.field = "DESCRICAO", .title = "Descrição", .width = 26, .readOnly = true},
                      {.field = "ALTERAR", .title = "Alterar", .width = 7, .editor = ui::ColumnEditor::Check}},
          .levels = {{.source = "DS_Produtos"}},
          .stretch = true, .lines = 6},
