@@ -31,8 +31,11 @@
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "export_sales/U_OrdemVendaExportacaoComplemento.h"
 #include "export_sales/U_OrdemVendaExportacaoCopia.h"
+#include "export_sales/U_OrdemVendaExportacaoCriterioExpedicaoContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDocumentos.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheContainer.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheContainerProduto.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheCopiarContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao.h"
@@ -243,6 +246,26 @@ void NaInvoiceDemo(Auditoria& a,
         corpo(*static_cast<U_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice*>(
             d->F_OrdemVendaExportacaoDetalheInvoice));
         if (d->Q_Invoice->State() != db::DataSetState::Browse) d->Q_Invoice->Cancel();
+    });
+}
+
+// The container form's items of the demo order's warehouse container, its second
+// product (the shin shank, with a shipping criterion) current, as the container
+// form leaves them; `corpo` runs there.
+void NoItemContainerDemo(Auditoria& a,
+                         const std::function<void(U_OrdemVendaExportacaoDetalheContainer::TF_OrdemVendaExportacaoDetalheContainer&)>& corpo) {
+    NaOrdemDemo(a, [&](auto* d) {
+        d->buscaParametrosExp();
+        d->Q_Container->ParamByName("id_ordem_venda").SetValue(2701);
+        d->Q_Container->Open();
+        d->Q_Container->Locate("ID_CONTAINER", 2702);
+        auto& c = *static_cast<U_OrdemVendaExportacaoDetalheContainer::TF_OrdemVendaExportacaoDetalheContainer*>(
+            d->F_OrdemVendaExportacaoDetalheContainer);
+        c.Q_ContainerProduto->ParamByName("id_container").SetValue(2702);
+        c.Q_ContainerProduto->Open();
+        c.Q_ContainerProduto->Locate("ID_CONTAINER_PRODUTO", 2704);
+        corpo(c);
+        if (c.Q_ContainerProduto->State() != db::DataSetState::Browse) c.Q_ContainerProduto->Cancel();
     });
 }
 
@@ -578,6 +601,28 @@ const std::vector<Tela>& Telas() {
              });
          },
          {"DBTextArmazem", "DBTextTransportadora", "DBTextFornecedorInd"}, false},
+        {"ordemvenda-container-produto",
+         [](Auditoria& a, const Roteiro& r) {
+             // The item form on the warehouse container's shin shank, as "Altera Item"
+             // of the container form opens it.
+             NoItemContainerDemo(a, [&](auto& c) {
+                 auto* f = c.F_OrdemVendaExportacaoDetalheContainerProduto;
+                 a.dialogs.ExpectModal(f->Name(), r);
+                 f->AlteraRegistro(*c.Q_ContainerProduto);
+             });
+         },
+         {"DBTextEmpresa", "DBTextProduto"}, false},
+        {"ordemvenda-criterio-expedicao",
+         [](Auditoria& a, const Roteiro& r) {
+             // The shipping criteria of the shin shank, as "Critérios Expedição" of
+             // the item form opens them: its criterion and the container's products.
+             NoItemContainerDemo(a, [&](auto& c) {
+                 a.Modal(new U_OrdemVendaExportacaoCriterioExpedicaoContainer::TF_OrdemVendaExportacaoCriterioExpedicaoContainer(
+                             c.F_OrdemVendaExportacaoDetalheContainerProduto, c),
+                         r);
+             });
+         },
+         {}, false},
         {"ordemvenda-impressao",
          [](Auditoria& a, const Roteiro& r) {
              // The contract's print screen of the demo order, as "Imprimir" opens it.
