@@ -53,6 +53,25 @@ TEST_F(SenhaProtegida, WithoutAKeyNothingIsKeptAndAMalformedKeyIsRefused) {
     EXPECT_EQ(Remessor::Decrypt(QStringLiteral("qualquer")), QString());
 }
 
+// A key with base64's "+", "/" and "=" reads back from tarvo.ini as written there.
+TEST_F(SenhaProtegida, TheKeyIsReadFromTheSettingsFile) {
+    QTemporaryDir pasta;
+    const QString ini = pasta.filePath(QStringLiteral("tarvo.ini"));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QByteArray chave = QByteArray::fromHex("fbff3e00fbff3e00fbff3e00fbff3e00fbff3e00fbff3e00fbff3e00fbff3e00").toBase64();
+    ASSERT_TRUE(chave.contains('+') && chave.contains('/') && chave.endsWith('='));
+    f.write("[Mail]\nPasswordKey=" + chave + "\n");
+    f.close();
+    qunsetenv(kVariavel.constData());
+    qputenv("TARVO_INI", ini.toLocal8Bit());
+    const QString guardada = Remessor::Encrypt(QStringLiteral("segredo"));
+    qunsetenv("TARVO_INI");
+    ASSERT_FALSE(guardada.isEmpty());
+    qputenv(kVariavel.constData(), chave);
+    EXPECT_EQ(Remessor::Decrypt(guardada), QStringLiteral("segredo"));
+}
+
 TEST_F(SenhaProtegida, APasswordTooLongToStoreIsRefusedWithAClearMessage) {
     const int maior = Remessor::MaiorSenha();
     EXPECT_GE(maior, 100);
