@@ -92,9 +92,8 @@ void TF_OrdemVendaExportacaoDocumentosEmail::SpeedButton2Click(QObject* sender) 
     } catch (const sys::SealedTextError& e) {
         ui::MessageDlg(QString::fromUtf8(e.what()), ui::MsgDlgType::Error, ui::mbOK);
         SilentAbort();
-    } catch (const Abort&) {
-        enviado = false;
     } catch (const std::exception&) {
+        // A database error or a silent abort on the way: the same answer.
         enviado = false;
     }
     if (!enviado) {
