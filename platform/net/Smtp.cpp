@@ -130,7 +130,7 @@ void SendMail(const SmtpOptions& o, const SmtpMessage& m) {
     if (!curl) Falha(o, porta, QStringLiteral("the SMTP client could not start"));
     CURL* c = curl.get();
     char erro[CURL_ERROR_SIZE] = {};
-    const bool implicito = o.secure && porta == SmtpOptions::kSmtpsPort;
+    const bool implicito = o.secure && porta == o.smtpsPort;
     const QByteArray url =
         QStringLiteral("%1://%2:%3").arg(implicito ? u"smtps" : u"smtp", o.host.trimmed()).arg(porta).toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());

@@ -29,10 +29,11 @@ struct TARVO_PLATFORM_API SmtpOptions {
     // How long the server may take to answer one command.
     int answerTimeoutMs = 60000;
 
+    // The port that speaks TLS from its first byte (SMTPS).
+    int smtpsPort = 465;
+
     // The installation's defaults: the CA file of the setting Net/CaFile.
     static SmtpOptions Defaults();
-    // The port of implicit TLS.
-    static constexpr int kSmtpsPort = 465;
 };
 
 struct TARVO_PLATFORM_API SmtpMessage {

@@ -171,6 +171,18 @@ TEST_F(SmtpSeguro, StartTlsWithAVerifiedCertificateCarriesTheLoginAndTheMessage)
     EXPECT_TRUE(viuAuth);
 }
 
+TEST_F(SmtpSeguro, OnTheSmtpsPortTlsStartsWithTheFirstByte) {
+    auto so = Tls(false);
+    so.implicitTls = true;
+    SmtpTestServer s(so);
+    auto o = Seguro(s, certificados.ServerCertificate());
+    o.smtpsPort = s.Port();
+    net::SendMail(o, Mensagem());
+    ASSERT_EQ(s.Messages().size(), 1u);
+    for (const auto& l : s.Dialogue()) EXPECT_TRUE(l.tls) << "in clear: " << l.text.toStdString();
+    EXPECT_FALSE(s.Commands().contains("STARTTLS"));
+}
+
 // A server without TLS, or with a certificate that does not verify, hears
 // neither the login nor the message.
 TEST_F(SmtpSeguro, WithoutVerifiedTlsNothingIsSaidPastTheGreeting) {
