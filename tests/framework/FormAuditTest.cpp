@@ -33,6 +33,7 @@
 #include "export_sales/U_OrdemVendaExportacaoCopia.h"
 #include "export_sales/U_OrdemVendaExportacaoCriterioExpedicaoContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDocumentos.h"
+#include "export_sales/U_OrdemVendaExportacaoDocumentosEmail.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheContainerProduto.h"
@@ -59,6 +60,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/Telas.h"
+#include "framework/U_AutenticaSenha.h"
 #include "framework/U_Login_Confirmacao.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework_xe/C_DetailGridXE.h"
@@ -337,6 +339,8 @@ const std::vector<Tela>& Telas() {
          },
          {"DBGrid1", "ComboBox1"}},
         {"login", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Login_Confirmacao::TF_Login_Confirmacao, r); }},
+        {"autentica-senha", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_AutenticaSenha::TF_AutenticaSenha, r); },
+         {}, false},
         {"erro",
          [](Auditoria& a, const Roteiro& r) {
              auto* f = new C_Erro::TF_Erro;
@@ -439,6 +443,13 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"cxGrid2DBTableView1"}, false},
+        {"ordemvenda-documentos-email",
+         [](Auditoria& a, const Roteiro& r) {
+             a.Modal(new U_OrdemVendaExportacaoDocumentosEmail::TF_OrdemVendaExportacaoDocumentosEmail(nullptr,
+                                                                                                     db::Value(27)),
+                     r);
+         },
+         {}, false},
         {"ordemvenda-detalhe",
          [](Auditoria& a, const Roteiro& r) {
              DemoOrdensVenda demo(a);
