@@ -124,6 +124,11 @@ void SaidaConfere(F& f, const TCampoPesquisa& c) {
 // Own exits
 // ---------------------------------------------------------------------------
 
+const char* const SQL_ROTA = R"(SELECT /*PRG#4358*/ CD.DESCRICAO || ' - ' || CD.UF || ' - ' || 'Km Rota ' || CR.KM_ROTA
+  FROM TARVO_FIN.CIDADE_REGIAO CR, TARVO_FIN.CIDADE CD
+ WHERE CR.ID_CIDADE_REGIAO = :CHAVE
+   AND CR.ID_CIDADE = CD.ID_CIDADE)";
+
 // The route's city, state and kilometre; an unknown route is reported, not refused.
 void RotaExit(F& f, const TCampoPesquisa&) {
     if (!EmEdicao(f)) return;
@@ -132,11 +137,7 @@ void RotaExit(F& f, const TCampoPesquisa&) {
         descricao.Clear();
         return;
     }
-    const db::Value texto = U_TARVO::BuscaCampo(
-        QStringLiteral("TARVO_FIN.CIDADE_REGIAO CR, TARVO_FIN.CIDADE CD"),
-        QStringLiteral("CD.DESCRICAO || ' - ' || CD.UF || ' - ' || 'Km Rota ' || CR.KM_ROTA"),
-        QStringLiteral("CR.ID_CIDADE_REGIAO"), Campo(f, "ID_CIDADE_REGIAO").Value(),
-        QStringLiteral("CR.ID_CIDADE = CD.ID_CIDADE"));
+    const db::Value texto = PrimeiroValor(f, SQL_ROTA, Campo(f, "ID_CIDADE_REGIAO").Value());
     if (texto.IsNull()) {
         descricao.Clear();
         ui::MessageDlg(L("ATENÇÃO! Rota não localizado, por favor verifique!"), MsgDlgType::Warning, ui::mbOK);
@@ -418,11 +419,12 @@ bool BotaoHabilitado(F& f, const TCampoPesquisa& c) {
 }
 
 db::Value AbreDialogo(F& f, const TCampoPesquisa& c) {
-    auto consulta = Consulta(f, L(c.sqlPesquisa));
-    if (c.dialogo == TDialogo::Global5)
+    if (c.dialogo == TDialogo::Global5) {
+        auto consulta = Consulta(f, L(c.sqlPesquisa));
         return C_PesquisaGlobal5::F_PesquisaGlobal5->Open(consulta->SQL().Text(), consulta->Params(), c.resultado,
                                                           c.campoPadrao, c.operadorPadrao, C_PesquisaGlobal5::pgWordSearch,
                                                           QString());
+    }
     C_PesquisaGlobal::TF_PesquisaGlobal& dialogo = *C_PesquisaGlobal::F_PesquisaGlobal;
     dialogo.Query.Close();
     dialogo.Query.SQL().SetText(L(c.sqlPesquisa));
