@@ -3,12 +3,17 @@
 // client type with its channel and standard price tables, the attendance type and
 // what it brings, the shipping-file layout's refusals, F3 and the register buttons.
 #include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include "SessaoDemo.h"
 
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_Pesquisas.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "host/HostDatabase.h"
+#include "platform/db/NativeStatement.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/FormDriver.h"
 #include "tests/framework/LibraryFixture.h"
@@ -367,6 +372,57 @@ TEST_F(Entidade2ClientePesquisas, ThePriceTableTypeRegisterOpensModallyAndTheOth
                               "btnCadastroJanelaEntrega"})
             EXPECT_FALSE(d.Get<ui::Button>(b).Visible()) << b;
     });
+}
+
+// On the demo database as the host creates it: the clerk picks an attendance type
+// for a demo client with F3 and saves; another connection reads what it brought.
+TEST(Entidade2ClientePesquisasEndToEnd, AnAttendanceTypePickedWithF3IsSavedWithWhatItBrought) {
+    ui::ScriptedDialogs dialogs([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("tarvo.db"));
+    { host::HostDatabase criada(arquivo); }
+    {
+        entidadestest::SessaoDemo sessao(arquivo);
+        auto* pesquisa5 = new C_PesquisaGlobal5::TF_PesquisaGlobal5;
+        C_PesquisaGlobal5::F_PesquisaGlobal5 = pesquisa5;
+        RegistraFormulario();
+        auto* master = new TF_Entidade2_Detalhe;
+        F_Entidade2_Detalhe = master;
+        master->PreparaDetalhe(6701, false);
+        dialogs.ExpectModal("F_Entidade2_Cliente", [&](ui::Form& form) {
+            auto& f = static_cast<TF_Entidade2_Cliente&>(form);
+            ui::FormDriver d(f);
+            d.Show();
+            EXPECT_EQ(f.qryCliente->FieldByName("DESCRICAO_TIPO_CLIENTE").AsString(), "SUPERMERCADO");
+            EXPECT_EQ(f.qryCliente->FieldByName("DESCRICAO_SETOR_ENTREGA").AsString(), "CENTRO");
+            const QStringList tipos = testsupport::RespondePesquisa(
+                dialogs, *pesquisa5,
+                [&] {
+                    d.Focus("edtTipoAtendimento");
+                    d.Press(Qt::Key_F3);
+                },
+                "Código", 2);
+            EXPECT_EQ(tipos, (QStringList{"1", "2", "3"}));
+            EXPECT_TRUE(f.GravaCliente());
+            f.SetModalResult(ui::mrCancel);
+        });
+        master->AbreFormularioPapel(TFormularioPapel::Cliente);
+        sessao.Dados().Database1.Commit();
+        master->Free();
+        EsqueceFormulariosPapel();
+        C_PesquisaGlobal5::F_PesquisaGlobal5 = nullptr;
+        pesquisa5->Free();
+    }
+    db::Connection outra;
+    outra.Open(arquivo);
+    db::NativeStatement st(outra, QStringLiteral("SELECT ID_TIPO_ATENDIMENTO, ID_CLIENTE_METRAGEM, ID_CLIENTE_FUNCIONARIOS, "
+                                                 "ID_CLIENTE_NIVEIS, BANDEJADO, ID_CANAL_VENDAS FROM \"TARVO_FIN.CLIENTE\" "
+                                                 "WHERE CODIGO_CLIENTE = 6701"));
+    ASSERT_TRUE(st.Step());
+    QStringList linha;
+    for (int i = 0; i < st.ColumnCount(); ++i) linha << st.ColumnValue(i).AsString();
+    EXPECT_EQ(linha, (QStringList{"2", "2", "2", "2", "0", "2"}))
+        << "the televendas item, and the supermarket's channel for televendas";
 }
 
 }  // namespace
