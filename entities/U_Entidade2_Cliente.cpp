@@ -457,7 +457,7 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     b.Source(QStringLiteral("dsMatriz"), &dsMatriz);
     b.Source(QStringLiteral("dsFilial"), &dsFilial);
     b.Source(QStringLiteral("dsBloqueio"), &dsBloqueio);
-    Tela.Monta(U_Entidade2_Cliente_Pesquisas::ComPesquisas(Componentes()));
+    Tela.Monta(U_Entidade2_Cliente_Pesquisas::ComPesquisas(*this, Componentes()));
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     tsDadosPessoais = b.Get<ui::TabSheet>(QStringLiteral("tsDadosPessoais"));
     TbSCredito = b.Get<ui::TabSheet>(QStringLiteral("TbSCredito"));

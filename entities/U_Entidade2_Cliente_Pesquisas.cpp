@@ -14,6 +14,7 @@
 #include "platform/sys/Abort.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Translation.h"
 
 namespace U_Entidade2_Cliente_Pesquisas {
 
@@ -552,9 +553,10 @@ TControle Nome(const char* depois, const char* nome, const char* pai, const char
     return {depois, {.name = nome, .kind = ui::Kind::DBText, .parent = pai, .source = kDS, .field = campo, .width = largura}};
 }
 
-TControle Codigo(const char* depois, const char* nome, const char* pai, const char* titulo, const char* campo) {
+TControle Codigo(const char* depois, const char* nome, const char* pai, const char* titulo, const char* campo,
+                 bool novaLinha = false) {
     return {depois, {.name = nome, .kind = ui::Kind::DBButtonEdit, .parent = pai, .caption = QString::fromUtf8(titulo),
-                     .source = kDS, .field = campo, .width = 8}};
+                     .source = kDS, .field = campo, .width = 8, .newRow = novaLinha}};
 }
 
 TControle Botao(const char* depois, const char* nome, const char* pai, const char* titulo) {
@@ -602,7 +604,7 @@ const std::vector<TControle>& Controles() {
                         {QStringLiteral("Sim"), QStringLiteral("1")},
                         {QStringLiteral("N/A"), QStringLiteral("2")}},
               .newRow = true}},
-        Codigo("", "edtPublico", "pnlInfoComerciais", "Público Vendas", "ID_PUBLICO_VENDAS"),
+        Codigo("", "edtPublico", "pnlInfoComerciais", "Público Vendas", "ID_PUBLICO_VENDAS", true),
         Nome("", "dbtPublico", "pnlInfoComerciais", "DESCRICAO_PUBLICO_VENDAS"),
         Codigo("", "edtNivel", "pnlInfoComerciais", "Nível", "ID_CLIENTE_NIVEIS"),
         Nome("", "dbtNivel", "pnlInfoComerciais", "NIVEL"),
@@ -623,6 +625,36 @@ bool Dentro(const ui::FormTable& t, const ui::ComponentDescription& d, const QSt
     return false;
 }
 
+// The look-ups' words in Portuguese, Spanish and English, under their keys.
+struct TTexto {
+    const char* chave;
+    const char16_t* pt;
+    const char16_t* es;
+    const char16_t* en;
+};
+constexpr TTexto kTextos[] = {
+    {"btnCadastroRegiao.Caption", u"...", u"...", u"..."},
+    {"btnCadastroSetorEntrega.Caption", u"...", u"...", u"..."},
+    {"btnCadastroJanelaEntrega.Caption", u"...", u"...", u"..."},
+    {"btnCadastroSituacao.Caption", u"...", u"...", u"..."},
+    {"btnCadastrarTipoTabela.Caption", u"Cadastrar Tipo de Tabela", u"Registrar Tipo de Tabla", u"Register Table Type"},
+    {"cbEnviarArquivoExpedicao.Caption", u"Enviar Arquivo Da Expedição por e-mail no Faturamento",
+     u"Enviar Archivo de la Expedición por e-mail en la Facturación", u"Send the Shipping File by e-mail on Billing"},
+    {"edtTipoCliente_Label.Caption", u"Tipo Cliente", u"Tipo Cliente", u"Client Type"},
+    {"dbtDetalheTipoCliente_Label.Caption", u"Detalhe", u"Detalle", u"Detail"},
+    {"dbtCanalVendas_Label.Caption", u"Canal Vendas", u"Canal de Ventas", u"Sales Channel"},
+    {"edtTamanho_Label.Caption", u"Tamanho", u"Tamaño", u"Size"},
+    {"edtTipoAtendimento_Label.Caption", u"Tipo Atendimento", u"Tipo de Atención", u"Attendance Type"},
+    {"edtMetragem_Label.Caption", u"Metragem", u"Metraje", u"Floor Area"},
+    {"edtFuncionarios_Label.Caption", u"Funcionários", u"Empleados", u"Employees"},
+    {"dbcbBandejado_Label.Caption", u"Bandejado", u"En Bandeja", u"Trayed"},
+    {"dbcbBandejado.Items.0", u"Não", u"No", u"No"},
+    {"dbcbBandejado.Items.1", u"Sim", u"Sí", u"Yes"},
+    {"dbcbBandejado.Items.2", u"N/A", u"N/A", u"N/A"},
+    {"edtPublico_Label.Caption", u"Público Vendas", u"Público de Ventas", u"Sales Public"},
+    {"edtNivel_Label.Caption", u"Nível", u"Nivel", u"Level"},
+};
+
 const char* const kRegistros[] = {"btnCadastroRegiao", "btnCadastroSituacao", "btnCadastroSetorEntrega",
                                   "btnCadastroJanelaEntrega"};
 
@@ -637,7 +669,11 @@ void CadastrarTipoTabela(F& f) {
 
 }  // namespace
 
-ui::FormTable ComPesquisas(const ui::FormTable& tabela) {
+ui::FormTable ComPesquisas(F& f, const ui::FormTable& tabela) {
+    if (auto* traducao = f.findChild<ui::Translation*>(QString(), Qt::FindDirectChildrenOnly))
+        for (const TTexto& x : kTextos)
+            traducao->SetText(QString::fromLatin1(x.chave),
+                              {QString::fromUtf16(x.pt), QString::fromUtf16(x.es), QString::fromUtf16(x.en)});
     ui::FormTable t = tabela;
     const auto existe = [&](const QString& nome) {
         return std::any_of(t.begin(), t.end(), [&](const ui::ComponentDescription& e) { return MesmoNome(e.name, nome); });

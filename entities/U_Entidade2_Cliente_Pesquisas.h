@@ -92,7 +92,8 @@ void HabilitaLayoutExpedicao(TF_Entidade2_Cliente& f);
 // The form's table with the controls of the look-ups (descriptions, register
 // buttons, the commercial information): each after the entry it follows (or at the
 // end of its container); a control the table already has is kept as it is there.
-ui::FormTable ComPesquisas(const ui::FormTable& tabela);
+// Their Spanish and English texts join the form's translation.
+ui::FormTable ComPesquisas(TF_Entidade2_Cliente& f, const ui::FormTable& tabela);
 
 // Binds every row's edit, the register buttons and the shipping-file box.
 // `tabelaPreco`: the client's price-table list, read again after a client type
