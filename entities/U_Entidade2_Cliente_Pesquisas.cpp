@@ -698,7 +698,10 @@ ui::FormTable ComPesquisas(F& f, const ui::FormTable& tabela) {
 }
 
 void Liga(F& f, db::Query* tabelaPreco) {
-    new TEstado(&f, tabelaPreco);
+    if (auto* e = f.findChild<TEstado*>(QStringLiteral("PesquisasCliente"), Qt::FindDirectChildrenOnly))
+        e->tabelaPreco = tabelaPreco;
+    else
+        new TEstado(&f, tabelaPreco);
     for (const TCampoPesquisa& c : Campos()) {
         auto& edit = dynamic_cast<ui::DBButtonEdit&>(Controle(f, c.edit));
         edit.OnExit = [&f, &c](QObject*) { Saida(f, c); };

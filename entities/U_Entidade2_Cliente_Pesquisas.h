@@ -97,7 +97,7 @@ ui::FormTable ComPesquisas(TF_Entidade2_Cliente& f, const ui::FormTable& tabela)
 
 // Binds every row's edit, the register buttons and the shipping-file box.
 // `tabelaPreco`: the client's price-table list, read again after a client type
-// replaced the tables (nullptr: none).
+// replaced the tables (nullptr: none); binding again only changes it.
 void Liga(TF_Entidade2_Cliente& f, db::Query* tabelaPreco = nullptr);
 // What the show set-up ends with: the shipping-file layout's state.
 void Mostra(TF_Entidade2_Cliente& f);

@@ -12,6 +12,7 @@
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_DataModule_Library.h"
 #include "host/HostDatabase.h"
 #include "platform/db/NativeStatement.h"
 #include "platform/ui/DBCtrls.h"
@@ -269,11 +270,17 @@ TEST_F(Entidade2ClientePesquisas, AClientTypeWithAStandardPriceTableReplacesTheP
     fx.Insert("TARVO_FIN.TIPO_CLIENTE_TABELA_PRECO", {{"SEQUENCIAL_TIPO_CLIENTE", 100}, {"SEQUENCIAL_TABELA_PRECO", 1}, {"PADRAO", 1}});
     fx.Insert("TARVO_FIN.TIPO_CLIENTE_TABELA_PRECO", {{"SEQUENCIAL_TIPO_CLIENTE", 100}, {"SEQUENCIAL_TABELA_PRECO", 2}, {"PADRAO", 0}});
     Abre([&](TF_Entidade2_Cliente& f) {
+        db::Query lista(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+        lista.SQL().SetText(QStringLiteral("SELECT * FROM TARVO_FIN.CLIENTE_TABELA_PRECO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"));
+        lista.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(40);
+        lista.Open();
+        P::Liga(f, &lista);
         ASSERT_TRUE(fx.Connection().InTransaction()) << "the master record's transaction";
         ASSERT_TRUE(Digita(f, "edtTipoCliente", 10));
         EXPECT_TRUE(f.V_UtilizaTabelaPrecoPadrao);
         EXPECT_FALSE(fx.Connection().InTransaction()) << "committed at once";
         EXPECT_EQ(TabelasDoCliente(), 2);
+        EXPECT_EQ(lista.RecordCount(), 2) << "the price-table list is read again";
         fx.Exec("DELETE FROM \"TARVO_FIN.CLIENTE_TABELA_PRECO\"");
         ASSERT_TRUE(Digita(f, "edtTipoCliente", 10));
         EXPECT_EQ(TabelasDoCliente(), 0) << "leaving with the same type does nothing";
