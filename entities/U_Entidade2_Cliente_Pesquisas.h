@@ -7,9 +7,9 @@
 // always or only while the button is enabled. Route, client type, attendance type
 // and shipping-file layout have rules of their own: their rows name their exits.
 //
-// The client form builds its screen with the controls of Componentes() merged in
-// (ComPesquisas) and hands itself to Liga(), which binds every edit of the table,
-// the register buttons and the shipping-file box.
+// The client form builds its screen with the look-ups' controls merged in
+// (ComPesquisas), hands itself to Liga(), which binds every edit of the table, the
+// register buttons and the shipping-file box, and ends its show set-up with Mostra().
 #include <functional>
 #include <vector>
 
