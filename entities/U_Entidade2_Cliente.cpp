@@ -1,5 +1,6 @@
 #include "entities/U_Entidade2_Cliente.h"
 
+#include "entities/U_Entidade2_Cliente_Pesquisas.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_DataModule_Library.h"
@@ -456,7 +457,7 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     b.Source(QStringLiteral("dsMatriz"), &dsMatriz);
     b.Source(QStringLiteral("dsFilial"), &dsFilial);
     b.Source(QStringLiteral("dsBloqueio"), &dsBloqueio);
-    Tela.Monta(Componentes());
+    Tela.Monta(U_Entidade2_Cliente_Pesquisas::ComPesquisas(*this, Componentes()));
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     tsDadosPessoais = b.Get<ui::TabSheet>(QStringLiteral("tsDadosPessoais"));
     TbSCredito = b.Get<ui::TabSheet>(QStringLiteral("TbSCredito"));
@@ -487,8 +488,7 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     tsFamiliaGrupo->SetTabVisible(false);
     dbeArquivoFaturamento->OnButtonClick = [this](QObject*) { dbeArquivoFaturamentoButtonClick(); };
     dbeArquivoFaturamento->OnExit = [this](QObject*) { dbeArquivoFaturamentoExit(); };
-    edtRota->OnExit = [this](QObject*) { edtRotaExit(); };
-    DBESITUACAO->OnExit = [this](QObject*) { DBESITUACAOExit(); };
+    U_Entidade2_Cliente_Pesquisas::Liga(*this);
     cbExportarModuloPDV->OnClick = [this](QObject*) { habilitaDesabilitaECF(cbExportarModuloPDV->Checked()); };
 }
 
@@ -682,33 +682,9 @@ void TF_Entidade2_Cliente::dbeArquivoFaturamentoExit() {
                                             .AsString());
 }
 
-// The route's city, state and kilometre; an unknown route is reported, not refused.
-void TF_Entidade2_Cliente::edtRotaExit() {
-    if (!ClienteEmEdicao()) return;
-    db::Field& descricao = Campo("DESCRICAO_CIDADE_REGIAO");
-    const double rota = Campo("ID_CIDADE_REGIAO").AsFloat();
-    if (rota == 0) {
-        descricao.Clear();
-        return;
-    }
-    const db::Value texto = U_TARVO::BuscaCampo(
-        QStringLiteral("TARVO_FIN.CIDADE_REGIAO CR, TARVO_FIN.CIDADE CD"),
-        QStringLiteral("CD.DESCRICAO || ' - ' || CD.UF || ' - ' || 'Km Rota ' || CR.KM_ROTA"),
-        QStringLiteral("CR.ID_CIDADE_REGIAO"), Campo("ID_CIDADE_REGIAO").AsString(),
-        QStringLiteral("CR.ID_CIDADE = CD.ID_CIDADE"));
-    if (texto.IsNull()) {
-        descricao.Clear();
-        ui::MessageDlg(QStringLiteral("ATENÇÃO! Rota não localizado, por favor verifique!"), ui::MsgDlgType::Warning, ui::mbOK);
-        return;
-    }
-    descricao.SetAsString(texto.AsString());
-}
+void TF_Entidade2_Cliente::edtRotaExit() { U_Entidade2_Cliente_Pesquisas::SaidaDoEdit(*this, "edtRota"); }
 
-void TF_Entidade2_Cliente::DBESITUACAOExit() {
-    Campo("DESCRICAO_SITUACAO")
-        .SetValue(U_TARVO::BuscaCampo(QStringLiteral("TARVO_FIN.SITUACAO_CLIENTE"), QStringLiteral("Descricao"),
-                                      QStringLiteral("CODIGO_SITUACAO"), Campo("CODIGO_SITUACAO").AsString()));
-}
+void TF_Entidade2_Cliente::DBESITUACAOExit() { U_Entidade2_Cliente_Pesquisas::SaidaDoEdit(*this, "DBESITUACAO"); }
 
 // The show set-up: the document's caption, the tabs the configuration, the line
 // of business and the point-of-sale module ask for, the client row created when
@@ -805,6 +781,7 @@ void TF_Entidade2_Cliente::FormShow(QObject*) {
     cbConsumidorFinal->SetEnabled(U_TARVO::LeConfiguracao(QStringLiteral("ATUALIZA_CONSUMIDOR_FINAL")).AsInteger() == 0);
     V_SequencialTipoCliente_OLD = Campo("SEQUENCIAL_TIPO_CLIENTE").AsFloat();
     V_UtilizaTabelaPrecoPadrao = Campo("UTILIZA_TABELA_PRECO_PADRAO").AsInteger() == 1;
+    U_Entidade2_Cliente_Pesquisas::Mostra(*this);
 }
 
 }  // namespace U_Entidade2_Cliente

@@ -108,6 +108,14 @@ public:
     void edtRotaExit();
     void DBESITUACAOExit();
 
+    // The last attendance type, client type code and client type key the look-ups
+    // saw (they act only on a change), and whether the client type uses a standard
+    // price table (the price-table list is then read-only).
+    double vIdTipoAtendimentoOld = 0;
+    double vCodigoTipoClienteOld = 0;
+    double V_SequencialTipoCliente_OLD = 0;
+    bool V_UtilizaTabelaPrecoPadrao = false;
+
 private:
     void CriaConsultas();
     // The credit panel and its request button by the company's credit control and
@@ -128,10 +136,6 @@ private:
     bool inserindoNovo = false;
     bool FSolicitouAlteracaoCredito = false;
     QString FGuardaValorCredito;
-    double vIdTipoAtendimentoOld = 0;
-    double vCodigoTipoClienteOld = 0;
-    double V_SequencialTipoCliente_OLD = 0;
-    bool V_UtilizaTabelaPrecoPadrao = false;
 };
 
 }  // namespace U_Entidade2_Cliente

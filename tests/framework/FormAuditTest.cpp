@@ -20,6 +20,7 @@
 #include "entities/U_CepCadastro.h"
 #include "entities/U_ConsultaPreCadastroEntidade.h"
 #include "entities/U_Entidade2.h"
+#include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Historico_Entidade.h"
@@ -170,7 +171,7 @@ void NaConexaoXE(Auditoria& a, const Abre& abre) {
 bool IgualEmTodas(const QString& texto) {
     static const QStringList iguais = {"&OK",    "OK",     "Ok",          "Login", "Cancel", "Total: ", "=", "<",
                                        "<=",     ">",      ">=",          "<>",    "Filter", "Filter5",
-                                       "Detail_Form", "..."};
+                                       "Detail_Form", "...", "N/A"};
     return iguais.contains(texto);
 }
 
@@ -1228,6 +1229,85 @@ TEST_F(Auditoria, InvoicesTabShowsTheInvoicesWithTheirContainers) {
     dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
     lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
     lista->Free();
+}
+
+// The client form's "Informações Comerciais" with a client type and an attendance
+// type chosen: every description shown, nothing of the tab clipped, untranslated
+// or bound to a missing field.
+TEST_F(Auditoria, ClientCommercialInformationTabIsWhole) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    SetCompany(1);
+    if (fx.Count(QStringLiteral("TARVO.CONFIG_TARVO")) == 0) fx.Insert("TARVO.CONFIG_TARVO", {{"UTILIZA_WEBSERVICE_CEP", 0}});
+    fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6701}, {"CODIGO_ENTIDADE", 6701}, {"NOME", u"ATACADO PANTANAL LTDA"},
+                                     {"TIPO_ENTIDADE", u"J"}, {"ATIVA", 1}});
+    fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6701}, {"ID_ENTIDADE", 6701}, {"ORIGEM", u"C"},
+                                    {"EXPORTAR_MODULO_PDV", 0}, {"ID_CLIENTE_TAMANHO", 3}, {"ID_PUBLICO_VENDAS", 1}});
+    fx.Insert("TARVO_VEN.CANAL_VENDAS", {{"ID_CANAL_VENDAS", 2}, {"DESCRICAO", u"TELEVENDAS"}});
+    fx.Insert("TARVO_FIN.TIPO_CLIENTE", {{"SEQUENCIAL_TIPO_CLIENTE", 6701}, {"CODIGO_TIPO_CLIENTE", 1},
+                                         {"DESCRICAO", u"SUPERMERCADO"}, {"DETALHES", u"LOJAS DE AUTOSSERVIÇO"},
+                                         {"ID_CANAL_VENDAS", 2}});
+    fx.Insert("TARVO_VEN.TIPO_ATENDIMENTO", {{"ID_TIPO_ATENDIMENTO", 1}, {"DESCRICAO", u"VISITA DO VENDEDOR"}});
+    fx.Insert("TARVO_VEN.TIPO_ATENDIMENTO_ITEM", {{"ID_TIPO_ATENDIMENTO_ITEM", 1}, {"ID_TIPO_ATENDIMENTO", 1},
+                                                  {"ID_CLIENTE_METRAGEM", 3}, {"ID_CLIENTE_FUNCIONARIOS", 3},
+                                                  {"ID_CLIENTE_NIVEIS", 3}, {"BANDEJADO", 1}});
+    fx.Insert("TARVO_FIN.CLIENTE_TAMANHO", {{"ID_CLIENTE_TAMANHO", 3}, {"DESCRICAO", u"GRANDE"}});
+    fx.Insert("TARVO_FIN.CLIENTE_METRAGEM", {{"ID_CLIENTE_METRAGEM", 3}, {"DESCRICAO", u"ACIMA DE 1000 M²"}});
+    fx.Insert("TARVO_FIN.CLIENTE_FUNCIONARIOS", {{"ID_CLIENTE_FUNCIONARIOS", 3}, {"DESCRICAO", u"ACIMA DE 50"}});
+    fx.Insert("TARVO_FIN.CLIENTE_NIVEIS", {{"ID_CLIENTE_NIVEIS", 3}, {"DESCRICAO", u"OURO"}});
+    fx.Insert("TARVO_VEN.PUBLICO_VENDAS", {{"ID_PUBLICO_VENDAS", 1}, {"DESCRICAO", u"FAMÍLIAS"}});
+    U_Entidade2_Cliente::RegistraFormulario();
+    auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+    U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+    registro->PreparaDetalhe(6701, false);
+    bool mostrada = false;
+    dialogs.ExpectModal("F_Entidade2_Cliente", [&](ui::Form& f) {
+        mostrada = true;
+        auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+        ui::FormDriver d(f);
+        auto& aba = d.Get<ui::TabSheet>("TabInfoComerciais");
+        d.Get<ui::PageControl>("PageControl1").SetActivePage(&aba);
+        ui::FormDriver::ProcessEvents();
+        for (const auto& [edit, valor] : {std::pair{"edtTipoCliente", 1}, {"edtTipoAtendimento", 1}}) {
+            d.Focus(edit);
+            d.Get<ui::DBButtonEdit>(edit).Field()->SetValue(valor);
+            d.Focus("edtTamanho");
+        }
+        EXPECT_EQ(cliente.qryCliente->FieldByName("NIVEL").AsString(), "OURO");
+        EXPECT_EQ(cliente.qryCliente->FieldByName("DESCRICAO_CANAL_VENDAS").AsString(), "TELEVENDAS");
+        ui::FormDriver::ProcessEvents();
+        EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-cliente-informacoes-comerciais.png")));
+        for (const char* outra : {"tsDadosPessoais", "tsPreferencias"}) {
+            d.Get<ui::PageControl>("PageControl1").SetActivePage(&d.Get<ui::TabSheet>(outra));
+            ui::FormDriver::ProcessEvents();
+            EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-cliente-pesquisas-%1.png").arg(outra)));
+        }
+        d.Get<ui::PageControl>("PageControl1").SetActivePage(&aba);
+        ui::FormDriver::ProcessEvents();
+        // Only this tab's controls: the rest of the form is audited with it.
+        QStringList nomes;
+        for (QWidget* w : aba.findChildren<QWidget*>()) nomes << w->objectName();
+        const auto daAba = [&](const QStringList& faltas) {
+            QStringList minhas;
+            for (const QString& falta : faltas) {
+                const QString nome = falta.section(u' ', 0, 0).section(u'.', 0, 0).remove(QStringLiteral("_Label"));
+                if (nomes.contains(nome)) minhas << falta;
+            }
+            return minhas;
+        };
+        Nenhuma(daAba(Cortados(f)), "clipped");
+        const QStringList descricoes = {"dbtTipoCliente", "dbtDetalheTipoCliente", "dbtCanalVendas", "dbtTamanho",
+                                        "dbtTipoAtendimento", "dbtMetragem", "dbtFuncionarios", "dbtPublico", "dbtNivel"};
+        Nenhuma(daAba(SemChave(f, descricoes, ui::LangDispatcher::Portuguese)), "texts not shown from their key");
+        Nenhuma(daAba(NaoTraduzidos(f, descricoes)), "texts without English");
+        Nenhuma(daAba(CamposAusentes(f)), "bound fields missing");
+        for (const QString& texto : descricoes) EXPECT_FALSE(d.Get<ui::DBText>(texto).Caption().isEmpty()) << texto.toStdString();
+        f.SetModalResult(ui::mrCancel);
+    });
+    registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
+    EXPECT_TRUE(mostrada);
+    registro->Free();
+    U_Entidade2_Detalhe::EsqueceFormulariosPapel();
+    fx.Connection().Rollback();
 }
 
 }  // namespace
