@@ -219,6 +219,13 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::FormShow(QObject* sender) {
     if (edtOrdemVenda->CanFocus()) edtOrdemVenda->SetFocus();
 }
 
+void TF_OrdemVendaExportacaoTransferenciaEtq::FormKeyPress(QObject* sender, QChar& key) {
+    const bool enter = key == u'\r';
+    TF_Single_Form5::FormKeyPress(sender, key);
+    QWidget* ativo = ActiveControl();
+    if (enter && ativo && (ativo == rgCriterio || rgCriterio->isAncestorOf(ativo))) SelectNext(ativo);
+}
+
 void TF_OrdemVendaExportacaoTransferenciaEtq::rgCriterioClick(QObject*) {
     const Criterio c = CriterioAtual();
     pnlQtdEtq->SetVisible(c == Criterio::QuantidadeEtiquetas);

@@ -67,6 +67,8 @@ public:
     std::function<void(double origem, double destino, const QString& produto)> AbreLeituraEtiquetas;
 
     void FormShow(QObject* sender) override;
+    // Enter moves on; landing on the criteria it moves once more.
+    void FormKeyPress(QObject* sender, QChar& key) override;
     void rgCriterioClick(QObject* sender);
     void psqOrdemVendaClick(QObject* sender);
     void edtOrdemVendaExit(QObject* sender);

@@ -413,6 +413,27 @@ TEST_F(OrdemVendaProducao, TransferRefusesBeforeMovingAnything) {
     }
 }
 
+// The form opens on "Selecionadas" with no value box; Enter passes over the criteria.
+TEST_F(OrdemVendaProducao, TransferFormOpensOnTheMarkedBoxes) {
+    NaProducao([&](Detalhe& d) {
+        Transfere(d, [&](Transferencia& t) {
+            EXPECT_EQ(t.rgCriterio->ItemIndex(), int(Criterio::Selecionadas));
+            EXPECT_FALSE(t.pnlQtdEtq->isVisible());
+            EXPECT_FALSE(t.pnlPesoEtq->isVisible());
+            EXPECT_EQ(t.lblOVDestino->Caption(), QStringLiteral("< Nenhuma >"));
+            ui::FormDriver driver(t);
+            driver.Focus(QStringLiteral("edtProduto"));
+            driver.Press(Qt::Key_Return);
+            QWidget* foco = driver.Focused();
+            EXPECT_TRUE(foco && foco != t.rgCriterio && !t.rgCriterio->isAncestorOf(foco)) << driver.FocusedName().toStdString();
+            t.rgCriterio->SetItemIndex(int(Criterio::PesoLiquido));
+            EXPECT_TRUE(t.pnlPesoEtq->isVisible());
+            EXPECT_FALSE(t.pnlQtdEtq->isVisible());
+            t.SetModalResult(ui::mrCancel);
+        });
+    });
+}
+
 // Production pre-payment needs an advance payment order, and one that covers the
 // advance the destination's planned production asks.
 TEST_F(OrdemVendaProducao, TransferRefusesADestinationWithoutItsAdvance) {
