@@ -344,6 +344,11 @@ void LevelGrid::Rebuild() {
         }
     }
     model_->endResetModel();
+    // A group row's value and count run across the row.
+    clearSpans();
+    for (int r = 0; r < int(rows_.size()); ++r)
+        if (rows_[std::size_t(r)].kind == LevelRow::Kind::Group && model_->columnCount() > 1)
+            setSpan(r, 0, 1, model_->columnCount());
     bool footer = false;
     if (!levels_.empty())
         for (const LevelColumn& c : levels_.front().columns) footer = footer || c.summary != SummaryKind::None;
