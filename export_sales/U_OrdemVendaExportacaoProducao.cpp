@@ -79,7 +79,7 @@ const ui::FormTable& Componentes() {
                       .group = 0},
                      {.field = "DATA_PRODUCAO", .title = "Data Produção", .readOnly = true, .visible = false,
                       .group = 1},
-                     Coluna("CODIGO_PRODUTO", "Cód. Produto", 10), Coluna("DESCRICAO_PRODUTO", "Descrição Produto", 30),
+                     Coluna("CODIGO_PRODUTO", "Cód. Produto", 12), Coluna("DESCRICAO_PRODUTO", "Descrição Produto", 30),
                      Coluna("NUMERO_CAIXA", "N° Etiqueta", 14), Soma("PECAS", "Peças", ",0"),
                      Soma("PESO_LIQUIDO", "Peso Líq.", ",0.000"), Soma("PESO_BRUTO", "Peso Bruto", ",0.000"),
                      Coluna("DATA_ETIQUETA", "Data Criação", 12), Coluna("USUARIO_CRIACAO", "Usuário Criação", 14)},
