@@ -234,6 +234,12 @@ void LevelGrid::IndexLevels() {
 
 // Sorts the top level's records by the grouping columns (stably: the dataset's
 // order within a group) and lays out the group rows, footers and counts.
+void LevelGrid::SetGroupCountText(const QString& caption, const QString& format) {
+    groupCountCaption_ = caption;
+    groupCountFormat_ = format;
+    Rebuild();
+}
+
 void LevelGrid::BuildGroups(std::vector<int>& order) {
     groups_.clear();
     db::DataSet* ds = levels_.front().DataSet();
@@ -259,7 +265,8 @@ void LevelGrid::BuildGroups(std::vector<int>& order) {
     auto close = [&](int from) {
         while (int(open.size()) > from) {
             Group& g = groups_[std::size_t(open.back())];
-            g.text += QStringLiteral(" -> ") + QString::number(g.count);
+            g.text += groupCountCaption_ + (groupCountFormat_.isEmpty() ? QString::number(g.count)
+                                                                        : text::FormatFloat(groupCountFormat_, g.count));
             rows_.push_back({LevelRow::Kind::GroupFooter, 0, int(open.size()) - 1, open.back()});
             open.pop_back();
         }
@@ -344,6 +351,11 @@ void LevelGrid::Rebuild() {
         }
     }
     model_->endResetModel();
+    // A group row's value and count run across the row.
+    clearSpans();
+    for (int r = 0; r < int(rows_.size()); ++r)
+        if (rows_[std::size_t(r)].kind == LevelRow::Kind::Group && model_->columnCount() > 1)
+            setSpan(r, 0, 1, model_->columnCount());
     const bool footer = !levels_.empty() && HasSummary(0);
     footerShown_ = footer;
     footer_->setVisible(footer);

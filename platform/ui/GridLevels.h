@@ -148,6 +148,10 @@ public:
     QString GroupFooterText(int group, int column) const;
     // A detail level's column summary over the records under one parent record.
     QString LevelFooterText(int level, int parentRecord, int column) const;
+    // How a group row shows its number of records after the value: `caption`
+    // then the count in the number mask `format` ("" : as an integer). By
+    // default " -> " and the plain count.
+    void SetGroupCountText(const QString& caption, const QString& format = {});
 
     // The new-row line, shown when it has a caption.
     const QString& NewRowCaption() const { return newRowCaption_; }
@@ -248,6 +252,8 @@ private:
     QWidget* footer_;
     bool footerShown_ = false;  // some top-level column has a summary
     QString newRowCaption_;
+    QString groupCountCaption_ = QStringLiteral(" -> ");
+    QString groupCountFormat_;
     bool multiSelect_ = false;
     bool readOnly_ = false;
     bool following_ = false;

@@ -42,6 +42,8 @@
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceHistorico.h"
+#include "export_sales/U_OrdemVendaExportacaoProducao.h"
+#include "export_sales/U_OrdemVendaExportacaoTransferenciaEtq.h"
 #include "export_sales/U_OrdemVendaImpressao.h"
 #include "export_sales/U_RFichaTecnica.h"
 #include "frame1/C_PesquisaGlobal7Report.h"
@@ -566,6 +568,49 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"lblOrdemVenda"}, false},
+        {"ordemvenda-producao",
+         [](Auditoria& a, const Roteiro& r) {
+             // The tab "Produção" of the demo order: its two plants and its boxes
+             // in both, by line and date.
+             DemoOrdensVenda demo(a);
+             QFile producao(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_production.sql"));
+             if (producao.open(QIODevice::ReadOnly) && !a.fx.Count("TARVO_MAT.ALMOXARIFADO"))
+                 a.fx.Exec(QString::fromUtf8(producao.readAll()));
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
+             auto* d = lista->F_OrdemVendaExportacaoDetalhe;
+             a.dialogs.ExpectModal(d->Name(), [&](ui::Form& f) {
+                 d->PageControl1->SetActivePage(d->TabProducao);
+                 ui::FormDriver::ProcessEvents();
+                 r(f);
+             });
+             a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+             d->AlteraRegistro(*lista->MainTable);
+             lista->Free();
+         },
+         {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking"}, false},
+        {"ordemvenda-transferencia-etiquetas",
+         [](Auditoria& a, const Roteiro& r) {
+             // The transfer of the demo order's boxes, the other demo order typed
+             // as the destination and a product with it.
+             NaOrdemDemo(a, [&](auto* d) {
+                 d->Q_EtqOv->ParamByName("ID_ORDEM_VENDA").SetValue(2701);
+                 d->Q_EtqOv->Open();
+                 auto* t = new U_OrdemVendaExportacaoTransferenciaEtq::TF_OrdemVendaExportacaoTransferenciaEtq(
+                     d, *d->Q_EtqOv, *d->Producao->grdEtqOv);
+                 t->vIdOrdemVendaOrigem = 2701;
+                 a.Modal(t, [&](ui::Form& f) {
+                     t->edtOrdemVenda->SetText("2702");
+                     t->edtOrdemVendaExit(t->edtOrdemVenda);
+                     t->edtProduto->SetText("2703");
+                     t->edtProdutoExit(t->edtProduto);
+                     t->rgCriterio->SetItemIndex(0);
+                     r(f);
+                 });
+             });
+         },
+         {"lblOVDestino", "lblProduto"}, false},
         {"ordemvenda-mover-container",
          [](Auditoria& a, const Roteiro& r) {
              // The move dialog of the demo order's containers, a target typed.
