@@ -1,5 +1,7 @@
 #include "entities/U_Entidade2_Cliente_Enderecos.h"
 
+#include <QScopedValueRollback>
+
 #include "entities/U_CEP.h"
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Detalhe.h"
@@ -164,8 +166,11 @@ bool TEnderecosCliente::Editando() const {
 
 bool TEnderecosCliente::Estrangeiro() const { return Campo("TIPO_PESSOA").AsString() == QLatin1String("E"); }
 
+// Moving the focus to the house number leaves the postal code again while this
+// step runs: that second exit does nothing.
 void TEnderecosCliente::CEPCobrancaExit() {
-    if (!Editando()) return;
+    if (!Editando() || saindo_) return;
+    const QScopedValueRollback<bool> guarda(saindo_, true);
     const QString cep = Campo("CEP_COBRANCA").AsString();
     if (UsaServicoCEP()) PeloServico(cep);
     else PelaTabela(cep);

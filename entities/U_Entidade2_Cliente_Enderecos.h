@@ -78,6 +78,7 @@ private:
 
     U_Entidade2_Cliente::TF_Entidade2_Cliente& form_;
     ui::SpeedButton* sbPesquisaCEPCobranca;
+    bool saindo_ = false;
 };
 
 }  // namespace U_Entidade2_Cliente_Enderecos

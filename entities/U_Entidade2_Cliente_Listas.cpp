@@ -197,6 +197,8 @@ void TListasCliente::Protocolo(const TLista& l, TOperacao operacao) {
         ChamaProtocolo(*f, operacao, *l.consulta);
     } catch (...) {
         if (!l.subFormulario.engoleErros) throw;
+        // The list stays as it was before the action.
+        if (Editando(*l.consulta)) l.consulta->Cancel();
     }
 }
 

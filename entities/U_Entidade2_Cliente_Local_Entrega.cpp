@@ -1,5 +1,7 @@
 #include "entities/U_Entidade2_Cliente_Local_Entrega.h"
 
+#include <QScopedValueRollback>
+
 #include "entities/U_CEP.h"
 #include "entities/U_Entidade2.h"
 #include "entities/U_Entidade2_Cliente.h"
@@ -173,7 +175,11 @@ void TF_Entidade2_Cliente_Local_Entrega::HabilitaCamposEndereco(bool Habilitar) 
     U_Entidade2_Cliente_Enderecos::HabilitaCampos(Campos(), Habilitar);
 }
 
+// Moving the focus to the house number leaves the postal code again while this
+// step runs: that second exit does nothing.
 void TF_Entidade2_Cliente_Local_Entrega::dbeCEPExit(QObject*) {
+    if (saindo_) return;
+    const QScopedValueRollback<bool> guarda(saindo_, true);
     const bool servico = Configuracao().FieldByName(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).AsInteger() == 1;
     if ((Exterior() && servico) || !Editando()) {
         if (!Editando()) return;

@@ -44,6 +44,8 @@ private:
     bool Exterior() const;
     void PelaTabela(const QString& cep);
     void DocumentoCobranca();
+
+    bool saindo_ = false;
 };
 
 }  // namespace U_Entidade2_Cliente_Local_Entrega
