@@ -12,7 +12,10 @@
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_IQZDCep.h"
 #include "platform/sys/Desktop.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/FormDriver.h"
 #include "tests/entities/CepFixture.h"
 #include "tests/framework/LibraryFixture.h"
@@ -175,6 +178,9 @@ TEST_F(ClienteListas, TheMapButtonsWarnWithoutCoordinatesAndOpenThePositionWithT
         d.Click(QStringLiteral("btnMapaPrincipal"));
         EXPECT_TRUE(abridor.abertos.isEmpty()) << "a blank coordinate counts as missing";
 
+        f.PageControl1->SetActivePage(&d.Get<ui::TabSheet>(QStringLiteral("tsEnderecoCobranca")));
+        d.Type(QStringLiteral("dbeLatitudeCobranca"), QStringLiteral("-1a5.-.3"));
+        EXPECT_EQ(d.Get<ui::DBEdit>(QStringLiteral("dbeLatitudeCobranca")).Text(), "-15.3") << "typed through the filter";
         Campo(*f.qryCliente, "LATITUDE_COBRANCA").SetAsString(QStringLiteral("-15.5683"));
         Campo(*f.qryCliente, "LONGITUDE_COBRANCA").SetAsString(QStringLiteral("-56.0561"));
         d.Click(QStringLiteral("btnMapaCobranca"));
@@ -230,6 +236,49 @@ TEST_F(ClienteListas, AnErrorOfTheRecordFormIsDroppedAndTheRefreshFindsThePlaceO
         EXPECT_EQ(Campo(*f.qryLocalEntrega, "SEQUENCIAL_LOCAL_ENTREGA").AsInteger(), 4301);
         f.AtualizaGridLocalEntrega(43, 9999);
         EXPECT_EQ(Campo(*f.qryLocalEntrega, "SEQUENCIAL_LOCAL_ENTREGA").AsInteger(), 4302);
+    });
+}
+
+// A list of another tab on the same skeleton: its menu clicks only an enabled
+// button unless it runs the actions itself, a double click needs rows, the client
+// is saved first and goes back into edit, and the list is reopened after its own
+// action.
+TEST_F(ClienteListas, AListsRowDecidesItsGateMenuSaveAndRefresh) {
+    Entidade(60);
+    Abre(60, [&](TF_Entidade2_Cliente& f) {
+        using namespace U_Entidade2_Cliente_Listas;
+        int proprias = 0, aberturas = 0;
+        f.qryLocalEntrega->AfterOpen = [&](db::DataSet&) { ++aberturas; };
+        TLista l{.nome = QStringLiteral("Teste"), .consulta = f.qryLocalEntrega.get(),
+                 .grade = QStringLiteral("grdLocalEntrega"),
+                 .botoes = {QStringLiteral("B_AdicionaLocal"), QStringLiteral("B_ModificaLocal"), QString()}};
+        l.passos[0] = {.gravacao = TGravacao::Para, .editaDepois = true, .reabre = true, .propria = [&] { ++proprias; }};
+        l.passos[1] = {.propria = [&] { ++proprias; }};
+        l.passos[2] = {.portao = false, .propria = [&] { ++proprias; }};
+        l.menu = {{TOperacao::Adiciona, QStringLiteral("Adiciona"), QStringLiteral("Ins")},
+                  {TOperacao::Modifica, QStringLiteral("Modifica"), QStringLiteral("Enter")}};
+        l.duploClique = TDuploClique::ModificaComLinhas;
+        f.Listas->Registra(std::move(l));
+        auto& grade = ui::FormDriver(f).Get<ui::DBGrid>(QStringLiteral("grdLocalEntrega"));
+        ASSERT_NE(grade.GetPopupMenu(), nullptr);
+        ui::MenuItem* adiciona = grade.GetPopupMenu()->Items().at(0);
+
+        f.Find<ui::SpeedButton>(QStringLiteral("B_AdicionaLocal"))->SetEnabled(false);
+        adiciona->Click();
+        f.Listas->Executa(QStringLiteral("Teste"), TOperacao::Adiciona);
+        EXPECT_EQ(proprias, 0) << "a disabled button acts neither from its menu nor itself";
+        f.Listas->Executa(QStringLiteral("Teste"), TOperacao::Exclui);
+        EXPECT_EQ(proprias, 1) << "an action without gate";
+        grade.OnDblClick(&grade);
+        EXPECT_EQ(proprias, 1) << "no rows to change";
+
+        f.Find<ui::SpeedButton>(QStringLiteral("B_AdicionaLocal"))->SetEnabled(true);
+        aberturas = 0;
+        adiciona->Click();
+        EXPECT_EQ(proprias, 2);
+        EXPECT_EQ(fx.Count("TARVO_FIN.CLIENTE"), 1) << "saved first";
+        EXPECT_EQ(f.qryCliente->State(), db::DataSetState::Edit) << "and back in edit";
+        EXPECT_EQ(aberturas, 1) << "the list reopened after its action";
     });
 }
 
