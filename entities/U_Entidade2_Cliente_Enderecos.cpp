@@ -119,10 +119,37 @@ void MostraMapa(const QString& latitude, const QString& longitude) {
     sys::OpenWithDesktop(EnderecoMapa(latitude, longitude));
 }
 
+std::unique_ptr<db::Query> ConsultaCidade() {
+    auto q = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"),
+                                         QStringLiteral("qryCidade"));
+    q->SQL().SetText(QString::fromUtf8(SQL_CIDADE));
+    return q;
+}
+
+bool CidadeDoCEP(db::Query& qryCidade, const QString& cep, db::Value& descricao, db::Value& uf) {
+    qryCidade.Close();
+    qryCidade.ParamByName(QStringLiteral("CEP")).SetAsString(cep);
+    qryCidade.Open();
+    const bool achou = !qryCidade.IsEmpty();
+    descricao = achou ? qryCidade.FieldByName(QStringLiteral("DESCRICAO")).Value() : db::Value();
+    uf = achou ? qryCidade.FieldByName(QStringLiteral("UF")).Value() : db::Value();
+    qryCidade.Close();
+    return achou;
+}
+
+void AvisaCEPInvalido(const QString& cep) {
+    if (cep.isEmpty()) return;
+    db::Query valido(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    valido.SQL().SetText(QString::fromUtf8(SQL_CEP_VALIDO));
+    valido.ParamByName(QStringLiteral("CEP")).SetAsString(cep);
+    valido.Open();
+    if (valido.IsEmpty()) ui::MessageDlg(QStringLiteral("CEP Inválido!!"), ui::MsgDlgType::Warning, ui::mbOK);
+}
+
+QString SQLPesquisaCEP() { return QString::fromUtf8(SQL_PESQUISA_CEP); }
+
 TEnderecosCliente::TEnderecosCliente(U_Entidade2_Cliente::TF_Entidade2_Cliente& form) : form_(form) {
-    qryCidade = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"),
-                                            QStringLiteral("qryCidade"));
-    qryCidade->SQL().SetText(QString::fromUtf8(SQL_CIDADE));
+    qryCidade = ConsultaCidade();
     sbPesquisaCEPCobranca = form.Find<ui::SpeedButton>(QStringLiteral("sbPesquisaCEPCobranca"));
     const TCamposEndereco c = Cobranca();
     c.edCEP->OnExit = [this](QObject*) { CEPCobrancaExit(); };
@@ -182,21 +209,13 @@ void TEnderecosCliente::PelaTabela(const QString& cep) {
         Campo("ENDERECO_COBRANCA")
             .SetValue(U_TARVO::BuscaCampo(QStringLiteral("TARVO_FIN.CEP"), QStringLiteral("Logradouro"),
                                           QStringLiteral("CEP"), db::Value(cep)));
-    qryCidade->Close();
-    qryCidade->ParamByName(QStringLiteral("CEP")).SetAsString(cep);
-    qryCidade->Open();
-    const bool achou = !qryCidade->IsEmpty();
+    db::Value descricao, uf;
+    const bool achou = CidadeDoCEP(*qryCidade, cep, descricao, uf);
     if (achou || U_TARVO::LeConfiguracao(QStringLiteral("APROVACAO_LIMITE_CREDITO")).AsInteger() == 1) {
-        Campo("CIDADE_COBRANCA").SetValue(achou ? qryCidade->FieldByName(QStringLiteral("DESCRICAO")).Value() : db::Value());
-        Campo("UF_COBRANCA").SetValue(achou ? qryCidade->FieldByName(QStringLiteral("UF")).Value() : db::Value());
+        Campo("CIDADE_COBRANCA").SetValue(descricao);
+        Campo("UF_COBRANCA").SetValue(uf);
     }
-    qryCidade->Close();
-    if (cep.isEmpty()) return;
-    db::Query valido(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
-    valido.SQL().SetText(QString::fromUtf8(SQL_CEP_VALIDO));
-    valido.ParamByName(QStringLiteral("CEP")).SetAsString(cep);
-    valido.Open();
-    if (valido.IsEmpty()) ui::MessageDlg(QStringLiteral("CEP Inválido!!"), ui::MsgDlgType::Warning, ui::mbOK);
+    AvisaCEPInvalido(cep);
 }
 
 void TEnderecosCliente::PeloServico(const QString& cep) {
@@ -212,7 +231,7 @@ void TEnderecosCliente::PeloServico(const QString& cep) {
 
 void TEnderecosCliente::PesquisaNaTabela() {
     Foca(Cobranca().edCEP);
-    const db::Value cep = C_PesquisaGlobal5::F_PesquisaGlobal5->Open(QString::fromUtf8(SQL_PESQUISA_CEP), 1, 3, 1,
+    const db::Value cep = C_PesquisaGlobal5::F_PesquisaGlobal5->Open(SQLPesquisaCEP(), 1, 3, 1,
                                                                      C_PesquisaGlobal5::pgWordSearch, {});
     if (cep.IsNull()) return;
     if (!Editando()) form_.qryCliente->Edit();

@@ -41,6 +41,16 @@ void PreencheDoServico(const TCamposEndereco& c, const U_CEP::TDadosCEP& dados, 
 // Whether the configuration asks for the postal-code service.
 bool UsaServicoCEP();
 
+// The city of a postal code from the host's tables (joined by
+// CEP.CODIGO_CIDADE = ID_CIDADE): its DESCRICAO and UF; nulls when none.
+std::unique_ptr<db::Query> ConsultaCidade();
+bool CidadeDoCEP(db::Query& qryCidade, const QString& cep, db::Value& descricao, db::Value& uf);
+// Warns "CEP Inválido!!" when no city has the code (CIDADE.CODIGO) the postal
+// code's city refers to; an empty code is not checked.
+void AvisaCEPInvalido(const QString& cep);
+// The search over the postal-code table: code, street, city and state.
+QString SQLPesquisaCEP();
+
 // The key filter of a latitude or longitude edit: digits, one leading "-", one
 // "." and the editing keys pass; Ctrl+C, Ctrl+V and Ctrl+X pass as they are.
 void FiltraCoordenada(QChar& key, const QString& texto);

@@ -8,7 +8,6 @@
 #include "entities/U_Entidade2_Cliente_Enderecos.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/C_PesquisaGlobal2.h"
-#include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/sys/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -21,20 +20,6 @@ using U_Entidade2_Detalhe::F_Entidade2_Detalhe;
 namespace {
 
 constexpr const char* kDS = "dsLocalEntrega";
-
-const char* SQL_CIDADE = R"(SELECT /*PRG#4358*/ CIDADE.DESCRICAO, CIDADE.UF
-  FROM TARVO_FIN.CIDADE CIDADE, TARVO_FIN.CEP CEP
- WHERE CEP.CODIGO_CIDADE = CIDADE.ID_CIDADE
-   AND CEP.CEP = :CEP)";
-
-const char* SQL_CEP_VALIDO =
-    "SELECT /*PRG#4358*/ C.DESCRICAO  FROM TARVO_FIN.CIDADE C, TARVO_FIN.CEP CEP "
-    " WHERE C.CODIGO = CEP.CODIGO_CIDADE "
-    "   AND CEP.CEP = :CEP ";
-
-const char* SQL_PESQUISA_CEP =
-    "SELECT /*PRG#4358*/ CEP.CEP \"CEP\", CEP.LOGRADOURO \"Logradouro\",  C.DESCRICAO \"Cidade\", C.UF \"Estado\" "
-    " FROM TARVO_FIN.CEP, TARVO_FIN.CIDADE C  WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE";
 
 ui::ComponentDescription Edita(const char* nome, const char* titulo, const char* campo, int largura,
                                const char* pai = "", bool leitura = false) {
@@ -215,29 +200,21 @@ void TF_Entidade2_Cliente_Local_Entrega::PelaTabela(const QString& cep) {
         q.FieldByName(QStringLiteral("ENDERECO"))
             .SetValue(U_TARVO::BuscaCampo(QStringLiteral("TARVO_FIN.CEP"), QStringLiteral("Logradouro"),
                                           QStringLiteral("CEP"), db::Value(cep)));
-    db::Query cidade(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
-    cidade.SQL().SetText(QString::fromUtf8(SQL_CIDADE));
-    cidade.ParamByName(QStringLiteral("CEP")).SetAsString(cep);
-    cidade.Open();
     const auto copia = [&](const db::Value& nome, const db::Value& uf) {
         q.FieldByName(QStringLiteral("CIDADE")).SetValue(nome);
         q.FieldByName(QStringLiteral("UF")).SetValue(uf);
     };
-    const bool achou = !cidade.IsEmpty();
+    db::Value descricao, uf;
+    const bool achou = U_Entidade2_Cliente_Enderecos::CidadeDoCEP(*U_Entidade2_Cliente_Enderecos::ConsultaCidade(), cep,
+                                                                   descricao, uf);
     if (achou || U_TARVO::LeConfiguracao(QStringLiteral("APROVACAO_LIMITE_CREDITO")).AsInteger() == 1) {
-        copia(achou ? cidade.FieldByName(QStringLiteral("DESCRICAO")).Value() : db::Value(),
-              achou ? cidade.FieldByName(QStringLiteral("UF")).Value() : db::Value());
+        copia(descricao, uf);
     } else if (q.State() == db::DataSetState::Edit && U_Entidade2::F_Entidade2 && U_Entidade2::F_Entidade2->qryEntidades &&
                U_Entidade2::F_Entidade2->qryEntidades->Active()) {
         db::DataSet& lista = *U_Entidade2::F_Entidade2->qryEntidades;
         copia(lista.FieldByName(QStringLiteral("cidade")).Value(), lista.FieldByName(QStringLiteral("uf")).Value());
     }
-    if (cep.isEmpty()) return;
-    db::Query valido(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
-    valido.SQL().SetText(QString::fromUtf8(SQL_CEP_VALIDO));
-    valido.ParamByName(QStringLiteral("CEP")).SetAsString(cep);
-    valido.Open();
-    if (valido.IsEmpty()) ui::MessageDlg(QStringLiteral("CEP Inválido!!"), ui::MsgDlgType::Warning, ui::mbOK);
+    U_Entidade2_Cliente_Enderecos::AvisaCEPInvalido(cep);
 }
 
 void TF_Entidade2_Cliente_Local_Entrega::dbeCEPKeyDown(QObject*, int& key, Qt::KeyboardModifiers) {
@@ -264,7 +241,7 @@ void TF_Entidade2_Cliente_Local_Entrega::sbPesquisaCEPClick(QObject* sender) {
         return;
     }
     Foca(dbeCEP);
-    const db::Value cep = C_PesquisaGlobal2::F_PesquisaGlobal2->Open(QString::fromUtf8(SQL_PESQUISA_CEP), 1, 3, 1,
+    const db::Value cep = C_PesquisaGlobal2::F_PesquisaGlobal2->Open(U_Entidade2_Cliente_Enderecos::SQLPesquisaCEP(), 1, 3, 1,
                                                                      C_PesquisaGlobal2::pgWordSearch);
     if (cep.IsNull()) return;
     if (!Editando()) Local().Edit();
