@@ -21,6 +21,7 @@
 #include "entities/U_ConsultaPreCadastroEntidade.h"
 #include "entities/U_Entidade2.h"
 #include "entities/U_Entidade2_Cliente.h"
+#include "entities/U_Entidade2_Cliente_Listas.h"
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Historico_Entidade.h"
@@ -1353,6 +1354,68 @@ TEST_F(Auditoria, ClientCommercialInformationTabIsWhole) {
     registro->Free();
     U_Entidade2_Detalhe::EsqueceFormulariosPapel();
     fx.Connection().Rollback();
+}
+
+// The client form's "Endereços" tab and its delivery-place form, for a client in
+// Brazil and one abroad: the billing address, the delivery places and the main
+// address, and the place's address and billing document, whole.
+TEST_F(Auditoria, ClientAddressesAndDeliveryPlaceWholeInBrazilAndAbroad) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    if (fx.Count(QStringLiteral("TARVO.CONFIG_TARVO")) == 0)
+        fx.Insert(QStringLiteral("TARVO.CONFIG_TARVO"), {{QStringLiteral("CODIGO_PAIS_EMPRESA"), 55}});
+    fx.Exec(QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CODIGO_PAIS_EMPRESA = 55, UTILIZA_WEBSERVICE_CEP = 0, "
+                           "MASCARA_CPF = '999.999.999-99;0;_', MASCARA_CNPJ = '99.999.999/9999-99;0;_'"));
+    U_Entidade2_Cliente::RegistraFormulario();
+    const std::pair<const char*, const char*> clientes[] = {{"brasil", "J"}, {"exterior", "E"}};
+    int id = 7950;
+    for (const auto& [nome, tipo] : clientes) {
+        SCOPED_TRACE(nome);
+        ++id;
+        fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", id}, {"CODIGO_ENTIDADE", id}, {"NOME", u"ATACADO PANTANAL LTDA"},
+                                         {"TIPO_ENTIDADE", QString::fromLatin1(tipo)}, {"ATIVA", 1},
+                                         {"CEP", u"78005-000"}, {"ENDERECO", u"AV. DO CPA"}, {"NUMERO", u"1200"},
+                                         {"BAIRRO", u"CENTRO"}, {"CIDADE", u"CUIABA"}, {"UF", u"MT"}});
+        fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", id}, {"ID_ENTIDADE", id}, {"ORIGEM", u"C"},
+                                        {"TIPO_PESSOA", QString::fromLatin1(tipo)}, {"CEP_COBRANCA", u"78005-000"},
+                                        {"ENDERECO_COBRANCA", u"RUA CONCEIÇÃO"}, {"CIDADE_COBRANCA", u"CUIABA"},
+                                        {"UF_COBRANCA", u"MT"}, {"EXPORTAR_MODULO_PDV", 0}});
+        fx.Insert("TARVO_FIN.LOCAL_ENTREGA", {{"SEQUENCIAL_LOCAL_ENTREGA", id}, {"CODIGO_CLIENTE", id},
+                                              {"CODIGO_LOCAL", QString::number(id)}, {"ENDERECO", u"AVENIDA DAS TORRES"},
+                                              {"CIDADE", u"CUIABA"}, {"UF", u"MT"}, {"CEP", u"78055-000"},
+                                              {"LATITUDE", u"-15.5683"}, {"LONGITUDE", u"-56.0561"}});
+        auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+        U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+        registro->PreparaDetalhe(id, false);
+        // The document's caption follows the configuration; the client form's
+        // twenty tabs scroll in their bar.
+        const auto confere = [&](ui::Form& tela, const QString& arquivo) {
+            EXPECT_TRUE(ui::SaveFormPng(tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/%1-%2.png")
+                                                  .arg(arquivo, QLatin1String(nome))));
+            QStringList cortados = Cortados(tela);
+            cortados.removeIf([](const QString& c) { return c.startsWith(QLatin1String("Scroll")); });
+            Nenhuma(cortados, "clipped");
+            Nenhuma(SemChave(tela, {QStringLiteral("Label1")}, ui::LangDispatcher::Portuguese),
+                    "texts not shown from their key");
+            Nenhuma(CamposAusentes(tela), "bound fields missing");
+        };
+        dialogs.ExpectModal("F_Entidade2_Cliente", [&](ui::Form& f) {
+            auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+            cliente.PageControl1->SetActivePage(&ui::FormDriver(f).Get<ui::TabSheet>("tsEnderecoCobranca"));
+            ui::FormDriver::ProcessEvents();
+            confere(f, QStringLiteral("cliente-enderecos"));
+            dialogs.ExpectModal("F_Entidade2_Cliente_Local_Entrega", [&](ui::Form& local) {
+                ui::FormDriver::ProcessEvents();
+                confere(local, QStringLiteral("cliente-local-entrega"));
+                local.SetModalResult(ui::mrCancel);
+            });
+            cliente.Listas->Executa(QStringLiteral("LocalEntrega"), U_Entidade2_Cliente_Listas::TOperacao::Modifica);
+            f.SetModalResult(ui::mrCancel);
+        });
+        registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
+        registro->Free();
+        fx.Connection().Rollback();
+    }
+    U_Entidade2_Detalhe::EsqueceFormulariosPapel();
 }
 
 }  // namespace
