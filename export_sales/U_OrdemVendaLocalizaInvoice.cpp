@@ -269,6 +269,9 @@ void TF_OrdemVendaLocalizaInvoice::cbOrigemExit() {
 void TF_OrdemVendaLocalizaInvoice::CarregaPesquisa() {
     db::Query* fontes[] = {Q_OrdemVenda.get(), Q_Invoice.get(), Q_Container.get()};
     const int origem = std::clamp(cbOrigem->ItemIndex(), 0, 2);
+    // The grid makes its columns from the visible fields when it meets the open
+    // source again, after the keys are hidden.
+    DbtvPesquisa->SetDataSource(nullptr);
     Q_Pesquisa->Close();
     Q_Pesquisa->SQL().SetText(fontes[origem]->SQL().Text());
     Q_Pesquisa->ParamByName(QStringLiteral("Situacao")).SetAsString(situacao_);
@@ -282,7 +285,7 @@ void TF_OrdemVendaLocalizaInvoice::CarregaPesquisa() {
         else
             campos << f->FieldName();
     }
-    DbtvPesquisa->ColumnsChanged();
+    DbtvPesquisa->SetDataSource(&dsPesquisa);
     cbCampo->SetItems(campos);
     if (!campos.isEmpty()) cbCampo->SetItemIndex(0);
 }

@@ -69,7 +69,8 @@ TEST_F(LocalizaInvoice, FirstUseStartsOnTheInvoiceAndTheLastScreenChosenIsKept) 
         EXPECT_EQ(f.cbOrigem->Text(), "INVOICE");
         EXPECT_EQ(f.cbAcao->Text(), "Invoice");
         EXPECT_FALSE(f.cbCampo->Items().contains("ID_INVOICE")) << "keys are neither shown nor searched";
-        EXPECT_FALSE(f.Q_Pesquisa->FieldByName("ID_ORDEM_VENDA").Visible());
+        EXPECT_EQ(f.DbtvPesquisa->ColumnByField("ID_ORDEM_VENDA"), nullptr);
+        EXPECT_NE(f.DbtvPesquisa->ColumnByField("N° Invoice"), nullptr);
         EXPECT_EQ(f.Q_Pesquisa->RecordCount(), 3);
         f.cbAcao->SetItemIndex(2);
     });

@@ -36,6 +36,7 @@
 #include "export_sales/U_OrdemVendaExportacaoCriterioExpedicaoContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDocumentos.h"
 #include "export_sales/U_OrdemVendaExportacaoDocumentosEmail.h"
+#include "export_sales/U_OrdemVendaLocalizaInvoice.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheContainerProduto.h"
@@ -454,6 +455,14 @@ const std::vector<Tela>& Telas() {
                      r);
          },
          {}, false},
+        {"ordemvenda-localiza-invoice",
+         [](Auditoria& a, const Roteiro& r) {
+             DemoOrdensVenda demo(a);
+             a.Modal(new U_OrdemVendaLocalizaInvoice::TF_OrdemVendaLocalizaInvoice(nullptr, db::Value(27),
+                                                                                QStringLiteral("AB")),
+                     r);
+         },
+         {"DbtvPesquisa", "cbCampo"}, false},
         {"ordemvenda-detalhe",
          [](Auditoria& a, const Roteiro& r) {
              DemoOrdensVenda demo(a);
