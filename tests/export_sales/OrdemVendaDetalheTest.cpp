@@ -234,6 +234,9 @@ TEST_F(OrdemVendaDetalhe, SavePostsThePendingListRowFirst) {
                 q.SQL().Assign({"SELECT ID_INVOICE, ID_INVOICE ID_CONTAINER, NUMERO_CONTRATO FROM TARVO_VEN.INVOICE",
                                 " WHERE ID_ORDEM_VENDA = :id_ordem_venda"});
                 q.SetCachedUpdates(true);
+                // The plants' own steps (no new row; release rows written before the
+                // post, from columns the stand-in lacks) do not fit the stand-in.
+                if (lista == &Detalhe::Q_OrdemLinhaOP) q.BeforeInsert = q.BeforePost = nullptr;
                 int postagens = 0;
                 db::DataSetState ordemAoPostar = db::DataSetState::Inactive;
                 q.AfterPost = [&](db::DataSet&) {
@@ -388,7 +391,7 @@ TEST_F(OrdemVendaDetalhe, CommandsWithoutTheirStepStayOffAndOsgtDecidesInvoiceEd
         ComLista([&](TF_OrdemVendaExportacao& lista) {
             Detalhe& f = *lista.F_OrdemVendaExportacaoDetalhe;
             EXPECT_TRUE(f.b_modifica->Enabled());
-            EXPECT_FALSE(f.btnEncerrarExpedicao->Enabled());
+            EXPECT_FALSE(f.Find<ui::Button>(QStringLiteral("btnAlterarDoc"))->Enabled());
             f.b_adiciona->OnClick = f.b_exclui->OnClick = f.B_Integrar_OSGT->OnClick = [](QObject*) {};
             NoRegistro(lista, 100, [&](Detalhe& d) {
                 EXPECT_EQ(d.b_adiciona->Enabled(), c.ligados);
