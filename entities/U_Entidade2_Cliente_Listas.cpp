@@ -192,7 +192,8 @@ void TListasCliente::Protocolo(const TLista& l, TOperacao operacao) {
             if (f) f->Free();
         }
     } libera{criado};
-    ui::Form* f = criado ? criado.data() : l.subFormulario.permanente();
+    ui::Form* f = criado ? criado.data() : l.subFormulario.permanente ? l.subFormulario.permanente() : nullptr;
+    if (!f) throw std::logic_error("A lista " + l.nome.toStdString() + " não tem formulário de registro.");
     try {
         ChamaProtocolo(*f, operacao, *l.consulta);
     } catch (...) {
