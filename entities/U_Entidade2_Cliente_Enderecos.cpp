@@ -150,7 +150,9 @@ QString SQLPesquisaCEP() { return QString::fromUtf8(SQL_PESQUISA_CEP); }
 
 TEnderecosCliente::TEnderecosCliente(U_Entidade2_Cliente::TF_Entidade2_Cliente& form) : form_(form) {
     qryCidade = ConsultaCidade();
+    // The frame enables the search with the other controls.
     sbPesquisaCEPCobranca = form.Find<ui::SpeedButton>(QStringLiteral("sbPesquisaCEPCobranca"));
+    sbPesquisaCEPCobranca->SetEnabled(false);
     const TCamposEndereco c = Cobranca();
     c.edCEP->OnExit = [this](QObject*) { CEPCobrancaExit(); };
     c.edCEP->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {

@@ -97,16 +97,16 @@ void TListasCliente::Executa(const QString& nome, TOperacao operacao) {
     Acao(*l, operacao);
 }
 
-ui::SpeedButton* TListasCliente::Botao(const TLista& lista, TOperacao operacao) const {
+ui::Control* TListasCliente::Botao(const TLista& lista, TOperacao operacao) const {
     const QString& nome = lista.botoes[std::size_t(operacao)];
-    return nome.isEmpty() ? nullptr : form_.Find<ui::SpeedButton>(nome);
+    return nome.isEmpty() ? nullptr : form_.Find<ui::Control>(nome);
 }
 
 void TListasCliente::Registra(TLista lista) {
     listas_.push_back(std::make_unique<TLista>(std::move(lista)));
     const TLista& l = *listas_.back();
     for (TOperacao op : {TOperacao::Adiciona, TOperacao::Modifica, TOperacao::Exclui})
-        if (ui::SpeedButton* b = Botao(l, op)) b->OnClick = [this, &l, op](QObject*) { Acao(l, op); };
+        if (ui::Control* b = Botao(l, op)) b->OnClick = [this, &l, op](QObject*) { Acao(l, op); };
     LigaGrade(l);
 }
 
@@ -114,7 +114,7 @@ void TListasCliente::LigaGrade(const TLista& l) {
     ui::DBGrid* grade = form_.Find<ui::DBGrid>(l.grade);
     if (!grade) return;
     auto quandoHabilitado = [this, &l](TOperacao op) {
-        ui::SpeedButton* b = Botao(l, op);
+        ui::Control* b = Botao(l, op);
         if (!b || b->Enabled()) Acao(l, op);
     };
     if (!l.menu.empty()) {
@@ -159,7 +159,7 @@ bool TListasCliente::GravaClienteAntes(const TPassos& passos) {
 void TListasCliente::Acao(const TLista& l, TOperacao operacao) {
     const TPassos& p = l.passos[std::size_t(operacao)];
     if (p.portao) {
-        ui::SpeedButton* b = Botao(l, operacao);
+        ui::Control* b = Botao(l, operacao);
         if (b && !b->Enabled()) return;
     }
     if (p.exigeLinha && (!l.consulta->Active() || l.consulta->IsEmpty())) {
@@ -192,7 +192,8 @@ void TListasCliente::Protocolo(const TLista& l, TOperacao operacao) {
             if (f) f->Free();
         }
     } libera{criado};
-    ui::Form* f = criado ? criado.data() : l.subFormulario.permanente();
+    ui::Form* f = criado ? criado.data() : l.subFormulario.permanente ? l.subFormulario.permanente() : nullptr;
+    if (!f) throw std::logic_error("A lista " + l.nome.toStdString() + " não tem formulário de registro.");
     try {
         ChamaProtocolo(*f, operacao, *l.consulta);
     } catch (...) {

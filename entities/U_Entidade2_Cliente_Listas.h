@@ -31,8 +31,7 @@ class TF_Entidade2_Cliente;
 }
 
 namespace ui {
-class DBGrid;
-class SpeedButton;
+class Control;
 }  // namespace ui
 
 namespace U_Entidade2_Cliente_Listas {
@@ -110,7 +109,8 @@ private:
     void Protocolo(const TLista& lista, TOperacao operacao);
     // False when the action is to end after the client's interim save.
     bool GravaClienteAntes(const TPassos& passos);
-    ui::SpeedButton* Botao(const TLista& lista, TOperacao operacao) const;
+    // The list's button of an action (a speed button or a button), if any.
+    ui::Control* Botao(const TLista& lista, TOperacao operacao) const;
     void LigaGrade(const TLista& lista);
 
     U_Entidade2_Cliente::TF_Entidade2_Cliente& form_;

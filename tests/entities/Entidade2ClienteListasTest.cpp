@@ -11,6 +11,7 @@
 #include "entities/U_Entidade2_Cliente_Local_Entrega.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_IQZDCep.h"
+#include "platform/sys/Abort.h"
 #include "platform/sys/Desktop.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
@@ -413,6 +414,42 @@ TEST_F(ClienteListas, WithCreditApprovalAnUnregisteredBillingCodeEmptiesCityAndS
         EXPECT_TRUE(Campo(c, "CIDADE_COBRANCA").IsNull());
         EXPECT_TRUE(Campo(c, "UF_COBRANCA").IsNull());
     });
+}
+
+// The service's refusals end the billing postal-code exit silently after their
+// message; a foreign client passes a code the service does not know.
+TEST_F(ClienteListas, TheServicesRefusalsEndTheBillingExitAndAForeignClientPasses) {
+    Configura("UTILIZA_WEBSERVICE_CEP = 1");
+    const struct {
+        const char* tipo;
+        bool servidor;  // false: nothing listens at the service's address
+        const char* mensagem;
+    } casos[] = {
+        {"J", true, "CEP não encontrado!"},
+        {"E", true, nullptr},
+        {"J", false, "Falha na Comunicação!"},
+    };
+    int id = 70;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem ? c.mensagem : "foreign");
+        ambiente.Define("TARVO_CEP_ADDRESS",
+                        c.servidor ? server.Address() : testsupport::SoapTestServer::RefusingAddress());
+        server.AnswerRows(QStringLiteral("ConsultaCep"), ceptest::kInterfaceNs,
+                          {QStringLiteral("urn:ActionWebService"), QStringLiteral("CepStruct")}, {});
+        Cliente(++id, c.tipo);
+        Abre(id, [&](TF_Entidade2_Cliente& f) {
+            Campo(*f.qryCliente, "CEP_COBRANCA").SetAsString(QStringLiteral("78999-000"));
+            if (c.mensagem) {
+                dialogs.ExpectMessage(QString::fromUtf8(c.mensagem));
+                EXPECT_THROW(f.Enderecos->CEPCobrancaExit(), Abort);
+            } else {
+                EXPECT_NO_THROW(f.Enderecos->CEPCobrancaExit());
+            }
+            EXPECT_TRUE(Campo(*f.qryCliente, "ENDERECO_COBRANCA").IsNull()) << "nothing filled";
+        });
+        master->Free();
+        master = nullptr;
+    }
 }
 
 TEST_F(ClienteListas, TheServiceFillsTheBillingAddressAndACancelledSearchChangesNothing) {
