@@ -216,6 +216,13 @@ const char* SQL_ALTERA_CNPJ_MATRIZ = R"(SELECT /*PRG#4358*/ I.ALTERA_CNPJ_MATRIZ
    AND S.USERNAME = :USERNAME
    AND T.CODIGO_TIPO_ENTIDADE = 1)";
 
+// The route's text: the shared field look-up takes column names only, so the
+// joined text has a statement of its own.
+const char* SQL_ROTA = R"(SELECT /*PRG#4358*/ CD.DESCRICAO || ' - ' || CD.UF || ' - ' || 'Km Rota ' || CR.KM_ROTA
+  FROM TARVO_FIN.CIDADE_REGIAO CR, TARVO_FIN.CIDADE CD
+ WHERE CR.ID_CIDADE = CD.ID_CIDADE
+   AND CR.ID_CIDADE_REGIAO = :ID_CIDADE_REGIAO)";
+
 const char* SQL_POSSUI_PDV = "SELECT /*PRG#4358*/ COUNT(*) QTDE FROM TARVO_PDV.PARAMETRO_EMPRESA";
 
 constexpr const char* kDS = "dsCliente";
@@ -919,6 +926,14 @@ bool TF_Entidade2_Cliente::ClienteEmEdicao() const {
 
 double TF_Entidade2_Cliente::CodigoCliente() const { return Campo("CODIGO_CLIENTE").AsFloat(); }
 
+// The document's name is the same in every language.
+void TF_Entidade2_Cliente::MostraNomeDocumento(const QString& nome) {
+    Tela.Traducao().SetText(QStringLiteral("Label5.Caption"), {nome, nome, nome});
+    Label5->SetCaption(nome);
+    Tela.Traducao().SetText(QStringLiteral("grdFilial.Columns.CPF_CNPJ"), {nome, nome, nome});
+    grdFilial->Column(0).SetTitle(nome);
+}
+
 QString TF_Entidade2_Cliente::NomeDocumento(const QString& exterior) const {
     db::Query& cfg = *F_Entidade2_Detalhe->Q_ConfigTarvo;
     const bool foraDoPais = cfg.Active() && !cfg.IsEmpty() &&
@@ -940,9 +955,7 @@ QString TF_Entidade2_Cliente::NomeDocumento(const QString& exterior) const {
 }
 
 void TF_Entidade2_Cliente::qryClienteAfterOpen(db::DataSet& d) {
-    const QString nome = NomeDocumento(QStringLiteral("CNPJ/CPF"));
-    Label5->SetCaption(nome);
-    grdFilial->Column(0).SetTitle(nome);
+    MostraNomeDocumento(NomeDocumento(QStringLiteral("CNPJ/CPF")));
     d.FieldByName(QStringLiteral("LIMITE_CREDITO")).SetDisplayFormat(QStringLiteral("###,###,##0.00"));
     d.FieldByName(QStringLiteral("LIMITE_CREDITO_AJUSTADO")).SetDisplayFormat(QStringLiteral("###,###,##0.00"));
     d.FieldByName(QStringLiteral("DESCONTO_VENDA_ECF")).SetDisplayFormat(QStringLiteral("##0.00"));
@@ -1107,11 +1120,7 @@ void TF_Entidade2_Cliente::edtRotaExit() {
         descricao.Clear();
         return;
     }
-    const db::Value texto = U_TARVO::BuscaCampo(
-        QStringLiteral("TARVO_FIN.CIDADE_REGIAO CR, TARVO_FIN.CIDADE CD"),
-        QStringLiteral("CD.DESCRICAO || ' - ' || CD.UF || ' - ' || 'Km Rota ' || CR.KM_ROTA"),
-        QStringLiteral("CR.ID_CIDADE_REGIAO"), Campo("ID_CIDADE_REGIAO").AsString(),
-        QStringLiteral("CR.ID_CIDADE = CD.ID_CIDADE"));
+    const db::Value texto = PrimeiroValor(SQL_ROTA, "ID_CIDADE_REGIAO", Campo("ID_CIDADE_REGIAO").Value());
     if (texto.IsNull()) {
         descricao.Clear();
         ui::MessageDlg(QStringLiteral("ATENÇÃO! Rota não localizado, por favor verifique!"), ui::MsgDlgType::Warning, ui::mbOK);
@@ -1133,9 +1142,7 @@ void TF_Entidade2_Cliente::DBESITUACAOExit() {
 void TF_Entidade2_Cliente::FormShow(QObject*) {
     const db::Value empresa(Empresa());
     AbreLista(*Q_ValidaPanel, "CODIGO_EMPRESA", empresa);
-    const QString nome = NomeDocumento(QStringLiteral("NºDocumento"));
-    Label5->SetCaption(nome);
-    grdFilial->Column(0).SetTitle(nome);
+    MostraNomeDocumento(NomeDocumento(QStringLiteral("NºDocumento")));
 
     const db::Value codigo = Campo("CODIGO_CLIENTE").Value();
     const bool dependentes = U_TARVO::LeConfiguracao(QStringLiteral("CONTROLA_DEPENDENTE")).AsString() == QLatin1String("1");

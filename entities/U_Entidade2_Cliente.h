@@ -190,6 +190,7 @@ private:
     // The document's name for the master's legal form (outside the home country
     // the configured nomenclature); `exterior`: caption for a foreign entity.
     QString NomeDocumento(const QString& exterior) const;
+    void MostraNomeDocumento(const QString& nome);
     // The master record's entity row.
     db::Query& Entidade() const;
     bool ClienteEmEdicao() const;
