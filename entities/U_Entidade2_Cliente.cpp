@@ -687,7 +687,9 @@ const ui::FormTable& Componentes() {
                {.field = "DESCRICAO_TABELA", .title = "Descrição", .width = 30, .readOnly = true}},
               8, false),
         // ECF
-        Edita("dbeDescontoVendaECF", "tabECF", "Desconto Venda ECF", "DESCONTO_VENDA_ECF", 10),
+        {.name = "dbeDescontoVendaECF", .kind = Kind::DBCurrencyEdit, .parent = "tabECF",
+         .caption = "Desconto Venda ECF", .source = kDS, .field = "DESCONTO_VENDA_ECF", .width = 10,
+         .format = "0.00, %;-0.00, %"},
         Marca("cbExportarModuloPDV", "tabECF", "Exportar para Módulo PDV", "EXPORTAR_MODULO_PDV"),
         // Observações
         {.name = "dbmObservacao", .kind = Kind::DBMemo, .parent = "tabObservacoes", .source = kDS,
@@ -844,7 +846,7 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     edtRota = b.Get<ui::DBButtonEdit>(QStringLiteral("edtRota"));
     cbIncluirTaxaAdicional = b.Get<ui::DBCheckBox>(QStringLiteral("cbIncluirTaxaAdicional"));
     cbIncluirTelemarketing = b.Get<ui::DBCheckBox>(QStringLiteral("cbIncluirTelemarketing"));
-    dbeDescontoVendaECF = b.Get<ui::DBEdit>(QStringLiteral("dbeDescontoVendaECF"));
+    dbeDescontoVendaECF = b.Get<ui::DBCurrencyEdit>(QStringLiteral("dbeDescontoVendaECF"));
     cbExportarModuloPDV = b.Get<ui::DBCheckBox>(QStringLiteral("cbExportarModuloPDV"));
     dbeArquivoFaturamento = b.Get<ui::DBButtonEdit>(QStringLiteral("dbeArquivoFaturamento"));
     grdFilial = b.Get<ui::DBGrid>(QStringLiteral("grdFilial"));

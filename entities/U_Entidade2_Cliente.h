@@ -82,7 +82,7 @@ public:
     ui::DBButtonEdit* edtRota;
     ui::DBCheckBox* cbIncluirTaxaAdicional;
     ui::DBCheckBox* cbIncluirTelemarketing;
-    ui::DBEdit* dbeDescontoVendaECF;
+    ui::DBCurrencyEdit* dbeDescontoVendaECF;
     ui::DBCheckBox* cbExportarModuloPDV;
     ui::DBButtonEdit* dbeArquivoFaturamento;
     ui::DBGrid* grdFilial;
