@@ -245,6 +245,11 @@ ui::ComponentDescription Marca(const char* nome, const char* aba, const char* ti
             .field = QString::fromLatin1(campo), .items = {{{}, QStringLiteral("1")}, {{}, QStringLiteral("0")}}};
 }
 
+ui::ComponentDescription NovaLinha(ui::ComponentDescription d) {
+    d.newRow = true;
+    return d;
+}
+
 // A read-only copy of the entity's main address.
 ui::ComponentDescription Copia(const char* nome, const char* titulo, const char* campo, int largura) {
     ui::ComponentDescription d = Edita(nome, "gbPrincipal", titulo, campo, largura);
@@ -307,15 +312,13 @@ const ui::FormTable& Componentes() {
         {.name = "dbtSetorEntrega", .kind = Kind::DBText, .parent = "pnlDados", .source = kDS,
          .field = "DESCRICAO_SETOR_ENTREGA", .width = 40},
         Edita("dbeSequenciaEntrega", "pnlDados", "Sequência Entrega", "SEQUENCIA_ENTREGA", 6),
-        {.name = "lblVazioSequencia", .kind = Kind::Label, .parent = "pnlDados"},
-        Edita("edtRota", "pnlDados", "Rota", "ID_CIDADE_REGIAO", 8, Kind::DBButtonEdit),
+        NovaLinha(Edita("edtRota", "pnlDados", "Rota", "ID_CIDADE_REGIAO", 8, Kind::DBButtonEdit)),
         {.name = "dbtRota", .kind = Kind::DBText, .parent = "pnlDados", .source = kDS,
          .field = "DESCRICAO_CIDADE_REGIAO", .width = 40},
         Edita("dbeJanelaEntrega", "pnlDados", "Janela Entrega", "ID_JANELA_ENTREGA", 8, Kind::DBButtonEdit),
         {.name = "dbtJanelaEntrega", .kind = Kind::DBText, .parent = "pnlDados", .source = kDS,
          .field = "DESCRICAO_JANELA_ENTREGA", .width = 40},
-        {.name = "lblSituacao", .kind = Kind::Label, .parent = "pnlDados", .caption = "Situação"},
-        Edita("DBESITUACAO", "pnlDados", "", "CODIGO_SITUACAO", 8, Kind::DBButtonEdit),
+        Edita("DBESITUACAO", "pnlDados", "Situação", "CODIGO_SITUACAO", 8, Kind::DBButtonEdit),
         {.name = "dbtSituacao", .kind = Kind::DBText, .parent = "pnlDados", .source = kDS,
          .field = "DESCRICAO_SITUACAO", .width = 40},
         Edita("dbeSuframa", "pnlDados", "Suframa", "SUFRAMA", 20),
@@ -343,9 +346,7 @@ const ui::FormTable& Componentes() {
         Edita("DBEdit20", "PNL_LimiteCredHidden", "Tipo Cadastro", "CODIGO_TIPO_CADASTRO", 8, Kind::DBButtonEdit),
         {.name = "dbtTipoCadastro", .kind = Kind::DBText, .parent = "PNL_LimiteCredHidden", .source = kDS,
          .field = "DESCRICAO_TIPO_CADASTRO", .width = 30},
-        {.name = "lblInscricaoMunicipal", .kind = Kind::Label, .parent = "PNL_LimiteCredHidden",
-         .caption = "Inscrição Municipal"},
-        Edita("dbeInscricaoMunicipal", "PNL_LimiteCredHidden", "", "INSCRICAO_MUNICIPAL", 20),
+        Edita("dbeInscricaoMunicipal", "PNL_LimiteCredHidden", "Inscrição Municipal", "INSCRICAO_MUNICIPAL", 20),
         // Endereços
         {.name = "gbCobranca", .kind = Kind::GroupBox, .parent = "tsEnderecoCobranca", .caption = "Cobrança",
          .fieldColumns = 3},
@@ -440,9 +441,8 @@ const ui::FormTable& Componentes() {
          .field = "DESC_FORMA_ANALISE_CREDITO", .width = 30},
         Edita("cxDBCB_HorarioRecebimento", "pnlPreferencias", "Horário Recebimento", "HORARIO_RECEBIMENTO", 30,
               Kind::DBComboBox),
-        {.name = "lblVazioHorario", .kind = Kind::Label, .parent = "pnlPreferencias"},
-        Edita("DBEdit_LayoutExpedicao", "pnlPreferencias", "Layout Arquivo Expedição", "ID_LAYOUT_ARQUIVO_EXP_REC", 8,
-              Kind::DBButtonEdit),
+        NovaLinha(Edita("DBEdit_LayoutExpedicao", "pnlPreferencias", "Layout Arquivo Expedição",
+                        "ID_LAYOUT_ARQUIVO_EXP_REC", 8, Kind::DBButtonEdit)),
         {.name = "dbtLayoutExpedicao", .kind = Kind::DBText, .parent = "pnlPreferencias", .source = kDS,
          .field = "DESCRICAO_LAYOUT", .width = 30},
         {.name = "pnlMarcas", .kind = Kind::Panel, .parent = "tsPreferencias", .fieldColumns = 2},
@@ -556,8 +556,7 @@ const ui::FormTable& Componentes() {
         {.name = "dbtTipoCliente", .kind = Kind::DBText, .parent = "pnlInfoComerciais", .source = kDS,
          .field = "DESCRICAO_TIPO_CLIENTE", .width = 30},
         Edita("dbeDetalheTipoCliente", "pnlInfoComerciais", "Detalhe", "DETALHE_TIPO_CLIENTE", 40),
-        {.name = "lblVazioDetalhe", .kind = Kind::Label, .parent = "pnlInfoComerciais"},
-        Edita("dbeCanalVendas", "pnlInfoComerciais", "Canal de Vendas", "ID_CANAL_VENDAS", 8),
+        NovaLinha(Edita("dbeCanalVendas", "pnlInfoComerciais", "Canal de Vendas", "ID_CANAL_VENDAS", 8)),
         {.name = "dbtCanalVendas", .kind = Kind::DBText, .parent = "pnlInfoComerciais", .source = kDS,
          .field = "DESCRICAO_CANAL_VENDAS", .width = 30},
         Edita("edtTamanho", "pnlInfoComerciais", "Tamanho", "ID_CLIENTE_TAMANHO", 8, Kind::DBButtonEdit),
@@ -839,8 +838,8 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     dbeCNPJMatriz = b.Get<ui::DBEdit>(QStringLiteral("dbeCNPJMatriz"));
     dbeRegiaoVenda = b.Get<ui::DBButtonEdit>(QStringLiteral("dbeRegiaoVenda"));
     DBESITUACAO = b.Get<ui::DBButtonEdit>(QStringLiteral("DBESITUACAO"));
-    lblSituacao = b.Get<ui::Label>(QStringLiteral("lblSituacao"));
-    lblInscricaoMunicipal = b.Get<ui::Label>(QStringLiteral("lblInscricaoMunicipal"));
+    lblSituacao = b.Get<ui::Label>(QStringLiteral("DBESITUACAO_Label"));
+    lblInscricaoMunicipal = b.Get<ui::Label>(QStringLiteral("dbeInscricaoMunicipal_Label"));
     dbeInscricaoMunicipal = b.Get<ui::DBEdit>(QStringLiteral("dbeInscricaoMunicipal"));
     dbeSuframa = b.Get<ui::DBEdit>(QStringLiteral("dbeSuframa"));
     edtRota = b.Get<ui::DBButtonEdit>(QStringLiteral("edtRota"));
