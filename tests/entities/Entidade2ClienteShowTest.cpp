@@ -215,6 +215,27 @@ TEST_F(Entidade2ClienteShow, SwitchesEnableTheirControls) {
     });
 }
 
+// "Endereços" runs the billing postal code's exit for a new client only;
+// "Contabilidade" runs the accounting panel's step each time it is chosen.
+TEST_F(Entidade2ClienteShow, TheAddressesAndAccountingTabsRunTheirSteps) {
+    Entidade(43);
+    for (int id : {40, 43}) {
+        SCOPED_TRACE(id);
+        Abre(id, [id](TF_Entidade2_Cliente& f) {
+            int saidas = 0, contabilidade = 0;
+            f.dbeCEPCobranca->OnExit = [&](QObject*) { ++saidas; };
+            f.OnContabilidadeShow = [&](QObject*) { ++contabilidade; };
+            f.PageControl1->SetActivePage(f.tsEnderecoCobranca);
+            EXPECT_EQ(saidas, id == 43 ? 1 : 0) << "only while the client row is new";
+            f.PageControl1->SetActivePage(f.TbsContabilidade);
+            f.PageControl1->SetActivePage(f.tsEnderecoCobranca);
+            f.PageControl1->SetActivePage(f.TbsContabilidade);
+            EXPECT_EQ(contabilidade, 2);
+            f.dbeCEPCobranca->OnExit = nullptr;
+        });
+    }
+}
+
 TEST_F(Entidade2ClienteShow, AStandardPriceTableTypeKeepsThePriceTablesReadOnly) {
     const auto abre = [&](bool soLeitura) {
         Abre(40, [soLeitura](TF_Entidade2_Cliente& f) {
