@@ -1212,7 +1212,17 @@ void TF_Entidade2_Cliente::FormShow(QObject*) {
     // The entity's state decides last: an active entity's client is editable
     // throughout, whatever the steps above disabled.
     const bool ativa = Entidade().FieldByName(QStringLiteral("ATIVA")).AsInteger() != 0;
+    std::vector<ui::DBButtonEdit*> travados;
+    for (ui::DBButtonEdit* e : {dbeRegiaoVenda, DBESITUACAO})
+        if (!e->Enabled()) travados.push_back(e);
     U_TARVO::HabilitaComponentes(this, ativa);
+    // The region and situation that the steps above locked take no typing, but
+    // their searches are usable again.
+    if (ativa)
+        for (ui::DBButtonEdit* e : travados) {
+            e->SetReadOnly(true);
+            e->SetColor(kFaceBotao);
+        }
     cbExportarModuloPDV->SetEnabled(ativa);
     if (ativa) B_Grava->SetEnabled(false);
     else B_Sair->SetEnabled(true);

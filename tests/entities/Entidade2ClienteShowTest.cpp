@@ -236,6 +236,20 @@ TEST_F(Entidade2ClienteShow, TheAddressesAndAccountingTabsRunTheirSteps) {
     }
 }
 
+// An existing client's situation is changed elsewhere: here it takes no typing,
+// though its search still chooses one; a new client's is typed freely.
+TEST_F(Entidade2ClienteShow, AnExistingClientsSituationIsChosenOnlyThroughItsSearch) {
+    Entidade(44);
+    for (int id : {40, 44}) {
+        SCOPED_TRACE(id);
+        Abre(id, [id](TF_Entidade2_Cliente& f) {
+            EXPECT_TRUE(f.DBESITUACAO->Enabled()) << "its search button is usable";
+            EXPECT_EQ(f.DBESITUACAO->ReadOnly(), id == 40);
+            EXPECT_TRUE(f.dbeRegiaoVenda->Enabled());
+        });
+    }
+}
+
 TEST_F(Entidade2ClienteShow, AStandardPriceTableTypeKeepsThePriceTablesReadOnly) {
     const auto abre = [&](bool soLeitura) {
         Abre(40, [soLeitura](TF_Entidade2_Cliente& f) {
