@@ -11,6 +11,9 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QLineEdit>
+#include <QSignalBlocker>
+
 namespace U_Entidade2_Cliente {
 
 TF_Entidade2_Cliente* F_Entidade2_Cliente = nullptr;
@@ -21,6 +24,7 @@ using U_Entidade2_Detalhe::F_Entidade2_Detalhe;
 
 const QColor kJanela(Qt::white);
 const QColor kFaceBotao(0xF0, 0xF0, 0xF0);
+const QColor kMenu(0xF0, 0xF0, 0xF0);
 
 // The columns the client row's modify statement writes, in its order.
 const char* const kColunasAltera[] = {
@@ -215,6 +219,9 @@ const char* SQL_ALTERA_CNPJ_MATRIZ = R"(SELECT /*PRG#4358*/ I.ALTERA_CNPJ_MATRIZ
    AND S.USERNAME = :USERNAME
    AND T.CODIGO_TIPO_ENTIDADE = 1)";
 
+// The route's text: the shared field look-up takes column names only, so the
+// joined text has a statement of its own.
+
 const char* SQL_POSSUI_PDV = "SELECT /*PRG#4358*/ COUNT(*) QTDE FROM TARVO_PDV.PARAMETRO_EMPRESA";
 
 constexpr const char* kDS = "dsCliente";
@@ -235,6 +242,24 @@ ui::ComponentDescription Marca(const char* nome, const char* aba, const char* ti
     return {.name = QString::fromLatin1(nome), .kind = ui::Kind::DBCheckBox, .parent = QString::fromLatin1(aba),
             .caption = QString::fromUtf8(titulo), .source = QString::fromLatin1(kDS),
             .field = QString::fromLatin1(campo), .items = {{{}, QStringLiteral("1")}, {{}, QStringLiteral("0")}}};
+}
+
+ui::ComponentDescription NovaLinha(ui::ComponentDescription d) {
+    d.newRow = true;
+    return d;
+}
+
+ui::ComponentDescription SubAba(const char* nome, const char* titulo) {
+    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::TabSheet, .parent = QStringLiteral("PgCtrl_Preferencias"),
+            .caption = QString::fromUtf8(titulo)};
+}
+
+// A list's grid; its unit binds the grid's handlers.
+ui::ComponentDescription Grade(const char* nome, const char* pai, const char* fonte,
+                               std::vector<ui::ColumnDescription> colunas, int linhas = 6, bool soLeitura = true) {
+    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::DBGrid, .parent = QString::fromLatin1(pai),
+            .source = QString::fromLatin1(fonte), .readOnly = soLeitura, .columns = std::move(colunas),
+            .stretch = true, .lines = linhas};
 }
 
 // The form's screen: its twenty tabs in order and the controls of the client row
@@ -276,18 +301,28 @@ const ui::FormTable& Componentes() {
         {.name = "dbtRegiao", .kind = Kind::DBText, .parent = "pnlDados", .source = kDS, .field = "DESCRICAO_REGIAO",
          .width = 40},
         Edita("DBEdit19", "pnlDados", "Setor Entrega", "CODIGO_SETOR_ENTREGA", 8, Kind::DBButtonEdit),
+        {.name = "dbtSetorEntrega", .kind = Kind::DBText, .parent = "pnlDados", .source = kDS,
+         .field = "DESCRICAO_SETOR_ENTREGA", .width = 40},
         Edita("dbeSequenciaEntrega", "pnlDados", "Sequência Entrega", "SEQUENCIA_ENTREGA", 6),
-        Edita("edtRota", "pnlDados", "Rota", "ID_CIDADE_REGIAO", 8, Kind::DBButtonEdit),
+        NovaLinha(Edita("edtRota", "pnlDados", "Rota", "ID_CIDADE_REGIAO", 8, Kind::DBButtonEdit)),
         {.name = "dbtRota", .kind = Kind::DBText, .parent = "pnlDados", .source = kDS,
          .field = "DESCRICAO_CIDADE_REGIAO", .width = 40},
         Edita("dbeJanelaEntrega", "pnlDados", "Janela Entrega", "ID_JANELA_ENTREGA", 8, Kind::DBButtonEdit),
-        {.name = "lblSituacao", .kind = Kind::Label, .parent = "pnlDados", .caption = "Situação"},
-        Edita("DBESITUACAO", "pnlDados", "", "CODIGO_SITUACAO", 8, Kind::DBButtonEdit),
+        {.name = "dbtJanelaEntrega", .kind = Kind::DBText, .parent = "pnlDados", .source = kDS,
+         .field = "DESCRICAO_JANELA_ENTREGA", .width = 40},
+        Edita("DBESITUACAO", "pnlDados", "Situação", "CODIGO_SITUACAO", 8, Kind::DBButtonEdit),
         {.name = "dbtSituacao", .kind = Kind::DBText, .parent = "pnlDados", .source = kDS,
          .field = "DESCRICAO_SITUACAO", .width = 40},
         Edita("dbeSuframa", "pnlDados", "Suframa", "SUFRAMA", 20),
         Edita("dbeValidadeSuframa", "pnlDados", "Validade Suframa", "DATA_VALIDADE_SUFRAMA", 10, Kind::DBDateEdit),
         Marca("cbOrgaoPublico", "pnlDados", "Órgão Público", "ORGAO_PUBLICO"),
+        {.name = "gbProprietarios", .kind = Kind::GroupBox, .parent = "tsDadosPessoais", .caption = "Proprietários",
+         .arrange = ui::Arrange::Column},
+        Grade("grdProprietario", "gbProprietarios", "dsEntidade2_Proprietario",
+              {{.field = "NOME", .title = "Nome", .width = 40},
+               {.field = "CPF", .title = "CPF/CNPJ", .width = 20},
+               {.field = "PERCENTUAL", .title = "Percentual", .width = 10, .format = "##0.00"}},
+              4),
         {.name = "B_AnexarArquivo", .kind = Kind::Button, .parent = "tsDadosPessoais", .caption = "&Anexar Arquivo"},
         {.name = "panLimiteCredito", .kind = Kind::Panel, .parent = "tsDadosPessoais", .arrange = ui::Arrange::Row},
         {.name = "dbeLimiteCreditoAjustado", .kind = Kind::DBEdit, .parent = "panLimiteCredito",
@@ -301,9 +336,9 @@ const ui::FormTable& Componentes() {
         Edita("dbeContato", "PNL_LimiteCredHidden", "Contato", "CONTATO", 30),
         Edita("dbeCargoContato", "PNL_LimiteCredHidden", "Cargo", "CARGO_CONTATO", 30),
         Edita("DBEdit20", "PNL_LimiteCredHidden", "Tipo Cadastro", "CODIGO_TIPO_CADASTRO", 8, Kind::DBButtonEdit),
-        {.name = "lblInscricaoMunicipal", .kind = Kind::Label, .parent = "PNL_LimiteCredHidden",
-         .caption = "Inscrição Municipal"},
-        Edita("dbeInscricaoMunicipal", "PNL_LimiteCredHidden", "", "INSCRICAO_MUNICIPAL", 20),
+        {.name = "dbtTipoCadastro", .kind = Kind::DBText, .parent = "PNL_LimiteCredHidden", .source = kDS,
+         .field = "DESCRICAO_TIPO_CADASTRO", .width = 30},
+        Edita("dbeInscricaoMunicipal", "PNL_LimiteCredHidden", "Inscrição Municipal", "INSCRICAO_MUNICIPAL", 20),
         // Endereços: the billing address, the delivery places and the entity's address
         {.name = "grpCobranca", .kind = Kind::GroupBox, .parent = "tsEnderecoCobranca", .caption = "Cobrança",
          .arrange = ui::Arrange::Column},
@@ -322,6 +357,10 @@ const ui::FormTable& Componentes() {
          .field = "CIDADE_COBRANCA", .width = 30, .readOnly = true},
         {.name = "dbeUFCobranca", .kind = Kind::DBEdit, .parent = "pnlDadosCobranca", .caption = "UF", .source = kDS,
          .field = "UF_COBRANCA", .width = 4, .readOnly = true},
+        Edita("dbeCNPJCobranca", "pnlDadosCobranca", "CNPJ Cobrança", "CNPJ_COBRANCA", 20),
+        Edita("dbeFoneCobranca", "pnlDadosCobranca", "Fone", "FONE_COBRANCA", 16),
+        Edita("dbeFaxCobranca", "pnlDadosCobranca", "Fax", "FAX_COBRANCA", 16),
+        Edita("dbeCaixaPostalCobranca", "pnlDadosCobranca", "Caixa Postal", "CAIXA_POSTAL_COBRANCA", 10),
         Edita("dbeEmailCobranca", "pnlDadosCobranca", "E-mail", "E_MAIL_COBRANCA", 40),
         Edita("dbeLatitudeCobranca", "pnlDadosCobranca", "Latitude", "LATITUDE_COBRANCA", 16),
         Edita("dbeLongitudeCobranca", "pnlDadosCobranca", "Longitude", "LONGITUDE_COBRANCA", 16),
@@ -348,6 +387,7 @@ const ui::FormTable& Componentes() {
                      {.field = "LOCALIZACAO", .title = "Localização", .width = 10,
                       .editor = ui::ColumnEditor::ButtonEdit, .style = ui::ColumnStyle::Editable}},
          .stretch = true, .lines = 5},
+        Edita("dbeHorarioEntrega", "grpLocalEntrega", "Horário Entrega", "HORARIO_ENTREGA", 30),
         {.name = "grpPrincipal", .kind = Kind::GroupBox, .parent = "tsEnderecoCobranca", .caption = "Principal",
          .fieldColumns = 2},
         {.name = "dbeCEPPrincipal", .kind = Kind::DBEdit, .parent = "grpPrincipal", .caption = "CEP", .source = kDS,
@@ -362,27 +402,67 @@ const ui::FormTable& Componentes() {
          .source = kDS, .field = "CIDADE", .width = 30, .readOnly = true},
         {.name = "dbeUFPrincipal", .kind = Kind::DBEdit, .parent = "grpPrincipal", .caption = "UF", .source = kDS,
          .field = "UF", .width = 4, .readOnly = true},
+        Edita("dbeFone", "grpPrincipal", "Fone", "FONE", 16),
+        Edita("dbeFax", "grpPrincipal", "Fax", "FAX", 16),
+        Edita("dbeCaixaPostal", "grpPrincipal", "Caixa Postal", "CAIXA_POSTAL", 10),
+        Edita("dbeEmail", "grpPrincipal", "E-mail", "E_MAIL", 36),
+        Edita("dbePontoReferencia", "grpPrincipal", "Ponto Referência", "PONTO_REFERENCIA", 30),
         Edita("dbeLatitude", "grpPrincipal", "Latitude", "LATITUDE", 16),
         Edita("dbeLongitude", "grpPrincipal", "Longitude", "LONGITUDE", 16),
         {.name = "btnMapaPrincipal", .kind = Kind::SpeedButton, .parent = "grpPrincipal",
          .caption = "Visualizar Localização"},
         // Crédito
+        {.name = "gbSolicitacoes", .kind = Kind::GroupBox, .parent = "TbSCredito", .caption = "Solicitações",
+         .arrange = ui::Arrange::Column},
+        Grade("grdLimite", "gbSolicitacoes", "dsLimite",
+              {{.field = "DATA", .title = "Data Solicitação", .width = 12},
+               {.field = "USUARIO", .title = "Usuário", .width = 12},
+               {.field = "DESCRICAO", .title = "St Solicitada", .width = 16},
+               {.field = "VALOR_SOLICITADO", .title = "Vlr Solicitado", .width = 14, .format = "###,###,##0.00"},
+               {.field = "VALOR_APROVADO", .title = "Vlr Aprovado", .width = 14, .format = "###,###,##0.00"},
+               {.field = "DATA_SITUACAO", .title = "Data Situação", .width = 12},
+               {.field = "DESC_SITUACAO", .title = "Situação", .width = 12},
+               {.field = "MOTIVO", .title = "Motivo", .width = 20},
+               {.field = "OBSERVACAO", .title = "Observação", .width = 24}},
+              4),
         Edita("dbeLimiteCredito", "TbSCredito", "Limite de Crédito", "LIMITE_CREDITO", 14),
+        {.name = "gbDocumentos", .kind = Kind::GroupBox, .parent = "TbSCredito", .caption = "Documentos",
+         .arrange = ui::Arrange::Column},
+        Grade("grdDocumentacao", "gbDocumentos", "dsDocumentacao",
+              {{.field = "ID_TIPO_CADASTRO_DOCUMENTO", .title = "Código", .width = 8},
+               {.field = "DESCRICAO", .title = "Documento", .width = 30},
+               {.field = "DATA_VENCIMENTO", .title = "Vencimento", .width = 12},
+               {.field = "DATA_ENTREGA", .title = "Data Entrega", .width = 12},
+               {.field = "USUARIO", .title = "Usuário", .width = 12}},
+              4),
         // Preferências
         {.name = "pnlPreferencias", .kind = Kind::Panel, .parent = "tsPreferencias", .fieldColumns = 2},
         Edita("DBETIPOTAB", "pnlPreferencias", "Tipo Tabela", "ID_TIPO_TABELA", 8, Kind::DBButtonEdit),
+        {.name = "dbtTipoTabela", .kind = Kind::DBText, .parent = "pnlPreferencias", .source = kDS,
+         .field = "DESCRICAO_TIPO_TABELA", .width = 30},
         Edita("dbeTipoFaturamento", "pnlPreferencias", "Tipo Faturamento", "ID_TIPO_FATURAMENTO", 8,
               Kind::DBButtonEdit),
+        {.name = "dbtTipoFaturamento", .kind = Kind::DBText, .parent = "pnlPreferencias", .source = kDS,
+         .field = "DESCRICAO_TIPO_FATURAMENTO", .width = 30},
         Edita("dbeArquivoFaturamento", "pnlPreferencias", "Arquivo Exportar Faturamento", "ID_ARQUIVO_FATURAMENTO", 8,
               Kind::DBButtonEdit),
         {.name = "dbtArquivoFaturamento", .kind = Kind::DBText, .parent = "pnlPreferencias", .source = kDS,
-         .field = "DESCRICAO_ARQUIVO_FATURAMENTO", .width = 40},
+         .field = "DESCRICAO_ARQUIVO_FATURAMENTO", .width = 30},
+        Edita("dbeLayoutEtiqueta", "pnlPreferencias", "Layout Etiqueta Expedição", "LAYOUT_ETQ_CLIENTE_EXPEDICAO", 8,
+              Kind::DBButtonEdit),
+        {.name = "dbtLayoutEtiqueta", .kind = Kind::DBText, .parent = "pnlPreferencias", .source = kDS,
+         .field = "LAYOUT_ETQ_CLIENTE_DESCRICAO", .width = 30},
         Edita("DBEditFormaAnaliseCredito", "pnlPreferencias", "Forma Análise Crédito", "FORMA_ANALISE_CREDITO", 8,
               Kind::DBButtonEdit),
-        Edita("cxDBCB_HorarioRecebimento", "pnlPreferencias", "Horário Recebimento", "HORARIO_RECEBIMENTO", 30),
-        Edita("DBEdit_LayoutExpedicao", "pnlPreferencias", "Layout Arquivo Expedição", "ID_LAYOUT_ARQUIVO_EXP_REC", 8,
-              Kind::DBButtonEdit),
-        {.name = "pnlMarcas", .kind = Kind::Panel, .parent = "tsPreferencias", .arrange = ui::Arrange::Column},
+        {.name = "dbtFormaAnaliseCredito", .kind = Kind::DBText, .parent = "pnlPreferencias", .source = kDS,
+         .field = "DESC_FORMA_ANALISE_CREDITO", .width = 30},
+        Edita("cxDBCB_HorarioRecebimento", "pnlPreferencias", "Horário Recebimento", "HORARIO_RECEBIMENTO", 30,
+              Kind::DBComboBox),
+        NovaLinha(Edita("DBEdit_LayoutExpedicao", "pnlPreferencias", "Layout Arquivo Expedição",
+                        "ID_LAYOUT_ARQUIVO_EXP_REC", 8, Kind::DBButtonEdit)),
+        {.name = "dbtLayoutExpedicao", .kind = Kind::DBText, .parent = "pnlPreferencias", .source = kDS,
+         .field = "DESCRICAO_LAYOUT", .width = 30},
+        {.name = "pnlMarcas", .kind = Kind::Panel, .parent = "tsPreferencias", .fieldColumns = 2},
         Marca("cbIncluirTaxaAdicional", "pnlMarcas", "Incluir Taxa Adicional para Vendas Abaixo do Valor Mínimo",
               "INCLUIR_TAXA_ADICIONAL"),
         Marca("cbPermiteDescontoEspecial", "pnlMarcas", "Permite Desconto Especial", "PERMITIR_DESCONTO_ESPECIAL"),
@@ -391,19 +471,152 @@ const ui::FormTable& Componentes() {
         Marca("cbIsentaPEPS", "pnlMarcas", "Isentar Controle de PEPS na Expedição", "ISENTA_PEPS"),
         Marca("cbConsumidorFinal", "pnlMarcas", "Consumidor Final", "CONSUMIDOR_FINAL"),
         Marca("cbIsentoST", "pnlMarcas", "Isenção de Substituição Tributária", "ISENTO_SUBSTITUICAO_TRIBUTARIA"),
+        Marca("cbExigeInfPedidoCompra", "pnlMarcas",
+              "Exige informações do Pedido de Compra no XML das Notas Fiscais de Venda", "EXIGE_INF_PEDIDO_COMPRA_XML"),
+        Marca("cbExpedirVencidos", "pnlMarcas", "Expedir Produtos vencidos para Pedidos Liberados",
+              "PERMITE_EXPEDIR_PROD_VENCIDO"),
+        Marca("cbLiminarExcluirICMS", "pnlMarcas",
+              "Possui liminar sobre \"Exclusão do ICMS e FECP da base de cálculo de PIS/COFINS\"",
+              "LIMINAR_EXCLUIR_ICMS_BASE_PIS"),
+        Marca("cbEnviarArquivoExpedicao", "pnlMarcas", "Enviar Arquivo Da Expedição por e-mail no Faturamento",
+              "ENVIAR_ARQUIVO_EXPEDICAO_EMAIL"),
+        Marca("cbImprimirPesoPadrao", "pnlMarcas", "Imprimir Produto de Peso Padrão em Caixa no Danfe",
+              "IMPRIMIR_PESO_PADRAO_DANFE"),
+        {.name = "cbIgnorarConsultaSefaz", .kind = Kind::DBCheckBox, .parent = "pnlMarcas",
+         .caption = "Ignorar consulta da SEFAZ", .source = kDS, .field = "IGNORAR_CONSULTA_SEFAZ",
+         .hint = "Campo pode ser alterado nos parâmetros comerciais", .items = {{{}, "1"}, {{}, "0"}}},
+        Marca("cbCalculaICMSSTAntecipado", "pnlMarcas", "Não calcula Antecipação do ICMS ST", "CALCULA_ICMSST_ANTECIPADO"),
+        {.name = "rgMotivoICMSST", .kind = Kind::DBRadioGroup, .parent = "pnlMarcas", .caption = "Motivo",
+         .source = kDS, .field = "MOTIVO_ICMSST_ANTECIPADO",
+         .items = {{"Possui Liminar", "0"}, {"Envia Guia Paga", "1"}}, .fieldColumns = 2},
+        {.name = "rgTituloExportacao", .kind = Kind::DBRadioGroup, .parent = "tsPreferencias",
+         .caption = "Título a receber de exportação", .source = kDS, .field = "UTILIZA_PARAMETRO_EXPORTACAO",
+         .items = {{"Usar moeda do parâmetro exportação", "1"}, {"Gerar na moeda nacional", "0"}}, .fieldColumns = 2},
+        {.name = "PgCtrl_Preferencias", .kind = Kind::PageControl, .parent = "tsPreferencias", .stretch = true},
+        SubAba("tsEspecieCobranca", "Espécie Cobrança"),
+        SubAba("tsInstrucaoCobranca", "Instrução Cobrança"),
+        SubAba("tsLinhaProduto", "Preferências por Linha de Produto"),
+        SubAba("tsDiasFixosVencimento", "Dias Fixos de Vencimento"),
+        SubAba("tsModeloEtiqueta", "Modelo Etiqueta"),
+        SubAba("tsCategoriaPedido", "Categoria Pedido"),
+        SubAba("tsTabelaPreco", "Tabela Preço"),
+        SubAba("tsFrete", "Frete"),
+        SubAba("tsCNAE", "CNAE"),
+        Grade("grdEspecieCobranca", "tsEspecieCobranca", "dsEspecie_Cobranca",
+              {{.field = "ID_ESPECIE_COBRANCA", .title = "Espécie", .width = 8},
+               {.field = "DESCRICAO_ESPECIE_COBRANCA", .title = "Descrição", .width = 30},
+               {.field = "TIPO_COBRANCA", .title = "Tipo", .width = 12},
+               {.field = "DESCRICAO_PADRAO", .title = "Padrão", .width = 8}}),
+        Grade("grdInstrucaoCliente", "tsInstrucaoCobranca", "dsInstrucao_Cliente",
+              {{.field = "CODIGO_INSTRUCAO_COBRANCA", .title = "Instrução", .width = 9},
+               {.field = "DESCRICAO", .title = "Descrição", .width = 30},
+               {.field = "COMPLEMENTO", .title = "Complemento", .width = 30}}),
+        Grade("grdClienteLinha", "tsLinhaProduto", "dsCliente_Linha",
+              {{.field = "CODIGO_LINHA", .title = "Linha", .width = 8},
+               {.field = "DESCRICAO", .title = "Descrição", .width = 30},
+               {.field = "LIMITE_DATA_PRODUCAO", .title = "Dias Máximo Produção Aceito", .width = 26},
+               {.field = "SIF_BLOQUEADO", .title = "SIFs não permitidos", .width = 30}}),
+        Marca("cbUtilizaDiasFixos", "tsDiasFixosVencimento", "Utiliza Dias Fixos de Vencimento",
+              "UTILIZA_DIAS_FIXOS_VENCIMENTO"),
+        {.name = "gbDiasFixos", .kind = Kind::GroupBox, .parent = "tsDiasFixosVencimento", .caption = "Vencimento",
+         .arrange = ui::Arrange::Column},
+        {.name = "rgTipoDiasPermitidos", .kind = Kind::DBRadioGroup, .parent = "gbDiasFixos", .caption = "Tipo",
+         .source = kDS, .field = "TIPO_DIAS_PERMITIDOS",
+         .items = {{"Dias do Mês Permitidos", "M"}, {"Dias Semana Permitidos", "S"}}, .fieldColumns = 2},
+        {.name = "dbeDiasVencimento", .kind = Kind::DBEdit, .parent = "gbDiasFixos", .caption = "Dias do Mês",
+         .source = kDS, .field = "DIAS_VENCIMENTO_PERMITIDOS", .width = 40,
+         .hint = "(Informe valores entre 1 e 31, separados por vírgula)"},
+        {.name = "lblDiasVencimento", .kind = Kind::Label, .parent = "gbDiasFixos",
+         .caption = "(Informe valores entre 1 e 31, separados por vírgula)"},
+        {.name = "pnlDiasSemana", .kind = Kind::Panel, .parent = "gbDiasFixos", .arrange = ui::Arrange::Row},
+        {.name = "cbDom", .kind = Kind::CheckBox, .parent = "pnlDiasSemana", .caption = "Dom"},
+        {.name = "cbSeg", .kind = Kind::CheckBox, .parent = "pnlDiasSemana", .caption = "Seg"},
+        {.name = "cbTer", .kind = Kind::CheckBox, .parent = "pnlDiasSemana", .caption = "Ter"},
+        {.name = "cbQua", .kind = Kind::CheckBox, .parent = "pnlDiasSemana", .caption = "Qua"},
+        {.name = "cbQui", .kind = Kind::CheckBox, .parent = "pnlDiasSemana", .caption = "Qui"},
+        {.name = "cbSex", .kind = Kind::CheckBox, .parent = "pnlDiasSemana", .caption = "Sex"},
+        {.name = "cbSab", .kind = Kind::CheckBox, .parent = "pnlDiasSemana", .caption = "Sab"},
+        Grade("grdModeloEtiqueta", "tsModeloEtiqueta", "dsModelo_Etiqueta",
+              {{.field = "ID_LAYOUT_EXP", .title = "Modelo", .width = 8},
+               {.field = "DESCRICAO", .title = "Etiqueta", .width = 40}}),
+        Grade("grdCategoriaPedido", "tsCategoriaPedido", "dsCategoria_Pedido_Cliente",
+              {{.field = "SEQUENCIAL_CATEGORIA_PEDIDO", .title = "Código", .width = 8},
+               {.field = "DESCRICAO", .title = "Descrição", .width = 40},
+               {.field = "DESCRICAO_DEFAULT", .title = "Padrão", .width = 8}}),
+        Grade("grdTabelaPreco", "tsTabelaPreco", "dsTabelaPreco",
+              {{.field = "NUMERO_TABELA", .title = "Número", .width = 8, .readOnly = true},
+               {.field = "DESCRICAO", .title = "Descrição", .width = 40, .readOnly = true},
+               {.field = "PADRAO", .title = "Padrão", .width = 8, .editor = ui::ColumnEditor::Check}},
+              6, false),
+        Marca("cbCobrarFreteVenda", "tsFrete", "Cobrar Frete Venda", "COBRAR_FRETE_VENDA"),
+        {.name = "cbModalidadeFrete", .kind = Kind::DBLookupComboBox, .parent = "tsFrete",
+         .caption = "Modalidade Frete", .source = kDS, .field = "CODIGO_MODALIDADE_FRETE", .width = 40,
+         .lookup = {.source = "dsModalidadeFrete", .keyField = "CODIGO_MODALIDADE_FRETE",
+                    .listFields = {"DESCRICAO_MODALIDADE", "TIPO_TRANSPORTE_DESC"}}},
+        Grade("grdCNAE", "tsCNAE", "dsCNAECliente",
+              {{.field = "CODIGO_CNAE", .title = "Código", .width = 10},
+               {.field = "DESCRICAO", .title = "Descrição", .width = 40},
+               {.field = "REVENDA", .title = "Revenda", .width = 8}}),
+        // CND
+        Grade("grdCND", "tabCND", "dsCND",
+              {{.field = "NUMERO", .title = "Número", .width = 20},
+               {.field = "PROTOCOLO", .title = "Protocolo", .width = 20},
+               {.field = "DATA_VALIDADE", .title = "Validade", .width = 12}}),
         // Suframa
         Marca("cbBeneficioPisCofins", "tabSuframa", "Benefício PIS / COFINS ", "BENEFICIO_PIS_COFINS"),
         Marca("cbObsPisCofins", "tabSuframa", "Exibir observações corpo nota", "OBS_PIS_COFINS_BENEFICIO"),
         Edita("dbeAliquotaPis", "tabSuframa", "PIS (%)", "ALIQUOTA_PIS", 8),
         Edita("dbeAliquotaCofins", "tabSuframa", "COFINS (%)", "ALIQUOTA_COFINS", 8),
+        // Informações Comerciais: the look-ups' own rows (U_Entidade2_Cliente_Pesquisas)
+        // Contabilidade
+        {.name = "pnlConta", .kind = Kind::Panel, .parent = "TbsContabilidade", .arrange = ui::Arrange::Row},
+        Edita("dbeContaContabil", "pnlConta", "Conta Contábil", "CONTA", 12, Kind::DBButtonEdit),
+        {.name = "dbtContaContabil", .kind = Kind::DBText, .parent = "pnlConta", .source = kDS,
+         .field = "DESCRICAO_CONTA", .width = 40},
+        {.name = "gbContaEmpresa", .kind = Kind::GroupBox, .parent = "TbsContabilidade", .caption = "Conta por Empresa",
+         .arrange = ui::Arrange::Column},
+        Grade("grdParametroConta", "gbContaEmpresa", "dsParametroConta",
+              {{.field = "CODIGO_EMPRESA", .title = "Empresa", .width = 8},
+               {.field = "RAZAO_SOCIAL_EMPRESA", .title = "Razão Social", .width = 30},
+               {.field = "CONTA", .title = "Conta", .width = 12},
+               {.field = "DESCRICAO_CONTA", .title = "Descrição", .width = 30}},
+              4),
+        {.name = "gbContaCategoria", .kind = Kind::GroupBox, .parent = "TbsContabilidade",
+         .caption = "Conta por Categoria de Saída", .arrange = ui::Arrange::Column},
+        Grade("grdCategoriaSaida", "gbContaCategoria", "dsCategoriaSaida",
+              {{.field = "CODIGO_EMPRESA", .title = "Empresa", .width = 8},
+               {.field = "SEQUENCIAL_CATEGORIA_PEDIDO", .title = "Categoria Pedido", .width = 16},
+               {.field = "DESC_CATEGORIA", .title = "Descrição", .width = 24},
+               {.field = "NUMERO_CONTA", .title = "Conta Contábil", .width = 14},
+               {.field = "DESC_CONTA_CONTABIL", .title = "Descrição", .width = 24},
+               {.field = "CODIGO_HISTORICO", .title = "Histórico", .width = 10}},
+              4),
         // Rede
         {.name = "dbtMatrizNome", .kind = Kind::DBText, .parent = "tsRede", .caption = "Matriz", .source = "dsMatriz",
          .field = "NOME", .width = 50},
+        {.name = "dbtMatrizCNPJ", .kind = Kind::DBText, .parent = "tsRede", .caption = "CNPJ", .source = "dsMatriz",
+         .field = "CGC_MATRIZ", .width = 20},
         {.name = "grdFilial", .kind = Kind::DBGrid, .parent = "tsRede", .source = "dsFilial", .readOnly = true,
          .columns = {{.field = "CPF_CNPJ", .title = "CNPJ", .width = 20},
                      {.field = "NOME", .title = "Nome", .width = 40},
                      {.field = "FANTASIA", .title = "Fantasia", .width = 30}},
          .stretch = true, .lines = 8},
+        // Família/Grupo
+        Grade("grdGrupoCliente", "tsFamiliaGrupo", "dsGrupoCliente",
+              {{.field = "CODIGO_FAMILIA", .title = "Família", .width = 8},
+               {.field = "DESCRICAO_FAMILIA", .title = "Descrição", .width = 30},
+               {.field = "CODIGO_GRUPO", .title = "Grupo", .width = 8},
+               {.field = "DESCRICAO_GRUPO", .title = "Descrição", .width = 30}}),
+        // Agentes de Vendas
+        Grade("grdClienteRepresentante", "TbsCliente_Repres", "dsClienteRepresentante",
+              {{.field = "CODIGO_REPRESENTANTE", .title = "Código", .width = 8},
+               {.field = "FANTASIA", .title = "Fantasia", .width = 24},
+               {.field = "ROTA_VISITA", .title = "Rota", .width = 8},
+               {.field = "SEQUENCIA_VISITA", .title = "Seq. Visita", .width = 10},
+               {.field = "DESCRICAO_PERIODICIDADE", .title = "Periodicidade", .width = 12},
+               {.field = "DESC_DIA_VISITA", .title = "Dia Semana", .width = 10},
+               {.field = "DESC_DIA_VISITA2", .title = "Dia Semana 2", .width = 12},
+               {.field = "DIA_MES_VISITA", .title = "Dia do Mês", .width = 10}}),
         // Bloqueios
         {.name = "grdBloqueio", .kind = Kind::DBGrid, .parent = "TsHitorico_Bloqueio", .source = "dsBloqueio",
          .readOnly = true,
@@ -412,8 +625,58 @@ const ui::FormTable& Componentes() {
                      {.field = "TIPO", .title = "Tipo", .width = 14},
                      {.field = "USUARIO", .title = "Usuário", .width = 14}},
          .stretch = true, .lines = 8},
+        // Ocorrências
+        Grade("grdOcorrencia", "TabSheet1", "dsOcorrencia",
+              {{.field = "DATA", .title = "Data", .width = 16},
+               {.field = "USUARIO", .title = "Usuário", .width = 12},
+               {.field = "HISTORICO_REDUZIDO", .title = "Histórico", .width = 40},
+               {.field = "DESC_TIPO_CONSULTA", .title = "Consulta", .width = 14},
+               {.field = "DESCRICAO_MOTIVO_OCORRENCIA", .title = "Motivo Ocorrência", .width = 20},
+               {.field = "NOME_ARQUIVO", .title = "Anexo", .width = 20}}),
+        // Dependentes
+        Grade("grdDependentes", "TsDependentes", "dsDependentes",
+              {{.field = "NOME", .title = "Nome", .width = 30},
+               {.field = "DATA_NASCIMENTO", .title = "Data Nascimento", .width = 14},
+               {.field = "SEXO_DEPENDENTE", .title = "Sexo", .width = 10},
+               {.field = "PARENTESCO", .title = "Grau Parentesco", .width = 14},
+               {.field = "CPF", .title = "CPF", .width = 14},
+               {.field = "RG", .title = "RG", .width = 12}}),
+        // Informações
+        Grade("grdFornecedor", "TsInformacoes", "dsEntidade2_Fornecedor",
+              {{.field = "CODIGO_FORNECEDOR", .title = "Fornec.", .width = 8},
+               {.field = "RAZAO_SOCIAL", .title = "Razão Social", .width = 40}},
+              4),
+        Grade("grdInformacao", "TsInformacoes", "dsEntidade2_Informacao",
+              {{.field = "DESCRICAO", .title = "Informação", .width = 30},
+               {.field = "VALOR", .title = "Valor", .width = 16},
+               {.field = "DESCRICAO_VALOR", .title = "Descrição", .width = 30}},
+              4),
+        // Propriedades Rurais
+        Grade("grdPropriedade", "TabPropriedade", "dsPropriedade",
+              {{.field = "Propriedade Rural", .title = "Código", .width = 8},
+               {.field = "Nome", .title = "Nome", .width = 30},
+               {.field = "Cidade", .title = "Cidade", .width = 18},
+               {.field = "UF", .title = "UF", .width = 4},
+               {.field = "Endereço", .title = "Endereço", .width = 30},
+               {.field = "CEP", .title = "CEP", .width = 10}}),
+        // Contatos
+        Grade("grdContatoCliente", "TabContatoCliente", "dsContatoCliente",
+              {{.field = "NOME", .title = "Contato", .width = 30},
+               {.field = "DATA_ANIVERSARIO", .title = "Data Aniversário", .width = 14},
+               {.field = "TELEFONE", .title = "Telefone", .width = 16},
+               {.field = "E_MAIL", .title = "E-Mail", .width = 30}},
+              8, false),
+        // Seções
+        Grade("grdSecao", "TabSecoes", "dsSecao",
+              {{.field = "ID_SECAO_COMERCIAL", .title = "Seção", .width = 8},
+               {.field = "DESCRICAO_SECAO", .title = "Descrição", .width = 30, .readOnly = true},
+               {.field = "NUMERO_TABELA", .title = "Tabela Preço", .width = 12},
+               {.field = "DESCRICAO_TABELA", .title = "Descrição", .width = 30, .readOnly = true}},
+              8, false),
         // ECF
-        Edita("dbeDescontoVendaECF", "tabECF", "Desconto Venda ECF", "DESCONTO_VENDA_ECF", 10),
+        {.name = "dbeDescontoVendaECF", .kind = Kind::DBCurrencyEdit, .parent = "tabECF",
+         .caption = "Desconto Venda ECF", .source = kDS, .field = "DESCONTO_VENDA_ECF", .width = 10,
+         .format = "0.00, %;-0.00, %"},
         Marca("cbExportarModuloPDV", "tabECF", "Exportar para Módulo PDV", "EXPORTAR_MODULO_PDV"),
         // Observações
         {.name = "dbmObservacao", .kind = Kind::DBMemo, .parent = "tabObservacoes", .source = kDS,
@@ -474,7 +737,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner) : TF_DetailGrid2(owne
     qryCliente->ParamByName(QStringLiteral("ID_ENTIDADE"))
         .SetValue(Entidade().FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
     qryCliente->Open();
-    U_Entidade2_Cliente_Listas::AbreLocalEntrega(*this);
+    AbreListasDaCriacao();
     FSolicitouAlteracaoCredito = false;
     Created();
 }
@@ -514,6 +777,8 @@ void TF_Entidade2_Cliente::CriaConsultas() {
     dsModalidadeFrete.SetDataSet(Q_ModalidadeFrete.get());
     Q_Bloqueio = NovaConsulta("Q_Bloqueio", QString::fromLatin1(SQL_BLOQUEIO));
     dsBloqueio.SetDataSet(Q_Bloqueio.get());
+    CriaListas();
+    // The delivery places, with what they write.
     U_Entidade2_Cliente_Listas::PreparaLocalEntrega(*this);
 }
 
@@ -523,7 +788,33 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     b.Source(QStringLiteral("dsMatriz"), &dsMatriz);
     b.Source(QStringLiteral("dsFilial"), &dsFilial);
     b.Source(QStringLiteral("dsBloqueio"), &dsBloqueio);
-    b.Source(QStringLiteral("dsLocalEntrega"), &dsLocalEntrega);
+    b.Source(QStringLiteral("dsModalidadeFrete"), &dsModalidadeFrete);
+    const std::pair<const char*, db::DataSource*> listas[] = {
+        {"dsLocalEntrega", &dsLocalEntrega},
+        {"dsGrupoCliente", &dsGrupoCliente},
+        {"dsClienteRepresentante", &dsClienteRepresentante},
+        {"dsOcorrencia", &dsOcorrencia},
+        {"dsDependentes", &dsDependentes},
+        {"dsEntidade2_Proprietario", &dsEntidade2_Proprietario},
+        {"dsEntidade2_Fornecedor", &dsEntidade2_Fornecedor},
+        {"dsEntidade2_Informacao", &dsEntidade2_Informacao},
+        {"dsPropriedade", &dsPropriedade},
+        {"dsCND", &dsCND},
+        {"dsContatoCliente", &dsContatoCliente},
+        {"dsSecao", &dsSecao},
+        {"dsEspecie_Cobranca", &dsEspecie_Cobranca},
+        {"dsInstrucao_Cliente", &dsInstrucao_Cliente},
+        {"dsCliente_Linha", &dsCliente_Linha},
+        {"dsModelo_Etiqueta", &dsModelo_Etiqueta},
+        {"dsCategoria_Pedido_Cliente", &dsCategoria_Pedido_Cliente},
+        {"dsTabelaPreco", &dsTabelaPreco},
+        {"dsCNAECliente", &dsCNAECliente},
+        {"dsLimite", &dsLimite},
+        {"dsDocumentacao", &dsDocumentacao},
+        {"dsParametroConta", &dsParametroConta},
+        {"dsCategoriaSaida", &dsCategoriaSaida},
+    };
+    for (const auto& [nome, fonte] : listas) b.Source(QString::fromLatin1(nome), fonte);
     Tela.Monta(U_Entidade2_Cliente_Pesquisas::ComPesquisas(*this, Componentes()));
     Listas = std::make_unique<U_Entidade2_Cliente_Listas::TListasCliente>(*this);
     Listas->Registra(U_Entidade2_Cliente_Listas::LocalEntrega(*this));
@@ -540,14 +831,14 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     dbeCNPJMatriz = b.Get<ui::DBEdit>(QStringLiteral("dbeCNPJMatriz"));
     dbeRegiaoVenda = b.Get<ui::DBButtonEdit>(QStringLiteral("dbeRegiaoVenda"));
     DBESITUACAO = b.Get<ui::DBButtonEdit>(QStringLiteral("DBESITUACAO"));
-    lblSituacao = b.Get<ui::Label>(QStringLiteral("lblSituacao"));
-    lblInscricaoMunicipal = b.Get<ui::Label>(QStringLiteral("lblInscricaoMunicipal"));
+    lblSituacao = b.Get<ui::Label>(QStringLiteral("DBESITUACAO_Label"));
+    lblInscricaoMunicipal = b.Get<ui::Label>(QStringLiteral("dbeInscricaoMunicipal_Label"));
     dbeInscricaoMunicipal = b.Get<ui::DBEdit>(QStringLiteral("dbeInscricaoMunicipal"));
     dbeSuframa = b.Get<ui::DBEdit>(QStringLiteral("dbeSuframa"));
     edtRota = b.Get<ui::DBButtonEdit>(QStringLiteral("edtRota"));
     cbIncluirTaxaAdicional = b.Get<ui::DBCheckBox>(QStringLiteral("cbIncluirTaxaAdicional"));
     cbIncluirTelemarketing = b.Get<ui::DBCheckBox>(QStringLiteral("cbIncluirTelemarketing"));
-    dbeDescontoVendaECF = b.Get<ui::DBEdit>(QStringLiteral("dbeDescontoVendaECF"));
+    dbeDescontoVendaECF = b.Get<ui::DBCurrencyEdit>(QStringLiteral("dbeDescontoVendaECF"));
     cbExportarModuloPDV = b.Get<ui::DBCheckBox>(QStringLiteral("cbExportarModuloPDV"));
     dbeArquivoFaturamento = b.Get<ui::DBButtonEdit>(QStringLiteral("dbeArquivoFaturamento"));
     grdFilial = b.Get<ui::DBGrid>(QStringLiteral("grdFilial"));
@@ -555,6 +846,60 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     B_SolicitarCredito = b.Get<ui::Button>(QStringLiteral("B_SolicitarCredito"));
     DBEditFormaAnaliseCredito = b.Get<ui::DBButtonEdit>(QStringLiteral("DBEditFormaAnaliseCredito"));
     cbConsumidorFinal = b.Get<ui::DBCheckBox>(QStringLiteral("cbConsumidorFinal"));
+    tsEnderecoCobranca = b.Get<ui::TabSheet>(QStringLiteral("tsEnderecoCobranca"));
+    tsPreferencias = b.Get<ui::TabSheet>(QStringLiteral("tsPreferencias"));
+    tabSuframa = b.Get<ui::TabSheet>(QStringLiteral("tabSuframa"));
+    TbsContabilidade = b.Get<ui::TabSheet>(QStringLiteral("TbsContabilidade"));
+    TbsCliente_Repres = b.Get<ui::TabSheet>(QStringLiteral("TbsCliente_Repres"));
+    PgCtrl_Preferencias = b.Get<ui::PageControl>(QStringLiteral("PgCtrl_Preferencias"));
+    tsEspecieCobranca = b.Get<ui::TabSheet>(QStringLiteral("tsEspecieCobranca"));
+    tsTabelaPreco = b.Get<ui::TabSheet>(QStringLiteral("tsTabelaPreco"));
+    dbeCEPCobranca = b.Get<ui::DBEdit>(QStringLiteral("dbeCEPCobranca"));
+    dbeEnderecoCobranca = b.Get<ui::DBEdit>(QStringLiteral("dbeEnderecoCobranca"));
+    dbeBairroCobranca = b.Get<ui::DBEdit>(QStringLiteral("dbeBairroCobranca"));
+    dbeCidadeCobranca = b.Get<ui::DBEdit>(QStringLiteral("dbeCidadeCobranca"));
+    dbeUFCobranca = b.Get<ui::DBEdit>(QStringLiteral("dbeUFCobranca"));
+    dbeEmailCobranca = b.Get<ui::DBEdit>(QStringLiteral("dbeEmailCobranca"));
+    dbeLimiteCreditoAjustado = b.Get<ui::DBEdit>(QStringLiteral("dbeLimiteCreditoAjustado"));
+    cxDBCB_HorarioRecebimento = b.Get<ui::DBComboBox>(QStringLiteral("cxDBCB_HorarioRecebimento"));
+    DBEdit_LayoutExpedicao = b.Get<ui::DBButtonEdit>(QStringLiteral("DBEdit_LayoutExpedicao"));
+    cbEnviarArquivoExpedicao = b.Get<ui::DBCheckBox>(QStringLiteral("cbEnviarArquivoExpedicao"));
+    cbCalculaICMSSTAntecipado = b.Get<ui::DBCheckBox>(QStringLiteral("cbCalculaICMSSTAntecipado"));
+    rgMotivoICMSST = b.Get<ui::DBRadioGroup>(QStringLiteral("rgMotivoICMSST"));
+    cbBeneficioPisCofins = b.Get<ui::DBCheckBox>(QStringLiteral("cbBeneficioPisCofins"));
+    cbObsPisCofins = b.Get<ui::DBCheckBox>(QStringLiteral("cbObsPisCofins"));
+    dbeAliquotaPis = b.Get<ui::DBEdit>(QStringLiteral("dbeAliquotaPis"));
+    dbeAliquotaCofins = b.Get<ui::DBEdit>(QStringLiteral("dbeAliquotaCofins"));
+    cbUtilizaDiasFixos = b.Get<ui::DBCheckBox>(QStringLiteral("cbUtilizaDiasFixos"));
+    gbDiasFixos = b.Get<ui::GroupBox>(QStringLiteral("gbDiasFixos"));
+    rgTipoDiasPermitidos = b.Get<ui::DBRadioGroup>(QStringLiteral("rgTipoDiasPermitidos"));
+    dbeDiasVencimento = b.Get<ui::DBEdit>(QStringLiteral("dbeDiasVencimento"));
+    for (const char* dia : {"cbDom", "cbSeg", "cbTer", "cbQua", "cbQui", "cbSex", "cbSab"})
+        cbDiasSemana.push_back(b.Get<ui::CheckBox>(QString::fromLatin1(dia)));
+    grdDependentes = b.Get<ui::DBGrid>(QStringLiteral("grdDependentes"));
+    grdTabelaPreco = b.Get<ui::DBGrid>(QStringLiteral("grdTabelaPreco"));
+
+    // Text edits of the client row are upper case, the billing e-mail lower case.
+    for (ui::DBEdit* e : findChildren<ui::DBEdit*>())
+        if (e->DataSource() == &dsCliente) e->SetCharCase(ui::CharCase::UpperCase);
+    dbeEmailCobranca->SetCharCase(ui::CharCase::LowerCase);
+    cxDBCB_HorarioRecebimento->SetStyle(ui::ComboStyle::DropDown);
+    cxDBCB_HorarioRecebimento->SetCharCase(ui::CharCase::UpperCase);
+    if (QLineEdit* linha = cxDBCB_HorarioRecebimento->lineEdit()) linha->setMaxLength(50);
+
+    PageControl1->OnChange = [this](QObject*) { PageControl1Change(); };
+    PgCtrl_Preferencias->OnChange = [this](QObject*) { PgCtrl_PreferenciasChange(); };
+    cbCalculaICMSSTAntecipado->OnClick = [this](QObject*) { cbCalculaICMSSTAntecipadoClick(); };
+    cbBeneficioPisCofins->OnClick = [this](QObject*) { PisCofinsClick(); };
+    cbObsPisCofins->OnClick = [this](QObject*) { PisCofinsClick(); };
+    cbUtilizaDiasFixos->OnClick = [this](QObject*) { DiasFixosVencimento(); };
+    rgTipoDiasPermitidos->OnClick = [this](QObject*) { DiasFixosVencimento(); };
+    dbeDiasVencimento->OnKeyPress = [this](QObject*, QChar& k) { dbeDiasVencimentoKeyPress(k); };
+    for (ui::CheckBox* dia : cbDiasSemana) dia->OnClick = [this](QObject*) { GravaDiasSemana(); };
+    grdDependentes->OnGetCellColor = [this](QObject*, const ui::GridCell& c, QColor& fundo, QColor& fonte) {
+        grdDependentesCellColor(c, fundo, fonte);
+    };
+    cbExportarModuloPDV->OnEditing = [this](QObject*, bool& podeEditar) { podeEditar = permiteDesabilitarECF(); };
     tsFamiliaGrupo->SetTabVisible(false);
     dbeArquivoFaturamento->OnButtonClick = [this](QObject*) { dbeArquivoFaturamentoButtonClick(); };
     dbeArquivoFaturamento->OnExit = [this](QObject*) { dbeArquivoFaturamentoExit(); };
@@ -573,6 +918,14 @@ bool TF_Entidade2_Cliente::ClienteEmEdicao() const {
 }
 
 double TF_Entidade2_Cliente::CodigoCliente() const { return Campo("CODIGO_CLIENTE").AsFloat(); }
+
+// The document's name is the same in every language.
+void TF_Entidade2_Cliente::MostraNomeDocumento(const QString& nome) {
+    Tela.Traducao().SetText(QStringLiteral("Label5.Caption"), {nome, nome, nome});
+    Label5->SetCaption(nome);
+    Tela.Traducao().SetText(QStringLiteral("grdFilial.Columns.CPF_CNPJ"), {nome, nome, nome});
+    grdFilial->Column(0).SetTitle(nome);
+}
 
 QString TF_Entidade2_Cliente::NomeDocumento(const QString& exterior) const {
     db::Query& cfg = *F_Entidade2_Detalhe->Q_ConfigTarvo;
@@ -595,9 +948,7 @@ QString TF_Entidade2_Cliente::NomeDocumento(const QString& exterior) const {
 }
 
 void TF_Entidade2_Cliente::qryClienteAfterOpen(db::DataSet& d) {
-    const QString nome = NomeDocumento(QStringLiteral("CNPJ/CPF"));
-    Label5->SetCaption(nome);
-    grdFilial->Column(0).SetTitle(nome);
+    MostraNomeDocumento(NomeDocumento(QStringLiteral("CNPJ/CPF")));
     d.FieldByName(QStringLiteral("LIMITE_CREDITO")).SetDisplayFormat(QStringLiteral("###,###,##0.00"));
     d.FieldByName(QStringLiteral("LIMITE_CREDITO_AJUSTADO")).SetDisplayFormat(QStringLiteral("###,###,##0.00"));
     d.FieldByName(QStringLiteral("DESCONTO_VENDA_ECF")).SetDisplayFormat(QStringLiteral("##0.00"));
@@ -680,6 +1031,7 @@ void TF_Entidade2_Cliente::qryClienteAfterInsert(db::DataSet& d) {
 void TF_Entidade2_Cliente::dsClienteDataChange() {
     B_Grava->SetEnabled(ClienteEmEdicao());
     if (!qryCliente->Active()) return;
+    MostraDiasSemana();
     qryMatriz->Close();
     qryMatriz->ParamByName(QStringLiteral("matriz")).SetValue(Campo("CGC_MATRIZ").Value());
     qryMatriz->Open();
@@ -757,37 +1109,35 @@ void TF_Entidade2_Cliente::edtRotaExit() { U_Entidade2_Cliente_Pesquisas::SaidaD
 void TF_Entidade2_Cliente::DBESITUACAOExit() { U_Entidade2_Cliente_Pesquisas::SaidaDoEdit(*this, "DBESITUACAO"); }
 
 // The show set-up: the document's caption, the tabs the configuration, the line
-// of business and the point-of-sale module ask for, the client row created when
-// the entity has none, and the controls' final state by origin and by whether
-// the entity is active (an inactive entity's client is read-only).
+// of business and the point-of-sale module ask for, the lists, the client row
+// created when the entity has none, and the controls' final state by origin and by
+// whether the entity is active (an inactive entity's client is read-only).
 void TF_Entidade2_Cliente::FormShow(QObject*) {
     const db::Value empresa(Empresa());
-    Q_ValidaPanel->Close();
-    Q_ValidaPanel->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
-    Q_ValidaPanel->Open();
-    const QString nome = NomeDocumento(QStringLiteral("NºDocumento"));
-    Label5->SetCaption(nome);
-    grdFilial->Column(0).SetTitle(nome);
+    AbreLista(*Q_ValidaPanel, "CODIGO_EMPRESA", empresa);
+    MostraNomeDocumento(NomeDocumento(QStringLiteral("NºDocumento")));
 
+    const db::Value codigo = Campo("CODIGO_CLIENTE").Value();
     const bool dependentes = U_TARVO::LeConfiguracao(QStringLiteral("CONTROLA_DEPENDENTE")).AsString() == QLatin1String("1");
     TsDependentes->SetTabVisible(dependentes);
     TsInformacoes->SetTabVisible(U_TARVO::LeConfiguracao(QStringLiteral("CLIENTE_FORNECEDOR")).AsString() ==
                                  QLatin1String("1"));
-    const db::Value codigo = Campo("CODIGO_CLIENTE").Value();
-    Q_Bloqueio->Close();
-    Q_Bloqueio->ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(codigo);
-    Q_Bloqueio->Open();
-    Q_Tipo_Entidade->Close();
-    Q_Tipo_Entidade->ParamByName(QStringLiteral("CODIGO_TIPO_ENTIDADE")).SetValue(db::Value(2));
-    Q_Tipo_Entidade->Open();
-    Q_Parametros->Close();
-    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
-    Q_Parametros->Open();
+    if (dependentes) AbreLista(*Q_Dependentes, "CODIGO_CLIENTE", codigo);
+    AbreLista(*Q_Bloqueio, "CODIGO_CLIENTE", codigo);
+    AbreLista(*Q_Tipo_Entidade, "CODIGO_TIPO_ENTIDADE", db::Value(2));
+    AbreLista(*Q_Parametros, "codigo_empresa", empresa);
+    AbreListasDaExibicao();
+    const bool aprovaCredito = U_TARVO::LeConfiguracao(QStringLiteral("APROVACAO_LIMITE_CREDITO")).AsInteger() == 1;
+    if (aprovaCredito) {
+        AbreLista(*Q_Limite, "CLIENTE", codigo);
+        AbreLista(*Q_Documentacao, "CLIENTE", codigo);
+    }
 
     dbeSuframa->SetReadOnly(false);
     dbeSuframa->SetEnabled(true);
     if (Campo("CODIGO_SITUACAO").AsFloat() != 0) DBESITUACAOExit();
-    PermiteAlterarRegiaoVenda();
+    if (PermiteAlterarRegiaoVenda() && dbeRegiaoVenda->Enabled() && dbeRegiaoVenda->isVisible() && isVisible())
+        dbeRegiaoVenda->SetFocus();
     PageControl1->SetActivePage(tsDadosPessoais);
 
     // A client row is created here for an entity that has none: editing an empty
@@ -809,12 +1159,16 @@ void TF_Entidade2_Cliente::FormShow(QObject*) {
     } else {
         HabilitaSituacao(Entidade().FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat());
     }
-    TbSCredito->SetTabVisible(U_TARVO::LeConfiguracao(QStringLiteral("APROVACAO_LIMITE_CREDITO")).AsInteger() == 1);
-    TabPropriedade->SetTabVisible(U_TARVO::RamoAtividadeEmpresa(empresa.AsFloat()) == QLatin1String("AGRI"));
+    TbSCredito->SetTabVisible(aprovaCredito);
+    const bool agricola = U_TARVO::RamoAtividadeEmpresa(empresa.AsFloat()) == QLatin1String("AGRI");
+    TabPropriedade->SetTabVisible(agricola);
+    if (agricola) AbreLista(*Q_Propriedade, "ID_ENTIDADE", Entidade().FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
     cbIncluirTelemarketing->SetEnabled(!cbIncluirTelemarketing->Checked());
     const bool juridica = F_Entidade2_Detalhe->dbrgFormaJuridica->Value() == QLatin1String("J");
     lblInscricaoMunicipal->SetVisible(juridica);
     dbeInscricaoMunicipal->SetVisible(juridica);
+    HabilitaEnderecoCobranca(!(Campo("TIPO_PESSOA").AsString() != QLatin1String("E") &&
+                               U_TARVO::LeConfiguracao(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).AsInteger() != 0));
 
     const bool alteraMatriz = Ligado(PrimeiroValor(SQL_ALTERA_CNPJ_MATRIZ, "USERNAME", db::Value(U_TARVO::UsuarioAtual())));
     dbeCNPJMatriz->SetReadOnly(!alteraMatriz);
@@ -825,33 +1179,151 @@ void TF_Entidade2_Cliente::FormShow(QObject*) {
     habilitaDesabilitaECF(Campo("EXPORTAR_MODULO_PDV").AsString() == QLatin1String("1"));
     vIdTipoAtendimentoOld = Campo("ID_TIPO_ATENDIMENTO").AsFloat();
     vCodigoTipoClienteOld = Campo("CODIGO_TIPO_CLIENTE").AsFloat();
-    Q_ParametrosVenda->Close();
-    Q_ParametrosVenda->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
-    Q_ParametrosVenda->Open();
+    AbreLista(*Q_ParametrosVenda, "codigo_empresa", empresa);
 
     // The entity's state decides last: an active entity's client is editable
     // throughout, whatever the steps above disabled.
     const bool ativa = Entidade().FieldByName(QStringLiteral("ATIVA")).AsInteger() != 0;
+    std::vector<ui::DBButtonEdit*> travados;
+    for (ui::DBButtonEdit* e : {dbeRegiaoVenda, DBESITUACAO})
+        if (!e->Enabled()) travados.push_back(e);
     U_TARVO::HabilitaComponentes(this, ativa);
+    // The region and situation that the steps above locked take no typing, but
+    // their searches are usable again.
+    if (ativa)
+        for (ui::DBButtonEdit* e : travados) {
+            e->SetReadOnly(true);
+            e->SetColor(kFaceBotao);
+        }
     cbExportarModuloPDV->SetEnabled(ativa);
     if (ativa) B_Grava->SetEnabled(false);
     else B_Sair->SetEnabled(true);
 
+    AbreLista(*Q_TabelaPreco, "CODIGO_CLIENTE", codigo);
     Q_ModalidadeFrete->Close();
     Q_ModalidadeFrete->Open();
     if (F_Entidade2_Detalhe->rbCliente->isChecked()) PainelCredito();
-    if (!ClienteEmEdicao()) qryCliente->Edit();
-    PainelCredito();
-    if (Campo("INFO_SITUACAO").IsNull() && Campo("LIMITE_CREDITO").IsNull() && Campo("LIMITE_CREDITO_AJUSTADO").IsNull())
-        B_SolicitarCredito->SetEnabled(false);
-    else
+    if (!ClienteEmEdicao()) {
+        qryCliente->Edit();
+        // The credit status shown beside the limit is no change of the client's
+        // own: the save button stays as the entity's state left it.
+        const bool grava = B_Grava->Enabled();
+        Campo("INFO_SITUACAO")
+            .SetAsString(Campo("LIMITE_CREDITO").AsFloat() > 0 ? QStringLiteral("Aprovado") : QStringLiteral("Pendente"));
+        B_Grava->SetEnabled(grava);
+        dbeLimiteCreditoAjustado->SetEnabled(false);
         B_SolicitarCredito->SetEnabled(true);
+    }
+    PainelCredito();
+    B_SolicitarCredito->SetEnabled(!(Campo("INFO_SITUACAO").IsNull() && Campo("LIMITE_CREDITO").IsNull() &&
+                                     Campo("LIMITE_CREDITO_AJUSTADO").IsNull()));
+    FGuardaValorCredito = dbeLimiteCreditoAjustado->Text();
     DBEditFormaAnaliseCredito->SetEnabled(
         U_TARVO::LeConfiguracao(QStringLiteral("ANALISE_CREDITO_TERCEIROS")).AsInteger() != 0);
     cbConsumidorFinal->SetEnabled(U_TARVO::LeConfiguracao(QStringLiteral("ATUALIZA_CONSUMIDOR_FINAL")).AsInteger() == 0);
+
+    AbreLista(*Q_CNAECliente, "CODIGO_CLIENTE", codigo);
+    P_HorarioRecebimento();
+    const bool enviaArquivo = cbEnviarArquivoExpedicao->Checked();
+    DBEdit_LayoutExpedicao->SetEnabled(enviaArquivo);
+    DBEdit_LayoutExpedicao->SetColor(enviaArquivo ? kJanela : kFaceBotao);
+    DiasFixosVencimento();
     V_SequencialTipoCliente_OLD = Campo("SEQUENCIAL_TIPO_CLIENTE").AsFloat();
     V_UtilizaTabelaPrecoPadrao = Campo("UTILIZA_TABELA_PRECO_PADRAO").AsInteger() == 1;
     U_Entidade2_Cliente_Pesquisas::Mostra(*this);
+}
+
+void TF_Entidade2_Cliente::HabilitaMotivoAntecipacaoICMSST(bool Habilitar) { rgMotivoICMSST->SetEnabled(Habilitar); }
+
+void TF_Entidade2_Cliente::P_HorarioRecebimento() {
+    QStringList horarios;
+    Q_HorarioRecebimento->Close();
+    Q_HorarioRecebimento->Open();
+    for (Q_HorarioRecebimento->First(); !Q_HorarioRecebimento->Eof(); Q_HorarioRecebimento->Next())
+        horarios << Q_HorarioRecebimento->Fields(0).AsString();
+    Q_HorarioRecebimento->Close();
+    if (horarios.isEmpty()) horarios << QString();
+    cxDBCB_HorarioRecebimento->SetItems(horarios);
+}
+
+void TF_Entidade2_Cliente::PageControl1Change() {
+    ui::TabSheet* aba = PageControl1->ActivePage();
+    if (aba == TbsCliente_Repres) {
+        AbreLista(*Q_ClienteRepresentante, "CODIGO_CLIENTE", Campo("CODIGO_CLIENTE").Value());
+    } else if (aba == tsEnderecoCobranca) {
+        if (qryCliente->State() == db::DataSetState::Insert) Fire(dbeCEPCobranca->OnExit, dbeCEPCobranca);
+    } else if (aba == tsPreferencias) {
+        PgCtrl_Preferencias->SetActivePage(tsEspecieCobranca);
+        HabilitaMotivoAntecipacaoICMSST(Campo("CALCULA_ICMSST_ANTECIPADO").AsInteger() == 1);
+    } else if (aba == TbsContabilidade) {
+        Fire(OnContabilidadeShow, this);
+    }
+}
+
+// A client type with a standard price table keeps the price tables read-only.
+void TF_Entidade2_Cliente::PgCtrl_PreferenciasChange() {
+    if (PgCtrl_Preferencias->ActivePage() == tsTabelaPreco) grdTabelaPreco->SetReadOnly(V_UtilizaTabelaPrecoPadrao);
+}
+
+void TF_Entidade2_Cliente::cbCalculaICMSSTAntecipadoClick() {
+    const bool marcado = cbCalculaICMSSTAntecipado->Checked();
+    HabilitaMotivoAntecipacaoICMSST(marcado);
+    if (!marcado && !Campo("MOTIVO_ICMSST_ANTECIPADO").AsString().isEmpty()) {
+        if (!ClienteEmEdicao()) qryCliente->Edit();
+        Campo("MOTIVO_ICMSST_ANTECIPADO").SetAsInteger(0);
+    }
+}
+
+// The rates count only while a benefit or its note is on.
+void TF_Entidade2_Cliente::PisCofinsClick() {
+    if (PageControl1->ActivePage() != tabSuframa) return;
+    const bool algum = cbBeneficioPisCofins->Checked() || cbObsPisCofins->Checked();
+    if (!algum) {
+        Campo("ALIQUOTA_PIS").Clear();
+        Campo("ALIQUOTA_COFINS").Clear();
+    }
+    dbeAliquotaPis->SetEnabled(algum);
+    dbeAliquotaCofins->SetEnabled(algum);
+}
+
+void TF_Entidade2_Cliente::DiasFixosVencimento() {
+    const bool usa = cbUtilizaDiasFixos->Checked();
+    gbDiasFixos->SetEnabled(usa);
+    const QString tipo = rgTipoDiasPermitidos->Value();
+    dbeDiasVencimento->SetEnabled(tipo == QLatin1String("M"));
+    for (ui::CheckBox* dia : cbDiasSemana) dia->SetEnabled(tipo == QLatin1String("S"));
+    MostraDiasSemana();
+}
+
+void TF_Entidade2_Cliente::dbeDiasVencimentoKeyPress(QChar& Key) {
+    if (!(Key.isDigit() || Key == u',' || Key == QChar(8) || Key == QChar(13))) Key = QChar(0);
+}
+
+void TF_Entidade2_Cliente::MostraDiasSemana() {
+    const QStringList dias = Campo("DIAS_SEMANA_PERMITIDOS").AsString().split(u',', Qt::SkipEmptyParts);
+    for (std::size_t i = 0; i < cbDiasSemana.size(); ++i) {
+        const QSignalBlocker bloqueio(cbDiasSemana[i]);
+        cbDiasSemana[i]->setChecked(dias.contains(QString::number(i + 1)));
+    }
+}
+
+void TF_Entidade2_Cliente::GravaDiasSemana() {
+    QStringList dias;
+    for (std::size_t i = 0; i < cbDiasSemana.size(); ++i)
+        if (cbDiasSemana[i]->Checked()) dias << QString::number(i + 1);
+    if (!ClienteEmEdicao()) qryCliente->Edit();
+    db::Field& campo = Campo("DIAS_SEMANA_PERMITIDOS");
+    if (dias.isEmpty()) campo.Clear();
+    else campo.SetAsString(dias.join(u','));
+}
+
+// An inactive dependant's row is red; selected rows keep the grid's colours.
+void TF_Entidade2_Cliente::grdDependentesCellColor(const ui::GridCell& celula, QColor&, QColor& fonte) {
+    if (celula.selected) {
+        fonte = Qt::white;
+        return;
+    }
+    if (celula.Value(QStringLiteral("INATIVO")).AsInteger() == 1) fonte = Qt::red;
 }
 
 }  // namespace U_Entidade2_Cliente

@@ -55,11 +55,22 @@ public:
     std::unique_ptr<db::Query> Q_Bloqueio;
     db::DataSource dsBloqueio;
 
-    // The client's lists and its addresses (U_Entidade2_Cliente_Listas,
-    // U_Entidade2_Cliente_Enderecos).
+    // The client's lists, read with the client's code (rural properties with the
+    // entity); each list's own unit adds its buttons, statements and sub-form
+    // (U_Entidade2_Cliente_Listas), the addresses theirs (U_Entidade2_Cliente_Enderecos).
     db::UpdateSQL Upd_LocalEntrega{QStringLiteral("Upd_LocalEntrega")};
-    std::unique_ptr<db::Query> qryLocalEntrega;
-    db::DataSource dsLocalEntrega;
+    std::unique_ptr<db::Query> qryLocalEntrega, qryGrupoCliente, Q_ClienteRepresentante, Q_Ocorrencia,
+        Q_Dependentes, Q_Entidade2_Proprietario, Q_Entidade2_Fornecedor, Q_Entidade2_Informacao, Q_Propriedade,
+        qryCND, qryContatoCliente, Q_Secao, Q_Especie_Cobranca, Q_Instrucao_Cliente, Q_Cliente_Linha,
+        Q_RestricaoSIFCliente, Q_Modelo_Etiqueta, Q_Categoria_Pedido_Cliente, Q_TabelaPreco, Q_CNAECliente,
+        Q_Limite, Q_Documentacao, Q_ParametroConta, Q_CategoriaSaida;
+    db::DataSource dsLocalEntrega, dsGrupoCliente, dsClienteRepresentante, dsOcorrencia, dsDependentes,
+        dsEntidade2_Proprietario, dsEntidade2_Fornecedor, dsEntidade2_Informacao, dsPropriedade, dsCND,
+        dsContatoCliente, dsSecao, dsEspecie_Cobranca, dsInstrucao_Cliente, dsCliente_Linha, dsRestricaoSIFCliente,
+        dsModelo_Etiqueta, dsCategoria_Pedido_Cliente, dsTabelaPreco, dsCNAECliente, dsLimite, dsDocumentacao,
+        dsParametroConta, dsCategoriaSaida;
+    // Q_HorarioRecebimento: the receiving times the clients hold.
+    std::unique_ptr<db::Query> Q_HorarioRecebimento;
     std::unique_ptr<U_Entidade2_Cliente_Listas::TListasCliente> Listas;
     std::unique_ptr<U_Entidade2_Cliente_Enderecos::TEnderecosCliente> Enderecos;
 
@@ -82,7 +93,7 @@ public:
     ui::DBButtonEdit* edtRota;
     ui::DBCheckBox* cbIncluirTaxaAdicional;
     ui::DBCheckBox* cbIncluirTelemarketing;
-    ui::DBEdit* dbeDescontoVendaECF;
+    ui::DBCurrencyEdit* dbeDescontoVendaECF;
     ui::DBCheckBox* cbExportarModuloPDV;
     ui::DBButtonEdit* dbeArquivoFaturamento;
     ui::DBGrid* grdFilial;
@@ -90,6 +101,38 @@ public:
     ui::Button* B_SolicitarCredito;
     ui::DBButtonEdit* DBEditFormaAnaliseCredito;
     ui::DBCheckBox* cbConsumidorFinal;
+    // Addresses, preferences, the Suframa tab and the lists' grids.
+    ui::TabSheet* tsEnderecoCobranca;
+    ui::TabSheet* tsPreferencias;
+    ui::TabSheet* tabSuframa;
+    ui::TabSheet* TbsContabilidade;
+    ui::TabSheet* TbsCliente_Repres;
+    ui::PageControl* PgCtrl_Preferencias;
+    ui::TabSheet* tsEspecieCobranca;
+    ui::TabSheet* tsTabelaPreco;
+    ui::DBEdit* dbeCEPCobranca;
+    ui::DBEdit* dbeEnderecoCobranca;
+    ui::DBEdit* dbeBairroCobranca;
+    ui::DBEdit* dbeCidadeCobranca;
+    ui::DBEdit* dbeUFCobranca;
+    ui::DBEdit* dbeEmailCobranca;
+    ui::DBEdit* dbeLimiteCreditoAjustado;
+    ui::DBComboBox* cxDBCB_HorarioRecebimento;
+    ui::DBButtonEdit* DBEdit_LayoutExpedicao;
+    ui::DBCheckBox* cbEnviarArquivoExpedicao;
+    ui::DBCheckBox* cbCalculaICMSSTAntecipado;
+    ui::DBRadioGroup* rgMotivoICMSST;
+    ui::DBCheckBox* cbBeneficioPisCofins;
+    ui::DBCheckBox* cbObsPisCofins;
+    ui::DBEdit* dbeAliquotaPis;
+    ui::DBEdit* dbeAliquotaCofins;
+    ui::DBCheckBox* cbUtilizaDiasFixos;
+    ui::GroupBox* gbDiasFixos;
+    ui::DBRadioGroup* rgTipoDiasPermitidos;
+    ui::DBEdit* dbeDiasVencimento;
+    std::vector<ui::CheckBox*> cbDiasSemana;  // Sunday first
+    ui::DBGrid* grdDependentes;
+    ui::DBGrid* grdTabelaPreco;
 
     // Enables the head-office CNPJ for a legal person ("J") only.
     void PreparaDetalhe(QChar FormaJuridica);
@@ -104,6 +147,27 @@ public:
     // Whether the export mark may change now: never once the point of sale
     // integrated the client; otherwise the client's pending exports are cancelled.
     bool permiteDesabilitarECF();
+    // Billing street and district editable or not; billing city and state never.
+    void HabilitaEnderecoCobranca(bool Habilitar);
+    void HabilitaMotivoAntecipacaoICMSST(bool Habilitar);
+    // The receiving-time list: the times the clients hold, or one empty item.
+    void P_HorarioRecebimento();
+    void PageControl1Change();
+    void PgCtrl_PreferenciasChange();
+    void cbCalculaICMSSTAntecipadoClick();
+    void PisCofinsClick();
+    // The fixed-due-days group and its month-days edit or week-day boxes follow
+    // the switch and the kind of days.
+    void DiasFixosVencimento();
+    void dbeDiasVencimentoKeyPress(QChar& Key);
+    // The week-day boxes show and write DIAS_SEMANA_PERMITIDOS: the checked days'
+    // numbers, 1 = Sunday, separated by commas.
+    void MostraDiasSemana();
+    void GravaDiasSemana();
+    // Run when "Contabilidade" becomes the active tab (the accounting panel's unit
+    // binds it).
+    ui::NotifyEvent OnContabilidadeShow;
+    void grdDependentesCellColor(const ui::GridCell& celula, QColor& fundo, QColor& fonte);
 
     // Saves the client row inside the master record's transaction (the client
     // code is the entity code); the lists call it before they write a row of
@@ -117,8 +181,6 @@ public:
     // Reopens the delivery places and goes to the client's place CLocal (else to
     // the last one).
     void AtualizaGridLocalEntrega(int CCliente, int CLocal);
-    // Billing street and district enabled or locked; city and state always locked.
-    void HabilitaEnderecoCobranca(bool Habilitar);
     const QString& MascaraCNPJ() const { return MASK_CNPJ; }
     const QString& MascaraCPF() const { return MASK_CPF; }
 
@@ -141,6 +203,11 @@ public:
 
 private:
     void CriaConsultas();
+    // The lists' queries, and their opening with the client's code.
+    void CriaListas();
+    void AbreLista(db::Query& q, const char* parametro, const db::Value& valor);
+    void AbreListasDaCriacao();
+    void AbreListasDaExibicao();
     // The credit panel and its request button by the company's credit control and
     // the user's right.
     void PainelCredito();
@@ -148,6 +215,7 @@ private:
     // The document's name for the master's legal form (outside the home country
     // the configured nomenclature); `exterior`: caption for a foreign entity.
     QString NomeDocumento(const QString& exterior) const;
+    void MostraNomeDocumento(const QString& nome);
     // The master record's entity row.
     db::Query& Entidade() const;
     bool ClienteEmEdicao() const;

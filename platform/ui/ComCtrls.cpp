@@ -1,9 +1,11 @@
 #include "platform/ui/ComCtrls.h"
 
 #include <QChildEvent>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <tuple>
 
@@ -12,10 +14,30 @@
 
 namespace ui {
 
+namespace {
+
+// When the tabs do not fit, the bar's scroll arrows are as wide as their buttons
+// ask (the toolkit's own width cuts their arrows).
+class TabBarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        int m = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_TabBarScrollButtonWidth && widget)
+            for (const QToolButton* b : widget->findChildren<const QToolButton*>(Qt::FindDirectChildrenOnly))
+                m = std::max(m, b->minimumSizeHint().width());
+        return m;
+    }
+};
+
+}  // namespace
+
 PageControl::PageControl(QWidget* parent, const QString& name) : QTabWidget(parent), Control(this, "TPageControl") {
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
     tabBar()->setFocusPolicy(Qt::NoFocus);
+    auto* style = new TabBarStyle;
+    style->setParent(tabBar());
+    tabBar()->setStyle(style);
     connect(this, &QTabWidget::currentChanged, this, [this] { UserAction([this] { PageChanged(); }); });
 }
 

@@ -223,7 +223,10 @@ void DBCheckBox::ShowField() {
 }
 
 void DBCheckBox::nextCheckState() {
-    if (!ReadOnly() && link_.CanModify()) CheckBox::nextCheckState();
+    if (ReadOnly() || !link_.CanModify()) return;
+    bool canEdit = true;
+    if (OnEditing) OnEditing(this, canEdit);
+    if (canEdit) CheckBox::nextCheckState();
 }
 
 // A change of state writes the field at once; a dataset that cannot be edited puts

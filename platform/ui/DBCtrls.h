@@ -95,6 +95,9 @@ public:
     void SetValueChecked(const QString& v);
     QString ValueUnchecked() const { return valueUnchecked_; }
     void SetValueUnchecked(const QString& v);
+    // Asked before the user's change of the box: a handler that clears canEdit
+    // keeps the box and its field as they are.
+    std::function<void(QObject* sender, bool& canEdit)> OnEditing;
 
 protected:
     void StateChanged() override;

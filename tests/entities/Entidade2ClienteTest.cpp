@@ -4,64 +4,12 @@
 // line of business and point-of-sale module, and the point-of-sale export mark.
 #include <QCheckBox>
 
-#include "entities/U_Entidade2_Cliente.h"
-#include "entities/U_Entidade2_Detalhe.h"
-#include "platform/ui/FormDriver.h"
-#include "tests/framework/LibraryFixture.h"
+#include "tests/entities/Entidade2ClienteFixture.h"
 
 namespace {
 
 using namespace U_Entidade2_Cliente;
 using namespace U_Entidade2_Detalhe;
-
-class Entidade2Cliente : public LibraryFixture {
-protected:
-    void SetUp() override {
-        LibraryFixture::SetUp();
-        SetCompany(1);
-        fx.Insert("TARVO.CONFIG_TARVO", {{"UTILIZA_WEBSERVICE_CEP", 0}});
-        fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}, {"RAMO_ATIVIDADE", u"COM"}});
-        fx.Insert("TARVO_FIN.PARAMETROS", {{"ID_PARAMETRO", 1}, {"CODIGO_EMPRESA", 1}, {"PERCENTUAL_MORA_DIARIA", 0.33}});
-        RegistraFormulario();
-        master = new TF_Entidade2_Detalhe;
-        F_Entidade2_Detalhe = master;
-    }
-    void TearDown() override {
-        if (master) master->Free();
-        EsqueceFormulariosPapel();
-        fx.Connection().Rollback();
-        LibraryFixture::TearDown();
-    }
-    void Entidade(int id, int ativa = 1) {
-        fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", id}, {"CODIGO_ENTIDADE", id}, {"NOME", u"MERCADO BOA VISTA"},
-                                         {"FANTASIA", u"BOA VISTA"}, {"TIPO_ENTIDADE", u"J"}, {"ATIVA", ativa},
-                                         {"CPF_CNPJ", u"12345678000190"}, {"CIDADE", u"CUIABA"}, {"UF", u"MT"}});
-    }
-    void Cliente(int id, const char* origem = "C") {
-        fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", id}, {"ID_ENTIDADE", id}, {"RAZAO_SOCIAL", u"MERCADO"},
-                                        {"ORIGEM", QString::fromLatin1(origem)}, {"EXPORTAR_MODULO_PDV", 0}});
-        fx.Insert("TARVO_VEN.RELACIONAMENTO_ENTIDADE",
-                  {{"ID_RELACIONAMENTO_ENTIDADE", id}, {"ID_ENTIDADE", id}, {"ID_TIPO_ENTIDADE", 1}});
-    }
-    // Opens the client role of entity `id` from the master record and runs
-    // `confere` on the shown form.
-    void Abre(int id, const std::function<void(TF_Entidade2_Cliente&)>& confere) {
-        master->PreparaDetalhe(id, false);
-        bool visto = false;
-        dialogs.ExpectModal("F_Entidade2_Cliente", [&](ui::Form& f) {
-            visto = true;
-            confere(static_cast<TF_Entidade2_Cliente&>(f));
-            f.SetModalResult(ui::mrCancel);
-        });
-        master->AbreFormularioPapel(TFormularioPapel::Cliente);
-        EXPECT_TRUE(visto);
-        EXPECT_EQ(F_Entidade2_Cliente, nullptr) << "released after its showing";
-    }
-    static db::Field& Campo(TF_Entidade2_Cliente& f, const char* nome) {
-        return f.qryCliente->FieldByName(QString::fromLatin1(nome));
-    }
-    TF_Entidade2_Detalhe* master = nullptr;
-};
 
 TEST_F(Entidade2Cliente, AnEntityWithoutClientRowOpensANewClientWithTheEntitysDataAndTheDefaults) {
     Entidade(30);

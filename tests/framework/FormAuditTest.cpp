@@ -223,6 +223,40 @@ void EntidadeCliente(Auditoria& a, const Roteiro& r, int id, const QString& nome
     a.fx.Connection().Rollback();
 }
 
+// The client role of a firm client whose company shows every tab of the client
+// form (dependants, suppliers' information, credit approval, the agricultural
+// line, the point-of-sale module), opened from the master record as the user does.
+void ClienteCompleto(Auditoria& a, const Roteiro& r) {
+    if (a.fx.Count(QStringLiteral("TARVO.CONFIG_TARVO")) == 0)
+        a.fx.Insert(QStringLiteral("TARVO.CONFIG_TARVO"), {{QStringLiteral("CODIGO_PAIS_EMPRESA"), 55}});
+    a.fx.Exec(QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CODIGO_PAIS_EMPRESA = 55, CONTROLA_DEPENDENTE = 1, "
+                             "CLIENTE_FORNECEDOR = 1, APROVACAO_LIMITE_CREDITO = 1, "
+                             "MASCARA_CNPJ = '99.999.999/9999-99;0;_', MASCARA_CPF = '999.999.999-99;0;_'"));
+    a.SetCompany(1);
+    a.fx.Exec(QStringLiteral("DELETE FROM \"TARVO_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = 1"));
+    a.fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}, {"RAZAO_SOCIAL", u"FRIGORIFICO MODELO LTDA"},
+                                      {"RAMO_ATIVIDADE", u"AGRI"}});
+    a.fx.Insert("TARVO_PDV.PARAMETRO_EMPRESA", {{"CODIGO_EMPRESA", 1}});
+    a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6710}, {"CODIGO_ENTIDADE", 6710},
+                                       {"NOME", u"ATACADO PANTANAL LTDA"}, {"FANTASIA", u"PANTANAL"},
+                                       {"TIPO_ENTIDADE", u"J"}, {"ATIVA", 1}, {"CPF_CNPJ", u"11222333000181"},
+                                       {"CIDADE", u"CUIABA"}, {"UF", u"MT"}});
+    a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6710}, {"ID_ENTIDADE", 6710},
+                                      {"RAZAO_SOCIAL", u"ATACADO PANTANAL LTDA"}, {"ORIGEM", u"C"}});
+    a.fx.Insert("TARVO_FIN.DEPENDENTES", {{"SEQUENCIAL_DEPENDENTES", 1}, {"CODIGO_CLIENTE", 6710},
+                                          {"NOME", u"ANA PANTANAL"}, {"SEXO", u"F"}, {"GRAU_PARENTESCO", 1},
+                                          {"INATIVO", 1}});
+    U_Entidade2_Cliente::RegistraFormulario();
+    auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+    U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+    registro->PreparaDetalhe(6710, false);
+    a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Cliente"), r);
+    registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
+    registro->Free();
+    U_Entidade2_Detalhe::EsqueceFormulariosPapel();
+    a.fx.Connection().Rollback();
+}
+
 // The demo order's list with the record form on order 2701, as its list leaves it;
 // `corpo` runs on the record form, and everything is freed after it.
 void NaOrdemDemo(Auditoria& a,
@@ -754,6 +788,7 @@ const std::vector<Tela>& Telas() {
          [](Auditoria& a, const Roteiro& r) { EntidadeCliente(a, r, 6701, QStringLiteral("ATACADO PANTANAL LTDA"), 1); },
          {}, false},
         {"entidade-lista", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Entidade2::TF_Entidade2, r); }, {}, false},
+        {"entidade-cliente", ClienteCompleto, {"cxDBCB_HorarioRecebimento"}, false},
         {"entidade-inativa",
          [](Auditoria& a, const Roteiro& r) {
              // An inactive entity: read-only behind its banner.
@@ -1104,6 +1139,33 @@ TEST_F(Auditoria, EntityTelephonePagesAndFieldsAreWhole) {
     };
     mostra(1, {"tsTelefones:telefones", "tsEmail:email"});
     mostra(0, {"tsDados:tres-telefones"});
+}
+
+// The client form tab by tab: each visible page whole, with its texts under their
+// keys, its fields in their datasets and a tab order that closes on itself.
+TEST_F(Auditoria, ClientFormWholeOnEveryTab) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    int vistas = 0;
+    ClienteCompleto(*this, [&](ui::Form& tela) {
+        auto& paginas = ui::FormDriver(tela).Get<ui::PageControl>("PageControl1");
+        for (int i = 0; i < paginas.PageCount(); ++i) {
+            ui::TabSheet* aba = paginas.Page(i);
+            if (!aba->TabVisible()) continue;
+            SCOPED_TRACE(aba->Name().toStdString());
+            paginas.SetActivePage(aba);
+            ui::FormDriver::ProcessEvents();
+            ++vistas;
+            EXPECT_TRUE(ui::SaveFormPng(tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-cliente-%1.png")
+                                                  .arg(aba->Name())));
+            Nenhuma(Cortados(tela), "clipped");
+            Nenhuma(SemChave(tela, {"cxDBCB_HorarioRecebimento"}, ui::LangDispatcher::Portuguese),
+                    "texts not shown from their key");
+            Nenhuma(CamposAusentes(tela), "bound fields missing");
+            Nenhuma(PassosDeTab(tela), "tab order");
+        }
+        tela.SetModalResult(ui::mrCancel);
+    });
+    EXPECT_EQ(vistas, 19) << "every tab but the family and group links";
 }
 
 // The user's column width is the grid's when the form opens again.

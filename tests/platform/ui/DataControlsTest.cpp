@@ -175,6 +175,34 @@ TEST_F(DataControls, ReadOnlyFieldRefusesTyping) {
     f->Free();
 }
 
+// The box asks before each change the user makes; a refusal leaves the row alone,
+// and the handler's own work (here a count) happens either way.
+TEST_F(DataControls, CheckBoxAsksBeforeTheUserChangesIt) {
+    auto* f = new RecordForm(source);
+    FormDriver d(*f);
+    d.Show();
+    int perguntas = 0;
+    bool permite = false;
+    f->ativa->OnEditing = [&](QObject* sender, bool& canEdit) {
+        EXPECT_EQ(sender, f->ativa);
+        ++perguntas;
+        canEdit = permite;
+    };
+    const QString antes = q.FieldByName("ATIVA").AsString();
+    f->ativa->click();
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(q.FieldByName("ATIVA").AsString(), antes);
+    EXPECT_EQ(q.State(), db::DataSetState::Browse) << "a refused change does not start an edit";
+    permite = true;
+    f->ativa->click();
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_NE(q.FieldByName("ATIVA").AsString(), antes);
+    f->ativa->SetReadOnly(true);
+    f->ativa->click();
+    EXPECT_EQ(perguntas, 2) << "a read-only box asks nothing";
+    f->Free();
+}
+
 struct GridForm : ui::Form {
     ui::DBGrid* grid;
     ui::DBEdit* nome;

@@ -1,0 +1,1 @@
+target_link_libraries(bench_client_form PRIVATE tarvo_entities tarvo_framework)
