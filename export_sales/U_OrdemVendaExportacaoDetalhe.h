@@ -59,6 +59,12 @@ class TFinanceiroOrdem;
 namespace U_OrdemVendaRelatorio {
 class TRelatorioOrdemVenda;
 }
+namespace U_OrdemVendaExportacaoAnexos {
+class TAnexosOrdem;
+}
+namespace U_OrdemVendaExportacaoTextos {
+class TTextosOrdem;
+}
 
 namespace U_OrdemVendaExportacaoDetalhe {
 
@@ -141,7 +147,7 @@ public:
     ui::DBComboBox* dbcTipoComissao;
     ui::DBLookupComboBox* dbTipoExportacao;
     ui::Button* btnEncerrarExpedicao;
-    ui::Button* btnImprimirDocumento;
+    ui::Button* B_ImprimeDocumento;
     ui::DBGrid* grdLinhaOP;
     ui::Panel* pnlResumoOP;
     ui::DBGrid* grdOrdensPagamento;
@@ -162,6 +168,8 @@ public:
         Q_VerificaIntegracaoFila, Q_TipoExportacao, Q_VerificaPedFaturado, Q_Relatorio;
     db::DataSource DS_TipoExportacao, DS_OrdemLinhaOP, DS_OrdensPagamento, DS_Integracao_OSGT, DS_Invoice,
         DS_Container, DS_ContainerProduto, DS_Produto, DS_Desconto, DS_ContraMarca, DS_OrdemCompra;
+    // The document models, attached documents and pictures of the order.
+    db::DataSource DS_OrdemVendaDocumento, DS_DocsAnexos, DS_Anexos;
     // The read-only lists of "Financeiro" and "Ordens Pagamento".
     db::DataSource DS_ContratoCambio, DS_ResumoFinanceiro, DS_TitulosPagarJurosContrato, DS_MovimentacaoFinanceira,
         DS_OPInvoice, DS_InvoiceContrato, DS_ResumoFinanceiroHistorico;
@@ -213,6 +221,10 @@ public:
     std::unique_ptr<U_OrdemVendaFinanceiro::TFinanceiroOrdem> Financeiro;
     // The sales contract in its two layouts, over Q_Relatorio.
     std::unique_ptr<U_OrdemVendaRelatorio::TRelatorioOrdemVenda> Relatorio;
+    // The document models, attached documents and pictures, and the ready-made
+    // requirement and bank texts.
+    std::unique_ptr<U_OrdemVendaExportacaoAnexos::TAnexosOrdem> Anexos;
+    std::unique_ptr<U_OrdemVendaExportacaoTextos::TTextosOrdem> Textos;
     void CalculaTotalProdutoOrdem();
     bool ValidaQuantidadeProduzida();
 
