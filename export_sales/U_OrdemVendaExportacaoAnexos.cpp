@@ -10,6 +10,7 @@
 #include "export_sales/U_OrdemVendaExportacaoDetalheDocsAnexos.h"
 #include "export_sales/U_OrdemVendaExportacaoDocumentos.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/sys/Abort.h"
@@ -205,6 +206,10 @@ void TAnexosOrdem::LigaModelos() {
     // The item does what the print button does.
     ImprimeDocumento1 = item("ImprimeDocumento1", "Imprime Documento", "", B_ImprimeDocumento);
     grdDocumentos->SetPopupMenu(PopupMenuDocumento);
+    // The menu's items came after the form's table: its translation takes them in.
+    for (ui::Component* c : ui::ComponentsOf(&ordem_))
+        if (auto* t = dynamic_cast<ui::Translation*>(c); t && t->Name() == u"siLang_F_OrdemVendaExportacaoDetalhe")
+            Telas::Traduz(ordem_, *t);
 }
 
 void TAnexosOrdem::LigaDocsAnexos() {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "OrdemVendaFixture.h"
+#include "framework/U_DataModule_Library.h"
 #include "platform/db/Field.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/ComCtrls.h"
@@ -169,13 +170,17 @@ TEST_F(OrdemVendaDetalhe, TabsReadTheirListsOncePerShowingAndPaymentOrdersAtEver
     });
 }
 
-// A list without its statement yet stays closed when its tab shows.
+// A list without its statement yet stays closed when it is reopened; the tab's
+// own list opens the first time the tab shows.
 TEST_F(OrdemVendaDetalhe, ListWithoutStatementStaysClosed) {
     ComLista([&](TF_OrdemVendaExportacao& lista) {
         NoRegistro(lista, 100, [&](Detalhe& d) {
             Mostra(d, d.TabDocumentos);
             EXPECT_TRUE(d.abriuDocumentos);
-            EXPECT_FALSE(d.Q_OrdemVendaDocumento->Active());
+            EXPECT_TRUE(d.Q_OrdemVendaDocumento->Active());
+            db::Query semComando(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+            U_OrdemVendaExportacaoDetalhe::Reabre(semComando, {{"ID_ORDEM_VENDA", 100}});
+            EXPECT_FALSE(semComando.Active());
         });
     });
 }
