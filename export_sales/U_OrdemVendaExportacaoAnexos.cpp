@@ -179,16 +179,12 @@ void TAnexosOrdem::LigaModelos() {
         Campo(d, "ID_ORDEM_VENDA").SetValue(Campo(*ordem_.MainTable, "ID_ORDEM_VENDA").Value());
     };
     q.AfterPost = q.AfterDelete = [this](db::DataSet& d) { GravaLista(d); };
+    // The grid presses the code's search button on F3 too.
     grdDocumentos->OnButtonClick = [this](QObject*, ui::LevelColumn& coluna, int) {
         if (coluna.field == u"ID_MODELO_DOCUMENTO") PesquisaModelo();
     };
     grdDocumentos->OnValidate = [this](QObject*, const ui::LevelColumn& coluna, int, QVariant& valor, QString&) {
         if (coluna.field == u"ID_MODELO_DOCUMENTO") ValidaCodigoModelo(valor);
-    };
-    grdDocumentos->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F3) return;
-        const ui::LevelColumn* c = grdDocumentos->ColumnAt(0, grdDocumentos->currentIndex().column());
-        if (c && c->field == u"ID_MODELO_DOCUMENTO") PesquisaModelo();
     };
     B_AdicionaDocumento->OnClick = [this](QObject*) { B_AdicionaDocumentoClick(); };
     B_ExcluiDocumento->OnClick = [this](QObject*) { B_ExcluiDocumentoClick(); };
@@ -259,9 +255,9 @@ void TAnexosOrdem::LigaAnexos() {
     grdAnexos->OnButtonClick = [this](QObject*, ui::LevelColumn& coluna, int) {
         if (coluna.field == u"NOME_ARQUIVO") NomeArquivoButtonClick();
     };
-    // The name comes from the chosen file alone.
-    grdAnexos->OnValidate = [](QObject*, const ui::LevelColumn& coluna, int, QVariant&, QString& erro) {
-        if (coluna.field == u"NOME_ARQUIVO") erro = L("Escolha o arquivo pelo botão.");
+    // The name comes from the chosen file alone: a typed one gives way to it.
+    grdAnexos->OnValidate = [this](QObject*, const ui::LevelColumn& coluna, int, QVariant& valor, QString&) {
+        if (coluna.field == u"NOME_ARQUIVO") valor = Campo(*ordem_.Q_Anexos, "NOME_ARQUIVO").AsString();
     };
     OpenPictureDialog1.Filter = QStringLiteral("*.bmp|*.bmp|*.jpg|*.jpg");
     SpeedButton5->OnClick = [this](QObject*) { SpeedButton5Click(); };
