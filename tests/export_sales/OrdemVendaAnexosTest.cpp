@@ -166,6 +166,10 @@ TEST_F(OrdemVendaAnexos, AttachedDocumentKeepsItsBytesAndStaysInTheFolder) {
         EXPECT_EQ(aberto.fileName(), "fora.pdf");
         EXPECT_EQ(Lido(aberto.filePath()), bytes);
         EXPECT_FALSE(aberto.permissions() & (QFileDevice::ExeOwner | QFileDevice::ReadOther));
+
+        dialogs.ExpectMessage().Answer(ui::mrYes);
+        d.Anexos->btnExcluirDoc->Click();
+        EXPECT_EQ(fx.Count("TARVO_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO"), 0);
     });
     EXPECT_EQ(dialogs.PendingSteps(), 0u);
 }
