@@ -255,6 +255,12 @@ TEST_F(OrdemVendaAnexos, CataloguesSaveTheirRows) {
     EXPECT_FALSE(bancos->B_Filtro->isVisibleTo(bancos));
     for (int banco : {5, 999}) {
         dialogs.ExpectModal(QStringLiteral("F_OrdemVendaExportacaoObservacaoBancoDetalhe"), [&](ui::Form& f) {
+            if (banco == 5) {
+                // The bank found by the search is named beside its code.
+                testsupport::RespondePesquisa(dialogs, *pesquisa, [&] { ui::FormDriver(f).Click("btnBanco"); },
+                                              "Código", banco);
+                EXPECT_EQ(bancos->MainTable->FieldByName("NOME_BANCO").AsString(), "BANCO CINCO");
+            }
             bancos->MainTable->FieldByName("CODIGO_BANCO").SetAsInteger(banco);
             bancos->MainTable->FieldByName("OBSERVACAO").SetAsString(QStringLiteral("OBS %1").arg(banco));
             ui::FormDriver(f).Click(QStringLiteral("B_Grava"));
@@ -280,6 +286,9 @@ TEST_F(OrdemVendaAnexos, CataloguesSaveTheirRows) {
     EXPECT_EQ(fx.Scalar("SELECT ID_ORDEM_VENDA_EXIGENCIA FROM \"TARVO_VEN.ORDEM_VENDA_EXIGENCIA\" WHERE OBSERVACAO = 'HALAL'")
                   .AsInteger(),
               501);
+    dialogs.ExpectMessage().Answer(ui::mrYes);
+    exigencias->B_Exclui->Click();
+    EXPECT_EQ(fx.Count("TARVO_VEN.ORDEM_VENDA_EXIGENCIA"), 0);
     exigencias->Free();
     EXPECT_EQ(dialogs.PendingSteps(), 0u);
 }
