@@ -27,6 +27,8 @@ TF_CatalogoTexto::TF_CatalogoTexto(QObject* owner, const char* className, const 
     cxGrid1DBTableView1 = Tela.Construtor().Get<ui::LevelGrid>(QStringLiteral("cxGrid1DBTableView1"));
     for (ui::Control* c : std::initializer_list<ui::Control*>{B_Localiza, B_Pesquisa_Principal, B_Filtro, B_Print})
         c->SetVisible(false);
+    // One separator is left between the record commands and Sair.
+    for (ui::ToolSeparator* s : {Template_Separator2, Template_Separator3}) s->SetVisible(false);
     Filtro1->SetVisible(false);
     Imprime1->SetVisible(false);
     B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
