@@ -407,9 +407,11 @@ bool Dentro(const ui::FormTable& t, const ui::ComponentDescription& d, const QSt
 
 // Each control goes after the last entry of its container, so that the tab order
 // reaches it with its neighbours.
-ui::FormTable ComCabecalho(const ui::FormTable& tabela) {
+ui::FormTable ComCabecalho(const ui::FormTable& tabela) { return Acrescenta(tabela, Componentes()); }
+
+ui::FormTable Acrescenta(const ui::FormTable& tabela, const ui::FormTable& extra) {
     ui::FormTable t = tabela;
-    for (const ui::ComponentDescription& d : Componentes()) {
+    for (const ui::ComponentDescription& d : extra) {
         auto depois = t.end();
         for (auto i = t.begin(); i != t.end(); ++i)
             if (i->name.compare(d.parent, Qt::CaseInsensitive) == 0 || Dentro(t, *i, d.parent)) depois = i + 1;

@@ -58,6 +58,9 @@ const ui::FormTable& Componentes();
 // The form's own table followed by those controls, built in one go so that each
 // container places them before it closes.
 ui::FormTable ComCabecalho(const ui::FormTable& tabela);
+// The table with each entry of `extra` placed after the last entry of its
+// container, so that the tab order reaches it with its neighbours.
+ui::FormTable Acrescenta(const ui::FormTable& tabela, const ui::FormTable& extra);
 
 // Every coded field of the header.
 const std::vector<TCampoCabecalho>& CamposCabecalho();

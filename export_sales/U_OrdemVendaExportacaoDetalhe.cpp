@@ -19,6 +19,8 @@
 #include "export_sales/U_OrdemVendaExportacaoComplemento.h"
 #include "export_sales/U_OrdemVendaImpressao.h"
 #include "export_sales/U_OrdemVendaRelatorio.h"
+#include "export_sales/U_OrdemVendaExportacaoAnexos.h"
+#include "export_sales/U_OrdemVendaExportacaoTextos.h"
 #include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -342,8 +344,8 @@ const ui::FormTable& Componentes() {
          .readOnly = true},
         {.name = "TabDocumentos", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Documentos",
          .arrange = ui::Arrange::Row},
-        {.name = "btnImprimirDocumento", .kind = ui::Kind::Button, .parent = "TabDocumentos",
-         .caption = "Imprimir Documento"},
+        {.name = "B_ImprimeDocumento", .kind = ui::Kind::Button, .parent = "TabDocumentos",
+         .caption = "Imprime Documento", .hint = "Visualizar o Anexo"},
         {.name = "TabDocsAnexos", .kind = ui::Kind::TabSheet, .parent = "PageControl1",
          .caption = "Documentos Anexos", .arrange = ui::Arrange::Row},
         Comando("btnAdicionarDoc", "Adicionar Documento", "TabDocsAnexos"),
@@ -383,7 +385,7 @@ const QStringList& Comandos() {
         "b_AdicionaProduto",  "SpeedButton8",       "b_ExcluiProduto",    "btnCopiar",       "AddContraMarca",
         "ExclContraMarca",    "AltContraMarca",     "b_adiciona",         "b_modifica",      "b_exclui",
         "b_MoverContainer",   "b_CopiarContainer",  "btnEncerrarExpedicao", "b_AdicionaDesconto",
-        "b_ModificaDesconto", "b_ExcluiDesconto",   "btnImprimirDocumento", "btnAdicionarDoc", "btnExcluirDoc",
+        "b_ModificaDesconto", "b_ExcluiDesconto",   "B_ImprimeDocumento",   "btnAdicionarDoc", "btnExcluirDoc",
         "btnAlterarDoc"};
     return c;
 }
@@ -504,6 +506,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
       DS_Desconto(Q_Desconto.get()),
       DS_ContraMarca(Q_ContraMarca.get()),
       DS_OrdemCompra(Q_OrdemCompra.get()),
+      DS_OrdemVendaDocumento(Q_OrdemVendaDocumento.get()),
+      DS_DocsAnexos(qryDocsAnexos.get()),
+      DS_Anexos(Q_Anexos.get()),
       DS_ContratoCambio(Q_ContratoCambio.get()),
       DS_ResumoFinanceiro(Q_ResumoFinanceiro.get()),
       DS_TitulosPagarJurosContrato(Q_TitulosPagarJurosContrato.get()),
@@ -530,6 +535,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
         .Source(QStringLiteral("DS_Desconto"), &DS_Desconto)
         .Source(QStringLiteral("DS_ContraMarca"), &DS_ContraMarca)
         .Source(QStringLiteral("DS_OrdemCompra"), &DS_OrdemCompra)
+        .Source(QStringLiteral("DS_OrdemVendaDocumento"), &DS_OrdemVendaDocumento)
+        .Source(QStringLiteral("DS_DocsAnexos"), &DS_DocsAnexos)
+        .Source(QStringLiteral("DS_Anexos"), &DS_Anexos)
         .Source(QStringLiteral("DS_ContratoCambio"), &DS_ContratoCambio)
         .Source(QStringLiteral("DS_ResumoFinanceiro"), &DS_ResumoFinanceiro)
         .Source(QStringLiteral("DS_TitulosPagarJurosContrato"), &DS_TitulosPagarJurosContrato)
@@ -538,8 +546,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
         .Source(QStringLiteral("DS_InvoiceContrato"), &DS_InvoiceContrato)
         .Source(QStringLiteral("DS_ResumoFinanceiroHistorico"), &DS_ResumoFinanceiroHistorico);
     Tela.MontaBarra({Telas::Botao("B_Imprimir", "&Imprimir"), Telas::Botao("B_Integrar_OSGT", "Integrar OSGT")}, {});
-    Tela.Monta(U_OrdemVendaExportacaoProducao::ComProducao(U_OrdemVendaFinanceiro::ComFinanceiro(
-        U_OrdemCompraOrdem::ComOrdemCompra(U_OrdemVendaConsultas::ComCabecalho(Componentes())))));
+    Tela.Monta(U_OrdemVendaExportacaoProducao::ComProducao(U_OrdemVendaExportacaoTextos::ComTextos(
+        U_OrdemVendaExportacaoAnexos::ComAnexos(U_OrdemVendaFinanceiro::ComFinanceiro(
+            U_OrdemCompraOrdem::ComOrdemCompra(U_OrdemVendaConsultas::ComCabecalho(Componentes())))))));
     const ui::FormBuilder& b = Tela.Construtor();
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     TabDados = b.Get<ui::TabSheet>(QStringLiteral("TabDados"));
@@ -611,7 +620,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     dbcTipoComissao = b.Get<ui::DBComboBox>(QStringLiteral("dbcTipoComissao"));
     dbTipoExportacao = b.Get<ui::DBLookupComboBox>(QStringLiteral("dbTipoExportacao"));
     btnEncerrarExpedicao = b.Get<ui::Button>(QStringLiteral("btnEncerrarExpedicao"));
-    btnImprimirDocumento = b.Get<ui::Button>(QStringLiteral("btnImprimirDocumento"));
+    B_ImprimeDocumento = b.Get<ui::Button>(QStringLiteral("B_ImprimeDocumento"));
     grdLinhaOP = b.Get<ui::DBGrid>(QStringLiteral("grdLinhaOP"));
     pnlResumoOP = b.Get<ui::Panel>(QStringLiteral("pnlResumoOP"));
     grdOrdensPagamento = b.Get<ui::DBGrid>(QStringLiteral("grdOrdensPagamento"));
@@ -643,6 +652,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     Relatorio = std::make_unique<U_OrdemVendaRelatorio::TRelatorioOrdemVenda>(*Q_Relatorio);
     B_Imprimir->OnClick = [this](QObject*) { U_OrdemVendaImpressao::B_ImprimirClick(*this); };
     U_OrdemVendaExportacaoComplemento::Liga(*this, ordem);
+    Anexos = std::make_unique<U_OrdemVendaExportacaoAnexos::TAnexosOrdem>(*this);
+    Textos = std::make_unique<U_OrdemVendaExportacaoTextos::TTextosOrdem>(*this);
     HabilitaComandos();
     Tela.Conclui();
     Created();
@@ -984,7 +995,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(QObject* sender) {
     Q_Integracao_OSGT->Open();
     TabDocumentos->SetTabVisible(false);
     grdLinhaOP->SetVisible(Parametro(*Q_ParametroExportacao, "DISTRIBUI_PRODUCAO_ENCOMENDADA") == 1);
-    Libera(*btnImprimirDocumento, Q_OrdemVendaDocumento->Active() && !Q_OrdemVendaDocumento->IsEmpty());
+    Libera(*B_ImprimeDocumento, Q_OrdemVendaDocumento->Active() && !Q_OrdemVendaDocumento->IsEmpty());
     LegendasValorInvoice();
     ConfiguraColunasValor();
     TempTarvo.Pasta();

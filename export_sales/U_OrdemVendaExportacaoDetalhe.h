@@ -62,6 +62,12 @@ class TRelatorioOrdemVenda;
 namespace U_OrdemVendaExportacaoProducao {
 class TProducaoOrdem;
 }
+namespace U_OrdemVendaExportacaoAnexos {
+class TAnexosOrdem;
+}
+namespace U_OrdemVendaExportacaoTextos {
+class TTextosOrdem;
+}
 
 namespace U_OrdemVendaExportacaoDetalhe {
 
@@ -144,7 +150,7 @@ public:
     ui::DBComboBox* dbcTipoComissao;
     ui::DBLookupComboBox* dbTipoExportacao;
     ui::Button* btnEncerrarExpedicao;
-    ui::Button* btnImprimirDocumento;
+    ui::Button* B_ImprimeDocumento;
     ui::DBGrid* grdLinhaOP;
     ui::Panel* pnlResumoOP;
     ui::DBGrid* grdOrdensPagamento;
@@ -165,6 +171,8 @@ public:
         Q_VerificaIntegracaoFila, Q_TipoExportacao, Q_VerificaPedFaturado, Q_Relatorio;
     db::DataSource DS_TipoExportacao, DS_OrdemLinhaOP, DS_EtqOv, DS_OrdensPagamento, DS_Integracao_OSGT, DS_Invoice,
         DS_Container, DS_ContainerProduto, DS_Produto, DS_Desconto, DS_ContraMarca, DS_OrdemCompra;
+    // The document models, attached documents and pictures of the order.
+    db::DataSource DS_OrdemVendaDocumento, DS_DocsAnexos, DS_Anexos;
     // The read-only lists of "Financeiro" and "Ordens Pagamento".
     db::DataSource DS_ContratoCambio, DS_ResumoFinanceiro, DS_TitulosPagarJurosContrato, DS_MovimentacaoFinanceira,
         DS_OPInvoice, DS_InvoiceContrato, DS_ResumoFinanceiroHistorico;
@@ -218,6 +226,10 @@ public:
     std::unique_ptr<U_OrdemVendaRelatorio::TRelatorioOrdemVenda> Relatorio;
     // The tab "Produção": the plants released, the order's labels and their transfer.
     std::unique_ptr<U_OrdemVendaExportacaoProducao::TProducaoOrdem> Producao;
+    // The document models, attached documents and pictures, and the ready-made
+    // requirement and bank texts.
+    std::unique_ptr<U_OrdemVendaExportacaoAnexos::TAnexosOrdem> Anexos;
+    std::unique_ptr<U_OrdemVendaExportacaoTextos::TTextosOrdem> Textos;
     void CalculaTotalProdutoOrdem();
     bool ValidaQuantidadeProduzida();
 

@@ -468,13 +468,7 @@ void TF_OrdemVendaExportacaoDetalheProduto::GravaArquivoEtiqueta(const db::Value
 
 QString TF_OrdemVendaExportacaoDetalheProduto::AbreArquivoGuardado(const QString& nomeGuardado,
                                                                   const QByteArray& conteudo) {
-    const QString caminho = ordem_.TempTarvo.Arquivo(nomeGuardado);
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(conteudo) != conteudo.size())
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()).toStdString());
-    arquivo.close();
-    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString caminho = ordem_.TempTarvo.GravaArquivo(nomeGuardado, conteudo);
     QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
     return caminho;
 }

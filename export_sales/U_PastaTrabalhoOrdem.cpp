@@ -1,5 +1,6 @@
 #include "export_sales/U_PastaTrabalhoOrdem.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <stdexcept>
@@ -29,6 +30,17 @@ QString TPastaTrabalho::Arquivo(const QString& nomeGuardado) {
     if (base.isEmpty() || base == u"." || base == u"..")
         throw std::invalid_argument(QStringLiteral("Nome de arquivo inválido: \"%1\"").arg(nomeGuardado).toStdString());
     return Pasta() + u'/' + base;
+}
+
+QString TPastaTrabalho::GravaArquivo(const QString& nomeGuardado, const QByteArray& conteudo) {
+    const QString caminho = Arquivo(nomeGuardado);
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(conteudo) != conteudo.size())
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()).toStdString());
+    arquivo.close();
+    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return caminho;
 }
 
 }  // namespace U_PastaTrabalhoOrdem

@@ -25,6 +25,10 @@ public:
     // last name part is kept (Windows or Unix separators), so a stored name can
     // never reach outside; throws std::invalid_argument when no name is left.
     QString Arquivo(const QString& nomeGuardado);
+    // Writes `conteudo` under the base name of `nomeGuardado` inside the folder,
+    // readable and writable by its owner only (never executable), and returns its
+    // path; throws std::runtime_error when it cannot be written.
+    QString GravaArquivo(const QString& nomeGuardado, const QByteArray& conteudo);
 
 private:
     std::unique_ptr<QTemporaryDir> pasta_;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "OrdemVendaFixture.h"
+#include "framework/U_DataModule_Library.h"
 #include "platform/db/Field.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/ComCtrls.h"
@@ -169,13 +170,17 @@ TEST_F(OrdemVendaDetalhe, TabsReadTheirListsOncePerShowingAndPaymentOrdersAtEver
     });
 }
 
-// A list without its statement yet stays closed when its tab shows.
+// A list without its statement yet stays closed when it is reopened; the tab's
+// own list opens the first time the tab shows.
 TEST_F(OrdemVendaDetalhe, ListWithoutStatementStaysClosed) {
     ComLista([&](TF_OrdemVendaExportacao& lista) {
         NoRegistro(lista, 100, [&](Detalhe& d) {
             Mostra(d, d.TabDocumentos);
             EXPECT_TRUE(d.abriuDocumentos);
-            EXPECT_FALSE(d.Q_OrdemVendaDocumento->Active());
+            EXPECT_TRUE(d.Q_OrdemVendaDocumento->Active());
+            db::Query semComando(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+            U_OrdemVendaExportacaoDetalhe::Reabre(semComando, {{"ID_ORDEM_VENDA", 100}});
+            EXPECT_FALSE(semComando.Active());
         });
     });
 }
@@ -377,9 +382,9 @@ TEST_F(OrdemVendaDetalhe, ProformaLocksItsTermsAndPrePaymentNeedsAnAdvance) {
     }
 }
 
-// A command is there once its step is: until a handler is bound it stays off; bound,
-// it follows the rules of the order (here the OSGT integration's invoice editing).
-TEST_F(OrdemVendaDetalhe, CommandsWithoutTheirStepStayOffAndOsgtDecidesInvoiceEditing) {
+// A command follows the rules of the order (here the OSGT integration's invoice
+// editing) once its handler is bound.
+TEST_F(OrdemVendaDetalhe, CommandsFollowTheOsgtIntegrationsInvoiceEditing) {
     const struct {
         int integra, editaInvoice;
         bool ligados;
@@ -391,7 +396,6 @@ TEST_F(OrdemVendaDetalhe, CommandsWithoutTheirStepStayOffAndOsgtDecidesInvoiceEd
         ComLista([&](TF_OrdemVendaExportacao& lista) {
             Detalhe& f = *lista.F_OrdemVendaExportacaoDetalhe;
             EXPECT_TRUE(f.b_modifica->Enabled());
-            EXPECT_FALSE(f.Find<ui::Button>(QStringLiteral("btnAlterarDoc"))->Enabled());
             f.b_adiciona->OnClick = f.b_exclui->OnClick = f.B_Integrar_OSGT->OnClick = [](QObject*) {};
             NoRegistro(lista, 100, [&](Detalhe& d) {
                 EXPECT_EQ(d.b_adiciona->Enabled(), c.ligados);

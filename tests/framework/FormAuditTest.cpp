@@ -40,7 +40,10 @@
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheContainerProduto.h"
+#include "export_sales/U_OrdemVendaDetalheExigencia.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheCopiarContainer.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheDocsAnexos.h"
+#include "export_sales/U_OrdemVendaExportacaoObservacaoBanco.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceHistorico.h"
@@ -887,6 +890,53 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"DBText1", "DBText2"}, false},
+        {"ordemvenda-documento-anexo",
+         [](Auditoria& a, const Roteiro& r) {
+             // The attached-document dialog on a new document of the demo order.
+             NaOrdemDemo(a, [&](auto* d) {
+                 d->qryDocsAnexos->ParamByName("ID_ORDEM_VENDA").SetValue(2701);
+                 d->qryDocsAnexos->Open();
+                 auto* f = static_cast<C_DetailGrid5::TF_DetailGrid5*>(d->F_OrdemVendaExportacaoDetalheDocsAnexos);
+                 a.dialogs.ExpectModal(f->Name(), [&](ui::Form& x) {
+                     r(x);
+                     d->qryDocsAnexos->Cancel();
+                 });
+                 f->NovoRegistro(*d->qryDocsAnexos);
+             });
+         },
+         {}, false},
+        {"observacao-banco",
+         [](Auditoria& a, const Roteiro& r) {
+             a.Modal(new U_OrdemVendaExportacaoObservacaoBanco::TF_OrdemVendaExportacaoObservacaoBanco, r);
+         },
+         {}, false},
+        {"observacao-banco-detalhe",
+         [](Auditoria& a, const Roteiro& r) {
+             auto* lista = new U_OrdemVendaExportacaoObservacaoBanco::TF_OrdemVendaExportacaoObservacaoBanco;
+             ui::FormDriver(*lista).Show();
+             a.dialogs.ExpectModal(lista->Detalhe->Name(), [&](ui::Form& f) {
+                 r(f);
+                 lista->MainTable->Cancel();
+             });
+             lista->Detalhe->NovoRegistro(*lista->MainTable);
+             lista->Free();
+         },
+         {"dbeNomeBanco"}, false},
+        {"exigencia",
+         [](Auditoria& a, const Roteiro& r) { a.Modal(new U_OrdemVendaDetalheExigencia::TF_OrdemVendaDetalheExigencia, r); },
+         {}, false},
+        {"exigencia-detalhe",
+         [](Auditoria& a, const Roteiro& r) {
+             auto* lista = new U_OrdemVendaDetalheExigencia::TF_OrdemVendaDetalheExigencia;
+             ui::FormDriver(*lista).Show();
+             a.dialogs.ExpectModal(lista->Detalhe->Name(), [&](ui::Form& f) {
+                 r(f);
+                 lista->MainTable->Cancel();
+             });
+             lista->Detalhe->NovoRegistro(*lista->MainTable);
+             lista->Free();
+         },
+         {"dbeCodigo"}, false},
     };
     return telas;
 }
