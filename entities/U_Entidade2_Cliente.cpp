@@ -399,6 +399,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner) : TF_DetailGrid2(owne
     if (!F_Entidade2_Detalhe) throw std::runtime_error("O cadastro da entidade não está aberto.");
     CriaConsultas();
     ConstroiTela();
+    LigaGravacao();
     SetCaption(QStringLiteral("Entidade Cliente"));
     Tela.Conclui();
     // Create: the tool bar keeps no "Novo"; the form opens on its first tab.
