@@ -412,7 +412,7 @@ bool TF_Entidade2_Cliente::GravaCliente() {
         Campo(c.cliente).SetValue(e.FieldByName(QString::fromLatin1(c.entidade)).Value());
     try {
         qryCliente->ApplyUpdates();
-        const db::Value papel = F_Entidade2_Detalhe->Q_Parametro_Setup->FieldByName(QStringLiteral("CLIENTE")).Value();
+        const db::Value papel(F_Entidade2_Detalhe->IdTipo(U_Entidade2_Detalhe::TPapel::Cliente));
         const db::Value entidade = Campo("ID_ENTIDADE").Value();
         if (Primeiro(SQL_RELAC_ENTIDADE, {{"ID_ENTIDADE", entidade}, {"ID_TIPO_ENTIDADE", papel}}).IsNull())
             Executa(SQL_INS_RELAC_ENTIDADE, {{"ID_RELACIONAMENTO_ENTIDADE", Primeiro(SQL_PROX_RELAC_ENTIDADE, {})},
