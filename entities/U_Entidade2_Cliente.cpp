@@ -400,6 +400,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner) : TF_DetailGrid2(owne
     CriaConsultas();
     ConstroiTela();
     LigaGravacao();
+    LigaContabilidade();
     SetCaption(QStringLiteral("Entidade Cliente"));
     Tela.Conclui();
     // Create: the tool bar keeps no "Novo"; the form opens on its first tab.

@@ -114,6 +114,26 @@ public:
     void FormCloseQuery(bool& CanClose);
     void FormClose(QObject* sender, ui::CloseAction& action) override;
 
+    // The client's ledger account on "Contabilidade" (U_Entidade2_Cliente_Contabil.cpp).
+    ui::TabSheet* TbsContabilidade;
+    ui::DBButtonEdit* dbeContaContabil;
+    ui::Panel* Pnl_ContaAnaliticaAutomatica;
+    ui::Edit* Edt_ContaSintetica;
+    ui::SpeedButton* SpB_ContaSintetica;
+    ui::Label* Lbl_ContaAnalitica;
+    ui::SpeedButton* SpB_ConfirmaContaAnalitica;
+    // Warns when no account can be chosen for clients (of the company; 0: any).
+    void VerificaPermissaoContaCliente(double CodigoEmpresa);
+    // The client row takes the account the database holds for the client.
+    void RecarregaContaCliente(double CodigoCliente);
+    void AtualizaPainelContaAnalitica();
+    void b_conta_contabilClick();
+    void dbeContaContabilExit();
+    void TbsContabilidadeShow();
+    void SpB_ContaSinteticaClick();
+    void Edt_ContaSinteticaExit();
+    void SpB_ConfirmaContaAnaliticaClick();
+
     void FormShow(QObject* sender) override;
     void qryClienteAfterOpen(db::DataSet& d);
     void qryClienteAfterInsert(db::DataSet& d);
@@ -140,6 +160,8 @@ private:
     ui::Control* ControleDoCampo(const QString& campo) const;
     void FocaCampo(const char* campo);
     void MostraAba(const char* aba, const char* controle);
+    void LigaContabilidade();
+    void GravaEEdita();
 
     void CriaConsultas();
     // The credit panel and its request button by the company's credit control and
