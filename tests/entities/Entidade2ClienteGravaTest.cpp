@@ -253,6 +253,18 @@ TEST_F(Entidade2ClienteGrava, EachNamedConstraintShowsItsMessageOnItsTabAndKeeps
     EXPECT_EQ(Valor("SELECT TIPO_TROCA || ESPECIE_PAGAMENTO FROM \"TARVO_FIN.CLIENTE\"").AsString(), "CHCO");
 }
 
+TEST_F(Entidade2ClienteGrava, AnyOtherWriteErrorIsShownWithTheDatabasesMessage) {
+    Entidade(48);
+    Abre(48);
+    ASSERT_TRUE(Posta());  // a new row without its client code, which only the interim save gives
+    dialogs.ExpectMessage();
+    EXPECT_FALSE(Passa([this] { form->qryCliente->ApplyUpdates(); }));
+    ASSERT_FALSE(dialogs.Messages().isEmpty());
+    const QString texto = dialogs.Messages().last();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Erro durante a gravação dos dados.\rORA-01400"))) << texto.toStdString();
+    EXPECT_EQ(dialogs.Shown().back().type, ui::MsgDlgType::Error);
+}
+
 TEST_F(Entidade2ClienteGrava, SavingAChangedCreditLimitFilesOnePendingRequestAndAnUntouchedOneNone) {
     Entidade(45);
     Cliente(45);

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -20,6 +21,7 @@
 #include "entities/U_CepCadastro.h"
 #include "entities/U_ConsultaPreCadastroEntidade.h"
 #include "entities/U_Entidade2.h"
+#include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Historico_Entidade.h"
@@ -740,6 +742,38 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"DBText1", "DBText2"}, false},
+        {"entidade-cliente-contabilidade",
+         [](Auditoria& a, const Roteiro& r) {
+             // The client's accounting tab with the automatic analytic account's panel.
+             a.SetCompany(1);
+             a.fx.Insert("TARVO_FIS.FILIAL", {{"CODIGO_EMPRESA", 1}, {"CODIGO_EMPRESA_FILIAL", 1}});
+             a.fx.Insert("TARVO_FIS.PARAMETROS", {{"CODIGO_EMPRESA", 1}, {"CRIAR_CONTA_ANALIT_CLIENTE", 1},
+                                                  {"UTILIZA_CONTAS_ANALITICAS", 1}, {"TIPO_CLASSIFICACAO_CLIENTE", u"A"}});
+             a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6730}, {"CODIGO_ENTIDADE", 6730},
+                                                {"NOME", u"DISTRIBUIDORA CHAPADA LTDA"}, {"TIPO_ENTIDADE", u"J"}, {"ATIVA", 1}});
+             a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6730}, {"ID_ENTIDADE", 6730}});
+             U_Entidade2_Cliente::RegistraFormulario();
+             auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+             U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+             registro->PreparaDetalhe(6730, false);
+             a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Cliente"), [&](ui::Form& f) {
+                 auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+                 cliente.PageControl1->SetActivePage(cliente.TbsContabilidade);
+                 EXPECT_TRUE(cliente.Pnl_ContaAnaliticaAutomatica->isVisible());
+                 // Wide enough for the twenty tabs, so the picture shows them without scroll arrows.
+                 if (auto* abas = cliente.PageControl1->findChild<QTabBar*>()) {
+                     f.resize(f.width() + std::max(0, abas->sizeHint().width() - abas->width()) + 24, f.height());
+                     ui::FormDriver::ProcessEvents();
+                 }
+                 r(f);
+                 a.dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);
+             });
+             registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
+             registro->Free();
+             U_Entidade2_Detalhe::EsqueceFormulariosPapel();
+             a.fx.Connection().Rollback();
+         },
+         {}, false},
     };
     return telas;
 }
