@@ -1,5 +1,8 @@
 #include "entities/U_Entidade2_Cliente.h"
 
+#include "entities/U_Entidade2_Cliente_Enderecos.h"
+#include "entities/U_Entidade2_Cliente_Listas.h"
+#include "entities/U_Entidade2_Cliente_Pesquisas.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_DataModule_Library.h"
@@ -301,6 +304,68 @@ const ui::FormTable& Componentes() {
         {.name = "lblInscricaoMunicipal", .kind = Kind::Label, .parent = "PNL_LimiteCredHidden",
          .caption = "Inscrição Municipal"},
         Edita("dbeInscricaoMunicipal", "PNL_LimiteCredHidden", "", "INSCRICAO_MUNICIPAL", 20),
+        // Endereços: the billing address, the delivery places and the entity's address
+        {.name = "grpCobranca", .kind = Kind::GroupBox, .parent = "tsEnderecoCobranca", .caption = "Cobrança",
+         .arrange = ui::Arrange::Column},
+        {.name = "pnlCEPCobranca", .kind = Kind::Panel, .parent = "grpCobranca", .arrange = ui::Arrange::Row},
+        Edita("dbeCEPCobranca", "pnlCEPCobranca", "CEP", "CEP_COBRANCA", 10),
+        {.name = "sbPesquisaCEPCobranca", .kind = Kind::SpeedButton, .parent = "pnlCEPCobranca", .caption = "...",
+         .hint = "Pesquisa CEP"},
+        {.name = "pnlEnderecoCobranca", .kind = Kind::Panel, .parent = "grpCobranca", .arrange = ui::Arrange::Row},
+        Edita("dbeEnderecoCobranca", "pnlEnderecoCobranca", "Endereço/Número", "ENDERECO_COBRANCA", 40),
+        {.name = "sbPesquisaEnderecoCobranca", .kind = Kind::SpeedButton, .parent = "pnlEnderecoCobranca",
+         .caption = "...", .hint = "Pesquisa Endereço"},
+        Edita("dbeNumeroCobranca", "pnlEnderecoCobranca", "", "NUMERO_COBRANCA", 10),
+        {.name = "pnlDadosCobranca", .kind = Kind::Panel, .parent = "grpCobranca", .fieldColumns = 2},
+        Edita("dbeBairroCobranca", "pnlDadosCobranca", "Bairro", "BAIRRO_COBRANCA", 30),
+        {.name = "dbeCidadeCobranca", .kind = Kind::DBEdit, .parent = "pnlDadosCobranca", .caption = "Cidade", .source = kDS,
+         .field = "CIDADE_COBRANCA", .width = 30, .readOnly = true},
+        {.name = "dbeUFCobranca", .kind = Kind::DBEdit, .parent = "pnlDadosCobranca", .caption = "UF", .source = kDS,
+         .field = "UF_COBRANCA", .width = 4, .readOnly = true},
+        Edita("dbeEmailCobranca", "pnlDadosCobranca", "E-mail", "E_MAIL_COBRANCA", 40),
+        Edita("dbeLatitudeCobranca", "pnlDadosCobranca", "Latitude", "LATITUDE_COBRANCA", 16),
+        Edita("dbeLongitudeCobranca", "pnlDadosCobranca", "Longitude", "LONGITUDE_COBRANCA", 16),
+        {.name = "btnMapaCobranca", .kind = Kind::SpeedButton, .parent = "grpCobranca",
+         .caption = "Visualizar Localização"},
+        {.name = "grpLocalEntrega", .kind = Kind::GroupBox, .parent = "tsEnderecoCobranca",
+         .caption = "Locais de Entrega", .arrange = ui::Arrange::Column, .stretch = true},
+        {.name = "pnlBotoesLocal", .kind = Kind::Panel, .parent = "grpLocalEntrega", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaLocal", .kind = Kind::SpeedButton, .parent = "pnlBotoesLocal", .caption = "&Adiciona"},
+        {.name = "B_ModificaLocal", .kind = Kind::SpeedButton, .parent = "pnlBotoesLocal", .caption = "&Modifica"},
+        {.name = "B_ExcluiLocal", .kind = Kind::SpeedButton, .parent = "pnlBotoesLocal", .caption = "&Exclui"},
+        {.name = "grdLocalEntrega", .kind = Kind::DBGrid, .parent = "grpLocalEntrega", .source = "dsLocalEntrega",
+         .columns = {{.field = "CODIGO_LOCAL", .title = "Local", .width = 8, .readOnly = true},
+                     {.field = "UF", .title = "UF", .width = 4, .readOnly = true},
+                     {.field = "ENDERECO", .title = "Endereço", .width = 30, .readOnly = true},
+                     {.field = "NUMERO", .title = "Número", .width = 8, .readOnly = true},
+                     {.field = "BAIRRO", .title = "Bairro", .width = 20, .readOnly = true},
+                     {.field = "CIDADE", .title = "Cidade", .width = 20, .readOnly = true},
+                     {.field = "CEP", .title = "CEP", .width = 10, .readOnly = true},
+                     {.field = "TELEFONE", .title = "Telefone", .width = 14, .readOnly = true},
+                     {.field = "CNPJ_COBRANCA", .title = "CNPJ Cobrança", .width = 20, .readOnly = true},
+                     {.field = "LATITUDE", .title = "Latitude", .width = 12, .readOnly = true},
+                     {.field = "LONGITUDE", .title = "Longitude", .width = 12, .readOnly = true},
+                     {.field = "LOCALIZACAO", .title = "Localização", .width = 10,
+                      .editor = ui::ColumnEditor::ButtonEdit, .style = ui::ColumnStyle::Editable}},
+         .stretch = true, .lines = 5},
+        {.name = "grpPrincipal", .kind = Kind::GroupBox, .parent = "tsEnderecoCobranca", .caption = "Principal",
+         .fieldColumns = 2},
+        {.name = "dbeCEPPrincipal", .kind = Kind::DBEdit, .parent = "grpPrincipal", .caption = "CEP", .source = kDS,
+         .field = "CEP", .width = 10, .readOnly = true},
+        {.name = "dbeEnderecoPrincipal", .kind = Kind::DBEdit, .parent = "grpPrincipal", .caption = "Endereço",
+         .source = kDS, .field = "ENDERECO", .width = 40, .readOnly = true},
+        {.name = "dbeNumeroPrincipal", .kind = Kind::DBEdit, .parent = "grpPrincipal", .caption = "Número",
+         .source = kDS, .field = "NUMERO", .width = 10, .readOnly = true},
+        {.name = "dbeBairroPrincipal", .kind = Kind::DBEdit, .parent = "grpPrincipal", .caption = "Bairro",
+         .source = kDS, .field = "BAIRRO", .width = 30, .readOnly = true},
+        {.name = "dbeCidadePrincipal", .kind = Kind::DBEdit, .parent = "grpPrincipal", .caption = "Cidade",
+         .source = kDS, .field = "CIDADE", .width = 30, .readOnly = true},
+        {.name = "dbeUFPrincipal", .kind = Kind::DBEdit, .parent = "grpPrincipal", .caption = "UF", .source = kDS,
+         .field = "UF", .width = 4, .readOnly = true},
+        Edita("dbeLatitude", "grpPrincipal", "Latitude", "LATITUDE", 16),
+        Edita("dbeLongitude", "grpPrincipal", "Longitude", "LONGITUDE", 16),
+        {.name = "btnMapaPrincipal", .kind = Kind::SpeedButton, .parent = "grpPrincipal",
+         .caption = "Visualizar Localização"},
         // Crédito
         Edita("dbeLimiteCredito", "TbSCredito", "Limite de Crédito", "LIMITE_CREDITO", 14),
         // Preferências
@@ -411,6 +476,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner) : TF_DetailGrid2(owne
     qryCliente->ParamByName(QStringLiteral("ID_ENTIDADE"))
         .SetValue(Entidade().FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
     qryCliente->Open();
+    U_Entidade2_Cliente_Listas::AbreLocalEntrega(*this);
     FSolicitouAlteracaoCredito = false;
     Created();
 }
@@ -450,6 +516,7 @@ void TF_Entidade2_Cliente::CriaConsultas() {
     dsModalidadeFrete.SetDataSet(Q_ModalidadeFrete.get());
     Q_Bloqueio = NovaConsulta("Q_Bloqueio", QString::fromLatin1(SQL_BLOQUEIO));
     dsBloqueio.SetDataSet(Q_Bloqueio.get());
+    U_Entidade2_Cliente_Listas::PreparaLocalEntrega(*this);
 }
 
 void TF_Entidade2_Cliente::ConstroiTela() {
@@ -458,7 +525,11 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     b.Source(QStringLiteral("dsMatriz"), &dsMatriz);
     b.Source(QStringLiteral("dsFilial"), &dsFilial);
     b.Source(QStringLiteral("dsBloqueio"), &dsBloqueio);
-    Tela.Monta(Componentes());
+    b.Source(QStringLiteral("dsLocalEntrega"), &dsLocalEntrega);
+    Tela.Monta(U_Entidade2_Cliente_Pesquisas::ComPesquisas(*this, Componentes()));
+    Listas = std::make_unique<U_Entidade2_Cliente_Listas::TListasCliente>(*this);
+    Listas->Registra(U_Entidade2_Cliente_Listas::LocalEntrega(*this));
+    Enderecos = std::make_unique<U_Entidade2_Cliente_Enderecos::TEnderecosCliente>(*this);
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     tsDadosPessoais = b.Get<ui::TabSheet>(QStringLiteral("tsDadosPessoais"));
     TbSCredito = b.Get<ui::TabSheet>(QStringLiteral("TbSCredito"));
@@ -489,8 +560,7 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     tsFamiliaGrupo->SetTabVisible(false);
     dbeArquivoFaturamento->OnButtonClick = [this](QObject*) { dbeArquivoFaturamentoButtonClick(); };
     dbeArquivoFaturamento->OnExit = [this](QObject*) { dbeArquivoFaturamentoExit(); };
-    edtRota->OnExit = [this](QObject*) { edtRotaExit(); };
-    DBESITUACAO->OnExit = [this](QObject*) { DBESITUACAOExit(); };
+    U_Entidade2_Cliente_Pesquisas::Liga(*this);
     cbExportarModuloPDV->OnClick = [this](QObject*) { habilitaDesabilitaECF(cbExportarModuloPDV->Checked()); };
 }
 
@@ -684,33 +754,9 @@ void TF_Entidade2_Cliente::dbeArquivoFaturamentoExit() {
                                             .AsString());
 }
 
-// The route's city, state and kilometre; an unknown route is reported, not refused.
-void TF_Entidade2_Cliente::edtRotaExit() {
-    if (!ClienteEmEdicao()) return;
-    db::Field& descricao = Campo("DESCRICAO_CIDADE_REGIAO");
-    const double rota = Campo("ID_CIDADE_REGIAO").AsFloat();
-    if (rota == 0) {
-        descricao.Clear();
-        return;
-    }
-    const db::Value texto = U_TARVO::BuscaCampo(
-        QStringLiteral("TARVO_FIN.CIDADE_REGIAO CR, TARVO_FIN.CIDADE CD"),
-        QStringLiteral("CD.DESCRICAO || ' - ' || CD.UF || ' - ' || 'Km Rota ' || CR.KM_ROTA"),
-        QStringLiteral("CR.ID_CIDADE_REGIAO"), Campo("ID_CIDADE_REGIAO").AsString(),
-        QStringLiteral("CR.ID_CIDADE = CD.ID_CIDADE"));
-    if (texto.IsNull()) {
-        descricao.Clear();
-        ui::MessageDlg(QStringLiteral("ATENÇÃO! Rota não localizado, por favor verifique!"), ui::MsgDlgType::Warning, ui::mbOK);
-        return;
-    }
-    descricao.SetAsString(texto.AsString());
-}
+void TF_Entidade2_Cliente::edtRotaExit() { U_Entidade2_Cliente_Pesquisas::SaidaDoEdit(*this, "edtRota"); }
 
-void TF_Entidade2_Cliente::DBESITUACAOExit() {
-    Campo("DESCRICAO_SITUACAO")
-        .SetValue(U_TARVO::BuscaCampo(QStringLiteral("TARVO_FIN.SITUACAO_CLIENTE"), QStringLiteral("Descricao"),
-                                      QStringLiteral("CODIGO_SITUACAO"), Campo("CODIGO_SITUACAO").AsString()));
-}
+void TF_Entidade2_Cliente::DBESITUACAOExit() { U_Entidade2_Cliente_Pesquisas::SaidaDoEdit(*this, "DBESITUACAO"); }
 
 // The show set-up: the document's caption, the tabs the configuration, the line
 // of business and the point-of-sale module ask for, the client row created when
@@ -807,6 +853,7 @@ void TF_Entidade2_Cliente::FormShow(QObject*) {
     cbConsumidorFinal->SetEnabled(U_TARVO::LeConfiguracao(QStringLiteral("ATUALIZA_CONSUMIDOR_FINAL")).AsInteger() == 0);
     V_SequencialTipoCliente_OLD = Campo("SEQUENCIAL_TIPO_CLIENTE").AsFloat();
     V_UtilizaTabelaPrecoPadrao = Campo("UTILIZA_TABELA_PRECO_PADRAO").AsInteger() == 1;
+    U_Entidade2_Cliente_Pesquisas::Mostra(*this);
 }
 
 }  // namespace U_Entidade2_Cliente

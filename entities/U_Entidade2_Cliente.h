@@ -17,6 +17,13 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
+namespace U_Entidade2_Cliente_Enderecos {
+class TEnderecosCliente;
+}
+namespace U_Entidade2_Cliente_Listas {
+class TListasCliente;
+}
+
 namespace U_Entidade2_Cliente {
 
 class TF_Entidade2_Cliente;
@@ -47,6 +54,14 @@ public:
     db::DataSource dsModalidadeFrete;
     std::unique_ptr<db::Query> Q_Bloqueio;
     db::DataSource dsBloqueio;
+
+    // The client's lists and its addresses (U_Entidade2_Cliente_Listas,
+    // U_Entidade2_Cliente_Enderecos).
+    db::UpdateSQL Upd_LocalEntrega{QStringLiteral("Upd_LocalEntrega")};
+    std::unique_ptr<db::Query> qryLocalEntrega;
+    db::DataSource dsLocalEntrega;
+    std::unique_ptr<U_Entidade2_Cliente_Listas::TListasCliente> Listas;
+    std::unique_ptr<U_Entidade2_Cliente_Enderecos::TEnderecosCliente> Enderecos;
 
     ui::PageControl* PageControl1;
     ui::TabSheet* tsDadosPessoais;
@@ -134,6 +149,14 @@ public:
     void Edt_ContaSinteticaExit();
     void SpB_ConfirmaContaAnaliticaClick();
 
+    // Reopens the delivery places and goes to the client's place CLocal (else to
+    // the last one).
+    void AtualizaGridLocalEntrega(int CCliente, int CLocal);
+    // Billing street and district enabled or locked; city and state always locked.
+    void HabilitaEnderecoCobranca(bool Habilitar);
+    const QString& MascaraCNPJ() const { return MASK_CNPJ; }
+    const QString& MascaraCPF() const { return MASK_CPF; }
+
     void FormShow(QObject* sender) override;
     void qryClienteAfterOpen(db::DataSet& d);
     void qryClienteAfterInsert(db::DataSet& d);
@@ -142,6 +165,14 @@ public:
     void dbeArquivoFaturamentoExit();
     void edtRotaExit();
     void DBESITUACAOExit();
+
+    // The last attendance type, client type code and client type key the look-ups
+    // saw (they act only on a change), and whether the client type uses a standard
+    // price table (the price-table list is then read-only).
+    double vIdTipoAtendimentoOld = 0;
+    double vCodigoTipoClienteOld = 0;
+    double V_SequencialTipoCliente_OLD = 0;
+    bool V_UtilizaTabelaPrecoPadrao = false;
 
 private:
     // Saving (U_Entidade2_Cliente_Grava.cpp): the handlers of the row and the form.
@@ -182,10 +213,6 @@ private:
     bool inserindoNovo = false;
     bool FSolicitouAlteracaoCredito = false;
     QString FGuardaValorCredito;
-    double vIdTipoAtendimentoOld = 0;
-    double vCodigoTipoClienteOld = 0;
-    double V_SequencialTipoCliente_OLD = 0;
-    bool V_UtilizaTabelaPrecoPadrao = false;
 };
 
 }  // namespace U_Entidade2_Cliente

@@ -42,6 +42,9 @@ void Atribui(db::DataSet& d, const char* nome, const db::Value& v) {
 
 bool Vazio(const db::Value& v) { return v.IsNull() || v.AsString().trimmed().isEmpty(); }
 
+// The colour of the cells a clerk may fill in.
+const QColor kCinza(0xCF, 0xCF, 0xCF);
+
 bool Editando(const db::DataSet& d) {
     return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
 }
@@ -114,7 +117,8 @@ TContainerOrdem::TContainerOrdem(TF_OrdemVendaExportacaoDetalhe& form)
     if (ui::LevelColumn* tipo = g.ColumnByField(kContainer, QStringLiteral("DESC_TIPO_ESTUFAGEM")))
         tipo->editor = {.kind = ui::ColumnEditor::Combo, .items = {QStringLiteral("Local"), QStringLiteral("Terceirizado")}};
     for (const char* campo : {"VALOR", "VALOR_UNITARIO_FOB"})
-        if (ui::LevelColumn* v = g.ColumnByField(kProduto, QString::fromLatin1(campo))) v->editor = {.kind = ui::ColumnEditor::Combo};
+        if (ui::LevelColumn* v = g.ColumnByField(kProduto, QString::fromLatin1(campo)))
+            v->editor = {.kind = ui::ColumnEditor::Combo, .freeText = true};
     if (ui::LevelColumn* seq = g.ColumnByField(kProduto, QStringLiteral("SEQUENCIA_EMBARQUE"))) seq->visible = false;
     g.Rebuild();
     g.OnButtonClick = [this](QObject*, ui::LevelColumn& coluna, int nivel) { BotaoCelula(coluna, nivel); };
@@ -282,12 +286,35 @@ void TContainerOrdem::Celula(int nivel, const char* campo, bool editavel, bool c
     mudouCelulas_ = mudouCelulas_ || c->readOnly == editavel || c->style != estilo;
     c->readOnly = !editavel;
     c->style = estilo;
+    Cinza(nivel, campo, editavel);
     if (!comBotao) return;
     const QString nome = QString::fromLatin1(campo);
     if (editavel)
         botoesAtivos_.insert(nome);
     else
         botoesAtivos_.remove(nome);
+}
+
+void TContainerOrdem::Cinza(int nivel, const char* campo, bool cinza) {
+    ui::LevelColumn* c = f_.grdInvoice->ColumnByField(nivel, QString::fromLatin1(campo));
+    if (!c) return;
+    const QColor cor = cinza ? kCinza : QColor();
+    mudouCelulas_ = mudouCelulas_ || c->color != cor;
+    c->color = cor;
+}
+
+void TContainerOrdem::QuantidadeContainerAberto(const db::Value& tipoEstufagem) {
+    auto* form = static_cast<U_OrdemVendaExportacaoDetalheContainer::TF_OrdemVendaExportacaoDetalheContainer*>(
+        f_.F_OrdemVendaExportacaoDetalheContainer);
+    ui::LevelColumn* quantidade = form ? form->grdProdutos->ColumnByField(0, QStringLiteral("QUANTIDADE")) : nullptr;
+    if (!quantidade) return;
+    db::Query& p = *f_.Q_ContainerProduto;
+    auto nada = [&p](const char* campo) { return Valor(p, campo).AsFloat() == 0; };
+    const bool semEstufado = p.IsEmpty() || (nada("QUANTIDADE_EXPEDIDO") && nada("PESO_EXPEDIDO"));
+    const bool visivel = semEstufado || tipoEstufagem.AsString() != u"L";
+    if (quantidade->visible == visivel) return;
+    quantidade->visible = visivel;
+    form->grdProdutos->Rebuild();
 }
 
 void TContainerOrdem::AplicaCelulas() {
@@ -309,6 +336,7 @@ void TContainerOrdem::Q_ContainerAfterScroll(db::DataSet& d) {
     try {
         const bool faturado = !Vazio(Valor(d, "NUMERO_NOTA"));
         Celula(kContainer, "DATA_CARREGAMENTO", !faturado, false);
+        Cinza(kContainer, "DATA_CARREGAMENTO", faturado);
         const QString tipo = Valor(d, "TIPO_ESTUFAGEM").AsString();
         if (tipo != u"T") {
             CelulasEstufagem(QStringLiteral("L"), 0);
@@ -324,6 +352,10 @@ void TContainerOrdem::Q_ContainerAfterScroll(db::DataSet& d) {
         }
         for (const char* campo : {"CODIGO_PRODUTO", "QUANTIDADE", "VALOR_UNITARIO_FOB", "VALOR"})
             Celula(kProduto, campo, !faturado, std::string_view(campo) == "CODIGO_PRODUTO");
+        // The parameter lets the values be typed freely; it changes only their colour.
+        for (const char* campo : {"VALOR_UNITARIO_FOB", "VALOR"})
+            Cinza(kProduto, campo, faturado || Parametro("PERMITE_ALTERAR_VLR_CONTAINER") != 1);
+        if (faturado && f_.Q_ContainerProduto->Active()) QuantidadeContainerAberto(Valor(d, "TIPO_ESTUFAGEM"));
         // Under the integration, containers are added and deleted only where it lets
         // invoices or containers be edited.
         const bool integracao = Parametro("UTILIZA_INTEGRACAO_OSGT") != 0 && Parametro("OSGT_PERMITE_EDITAR_INVOICE") != 1 &&

@@ -97,8 +97,13 @@ private:
     int Parametro(const char* campo) const;
     double ContaProdutos(const db::Value& idContainer);
     void ReabreProdutos();
-    // A cell opened or locked, with its search button.
+    // A cell opened (grey) or locked (the grid's own colour), with its search
+    // button.
     void Celula(int nivel, const char* campo, bool editavel, bool comBotao = true);
+    // A cell's colour alone: grey or the grid's own.
+    void Cinza(int nivel, const char* campo, bool cinza);
+    // The quantity column of the container form's items, when that form is open.
+    void QuantidadeContainerAberto(const db::Value& tipoEstufagem);
     // The warehouse cells by the stuffing type.
     void CelulasEstufagem(const QString& tipo, double produtos);
     void AplicaCelulas();

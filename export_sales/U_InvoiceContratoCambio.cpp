@@ -1,6 +1,7 @@
 #include "export_sales/U_InvoiceContratoCambio.h"
 
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/db/Field.h"
@@ -74,6 +75,9 @@ Contrato LeContrato(const QString& sql, std::initializer_list<std::pair<const ch
     c.nomeBanco = q->FieldByName(QStringLiteral("NOME")).Value();
     return c;
 }
+
+// The search's operator "Contendo".
+constexpr int kContendo = 3;
 
 void ValorEmReais(db::DataSet& d) {
     Campo(d, "VALOR_REAIS").SetAsFloat(Campo(d, "VALOR").AsFloat() * Campo(d, "VALOR_TAXA").AsFloat());
@@ -276,6 +280,59 @@ void TContratoCambioInvoice::ValidaContrato(const db::Value& numero) {
     Campo(q, "VALOR_TAXA").SetAsFloat(c.existe ? c.taxa.AsFloat() : 0);
     ValorEmReais(q);
     Campo(q, "NOME_BANCO").SetValue(c.nomeBanco);
+}
+
+void TContratoCambioInvoice::BancoEscolhido(db::DataSet& d, const db::Value& codigo) {
+    Campo(d, "CODIGO_BANCO").SetValue(codigo);
+    Campo(d, "NOME_BANCO")
+        .SetValue(U_TARVO::BuscaCampo(QStringLiteral("TARVO_FIN.BANCO"), QStringLiteral("NOME"),
+                                      QStringLiteral("CODIGO_BANCO"), codigo));
+}
+
+void TContratoCambioInvoice::PesquisaBanco(bool adiantamento) {
+    const db::Value codigo = C_PesquisaGlobal5::F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT B.CODIGO_BANCO \"Código\", B.NOME \"Nome\" FROM TARVO_FIN.BANCO B"), db::Params(), 1, 1,
+        kContendo, C_PesquisaGlobal5::pgWordSearch, QString());
+    if (codigo.IsNull()) return;
+    db::Query& q = Lista(adiantamento);
+    if (!Editando(q)) q.Edit();
+    BancoEscolhido(q, codigo);
+}
+
+void TContratoCambioInvoice::ValidaBanco(bool adiantamento, const db::Value& codigo) {
+    db::Query& q = Lista(adiantamento);
+    if (Editando(q)) BancoEscolhido(q, codigo);
+}
+
+void TContratoCambioInvoice::PesquisaContrato(bool adiantamento) {
+    db::Query& q = Lista(adiantamento);
+    const db::Value banco = q.Active() && !q.IsEmpty() ? Campo(q, "CODIGO_BANCO").Value() : db::Value();
+    if (banco.IsNull() || banco.AsString().trimmed().isEmpty())
+        Recusa(QStringLiteral("Informe o Banco do Contrato de Câmbio!"), ui::MsgDlgType::Warning);
+    db::Params p;
+    p.Add(QStringLiteral("CODIGO_BANCO"), banco);
+    p.Add(QStringLiteral("CODIGO_EMPRESA"), Empresa());
+    const db::Value numero = C_PesquisaGlobal5::F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT C.NUMERO_CONTRATO \"Número\",\n"
+                       "       DECODE(C.OPERACAO, 'P', 'Pronto', 'C', 'ACC', 'E', 'ACE') \"Operação\"\n"
+                       "  FROM TARVO_FIN.CONTRATO_CAMBIO C\n"
+                       " WHERE C.CODIGO_BANCO = :CODIGO_BANCO\n"
+                       "   AND " GRUPO_EMPRESA),
+        p, 1, 1, kContendo, C_PesquisaGlobal5::pgWordSearch, QString());
+    if (numero.IsNull()) return;
+    if (!Editando(q)) q.Edit();
+    Campo(q, "NUMERO_CONTRATO").SetValue(numero);
+    if (adiantamento) return;
+    // The rate of the contract with that number and bank, of whichever company.
+    auto c = Consulta(QStringLiteral("SELECT C.VALOR_CAMBIO, B.NOME FROM TARVO_FIN.CONTRATO_CAMBIO C, TARVO_FIN.BANCO B\n"
+                                     " WHERE B.CODIGO_BANCO = C.CODIGO_BANCO AND C.NUMERO_CONTRATO = :NUMERO_CONTRATO\n"
+                                     "   AND C.CODIGO_BANCO = :CODIGO_BANCO"));
+    c->ParamByName(QStringLiteral("NUMERO_CONTRATO")).SetValue(numero);
+    c->ParamByName(QStringLiteral("CODIGO_BANCO")).SetValue(banco);
+    c->Open();
+    Campo(q, "VALOR_TAXA").SetAsFloat(c->IsEmpty() ? 0 : c->FieldByName(QStringLiteral("VALOR_CAMBIO")).AsFloat());
+    ValorEmReais(q);
+    if (!c->IsEmpty()) Campo(q, "NOME_BANCO").SetValue(c->FieldByName(QStringLiteral("NOME")).Value());
 }
 
 void TContratoCambioInvoice::btnIncluirClick(bool adiantamento) {

@@ -77,6 +77,14 @@ public:
     // and bank name of that contract in the narrow group (rate 0 when none).
     void ValidaContrato(const db::Value& numero);
 
+    // The bank and contract cells' searches (their buttons and F3): the bank of
+    // the bank list, the contract of the row's bank in the order's company group;
+    // an application's contract brings its rate.
+    void PesquisaBanco(bool adiantamento);
+    void PesquisaContrato(bool adiantamento);
+    // While the row is inserted or edited: the typed bank with its name.
+    void ValidaBanco(bool adiantamento, const db::Value& codigo);
+
     void AfterInsert(db::DataSet& d, bool adiantamento);
     void BeforePost(db::DataSet& d, bool adiantamento);
     void Grava(db::DataSet& d);
@@ -84,6 +92,7 @@ public:
 
 private:
     db::Query& Lista(bool adiantamento) { return adiantamento ? *Q_Adiantamento : *Q_Aplicacao; }
+    void BancoEscolhido(db::DataSet& d, const db::Value& codigo);
     double Empresa() const;
     ui::Form& dono_;
     THospedeiro h_;

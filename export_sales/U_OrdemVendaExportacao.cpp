@@ -2,6 +2,7 @@
 
 
 #include "export_sales/U_OrdemVendaExportacaoBanco.h"
+#include "export_sales/U_OrdemVendaLocalizaInvoice.h"
 #include "framework/U_TARVO.h"
 #include "platform/sys/Abort.h"
 #include "platform/ui/Application.h"
@@ -185,6 +186,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QObject* owner)
     edtDataFinal = b.Get<ui::DateEdit>(QStringLiteral("edtDataFinal"));
     B_LocalizaInvoice = b.Get<ui::SpeedButton>(QStringLiteral("B_LocalizaInvoice"));
     C_ProtocoloRegistro::Destaca(*B_LocalizaInvoice);
+    B_LocalizaInvoice->OnClick = [this](QObject*) { U_OrdemVendaLocalizaInvoice::LocalizaInvoice(*this); };
     cxGrid1 = b.Get<ui::DBGrid>(QStringLiteral("cxGrid1"));
     Grid = cxGrid1;
     rbAbertas->SetChecked(true);

@@ -25,7 +25,8 @@ const QStringList& ColunasGravadas() {
         "SHIP_ANO_FINAL", "SHIP_SEMANA_INICIO", "SHIP_SEMANA_FINAL", "ID_PROFORMA", "ID_IDIOMA", "PRE_PAGAMENTO",
         "CATEGORIA", "MARCA", "TIPO_EXPORTACAO_OSGT", "TIPO", "CODIGO_COMPRADOR", "RTC_AJUSTEPRECOCOTACAO",
         "RTC_ROCORLONGOPZ", "RTC_DESCRATUALIZLP", "RTC_OUTRASINFORMACOES", "RTC_FONTECOMPOSICAOPRECO",
-        "DATA_ASSINATURA", "DATA_VIGENCIA_INICIAL", "DATA_VIGENCIA_FINAL"};
+        "DATA_ASSINATURA", "DATA_VIGENCIA_INICIAL", "DATA_VIGENCIA_FINAL", "USUARIO_CONCLUSAO_EXPEDICAO",
+        "DATA_CONCLUSAO_EXPEDICAO", "SITUACAO_CONCLUSAO_EXPEDICAO"};
     return c;
 }
 
@@ -35,8 +36,7 @@ QString ColunasLidas() {
     QStringList c;
     for (const QString& coluna : ColunasGravadas())
         if (coluna != u"TIPO_EXPORTACAO_OSGT" && coluna != u"PRE_PAGAMENTO") c << QStringLiteral("O.") + coluna;
-    c << QStringLiteral("O.USUARIO_CONCLUSAO_EXPEDICAO") << QStringLiteral("O.DATA_CONCLUSAO_EXPEDICAO")
-      << QStringLiteral("O.SITUACAO_CONCLUSAO_EXPEDICAO") << QStringLiteral("O.DATA_CRIACAO");
+    c << QStringLiteral("O.DATA_CRIACAO");
     return c.join(QStringLiteral(", "));
 }
 

@@ -15,6 +15,7 @@
 #include "export_sales/U_OrdemVendaExportacaoDescontos.h"
 #include "export_sales/U_OrdemVendaFinanceiro.h"
 #include "export_sales/U_OrdemVendaExportacaoProdutos.h"
+#include "export_sales/U_OrdemVendaExportacaoProducao.h"
 #include "export_sales/U_OrdemVendaExportacaoComplemento.h"
 #include "export_sales/U_OrdemVendaImpressao.h"
 #include "export_sales/U_OrdemVendaRelatorio.h"
@@ -151,17 +152,22 @@ std::vector<ui::ColumnDescription> ColunasInvoice() {
         C{.field = "CODIGO_PRODUTO", .title = "Produto", .width = 8, .editor = ui::ColumnEditor::ButtonEdit, .level = 2},
         C{.field = "DESCRICAO_PRODUTO", .title = "Descrição", .width = 24, .readOnly = true, .level = 2},
         C{.field = "DESCRICAO_TIPO_UNIDADE", .title = "Und", .width = 8, .readOnly = true, .level = 2},
-        C{.field = "QUANTIDADE", .title = "Quantidade Pedido", .width = 12, .format = ",0.000", .level = 2},
-        C{.field = "QUANTIDADE_EXPEDIDO", .title = "Estufado (Und)", .width = 10, .readOnly = true, .level = 2},
-        C{.field = "PESO_EXPEDIDO", .title = "Estufado (Peso Liq.)", .width = 12, .level = 2},
-        C{.field = "PESO_BRUTO_EXPEDIDO", .title = "Estufado (Peso Bruto)", .width = 12, .level = 2},
+        C{.field = "QUANTIDADE", .title = "Quantidade Pedido", .width = 12, .format = ",0.000", .level = 2,
+          .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.000"},
+        C{.field = "QUANTIDADE_EXPEDIDO", .title = "Estufado (Und)", .width = 10, .readOnly = true, .level = 2,
+          .summary = ui::SummaryKind::Sum},
+        C{.field = "PESO_EXPEDIDO", .title = "Estufado (Peso Liq.)", .width = 12, .level = 2,
+          .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.000"},
+        C{.field = "PESO_BRUTO_EXPEDIDO", .title = "Estufado (Peso Bruto)", .width = 12, .level = 2,
+          .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.000"},
         C{.field = "VALOR", .title = "Valor", .width = 12, .editor = ui::ColumnEditor::Combo, .level = 2},
         C{.field = "VALOR_UNITARIO_FOB", .title = "Unitário FOB", .width = 12, .editor = ui::ColumnEditor::Combo,
           .level = 2},
         C{.field = "VALOR_TOTAL_FOB", .title = "Total FOB", .width = 12, .format = tres, .readOnly = true,
-          .level = 2},
+          .level = 2, .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.000"},
         C{.field = "VALOR_FRETE", .title = "Frete", .width = 12, .format = ",0.000", .readOnly = true, .level = 2},
-        C{.field = "VALOR_TOTAL", .title = "Total Geral", .width = 12, .format = tres, .readOnly = true, .level = 2},
+        C{.field = "VALOR_TOTAL", .title = "Total Geral", .width = 12, .format = tres, .readOnly = true, .level = 2,
+          .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.000"},
     };
 }
 
@@ -488,6 +494,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
       Q_Relatorio(Consulta(QStringLiteral("Q_Relatorio"))),
       DS_TipoExportacao(Q_TipoExportacao.get()),
       DS_OrdemLinhaOP(Q_OrdemLinhaOP.get()),
+      DS_EtqOv(Q_EtqOv.get()),
       DS_OrdensPagamento(Q_OrdensPagamento.get()),
       DS_Integracao_OSGT(Q_Integracao_OSGT.get()),
       DS_Invoice(Q_Invoice.get()),
@@ -513,6 +520,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
         .Source(QStringLiteral("dsSemanas"), &semanas)
         .Source(QStringLiteral("DS_TipoExportacao"), &DS_TipoExportacao)
         .Source(QStringLiteral("DS_OrdemLinhaOP"), &DS_OrdemLinhaOP)
+        .Source(QStringLiteral("DS_EtqOv"), &DS_EtqOv)
         .Source(QStringLiteral("DS_OrdensPagamento"), &DS_OrdensPagamento)
         .Source(QStringLiteral("DS_Integracao_OSGT"), &DS_Integracao_OSGT)
         .Source(QStringLiteral("DS_Invoice"), &DS_Invoice)
@@ -530,8 +538,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
         .Source(QStringLiteral("DS_InvoiceContrato"), &DS_InvoiceContrato)
         .Source(QStringLiteral("DS_ResumoFinanceiroHistorico"), &DS_ResumoFinanceiroHistorico);
     Tela.MontaBarra({Telas::Botao("B_Imprimir", "&Imprimir"), Telas::Botao("B_Integrar_OSGT", "Integrar OSGT")}, {});
-    Tela.Monta(U_OrdemVendaFinanceiro::ComFinanceiro(
-        U_OrdemCompraOrdem::ComOrdemCompra(U_OrdemVendaConsultas::ComCabecalho(Componentes()))));
+    Tela.Monta(U_OrdemVendaExportacaoProducao::ComProducao(U_OrdemVendaFinanceiro::ComFinanceiro(
+        U_OrdemCompraOrdem::ComOrdemCompra(U_OrdemVendaConsultas::ComCabecalho(Componentes())))));
     const ui::FormBuilder& b = Tela.Construtor();
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     TabDados = b.Get<ui::TabSheet>(QStringLiteral("TabDados"));
@@ -627,6 +635,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(QObject* owner, d
     TabProducao->SetTabVisible(false);
     LigaInvoices();
     Produtos = std::make_unique<U_OrdemVendaExportacaoProdutos::TProdutosOrdem>(*this);
+    Producao = std::make_unique<U_OrdemVendaExportacaoProducao::TProducaoOrdem>(*this);
     OrdensCompra = std::make_unique<U_OrdemCompraOrdem::TOrdemCompraOrdem>(*this);
     Descontos = std::make_unique<U_OrdemVendaExportacaoDescontos::TDescontosOrdem>(*this);
     ContraMarcas = std::make_unique<U_OrdemVendaExportacaoContraMarcas::TContraMarcasOrdem>(*this);

@@ -59,6 +59,9 @@ class TFinanceiroOrdem;
 namespace U_OrdemVendaRelatorio {
 class TRelatorioOrdemVenda;
 }
+namespace U_OrdemVendaExportacaoProducao {
+class TProducaoOrdem;
+}
 
 namespace U_OrdemVendaExportacaoDetalhe {
 
@@ -160,7 +163,7 @@ public:
         qryResumoFinanceiroHistorico, qryMovimentacaoFinanceira, qryOPInvoice, qryInvoiceContrato, Q_Proforma,
         Q_TotalAdiantamento, Q_AtualizaEmpresaProducaoProforma, Q_VerificaOrdemProducao, Q_Integracao_OSGT,
         Q_VerificaIntegracaoFila, Q_TipoExportacao, Q_VerificaPedFaturado, Q_Relatorio;
-    db::DataSource DS_TipoExportacao, DS_OrdemLinhaOP, DS_OrdensPagamento, DS_Integracao_OSGT, DS_Invoice,
+    db::DataSource DS_TipoExportacao, DS_OrdemLinhaOP, DS_EtqOv, DS_OrdensPagamento, DS_Integracao_OSGT, DS_Invoice,
         DS_Container, DS_ContainerProduto, DS_Produto, DS_Desconto, DS_ContraMarca, DS_OrdemCompra;
     // The read-only lists of "Financeiro" and "Ordens Pagamento".
     db::DataSource DS_ContratoCambio, DS_ResumoFinanceiro, DS_TitulosPagarJurosContrato, DS_MovimentacaoFinanceira,
@@ -213,6 +216,8 @@ public:
     std::unique_ptr<U_OrdemVendaFinanceiro::TFinanceiroOrdem> Financeiro;
     // The sales contract in its two layouts, over Q_Relatorio.
     std::unique_ptr<U_OrdemVendaRelatorio::TRelatorioOrdemVenda> Relatorio;
+    // The tab "Produção": the plants released, the order's labels and their transfer.
+    std::unique_ptr<U_OrdemVendaExportacaoProducao::TProducaoOrdem> Producao;
     void CalculaTotalProdutoOrdem();
     bool ValidaQuantidadeProduzida();
 

@@ -6,6 +6,7 @@
 #include "export_sales/U_ContainerOrdemBanco.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheContainerBanco.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheContainerProduto.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -454,17 +455,19 @@ TF_OrdemVendaExportacaoDetalheContainer::TF_OrdemVendaExportacaoDetalheContainer
     for (db::Query* q : {Q_ContainerCertificado.get(), Q_ShipingMarks.get(), Q_ExportIndireta.get()})
         q->AfterPost = q->AfterDelete = GravaLinha;
 
+    F_OrdemVendaExportacaoDetalheContainerProduto =
+        new U_OrdemVendaExportacaoDetalheContainerProduto::TF_OrdemVendaExportacaoDetalheContainerProduto(*this, ordem);
     FirstTabField = dbeNumeroContainer;
     SetCaption(QStringLiteral("Detalhes Container"));
     Tela.Conclui();
     Created();
 }
 
-// The controls let go of the order form's container source before it goes.
+// The controls let go of the order form's container source before it goes (the
+// item form, owned by this one, has gone already).
 TF_OrdemVendaExportacaoDetalheContainer::~TF_OrdemVendaExportacaoDetalheContainer() {
     for (ui::Component* c : ui::ComponentsOf(this))
         if (auto* d = dynamic_cast<ui::DataAware*>(c)) d->SetDataSource(nullptr);
-    if (F_OrdemVendaExportacaoDetalheContainerProduto) F_OrdemVendaExportacaoDetalheContainerProduto->Free();
 }
 
 void TF_OrdemVendaExportacaoDetalheContainer::LigaMenu(ui::PopupMenu*& menu, const char* nome, ui::LevelGrid& grade,
@@ -603,10 +606,8 @@ void TF_OrdemVendaExportacaoDetalheContainer::AjustaTipoEstufagem() {
 void TF_OrdemVendaExportacaoDetalheContainer::HabilitaBotoesItem() {
     db::Query& c = Container();
     const bool semNota = Valor(c, "NUMERO_NOTA").IsNull() && Valor(c, "NOTA_SAIDA").IsNull();
-    const bool comFormItem = F_OrdemVendaExportacaoDetalheContainerProduto != nullptr;
-    b_adiciona->SetEnabled(semNota && comFormItem);
+    b_adiciona->SetEnabled(semNota);
     b_exclui->SetEnabled(semNota);
-    b_altera->SetEnabled(comFormItem);
 }
 
 void TF_OrdemVendaExportacaoDetalheContainer::HabilitaCambio() {
@@ -700,9 +701,13 @@ void TF_OrdemVendaExportacaoDetalheContainer::Q_ContainerProdutoBeforePost(db::D
     const db::Value ordem = Valor(d, "ID_ORDEM_VENDA"), produto = Valor(d, "SEQUENCIAL_PRODUTO");
     if (!Banco::ProdutoDaOrdem(ordem, produto)) Erro(QStringLiteral("Produto inexistente nesta ordem de venda !"));
     if (Parametro("PERMITE_ALTERAR_VLR_CONTAINER") == 0) {
-        if (!Banco::ValorDoItemDaOrdem(ordem, produto, QStringLiteral("VALOR_UNITARIO"), Valor(d, "VALOR")))
+        using U_OrdemVendaExportacaoDetalheContainerProduto::TF_OrdemVendaExportacaoDetalheContainerProduto;
+        const QString codigo = Valor(d, "CODIGO_PRODUTO").AsString();
+        if (!TF_OrdemVendaExportacaoDetalheContainerProduto::verificaValorCampoOVItem(
+                ordem.AsFloat(), codigo, QStringLiteral("valor_unitario"), Valor(d, "VALOR")))
             Aviso(QStringLiteral("Valor Unitário de Venda digitado não pertence ao produto desta Ordem de Venda."));
-        if (!Banco::ValorDoItemDaOrdem(ordem, produto, QStringLiteral("VALOR_UNITARIO_FOB"), Valor(d, "VALOR_UNITARIO_FOB")))
+        if (!TF_OrdemVendaExportacaoDetalheContainerProduto::verificaValorCampoOVItem(
+                ordem.AsFloat(), codigo, QStringLiteral("valor_unitario_fob"), Valor(d, "VALOR_UNITARIO_FOB")))
             Aviso(QStringLiteral("Valor FOB Unitário de Venda digitado não pertence ao produto desta Ordem de Venda."));
     }
     if (d.State() == db::DataSetState::Insert)
@@ -745,41 +750,41 @@ void TF_OrdemVendaExportacaoDetalheContainer::GravaContainer(bool sempre) {
     }
 }
 
+// The item form sees whether this container was released and the integration
+// switch; a new item takes them from its own container as a changed one does.
+void TF_OrdemVendaExportacaoDetalheContainer::PreparaFormItem() {
+    auto& item = *F_OrdemVendaExportacaoDetalheContainerProduto;
+    item.containerLiberadoExpedicao = !Valor(Container(), "SEQUENCIAL_PEDIDO").IsNull();
+    item.Parametro_OSGT = Parametro("UTILIZA_INTEGRACAO_OSGT");
+}
+
 void TF_OrdemVendaExportacaoDetalheContainer::b_adicionaClick() {
-    auto* item = dynamic_cast<C_DetailGrid5::TF_DetailGrid5*>(F_OrdemVendaExportacaoDetalheContainerProduto);
-    if (!item) return;
     GravaContainer(false);
-    item->NovoRegistro(*Q_ContainerProduto);
+    PreparaFormItem();
+    F_OrdemVendaExportacaoDetalheContainerProduto->NovoRegistro(*Q_ContainerProduto);
     AbreItens();
 }
 
 void TF_OrdemVendaExportacaoDetalheContainer::b_alteraClick() {
-    auto* item = dynamic_cast<C_DetailGrid5::TF_DetailGrid5*>(F_OrdemVendaExportacaoDetalheContainerProduto);
+    auto& item = *F_OrdemVendaExportacaoDetalheContainerProduto;
     db::Query& itens = *Q_ContainerProduto;
-    if (!item || !itens.Active() || itens.IsEmpty()) return;
+    if (!itens.Active() || itens.IsEmpty()) return;
     const db::Value atual = Valor(itens, "ID_CONTAINER_PRODUTO");
-    item->setProperty("containerLiberadoExpedicao", !Valor(Container(), "SEQUENCIAL_PEDIDO").IsNull());
+    PreparaFormItem();
     const bool bloqueado = Parametro("UTILIZA_INTEGRACAO_OSGT") == 1 && Parametro("OSGT_PERMITE_EDITAR_CONTAINER") == 0;
-    if (auto* descricao = item->findChild<ui::DBEdit*>(QStringLiteral("dbeDescricaoCliente")))
-        descricao->SetEnabled(!bloqueado);
-    item->B_Grava->SetEnabled(!bloqueado);
-    for (ui::PopupMenu* menu : {item->PopupMenu1, item->PopupMenu2})
+    item.dbeDescricaoCliente->SetEnabled(!bloqueado);
+    item.B_Grava->SetEnabled(!bloqueado);
+    for (ui::PopupMenu* menu : {item.PopupMenu1, item.PopupMenu2})
         for (ui::MenuItem* i : menu->Items()) i->SetEnabled(!bloqueado);
-    item->setProperty("Parametro_OSGT", Parametro("UTILIZA_INTEGRACAO_OSGT"));
-    item->AlteraRegistro(itens);
+    item.AlteraRegistro(itens);
     AbreItens();
     if (!atual.IsNull()) itens.Locate(QStringLiteral("ID_CONTAINER_PRODUTO"), atual);
 }
 
-// Without the item form the row is deleted here after the same question.
 void TF_OrdemVendaExportacaoDetalheContainer::b_excluiClick() {
     db::Query& itens = *Q_ContainerProduto;
     if (!itens.Active() || itens.IsEmpty()) return;
-    if (auto* item = dynamic_cast<C_DetailGrid5::TF_DetailGrid5*>(F_OrdemVendaExportacaoDetalheContainerProduto)) {
-        item->ExcluiRegistro(itens, true, 0);
-        return;
-    }
-    if (ui::MessageDlg(kPergunta, ui::MsgDlgType::Confirmation, ui::mbYes | ui::mbNo) == ui::mrYes) itens.Delete();
+    F_OrdemVendaExportacaoDetalheContainerProduto->ExcluiRegistro(itens, true, 0);
 }
 
 void TF_OrdemVendaExportacaoDetalheContainer::AdicionaLinha(db::Query& q, ui::LevelGrid& grade) {

@@ -29,6 +29,10 @@ namespace U_OrdemVendaExportacaoDetalhe {
 class TF_OrdemVendaExportacaoDetalhe;
 }
 
+namespace U_OrdemVendaExportacaoDetalheContainerProduto {
+class TF_OrdemVendaExportacaoDetalheContainerProduto;
+}
+
 namespace U_OrdemVendaExportacaoDetalheContainer {
 
 class TF_OrdemVendaExportacaoDetalheContainer : public C_DetailGrid5::TF_DetailGrid5 {
@@ -60,9 +64,9 @@ public:
         Upd_ShipingMarks{QStringLiteral("Upd_ShipingMarks")}, Upd_ExportIndireta{QStringLiteral("Upd_ExportIndireta")};
     db::DataSource DS_ContainerProduto, DS_ContainerCertificado, DS_ShipingMarks, DS_ExportIndireta, DS_DescricaoLocal;
 
-    // The container item form; null until the library holds it, and then "Inclui
-    // Item" and "Altera Item" stay off.
-    ui::Form* F_OrdemVendaExportacaoDetalheContainerProduto = nullptr;
+    // The container item form, made with this form and freed with it.
+    U_OrdemVendaExportacaoDetalheContainerProduto::TF_OrdemVendaExportacaoDetalheContainerProduto*
+        F_OrdemVendaExportacaoDetalheContainerProduto = nullptr;
 
     // The four totals of the item row being edited.
     void CalculaTotalProduto();
@@ -110,6 +114,7 @@ private:
     void GravaContainer(bool sempre);
     void AdicionaLinha(db::Query& q, ui::LevelGrid& grade);
     void ExcluiLinha(db::Query& q, ui::LevelGrid& grade);
+    void PreparaFormItem();
     // A pending in-place change of an item is posted.
     void PostaItem();
     int Parametro(const char* campo) const;

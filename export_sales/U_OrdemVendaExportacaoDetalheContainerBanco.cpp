@@ -139,17 +139,6 @@ bool ProdutoDaOrdem(const db::Value& idOrdem, const db::Value& sequencialProduto
                 ->IsEmpty();
 }
 
-bool ValorDoItemDaOrdem(const db::Value& idOrdem, const db::Value& sequencialProduto, const QString& coluna,
-                        const db::Value& valor) {
-    // Only the two unit values are compared: the column never comes from outside.
-    const QString c = coluna == u"VALOR_UNITARIO_FOB" ? QStringLiteral("VALOR_UNITARIO_FOB") : QStringLiteral("VALOR_UNITARIO");
-    return !Abre({QStringLiteral("SELECT 1 FROM TARVO_VEN.ORDEM_VENDA_ITEM"),
-                  QStringLiteral(" WHERE ID_ORDEM_VENDA = :id_ordem_venda AND SEQUENCIAL_PRODUTO = :sequencial_produto"),
-                  QStringLiteral("   AND ") + c + QStringLiteral(" = :valor")},
-                 {{"id_ordem_venda", idOrdem}, {"sequencial_produto", sequencialProduto}, {"valor", valor}})
-                ->IsEmpty();
-}
-
 db::Value PermiteCarregarProducaoDia(const db::Value& sequencialProduto) {
     auto q = Abre({QStringLiteral("SELECT /*PRG# 7313*/ PERMITE_CARREGAR_PRODUCAO_DIA FROM TARVO_VEN.PRODUTO"),
                    QStringLiteral(" WHERE SEQUENCIAL_PRODUTO = :sequencial_produto")},

@@ -46,10 +46,6 @@ db::Value EmpresaFaturamento(const db::Value& idContainer);
 db::Value DesativarContrato(const db::Value& codigoEmpresa, bool& achou);
 // The order has an item of that product.
 bool ProdutoDaOrdem(const db::Value& idOrdem, const db::Value& sequencialProduto);
-// The order has an item of that product whose `coluna` (VALOR_UNITARIO or
-// VALOR_UNITARIO_FOB) is `valor`.
-bool ValorDoItemDaOrdem(const db::Value& idOrdem, const db::Value& sequencialProduto, const QString& coluna,
-                        const db::Value& valor);
 // PERMITE_CARREGAR_PRODUCAO_DIA of the product.
 db::Value PermiteCarregarProducaoDia(const db::Value& sequencialProduto);
 

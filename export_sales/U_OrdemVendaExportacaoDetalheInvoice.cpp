@@ -683,10 +683,27 @@ void TF_OrdemVendaExportacaoDetalheInvoice::LigaContratoCambio() {
     liga(btnIncluirAplicacoesContrato, "btnIncluirAplicacoesContrato", &TContratoCambioInvoice::btnIncluirClick, false);
     liga(btnAlteraAplicacoesContrato, "btnAlteraAplicacoesContrato", &TContratoCambioInvoice::btnAlteraClick, false);
     liga(btnExcluirAplicacoesContrato, "btnExcluirAplicacoesContrato", &TContratoCambioInvoice::btnExcluirClick, false);
-    grdAplicacao->OnValidate = [contrato](QObject*, const ui::LevelColumn& coluna, int, QVariant& valor, QString&) {
-        if (coluna.field == u"VALOR") contrato->ValidaValor(valor.isNull() ? db::Value() : db::Value(valor.toDouble()));
-        if (coluna.field == u"NUMERO_CONTRATO") contrato->ValidaContrato(db::Value(valor.toString()));
-    };
+    for (bool adiantamento : {true, false}) {
+        ui::LevelGrid& grade = adiantamento ? *grdAdiantamento : *grdAplicacao;
+        grade.ColumnByField(0, QStringLiteral("OBSERVACAO"))->editor.maxLength = 1000;
+        auto pesquisa = [contrato, adiantamento](const QString& campo) {
+            if (campo == u"CODIGO_BANCO") contrato->PesquisaBanco(adiantamento);
+            if (campo == u"NUMERO_CONTRATO") contrato->PesquisaContrato(adiantamento);
+        };
+        grade.OnButtonClick = [pesquisa](QObject*, ui::LevelColumn& coluna, int) { pesquisa(coluna.field); };
+        grade.OnKeyDown = [pesquisa, &grade](QObject*, int& key, Qt::KeyboardModifiers) {
+            if (key != Qt::Key_F3) return;
+            if (const ui::LevelColumn* coluna = grade.ColumnAt(0, grade.currentIndex().column())) pesquisa(coluna->field);
+        };
+        grade.OnValidate = [contrato, adiantamento](QObject*, const ui::LevelColumn& coluna, int, QVariant& valor,
+                                                    QString&) {
+            const db::Value digitado = ui::FieldValueOf(valor);
+            if (coluna.field == u"CODIGO_BANCO") contrato->ValidaBanco(adiantamento, digitado);
+            if (adiantamento) return;
+            if (coluna.field == u"VALOR") contrato->ValidaValor(valor.isNull() ? db::Value() : db::Value(valor.toDouble()));
+            if (coluna.field == u"NUMERO_CONTRATO") contrato->ValidaContrato(db::Value(valor.toString()));
+        };
+    }
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::PreparaContratoCambio(bool allow) {

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
+#include "export_sales/U_OrdemVendaExportacaoDocumentosEmail.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_Preview.h"
 #include "platform/db/Field.h"
@@ -193,6 +194,18 @@ TF_OrdemVendaExportacaoDocumentos::TF_OrdemVendaExportacaoDocumentos(QObject* ow
                                                         [this] { GridCellClick(cxGrid2DBTableView1); });
     B_Enviar->OnClick = [this](QObject* s) { B_EnviarClick(s); };
     B_SelecionaTodos->OnClick = [this](QObject* s) { B_SelecionaTodosClick(s); };
+    // Each file goes to an e-mail dialog of its own, over the mail server of
+    // the company whose orders the list shows.
+    EnviaEmail = [this](TF_OrdemVendaExportacaoDocumentos&, const QString& arquivo) {
+        auto* email = new U_OrdemVendaExportacaoDocumentosEmail::TF_OrdemVendaExportacaoDocumentosEmail(
+            this, ordens_.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+        struct Libera {
+            ui::Form* f;
+            ~Libera() { f->Free(); }
+        } libera{email};
+        email->arquivo = arquivo;
+        email->ShowModal();
+    };
     OpenDialog1.Title = QStringLiteral("Localize o programa Word para abrir o arquivo");
     OpenDialog1.FileName = QStringLiteral("WINWORD.EXE");
     OpenDialog1.Filter = QStringLiteral("*.exe");

@@ -59,8 +59,8 @@ public:
     std::unique_ptr<report::Template> CurrentReport;
     double CurrentReportID = 0;
 
-    // The e-mail destination hands each produced file to the e-mail dialog; unset,
-    // the run produces the files and sends nothing.
+    // The e-mail destination hands each produced file to this: the e-mail dialog
+    // unless replaced; unset, the run produces the files and sends nothing.
     std::function<void(TF_OrdemVendaExportacaoDocumentos& tela, const QString& arquivo)> EnviaEmail;
 
     void FormShow(QObject* sender) override;

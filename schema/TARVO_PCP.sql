@@ -137,3 +137,6 @@ CREATE TABLE "TARVO_PCP.FICHA_TECNICA_ITEM" (
 
 -- The counter-mark item a production order's item plans for.
 ALTER TABLE "TARVO_PCP.ITEM_TABELA_PCP" ADD COLUMN ID_OV_CONTRA_MARCA_ITEM NUMBER;
+
+-- A production line that no longer produces (ATIVA 0) is kept for its history.
+ALTER TABLE "TARVO_PCP.LINHA_PRODUCAO" ADD COLUMN ATIVA NUMBER DEFAULT 1;

@@ -5,17 +5,11 @@
 #include <QUrl>
 #include <chrono>
 #include <memory>
-#include <mutex>
 
-#include "platform/sys/Settings.h"
+#include "platform/net/CurlSetup.h"
 
 namespace net {
 namespace {
-
-void IniciaCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 size_t RecebeCorpo(char* data, size_t size, size_t count, void* destino) {
     static_cast<QByteArray*>(destino)->append(data, qsizetype(size * count));
@@ -66,23 +60,19 @@ struct Lista {
     }
 };
 
-void Opcao(CURL* curl, CURLoption opcao, const QString& texto) {
-    if (!texto.isEmpty()) curl_easy_setopt(curl, opcao, texto.toUtf8().constData());
-}
+using curlsetup::Option;
 
 // TLS always verifies the peer and its name; the client's certificate and its
 // basic authentication when the options give them.
 void Credenciais(CURL* c, const HttpOptions& o) {
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    Opcao(c, CURLOPT_CAINFO, o.caFile);
-    Opcao(c, CURLOPT_SSLCERT, o.clientCertificate);
-    if (!o.clientCertificate.isEmpty()) Opcao(c, CURLOPT_SSLCERTTYPE, o.clientCertificateType);
-    Opcao(c, CURLOPT_SSLKEY, o.clientKey);
-    Opcao(c, CURLOPT_KEYPASSWD, o.clientKeyPassword);
+    curlsetup::VerifyPeer(c, o.caFile);
+    Option(c, CURLOPT_SSLCERT, o.clientCertificate);
+    if (!o.clientCertificate.isEmpty()) Option(c, CURLOPT_SSLCERTTYPE, o.clientCertificateType);
+    Option(c, CURLOPT_SSLKEY, o.clientKey);
+    Option(c, CURLOPT_KEYPASSWD, o.clientKeyPassword);
     if (o.user.isEmpty()) return;
     curl_easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
-    Opcao(c, CURLOPT_USERNAME, o.user);
+    Option(c, CURLOPT_USERNAME, o.user);
     curl_easy_setopt(c, CURLOPT_PASSWORD, o.password.toUtf8().constData());
 }
 
@@ -92,7 +82,7 @@ HttpError::~HttpError() = default;
 
 HttpOptions HttpOptions::Defaults() {
     HttpOptions o;
-    o.caFile = sys::Settings::Text(QStringLiteral("Net/CaFile"));
+    o.caFile = curlsetup::DefaultCaFile();
     return o;
 }
 
@@ -109,7 +99,7 @@ HttpResponse HttpClient::Post(const QString& url, const QByteArray& body, const 
 }
 
 HttpResponse HttpClient::Send(const QString& url, const QByteArray* body, const HttpHeaders& headers) {
-    IniciaCurl();
+    curlsetup::Start();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) throw HttpError(QStringLiteral("%1: the HTTP client could not start").arg(ShownAddress(url)).toStdString());
     CURL* c = curl.get();

@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
+#include <tuple>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/StdCtrls.h"
@@ -81,7 +82,13 @@ void ToolBar::Realign() {
     std::vector<Control*> items;
     for (QObject* o : children())
         if (auto* c = dynamic_cast<Control*>(o); c && !c->Widget()->isHidden()) items.push_back(c);
-    std::sort(items.begin(), items.end(), [](Control* a, Control* b) { return a->CreationOrder() < b->CreationOrder(); });
+    // An item placed after another sorts between it and whatever was created next.
+    const auto posicao = [](Control* c) {
+        const QVariant depois = c->Widget()->property("ui_barAfter");
+        return depois.isValid() ? std::tuple(depois.toULongLong(), 1, c->CreationOrder())
+                                : std::tuple(c->CreationOrder(), 0, quint64(0));
+    };
+    std::sort(items.begin(), items.end(), [&](Control* a, Control* b) { return posicao(a) < posicao(b); });
     int x = contentsRect().left();
     for (Control* c : items) {
         QWidget* w = c->Widget();
@@ -99,6 +106,11 @@ bool ToolBar::event(QEvent* e) {
     const bool r = QFrame::event(e);
     if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) Realign();
     return r;
+}
+
+void ToolBar::PlaceAfter(Control& item, const Control& anchor) {
+    item.Widget()->setProperty("ui_barAfter", QVariant::fromValue(anchor.CreationOrder()));
+    if (auto* bar = dynamic_cast<ToolBar*>(item.Widget()->parentWidget())) bar->Realign();
 }
 
 void ToolBar::childEvent(QChildEvent* e) {

@@ -56,6 +56,9 @@ public:
     ToolBar(QWidget* parent, const QString& name = {});
     bool IsContainer() const override { return true; }
     void Realign();
+    // Puts an item of the bar just after another one, whatever the order they
+    // were created in (the bar lines its items up by creation otherwise).
+    static void PlaceAfter(Control& item, const Control& anchor);
 
 protected:
     bool event(QEvent* e) override;

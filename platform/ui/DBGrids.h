@@ -95,6 +95,10 @@ public:
     void SetItems(const QStringList& items, const QStringList& values = {});
     const QStringList& Items() const { return editor_.items; }
     const QStringList& Values() const { return editor_.Values(); }
+    // Combo: a value that is not among the items may also be typed.
+    void SetFreeText(bool on) { editor_.freeText = on; }
+    // Memo and plain text: the most characters that may be typed (0: no limit).
+    void SetMaxLength(int characters) { editor_.maxLength = characters; }
     // Look-up: lists ListField of the rows of a dataset and writes the chosen row's
     // KeyField; the cell shows the list text of the field's key. The dataset must
     // outlive the grid.

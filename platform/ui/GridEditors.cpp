@@ -27,7 +27,11 @@ namespace {
 // drops down, OnInitPopup may change the items (Refill reads them again).
 class ListEditor : public QComboBox {
 public:
-    ListEditor(QWidget* parent, const QStringList& items, QStringList values) : QComboBox(parent) {
+    ListEditor(QWidget* parent, const QStringList& items, QStringList values, bool freeText) : QComboBox(parent) {
+        if (freeText) {
+            setEditable(true);
+            setInsertPolicy(QComboBox::NoInsert);
+        }
         Fill(items, std::move(values));
     }
     void Fill(const QStringList& items, QStringList values) {
@@ -37,11 +41,24 @@ public:
         values_ = std::move(values);
         if (current.isValid()) Show(current.toString());
     }
-    void Show(const QString& value) { setCurrentIndex(int(values_.indexOf(value))); }
+    void Show(const QString& value) {
+        setCurrentIndex(int(values_.indexOf(value)));
+        if (isEditable() && currentIndex() < 0) setEditText(value);
+    }
+    // The value of the chosen item; in a list that takes typed values, what was
+    // typed when it is not one of the items (nothing typed: no value).
     QVariant Value() const {
+        if (isEditable()) {
+            const QString typed = currentText();
+            const int shown = findText(typed, Qt::MatchExactly);
+            if (shown < 0) return typed.isEmpty() ? QVariant() : QVariant(typed);
+            return shown < values_.size() ? QVariant(values_.at(shown)) : QVariant();
+        }
         const int i = currentIndex();
         return i >= 0 && i < values_.size() ? QVariant(values_.at(i)) : QVariant();
     }
+    // Whether there is a value to write.
+    bool Chosen() const { return isEditable() || currentIndex() >= 0; }
     std::function<void()> OnInitPopup;
     void showPopup() override {
         if (OnInitPopup) OnInitPopup();
@@ -56,7 +73,7 @@ private:
 // pop-up under the cell, and only OK hands it to the record.
 class MemoEditor : public QLineEdit {
 public:
-    explicit MemoEditor(QWidget* parent) : QLineEdit(parent), popup_(new QFrame(this, Qt::Popup)) {
+    MemoEditor(QWidget* parent, int maxLength) : QLineEdit(parent), popup_(new QFrame(this, Qt::Popup)) {
         setReadOnly(true);
         QAction* button = addAction(style()->standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
         connect(button, &QAction::triggered, this, [this] { OpenPopup(); });
@@ -66,6 +83,7 @@ public:
         memo_ = new QPlainTextEdit(popup_);
         memo_->setObjectName(QStringLiteral("memo"));
         layout->addWidget(memo_);
+        if (maxLength > 0) connect(memo_, &QPlainTextEdit::textChanged, this, [this, maxLength] { Limit(maxLength); });
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, popup_);
         layout->addWidget(buttons);
         connect(buttons, &QDialogButtonBox::accepted, this, [this] {
@@ -105,6 +123,15 @@ protected:
     }
 
 private:
+    // What goes past the limit, typed or pasted, is cut off.
+    void Limit(int maxLength) {
+        const QString text = memo_->toPlainText();
+        if (text.size() <= maxLength) return;
+        const QSignalBlocker quiet(memo_);
+        memo_->setPlainText(text.left(maxLength));
+        memo_->moveCursor(QTextCursor::End);
+    }
+
     QFrame* popup_;
     QPlainTextEdit* memo_ = nullptr;
     QString text_;
@@ -275,7 +302,7 @@ GridDelegate::GridDelegate(QObject* parent, EditorHost& host) : QStyledItemDeleg
 QWidget* GridDelegate::ListEditorFor(QWidget* parent, const CellEditor& settings, const QModelIndex& index) const {
     const auto [texts, keys] =
         settings.kind == ColumnEditor::Lookup ? LookupRows(settings) : std::pair{settings.items, settings.Values()};
-    auto* editor = new ListEditor(parent, texts, keys);
+    auto* editor = new ListEditor(parent, texts, keys, settings.kind == ColumnEditor::Combo && settings.freeText);
     auto* self = const_cast<GridDelegate*>(this);
     const QPersistentModelIndex cell(index);
     // A choice is a whole change: it reaches the record without leaving the cell.
@@ -321,7 +348,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
             return editor;
         }
         case ColumnEditor::Memo: {
-            auto* editor = new MemoEditor(parent);
+            auto* editor = new MemoEditor(parent, settings->maxLength);
             editor->OnAccepted = [self, editor] {
                 emit self->commitData(editor);
                 emit self->closeEditor(editor);
@@ -335,7 +362,10 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         }
         case ColumnEditor::Default: break;
     }
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && settings && settings->maxLength > 0)
+        line->setMaxLength(settings->maxLength);
+    return editor;
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
@@ -351,7 +381,7 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
     if (auto* list = dynamic_cast<ListEditor*>(editor)) {
-        if (list->currentIndex() >= 0) model->setData(index, list->Value(), Qt::EditRole);
+        if (list->Chosen()) model->setData(index, list->Value(), Qt::EditRole);
         return;
     }
     if (auto* date = dynamic_cast<DateEditor*>(editor)) {

@@ -32,6 +32,12 @@ struct TARVO_PLATFORM_API CellEditor {
     // when no values are given).
     QStringList items{};
     QStringList values{};
+    // Combo: a value that is not among the items may also be typed; it is written
+    // as typed.
+    bool freeText = false;
+    // Memo and the plain text editor: the most characters that may be typed (0: no
+    // limit).
+    int maxLength = 0;
     // Look-up: lists listField of the rows of a dataset and writes the chosen row's
     // keyField. The dataset must outlive the grid.
     db::DataSet* lookup = nullptr;

@@ -45,7 +45,8 @@ QString KeyOf(db::DataSet& ds, const std::vector<db::Field*>& fields, int record
 
 // Rows a record's expansion adds (group rows and the new-row line are not).
 bool IsUnderRecord(LevelRow::Kind kind) {
-    return kind == LevelRow::Kind::Record || kind == LevelRow::Kind::Bands || kind == LevelRow::Kind::Titles;
+    return kind == LevelRow::Kind::Record || kind == LevelRow::Kind::Bands || kind == LevelRow::Kind::Titles ||
+           kind == LevelRow::Kind::Footer;
 }
 
 std::vector<db::Field*> FieldsOf(db::DataSet& ds, const QStringList& names) {
@@ -233,6 +234,12 @@ void LevelGrid::IndexLevels() {
 
 // Sorts the top level's records by the grouping columns (stably: the dataset's
 // order within a group) and lays out the group rows, footers and counts.
+void LevelGrid::SetGroupCountText(const QString& caption, const QString& format) {
+    groupCountCaption_ = caption;
+    groupCountFormat_ = format;
+    Rebuild();
+}
+
 void LevelGrid::BuildGroups(std::vector<int>& order) {
     groups_.clear();
     db::DataSet* ds = levels_.front().DataSet();
@@ -258,7 +265,8 @@ void LevelGrid::BuildGroups(std::vector<int>& order) {
     auto close = [&](int from) {
         while (int(open.size()) > from) {
             Group& g = groups_[std::size_t(open.back())];
-            g.text += QStringLiteral(" -> ") + QString::number(g.count);
+            g.text += groupCountCaption_ + (groupCountFormat_.isEmpty() ? QString::number(g.count)
+                                                                        : text::FormatFloat(groupCountFormat_, g.count));
             rows_.push_back({LevelRow::Kind::GroupFooter, 0, int(open.size()) - 1, open.back()});
             open.pop_back();
         }
@@ -302,6 +310,12 @@ void LevelGrid::AppendChildren(std::vector<LevelRow>& out, int level, int record
     // them, so the level shows its own.
     out.push_back({LevelRow::Kind::Titles, level + 1, depth, record});
     for (int child : children) AppendRecord(out, level + 1, child, depth);
+    if (HasSummary(level + 1)) out.push_back({LevelRow::Kind::Footer, level + 1, depth, record});
+}
+
+bool LevelGrid::HasSummary(int level) const {
+    const auto& cols = levels_[std::size_t(level)].columns;
+    return std::any_of(cols.begin(), cols.end(), [](const LevelColumn& c) { return c.summary != SummaryKind::None; });
 }
 
 LevelColumn* LevelGrid::ColumnByField(int level, const QString& field) {
@@ -337,9 +351,12 @@ void LevelGrid::Rebuild() {
         }
     }
     model_->endResetModel();
-    bool footer = false;
-    if (!levels_.empty())
-        for (const LevelColumn& c : levels_.front().columns) footer = footer || c.summary != SummaryKind::None;
+    // A group row's value and count run across the row.
+    clearSpans();
+    for (int r = 0; r < int(rows_.size()); ++r)
+        if (rows_[std::size_t(r)].kind == LevelRow::Kind::Group && model_->columnCount() > 1)
+            setSpan(r, 0, 1, model_->columnCount());
+    const bool footer = !levels_.empty() && HasSummary(0);
     footerShown_ = footer;
     footer_->setVisible(footer);
     updateGeometries();
@@ -593,7 +610,8 @@ QModelIndex LevelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
 QModelIndex LevelGrid::PassCaptions(QModelIndex to, int step) const {
     int row = to.row();
     auto caption = [this](int r) {
-        return rows_[std::size_t(r)].kind == LevelRow::Kind::Bands || rows_[std::size_t(r)].kind == LevelRow::Kind::Titles;
+        const LevelRow::Kind k = rows_[std::size_t(r)].kind;
+        return k == LevelRow::Kind::Bands || k == LevelRow::Kind::Titles || k == LevelRow::Kind::Footer;
     };
     while (to.isValid() && row >= 0 && row < int(rows_.size()) && caption(row)) row += step;
     if (!to.isValid() || row == to.row()) return to;
@@ -644,6 +662,22 @@ QString LevelGrid::GroupFooterText(int group, int column) const {
     return SummaryText(c->summary, c->summaryFormat, GroupAt(group).sums[i]);
 }
 
+// Read at each painting, so an edit under the parent shows at once.
+QString LevelGrid::LevelFooterText(int level, int parentRecord, int column) const {
+    const LevelColumn* c = ColumnAt(level, column);
+    db::DataSet* ds = c ? levels_[std::size_t(level)].DataSet() : nullptr;
+    if (!ds || c->summary == SummaryKind::None) return {};
+    const auto& children = Children(level - 1, parentRecord);
+    double total = 0;
+    if (c->summary == SummaryKind::Count) {
+        total = double(children.size());
+    } else if (db::Field* f = ds->FindField(c->field)) {
+        for (int r : children)
+            if (r < ds->RecordCount()) total += ds->ValueAt(r, *f).AsFloat();
+    }
+    return SummaryText(c->summary, c->summaryFormat, total);
+}
+
 QString LevelGrid::CellText(int row, int column) const {
     if (row < 0 || row >= int(rows_.size())) return {};
     const LevelRow& r = rows_[std::size_t(row)];
@@ -651,6 +685,7 @@ QString LevelGrid::CellText(int row, int column) const {
         case LevelRow::Kind::NewRow: return column == 0 ? newRowCaption_ : QString();
         case LevelRow::Kind::Group: return column == 0 ? GroupAt(r.index).text : QString();
         case LevelRow::Kind::GroupFooter: return GroupFooterText(r.index, column);
+        case LevelRow::Kind::Footer: return LevelFooterText(r.level, r.index, column);
         case LevelRow::Kind::Bands: return BandText(r, column);
         case LevelRow::Kind::Titles: return ColumnTitle(r.level, column);
         case LevelRow::Kind::Record: break;
@@ -688,18 +723,21 @@ QVariant LevelGrid::CellData(const LevelRow& row, int column, int role) const {
             return c->editor.Checked(v) ? Qt::Checked : Qt::Unchecked;
         }
         case Qt::TextAlignmentRole: {
-            if (row.kind == LevelRow::Kind::GroupFooter) return int(Qt::AlignRight | Qt::AlignVCenter);
+            if (row.kind == LevelRow::Kind::GroupFooter || row.kind == LevelRow::Kind::Footer)
+                return int(Qt::AlignRight | Qt::AlignVCenter);
             const LevelColumn* c = row.kind == LevelRow::Kind::Record ? ColumnAt(row.level, column) : nullptr;
             db::DataSet* ds = c ? levels_[std::size_t(row.level)].DataSet() : nullptr;
             const bool number = ds && IsNumber(ds->FindField(c->field));
             return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         }
         case Qt::BackgroundRole: {
-            if (row.kind == LevelRow::Kind::Group || row.kind == LevelRow::Kind::GroupFooter)
+            if (row.kind == LevelRow::Kind::Group || row.kind == LevelRow::Kind::GroupFooter ||
+                row.kind == LevelRow::Kind::Footer)
                 return palette().color(QPalette::AlternateBase);
             if (row.kind == LevelRow::Kind::Bands || row.kind == LevelRow::Kind::Titles)
                 return palette().color(QPalette::Button);
             const LevelColumn* c = row.kind == LevelRow::Kind::Record ? ColumnAt(row.level, column) : nullptr;
+            if (c && c->color.isValid()) return c->color;
             if (c && (c->style == ColumnStyle::ReadOnly || (c->style == ColumnStyle::Content && c->readOnly)))
                 return kReadOnlyBackground;
             return {};

@@ -8,7 +8,9 @@
 // The top level may be grouped by one or more of its columns (usually hidden
 // ones): a group row with the value and the number of records opens each group,
 // and a group footer closes it with the column summaries of the group. Groups are
-// always expanded. The grid's footer holds the summaries of the whole top level.
+// always expanded. The grid's footer holds the summaries of the whole top level;
+// a detail level with summaries closes the records under each parent with a
+// footer row of their own.
 //
 // The rows are appended only: the new-row line at the top (when it has a caption)
 // starts an append on the top level's dataset, and the new record takes its place
@@ -35,6 +37,7 @@ struct LevelColumn {
     bool visible = true;
     int band = -1;
     ColumnStyle style = ColumnStyle::Content;
+    QColor color{};  // the cells' background (invalid: the style's)
     int group = -1;  // top level: the grouping order (0 first); -1: not grouped by
     SummaryKind summary = SummaryKind::None;  // in the footer and the group footers
     QString summaryFormat{};                  // number mask of the summary
@@ -53,13 +56,14 @@ struct GridLevel {
 // A row of the view.
 struct LevelRow {
     // Bands, Titles: the captions of a detail level's bands, and its column titles
-    // under them, over a record's first child row.
-    enum class Kind : std::uint8_t { NewRow, Group, GroupFooter, Bands, Titles, Record };
+    // under them, over a record's first child row; Footer: a detail level's
+    // summaries under a record's last child row.
+    enum class Kind : std::uint8_t { NewRow, Group, GroupFooter, Bands, Titles, Record, Footer };
     Kind kind = Kind::Record;
     int level = 0;   // Record
     int depth = 0;   // indentation: group depth, then detail level
     int index = 0;   // Record: 0-based record of its level's dataset; Group/GroupFooter: the group;
-                     // Bands, Titles: the parent record
+                     // Bands, Titles, Footer: the parent record
 };
 
 class LevelGrid;
@@ -142,6 +146,12 @@ public:
     // A top-level column's summary over all its records, in its mask ("" : none).
     QString FooterText(int column) const;
     QString GroupFooterText(int group, int column) const;
+    // A detail level's column summary over the records under one parent record.
+    QString LevelFooterText(int level, int parentRecord, int column) const;
+    // How a group row shows its number of records after the value: `caption`
+    // then the count in the number mask `format` ("" : as an integer). By
+    // default " -> " and the plain count.
+    void SetGroupCountText(const QString& caption, const QString& format = {});
 
     // The new-row line, shown when it has a caption.
     const QString& NewRowCaption() const { return newRowCaption_; }
@@ -230,6 +240,7 @@ private:
     void ApplyWidths();
     void PlaceFooter();
     int GroupDepth() const;
+    bool HasSummary(int level) const;
 
     std::vector<GridLevel> levels_;
     std::vector<LevelState> states_;
@@ -241,6 +252,8 @@ private:
     QWidget* footer_;
     bool footerShown_ = false;  // some top-level column has a summary
     QString newRowCaption_;
+    QString groupCountCaption_ = QStringLiteral(" -> ");
+    QString groupCountFormat_;
     bool multiSelect_ = false;
     bool readOnly_ = false;
     bool following_ = false;

@@ -122,7 +122,7 @@ TEST_F(Entidade2ClienteGrava, ATypedRegistrationTypeIsTakenOnlyWhenTheUserHoldsI
     EXPECT_EQ(Campo("ID_TIPO_CADASTRO").AsInteger(), 1) << "with its former type";
 
     form->qryCliente->Edit();
-    fx.Insert("TARVO_FIN.TIPO_CADASTRO_USUARIO", {{"ID_TIPO_CADASTRO", 2}, {"USUARIO", u"DEMO"}});
+    fx.Insert("TARVO_FIN.TIPO_CADASTRO_USUARIO", {{"ID_TIPO_CADASTRO_USUARIO", 1}, {"ID_TIPO_CADASTRO", 2}, {"USUARIO", u"DEMO"}});
     Campo("CODIGO_TIPO_CADASTRO").SetAsString("B");
     EXPECT_TRUE(Posta());
     EXPECT_EQ(Campo("ID_TIPO_CADASTRO").AsInteger(), 2);

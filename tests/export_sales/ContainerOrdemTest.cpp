@@ -367,6 +367,36 @@ TEST_F(ContainerOrdem, CellsFollowStuffingProductsAndInvoicing) {
     }, 0);
 }
 
+// Opened cells are grey; the values are grey, and typed freely, unless the company
+// lets them be changed, which changes only their colour. Each container's products
+// close with their sums.
+TEST_F(ContainerOrdem, OpenedCellsAreGreyAndEachContainersProductsCloseWithTheirSums) {
+    const QColor cinza(0xCF, 0xCF, 0xCF);
+    auto cor = [&](Detalhe& d, int nivel, const char* campo) { return Celula(d, nivel, campo).color; };
+    NasInvoices([&](Detalhe& d) {
+        EXPECT_EQ(cor(d, 1, "ID_ARMAZEM_EXPORTACAO"), cinza);
+        EXPECT_FALSE(cor(d, 1, "NOTA_SAIDA").isValid()) << "locked: the grid's own colour";
+        EXPECT_FALSE(cor(d, 1, "DATA_CARREGAMENTO").isValid()) << "not invoiced: editable in the grid's colour";
+        EXPECT_EQ(cor(d, 2, "VALOR"), cinza);
+        EXPECT_TRUE(Celula(d, 2, "VALOR").editor.freeText);
+        ui::LevelGrid& g = *d.grdInvoice;
+        const int sums = [&] {
+            for (int r = 0; r < int(g.Rows().size()); ++r)
+                if (g.Rows()[std::size_t(r)].kind == ui::LevelRow::Kind::Footer) return r;
+            return -1;
+        }();
+        ASSERT_GE(sums, 0);
+        QStringList shown;
+        for (const char* campo : {"QUANTIDADE", "PESO_EXPEDIDO", "PESO_BRUTO_EXPEDIDO", "QUANTIDADE_EXPEDIDO"})
+            for (int c = 0; c < g.model()->columnCount(); ++c)
+                if (const ui::LevelColumn* col = g.ColumnAt(2, c); col && col->field == QLatin1String(campo))
+                    shown << g.CellText(sums, c);
+        EXPECT_EQ(shown, QStringList({"20,000", "400,000", "410,000", "0"}));
+    });
+    Parametro("PERMITE_ALTERAR_VLR_CONTAINER", 1);
+    NasInvoices([&](Detalhe& d) { EXPECT_FALSE(cor(d, 2, "VALOR").isValid()); });
+}
+
 // What a typed cell settles: the plate in capitals, a remittance number shows the
 // linked invoice's (only the search links one), an empty one drops the link, an
 // inactive carrier and a company that does not exist are refused.

@@ -7,6 +7,7 @@
 
 #include "OrdemVendaFixture.h"
 #include "export_sales/U_InvoiceContratoCambio.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_DataModule_Library.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Form.h"
@@ -101,6 +102,43 @@ TEST_F(InvoiceContratoCambio, ContractIsFoundInTheCompanyGroup) {
             if (!c.aceito) q.Cancel();
         });
     }
+}
+
+// The cells' searches: a contract needs the row's bank first; the bank search
+// writes the bank and its name; the contract search lists that bank's contracts
+// in the order's company group, and an application takes the chosen one's rate.
+TEST_F(InvoiceContratoCambio, SearchesTakeTheBankThenAContractOfThatBankInTheGroup) {
+    auto* pesquisa = new C_PesquisaGlobal5::TF_PesquisaGlobal5;
+    C_PesquisaGlobal5::F_PesquisaGlobal5 = pesquisa;
+    auto escolhe = [&](const char* coluna, const db::Value& valor, int* listadas = nullptr) {
+        dialogs.ExpectModal(QStringLiteral("F_PesquisaGlobal5"), [=](ui::Form& f) {
+            auto& p = static_cast<C_PesquisaGlobal5::TF_PesquisaGlobal5&>(f);
+            if (listadas) *listadas = p.Query.RecordCount();
+            ASSERT_TRUE(p.Query.Locate(QString::fromUtf8(coluna), valor));
+            ui::FormDriver(f).Click("B_OK");
+        });
+    };
+    NaInvoice([&](TContratoCambioInvoice& l) {
+        db::Query& q = *l.Q_Aplicacao;
+        q.Append();
+        dialogs.ExpectMessage(QStringLiteral("Informe o Banco do Contrato de Câmbio!"));
+        EXPECT_THROW(l.PesquisaContrato(false), Abort);
+        escolhe("Código", 1);
+        l.PesquisaBanco(false);
+        EXPECT_EQ(q.FieldByName("CODIGO_BANCO").AsInteger(), 1);
+        EXPECT_EQ(q.FieldByName("NOME_BANCO").AsString(), QStringLiteral("BANCO UM"));
+        q.FieldByName("VALOR").SetAsFloat(100);
+        int listadas = 0;
+        escolhe("Número", QStringLiteral("C-2"), &listadas);
+        l.PesquisaContrato(false);
+        EXPECT_EQ(listadas, 3) << "the company, its head and the head's branches";
+        EXPECT_EQ(q.FieldByName("NUMERO_CONTRATO").AsString(), QStringLiteral("C-2"));
+        EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TAXA").AsFloat(), 5.1);
+        EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_REAIS").AsFloat(), 510);
+        q.Cancel();
+    });
+    C_PesquisaGlobal5::F_PesquisaGlobal5 = nullptr;
+    pesquisa->Free();
 }
 
 // "Inclui Item" on an invoice whose balance is exactly 0 only says so; deleting

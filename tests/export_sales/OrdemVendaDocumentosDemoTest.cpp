@@ -2,17 +2,22 @@
 // tarvo-host makes it, opened on the order list's current row with the order
 // form's working folder, as the order form's "Documentos" tab opens it.
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "export_sales/U_OrdemVendaExportacaoDocumentos.h"
+#include "export_sales/U_OrdemVendaExportacaoDocumentosEmail.h"
 #include "framework/U_DataModule_Library.h"
 #include "platform/db/Field.h"
 #include "platform/db/oracle/functions/SessionSettings.h"
+#include "platform/net/Remessor.h"
+#include "platform/sys/Settings.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/framework_xe/XeFixture.h"
+#include "tests/support/SmtpTestServer.h"
 
 namespace {
 
@@ -108,6 +113,76 @@ TEST_F(OrdemVendaDocumentosDemo, TheTemplateByEmailIsWrittenAsPdf) {
     EXPECT_EQ(arquivos, (QStringList{"relatorio.pdf", "relatorio.pdf"}));
     EXPECT_EQ(QFileInfo(t.TempTarvo).canonicalFilePath(),
               QFileInfo(lista->F_OrdemVendaExportacaoDetalhe->TempTarvo.Pasta()).canonicalFilePath());
+    EXPECT_EQ(Logs(), 0);
+}
+
+// Both invoices' container lists mailed to a local server that wants a login:
+// the first prompt's password, remembered, comes back in the second prompt,
+// and what arrives is each PDF as it was produced. E-mail writes no log row.
+TEST_F(OrdemVendaDocumentosDemo, EachInvoicesPdfIsMailedAndTheRememberedPasswordFillsTheNextPrompt) {
+    const QByteArray chave = sys::Settings::EnvironmentName(QString::fromLatin1(Remessor::kChaveSenha)).toLatin1();
+    qputenv(chave.constData(), QByteArray(32, '\x61').toBase64());
+    struct Limpa {
+        const QByteArray& chave;
+        ~Limpa() { qunsetenv(chave.constData()); }
+    } limpa{chave};
+    testsupport::SmtpTestServer::Options so;
+    so.auth = true;
+    so.user = QStringLiteral("vendas@ventana.example");
+    so.password = QStringLiteral("demo-mail-1");
+    testsupport::SmtpTestServer servidor(so);
+    db::Connection& c = host->Connection();
+    c.Execute(QStringLiteral("UPDATE TARVO_FIS.EMPRESA SET SMTP = '127.0.0.1', PORTA = %1, POP3 = 110, "
+                             "POSSUI_CONEXAO_SEGURA_SSL = 0, UTILIZA_AUTENTICACAO_SERVIDOR = 1 WHERE CODIGO_EMPRESA = 27")
+                  .arg(servidor.Port()));
+    c.Execute(QStringLiteral("INSERT INTO TARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, E_MAIL) "
+                             "VALUES (27901, 'COMPRADOR DEMO', '000.000.000-00', 'vendas@ventana.example')"));
+    c.Execute(QStringLiteral("UPDATE TARVO_RH.FUNCIONARIO SET ID_ENTIDADE = 27901 WHERE USERNAME = 'DEMO'"));
+
+    auto& t = Abre();
+    SoModelo(t, "R");
+    t.ComboBox1->SetItemIndex(1);
+    std::vector<QByteArray> produzidos;
+    QStringList oferecidas;
+    // One dialog per document, each expected once the one before it ended.
+    std::function<void(int)> dialogo = [&](int i) {
+        dialogs.ExpectModal(QStringLiteral("F_OrdemVendaExportacaoDocumentosEmail"), [&, i](ui::Form& f) {
+            ui::FormDriver d(f);
+            auto* email = dynamic_cast<U_OrdemVendaExportacaoDocumentosEmail::TF_OrdemVendaExportacaoDocumentosEmail*>(&f);
+            ASSERT_NE(email, nullptr);
+            QFile pdf(email->arquivo);
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            produzidos.push_back(pdf.readAll());
+            d.Type(QStringLiteral("Edit1"), QStringLiteral("Compras@Cliente.Example"));
+            d.Type(QStringLiteral("Edit2"), QStringLiteral("Containers %1").arg(i + 1));
+            dialogs.ExpectModal(QStringLiteral("F_AutenticaSenha"), [&](ui::Form& p) {
+                ui::FormDriver pd(p);
+                auto& senha = pd.Get<ui::Edit>(QStringLiteral("edtSenha"));
+                auto& lembrar = pd.Get<ui::CheckBox>(QStringLiteral("cbGravaSenha"));
+                oferecidas << (lembrar.Checked() ? senha.Text() : QStringLiteral("-"));
+                if (senha.Text().isEmpty()) pd.Type(QStringLiteral("edtSenha"), so.password);
+                lembrar.SetChecked(true);
+                pd.Click(QStringLiteral("B_Confirma"));
+            });
+            dialogs.ExpectMessage(QStringLiteral("E-mail enviado com sucesso..."));
+            if (i == 0) dialogo(1);
+            d.Click(QStringLiteral("SpeedButton2"));
+        });
+    };
+    dialogo(0);
+    t.B_Enviar->Click();
+    EXPECT_EQ(oferecidas, (QStringList{"-", so.password}));
+    const auto mensagens = servidor.Messages();
+    ASSERT_EQ(mensagens.size(), 2u);
+    ASSERT_EQ(produzidos.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(mensagens[i].rcpt, std::vector<QByteArray>{"compras@cliente.example"});
+        EXPECT_EQ(mensagens[i].Header("Subject"), QStringLiteral("Containers %1").arg(i + 1));
+        EXPECT_EQ(mensagens[i].AttachmentName(), "relatorio.pdf");
+        EXPECT_EQ(mensagens[i].Attachment(), produzidos[size_t(i)]);
+        EXPECT_TRUE(produzidos[size_t(i)].startsWith("%PDF"));
+    }
+    EXPECT_EQ(servidor.Commands().count(QStringLiteral("AUTH")), 2);
     EXPECT_EQ(Logs(), 0);
 }
 

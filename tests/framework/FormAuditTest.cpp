@@ -22,6 +22,7 @@
 #include "entities/U_ConsultaPreCadastroEntidade.h"
 #include "entities/U_Entidade2.h"
 #include "entities/U_Entidade2_Cliente.h"
+#include "entities/U_Entidade2_Cliente_Listas.h"
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Historico_Entidade.h"
@@ -33,12 +34,18 @@
 #include "export_sales/U_OrdemVendaExportacao.h"
 #include "export_sales/U_OrdemVendaExportacaoComplemento.h"
 #include "export_sales/U_OrdemVendaExportacaoCopia.h"
+#include "export_sales/U_OrdemVendaExportacaoCriterioExpedicaoContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDocumentos.h"
+#include "export_sales/U_OrdemVendaExportacaoDocumentosEmail.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheContainer.h"
+#include "export_sales/U_OrdemVendaExportacaoDetalheContainerProduto.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheCopiarContainer.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceHistorico.h"
+#include "export_sales/U_OrdemVendaExportacaoProducao.h"
+#include "export_sales/U_OrdemVendaExportacaoTransferenciaEtq.h"
 #include "export_sales/U_OrdemVendaImpressao.h"
 #include "export_sales/U_RFichaTecnica.h"
 #include "frame1/C_PesquisaGlobal7Report.h"
@@ -58,6 +65,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/Telas.h"
+#include "framework/U_AutenticaSenha.h"
 #include "framework/U_Login_Confirmacao.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework_xe/C_DetailGridXE.h"
@@ -167,7 +175,7 @@ void NaConexaoXE(Auditoria& a, const Abre& abre) {
 bool IgualEmTodas(const QString& texto) {
     static const QStringList iguais = {"&OK",    "OK",     "Ok",          "Login", "Cancel", "Total: ", "=", "<",
                                        "<=",     ">",      ">=",          "<>",    "Filter", "Filter5",
-                                       "Detail_Form", "..."};
+                                       "Detail_Form", "...", "N/A"};
     return iguais.contains(texto);
 }
 
@@ -248,6 +256,26 @@ void NaInvoiceDemo(Auditoria& a,
     });
 }
 
+// The container form's items of the demo order's warehouse container, its second
+// product (the shin shank, with a shipping criterion) current, as the container
+// form leaves them; `corpo` runs there.
+void NoItemContainerDemo(Auditoria& a,
+                         const std::function<void(U_OrdemVendaExportacaoDetalheContainer::TF_OrdemVendaExportacaoDetalheContainer&)>& corpo) {
+    NaOrdemDemo(a, [&](auto* d) {
+        d->buscaParametrosExp();
+        d->Q_Container->ParamByName("id_ordem_venda").SetValue(2701);
+        d->Q_Container->Open();
+        d->Q_Container->Locate("ID_CONTAINER", 2702);
+        auto& c = *static_cast<U_OrdemVendaExportacaoDetalheContainer::TF_OrdemVendaExportacaoDetalheContainer*>(
+            d->F_OrdemVendaExportacaoDetalheContainer);
+        c.Q_ContainerProduto->ParamByName("id_container").SetValue(2702);
+        c.Q_ContainerProduto->Open();
+        c.Q_ContainerProduto->Locate("ID_CONTAINER_PRODUTO", 2704);
+        corpo(c);
+        if (c.Q_ContainerProduto->State() != db::DataSetState::Browse) c.Q_ContainerProduto->Cancel();
+    });
+}
+
 // What the invoice form shows that its table does not say: the value's currency,
 // the totals, the order's header and the lists' grouped rows.
 const QStringList kDadosInvoice = {"dbeValorMoedaVenda_Label", "dbcTipoDeclaracao", "grdPedidosGerados",
@@ -316,6 +344,8 @@ const std::vector<Tela>& Telas() {
          },
          {"DBGrid1", "ComboBox1"}},
         {"login", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Login_Confirmacao::TF_Login_Confirmacao, r); }},
+        {"autentica-senha", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_AutenticaSenha::TF_AutenticaSenha, r); },
+         {}, false},
         {"erro",
          [](Auditoria& a, const Roteiro& r) {
              auto* f = new C_Erro::TF_Erro;
@@ -418,6 +448,13 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"cxGrid2DBTableView1"}, false},
+        {"ordemvenda-documentos-email",
+         [](Auditoria& a, const Roteiro& r) {
+             a.Modal(new U_OrdemVendaExportacaoDocumentosEmail::TF_OrdemVendaExportacaoDocumentosEmail(nullptr,
+                                                                                                     db::Value(27)),
+                     r);
+         },
+         {}, false},
         {"ordemvenda-detalhe",
          [](Auditoria& a, const Roteiro& r) {
              DemoOrdensVenda demo(a);
@@ -533,6 +570,49 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"lblOrdemVenda"}, false},
+        {"ordemvenda-producao",
+         [](Auditoria& a, const Roteiro& r) {
+             // The tab "Produção" of the demo order: its two plants and its boxes
+             // in both, by line and date.
+             DemoOrdensVenda demo(a);
+             QFile producao(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/export_orders_production.sql"));
+             if (producao.open(QIODevice::ReadOnly) && !a.fx.Count("TARVO_MAT.ALMOXARIFADO"))
+                 a.fx.Exec(QString::fromUtf8(producao.readAll()));
+             auto* lista = new U_OrdemVendaExportacao::TF_OrdemVendaExportacao;
+             ui::FormDriver(*lista).Show();
+             lista->MainTable->Locate("ID_ORDEM_VENDA", 2701);
+             auto* d = lista->F_OrdemVendaExportacaoDetalhe;
+             a.dialogs.ExpectModal(d->Name(), [&](ui::Form& f) {
+                 d->PageControl1->SetActivePage(d->TabProducao);
+                 ui::FormDriver::ProcessEvents();
+                 r(f);
+             });
+             a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+             d->AlteraRegistro(*lista->MainTable);
+             lista->Free();
+         },
+         {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking"}, false},
+        {"ordemvenda-transferencia-etiquetas",
+         [](Auditoria& a, const Roteiro& r) {
+             // The transfer of the demo order's boxes, the other demo order typed
+             // as the destination and a product with it.
+             NaOrdemDemo(a, [&](auto* d) {
+                 d->Q_EtqOv->ParamByName("ID_ORDEM_VENDA").SetValue(2701);
+                 d->Q_EtqOv->Open();
+                 auto* t = new U_OrdemVendaExportacaoTransferenciaEtq::TF_OrdemVendaExportacaoTransferenciaEtq(
+                     d, *d->Q_EtqOv, *d->Producao->grdEtqOv);
+                 t->vIdOrdemVendaOrigem = 2701;
+                 a.Modal(t, [&](ui::Form& f) {
+                     t->edtOrdemVenda->SetText("2702");
+                     t->edtOrdemVendaExit(t->edtOrdemVenda);
+                     t->edtProduto->SetText("2703");
+                     t->edtProdutoExit(t->edtProduto);
+                     t->rgCriterio->SetItemIndex(0);
+                     r(f);
+                 });
+             });
+         },
+         {"lblOVDestino", "lblProduto"}, false},
         {"ordemvenda-mover-container",
          [](Auditoria& a, const Roteiro& r) {
              // The move dialog of the demo order's containers, a target typed.
@@ -580,6 +660,28 @@ const std::vector<Tela>& Telas() {
              });
          },
          {"DBTextArmazem", "DBTextTransportadora", "DBTextFornecedorInd"}, false},
+        {"ordemvenda-container-produto",
+         [](Auditoria& a, const Roteiro& r) {
+             // The item form on the warehouse container's shin shank, as "Altera Item"
+             // of the container form opens it.
+             NoItemContainerDemo(a, [&](auto& c) {
+                 auto* f = c.F_OrdemVendaExportacaoDetalheContainerProduto;
+                 a.dialogs.ExpectModal(f->Name(), r);
+                 f->AlteraRegistro(*c.Q_ContainerProduto);
+             });
+         },
+         {"DBTextEmpresa", "DBTextProduto"}, false},
+        {"ordemvenda-criterio-expedicao",
+         [](Auditoria& a, const Roteiro& r) {
+             // The shipping criteria of the shin shank, as "Critérios Expedição" of
+             // the item form opens them: its criterion and the container's products.
+             NoItemContainerDemo(a, [&](auto& c) {
+                 a.Modal(new U_OrdemVendaExportacaoCriterioExpedicaoContainer::TF_OrdemVendaExportacaoCriterioExpedicaoContainer(
+                             c.F_OrdemVendaExportacaoDetalheContainerProduto, c),
+                         r);
+             });
+         },
+         {}, false},
         {"ordemvenda-impressao",
          [](Auditoria& a, const Roteiro& r) {
              // The contract's print screen of the demo order, as "Imprimir" opens it.
@@ -1206,6 +1308,147 @@ TEST_F(Auditoria, InvoicesTabShowsTheInvoicesWithTheirContainers) {
     dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
     lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
     lista->Free();
+}
+
+// The client form's "Informações Comerciais" with a client type and an attendance
+// type chosen: every description shown, nothing of the tab clipped, untranslated
+// or bound to a missing field.
+TEST_F(Auditoria, ClientCommercialInformationTabIsWhole) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    SetCompany(1);
+    if (fx.Count(QStringLiteral("TARVO.CONFIG_TARVO")) == 0) fx.Insert("TARVO.CONFIG_TARVO", {{"UTILIZA_WEBSERVICE_CEP", 0}});
+    fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6701}, {"CODIGO_ENTIDADE", 6701}, {"NOME", u"ATACADO PANTANAL LTDA"},
+                                     {"TIPO_ENTIDADE", u"J"}, {"ATIVA", 1}});
+    fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6701}, {"ID_ENTIDADE", 6701}, {"ORIGEM", u"C"},
+                                    {"EXPORTAR_MODULO_PDV", 0}, {"ID_CLIENTE_TAMANHO", 3}, {"ID_PUBLICO_VENDAS", 1}});
+    fx.Insert("TARVO_VEN.CANAL_VENDAS", {{"ID_CANAL_VENDAS", 2}, {"DESCRICAO", u"TELEVENDAS"}});
+    fx.Insert("TARVO_FIN.TIPO_CLIENTE", {{"SEQUENCIAL_TIPO_CLIENTE", 6701}, {"CODIGO_TIPO_CLIENTE", 1},
+                                         {"DESCRICAO", u"SUPERMERCADO"}, {"DETALHES", u"LOJAS DE AUTOSSERVIÇO"},
+                                         {"ID_CANAL_VENDAS", 2}});
+    fx.Insert("TARVO_VEN.TIPO_ATENDIMENTO", {{"ID_TIPO_ATENDIMENTO", 1}, {"DESCRICAO", u"VISITA DO VENDEDOR"}});
+    fx.Insert("TARVO_VEN.TIPO_ATENDIMENTO_ITEM", {{"ID_TIPO_ATENDIMENTO_ITEM", 1}, {"ID_TIPO_ATENDIMENTO", 1},
+                                                  {"ID_CLIENTE_METRAGEM", 3}, {"ID_CLIENTE_FUNCIONARIOS", 3},
+                                                  {"ID_CLIENTE_NIVEIS", 3}, {"BANDEJADO", 1}});
+    fx.Insert("TARVO_FIN.CLIENTE_TAMANHO", {{"ID_CLIENTE_TAMANHO", 3}, {"DESCRICAO", u"GRANDE"}});
+    fx.Insert("TARVO_FIN.CLIENTE_METRAGEM", {{"ID_CLIENTE_METRAGEM", 3}, {"DESCRICAO", u"ACIMA DE 1000 M²"}});
+    fx.Insert("TARVO_FIN.CLIENTE_FUNCIONARIOS", {{"ID_CLIENTE_FUNCIONARIOS", 3}, {"DESCRICAO", u"ACIMA DE 50"}});
+    fx.Insert("TARVO_FIN.CLIENTE_NIVEIS", {{"ID_CLIENTE_NIVEIS", 3}, {"DESCRICAO", u"OURO"}});
+    fx.Insert("TARVO_VEN.PUBLICO_VENDAS", {{"ID_PUBLICO_VENDAS", 1}, {"DESCRICAO", u"FAMÍLIAS"}});
+    U_Entidade2_Cliente::RegistraFormulario();
+    auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+    U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+    registro->PreparaDetalhe(6701, false);
+    bool mostrada = false;
+    dialogs.ExpectModal("F_Entidade2_Cliente", [&](ui::Form& f) {
+        mostrada = true;
+        auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+        ui::FormDriver d(f);
+        auto& aba = d.Get<ui::TabSheet>("TabInfoComerciais");
+        d.Get<ui::PageControl>("PageControl1").SetActivePage(&aba);
+        ui::FormDriver::ProcessEvents();
+        for (const auto& [edit, valor] : {std::pair{"edtTipoCliente", 1}, {"edtTipoAtendimento", 1}}) {
+            d.Focus(edit);
+            d.Get<ui::DBButtonEdit>(edit).Field()->SetValue(valor);
+            d.Focus("edtTamanho");
+        }
+        EXPECT_EQ(cliente.qryCliente->FieldByName("NIVEL").AsString(), "OURO");
+        EXPECT_EQ(cliente.qryCliente->FieldByName("DESCRICAO_CANAL_VENDAS").AsString(), "TELEVENDAS");
+        ui::FormDriver::ProcessEvents();
+        EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-cliente-informacoes-comerciais.png")));
+        for (const char* outra : {"tsDadosPessoais", "tsPreferencias"}) {
+            d.Get<ui::PageControl>("PageControl1").SetActivePage(&d.Get<ui::TabSheet>(outra));
+            ui::FormDriver::ProcessEvents();
+            EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-cliente-pesquisas-%1.png").arg(outra)));
+        }
+        d.Get<ui::PageControl>("PageControl1").SetActivePage(&aba);
+        ui::FormDriver::ProcessEvents();
+        // Only this tab's controls: the rest of the form is audited with it.
+        QStringList nomes;
+        for (QWidget* w : aba.findChildren<QWidget*>()) nomes << w->objectName();
+        const auto daAba = [&](const QStringList& faltas) {
+            QStringList minhas;
+            for (const QString& falta : faltas) {
+                const QString nome = falta.section(u' ', 0, 0).section(u'.', 0, 0).remove(QStringLiteral("_Label"));
+                if (nomes.contains(nome)) minhas << falta;
+            }
+            return minhas;
+        };
+        Nenhuma(daAba(Cortados(f)), "clipped");
+        const QStringList descricoes = {"dbtTipoCliente", "dbtDetalheTipoCliente", "dbtCanalVendas", "dbtTamanho",
+                                        "dbtTipoAtendimento", "dbtMetragem", "dbtFuncionarios", "dbtPublico", "dbtNivel"};
+        Nenhuma(daAba(SemChave(f, descricoes, ui::LangDispatcher::Portuguese)), "texts not shown from their key");
+        Nenhuma(daAba(NaoTraduzidos(f, descricoes)), "texts without English");
+        Nenhuma(daAba(CamposAusentes(f)), "bound fields missing");
+        for (const QString& texto : descricoes) EXPECT_FALSE(d.Get<ui::DBText>(texto).Caption().isEmpty()) << texto.toStdString();
+        f.SetModalResult(ui::mrCancel);
+    });
+    registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
+    EXPECT_TRUE(mostrada);
+    registro->Free();
+    U_Entidade2_Detalhe::EsqueceFormulariosPapel();
+    fx.Connection().Rollback();
+}
+
+// The client form's "Endereços" tab and its delivery-place form, for a client in
+// Brazil and one abroad: the billing address, the delivery places and the main
+// address, and the place's address and billing document, whole.
+TEST_F(Auditoria, ClientAddressesAndDeliveryPlaceWholeInBrazilAndAbroad) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    if (fx.Count(QStringLiteral("TARVO.CONFIG_TARVO")) == 0)
+        fx.Insert(QStringLiteral("TARVO.CONFIG_TARVO"), {{QStringLiteral("CODIGO_PAIS_EMPRESA"), 55}});
+    fx.Exec(QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CODIGO_PAIS_EMPRESA = 55, UTILIZA_WEBSERVICE_CEP = 0, "
+                           "MASCARA_CPF = '999.999.999-99;0;_', MASCARA_CNPJ = '99.999.999/9999-99;0;_'"));
+    U_Entidade2_Cliente::RegistraFormulario();
+    const std::pair<const char*, const char*> clientes[] = {{"brasil", "J"}, {"exterior", "E"}};
+    int id = 7950;
+    for (const auto& [nome, tipo] : clientes) {
+        SCOPED_TRACE(nome);
+        ++id;
+        fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", id}, {"CODIGO_ENTIDADE", id}, {"NOME", u"ATACADO PANTANAL LTDA"},
+                                         {"TIPO_ENTIDADE", QString::fromLatin1(tipo)}, {"ATIVA", 1},
+                                         {"CEP", u"78005-000"}, {"ENDERECO", u"AV. DO CPA"}, {"NUMERO", u"1200"},
+                                         {"BAIRRO", u"CENTRO"}, {"CIDADE", u"CUIABA"}, {"UF", u"MT"}});
+        fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", id}, {"ID_ENTIDADE", id}, {"ORIGEM", u"C"},
+                                        {"TIPO_PESSOA", QString::fromLatin1(tipo)}, {"CEP_COBRANCA", u"78005-000"},
+                                        {"ENDERECO_COBRANCA", u"RUA CONCEIÇÃO"}, {"CIDADE_COBRANCA", u"CUIABA"},
+                                        {"UF_COBRANCA", u"MT"}, {"EXPORTAR_MODULO_PDV", 0}});
+        fx.Insert("TARVO_FIN.LOCAL_ENTREGA", {{"SEQUENCIAL_LOCAL_ENTREGA", id}, {"CODIGO_CLIENTE", id},
+                                              {"CODIGO_LOCAL", QString::number(id)}, {"ENDERECO", u"AVENIDA DAS TORRES"},
+                                              {"CIDADE", u"CUIABA"}, {"UF", u"MT"}, {"CEP", u"78055-000"},
+                                              {"LATITUDE", u"-15.5683"}, {"LONGITUDE", u"-56.0561"}});
+        auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+        U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+        registro->PreparaDetalhe(id, false);
+        // The document's caption follows the configuration; the client form's
+        // twenty tabs scroll in their bar.
+        const auto confere = [&](ui::Form& tela, const QString& arquivo) {
+            EXPECT_TRUE(ui::SaveFormPng(tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/%1-%2.png")
+                                                  .arg(arquivo, QLatin1String(nome))));
+            QStringList cortados = Cortados(tela);
+            cortados.removeIf([](const QString& c) { return c.startsWith(QLatin1String("Scroll")); });
+            Nenhuma(cortados, "clipped");
+            Nenhuma(SemChave(tela, {QStringLiteral("Label1")}, ui::LangDispatcher::Portuguese),
+                    "texts not shown from their key");
+            Nenhuma(CamposAusentes(tela), "bound fields missing");
+        };
+        dialogs.ExpectModal("F_Entidade2_Cliente", [&](ui::Form& f) {
+            auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+            cliente.PageControl1->SetActivePage(&ui::FormDriver(f).Get<ui::TabSheet>("tsEnderecoCobranca"));
+            ui::FormDriver::ProcessEvents();
+            confere(f, QStringLiteral("cliente-enderecos"));
+            dialogs.ExpectModal("F_Entidade2_Cliente_Local_Entrega", [&](ui::Form& local) {
+                ui::FormDriver::ProcessEvents();
+                confere(local, QStringLiteral("cliente-local-entrega"));
+                local.SetModalResult(ui::mrCancel);
+            });
+            cliente.Listas->Executa(QStringLiteral("LocalEntrega"), U_Entidade2_Cliente_Listas::TOperacao::Modifica);
+            f.SetModalResult(ui::mrCancel);
+        });
+        registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
+        registro->Free();
+        fx.Connection().Rollback();
+    }
+    U_Entidade2_Detalhe::EsqueceFormulariosPapel();
 }
 
 }  // namespace

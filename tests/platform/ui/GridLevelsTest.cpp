@@ -78,6 +78,7 @@ protected:
                 case Kind::Bands: out << "bands:" + QStringList{text, grid->CellText(r, 1)}.join('|'); break;
                 case Kind::Titles: out << "titles:" + QStringList{text, grid->CellText(r, 1)}.join('|'); break;
                 case Kind::Record: out << QString::number(row.level) + ":" + text; break;
+                case Kind::Footer: out << "sums:" + grid->CellText(r, 1); break;
             }
         }
         return out;
@@ -248,6 +249,42 @@ TEST_F(Levels, GroupRowsCarryTheirCountAndFootersSumInTheirMasks) {
     EXPECT_EQ(Shown().mid(0, 5),
               QStringList({"group:BOVINOS -> 2", "0:1001", "titles:NUMERO|", "1:MSKU0000012", "1:MSKU0000013"}));
     EXPECT_EQ(Shown().at(6), "footer:1.510,75") << "the group's footer stays after its last record's children";
+}
+
+TEST_F(Levels, ADetailLevelsSummariesCloseTheRecordsUnderEachParentAndFollowEdits) {
+    grid->AddLevel({&nfSource, {}, {}, {{.field = "NUMERO"}}});
+    grid->AddLevel({&contSource, {"NF_ID"}, {"ID"},
+                    {{.field = "NUMERO", .title = "Contêiner"},
+                     {.field = "PESO", .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.000"},
+                     {.field = "ID", .summary = ui::SummaryKind::Count}}});
+    ui::FormDriver(*form).Show();
+    grid->FullExpand();
+    EXPECT_EQ(Shown(), QStringList({"0:1001", "titles:Contêiner|PESO", "1:MSKU0000012", "1:MSKU0000013",
+                                    "sums:37.000,000", "0:1002", "titles:Contêiner|PESO", "1:MSKU0000011",
+                                    "sums:20.000,000", "0:1003"}))
+        << "a parent without children has no footer";
+    EXPECT_EQ(grid->LevelFooterText(1, 0, 2), "2");
+
+    ASSERT_TRUE(grid->FocusRecord(1, 1));
+    cont.Edit();
+    cont.FieldByName("PESO").SetAsFloat(1000);
+    cont.Post();
+    EXPECT_EQ(grid->LevelFooterText(1, 0, 1), "20.000,000");
+    grid->Collapse(0, 0);
+    EXPECT_EQ(Shown().mid(0, 2), QStringList({"0:1001", "0:1002"})) << "the footer goes with its records";
+}
+
+TEST_F(Levels, AColumnsOwnColourPaintsItsRecordCellsOnly) {
+    AddThreeLevels();
+    grid->ColumnByField(1, "PESO")->color = QColor(0xCF, 0xCF, 0xCF);
+    grid->Rebuild();
+    grid->Expand(0, 0);
+    auto background = [&](int row, int column) {
+        return grid->model()->data(grid->model()->index(row, column), Qt::BackgroundRole).value<QColor>();
+    };
+    EXPECT_EQ(background(2, 1), QColor(0xCF, 0xCF, 0xCF));
+    EXPECT_NE(background(1, 1), QColor(0xCF, 0xCF, 0xCF)) << "not the titles";
+    EXPECT_NE(background(0, 1), QColor(0xCF, 0xCF, 0xCF)) << "not another level's column";
 }
 
 TEST_F(Levels, AGroupingOfTwoColumnsNestsItsGroups) {

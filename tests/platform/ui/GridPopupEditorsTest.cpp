@@ -1,5 +1,6 @@
-// The pop-up memo and the spin editor of grid columns, and the events of the
-// drop-downs: init-popup before the list shows, change once a choice is written.
+// The pop-up memo and the spin editor of grid columns, the typed-length limits, a
+// list that also takes typed values, and the events of the drop-downs: init-popup
+// before the list shows, change once a choice is written.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -108,6 +109,41 @@ TEST_F(PopupEditors, TheListIsFilledOnInitPopupAndChangeFollowsAChoice) {
     combo->setCurrentIndex(1);
     emit combo->activated(1);
     EXPECT_EQ(events, QStringList({"init", "change:F"}));
+}
+
+TEST_F(PopupEditors, TheMemoAndThePlainEditorCutWhatGoesPastTheirLimit) {
+    grid->ColumnByField("NOME")->SetMaxLength(5);
+    QWidget* editor = OpenEditor(0, "NOME");
+    auto* popup = editor->findChild<QWidget*>("memoPopup");
+    auto* memo = popup->findChild<QPlainTextEdit*>("memo");
+    memo->setPlainText("ANA MARIA");
+    EXPECT_EQ(memo->toPlainText(), "ANA M") << "a paste is cut too";
+    popup->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    ui::FormDriver::ProcessEvents();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "ANA M");
+
+    grid->ColumnByField("NOME")->SetEditor(ui::ColumnEditor::Default);
+    auto* line = dynamic_cast<QLineEdit*>(OpenEditor(1, "NOME"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->maxLength(), 5);
+}
+
+TEST_F(PopupEditors, AListThatTakesTypedValuesWritesWhatWasTyped) {
+    tipo->SetItems({"Pessoa Jurídica", "Pessoa Física"}, {"J", "F"});
+    tipo->SetFreeText(true);
+    auto* combo = dynamic_cast<QComboBox*>(OpenEditor(1, "TIPO"));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(combo->isEditable());
+    combo->setEditText("E");
+    grid->setCurrentIndex(Cell(2, "TIPO"));
+    ui::FormDriver::ProcessEvents();
+    EXPECT_EQ(q.ValueAt(1, q.FieldByName("TIPO")).AsString(), "E") << "a value outside the list is written as typed";
+
+    combo = dynamic_cast<QComboBox*>(OpenEditor(2, "TIPO"));
+    combo->setEditText("Pessoa Física");
+    grid->setCurrentIndex(Cell(0, "TIPO"));
+    ui::FormDriver::ProcessEvents();
+    EXPECT_EQ(q.ValueAt(2, q.FieldByName("TIPO")).AsString(), "F") << "an item typed writes its value";
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+target_link_libraries(bench_label_transfer PRIVATE tarvo_export_sales)
