@@ -102,6 +102,9 @@ protected:
         master->PreparaDetalhe(id, false);
         dialogs.ExpectModal("F_Entidade2_Cliente", [&](ui::Form& f) {
             confere(static_cast<TF_Entidade2_Cliente&>(f));
+            const db::DataSetState estadoCliente = static_cast<TF_Entidade2_Cliente&>(f).qryCliente->State();
+            if (estadoCliente == db::DataSetState::Edit || estadoCliente == db::DataSetState::Insert)
+                dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);  // leaving a row in edit asks
             f.SetModalResult(ui::mrCancel);
         });
         master->AbreFormularioPapel(TFormularioPapel::Cliente);
