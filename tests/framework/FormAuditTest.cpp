@@ -1380,6 +1380,7 @@ TEST_F(Auditoria, ClientCommercialInformationTabIsWhole) {
         Nenhuma(daAba(NaoTraduzidos(f, descricoes)), "texts without English");
         Nenhuma(daAba(CamposAusentes(f)), "bound fields missing");
         for (const QString& texto : descricoes) EXPECT_FALSE(d.Get<ui::DBText>(texto).Caption().isEmpty()) << texto.toStdString();
+        dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);  // the client row is in edit
         f.SetModalResult(ui::mrCancel);
     });
     registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
@@ -1408,7 +1409,15 @@ TEST_F(Auditoria, ClientAddressesAndDeliveryPlaceWholeInBrazilAndAbroad) {
                                          {"TIPO_ENTIDADE", QString::fromLatin1(tipo)}, {"ATIVA", 1},
                                          {"CEP", u"78005-000"}, {"ENDERECO", u"AV. DO CPA"}, {"NUMERO", u"1200"},
                                          {"BAIRRO", u"CENTRO"}, {"CIDADE", u"CUIABA"}, {"UF", u"MT"}});
+        // The situation and the registered billing postal code the interim save of
+        // the delivery-place action asks for.
+        if (fx.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TARVO_FIN.CEP\" WHERE CEP = '78005-000'")).AsInteger() == 0) {
+            fx.Insert("TARVO_FIN.CIDADE", {{"ID_CIDADE", id}, {"CODIGO", id}, {"DESCRICAO", u"CUIABA"}, {"UF", u"MT"}});
+            fx.Insert("TARVO_FIN.CEP", {{"CEP", u"78005-000"}, {"CODIGO_CIDADE", id}});
+        }
+        fx.Insert("TARVO_FIN.SITUACAO_CLIENTE", {{"CODIGO_SITUACAO", id}, {"SEQUENCIAL_SITUACAO_CLIENTE", id}, {"DESCRICAO", u"LIBERADO"}});
         fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", id}, {"ID_ENTIDADE", id}, {"ORIGEM", u"C"},
+                                        {"SEQUENCIAL_SITUACAO_CLIENTE", id},
                                         {"TIPO_PESSOA", QString::fromLatin1(tipo)}, {"CEP_COBRANCA", u"78005-000"},
                                         {"ENDERECO_COBRANCA", u"RUA CONCEIÇÃO"}, {"CIDADE_COBRANCA", u"CUIABA"},
                                         {"UF_COBRANCA", u"MT"}, {"EXPORTAR_MODULO_PDV", 0}});
@@ -1442,6 +1451,9 @@ TEST_F(Auditoria, ClientAddressesAndDeliveryPlaceWholeInBrazilAndAbroad) {
                 local.SetModalResult(ui::mrCancel);
             });
             cliente.Listas->Executa(QStringLiteral("LocalEntrega"), U_Entidade2_Cliente_Listas::TOperacao::Modifica);
+            const db::DataSetState estado = cliente.qryCliente->State();
+            if (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert)
+                dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);
             f.SetModalResult(ui::mrCancel);
         });
         registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
