@@ -568,11 +568,7 @@ const ui::FormTable& Componentes() {
         Edita("dbeAliquotaPis", "tabSuframa", "PIS (%)", "ALIQUOTA_PIS", 8),
         Edita("dbeAliquotaCofins", "tabSuframa", "COFINS (%)", "ALIQUOTA_COFINS", 8),
         // Informações Comerciais: the look-ups' own rows (U_Entidade2_Cliente_Pesquisas)
-        // Contabilidade
-        {.name = "pnlConta", .kind = Kind::Panel, .parent = "TbsContabilidade", .arrange = ui::Arrange::Row},
-        Edita("dbeContaContabil", "pnlConta", "Conta Contábil", "CONTA", 12, Kind::DBButtonEdit),
-        {.name = "dbtContaContabil", .kind = Kind::DBText, .parent = "pnlConta", .source = kDS,
-         .field = "DESCRICAO_CONTA", .width = 40},
+        // Contabilidade (the client's own account: U_Entidade2_Cliente_Contabil)
         {.name = "gbContaEmpresa", .kind = Kind::GroupBox, .parent = "TbsContabilidade", .caption = "Conta por Empresa",
          .arrange = ui::Arrange::Column},
         Grade("grdParametroConta", "gbContaEmpresa", "dsParametroConta",
@@ -727,6 +723,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner) : TF_DetailGrid2(owne
     if (!F_Entidade2_Detalhe) throw std::runtime_error("O cadastro da entidade não está aberto.");
     CriaConsultas();
     ConstroiTela();
+    LigaGravacao();
+    LigaContabilidade();
     SetCaption(QStringLiteral("Entidade Cliente"));
     Tela.Conclui();
     // Create: the tool bar keeps no "Novo"; the form opens on its first tab.

@@ -175,8 +175,42 @@ public:
     bool GravaCliente();
     // The head-office CNPJ of a legal person, when given, must be a valid one.
     bool ValidaCNPJMatriz();
-    // Whether the billing postal code is a registered one.
+    // Whether a postal code is a registered one (a foreign client's always is;
+    // an empty one never); without argument the billing postal code.
     bool CEPCadastrado();
+    bool CEPCadastrado(const QString& CEP);
+    // Files a pending initial credit request with the adjusted limit of the client
+    // row of AQuery, inside the open transaction.
+    void InsereLimiteCredito(db::DataSet& AQuery);
+    bool SolicitouAlteracaoCredito() const { return FSolicitouAlteracaoCredito; }
+    void SetSolicitouAlteracaoCredito(bool v) { FSolicitouAlteracaoCredito = v; }
+    const QString& GuardaValorCredito() const { return FGuardaValorCredito; }
+    void SetGuardaValorCredito(const QString& v) { FGuardaValorCredito = v; }
+    void qryClienteBeforePost(db::DataSet& d);
+    void qryClienteUpdateError(const std::exception& e, db::UpdateAction& action);
+    void B_GravaClick(QObject* sender) override;
+    void B_SairClick(QObject* sender) override;
+    void FormCloseQuery(bool& CanClose);
+    void FormClose(QObject* sender, ui::CloseAction& action) override;
+
+    // The client's ledger account on "Contabilidade" (U_Entidade2_Cliente_Contabil.cpp).
+    ui::DBButtonEdit* dbeContaContabil;
+    ui::Panel* Pnl_ContaAnaliticaAutomatica;
+    ui::Edit* Edt_ContaSintetica;
+    ui::SpeedButton* SpB_ContaSintetica;
+    ui::Label* Lbl_ContaAnalitica;
+    ui::SpeedButton* SpB_ConfirmaContaAnalitica;
+    // Warns when no account can be chosen for clients (of the company; 0: any).
+    void VerificaPermissaoContaCliente(double CodigoEmpresa);
+    // The client row takes the account the database holds for the client.
+    void RecarregaContaCliente(double CodigoCliente);
+    void AtualizaPainelContaAnalitica();
+    void b_conta_contabilClick();
+    void dbeContaContabilExit();
+    void TbsContabilidadeShow();
+    void SpB_ContaSinteticaClick();
+    void Edt_ContaSinteticaExit();
+    void SpB_ConfirmaContaAnaliticaClick();
 
     // Reopens the delivery places and goes to the client's place CLocal (else to
     // the last one).
@@ -202,6 +236,25 @@ public:
     bool V_UtilizaTabelaPrecoPadrao = false;
 
 private:
+    // Saving (U_Entidade2_Cliente_Grava.cpp): the handlers of the row and the form.
+    void LigaGravacao();
+    void VerificaRegiaoETipo();
+    void VerificaSituacaoECidades();
+    void VerificaTipoCadastro();
+    void VerificaEntregaEConta();
+    void VerificaComercial();
+    void VerificaDiasFixos();
+    void GravaIgnorarConsultaSefaz();
+    void AplicaCliente();
+    bool RegraCEP();
+    QString TextoLimiteCredito() const;
+    // The control of the client form that edits a column of the row.
+    ui::Control* ControleDoCampo(const QString& campo) const;
+    void FocaCampo(const char* campo);
+    void MostraAba(const char* aba, const char* controle);
+    void LigaContabilidade();
+    void GravaEEdita();
+
     void CriaConsultas();
     // The lists' queries, and their opening with the client's code.
     void CriaListas();

@@ -45,7 +45,11 @@ protected:
         bool visto = false;
         dialogs.ExpectModal("F_Entidade2_Cliente", [&](ui::Form& f) {
             visto = true;
-            confere(static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f));
+            auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+            confere(cliente);
+            const db::DataSetState estado = cliente.qryCliente->State();
+            if (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert)
+                dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);
             f.SetModalResult(ui::mrCancel);
         });
         master->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);

@@ -68,6 +68,8 @@ protected:
                   {{"CODIGO_EMPRESA", 1}, {"RAMO_ATIVIDADE", u"COM"}, {"CGC", u"12.345.678/0001-95"}});
         fx.Insert("TARVO_FIN.CIDADE", {{"ID_CIDADE", 1}, {"CODIGO", 1}, {"DESCRICAO", u"CUIABA"}, {"UF", u"MT"}});
         fx.Insert("TARVO_FIN.CEP", {{"CEP", u"78005-000"}, {"LOGRADOURO", u"RUA CONCEIÇÃO"}, {"CODIGO_CIDADE", 1}});
+        fx.Insert("TARVO_FIN.SITUACAO_CLIENTE",
+                  {{"CODIGO_SITUACAO", 1}, {"SEQUENCIAL_SITUACAO_CLIENTE", 10}, {"DESCRICAO", u"LIBERADO"}});
         RegistraFormulario();
     }
     void TearDown() override {
@@ -82,11 +84,15 @@ protected:
                                          {"TIPO_ENTIDADE", QString::fromLatin1(tipo)}, {"ATIVA", 1},
                                          {"CPF_CNPJ", u"12345678000190"}, {"CIDADE", u"CUIABA"}, {"UF", u"MT"}});
     }
-    void Cliente(int id, const char* tipo = "J") {
+    // A client the save takes: its situation, exchange type, payment kind and a
+    // registered billing postal code (none: `cepCobranca` null).
+    void Cliente(int id, const char* tipo = "J", const char* cepCobranca = "78005-000") {
         Entidade(id, tipo);
         fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", id}, {"ID_ENTIDADE", id}, {"RAZAO_SOCIAL", u"MERCADO"},
                                         {"TIPO_PESSOA", QString::fromLatin1(tipo)}, {"ORIGEM", u"C"},
-                                        {"EXPORTAR_MODULO_PDV", 0}});
+                                        {"EXPORTAR_MODULO_PDV", 0}, {"SEQUENCIAL_SITUACAO_CLIENTE", 10},
+                                        {"TIPO_TROCA", u"CH"}, {"ESPECIE_PAGAMENTO", u"CO"},
+                                        {"CEP_COBRANCA", cepCobranca ? db::Value(QString::fromLatin1(cepCobranca)) : db::Value()}});
         fx.Insert("TARVO_VEN.RELACIONAMENTO_ENTIDADE",
                   {{"ID_RELACIONAMENTO_ENTIDADE", id}, {"ID_ENTIDADE", id}, {"ID_TIPO_ENTIDADE", 1}});
     }
@@ -102,7 +108,16 @@ protected:
         F_Entidade2_Detalhe = master;
         master->PreparaDetalhe(id, false);
         dialogs.ExpectModal("F_Entidade2_Cliente", [&](ui::Form& f) {
+            // A client is saved only with a situation: a new one is given the clerk's.
+            db::Query& cliente = *static_cast<TF_Entidade2_Cliente&>(f).qryCliente;
+            if (cliente.State() == db::DataSetState::Insert) {
+                cliente.FieldByName(QStringLiteral("CODIGO_SITUACAO")).SetAsInteger(1);
+                cliente.FieldByName(QStringLiteral("CEP_COBRANCA")).SetAsString(QStringLiteral("78005-000"));
+            }
             confere(static_cast<TF_Entidade2_Cliente&>(f));
+            const db::DataSetState estadoCliente = static_cast<TF_Entidade2_Cliente&>(f).qryCliente->State();
+            if (estadoCliente == db::DataSetState::Edit || estadoCliente == db::DataSetState::Insert)
+                dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);  // leaving a row in edit asks
             f.SetModalResult(ui::mrCancel);
         });
         master->AbreFormularioPapel(TFormularioPapel::Cliente);
@@ -310,7 +325,7 @@ TEST_F(ClienteListas, TheServiceFillsAndLocksTheStreetItGivesAndLeavesAnEmptyOne
 
 TEST_F(ClienteListas, AnEntityAbroadTypesTheWholeAddressAndItsDocumentHasNoMask) {
     Configura("UTILIZA_WEBSERVICE_CEP = 1");
-    Cliente(45, "E");
+    Cliente(45, "E", nullptr);
     Abre(45, [&](TF_Entidade2_Cliente& f) {
         NoLocal(f, TOperacao::Adiciona, [&](TF_Entidade2_Cliente_Local_Entrega& l) {
             EXPECT_TRUE(Campo(*f.qryLocalEntrega, "CNPJ_COBRANCA").EditMask().isEmpty());
@@ -357,6 +372,9 @@ TEST_F(ClienteListas, TheBillingDocumentFollowsTheLegalFormAndTheCompanysCountry
 
 TEST_F(ClienteListas, OnTheLocalPathAnEmptyPostalCodeIsNoInvalidCodeAndWithCreditApprovalEmptiesTheCity) {
     Cliente(50);
+    // With credit approval a client is saved only with its registration type.
+    fx.Insert("TARVO_FIN.TIPO_CADASTRO", {{"ID_TIPO_CADASTRO", 1}, {"CODIGO", u"1"}, {"DESCRICAO", u"VAREJO"}});
+    fx.Exec("UPDATE \"TARVO_FIN.CLIENTE\" SET ID_TIPO_CADASTRO = 1 WHERE CODIGO_CLIENTE = 50");
     Local(5001, 50, {{"CIDADE", u"VARZEA GRANDE"}, {"UF", u"MT"}});
     for (const int aprovacao : {0, 1}) {
         SCOPED_TRACE(aprovacao);
@@ -454,7 +472,7 @@ TEST_F(ClienteListas, TheServicesRefusalsEndTheBillingExitAndAForeignClientPasse
 
 TEST_F(ClienteListas, TheServiceFillsTheBillingAddressAndACancelledSearchChangesNothing) {
     Configura("UTILIZA_WEBSERVICE_CEP = 1");
-    Cliente(53);
+    Cliente(53, "J", nullptr);
     ServicoResponde("RUA CONCEIÇÃO", "");
     Abre(53, [&](TF_Entidade2_Cliente& f) {
         db::Query& c = *f.qryCliente;

@@ -105,6 +105,9 @@ protected:
         dialogs.ExpectModal("F_Entidade2_Cliente", [&](ui::Form& f) {
             visto = true;
             confere(static_cast<TF_Entidade2_Cliente&>(f));
+            const db::DataSetState estadoCliente = static_cast<TF_Entidade2_Cliente&>(f).qryCliente->State();
+            if (estadoCliente == db::DataSetState::Edit || estadoCliente == db::DataSetState::Insert)
+                dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);  // leaving a row in edit asks
             f.SetModalResult(ui::mrCancel);
         });
         master->AbreFormularioPapel(TFormularioPapel::Cliente);
@@ -411,6 +414,9 @@ TEST(Entidade2ClientePesquisasEndToEnd, AnAttendanceTypePickedWithF3IsSavedWithW
                 "Código", 2);
             EXPECT_EQ(tipos, (QStringList{"1", "2", "3"}));
             EXPECT_TRUE(f.GravaCliente());
+            const db::DataSetState estadoCliente = f.qryCliente->State();
+            if (estadoCliente == db::DataSetState::Edit || estadoCliente == db::DataSetState::Insert)
+                dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);  // leaving a row in edit asks
             f.SetModalResult(ui::mrCancel);
         });
         master->AbreFormularioPapel(TFormularioPapel::Cliente);

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -229,6 +230,13 @@ void EntidadeCliente(Auditoria& a, const Roteiro& r, int id, const QString& nome
 // The client role of a firm client whose company shows every tab of the client
 // form (dependants, suppliers' information, credit approval, the agricultural
 // line, the point-of-sale module), opened from the master record as the user does.
+// Closing a client form whose row is in edit asks whether to save it: no.
+void PerguntaAoFechar(ui::ScriptedDialogs& dialogs, ui::Form& f) {
+    const db::DataSetState estado = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f).qryCliente->State();
+    if (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert)
+        dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);
+}
+
 void ClienteCompleto(Auditoria& a, const Roteiro& r) {
     if (a.fx.Count(QStringLiteral("TARVO.CONFIG_TARVO")) == 0)
         a.fx.Insert(QStringLiteral("TARVO.CONFIG_TARVO"), {{QStringLiteral("CODIGO_PAIS_EMPRESA"), 55}});
@@ -253,7 +261,10 @@ void ClienteCompleto(Auditoria& a, const Roteiro& r) {
     auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
     U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
     registro->PreparaDetalhe(6710, false);
-    a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Cliente"), r);
+    a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Cliente"), [&](ui::Form& f) {
+        r(f);
+        PerguntaAoFechar(a.dialogs, f);
+    });
     registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
     registro->Free();
     U_Entidade2_Detalhe::EsqueceFormulariosPapel();
@@ -937,6 +948,38 @@ const std::vector<Tela>& Telas() {
              lista->Free();
          },
          {"dbeCodigo"}, false},
+        {"entidade-cliente-contabilidade",
+         [](Auditoria& a, const Roteiro& r) {
+             // The client's accounting tab with the automatic analytic account's panel.
+             a.SetCompany(1);
+             a.fx.Insert("TARVO_FIS.FILIAL", {{"CODIGO_EMPRESA", 1}, {"CODIGO_EMPRESA_FILIAL", 1}});
+             a.fx.Insert("TARVO_FIS.PARAMETROS", {{"CODIGO_EMPRESA", 1}, {"CRIAR_CONTA_ANALIT_CLIENTE", 1},
+                                                  {"UTILIZA_CONTAS_ANALITICAS", 1}, {"TIPO_CLASSIFICACAO_CLIENTE", u"A"}});
+             a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6730}, {"CODIGO_ENTIDADE", 6730},
+                                                {"NOME", u"DISTRIBUIDORA CHAPADA LTDA"}, {"TIPO_ENTIDADE", u"J"}, {"ATIVA", 1}});
+             a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6730}, {"ID_ENTIDADE", 6730}});
+             U_Entidade2_Cliente::RegistraFormulario();
+             auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+             U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+             registro->PreparaDetalhe(6730, false);
+             a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Cliente"), [&](ui::Form& f) {
+                 auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+                 cliente.PageControl1->SetActivePage(cliente.TbsContabilidade);
+                 EXPECT_TRUE(cliente.Pnl_ContaAnaliticaAutomatica->isVisible());
+                 // Wide enough for the twenty tabs, so the picture shows them without scroll arrows.
+                 if (auto* abas = cliente.PageControl1->findChild<QTabBar*>()) {
+                     f.resize(f.width() + std::max(0, abas->sizeHint().width() - abas->width()) + 24, f.height());
+                     ui::FormDriver::ProcessEvents();
+                 }
+                 r(f);
+                 a.dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);
+             });
+             registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
+             registro->Free();
+             U_Entidade2_Detalhe::EsqueceFormulariosPapel();
+             a.fx.Connection().Rollback();
+         },
+         {}, false},
     };
     return telas;
 }
@@ -1468,6 +1511,7 @@ TEST_F(Auditoria, ClientCommercialInformationTabIsWhole) {
         Nenhuma(daAba(NaoTraduzidos(f, descricoes)), "texts without English");
         Nenhuma(daAba(CamposAusentes(f)), "bound fields missing");
         for (const QString& texto : descricoes) EXPECT_FALSE(d.Get<ui::DBText>(texto).Caption().isEmpty()) << texto.toStdString();
+        dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);  // the client row is in edit
         f.SetModalResult(ui::mrCancel);
     });
     registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
@@ -1496,7 +1540,15 @@ TEST_F(Auditoria, ClientAddressesAndDeliveryPlaceWholeInBrazilAndAbroad) {
                                          {"TIPO_ENTIDADE", QString::fromLatin1(tipo)}, {"ATIVA", 1},
                                          {"CEP", u"78005-000"}, {"ENDERECO", u"AV. DO CPA"}, {"NUMERO", u"1200"},
                                          {"BAIRRO", u"CENTRO"}, {"CIDADE", u"CUIABA"}, {"UF", u"MT"}});
+        // The situation and the registered billing postal code the interim save of
+        // the delivery-place action asks for.
+        if (fx.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TARVO_FIN.CEP\" WHERE CEP = '78005-000'")).AsInteger() == 0) {
+            fx.Insert("TARVO_FIN.CIDADE", {{"ID_CIDADE", id}, {"CODIGO", id}, {"DESCRICAO", u"CUIABA"}, {"UF", u"MT"}});
+            fx.Insert("TARVO_FIN.CEP", {{"CEP", u"78005-000"}, {"CODIGO_CIDADE", id}});
+        }
+        fx.Insert("TARVO_FIN.SITUACAO_CLIENTE", {{"CODIGO_SITUACAO", id}, {"SEQUENCIAL_SITUACAO_CLIENTE", id}, {"DESCRICAO", u"LIBERADO"}});
         fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", id}, {"ID_ENTIDADE", id}, {"ORIGEM", u"C"},
+                                        {"SEQUENCIAL_SITUACAO_CLIENTE", id},
                                         {"TIPO_PESSOA", QString::fromLatin1(tipo)}, {"CEP_COBRANCA", u"78005-000"},
                                         {"ENDERECO_COBRANCA", u"RUA CONCEIÇÃO"}, {"CIDADE_COBRANCA", u"CUIABA"},
                                         {"UF_COBRANCA", u"MT"}, {"EXPORTAR_MODULO_PDV", 0}});
@@ -1530,6 +1582,9 @@ TEST_F(Auditoria, ClientAddressesAndDeliveryPlaceWholeInBrazilAndAbroad) {
                 local.SetModalResult(ui::mrCancel);
             });
             cliente.Listas->Executa(QStringLiteral("LocalEntrega"), U_Entidade2_Cliente_Listas::TOperacao::Modifica);
+            const db::DataSetState estado = cliente.qryCliente->State();
+            if (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert)
+                dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);
             f.SetModalResult(ui::mrCancel);
         });
         registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);

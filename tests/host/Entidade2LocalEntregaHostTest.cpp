@@ -55,6 +55,11 @@ protected:
                         .SetActivePage(&c.Get<ui::TabSheet>(QStringLiteral("tsEnderecoCobranca")));
                     ui::FormDriver::ProcessEvents();
                     cliente(f);
+                    // Leaving a client row in edit asks whether to save it.
+                    const db::DataSetState estado =
+                        c.Get<ui::DBEdit>(QStringLiteral("dbeCNPJMatriz")).DataSource()->GetDataSet()->State();
+                    if (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert)
+                        dialogs.ExpectMessage(QStringLiteral("Deseja gravar os dados?")).Answer(ui::mrNo);
                     f.SetModalResult(ui::mrCancel);
                 });
                 r.Click(QStringLiteral("bbEditTipoEntidade"));
