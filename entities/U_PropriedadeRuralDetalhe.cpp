@@ -192,7 +192,10 @@ ui::ComponentDescription Aba(const char* nome, const char* legenda) {
 }
 ui::ComponentDescription Grade(const char* nome, const char* fonte, const char* pai,
                                std::vector<ui::ColumnDescription> colunas) {
-    for (auto& c : colunas) c.readOnly = true;
+    for (auto& c : colunas) {
+        c.readOnly = true;
+        if (c.title.isEmpty()) c.title = c.field;  // the display name is the title
+    }
     return {.name = U(nome), .kind = ui::Kind::DBGrid, .parent = U(pai), .source = U(fonte), .columns = colunas,
             .stretch = true, .lines = 6};
 }

@@ -1111,11 +1111,15 @@ TEST_F(Auditoria, RuralPropertyFormShowsEveryTabAndItsListFormsWhole) {
     SetCompany(31);
     U_Entidade2_Cliente_Propriedades::TPropriedadesCliente lista;
     auto& form = *lista.F_PropriedadeRuralDetalhe;
-    const auto foto = [](ui::Form& f, const QString& nome) {
+    // The descriptions shown beside the codes are data.
+    const QStringList descricoes = {"DBTextEstado", "DBTextPostoColeta", "DBTextEstadoCartorio", "DBTextUnidadeArea",
+                                    "DBTextUnidadeProdutividade", "DBText1", "DBText2", "DBText3", "DBText4",
+                                    "DBText5"};
+    const auto foto = [&descricoes](ui::Form& f, const QString& nome) {
         ui::FormDriver::ProcessEvents();
         EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/%1.png").arg(nome)));
         Nenhuma(Cortados(f), "clipped");
-        Nenhuma(SemChave(f, {}, ui::LangDispatcher::Portuguese), "texts not shown from their key");
+        Nenhuma(SemChave(f, descricoes, ui::LangDispatcher::Portuguese), "texts not shown from their key");
         Nenhuma(CamposAusentes(f), "bound fields missing");
     };
     for (const char* posse : {"A", "P"}) {
