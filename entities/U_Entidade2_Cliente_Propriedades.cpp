@@ -76,13 +76,14 @@ QString Select() {
     QStringList colunas;
     for (const TColuna& c : kColunas) colunas << QStringLiteral("%1 \"%2\"").arg(U(c.expressao), U(c.nome));
     return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM TARVO_AGR.PROPRIEDADE_RURAL P, TARVO_MAT.UNIDADE_MEDIDA UA, "
-                          "TARVO_MAT.UNIDADE_MEDIDA UP, TARVO_MAT.ESTADO E, TARVO_MAT.ESTADO EC, "
-                          "TARVO_AGR.POSTO_COLETA PC WHERE P.ID_ENTIDADE = :ID_ENTIDADE "
-                          "AND P.UNIDADE_AREA = UA.CODIGO_UNIDADE_MEDIDA(+) "
-                          "AND P.UNIDADE_PRODUTIVIDADE = UP.CODIGO_UNIDADE_MEDIDA(+) AND P.UF = E.UF(+) "
-                          "AND P.UF_CARTORIO = EC.UF(+) AND P.ID_POSTO_COLETA = PC.ID_POSTO_COLETA(+) "
-                          "ORDER BY P.CODIGO_PROPRIEDADE_RURAL");
+           QStringLiteral(
+               " FROM TARVO_AGR.PROPRIEDADE_RURAL P, TARVO_MAT.UNIDADE_MEDIDA UA, "
+               "TARVO_MAT.UNIDADE_MEDIDA UP, TARVO_MAT.ESTADO E, TARVO_MAT.ESTADO EC, "
+               "TARVO_AGR.POSTO_COLETA PC WHERE P.ID_ENTIDADE = :ID_ENTIDADE "
+               "AND P.UNIDADE_AREA = UA.CODIGO_UNIDADE_MEDIDA(+) "
+               "AND P.UNIDADE_PRODUTIVIDADE = UP.CODIGO_UNIDADE_MEDIDA(+) AND P.UF = E.UF(+) "
+               "AND P.UF_CARTORIO = EC.UF(+) AND P.ID_POSTO_COLETA = PC.ID_POSTO_COLETA(+) "
+               "ORDER BY P.CODIGO_PROPRIEDADE_RURAL");
 }
 
 void Configura(db::UpdateSQL& u) {

@@ -30,15 +30,15 @@ void Descreve(const TConsulta& c, db::DataSet& linha) {
     db::Field* codigo = linha.FindField(U(c.campo));
     db::Field* descricao = linha.FindField(U(c.descricao));
     if (!codigo || !descricao || !Editando(linha)) return;
-    const db::Value v = codigo->IsNull() ? db::Value()
-                                         : U_TARVO::BuscaCampo(U(c.tabela), U(c.colunaDescricao), U(c.colunaChave),
-                                                               codigo->Value());
+    const db::Value v = codigo->IsNull()
+                            ? db::Value()
+                            : U_TARVO::BuscaCampo(U(c.tabela), U(c.colunaDescricao), U(c.colunaChave), codigo->Value());
     descricao->SetValue(v);
 }
 
 bool Pesquisa(const TConsulta& c, db::DataSet& linha) {
-    const db::Value escolha = C_PesquisaGlobal5::F_PesquisaGlobal5->Open(U(c.sql), c.coluna, c.colunaPadrao, 0,
-                                                                         c.estilo, U(c.ordem));
+    const db::Value escolha =
+        C_PesquisaGlobal5::F_PesquisaGlobal5->Open(U(c.sql), c.coluna, c.colunaPadrao, 0, c.estilo, U(c.ordem));
     if (escolha.IsNull()) return false;
     if (!Editando(linha)) linha.Edit();
     linha.FieldByName(U(c.campo)).SetValue(escolha);

@@ -27,8 +27,8 @@ struct TConsulta {
     int coluna;             // the column the search returns
     C_PesquisaGlobal5::pgStyle estilo;
     int colunaPadrao;
-    const char* ordem;      // the column the list is ordered by ("": none)
-    const char* tabela;     // where the description is read
+    const char* ordem;   // the column the list is ordered by ("": none)
+    const char* tabela;  // where the description is read
     const char* colunaDescricao;
     const char* colunaChave;
 };

@@ -11,8 +11,13 @@ const char* const F = "Ds_CulturaSafra";
 
 const ui::FormTable& Componentes() {
     static const ui::FormTable t = {
-        {.name = "RgPlantio", .kind = ui::Kind::DBRadioGroup, .caption = "Período", .source = F,
-         .field = "Safra / Safrinha", .items = {{"Safra", "Safra"}, {"Safrinha", "Safrinha"}}, .fieldColumns = 2},
+        {.name = "RgPlantio",
+         .kind = ui::Kind::DBRadioGroup,
+         .caption = "Período",
+         .source = F,
+         .field = "Safra / Safrinha",
+         .items = {{"Safra", "Safra"}, {"Safrinha", "Safrinha"}},
+         .fieldColumns = 2},
         Edita(F, "DBEdit2", "Área Plantio", "Área Plantio", ""),
         Linha("pnlUnidadePlantio"),
         Edita(F, "DBEdit3", "Unidade Plantio", "Unidade Plantio", "pnlUnidadePlantio", 6),
@@ -47,8 +52,8 @@ const TConsulta kConsultas[] = {
      "TARVO_AGR.VARIEDADE", "descricao", "codigo_variedade"},
     {"b_UnidadePlantio", "DBEdit3", "Unidade Plantio", "Desc Unidade Plantio", kSqlUnidade, 2, kLista, 1,
      "Unidade Medida", "TARVO_MAT.UNIDADE_MEDIDA", "descricao", "codigo_unidade_medida"},
-    {"b_UnidadeProdutividade", "DBEdit5", "Unidade Produtividade", "Desc Unidade Produtividade", kSqlUnidade, 2,
-     kLista, 1, "Unidade Medida", "TARVO_MAT.UNIDADE_MEDIDA", "descricao", "codigo_unidade_medida"},
+    {"b_UnidadeProdutividade", "DBEdit5", "Unidade Produtividade", "Desc Unidade Produtividade", kSqlUnidade, 2, kLista,
+     1, "Unidade Medida", "TARVO_MAT.UNIDADE_MEDIDA", "descricao", "codigo_unidade_medida"},
 };
 
 }  // namespace

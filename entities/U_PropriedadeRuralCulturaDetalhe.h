@@ -1,5 +1,6 @@
 #pragma once
-// The crop of a season on a rural property: main season or off-season, planted area and estimated productivity with their units, the crop and its variety by code.
+// The crop of a season on a rural property: main season or off-season, planted area and
+// estimated productivity with their units, the crop and its variety by code.
 #include "entities/U_PropriedadeRuralLinha.h"
 
 namespace U_PropriedadeRuralCulturaDetalhe {

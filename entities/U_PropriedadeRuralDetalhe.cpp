@@ -37,19 +37,19 @@ QString IdVariedade(const char* campo) {
         .arg(U(campo));
 }
 
-const QString kCulturaSelect = U(
-    "SELECT p.id_propriedade_rural_cultura \"ID_PROPRIEDADE_RURAL_CULTURA\", p.id_propriedade_rural "
-    "\"ID_PROPRIEDADE_RURAL\", p.id_cultura \"ID_CULTURA\", p.id_variedade \"ID_VARIEDADE\", "
-    "DECODE(p.safra_safrinha, 1, 'Safra', 'Safrinha') \"Safra / Safrinha\", p.area_plantio \"Área Plantio\", "
-    "p.unidade_plantio \"Unidade Plantio\", p.produtividade_estimada \"Produtividade Estimada\", "
-    "p.unidade_produtividade \"Unidade Produtividade\", c.descricao \"Descrição Cultura\", c.codigo_cultura "
-    "\"Cultura\", v.descricao \"Descrição Variedade\", v.codigo_variedade \"Variedade\", up.descricao "
-    "\"Desc Unidade Plantio\", ur.descricao \"Desc Unidade Produtividade\" "
-    "FROM tarvo_agr.propriedade_rural_cultura p, tarvo_agr.cultura c, tarvo_agr.variedade v, "
-    "tarvo_mat.unidade_medida up, tarvo_mat.unidade_medida ur "
-    "WHERE p.id_cultura = c.id_cultura AND p.id_variedade = v.id_variedade(+) "
-    "AND p.unidade_plantio = up.codigo_unidade_medida(+) AND p.unidade_produtividade = ur.codigo_unidade_medida(+) "
-    "AND p.id_propriedade_rural = :Propriedade_Rural");
+const QString kCulturaSelect =
+    U("SELECT p.id_propriedade_rural_cultura \"ID_PROPRIEDADE_RURAL_CULTURA\", p.id_propriedade_rural "
+      "\"ID_PROPRIEDADE_RURAL\", p.id_cultura \"ID_CULTURA\", p.id_variedade \"ID_VARIEDADE\", "
+      "DECODE(p.safra_safrinha, 1, 'Safra', 'Safrinha') \"Safra / Safrinha\", p.area_plantio \"Área Plantio\", "
+      "p.unidade_plantio \"Unidade Plantio\", p.produtividade_estimada \"Produtividade Estimada\", "
+      "p.unidade_produtividade \"Unidade Produtividade\", c.descricao \"Descrição Cultura\", c.codigo_cultura "
+      "\"Cultura\", v.descricao \"Descrição Variedade\", v.codigo_variedade \"Variedade\", up.descricao "
+      "\"Desc Unidade Plantio\", ur.descricao \"Desc Unidade Produtividade\" "
+      "FROM tarvo_agr.propriedade_rural_cultura p, tarvo_agr.cultura c, tarvo_agr.variedade v, "
+      "tarvo_mat.unidade_medida up, tarvo_mat.unidade_medida ur "
+      "WHERE p.id_cultura = c.id_cultura AND p.id_variedade = v.id_variedade(+) "
+      "AND p.unidade_plantio = up.codigo_unidade_medida(+) AND p.unidade_produtividade = ur.codigo_unidade_medida(+) "
+      "AND p.id_propriedade_rural = :Propriedade_Rural");
 
 QString CulturaValores() {
     return IdCultura("Cultura") + QStringLiteral(", ") + IdVariedade("Variedade") +
@@ -58,18 +58,21 @@ QString CulturaValores() {
 }
 
 void ConfiguraCultura(db::UpdateSQL& u) {
-    u.InsertSQL().SetText(QStringLiteral(
-        "INSERT INTO tarvo_agr.propriedade_rural_cultura (id_propriedade_rural_cultura, id_propriedade_rural, "
-        "id_cultura, id_variedade, safra_safrinha, area_plantio, unidade_plantio, produtividade_estimada, "
-        "unidade_produtividade) VALUES (:ID_PROPRIEDADE_RURAL_CULTURA, :ID_PROPRIEDADE_RURAL, %1)")
-                              .arg(CulturaValores()));
-    u.ModifySQL().SetText(QStringLiteral(
-        "UPDATE tarvo_agr.propriedade_rural_cultura SET (id_cultura, id_variedade, safra_safrinha, area_plantio, "
-        "unidade_plantio, produtividade_estimada, unidade_produtividade) = (SELECT %1 FROM DUAL) "
-        "WHERE id_propriedade_rural_cultura = :OLD_ID_PROPRIEDADE_RURAL_CULTURA")
-                              .arg(CulturaValores()));
-    u.DeleteSQL().SetText(QStringLiteral("DELETE FROM tarvo_agr.propriedade_rural_cultura "
-                                         "WHERE id_propriedade_rural_cultura = :OLD_ID_PROPRIEDADE_RURAL_CULTURA"));
+    u.InsertSQL().SetText(
+        QStringLiteral(
+            "INSERT INTO tarvo_agr.propriedade_rural_cultura (id_propriedade_rural_cultura, id_propriedade_rural, "
+            "id_cultura, id_variedade, safra_safrinha, area_plantio, unidade_plantio, produtividade_estimada, "
+            "unidade_produtividade) VALUES (:ID_PROPRIEDADE_RURAL_CULTURA, :ID_PROPRIEDADE_RURAL, %1)")
+            .arg(CulturaValores()));
+    u.ModifySQL().SetText(
+        QStringLiteral(
+            "UPDATE tarvo_agr.propriedade_rural_cultura SET (id_cultura, id_variedade, safra_safrinha, area_plantio, "
+            "unidade_plantio, produtividade_estimada, unidade_produtividade) = (SELECT %1 FROM DUAL) "
+            "WHERE id_propriedade_rural_cultura = :OLD_ID_PROPRIEDADE_RURAL_CULTURA")
+            .arg(CulturaValores()));
+    u.DeleteSQL().SetText(
+        QStringLiteral("DELETE FROM tarvo_agr.propriedade_rural_cultura "
+                       "WHERE id_propriedade_rural_cultura = :OLD_ID_PROPRIEDADE_RURAL_CULTURA"));
 }
 
 const QString kTalhaoSelect = U(
@@ -115,9 +118,9 @@ void ConfiguraSocios(db::UpdateSQL& u) {
     u.InsertSQL().SetText(QStringLiteral(
         "INSERT INTO tarvo_agr.socio (id_socio, id_propriedade_rural, nome, documento, percentual_capital) "
         "VALUES (:ID_SOCIO, :ID_PROPRIEDADE_RURAL, :\"Nome\", :\"Documento\", :\"Percentual do Capital\")"));
-    u.ModifySQL().SetText(QStringLiteral(
-        "UPDATE tarvo_agr.socio SET nome = :\"Nome\", documento = :\"Documento\", "
-        "percentual_capital = :\"Percentual do Capital\" WHERE id_socio = :OLD_ID_SOCIO"));
+    u.ModifySQL().SetText(
+        QStringLiteral("UPDATE tarvo_agr.socio SET nome = :\"Nome\", documento = :\"Documento\", "
+                       "percentual_capital = :\"Percentual do Capital\" WHERE id_socio = :OLD_ID_SOCIO"));
     u.DeleteSQL().SetText(QStringLiteral("DELETE FROM tarvo_agr.socio WHERE id_socio = :OLD_ID_SOCIO"));
 }
 
@@ -132,8 +135,9 @@ void ConfiguraArrendatario(db::UpdateSQL& u) {
         "DATA_VENCIMENTO = :DATA_VENCIMENTO, NUMERO_REGISTRO = :NUMERO_REGISTRO, "
         "NOME_PROPRIETARIO_ARRENDATARIO = :NOME_PROPRIETARIO_ARRENDATARIO, VALOR_CUSTO_CONTRATO = "
         ":VALOR_CUSTO_CONTRATO WHERE ID_PROPRIEDADE_RURAL_ARRENDAT = :OLD_ID_PROPRIEDADE_RURAL_ARRENDAT"));
-    u.DeleteSQL().SetText(QStringLiteral("DELETE FROM TARVO_AGR.PROPRIEDADE_RURAL_ARRENDAT "
-                                         "WHERE ID_PROPRIEDADE_RURAL_ARRENDAT = :OLD_ID_PROPRIEDADE_RURAL_ARRENDAT"));
+    u.DeleteSQL().SetText(
+        QStringLiteral("DELETE FROM TARVO_AGR.PROPRIEDADE_RURAL_ARRENDAT "
+                       "WHERE ID_PROPRIEDADE_RURAL_ARRENDAT = :OLD_ID_PROPRIEDADE_RURAL_ARRENDAT"));
 }
 
 void ConfiguraMatricula(db::UpdateSQL& u) {
@@ -141,16 +145,17 @@ void ConfiguraMatricula(db::UpdateSQL& u) {
         "INSERT INTO TARVO_AGR.PROPRIEDADE_RURAL_MATRICULA (ID_PROPRIEDADE_RURAL_MATRICULA, ID_PROPRIEDADE_RURAL, "
         "NUMERO_MATRICULA, AREA_PLANTADA, AREA_TOTAL) VALUES (:ID_PROPRIEDADE_RURAL_MATRICULA, "
         ":ID_PROPRIEDADE_RURAL, :NUMERO_MATRICULA, :AREA_PLANTADA, :AREA_TOTAL)"));
-    u.ModifySQL().SetText(QStringLiteral(
-        "UPDATE TARVO_AGR.PROPRIEDADE_RURAL_MATRICULA SET NUMERO_MATRICULA = :NUMERO_MATRICULA, "
-        "AREA_PLANTADA = :AREA_PLANTADA, AREA_TOTAL = :AREA_TOTAL "
-        "WHERE ID_PROPRIEDADE_RURAL_MATRICULA = :OLD_ID_PROPRIEDADE_RURAL_MATRICULA"));
-    u.DeleteSQL().SetText(QStringLiteral("DELETE FROM TARVO_AGR.PROPRIEDADE_RURAL_MATRICULA "
-                                         "WHERE ID_PROPRIEDADE_RURAL_MATRICULA = :OLD_ID_PROPRIEDADE_RURAL_MATRICULA"));
+    u.ModifySQL().SetText(
+        QStringLiteral("UPDATE TARVO_AGR.PROPRIEDADE_RURAL_MATRICULA SET NUMERO_MATRICULA = :NUMERO_MATRICULA, "
+                       "AREA_PLANTADA = :AREA_PLANTADA, AREA_TOTAL = :AREA_TOTAL "
+                       "WHERE ID_PROPRIEDADE_RURAL_MATRICULA = :OLD_ID_PROPRIEDADE_RURAL_MATRICULA"));
+    u.DeleteSQL().SetText(
+        QStringLiteral("DELETE FROM TARVO_AGR.PROPRIEDADE_RURAL_MATRICULA "
+                       "WHERE ID_PROPRIEDADE_RURAL_MATRICULA = :OLD_ID_PROPRIEDADE_RURAL_MATRICULA"));
 }
 
 std::unique_ptr<db::Query> NovaLista(const char* nome, const QString& sql, db::UpdateSQL& upd,
-                                 void (*configura)(db::UpdateSQL&)) {
+                                     void (*configura)(db::UpdateSQL&)) {
     auto q = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"),
                                          QString::fromLatin1(nome));
     q->SQL().SetText(sql);
@@ -163,15 +168,25 @@ std::unique_ptr<db::Query> NovaLista(const char* nome, const QString& sql, db::U
 // Table entries of the property.
 ui::ComponentDescription Edita(const char* nome, const char* legenda, const char* campo, const char* pai,
                                int largura = 20) {
-    return {.name = U(nome), .kind = ui::Kind::DBEdit, .parent = U(pai), .caption = U(legenda), .source = P,
-            .field = U(campo), .width = largura};
+    return {.name = U(nome),
+            .kind = ui::Kind::DBEdit,
+            .parent = U(pai),
+            .caption = U(legenda),
+            .source = P,
+            .field = U(campo),
+            .width = largura};
 }
 ui::ComponentDescription Campo(const char* legenda, const char* pai, int largura = 20) {
     QString nome = QStringLiteral("DBEdit");
     for (QChar c : U(legenda))
         if (c.isLetterOrNumber() && c.unicode() < 128) nome += c;
-    return {.name = nome, .kind = ui::Kind::DBEdit, .parent = U(pai), .caption = U(legenda), .source = P,
-            .field = U(legenda), .width = largura};
+    return {.name = nome,
+            .kind = ui::Kind::DBEdit,
+            .parent = U(pai),
+            .caption = U(legenda),
+            .source = P,
+            .field = U(legenda),
+            .width = largura};
 }
 ui::ComponentDescription Texto(const char* nome, const char* campo, const char* pai) {
     return {.name = U(nome), .kind = ui::Kind::DBText, .parent = U(pai), .source = P, .field = U(campo), .width = 30};
@@ -183,11 +198,19 @@ ui::ComponentDescription Busca(const char* nome, const char* pai) {
     return {.name = U(nome), .kind = ui::Kind::SpeedButton, .parent = U(pai), .caption = QStringLiteral("...")};
 }
 ui::ComponentDescription Marca(const char* nome, const char* legenda, const char* pai) {
-    return {.name = U(nome), .kind = ui::Kind::DBCheckBox, .parent = U(pai), .caption = U(legenda), .source = P,
-            .field = U(legenda), .items = {{"", "1"}, {"", "0"}}};
+    return {.name = U(nome),
+            .kind = ui::Kind::DBCheckBox,
+            .parent = U(pai),
+            .caption = U(legenda),
+            .source = P,
+            .field = U(legenda),
+            .items = {{"", "1"}, {"", "0"}}};
 }
 ui::ComponentDescription Aba(const char* nome, const char* legenda) {
-    return {.name = U(nome), .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = U(legenda),
+    return {.name = U(nome),
+            .kind = ui::Kind::TabSheet,
+            .parent = "PageControl1",
+            .caption = U(legenda),
             .arrange = ui::Arrange::Column};
 }
 ui::ComponentDescription Grade(const char* nome, const char* fonte, const char* pai,
@@ -196,15 +219,22 @@ ui::ComponentDescription Grade(const char* nome, const char* fonte, const char* 
         c.readOnly = true;
         if (c.title.isEmpty()) c.title = c.field;  // the display name is the title
     }
-    return {.name = U(nome), .kind = ui::Kind::DBGrid, .parent = U(pai), .source = U(fonte), .columns = colunas,
-            .stretch = true, .lines = 6};
+    return {.name = U(nome),
+            .kind = ui::Kind::DBGrid,
+            .parent = U(pai),
+            .source = U(fonte),
+            .columns = colunas,
+            .stretch = true,
+            .lines = 6};
 }
 // The three commands of a sub-list, named after it.
 void Comandos(ui::FormTable& t, const char* lista, const char* pai) {
     const QString painel = QStringLiteral("pnlBotoes") + U(lista);
     t.push_back({.name = painel, .kind = ui::Kind::Panel, .parent = U(pai), .arrange = ui::Arrange::Row});
     for (const char* acao : {"Adiciona", "Modifica", "Exclui"})
-        t.push_back({.name = QStringLiteral("B_") + U(acao) + U(lista), .kind = ui::Kind::Button, .parent = painel,
+        t.push_back({.name = QStringLiteral("B_") + U(acao) + U(lista),
+                     .kind = ui::Kind::Button,
+                     .parent = painel,
                      .caption = QStringLiteral("&") + U(acao)});
 }
 
@@ -219,8 +249,13 @@ const ui::FormTable& Componentes() {
             Edita("DBEditEndereco", "Endereço", "Endereço", "pnlGeral", 40),
             Campo("Complemento", "pnlGeral", 30),
             Linha("pnlCep", "pnlGeral"),
-            {.name = "DBEditCep", .kind = ui::Kind::DBEdit, .parent = "pnlCep", .caption = "CEP", .source = P,
-             .field = "CEP", .width = 10},
+            {.name = "DBEditCep",
+             .kind = ui::Kind::DBEdit,
+             .parent = "pnlCep",
+             .caption = "CEP",
+             .source = P,
+             .field = "CEP",
+             .width = 10},
             {.name = "B_ConsultaCep", .kind = ui::Kind::Button, .parent = "pnlCep", .caption = "Consulta CEP"},
             Campo("Cidade", "pnlGeral", 30),
             Linha("pnlUF", "pnlGeral"),
@@ -230,14 +265,22 @@ const ui::FormTable& Componentes() {
             Campo("Fone", "pnlGeral"),
             Campo("Celular", "pnlGeral"),
             Edita("DBEditInscricaoEstadual", "Inscrição Estadual", "Inscrição Estadual", "pnlGeral"),
-            {.name = "rgTipoPosse", .kind = ui::Kind::DBRadioGroup, .parent = "pnlGeral", .caption = "Tipo Posse",
-             .source = P, .field = "Tipo Posse", .items = {{"Proprietário", "P"}, {"Arrendatário", "A"}},
+            {.name = "rgTipoPosse",
+             .kind = ui::Kind::DBRadioGroup,
+             .parent = "pnlGeral",
+             .caption = "Tipo Posse",
+             .source = P,
+             .field = "Tipo Posse",
+             .items = {{"Proprietário", "P"}, {"Arrendatário", "A"}},
              .fieldColumns = 2},
             Linha("pnlPostoColeta", "pnlGeral"),
             Edita("DBEditPostoColeta", "Posto Coleta", "Código Posto Coleta", "pnlPostoColeta", 8),
             Busca("b_PostoColeta", "pnlPostoColeta"),
             Texto("DBTextPostoColeta", "Nome Posto", "pnlPostoColeta"),
-            {.name = "gbCartorio", .kind = ui::Kind::GroupBox, .parent = "tsGeral", .caption = "Cartório",
+            {.name = "gbCartorio",
+             .kind = ui::Kind::GroupBox,
+             .parent = "tsGeral",
+             .caption = "Cartório",
              .fieldColumns = 2},
             Edita("DBEditCartorio", "Cartório", "Cartório", "gbCartorio", 40),
             Edita("DBEditCidadeCartorio", "Cidade", "Cidade Cartório", "gbCartorio", 30),
@@ -255,8 +298,8 @@ const ui::FormTable& Componentes() {
             Texto("DBTextUnidadeArea", "Desc Unidade Area", "pnlUnidadeArea"),
             Edita("DBEditAreaPropria", "Área Própria", "Área Própria", "pnlDadosTecnicos", 12),
             Edita("DBEditAreaArrendada", "Área Arrendada", "Área Arrendada", "pnlDadosTecnicos", 12),
-            Edita("DBEditCoordenada", "Coordenada Geo-Referenciada", "Coordenada Geo-Referenciada",
-                  "pnlDadosTecnicos", 30),
+            Edita("DBEditCoordenada", "Coordenada Geo-Referenciada", "Coordenada Geo-Referenciada", "pnlDadosTecnicos",
+                  30),
             Campo("Produtividade", "pnlDadosTecnicos", 12),
             Linha("pnlUnidadeProdutividade", "pnlDadosTecnicos"),
             Edita("DBEditUnidadeProdutividade", "Unidade Produtividade", "Unidade Produtividade",
@@ -265,8 +308,7 @@ const ui::FormTable& Componentes() {
             Texto("DBTextUnidadeProdutividade", "Desc Unidade Produtividade", "pnlUnidadeProdutividade"),
             Edita("DBEditNivelTecnologico", "Nível Tecnológico", "Nível Tecnológico", "pnlDadosTecnicos", 30),
             Campo("Produtos Usados", "pnlDadosTecnicos", 40),
-            Edita("DBEditAgriculturaPrecisao", "Agricultura Precisão", "Agricultura Precisão", "pnlDadosTecnicos",
-                  40),
+            Edita("DBEditAgriculturaPrecisao", "Agricultura Precisão", "Agricultura Precisão", "pnlDadosTecnicos", 40),
             Marca("DBCheckAgriculturaPrecisao", "Possui Agricultura Precisão", "pnlDadosTecnicos"),
             Marca("DBCheckPlantioDireto", "Plantio Direto", "pnlDadosTecnicos"),
             Aba("tsArrendatario", "Arrendatário"),
@@ -308,12 +350,12 @@ const ui::FormTable& Componentes() {
                            {.field = "Coordenada Geo Referenciada", .width = 20}}));
         Comandos(t, "Talhao", "tsTalhao");
         t.push_back(Aba("tsProfissionais", "Profissionais"));
-        t.push_back({.name = "pnlProfissionais", .kind = ui::Kind::Panel, .parent = "tsProfissionais",
-                     .fieldColumns = 2});
+        t.push_back(
+            {.name = "pnlProfissionais", .kind = ui::Kind::Panel, .parent = "tsProfissionais", .fieldColumns = 2});
         for (const char* campo : {"Agronomo", "Fone Agronomo", "Celular Agronomo", "Contato Agronomo"})
             t.push_back(Campo(campo, "pnlProfissionais", 30));
-        t.push_back(Edita("DBEditResponsavelTecnico", "Responsável Técnico", "Responsável Técnico",
-                          "pnlProfissionais", 30));
+        t.push_back(
+            Edita("DBEditResponsavelTecnico", "Responsável Técnico", "Responsável Técnico", "pnlProfissionais", 30));
         t.push_back(Edita("DBEditFoneResponsavelTecnico", "Fone Responsável Técnico", "Fone Responsável Técnico",
                           "pnlProfissionais", 30));
         for (const char* campo : {"Administrador", "Fone Administrador", "Comprador", "Fone Comprador"})
@@ -331,10 +373,10 @@ const ui::FormTable& Componentes() {
     return t;
 }
 
-using U_PropriedadeRuralConsulta::kSqlEstado;
-using U_PropriedadeRuralConsulta::kSqlUnidade;
 using C_PesquisaGlobal5::pgSingle;
 using C_PesquisaGlobal5::pgWordSearch;
+using U_PropriedadeRuralConsulta::kSqlEstado;
+using U_PropriedadeRuralConsulta::kSqlUnidade;
 
 const char* const kSqlPostoColeta =
     "Select Codigo_Posto_Coleta \"Código Posto Coleta\", Nome_Posto \"Descrição\" from TARVO_Agr.Posto_Coleta";
@@ -342,19 +384,18 @@ const char* const kSqlCep =
     "SELECT CEP.CEP \"CEP\", CEP.LOGRADOURO \"Logradouro\", C.DESCRICAO \"Cidade\", C.UF \"Estado\" FROM "
     "TARVO_FIN.CEP, TARVO_FIN.CIDADE C where cep.codigo_cidade = c.id_cidade ";
 
-const TConsulta kUF = {"b_UF", "DBEditUF", "UF", "Desc Estado", kSqlEstado, 1, pgWordSearch, 2, "",
-                       "TARVO_MAT.Estado", "Nome", "UF"};
+const TConsulta kUF = {"b_UF",       "DBEditUF", "UF", "Desc Estado",      kSqlEstado, 1,
+                       pgWordSearch, 2,          "",   "TARVO_MAT.Estado", "Nome",     "UF"};
 const TConsulta kConsultas[] = {
     {"b_UnidadeArea", "DBEditUnidadeArea", "Unidade Área", "Desc Unidade Area", kSqlUnidade, 2, pgSingle, 1,
      "Unidade Medida", "TARVO_MAT.UNIDADE_MEDIDA", "descricao", "codigo_unidade_medida"},
     {"b_UnidadeProdutividade", "DBEditUnidadeProdutividade", "Unidade Produtividade", "Desc Unidade Produtividade",
-     kSqlUnidade, 2, pgSingle, 1, "Unidade Medida", "TARVO_MAT.UNIDADE_MEDIDA", "descricao",
-     "codigo_unidade_medida"},
+     kSqlUnidade, 2, pgSingle, 1, "Unidade Medida", "TARVO_MAT.UNIDADE_MEDIDA", "descricao", "codigo_unidade_medida"},
     kUF,
     {"b_UFCartorio", "DBEditUFCartorio", "UF Cartório", "Desc Estado Cartório", kSqlEstado, 1, pgWordSearch, 2, "",
      "TARVO_MAT.Estado", "Nome", "UF"},
-    {"b_PostoColeta", "DBEditPostoColeta", "Código Posto Coleta", "Nome Posto", kSqlPostoColeta, 1, pgWordSearch, 2,
-     "", "TARVO_AGR.POSTO_COLETA", "Nome_Posto", "Codigo_Posto_Coleta"},
+    {"b_PostoColeta", "DBEditPostoColeta", "Código Posto Coleta", "Nome Posto", kSqlPostoColeta, 1, pgWordSearch, 2, "",
+     "TARVO_AGR.POSTO_COLETA", "Nome_Posto", "Codigo_Posto_Coleta"},
 };
 const TConsulta kCep = {"B_ConsultaCep", "DBEditCep", "CEP", "", kSqlCep, 1, pgWordSearch, 1, "", "", "", ""};
 
@@ -422,7 +463,6 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(db::DataSource& proprieda
         new U_PropriedadeRuralDetalheArrendatario::TF_PropriedadeRuralDetalheArrendatario(DS_Arrendatario);
     F_PropriedadeRuralDetalheMatricula =
         new U_PropriedadeRuralDetalheMatricula::TF_PropriedadeRuralDetalheMatricula(DS_Matricula);
-    using C_DetailGrid5::TF_DetailGrid5;
     listas_ = {
         {"Cultura", Q_CulturaSafra.get(), &Ds_CulturaSafra, F_PropriedadeRuralCulturaDetalhe,
          "id_propriedade_rural_cultura", "TARVO_AGR.SQ_PROPRIEDADE_RURAL_CULTURA", "Propriedade_Rural", false, false,
@@ -454,21 +494,23 @@ void TF_PropriedadeRuralDetalhe::CriaListas() {
     Q_CulturaSafra = NovaLista("Q_CulturaSafra", kCulturaSelect, Upd_CulturaSafra, ConfiguraCultura);
     Q_Talhao = NovaLista("Q_Talhao", kTalhaoSelect, Upd_Talhao, ConfiguraTalhao);
     Q_Socios = NovaLista("Q_Socios", kSociosSelect, Upd_Socios, ConfiguraSocios);
-    Q_Arrendatario = NovaLista("Q_Arrendatario",
-                           QStringLiteral("SELECT * FROM TARVO_AGR.PROPRIEDADE_RURAL_ARRENDAT WHERE "
-                                          "ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL ORDER BY DATA_VENCIMENTO DESC"),
-                           Upd_Arrendatario, ConfiguraArrendatario);
+    Q_Arrendatario =
+        NovaLista("Q_Arrendatario",
+                  QStringLiteral("SELECT * FROM TARVO_AGR.PROPRIEDADE_RURAL_ARRENDAT WHERE "
+                                 "ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL ORDER BY DATA_VENCIMENTO DESC"),
+                  Upd_Arrendatario, ConfiguraArrendatario);
     Q_Matricula = NovaLista("Q_Matricula",
-                        QStringLiteral("SELECT * FROM TARVO_AGR.PROPRIEDADE_RURAL_MATRICULA WHERE "
-                                       "ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
-                        Upd_Matricula, ConfiguraMatricula);
+                            QStringLiteral("SELECT * FROM TARVO_AGR.PROPRIEDADE_RURAL_MATRICULA WHERE "
+                                           "ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
+                            Upd_Matricula, ConfiguraMatricula);
     Ds_CulturaSafra.SetDataSet(Q_CulturaSafra.get());
     DS_Talhao.SetDataSet(Q_Talhao.get());
     DS_Socios.SetDataSet(Q_Socios.get());
     DS_Arrendatario.SetDataSet(Q_Arrendatario.get());
     DS_Matricula.SetDataSet(Q_Matricula.get());
-    Q_Socios->AfterOpen = [this](db::DataSet& d) {
-        if (db::Field* f = d.FindField(QStringLiteral("Percentual do Capital"))) f->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+    Q_Socios->AfterOpen = [](db::DataSet& d) {
+        if (db::Field* f = d.FindField(QStringLiteral("Percentual do Capital")))
+            f->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
     };
     Q_Matricula->AfterOpen = [](db::DataSet& d) {
         for (const char* campo : {"AREA_PLANTADA", "AREA_TOTAL"})
@@ -492,8 +534,8 @@ void TF_PropriedadeRuralDetalhe::LigaLista(const Lista& l) {
     grade->OnDblClick = [modifica](QObject*) { modifica->Click(); };
     auto* menu = new ui::PopupMenu(this, QStringLiteral("PopupMenu") + nome);
     for (auto [item, legenda, atalho, botao] : {std::tuple{"Adiciona", "&Adiciona", "Insert", adiciona},
-                                                 {"Modifica", "&Modifica", "Return", modifica},
-                                                 {"Exclui", "&Exclui", "Ctrl+Del", exclui}}) {
+                                                {"Modifica", "&Modifica", "Return", modifica},
+                                                {"Exclui", "&Exclui", "Ctrl+Del", exclui}}) {
         ui::MenuItem* i = menu->Add(U(item) + nome + QStringLiteral("1"), U(legenda), QString::fromLatin1(atalho));
         i->OnClick = [botao](QObject*) {
             if (botao->Enabled()) botao->Click();
@@ -525,25 +567,26 @@ void TF_PropriedadeRuralDetalhe::FormShow(QObject* sender) {
     pnlPostoColeta->SetVisible(U_TARVO::RamoAtividadeEmpresa(empresa.AsFloat()) == u"AGRI");
 }
 
-void TF_PropriedadeRuralDetalhe::rgTipoPosseClick(QObject*) { tsArrendatario->SetTabVisible(rgTipoPosse->ItemIndex() == 1); }
+void TF_PropriedadeRuralDetalhe::rgTipoPosseClick(QObject*) {
+    tsArrendatario->SetTabVisible(rgTipoPosse->ItemIndex() == 1);
+}
 
 void TF_PropriedadeRuralDetalhe::DBEditCepExit(QObject*) {
     db::DataSet& p = Tabela();
     const QString cep = p.FieldByName(QStringLiteral("CEP")).AsString();
     if (!Editando(p) || cep.trimmed().isEmpty()) return;
-    const db::Value cidade =
-        U_TARVO::BuscaCampo(QStringLiteral("tarvo_fin.cep"), QStringLiteral("codigo_cidade"), QStringLiteral("cep"), cep);
-    const db::Value logradouro =
-        U_TARVO::BuscaCampo(QStringLiteral("tarvo_fin.cep"), QStringLiteral("logradouro"), QStringLiteral("cep"), cep);
-    const bool existe = !U_TARVO::BuscaCampo(QStringLiteral("tarvo_fin.cep"), QStringLiteral("cep"),
-                                             QStringLiteral("cep"), cep)
-                             .IsNull();
-    if (!existe) {
+    auto doCep = [&cep](const char* coluna) {
+        return U_TARVO::BuscaCampo(QStringLiteral("tarvo_fin.cep"), QString::fromLatin1(coluna), QStringLiteral("cep"),
+                                   cep);
+    };
+    if (doCep("cep").IsNull()) {
         ui::MessageDlg(QStringLiteral("Cep inexistente no cadastro!"), ui::MsgDlgType::Error, ui::mbOK);
         DBEditInscricaoEstadual->SetFocus();
         throw Abort();
     }
-    if (p.FieldByName(U("Endereço")).AsString().isEmpty()) p.FieldByName(U("Endereço")).SetValue(logradouro);
+    db::Field& endereco = p.FieldByName(U("Endereço"));
+    if (endereco.AsString().isEmpty()) endereco.SetValue(doCep("logradouro"));
+    const db::Value cidade = doCep("codigo_cidade");
     auto daCidade = [&cidade](const char* coluna) {
         return U_TARVO::BuscaCampo(QStringLiteral("tarvo_fin.cidade"), QString::fromLatin1(coluna),
                                    QStringLiteral("id_cidade"), cidade);
@@ -584,7 +627,8 @@ void TF_PropriedadeRuralDetalhe::Exclui(const Lista& l) { l.form->ExcluiRegistro
 void TF_PropriedadeRuralDetalhe::DefaultsNovaLinha(const Lista& l, db::DataSet& d) {
     d.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(IdPropriedade());
     d.FieldByName(U(l.chave)).SetAsFloat(U_TARVO::ProximoSequencial(U(l.sequencia)));
-    if (l.query == Q_CulturaSafra.get()) d.FieldByName(QStringLiteral("Safra / Safrinha")).SetAsString(QStringLiteral("Safra"));
+    if (l.query == Q_CulturaSafra.get())
+        d.FieldByName(QStringLiteral("Safra / Safrinha")).SetAsString(QStringLiteral("Safra"));
     if (l.query == Q_Arrendatario.get()) {
         db::Field& valor = d.FieldByName(QStringLiteral("VALOR_CUSTO_CONTRATO"));
         if (valor.IsNull()) valor.SetAsFloat(0);

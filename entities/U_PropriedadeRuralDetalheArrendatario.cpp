@@ -17,8 +17,12 @@ const ui::FormTable& Componentes() {
         Linha("pnlValidade"),
         Edita(F, "DBEditValidade", "Validade do Contrato", "VALIDADE_CONTRATO", "pnlValidade", 4),
         {.name = "lblMeses", .kind = ui::Kind::Label, .parent = "pnlValidade", .caption = "mês (s)"},
-        {.name = "DBDateVencimento", .kind = ui::Kind::DBDateEdit, .caption = "Vencimento", .source = F,
-         .field = "DATA_VENCIMENTO", .width = 10},
+        {.name = "DBDateVencimento",
+         .kind = ui::Kind::DBDateEdit,
+         .caption = "Vencimento",
+         .source = F,
+         .field = "DATA_VENCIMENTO",
+         .width = 10},
         Edita(F, "DBEditNumeroRegistro", "Número do Registro", "NUMERO_REGISTRO", "", 20),
         Edita(F, "DBEditNome", "Nome", "NOME_PROPRIETARIO_ARRENDATARIO", "", 40),
         Edita(F, "DBEditValor", "Valor do Contrato", "VALOR_CUSTO_CONTRATO", "", 14),
@@ -43,7 +47,8 @@ void TF_PropriedadeRuralDetalheArrendatario::DBEditValidadeExit(QObject*) {
     if (d.State() != db::DataSetState::Edit && d.State() != db::DataSetState::Insert) return;
     const int meses = d.FieldByName(QStringLiteral("VALIDADE_CONTRATO")).AsInteger();
     const QDate hoje = U_TARVO::DataHoraServidor().date();
-    d.FieldByName(QStringLiteral("DATA_VENCIMENTO")).SetAsDateTime(QDateTime(hoje.addDays(qint64(meses) * 12), QTime()));
+    d.FieldByName(QStringLiteral("DATA_VENCIMENTO"))
+        .SetAsDateTime(QDateTime(hoje.addDays(qint64(meses) * 12), QTime()));
 }
 
 }  // namespace U_PropriedadeRuralDetalheArrendatario

@@ -1,5 +1,7 @@
 #pragma once
-// A lessee contract of a leased rural property. Leaving the validity (in months) sets the due date to the server's date plus twelve days per month of validity; the clerk may correct it.
+// A lessee contract of a leased rural property. Leaving the validity (in months) sets
+// the due date to the server's date plus twelve days per month of validity; the clerk
+// may correct it.
 #include "entities/U_PropriedadeRuralLinha.h"
 
 namespace U_PropriedadeRuralDetalheArrendatario {

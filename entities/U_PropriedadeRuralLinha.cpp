@@ -23,12 +23,21 @@ TF_PropriedadeRuralLinha::TF_PropriedadeRuralLinha(const TDescricao& d, db::Data
 
 ui::ComponentDescription Edita(const char* fonte, const char* nome, const char* legenda, const char* campo,
                                const char* pai, int largura) {
-    return {.name = U(nome), .kind = ui::Kind::DBEdit, .parent = U(pai), .caption = U(legenda), .source = U(fonte),
-            .field = U(campo), .width = largura};
+    return {.name = U(nome),
+            .kind = ui::Kind::DBEdit,
+            .parent = U(pai),
+            .caption = U(legenda),
+            .source = U(fonte),
+            .field = U(campo),
+            .width = largura};
 }
 
 ui::ComponentDescription Texto(const char* fonte, const char* nome, const char* campo, const char* pai) {
-    return {.name = U(nome), .kind = ui::Kind::DBText, .parent = U(pai), .source = U(fonte), .field = U(campo),
+    return {.name = U(nome),
+            .kind = ui::Kind::DBText,
+            .parent = U(pai),
+            .source = U(fonte),
+            .field = U(campo),
             .width = 30};
 }
 

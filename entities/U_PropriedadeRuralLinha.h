@@ -12,11 +12,11 @@
 namespace U_PropriedadeRuralLinha {
 
 struct TDescricao {
-    const char* classe;   // the form's class
-    const char* nome;     // its object name
-    const char* legenda;  // its caption
-    const char* fonte;    // the name its table binds the list's source under
-    const char* primeiro; // the first field's control
+    const char* classe;    // the form's class
+    const char* nome;      // its object name
+    const char* legenda;   // its caption
+    const char* fonte;     // the name its table binds the list's source under
+    const char* primeiro;  // the first field's control
 };
 
 class TF_PropriedadeRuralLinha : public C_DetailGrid5::TF_DetailGrid5 {

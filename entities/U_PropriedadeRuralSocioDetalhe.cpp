@@ -20,8 +20,8 @@ const ui::FormTable& Componentes() {
 }  // namespace
 
 TF_PropriedadeRuralSocioDetalhe::TF_PropriedadeRuralSocioDetalhe(db::DataSource& fonte)
-    : TF_PropriedadeRuralLinha({"TF_PropriedadeRuralSocioDetalhe", "F_PropriedadeRuralSocioDetalhe",
-                                "Propriedade Rural", F, "DBEdit1"},
-                               fonte, Componentes()) {}
+    : TF_PropriedadeRuralLinha(
+          {"TF_PropriedadeRuralSocioDetalhe", "F_PropriedadeRuralSocioDetalhe", "Propriedade Rural", F, "DBEdit1"},
+          fonte, Componentes()) {}
 
 }  // namespace U_PropriedadeRuralSocioDetalhe

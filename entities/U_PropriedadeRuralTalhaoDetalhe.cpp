@@ -45,12 +45,16 @@ using U_PropriedadeRuralConsulta::kSqlUnidade;
 using U_PropriedadeRuralConsulta::kSqlVariedade;
 constexpr auto kLista = C_PesquisaGlobal5::pgSingle;
 
-#define CULTURA(botao, edit, campo, descricao)                                                                 \
-    {botao, edit, campo, descricao, kSqlCultura, 2, kLista, 1, "Descrição", "TARVO_AGR.CULTURA", "descricao", \
-     "codigo_cultura"}
-#define VARIEDADE(botao, edit, campo, descricao)                                                                   \
-    {botao, edit, campo, descricao, kSqlVariedade, 2, kLista, 1, "Descrição", "TARVO_AGR.VARIEDADE", "descricao", \
-     "codigo_variedade"}
+#define CULTURA(botao, edit, campo, descricao)                                                                   \
+    {                                                                                                            \
+        botao, edit, campo, descricao, kSqlCultura, 2, kLista, 1, "Descrição", "TARVO_AGR.CULTURA", "descricao", \
+            "codigo_cultura"                                                                                     \
+    }
+#define VARIEDADE(botao, edit, campo, descricao)                                                                     \
+    {                                                                                                                \
+        botao, edit, campo, descricao, kSqlVariedade, 2, kLista, 1, "Descrição", "TARVO_AGR.VARIEDADE", "descricao", \
+            "codigo_variedade"                                                                                       \
+    }
 
 const TConsulta kConsultas[] = {
     {"b_UnidadeArea", "DBEdit3", "Unidade Área", "Desc Unidade Área", kSqlUnidade, 2, kLista, 1, "Unidade Medida",

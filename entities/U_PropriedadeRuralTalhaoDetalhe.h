@@ -1,5 +1,6 @@
 #pragma once
-// A plot of a rural property: its area and unit, its geo-referenced coordinate and the crop and variety grown before and now, each by code (a plot may have none).
+// A plot of a rural property: its area and unit, its geo-referenced coordinate and the
+// crop and variety grown before and now, each by code (a plot may have none).
 #include "entities/U_PropriedadeRuralLinha.h"
 
 namespace U_PropriedadeRuralTalhaoDetalhe {

@@ -33,7 +33,8 @@ protected:
         const std::tuple<int, const char*, const char*> culturas[] = {{1, "SOJ", "SOJA"}, {2, "MIL", "MILHO"}};
         for (auto [id, codigo, nome] : culturas) {
             fx.Insert("TARVO_AGR.CULTURA", {{"ID_CULTURA", id}, {"CODIGO_CULTURA", U(codigo)}, {"DESCRICAO", U(nome)}});
-            fx.Insert("TARVO_AGR.VARIEDADE", {{"ID_VARIEDADE", 10 + id}, {"CODIGO_VARIEDADE", U(codigo) + "V"},
+            fx.Insert("TARVO_AGR.VARIEDADE", {{"ID_VARIEDADE", 10 + id},
+                                              {"CODIGO_VARIEDADE", U(codigo) + "V"},
                                               {"DESCRICAO", U(nome) + " PRECOCE"}});
         }
         C_PesquisaGlobal5::F_PesquisaGlobal5 = pesquisa = new C_PesquisaGlobal5::TF_PesquisaGlobal5;
@@ -47,15 +48,22 @@ protected:
     }
     // A stored property of entity 40.
     void Propriedade(int id, const char* posse) {
-        fx.Insert("TARVO_AGR.PROPRIEDADE_RURAL",
-                  {{"ID_PROPRIEDADE_RURAL", id}, {"CODIGO_PROPRIEDADE_RURAL", id}, {"ID_ENTIDADE", 40},
-                   {"NOME", u"FAZENDA BOA ESPERANCA"}, {"ENDERECO", u"ESTRADA DA SERRA KM 4"}, {"CIDADE", u"CUIABA"},
-                   {"UF", u"SP"}, {"TIPO_POSSE", QString::fromLatin1(posse)}});
+        fx.Insert("TARVO_AGR.PROPRIEDADE_RURAL", {{"ID_PROPRIEDADE_RURAL", id},
+                                                  {"CODIGO_PROPRIEDADE_RURAL", id},
+                                                  {"ID_ENTIDADE", 40},
+                                                  {"NOME", u"FAZENDA BOA ESPERANCA"},
+                                                  {"ENDERECO", u"ESTRADA DA SERRA KM 4"},
+                                                  {"CIDADE", u"CUIABA"},
+                                                  {"UF", u"SP"},
+                                                  {"TIPO_POSSE", QString::fromLatin1(posse)}});
     }
     void Crop(int id, int cultura, int variedade) {
-        fx.Insert("TARVO_AGR.PROPRIEDADE_RURAL_CULTURA",
-                  {{"ID_PROPRIEDADE_RURAL_CULTURA", id}, {"ID_PROPRIEDADE_RURAL", 7}, {"ID_CULTURA", cultura},
-                   {"ID_VARIEDADE", variedade}, {"SAFRA_SAFRINHA", 1}, {"UNIDADE_PLANTIO", u"HA"}});
+        fx.Insert("TARVO_AGR.PROPRIEDADE_RURAL_CULTURA", {{"ID_PROPRIEDADE_RURAL_CULTURA", id},
+                                                          {"ID_PROPRIEDADE_RURAL", 7},
+                                                          {"ID_CULTURA", cultura},
+                                                          {"ID_VARIEDADE", variedade},
+                                                          {"SAFRA_SAFRINHA", 1},
+                                                          {"UNIDADE_PLANTIO", u"HA"}});
     }
     // Shows the property form on the list's current row (a new one when `nova`);
     // what the script leaves open is saved.
@@ -177,15 +185,15 @@ TEST_F(PropriedadeRural, ANewCropStartsInTheMainSeasonAndItsCodesBecomeTheStored
 TEST_F(PropriedadeRural, ChangingTheCropsAndVarietiesOfStoredRowsIsStored) {
     Propriedade(7, "P");
     Crop(70, 1, 11);
-    fx.Insert("TARVO_AGR.TALHAO", {{"ID_TALHAO", 80}, {"ID_PROPRIEDADE_RURAL", 7}, {"NOME", u"TALHAO 1"},
-                                   {"UNIDADE_AREA", u"HA"}});
+    fx.Insert("TARVO_AGR.TALHAO",
+              {{"ID_TALHAO", 80}, {"ID_PROPRIEDADE_RURAL", 7}, {"NOME", u"TALHAO 1"}, {"UNIDADE_AREA", u"HA"}});
     Abre(false, [&](TF_PropriedadeRuralDetalhe& f, ui::FormDriver& d) {
         ASSERT_EQ(f.Q_Talhao->RecordCount(), 1) << "a plot without crops loads";
         ASSERT_EQ(f.Q_CulturaSafra->RecordCount(), 1);
         dialogs.ExpectModal("F_PropriedadeRuralCulturaDetalhe", [&](ui::Form& c) {
             ui::FormDriver dc(c);
-            testsupport::RespondePesquisa(dialogs, *pesquisa, [&] { dc.Click("b_variedade"); }, "Variedade",
-                                          QStringLiteral("MILV"));
+            testsupport::RespondePesquisa(
+                dialogs, *pesquisa, [&] { dc.Click("b_variedade"); }, "Variedade", QStringLiteral("MILV"));
             EXPECT_EQ(f.Q_CulturaSafra->FieldByName(U("Descrição Variedade")).AsString(), "MILHO PRECOCE");
             dc.Click("B_Grava");
         });
