@@ -51,9 +51,16 @@ QStringList ParamNames(const QString& sql) {
         }
         const bool afterColon = i > 0 && sql[i - 1] == u':';
         qsizetype j = i + 1;
-        while (j < sql.size() && IsNameChar(sql[j])) ++j;
-        if (j > i + 1 && !afterColon) {
-            const QString name = sql.mid(i + 1, j - i - 1);
+        QString name;
+        if (j < sql.size() && sql[j] == u'"') {
+            // A quoted name (:"Área Plantio") takes spaces and any other character.
+            j = SkipQuotedOrComment(sql, j);
+            name = sql.mid(i + 2, j - i - 3).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        } else {
+            while (j < sql.size() && IsNameChar(sql[j])) ++j;
+            name = sql.mid(i + 1, j - i - 1);
+        }
+        if (!name.isEmpty() && !afterColon) {
             bool seen = false;
             for (const QString& n : names) seen = seen || n.compare(name, Qt::CaseInsensitive) == 0;
             if (!seen) names << name;

@@ -24,10 +24,17 @@
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_Listas.h"
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
+#include "entities/U_Entidade2_Cliente_Propriedades.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Historico_Entidade.h"
 #include "entities/U_Pesquisa_Entidade2.h"
 #include "entities/U_PreCadastroEntidadeMotivoCancelamento.h"
+#include "entities/U_PropriedadeRuralCulturaDetalhe.h"
+#include "entities/U_PropriedadeRuralDetalhe.h"
+#include "entities/U_PropriedadeRuralDetalheArrendatario.h"
+#include "entities/U_PropriedadeRuralDetalheMatricula.h"
+#include "entities/U_PropriedadeRuralSocioDetalhe.h"
+#include "entities/U_PropriedadeRuralTalhaoDetalhe.h"
 #include "entities/U_SEFAZ.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
@@ -1313,6 +1320,65 @@ TEST_F(Auditoria, OrderRecordFormShowsEveryTabWhole) {
     lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
     lista->Free();
     EXPECT_GE(abas, 8);
+}
+
+// The demo rural property, leased and then owned, each of its tabs in turn, and
+// the five forms of its lists on their demo rows.
+TEST_F(Auditoria, RuralPropertyFormShowsEveryTabAndItsListFormsWhole) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    QFile demo(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/zz_rural_properties.sql"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    fx.Exec(QString::fromUtf8(demo.readAll()));
+    fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 31}, {"RAMO_ATIVIDADE", u"AGRI"}});
+    SetCompany(31);
+    U_Entidade2_Cliente_Propriedades::TPropriedadesCliente lista;
+    auto& form = *lista.F_PropriedadeRuralDetalhe;
+    // The descriptions shown beside the codes are data.
+    const QStringList descricoes = {"DBTextEstado", "DBTextPostoColeta", "DBTextEstadoCartorio", "DBTextUnidadeArea",
+                                    "DBTextUnidadeProdutividade", "DBText1", "DBText2", "DBText3", "DBText4",
+                                    "DBText5"};
+    const auto foto = [&descricoes](ui::Form& f, const QString& nome) {
+        ui::FormDriver::ProcessEvents();
+        EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/%1.png").arg(nome)));
+        Nenhuma(Cortados(f), "clipped");
+        Nenhuma(SemChave(f, descricoes, ui::LangDispatcher::Portuguese), "texts not shown from their key");
+        Nenhuma(CamposAusentes(f), "bound fields missing");
+    };
+    for (const char* posse : {"A", "P"}) {
+        SCOPED_TRACE(posse);
+        fx.Exec(QStringLiteral("UPDATE \"TARVO_AGR.PROPRIEDADE_RURAL\" SET TIPO_POSSE = '%1'").arg(QLatin1String(posse)));
+        lista.Abre(6701);
+        int abas = 0;
+        dialogs.ExpectModal(form.Name(), [&](ui::Form& f) {
+            for (int i = 0; i < form.PageControl1->PageCount(); ++i) {
+                ui::TabSheet* aba = form.PageControl1->Page(i);
+                if (!aba->TabVisible()) continue;
+                SCOPED_TRACE(aba->objectName().toStdString());
+                form.PageControl1->SetActivePage(aba);
+                ++abas;
+                foto(f, QStringLiteral("propriedade-rural-%1-%2").arg(QLatin1String(posse), aba->objectName()));
+            }
+            if (*posse == 'A') {
+                const std::pair<C_DetailGrid5::TF_DetailGrid5*, db::Query*> listas[] = {
+                    {form.F_PropriedadeRuralCulturaDetalhe, form.Q_CulturaSafra.get()},
+                    {form.F_PropriedadeRuralTalhaoDetalhe, form.Q_Talhao.get()},
+                    {form.F_PropriedadeRuralSocioDetalhe, form.Q_Socios.get()},
+                    {form.F_PropriedadeRuralDetalheArrendatario, form.Q_Arrendatario.get()},
+                    {form.F_PropriedadeRuralDetalheMatricula, form.Q_Matricula.get()}};
+                for (auto [detalhe, q] : listas) {
+                    SCOPED_TRACE(detalhe->Name().toStdString());
+                    dialogs.ExpectModal(detalhe->Name(), [&](ui::Form& d) {
+                        foto(d, detalhe->Name());
+                        d.SetModalResult(ui::mrCancel);
+                    });
+                    detalhe->ConsultaRegistro(*q);
+                }
+            }
+            f.SetModalResult(ui::mrCancel);
+        });
+        form.ConsultaRegistro(*lista.Q_Propriedade);
+        EXPECT_EQ(abas, *posse == 'A' ? 8 : 7);
+    }
 }
 
 // The invoice form on the demo invoice, each of its tabs (and inner expense tabs)

@@ -50,8 +50,12 @@ TEST(ParamParser, FindsBindsOutsideQuotesCommentsAndAssignments) {
         {"SELECT ':x', \":y\" /* :z */ -- :w\n FROM T WHERE D = :d", {QStringLiteral("d")}},
         {"BEGIN v := :in_val; x::int; END;", {QStringLiteral("in_val")}},
         {"SELECT 'it''s :no' FROM DUAL", {}},
+        {"UPDATE T SET A = :\"Área Plantio\", B = :\"Safra / Safrinha\", C = :Descrição WHERE K = :OLD_K",
+         {QString::fromUtf8("Área Plantio"), QStringLiteral("Safra / Safrinha"), QString::fromUtf8("Descrição"),
+          QStringLiteral("OLD_K")}},
+        {"SELECT :\"a \"\"b\"\"\", :\"\" FROM DUAL", {QStringLiteral("a \"b\"")}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParamParser::ParamNames(QString::fromLatin1(c.sql)), c.names) << c.sql;
+    for (const auto& c : cases) EXPECT_EQ(ParamParser::ParamNames(QString::fromUtf8(c.sql)), c.names) << c.sql;
 }
 
 TEST_F(QueryTest, OpensBuffersAndNavigates) {
