@@ -38,8 +38,15 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QObject* owner)
     SpeedButton1 = b.Get<ui::SpeedButton>(QStringLiteral("SpeedButton1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
+    // The menu is never shown and a hidden item takes no short-cut: the form
+    // sees Esc first and answers as the item does.
     N1->SetVisible(false);
-    SetPopupMenu(PopupMenu1);
+    KeyPreview = true;
+    OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers modificadores) {
+        if (key != Qt::Key_Escape || modificadores != Qt::NoModifier) return;
+        key = 0;
+        SpeedButton3Click(N1);
+    };
     OnShow = [this](QObject* s) { FormShow(s); };
     SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
     SpeedButton3->OnClick = [this](QObject* s) { SpeedButton3Click(s); };

@@ -399,7 +399,7 @@ void TF_OrdemVendaLeituraEtiquetas::EdtCodBarExit(QObject*) { LeManual(); }
 // Errors of the port are passed over here too.
 void TF_OrdemVendaLeituraEtiquetas::B_ConfigurarClick(QObject*) {
     ComPortLeitor.Close();
-    ui::SetupComPort(ComPortLeitor.Settings, this);
+    ui::SetupComPort(ComPortLeitor.Settings, this, U_DataModule_Library::DespachanteIdioma());
     if (ComPortLeitor.Open()) ComPortLeitor.ClearBuffers();
 }
 

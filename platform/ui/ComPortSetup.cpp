@@ -41,12 +41,17 @@ const FormTable& Componentes() {
 
 }  // namespace
 
-ComPortSetup::ComPortSetup(const sys::ComPortSettings& s, QObject* owner) : Form(owner, "TComPortSetup") {
+ComPortSetup::ComPortSetup(const sys::ComPortSettings& s, QObject* owner, LangDispatcher* idioma)
+    : Form(owner, "TComPortSetup"),
+      siLang_ComPortSetup(new Translation(this, QStringLiteral("siLang_ComPortSetup"), idioma)) {
     setObjectName(QStringLiteral("F_ComPortSetup"));
-    SetCaption(QStringLiteral("Configuração da Porta"));
     SetBorderStyle(BorderStyle::Dialog);
-    FormBuilder b(*this);
+    FormBuilder b(*this, siLang_ComPortSetup);
     b.Build(Componentes());
+    siLang_ComPortSetup->SetText(QStringLiteral("Caption"),
+                                 {QStringLiteral("Configuração da Porta"), QStringLiteral("Configuración del Puerto"),
+                                  QStringLiteral("Port Settings")});
+    siLang_ComPortSetup->Apply();
     edtPorta = b.Get<Edit>(QStringLiteral("edtPorta"));
     cbxVelocidade = b.Get<ComboBox>(QStringLiteral("cbxVelocidade"));
     cbxBitsDados = b.Get<ComboBox>(QStringLiteral("cbxBitsDados"));
@@ -78,8 +83,8 @@ sys::ComPortSettings ComPortSetup::Settings() const {
     return s;
 }
 
-bool SetupComPort(sys::ComPortSettings& settings, QObject* owner) {
-    auto* f = new ComPortSetup(settings, owner);
+bool SetupComPort(sys::ComPortSettings& settings, QObject* owner, LangDispatcher* idioma) {
+    auto* f = new ComPortSetup(settings, owner, idioma);
     struct Libera {
         Form* f;
         ~Libera() { f->Free(); }

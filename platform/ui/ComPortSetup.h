@@ -6,12 +6,17 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/Translation.h"
 
 namespace ui {
 
 class TARVO_PLATFORM_API ComPortSetup : public Form {
 public:
-    explicit ComPortSetup(const sys::ComPortSettings& settings, QObject* owner = nullptr);
+    // idioma: the dispatcher of the library's language (nullptr: Portuguese).
+    explicit ComPortSetup(const sys::ComPortSettings& settings, QObject* owner = nullptr,
+                          LangDispatcher* idioma = nullptr);
+
+    Translation* siLang_ComPortSetup;
 
     Edit* edtPorta;
     ComboBox* cbxVelocidade;
@@ -27,6 +32,7 @@ public:
 };
 
 // Shows the dialog on `settings`; OK writes the choices back and returns true.
-TARVO_PLATFORM_API bool SetupComPort(sys::ComPortSettings& settings, QObject* owner = nullptr);
+TARVO_PLATFORM_API bool SetupComPort(sys::ComPortSettings& settings, QObject* owner = nullptr,
+                                     LangDispatcher* idioma = nullptr);
 
 }  // namespace ui

@@ -287,6 +287,25 @@ TEST_F(LeituraEtiquetas, ManualEntry) {
     EXPECT_EQ(OrdemDaCaixa(1), 200);
 }
 
+// The message window's answers: its buttons and Esc.
+TEST_F(LeituraEtiquetas, MessageWindowAnswers) {
+    const struct { const char* tecla; int resultado, modal; } casos[] = {
+        {"SpeedButton2", 6, ui::mrOk}, {"SpeedButton3", 7, ui::mrCancel}, {"SpeedButton1", 1, ui::mrOk}, {"Esc", 7, ui::mrCancel}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecla);
+        auto* m = new Mensagem;
+        EXPECT_FALSE(m->montagem_pallet);
+        dialogs.ExpectModal(kMensagem, [&](ui::Form& f) {
+            ui::FormDriver d(f);
+            if (QByteArray(c.tecla) == "Esc") d.Press(Qt::Key_Escape);
+            else d.Click(QString::fromLatin1(c.tecla));
+        });
+        EXPECT_EQ(m->ShowModal(), c.modal);
+        EXPECT_EQ(m->resultado, c.resultado);
+        m->Free();
+    }
+}
+
 // A pseudo-terminal is the reader: its slave side is the station's port, and
 // labels written on the master side are read as the reader sends them.
 class LeituraPorTerminal : public LeituraEtiquetas {

@@ -637,7 +637,7 @@ const std::vector<Tela>& Telas() {
              a.Modal(m, r);
          },
          {"Label1"}, false},
-        {"porta-serial", [](Auditoria& a, const Roteiro& r) { a.Modal(new ui::ComPortSetup(sys::ComPortSettings{}), r); },
+        {"porta-serial", [](Auditoria& a, const Roteiro& r) { a.Modal(new ui::ComPortSetup(sys::ComPortSettings{}, nullptr, U_DataModule_Library::DespachanteIdioma()), r); },
          {}, false},
         {"ordemvenda-mover-container",
          [](Auditoria& a, const Roteiro& r) {
