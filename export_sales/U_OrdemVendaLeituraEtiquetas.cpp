@@ -202,7 +202,7 @@ void TF_OrdemVendaLeituraEtiquetas::FormShow(QObject* sender) {
     Abre(*Q_ParametroLeitor, {{"estacao", U_TARVO::NomeEstacao().toUpper()}, {"codigo_empresa", empresa}});
     Abre(*Q_Parametros, {{"codigo_empresa", empresa}});
     tot_caixas = 0;
-    if (!F_ImpressaoEtiquetasMensagem) F_ImpressaoEtiquetasMensagem = new TF_ImpressaoEtiquetasMensagem(&ui::ApplicationOf(this));
+    Janela();
     if (!ComPortLeitor.Connected()) ConfiguraLeitor();
     const auto descricao = [](double ordem) {
         return QString::number(qint64(ordem)) + u'-' +
@@ -231,8 +231,14 @@ void TF_OrdemVendaLeituraEtiquetas::ConfiguraLeitor() {
     }
 }
 
+TF_ImpressaoEtiquetasMensagem& TF_OrdemVendaLeituraEtiquetas::Janela() {
+    if (!F_ImpressaoEtiquetasMensagem)
+        F_ImpressaoEtiquetasMensagem = new TF_ImpressaoEtiquetasMensagem(&ui::ApplicationOf(this));
+    return *F_ImpressaoEtiquetasMensagem;
+}
+
 void TF_OrdemVendaLeituraEtiquetas::Mensagem(const QString& texto, bool automatica) {
-    TF_ImpressaoEtiquetasMensagem& m = *F_ImpressaoEtiquetasMensagem;
+    TF_ImpressaoEtiquetasMensagem& m = Janela();
     m.Mensagem(texto);
     if (automatica && MensagemAutomatica()) Timer2.start();
     m.ShowModal();

@@ -77,6 +77,8 @@ private:
     void MovePallet(int caixas);
     // A read typed in the manual box.
     void LeManual();
+    // The message window of this showing, made by the application on first use.
+    U_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem& Janela();
     // The message window with only "&OK"; the timer closes it when asked.
     void Mensagem(const QString& texto, bool automatica = true);
     [[noreturn]] void Recusa(const QString& texto);

@@ -69,6 +69,10 @@ protected:
         Caixa(12, "00000012");
         Caixa(13, "0000000127");
         Caixa(14, "00000014");
+        // A number printed twice: once on a box shipped in a batch order, once on
+        // a box still in stock.
+        Caixa(15, "00000015", {{"ID_ITEM_PEDIDO_LOTE", 1}, {"EXPEDIDO", 1}});
+        Caixa(16, "00000015");
     }
     void Layout(int id, int chave, std::initializer_list<std::tuple<const char*, int, int>> itens) {
         fx.Insert("TARVO_PCP.PARAMETRO_CODIGO_BARRAS", {{"ID_PARAMETRO_CODIGO_BARRAS", id}, {"CAMPO_CHAVE", chave}});
@@ -211,8 +215,12 @@ TEST_F(LeituraEtiquetas, BoxesAndPalletsMoveAndAddToTheTotal) {
         f.LeituraDados(Etiqueta("00000009"));
         EXPECT_EQ(f.tot_caixas, 3);
         EXPECT_EQ(f.Label4->Caption(), u"Total de Caixas transferidas: 3");
+
+        // The box in stock is the one read; every row of its number moves.
+        f.LeituraDados(Etiqueta("00000015"));
+        EXPECT_EQ(f.tot_caixas, 4);
     });
-    for (int caixa : {1, 7, 8, 9}) EXPECT_EQ(OrdemDaCaixa(caixa), 200) << caixa;
+    for (int caixa : {1, 7, 8, 9, 15, 16}) EXPECT_EQ(OrdemDaCaixa(caixa), 200) << caixa;
     EXPECT_EQ(OrdemDoPallet(900), 200);
     EXPECT_EQ(OrdemDoPallet(901), 200);
     EXPECT_EQ(OrdemDaCaixa(12), 100);
