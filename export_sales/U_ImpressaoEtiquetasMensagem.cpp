@@ -10,7 +10,7 @@ namespace {
 
 const ui::FormTable& Componentes() {
     static const ui::FormTable t = {
-        {.name = "Panel1", .kind = ui::Kind::Panel, .caption = ".:: Mensagem ::.", .stretch = true},
+        {.name = "Panel1", .kind = ui::Kind::Panel, .stretch = true},
         {.name = "Label1", .kind = ui::Kind::Label, .parent = "Panel1", .width = 50},
         {.name = "pnlBotoes", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
         {.name = "SpeedButton2", .kind = ui::Kind::SpeedButton, .parent = "pnlBotoes", .caption = "&Sim"},
