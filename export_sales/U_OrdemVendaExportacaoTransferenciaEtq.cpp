@@ -1,5 +1,6 @@
 #include "export_sales/U_OrdemVendaExportacaoTransferenciaEtq.h"
 
+#include "export_sales/U_OrdemVendaLeituraEtiquetas.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/Telas.h"
 #include "framework/U_DataModule_Library.h"
@@ -7,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Abort.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridLevels.h"
 
@@ -361,12 +363,23 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::B_TransferenciaClick(QObject*) {
     ValidaQuantidade();
     ValidaPagamento(produto);
     if (CriterioAtual() == Criterio::LerEtiqueta) {
-        if (AbreLeituraEtiquetas)
-            AbreLeituraEtiquetas(vIdOrdemVendaOrigem, Destino(),
-                                 edtProduto->text().trimmed() + u'-' + lblProduto->Caption());
+        LeEtiquetas();
         return;
     }
     Transfere();
+}
+
+void TF_OrdemVendaExportacaoTransferenciaEtq::LeEtiquetas() {
+    auto* f = new U_OrdemVendaLeituraEtiquetas::TF_OrdemVendaLeituraEtiquetas(&ui::ApplicationOf(this));
+    struct Libera {
+        ui::Form* f;
+        ~Libera() { f->Free(); }
+    } libera{f};
+    f->OrdemVendaOrigem = vIdOrdemVendaOrigem;
+    f->OrdemVendaDestino = Destino();
+    f->CodigoProduto = edtProduto->text().trimmed();
+    f->lblProduto->SetCaption(f->CodigoProduto + u'-' + lblProduto->Caption());
+    f->ShowModal();
 }
 
 // A plant's release on the destination cannot change during a run: it is read

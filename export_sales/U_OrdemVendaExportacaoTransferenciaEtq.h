@@ -61,11 +61,6 @@ public:
     std::unique_ptr<db::Query> Q_ExecutaTransferencia, Q_VerificaTransfEmpresa, Q_VerificaOrdemProducaoDestino,
         Q_VerficaProdtoOVDestino, Q_ValidaFormaPgtoOvDestino, Q_ValidaValorAdiantamento, Q_ValidaValorAdPago;
 
-    // Opens the label reading window (origin, destination, "code-name" of the
-    // product) for "Ler Etiqueta"; until that window is part of the library the
-    // criterion stops after the destination's checks.
-    std::function<void(double origem, double destino, const QString& produto)> AbreLeituraEtiquetas;
-
     void FormShow(QObject* sender) override;
     // Enter moves on; landing on the criteria it moves once more.
     void FormKeyPress(QObject* sender, QChar& key) override;
@@ -86,6 +81,8 @@ private:
     db::Value ValidaProduto();
     void ValidaQuantidade();
     void ValidaPagamento(const db::Value& sequencialProduto);
+    // "Ler Etiqueta": the boxes are read one by one in the label reading window.
+    void LeEtiquetas();
     // Walks the labels in one transaction and reports; a failure rolls it back.
     void Transfere();
     Resultado Percorre(Criterio criterio);

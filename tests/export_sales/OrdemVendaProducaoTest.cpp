@@ -7,6 +7,7 @@
 #include "export_sales/U_OrdemVendaExportacaoDetalhe.h"
 #include "export_sales/U_OrdemVendaExportacaoProducao.h"
 #include "export_sales/U_OrdemVendaExportacaoTransferenciaEtq.h"
+#include "export_sales/U_OrdemVendaLeituraEtiquetas.h"
 #include "platform/db/Field.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -429,6 +430,29 @@ TEST_F(OrdemVendaProducao, TransferFormOpensOnTheMarkedBoxes) {
             t.rgCriterio->SetItemIndex(int(Criterio::PesoLiquido));
             EXPECT_TRUE(t.pnlPesoEtq->isVisible());
             EXPECT_FALSE(t.pnlQtdEtq->isVisible());
+            t.SetModalResult(ui::mrCancel);
+        });
+    });
+}
+
+// "Ler Etiqueta" opens the reading window on the two orders and the typed
+// product; the station without a reader port is told so first.
+TEST_F(OrdemVendaProducao, ReadingCriterionOpensTheLabelReader) {
+    NaProducao([&](Detalhe& d) {
+        Transfere(d, [&](Transferencia& t) {
+            dialogs.ExpectModal(QStringLiteral("F_OrdemVendaLeituraEtiquetas"), [&](ui::Form& f) {
+                auto& l = static_cast<U_OrdemVendaLeituraEtiquetas::TF_OrdemVendaLeituraEtiquetas&>(f);
+                EXPECT_EQ(l.OrdemVendaOrigem, 100);
+                EXPECT_EQ(l.OrdemVendaDestino, 200);
+                EXPECT_EQ(l.CodigoProduto, u"501");
+                EXPECT_EQ(l.lblProduto->Caption(), u"501-PRODUTO 501");
+                EXPECT_EQ(l.lblOrigem->Caption(), u"100-ORDEM");
+                EXPECT_EQ(l.lblDestino->Caption(), u"200-DESTINO");
+                f.SetModalResult(ui::mrCancel);
+            });
+            dialogs.ExpectModal(QStringLiteral("F_ImpressaoEtiquetasMensagem"),
+                                [](ui::Form& m) { ui::FormDriver(m).Click(QStringLiteral("SpeedButton1")); });
+            Preenche(t, 200, QStringLiteral("501"), Criterio::LerEtiqueta);
             t.SetModalResult(ui::mrCancel);
         });
     });

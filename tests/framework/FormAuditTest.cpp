@@ -56,7 +56,9 @@
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao.h"
 #include "export_sales/U_OrdemVendaExportacaoDetalheInvoiceHistorico.h"
 #include "export_sales/U_OrdemVendaExportacaoProducao.h"
+#include "export_sales/U_ImpressaoEtiquetasMensagem.h"
 #include "export_sales/U_OrdemVendaExportacaoTransferenciaEtq.h"
+#include "export_sales/U_OrdemVendaLeituraEtiquetas.h"
 #include "export_sales/U_OrdemVendaImpressao.h"
 #include "export_sales/U_RFichaTecnica.h"
 #include "frame1/C_PesquisaGlobal7Report.h"
@@ -89,6 +91,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/GridLayouts.h"
 #include "platform/ui/GridLevels.h"
+#include "platform/ui/ComPortSetup.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translation.h"
 #include "purchasing/U_MovimentoContratoCambio.h"
@@ -676,6 +679,30 @@ const std::vector<Tela>& Telas() {
              });
          },
          {"lblOVDestino", "lblProduto"}, false},
+        {"ordemvenda-leitura-etiquetas",
+         [](Auditoria& a, const Roteiro& r) {
+             // The demo orders, the station without a reader port: its message
+             // comes first.
+             auto* f = new U_OrdemVendaLeituraEtiquetas::TF_OrdemVendaLeituraEtiquetas;
+             f->OrdemVendaOrigem = 2701;
+             f->OrdemVendaDestino = 2702;
+             f->CodigoProduto = "2701";
+             a.dialogs.ExpectModal(f->Name(), r);
+             a.dialogs.ExpectModal("F_ImpressaoEtiquetasMensagem",
+                                   [](ui::Form& m) { ui::FormDriver(m).Click("SpeedButton1"); });
+             f->ShowModal();
+             f->Free();
+         },
+         {"lblOrigem", "lblDestino", "lblProduto"}, false},
+        {"impressao-etiquetas-mensagem",
+         [](Auditoria& a, const Roteiro& r) {
+             auto* m = new U_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem;
+             m->Mensagem("Etiqueta não localizada!");
+             a.Modal(m, r);
+         },
+         {"Label1"}, false},
+        {"porta-serial", [](Auditoria& a, const Roteiro& r) { a.Modal(new ui::ComPortSetup(sys::ComPortSettings{}, nullptr, U_DataModule_Library::DespachanteIdioma()), r); },
+         {}, false},
         {"ordemvenda-mover-container",
          [](Auditoria& a, const Roteiro& r) {
              // The move dialog of the demo order's containers, a target typed.

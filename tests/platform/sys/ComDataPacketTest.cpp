@@ -1,0 +1,60 @@
+// Cutting a serial stream into packets: packets split across deliveries, several
+// in one, a start string, and one packet at a time to the handler.
+#include <gtest/gtest.h>
+
+#include "platform/sys/ComDataPacket.h"
+
+namespace {
+
+TEST(ComDataPacket, CutsTheStreamAtTheEndString) {
+    const struct {
+        const char* nome;
+        QByteArray inicio;
+        std::vector<QByteArray> entregas;
+        QStringList pacotes;
+    } casos[] = {
+        {"one packet", {}, {"ABC\r\n"}, {"ABC"}},
+        {"split across reads", {}, {"AB", "C\r", "\nD"}, {"ABC"}},
+        {"several in one read", {}, {"A\r\nB\r\n\r\nC"}, {"A", "B", ""}},
+        {"bare line feed is data", {}, {"A\nB\r\n"}, {"A\nB"}},
+        {"start string drops what comes before", "#", {"xx#A\r\nyy", "#B\r", "\n"}, {"A", "B"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sys::ComDataPacket p;
+        p.StartString = c.inicio;
+        QStringList recebidos;
+        p.OnPacket = [&](const QString& s) { recebidos << s; };
+        for (const QByteArray& e : c.entregas) p.Feed(e);
+        EXPECT_EQ(recebidos, c.pacotes);
+    }
+}
+
+// A packet that arrives while the handler runs (its modal message lets the
+// port deliver) waits until the handler has returned.
+TEST(ComDataPacket, NextPacketWaitsForTheRunningHandler) {
+    sys::ComDataPacket p;
+    QStringList ordem;
+    p.OnPacket = [&](const QString& s) {
+        ordem << QStringLiteral("begin ") + s;
+        if (s == u"A") p.Feed("B\r\n");
+        ordem << QStringLiteral("end ") + s;
+    };
+    p.Feed("A\r\n");
+    EXPECT_EQ(ordem, (QStringList{"begin A", "end A", "begin B", "end B"}));
+}
+
+// A handler that fails leaves the component able to deliver the next packets.
+TEST(ComDataPacket, FailingHandlerDoesNotStopLaterPackets) {
+    sys::ComDataPacket p;
+    QStringList recebidos;
+    p.OnPacket = [&](const QString& s) {
+        if (s == u"X") throw std::runtime_error("falhou");
+        recebidos << s;
+    };
+    EXPECT_THROW(p.Feed("X\r\n"), std::runtime_error);
+    p.Feed("Y\r\n");
+    EXPECT_EQ(recebidos, QStringList{"Y"});
+}
+
+}  // namespace
