@@ -2,6 +2,7 @@
 
 #include "entities/U_Entidade2_Cliente_Enderecos.h"
 #include "entities/U_Entidade2_Cliente_Listas.h"
+#include "entities/U_Entidade2_Cliente_ListasComerciais.h"
 #include "entities/U_Entidade2_Cliente_Pesquisas.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -527,6 +528,7 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     Tela.Monta(U_Entidade2_Cliente_Pesquisas::ComPesquisas(*this, Componentes()));
     Listas = std::make_unique<U_Entidade2_Cliente_Listas::TListasCliente>(*this);
     Listas->Registra(U_Entidade2_Cliente_Listas::LocalEntrega(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Agentes(*this));
     Enderecos = std::make_unique<U_Entidade2_Cliente_Enderecos::TEnderecosCliente>(*this);
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     tsDadosPessoais = b.Get<ui::TabSheet>(QStringLiteral("tsDadosPessoais"));

@@ -117,6 +117,12 @@ public:
     // Reopens the delivery places and goes to the client's place CLocal (else to
     // the last one).
     void AtualizaGridLocalEntrega(int CCliente, int CLocal);
+    // Brings back the client's link to the agent when it was removed and the agent
+    // list is inserting (committing at once, the pending row dropped); false when
+    // there is nothing to bring back.
+    bool AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante);
+    // Reopens the families and groups and goes to that pair (else to the last one).
+    void AtualizaGridFamiliaGrupo(int CCliente, int CFamilia, int CGrupo);
     // Billing street and district enabled or locked; city and state always locked.
     void HabilitaEnderecoCobranca(bool Habilitar);
     const QString& MascaraCNPJ() const { return MASK_CNPJ; }

@@ -1,0 +1,345 @@
+#include "entities/U_Entidade2_Cliente_ListasComerciais.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+
+#include "entities/U_Entidade2_Cliente.h"
+#include "entities/U_Entidade2_Cliente_Agente.h"
+#include "entities/U_Entidade2_Detalhe.h"
+#include "framework/U_DataModule_Library.h"
+#include "framework/U_TARVO.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+
+namespace U_Entidade2_Cliente_ListasComerciais {
+
+using U_Entidade2_Cliente_Listas::TGravacao;
+using U_Entidade2_Cliente_Listas::TLista;
+using U_Entidade2_Cliente_Listas::TOperacao;
+using U_Entidade2_Detalhe::F_Entidade2_Detalhe;
+
+namespace {
+
+const char* const kDias[] = {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"};
+
+QString DecodeDia(const char* coluna) {
+    QString s = QStringLiteral("DECODE(CR.%1").arg(QString::fromLatin1(coluna));
+    for (int i = 0; i < 7; ++i) s += QStringLiteral(", %1, '%2'").arg(i + 1).arg(QString::fromUtf8(kDias[i]));
+    return s + QLatin1Char(')');
+}
+
+QString SQL_Agentes() {
+    return QStringLiteral(
+               "SELECT /*PRG#4358*/ CR.ID_CLIENTE_REPRESENTANTE, CR.CODIGO_CLIENTE, CR.CODIGO_REPRESENTANTE,\n"
+               "       E.FANTASIA, E.ID_ENTIDADE, CR.ROTA_VISITA, CR.SEQUENCIA_VISITA, CR.PERIODICIDADE_VISITA,\n"
+               "       DECODE(CR.PERIODICIDADE_VISITA, 'S', 'Semanal', 'B', 'Bi-Semanal', 'Q', 'Quinzenal',\n"
+               "              'M', 'Mensal', 'D', 'Diário') DESCRICAO_PERIODICIDADE,\n"
+               "       CR.DIA_VISITA, ") +
+           DecodeDia("DIA_VISITA") + QStringLiteral(" DESC_DIA_VISITA, CR.DIA_VISITA2, ") + DecodeDia("DIA_VISITA2") +
+           QStringLiteral(
+               " DESC_DIA_VISITA2,\n"
+               "       CR.DIA_MES_VISITA, CR.MEDIA_COMPRA, CR.LIMITE_PEDIDO, CR.DATA_EXCLUSAO, CR.USUARIO_EXCLUSAO\n"
+               "  FROM TARVO_FIN.CLIENTE_REPRESENTANTE CR, TARVO_VEN.ENTIDADE E\n"
+               " WHERE E.CODIGO_ENTIDADE(+) = CR.CODIGO_REPRESENTANTE\n"
+               "   AND CR.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+               "   AND CR.DATA_EXCLUSAO IS NULL\n"
+               " ORDER BY CR.ID_CLIENTE_REPRESENTANTE");
+}
+
+// The link's own columns (the insert leaves the removal out).
+const char* const kColunasAgente[] = {"ID_CLIENTE_REPRESENTANTE", "CODIGO_CLIENTE", "CODIGO_REPRESENTANTE",
+                                      "ROTA_VISITA",              "SEQUENCIA_VISITA", "PERIODICIDADE_VISITA",
+                                      "DIA_VISITA",               "DIA_VISITA2",    "DIA_MES_VISITA",
+                                      "MEDIA_COMPRA",             "LIMITE_PEDIDO"};
+
+QStringList ColunasAgente(bool comExclusao) {
+    QStringList c;
+    for (const char* nome : kColunasAgente) c << QString::fromLatin1(nome);
+    if (comExclusao) c << QStringLiteral("DATA_EXCLUSAO") << QStringLiteral("USUARIO_EXCLUSAO");
+    return c;
+}
+
+QString SQL_InsereAgente() {
+    const QStringList c = ColunasAgente(false);
+    return QStringLiteral("INSERT /*PRG#4358*/ INTO TARVO_FIN.CLIENTE_REPRESENTANTE\n  (") +
+           c.join(QStringLiteral(", ")) + QStringLiteral(")\nVALUES\n  (:") + c.join(QStringLiteral(", :")) +
+           QStringLiteral(")");
+}
+
+QString SQL_AlteraAgente() {
+    QStringList sets;
+    for (const QString& c : ColunasAgente(true)) sets << c + QStringLiteral(" = :") + c;
+    return QStringLiteral("UPDATE /*PRG#4358*/ TARVO_FIN.CLIENTE_REPRESENTANTE SET\n  ") +
+           sets.join(QStringLiteral(",\n  ")) +
+           QStringLiteral("\nWHERE ID_CLIENTE_REPRESENTANTE = :OLD_ID_CLIENTE_REPRESENTANTE");
+}
+
+QString SQL_FamiliaGrupo() {
+    return QStringLiteral(
+        "SELECT /*PRG#4358*/ GC.CODIGO_CLIENTE, GC.CODIGO_FAMILIA, F.NOME DESCRICAO_FAMILIA, GC.CODIGO_GRUPO,\n"
+        "       G.NOME DESCRICAO_GRUPO\n"
+        "  FROM TARVO_FIN.GRUPO_CLIENTE GC, TARVO_MAT.FAMILIA F, TARVO_MAT.GRUPO G\n"
+        " WHERE GC.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+        "   AND F.CODIGO_FAMILIA = GC.CODIGO_FAMILIA\n"
+        "   AND G.CODIGO_FAMILIA = GC.CODIGO_FAMILIA\n"
+        "   AND G.CODIGO_GRUPO = GC.CODIGO_GRUPO\n"
+        " ORDER BY GC.CODIGO_FAMILIA, GC.CODIGO_GRUPO");
+}
+
+db::Field& Campo(db::DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)); }
+
+bool Editando(const db::DataSet& d) {
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+db::Value CodigoCliente(TF_Entidade2_Cliente& f) { return Campo(*f.qryCliente, "CODIGO_CLIENTE").Value(); }
+
+void Reabre(db::Query& q, const db::Value& cliente) {
+    q.Close();
+    q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(cliente);
+    q.Open();
+}
+
+// Written through the list's own statement right after the post or delete.
+void GravaJa(db::Query& q) {
+    q.ApplyUpdates();
+    q.CommitUpdates();
+}
+
+// A list's buttons and grid, added to its tab below what the tab already shows.
+struct TBotao {
+    const char* nome;
+    const char* legenda;
+};
+
+ui::DBGrid* MontaAba(TF_Entidade2_Cliente& f, const char* aba, const char* grade, const std::vector<TBotao>& botoes,
+                     db::DataSource& fonte, const std::vector<std::pair<const char*, const char*>>& colunas) {
+    if (ui::DBGrid* existente = f.Find<ui::DBGrid>(QString::fromLatin1(grade))) return existente;
+    auto* tab = f.Find<ui::TabSheet>(QString::fromLatin1(aba));
+    if (!tab) return nullptr;
+    auto* painel = new ui::Panel(tab, QStringLiteral("pnlBotoes_") + QString::fromLatin1(grade));
+    painel->SetBevelOuter(ui::BevelCut::None);
+    auto* linha = new QHBoxLayout(painel);
+    linha->setContentsMargins(0, 0, 0, 0);
+    for (const TBotao& b : botoes)
+        linha->addWidget(new ui::SpeedButton(painel, QString::fromLatin1(b.nome), QString::fromUtf8(b.legenda)));
+    linha->addStretch(1);
+    auto* g = new ui::DBGrid(tab, QString::fromLatin1(grade));
+    g->SetDataSource(&fonte);
+    g->SetReadOnly(true);
+    for (const auto& [campo, titulo] : colunas) g->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo));
+    g->ColumnsChanged();
+    QLayout* l = tab->layout();
+    if (!l) l = new QVBoxLayout(tab);
+    if (auto* caixa = qobject_cast<QBoxLayout*>(l)) {
+        caixa->addWidget(painel);
+        caixa->addWidget(g, 1);
+    } else if (auto* grade2 = qobject_cast<QGridLayout*>(l)) {
+        const int r = grade2->rowCount();
+        grade2->addWidget(painel, r, 0, 1, -1);
+        grade2->addWidget(g, r + 1, 0, 1, -1);
+        grade2->setRowStretch(r + 1, 1);
+    }
+    return g;
+}
+
+std::vector<U_Entidade2_Cliente_Listas::TItemMenu> MenuPadrao() {
+    return {{TOperacao::Adiciona, QStringLiteral("Adiciona"), QStringLiteral("Ins")},
+            {TOperacao::Modifica, QStringLiteral("Modifica"), QStringLiteral("Enter")},
+            {TOperacao::Exclui, QStringLiteral("Exclui"), QStringLiteral("Ctrl+Del")}};
+}
+
+void PreparaAgentes(TF_Entidade2_Cliente& f, TListasComerciais& h) {
+    h.Q_ClienteRepresentante = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"),
+                                                           QStringLiteral("Q_ClienteRepresentante"));
+    db::Query& q = *h.Q_ClienteRepresentante;
+    q.SQL().SetText(SQL_Agentes());
+    h.Upd_ClienteRepresentante.InsertSQL().SetText(SQL_InsereAgente());
+    h.Upd_ClienteRepresentante.ModifySQL().SetText(SQL_AlteraAgente());
+    h.Upd_ClienteRepresentante.DeleteSQL().SetText(
+        QStringLiteral("DELETE /*PRG#4358*/ FROM TARVO_FIN.CLIENTE_REPRESENTANTE\n"
+                       " WHERE ID_CLIENTE_REPRESENTANTE = :OLD_ID_CLIENTE_REPRESENTANTE"));
+    q.SetCachedUpdates(true);
+    q.SetUpdateObject(&h.Upd_ClienteRepresentante);
+    q.AfterOpen = [](db::DataSet& d) {
+        Campo(d, "LIMITE_PEDIDO").SetDisplayFormat(QStringLiteral("###,###,##0.00"));
+        Campo(d, "MEDIA_COMPRA").SetDisplayFormat(QStringLiteral("###,###,##0.00"));
+    };
+    q.AfterInsert = [&f](db::DataSet& d) {
+        Campo(d, "ID_CLIENTE_REPRESENTANTE")
+            .SetAsFloat(U_TARVO::ProximoSequencial(QStringLiteral("TARVO_FIN.SQ_CLIENTE_REPRESENTANTE")));
+        Campo(d, "CODIGO_CLIENTE").SetValue(CodigoCliente(f));
+        Campo(d, "PERIODICIDADE_VISITA").SetAsString(QStringLiteral("S"));
+        Campo(d, "DESCRICAO_PERIODICIDADE").SetAsString(QStringLiteral("Semanal"));
+        Campo(d, "MEDIA_COMPRA").SetAsFloat(0);
+        Campo(d, "LIMITE_PEDIDO").SetAsFloat(0);
+    };
+    q.BeforePost = [](db::DataSet& d) {
+        for (const auto& [nome, numero] : {std::pair{"DESC_DIA_VISITA", "DIA_VISITA"},
+                                           std::pair{"DESC_DIA_VISITA2", "DIA_VISITA2"}}) {
+            const int dia = DiaDaSemana(Campo(d, nome).AsString());
+            if (dia > 0) Campo(d, numero).SetAsInteger(dia);
+        }
+    };
+    h.DS_ClienteRepresentante.SetDataSet(&q);
+}
+
+void PreparaFamiliaGrupo(TListasComerciais& h) {
+    h.qryGrupoCliente = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"),
+                                                    QStringLiteral("qryGrupoCliente"));
+    h.qryGrupoCliente->SQL().SetText(SQL_FamiliaGrupo());
+    h.dsGrupoCliente.SetDataSet(h.qryGrupoCliente.get());
+}
+
+// The agent right of the master record; it shows its own message.
+bool PodeManterAgentes() { return F_Entidade2_Detalhe && F_Entidade2_Detalhe->Verifica_Permissao_Manutencao_Agente(); }
+
+// False when a client row being edited could not be saved.
+bool GravaClienteAntes(TF_Entidade2_Cliente& f) {
+    return !Editando(*f.qryCliente) || f.GravaCliente();
+}
+
+void ExcluiAgente(TListasComerciais& h) {
+    db::Query& q = *h.Q_ClienteRepresentante;
+    if (ui::MessageDlg(QStringLiteral("Deseja excluir registro?"), ui::MsgDlgType::Confirmation, ui::mbYesNo) !=
+        ui::mrYes)
+        return;
+    q.Edit();
+    db::Query agora(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    agora.SQL().SetText(QStringLiteral("Select SYSDATE, USER From Dual"));
+    agora.Open();
+    Campo(q, "DATA_EXCLUSAO").SetValue(agora.Fields(0).Value());
+    Campo(q, "USUARIO_EXCLUSAO").SetValue(agora.Fields(1).Value());
+    q.Post();
+    GravaJa(q);
+}
+
+}  // namespace
+
+int DiaDaSemana(const QString& nome) {
+    for (int i = 0; i < 7; ++i)
+        if (nome == QString::fromUtf8(kDias[i])) return i + 1;
+    return 0;
+}
+
+QString NomeDoDia(int dia) { return dia >= 1 && dia <= 7 ? QString::fromUtf8(kDias[dia - 1]) : QString(); }
+
+TListasComerciais::TListasComerciais(TF_Entidade2_Cliente& form) : QObject(&form), form_(form) {
+    setObjectName(QStringLiteral("ListasComerciais"));
+    PreparaAgentes(form, *this);
+    PreparaFamiliaGrupo(*this);
+    // The lists follow the client row: a new client's code comes with its first save.
+    auto anterior = form.qryCliente->AfterOpen;
+    form.qryCliente->AfterOpen = [this, anterior](db::DataSet& d) {
+        if (anterior) anterior(d);
+        Abre();
+    };
+    Agente = new U_Entidade2_Cliente_Agente::TF_Entidade2_Cliente_Agente(&form, DS_ClienteRepresentante);
+}
+
+// The agent form's controls show the holder's data source: it goes first.
+TListasComerciais::~TListasComerciais() { delete Agente; }
+
+void TListasComerciais::Abre() {
+    AbreAgentes();
+    AbreFamiliaGrupo();
+}
+
+void TListasComerciais::AbreAgentes() { Reabre(*Q_ClienteRepresentante, CodigoCliente(form_)); }
+
+void TListasComerciais::AbreFamiliaGrupo() { Reabre(*qryGrupoCliente, CodigoCliente(form_)); }
+
+TListasComerciais& De(TF_Entidade2_Cliente& form) {
+    if (auto* h = form.findChild<TListasComerciais*>(QStringLiteral("ListasComerciais"), Qt::FindDirectChildrenOnly))
+        return *h;
+    return *new TListasComerciais(form);
+}
+
+void DetalhesAgente(TF_Entidade2_Cliente& f) {
+    db::Query& q = *De(f).Q_ClienteRepresentante;
+    if (!q.Active() || q.IsEmpty() || !F_Entidade2_Detalhe) return;
+    const double cliente = Campo(*f.qryCliente, "ID_ENTIDADE").AsFloat();
+    F_Entidade2_Detalhe->PreparaDetalhe(Campo(q, "ID_ENTIDADE").AsFloat(), false);
+    {
+        U_Entidade2_Detalhe::TFormularioTemporario representante(U_Entidade2_Detalhe::TFormularioPapel::Representante,
+                                                                 &f);
+        if (ui::Form* r = representante.Formulario()) {
+            U_TARVO::HabilitaComponentes(r, false);
+            if (auto* sair = r->Find<ui::SpeedButton>(QStringLiteral("B_Sair"))) sair->SetEnabled(true);
+            r->ShowModal();
+        }
+    }
+    F_Entidade2_Detalhe->PreparaDetalhe(cliente, false);
+}
+
+TLista Agentes(TF_Entidade2_Cliente& f) {
+    TListasComerciais& h = De(f);
+    ui::DBGrid* grade = MontaAba(f, "TbsCliente_Repres", "grdAgentes",
+                                 {{"B_AdicionaAgente", "&Adiciona"}, {"B_ModificaAgente", "&Modifica"},
+                                  {"B_ExcluiAgente", "&Exclui"}, {"B_DetalhesAgente", "Detalhes"}},
+                                 h.DS_ClienteRepresentante,
+                                 {{"CODIGO_REPRESENTANTE", "Código"}, {"FANTASIA", "Fantasia"},
+                                  {"ROTA_VISITA", "Rota"}, {"SEQUENCIA_VISITA", "Seq. Visita"},
+                                  {"DESCRICAO_PERIODICIDADE", "Periodicidade"}, {"DESC_DIA_VISITA", "Dia Semana"},
+                                  {"DESC_DIA_VISITA2", "Dia Semana 2"}, {"DIA_MES_VISITA", "Dia do Mês"}});
+    (void)grade;
+    if (auto* detalhes = f.Find<ui::SpeedButton>(QStringLiteral("B_DetalhesAgente")))
+        detalhes->OnClick = [&f](QObject*) { DetalhesAgente(f); };
+    TLista l{.nome = QStringLiteral("Agentes"),
+             .consulta = h.Q_ClienteRepresentante.get(),
+             .grade = QStringLiteral("grdAgentes"),
+             .botoes = {QStringLiteral("B_AdicionaAgente"), QStringLiteral("B_ModificaAgente"),
+                        QStringLiteral("B_ExcluiAgente")}};
+    TListasComerciais* hp = &h;
+    l.passos[0] = {.reabre = true, .propria = [&f, hp] {
+                       if (!PodeManterAgentes() || !GravaClienteAntes(f)) return;
+                       hp->Agente->NovoRegistro(*hp->Q_ClienteRepresentante);
+                   }};
+    l.passos[1] = {.propria = [hp] {
+                       if (!PodeManterAgentes()) return;
+                       hp->Agente->AlteraRegistro(*hp->Q_ClienteRepresentante);
+                   }};
+    l.passos[2] = {.reabre = true, .propria = [hp] {
+                       if (!PodeManterAgentes()) return;
+                       ExcluiAgente(*hp);
+                   }};
+    l.menu = MenuPadrao();
+    l.duploClique = U_Entidade2_Cliente_Listas::TDuploClique::ModificaHabilitado;
+    return l;
+}
+
+}  // namespace U_Entidade2_Cliente_ListasComerciais
+
+namespace U_Entidade2_Cliente {
+
+bool TF_Entidade2_Cliente::AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante) {
+    using namespace U_Entidade2_Cliente_ListasComerciais;
+    db::Query& agentes = *De(*this).Q_ClienteRepresentante;
+    db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    q.SQL().SetText(QStringLiteral(
+        "SELECT /*PRG#4358*/ id_cliente_representante FROM tarvo_fin.CLIENTE_REPRESENTANTE\n"
+        " WHERE codigo_cliente = :codigo_cliente AND codigo_representante = :codigo_representante\n"
+        "   AND data_exclusao IS NOT NULL"));
+    q.ParamByName(QStringLiteral("codigo_cliente")).SetValue(db::Value(p_codigo_cliente));
+    q.ParamByName(QStringLiteral("codigo_representante")).SetValue(db::Value(p_codigo_representante));
+    q.Open();
+    if (q.IsEmpty() || agentes.State() != db::DataSetState::Insert) return false;
+    const db::Value id = q.Fields(0).Value();
+    db::Query revive(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    revive.SQL().SetText(QStringLiteral(
+        "UPDATE /*PRG#4358*/ tarvo_fin.CLIENTE_REPRESENTANTE SET Data_Exclusao = NULL, Usuario_Exclusao = NULL\n"
+        " WHERE id_cliente_representante = :id AND data_exclusao IS NOT NULL"));
+    revive.ParamByName(QStringLiteral("id")).SetValue(id);
+    revive.ExecSQL();
+    revive.GetDatabase().Commit();
+    // Reopening drops the pending new row.
+    agentes.Cancel();
+    agentes.CancelUpdates();
+    De(*this).AbreAgentes();
+    return true;
+}
+
+}  // namespace U_Entidade2_Cliente
