@@ -5,6 +5,7 @@
 
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_Agente.h"
+#include "entities/U_Entidade2_Cliente_Grupo.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -217,6 +218,38 @@ void ExcluiAgente(TListasComerciais& h) {
     GravaJa(q);
 }
 
+// The family/group form for one action, released after it (also after an error).
+void NoGrupo(TF_Entidade2_Cliente& f, int cliente, int familia, int grupo, bool insere) {
+    QPointer<U_Entidade2_Cliente_Grupo::TF_Entidade2_Cliente_Grupo> g =
+        new U_Entidade2_Cliente_Grupo::TF_Entidade2_Cliente_Grupo(&f);
+    struct Libera {
+        QPointer<U_Entidade2_Cliente_Grupo::TF_Entidade2_Cliente_Grupo>& g;
+        ~Libera() {
+            if (g) g->Free();
+        }
+    } libera{g};
+    g->PreparaDetalhe(cliente, familia, grupo, insere);
+    g->ShowModal();
+}
+
+int Inteiro(db::DataSet& d, const char* nome) { return Campo(d, nome).AsInteger(); }
+
+void ExcluiFamiliaGrupo(db::Query& q) {
+    if (!q.Active() || q.IsEmpty()) return;
+    const QString pergunta = QStringLiteral("Deseja excluir esta linha (família %1 e grupo %2)?")
+                                 .arg(Campo(q, "DESCRICAO_FAMILIA").AsString(), Campo(q, "DESCRICAO_GRUPO").AsString());
+    if (ui::MessageDlgCaption(QStringLiteral("Mensagem"), pergunta, ui::MsgDlgType::Confirmation, ui::mbYesNo) !=
+        ui::mrYes)
+        return;
+    db::Query exclui(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+    exclui.SQL().SetText(QStringLiteral(
+        "DELETE /*PRG#4358*/ FROM TARVO_FIN.GRUPO_CLIENTE\n"
+        " WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE AND CODIGO_FAMILIA = :CODIGO_FAMILIA AND CODIGO_GRUPO = :CODIGO_GRUPO"));
+    for (const char* c : {"CODIGO_CLIENTE", "CODIGO_FAMILIA", "CODIGO_GRUPO"})
+        exclui.ParamByName(QString::fromLatin1(c)).SetValue(db::Value(Inteiro(q, c)));
+    exclui.ExecSQL();
+}
+
 }  // namespace
 
 int DiaDaSemana(const QString& nome) {
@@ -311,9 +344,58 @@ TLista Agentes(TF_Entidade2_Cliente& f) {
     return l;
 }
 
+TLista FamiliaGrupo(TF_Entidade2_Cliente& f) {
+    TListasComerciais& h = De(f);
+    MontaAba(f, "tsFamiliaGrupo", "grdFamiliaGrupo",
+             {{"B_AdicionaFamilia", "&Adiciona"}, {"B_ModificaFamilia", "&Modifica"}, {"B_ExcluiFamilia", "&Exclui"}},
+             h.dsGrupoCliente,
+             {{"CODIGO_FAMILIA", "Família"}, {"DESCRICAO_FAMILIA", "Descrição"}, {"CODIGO_GRUPO", "Grupo"},
+              {"DESCRICAO_GRUPO", "Descrição"}});
+    TLista l{.nome = QStringLiteral("FamiliaGrupo"),
+             .consulta = h.qryGrupoCliente.get(),
+             .grade = QStringLiteral("grdFamiliaGrupo"),
+             .botoes = {QStringLiteral("B_AdicionaFamilia"), QStringLiteral("B_ModificaFamilia"),
+                        QStringLiteral("B_ExcluiFamilia")}};
+    db::Query* q = h.qryGrupoCliente.get();
+    TListasComerciais* hp = &h;
+    // The buttons act without the gate; their menu items test it.
+    l.passos[0] = {.portao = false, .gravacao = TGravacao::Para, .editaDepois = true, .reabre = true,
+                   .propria = [&f] { NoGrupo(f, CodigoCliente(f).AsInteger(), -1, -1, true); }};
+    l.passos[1] = {.portao = false, .propria = [&f, q, hp] {
+                       if (!q->Active() || q->IsEmpty()) return;
+                       // The remembered row is its place in the list.
+                       const int linha = q->RecNo();
+                       const auto volta = [&] {
+                           hp->AbreFamiliaGrupo();
+                           if (linha <= q->RecordCount()) q->SetRecNo(linha);
+                       };
+                       try {
+                           NoGrupo(f, Inteiro(*q, "CODIGO_CLIENTE"), Inteiro(*q, "CODIGO_FAMILIA"),
+                                   Inteiro(*q, "CODIGO_GRUPO"), false);
+                       } catch (...) {
+                           volta();
+                           throw;
+                       }
+                       volta();
+                   }};
+    l.passos[2] = {.portao = false, .reabre = true, .propria = [q] { ExcluiFamiliaGrupo(*q); }};
+    l.menu = MenuPadrao();
+    l.duploClique = U_Entidade2_Cliente_Listas::TDuploClique::ModificaHabilitado;
+    return l;
+}
+
 }  // namespace U_Entidade2_Cliente_ListasComerciais
 
 namespace U_Entidade2_Cliente {
+
+void TF_Entidade2_Cliente::AtualizaGridFamiliaGrupo(int CCliente, int CFamilia, int CGrupo) {
+    using namespace U_Entidade2_Cliente_ListasComerciais;
+    De(*this).AbreFamiliaGrupo();
+    db::Query& q = *De(*this).qryGrupoCliente;
+    if (!q.Locate(QStringLiteral("CODIGO_CLIENTE;CODIGO_FAMILIA;CODIGO_GRUPO"),
+                  {db::Value(double(CCliente)), db::Value(double(CFamilia)), db::Value(double(CGrupo))}))
+        q.Last();
+}
 
 bool TF_Entidade2_Cliente::AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante) {
     using namespace U_Entidade2_Cliente_ListasComerciais;

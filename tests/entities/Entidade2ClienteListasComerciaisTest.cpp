@@ -3,6 +3,7 @@
 // agent form and the visit days each periodicity keeps.
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_Agente.h"
+#include "entities/U_Entidade2_Cliente_Grupo.h"
 #include "entities/U_Entidade2_Cliente_Listas.h"
 #include "entities/U_Entidade2_Cliente_ListasComerciais.h"
 #include "entities/U_Entidade2_Detalhe.h"
@@ -16,6 +17,7 @@ namespace {
 using namespace U_Entidade2_Cliente;
 using namespace U_Entidade2_Detalhe;
 using U_Entidade2_Cliente_Agente::TF_Entidade2_Cliente_Agente;
+using U_Entidade2_Cliente_Grupo::TF_Entidade2_Cliente_Grupo;
 using U_Entidade2_Cliente_Listas::TOperacao;
 using U_Entidade2_Cliente_ListasComerciais::De;
 
@@ -303,6 +305,98 @@ TEST_F(ClienteAgentes, AnInactiveEntityOpensTheAgentFormReadOnlyWithOnlyLeaving)
         });
         De(f).Agente->AlteraRegistro(Agentes(f));
     });
+}
+
+// The families and groups of a client through their own form.
+class ClienteFamilias : public ClienteAgentes {
+protected:
+    void SetUp() override {
+        ClienteAgentes::SetUp();
+        fx.Insert("TARVO_MAT.FAMILIA", {{"CODIGO_FAMILIA", 1}, {"NOME", u"BEBIDAS"}});
+        fx.Insert("TARVO_MAT.FAMILIA", {{"CODIGO_FAMILIA", 2}, {"NOME", u"LIMPEZA"}});
+        for (const auto& [familia, grupo, nome] :
+             {std::tuple{1, 10, "SUCOS"}, std::tuple{1, 20, "REFRIGERANTES"}, std::tuple{2, 10, "SABAO"}})
+            fx.Insert("TARVO_MAT.GRUPO",
+                      {{"CODIGO_FAMILIA", familia}, {"CODIGO_GRUPO", grupo}, {"NOME", QString::fromLatin1(nome)}});
+        Cliente(60);
+        fx.Insert("TARVO_FIN.GRUPO_CLIENTE", {{"CODIGO_CLIENTE", 60}, {"CODIGO_FAMILIA", 1}, {"CODIGO_GRUPO", 10}});
+    }
+    // Runs an action of the list with its form driven by `grupo`; a form left
+    // open is closed without saving.
+    void NoGrupo(TF_Entidade2_Cliente& f, TOperacao op, const std::function<void(TF_Entidade2_Cliente_Grupo&)>& grupo) {
+        dialogs.ExpectModal("F_Entidade2_Cliente_Grupo", [&](ui::Form& g) {
+            auto& fg = static_cast<TF_Entidade2_Cliente_Grupo&>(g);
+            grupo(fg);
+            if (g.ModalResult() != 0) return;
+            fg.qryGrupoCliente->Cancel();
+            g.SetModalResult(ui::mrCancel);
+        });
+        f.Listas->Executa(QStringLiteral("FamiliaGrupo"), op);
+    }
+    static db::Query& Lista(TF_Entidade2_Cliente& f) { return *De(f).qryGrupoCliente; }
+    static void Par(TF_Entidade2_Cliente_Grupo& g, int familia, int grupo) {
+        Campo(*g.qryGrupoCliente, "CODIGO_FAMILIA").SetAsInteger(familia);
+        Campo(*g.qryGrupoCliente, "CODIGO_GRUPO").SetAsInteger(grupo);
+    }
+};
+
+TEST_F(ClienteFamilias, SavingASecondGroupOfAFamilyLeavesTheListOnTheSavedGroup) {
+    Abre(60, [&](TF_Entidade2_Cliente& f) {
+        NoGrupo(f, TOperacao::Adiciona, [&](TF_Entidade2_Cliente_Grupo& g) {
+            EXPECT_EQ(g.Caption(), "Família/Grupo");
+            EXPECT_EQ(Campo(*g.qryGrupoCliente, "CODIGO_CLIENTE").AsInteger(), 60);
+            Par(g, 1, 20);
+            ui::FormDriver(g).Click(QStringLiteral("B_Grava"));
+            EXPECT_EQ(Campo(Lista(f), "CODIGO_GRUPO").AsInteger(), 20) << "not the family's first group";
+            EXPECT_EQ(Lista(f).RecordCount(), 2);
+        });
+        EXPECT_EQ(f.qryCliente->State(), db::DataSetState::Edit);
+    });
+    EXPECT_EQ(fx.Count("TARVO_FIN.GRUPO_CLIENTE"), 2);
+}
+
+TEST_F(ClienteFamilias, ARepeatedPairIsRefusedAndTheFormStaysOpenInEdit) {
+    Abre(60, [&](TF_Entidade2_Cliente& f) {
+        NoGrupo(f, TOperacao::Adiciona, [&](TF_Entidade2_Cliente_Grupo& g) {
+            Par(g, 1, 10);
+            dialogs.ExpectMessage(QStringLiteral("Esta família e este grupo já estão cadastrados."))
+                .Caption(QStringLiteral("Mensagem"));
+            EXPECT_THROW(g.B_GravaClick(g.B_Grava), Abort) << "the apply is aborted after the message";
+            EXPECT_EQ(g.ModalResult(), 0);
+            EXPECT_EQ(g.qryGrupoCliente->State(), db::DataSetState::Edit);
+        });
+    });
+    EXPECT_EQ(fx.Count("TARVO_FIN.GRUPO_CLIENTE"), 1);
+}
+
+TEST_F(ClienteFamilias, ChangingTheFamilyEmptiesTheGroupAndTheGroupSearchNeedsAFamily) {
+    Abre(60, [&](TF_Entidade2_Cliente& f) {
+        NoGrupo(f, TOperacao::Modifica, [&](TF_Entidade2_Cliente_Grupo& g) {
+            db::Query& q = *g.qryGrupoCliente;
+            ASSERT_EQ(Campo(q, "DESCRICAO_GRUPO").AsString(), "SUCOS");
+            q.Edit();
+            Campo(q, "CODIGO_FAMILIA").SetAsInteger(2);
+            g.dbeFamiliaChange(g.dbeFamilia);
+            EXPECT_TRUE(Campo(q, "CODIGO_GRUPO").IsNull());
+            g.dbeFamiliaExit(g.dbeFamilia);
+            EXPECT_EQ(Campo(q, "DESCRICAO_FAMILIA").AsString(), "LIMPEZA");
+            Campo(q, "CODIGO_FAMILIA").Clear();
+            dialogs.ExpectMessage(QStringLiteral("O código da família não é válido.")).Caption(QStringLiteral("Mensagem"));
+            g.sbPesquisaGrupoClick(g.sbPesquisaGrupo);
+        });
+    });
+}
+
+TEST_F(ClienteFamilias, DeletingAPairAsksWithItsNames) {
+    Abre(60, [&](TF_Entidade2_Cliente& f) {
+        ui::FormDriver(f).Get<ui::DBGrid>(QStringLiteral("grdFamiliaGrupo"));
+        dialogs.ExpectMessage(QStringLiteral("Deseja excluir esta linha (família BEBIDAS e grupo SUCOS)?"))
+            .Caption(QStringLiteral("Mensagem"))
+            .Answer(ui::mrYes);
+        f.Listas->Executa(QStringLiteral("FamiliaGrupo"), TOperacao::Exclui);
+        EXPECT_TRUE(Lista(f).IsEmpty());
+    });
+    EXPECT_EQ(fx.Count("TARVO_FIN.GRUPO_CLIENTE"), 0);
 }
 
 }  // namespace
