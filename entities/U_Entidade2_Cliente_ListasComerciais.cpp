@@ -9,6 +9,7 @@
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
+#include "platform/sys/Abort.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -195,6 +196,46 @@ void PreparaFamiliaGrupo(TListasComerciais& h) {
     h.dsGrupoCliente.SetDataSet(h.qryGrupoCliente.get());
 }
 
+void PreparaContatos(TF_Entidade2_Cliente& f, TListasComerciais& h) {
+    h.qryContatoCliente = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"),
+                                                      QStringLiteral("qryContatoCliente"));
+    db::Query& q = *h.qryContatoCliente;
+    q.SQL().SetText(QStringLiteral(
+        "SELECT /*PRG#4358*/ C.ID_CLIENTE_CONTATO, C.CODIGO_CLIENTE, C.NOME, C.TELEFONE, C.E_MAIL, C.DATA_ANIVERSARIO\n"
+        "  FROM TARVO_FIN.CLIENTE_CONTATO C\n WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n ORDER BY C.ID_CLIENTE_CONTATO"));
+    h.Upd_ContatoCliente.InsertSQL().SetText(QStringLiteral(
+        "INSERT /*PRG#4358*/ INTO TARVO_FIN.CLIENTE_CONTATO\n"
+        "  (ID_CLIENTE_CONTATO, CODIGO_CLIENTE, NOME, TELEFONE, E_MAIL, DATA_ANIVERSARIO)\nVALUES\n"
+        "  (:ID_CLIENTE_CONTATO, :CODIGO_CLIENTE, :NOME, :TELEFONE, :E_MAIL, :DATA_ANIVERSARIO)"));
+    h.Upd_ContatoCliente.ModifySQL().SetText(QStringLiteral(
+        "UPDATE /*PRG#4358*/ TARVO_FIN.CLIENTE_CONTATO\n"
+        "   SET nome = :nome, telefone = :telefone, e_mail = :e_mail, data_aniversario = :data_aniversario\n"
+        " WHERE id_cliente_contato = :OLD_id_cliente_contato"));
+    h.Upd_ContatoCliente.DeleteSQL().SetText(QStringLiteral(
+        "DELETE /*PRG#4358*/ FROM TARVO_FIN.CLIENTE_CONTATO WHERE id_cliente_contato = :OLD_id_cliente_contato"));
+    q.SetCachedUpdates(true);
+    q.SetUpdateObject(&h.Upd_ContatoCliente);
+    const auto incompleta = [](db::DataSet& d) {
+        return Campo(d, "NOME").IsNull() || Campo(d, "DATA_ANIVERSARIO").IsNull() || Campo(d, "TELEFONE").IsNull();
+    };
+    // No second blank row.
+    q.BeforeInsert = [](db::DataSet& d) {
+        if (!d.IsEmpty() && Campo(d, "NOME").IsNull() && Campo(d, "DATA_ANIVERSARIO").IsNull() &&
+            Campo(d, "TELEFONE").IsNull())
+            SilentAbort();
+    };
+    q.AfterInsert = [&f](db::DataSet& d) {
+        Campo(d, "ID_CLIENTE_CONTATO").SetAsFloat(U_TARVO::ProximoSequencial(QStringLiteral("tarvo_fin.sq_cliente_contato")));
+        Campo(d, "CODIGO_CLIENTE").SetValue(CodigoCliente(f));
+    };
+    q.BeforePost = [incompleta](db::DataSet& d) {
+        if (incompleta(d)) SilentAbort();
+    };
+    q.AfterPost = [&q](db::DataSet&) { GravaJa(q); };
+    q.AfterDelete = [&q](db::DataSet&) { GravaJa(q); };
+    h.dsContatoCliente.SetDataSet(&q);
+}
+
 // The agent right of the master record; it shows its own message.
 bool PodeManterAgentes() { return F_Entidade2_Detalhe && F_Entidade2_Detalhe->Verifica_Permissao_Manutencao_Agente(); }
 
@@ -264,6 +305,7 @@ TListasComerciais::TListasComerciais(TF_Entidade2_Cliente& form) : QObject(&form
     setObjectName(QStringLiteral("ListasComerciais"));
     PreparaAgentes(form, *this);
     PreparaFamiliaGrupo(*this);
+    PreparaContatos(form, *this);
     // The lists follow the client row: a new client's code comes with its first save.
     auto anterior = form.qryCliente->AfterOpen;
     form.qryCliente->AfterOpen = [this, anterior](db::DataSet& d) {
@@ -279,7 +321,10 @@ TListasComerciais::~TListasComerciais() { delete Agente; }
 void TListasComerciais::Abre() {
     AbreAgentes();
     AbreFamiliaGrupo();
+    AbreContatos();
 }
+
+void TListasComerciais::AbreContatos() { Reabre(*qryContatoCliente, CodigoCliente(form_)); }
 
 void TListasComerciais::AbreAgentes() { Reabre(*Q_ClienteRepresentante, CodigoCliente(form_)); }
 
@@ -381,6 +426,44 @@ TLista FamiliaGrupo(TF_Entidade2_Cliente& f) {
     l.passos[2] = {.portao = false, .reabre = true, .propria = [q] { ExcluiFamiliaGrupo(*q); }};
     l.menu = MenuPadrao();
     l.duploClique = U_Entidade2_Cliente_Listas::TDuploClique::ModificaHabilitado;
+    return l;
+}
+
+TLista Contatos(TF_Entidade2_Cliente& f) {
+    TListasComerciais& h = De(f);
+    ui::DBGrid* grade = MontaAba(f, "TabContatoCliente", "grdContatos",
+                                 {{"B_AdicionaContato", "&Adiciona"}, {"B_ModificaContato", "&Modifica"},
+                                  {"B_ExcluiContato", "&Exclui"}},
+                                 h.dsContatoCliente,
+                                 {{"NOME", "Contato"}, {"DATA_ANIVERSARIO", "Data Aniversário"},
+                                  {"TELEFONE", "Telefone"}, {"E_MAIL", "E-Mail"}});
+    db::Query* q = h.qryContatoCliente.get();
+    if (grade) {
+        grade->SetReadOnly(false);
+        // Up and Down write the row being edited.
+        grade->OnKeyDown = [q](QObject*, int& key, Qt::KeyboardModifiers) {
+            if ((key == Qt::Key_Up || key == Qt::Key_Down) && Editando(*q)) q->Post();
+        };
+    }
+    TLista l{.nome = QStringLiteral("Contatos"),
+             .consulta = q,
+             .grade = QStringLiteral("grdContatos"),
+             .botoes = {QStringLiteral("B_AdicionaContato"), QStringLiteral("B_ModificaContato"),
+                        QStringLiteral("B_ExcluiContato")}};
+    l.passos[0] = {.gravacao = TGravacao::Ignora, .editaDepois = true, .propria = [q] { q->Append(); }};
+    l.passos[1] = {.propria = [q, grade] {
+                       if (q->State() == db::DataSetState::Browse) q->Edit();
+                       if (!grade) return;
+                       if (grade->CanFocus()) grade->SetFocus();
+                       grade->SetSelectedIndex(0);
+                   }};
+    l.passos[2] = {.propria = [q] {
+                       if (ui::MessageDlg(QStringLiteral("Deseja excluir o registro ?"), ui::MsgDlgType::Confirmation,
+                                          ui::mbYesNo) == ui::mrYes)
+                           q->Delete();
+                   }};
+    l.menu = MenuPadrao();
+    l.duploClique = U_Entidade2_Cliente_Listas::TDuploClique::Modifica;
     return l;
 }
 

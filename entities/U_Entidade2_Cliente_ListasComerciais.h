@@ -35,6 +35,9 @@ public:
     db::DataSource DS_ClienteRepresentante;
     std::unique_ptr<db::Query> qryGrupoCliente;
     db::DataSource dsGrupoCliente;
+    db::UpdateSQL Upd_ContatoCliente{QStringLiteral("Upd_ContatoCliente")};
+    std::unique_ptr<db::Query> qryContatoCliente;
+    db::DataSource dsContatoCliente;
     // The agent form, created with the holder and released with it.
     QPointer<U_Entidade2_Cliente_Agente::TF_Entidade2_Cliente_Agente> Agente;
 
@@ -42,6 +45,7 @@ public:
     void Abre();
     void AbreAgentes();
     void AbreFamiliaGrupo();
+    void AbreContatos();
 
 private:
     TF_Entidade2_Cliente& form_;
@@ -55,6 +59,10 @@ TListasComerciais& De(TF_Entidade2_Cliente& form);
 U_Entidade2_Cliente_Listas::TLista Agentes(TF_Entidade2_Cliente& form);
 // The families and groups' row: qryGrupoCliente on the "Família/Grupo" tab.
 U_Entidade2_Cliente_Listas::TLista FamiliaGrupo(TF_Entidade2_Cliente& form);
+
+// The contacts' row: qryContatoCliente edited in its grid on the "Contatos" tab;
+// each post and delete is written at once, an incomplete row is refused silently.
+U_Entidade2_Cliente_Listas::TLista Contatos(TF_Entidade2_Cliente& form);
 
 // Day names of the visit days, 1 "Domingo" to 7 "Sábado"; 0 for any other text.
 int DiaDaSemana(const QString& nome);

@@ -399,4 +399,51 @@ TEST_F(ClienteFamilias, DeletingAPairAsksWithItsNames) {
     EXPECT_EQ(fx.Count("TARVO_FIN.GRUPO_CLIENTE"), 0);
 }
 
+// Contacts are edited in their grid: an incomplete row is refused silently.
+TEST_F(ClienteAgentes, ABlankContactBlocksANewRowAndAnIncompleteOneIsNotPosted) {
+    Cliente(61);
+    Abre(61, [&](TF_Entidade2_Cliente& f) {
+        db::Query& q = *De(f).qryContatoCliente;
+        f.Listas->Executa(QStringLiteral("Contatos"), TOperacao::Adiciona);
+        ASSERT_EQ(q.State(), db::DataSetState::Insert);
+        EXPECT_EQ(Campo(q, "CODIGO_CLIENTE").AsInteger(), 61);
+        EXPECT_THROW(q.Post(), Abort) << "a blank row is not posted";
+        const struct {
+            const char* sem;
+        } casos[] = {{"NOME"}, {"DATA_ANIVERSARIO"}, {"TELEFONE"}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.sem);
+            Campo(q, "NOME").SetAsString(QStringLiteral("ANA"));
+            Campo(q, "DATA_ANIVERSARIO").SetAsDateTime(QDateTime(QDate(1990, 5, 1), QTime()));
+            Campo(q, "TELEFONE").SetAsString(QStringLiteral("6599990000"));
+            Campo(q, c.sem).Clear();
+            EXPECT_THROW(q.Post(), Abort);
+            EXPECT_EQ(q.State(), db::DataSetState::Insert);
+        }
+        q.Cancel();
+        q.Append();
+        for (const char* c : {"NOME", "DATA_ANIVERSARIO", "TELEFONE"}) Campo(q, c).Clear();
+        EXPECT_THROW(q.Post(), Abort);
+        q.Cancel();
+        EXPECT_EQ(fx.Count("TARVO_FIN.CLIENTE_CONTATO"), 0);
+
+        f.Listas->Executa(QStringLiteral("Contatos"), TOperacao::Adiciona);
+        Campo(q, "NOME").SetAsString(QStringLiteral("ANA"));
+        Campo(q, "DATA_ANIVERSARIO").SetAsDateTime(QDateTime(QDate(1990, 5, 1), QTime()));
+        Campo(q, "TELEFONE").SetAsString(QStringLiteral("6599990000"));
+        int key = Qt::Key_Down;
+        auto& grade = ui::FormDriver(f).Get<ui::DBGrid>(QStringLiteral("grdContatos"));
+        grade.OnKeyDown(&grade, key, Qt::NoModifier);
+        EXPECT_EQ(fx.Count("TARVO_FIN.CLIENTE_CONTATO"), 1) << "written at once";
+        // The complete row lets a new one start, which is itself blank.
+        q.Append();
+        EXPECT_EQ(q.State(), db::DataSetState::Insert);
+        EXPECT_THROW(q.Append(), Abort) << "a blank row blocks a further one";
+        q.Cancel();
+        dialogs.ExpectMessage(QStringLiteral("Deseja excluir o registro ?")).Answer(ui::mrYes);
+        f.Listas->Executa(QStringLiteral("Contatos"), TOperacao::Exclui);
+        EXPECT_EQ(fx.Count("TARVO_FIN.CLIENTE_CONTATO"), 0);
+    });
+}
+
 }  // namespace
