@@ -531,6 +531,7 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Agentes(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::FamiliaGrupo(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Contatos(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Secoes(*this));
     Enderecos = std::make_unique<U_Entidade2_Cliente_Enderecos::TEnderecosCliente>(*this);
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     tsDadosPessoais = b.Get<ui::TabSheet>(QStringLiteral("tsDadosPessoais"));

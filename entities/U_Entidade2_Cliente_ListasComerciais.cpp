@@ -2,11 +2,14 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QItemSelectionModel>
+#include <QScopedValueRollback>
 
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_Agente.h"
 #include "entities/U_Entidade2_Cliente_Grupo.h"
 #include "entities/U_Entidade2_Detalhe.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/sys/Abort.h"
@@ -236,6 +239,86 @@ void PreparaContatos(TF_Entidade2_Cliente& f, TListasComerciais& h) {
     h.dsContatoCliente.SetDataSet(&q);
 }
 
+QString CondicaoEmpresa() {
+    return QStringLiteral("codigo_empresa = ") + QString::number(qint64(U_TARVO::EmpresaAtual().AsFloat()));
+}
+
+void PreparaSecoes(TF_Entidade2_Cliente& f, TListasComerciais& h) {
+    h.Q_Secao = std::make_unique<db::Query>(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"),
+                                            QStringLiteral("Q_Secao"));
+    db::Query& q = *h.Q_Secao;
+    q.SQL().SetText(QStringLiteral(
+        "SELECT /*PRG#4358*/ S.ID_SECAO_COMERCIAL_CLIENTE, S.CODIGO_CLIENTE, S.ID_SECAO_COMERCIAL,\n"
+        "       SC.DESCRICAO DESCRICAO_SECAO, S.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO DESCRICAO_TABELA\n"
+        "  FROM TARVO_VEN.SECAO_COMERCIAL_CLIENTE S, TARVO_VEN.SECAO_COMERCIAL SC, TARVO_VEN.TABELA_PRECO T\n"
+        " WHERE S.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+        "   AND SC.ID_SECAO_COMERCIAL(+) = S.ID_SECAO_COMERCIAL\n"
+        "   AND T.SEQUENCIAL_TABELA_PRECO(+) = S.SEQUENCIAL_TABELA_PRECO\n"
+        " ORDER BY S.ID_SECAO_COMERCIAL_CLIENTE"));
+    h.Upd_Secao.InsertSQL().SetText(QStringLiteral(
+        "INSERT /*PRG#4358*/ INTO TARVO_VEN.SECAO_COMERCIAL_CLIENTE\n"
+        "  (ID_SECAO_COMERCIAL_CLIENTE, CODIGO_CLIENTE, ID_SECAO_COMERCIAL, SEQUENCIAL_TABELA_PRECO)\nVALUES\n"
+        "  (:ID_SECAO_COMERCIAL_CLIENTE, :CODIGO_CLIENTE, :ID_SECAO_COMERCIAL, :SEQUENCIAL_TABELA_PRECO)"));
+    h.Upd_Secao.ModifySQL().SetText(QStringLiteral(
+        "UPDATE /*PRG#4358*/ TARVO_VEN.SECAO_COMERCIAL_CLIENTE\n"
+        "   SET ID_SECAO_COMERCIAL = :ID_SECAO_COMERCIAL, SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO\n"
+        " WHERE ID_SECAO_COMERCIAL_CLIENTE = :OLD_ID_SECAO_COMERCIAL_CLIENTE"));
+    h.Upd_Secao.DeleteSQL().SetText(QStringLiteral(
+        "DELETE /*PRG#4358*/ FROM TARVO_VEN.SECAO_COMERCIAL_CLIENTE\n"
+        " WHERE ID_SECAO_COMERCIAL_CLIENTE = :OLD_ID_SECAO_COMERCIAL_CLIENTE"));
+    q.SetCachedUpdates(true);
+    q.SetUpdateObject(&h.Upd_Secao);
+    q.BeforeInsert = [](db::DataSet& d) {
+        if (!d.IsEmpty() && Campo(d, "ID_SECAO_COMERCIAL").IsNull() && Campo(d, "NUMERO_TABELA").IsNull())
+            SilentAbort();
+    };
+    q.AfterInsert = [&f](db::DataSet& d) {
+        Campo(d, "ID_SECAO_COMERCIAL_CLIENTE")
+            .SetAsFloat(U_TARVO::ProximoSequencial(QStringLiteral("tarvo_ven.sq_secao_comercial_cliente")));
+        Campo(d, "CODIGO_CLIENTE").SetValue(CodigoCliente(f));
+    };
+    q.BeforePost = [](db::DataSet& d) {
+        if (Campo(d, "ID_SECAO_COMERCIAL").IsNull() || Campo(d, "NUMERO_TABELA").IsNull()) SilentAbort();
+        Campo(d, "SEQUENCIAL_TABELA_PRECO")
+            .SetValue(U_TARVO::BuscaCampo(QStringLiteral("tarvo_ven.tabela_preco"),
+                                          QStringLiteral("sequencial_tabela_preco"), QStringLiteral("numero_tabela"),
+                                          db::Value(Campo(d, "NUMERO_TABELA").AsString()), CondicaoEmpresa()));
+    };
+    q.AfterPost = [&q](db::DataSet&) { GravaJa(q); };
+    q.AfterDelete = [&q](db::DataSet&) { GravaJa(q); };
+    h.dsSecao.SetDataSet(&q);
+}
+
+void DescricaoSecao(db::DataSet& d) {
+    Campo(d, "DESCRICAO_SECAO")
+        .SetValue(U_TARVO::BuscaCampo(QStringLiteral("tarvo_ven.secao_comercial"), QStringLiteral("descricao"),
+                                      QStringLiteral("id_secao_comercial"), Campo(d, "ID_SECAO_COMERCIAL").Value()));
+}
+
+void DescricaoTabela(db::DataSet& d) {
+    Campo(d, "DESCRICAO_TABELA")
+        .SetValue(U_TARVO::BuscaCampo(QStringLiteral("tarvo_ven.tabela_preco"), QStringLiteral("descricao"),
+                                      QStringLiteral("numero_tabela"), Campo(d, "NUMERO_TABELA").Value(),
+                                      CondicaoEmpresa()));
+}
+
+// F3 in the section or price-table column: the chosen code goes into the row.
+void PesquisaSecao(db::Query& q, int coluna) {
+    const bool secao = coluna == 0;
+    if (!secao && coluna != 2) return;
+    const QString sql = secao ? QStringLiteral("SELECT  Descricao \"Descrição\" , id_secao_comercial \"Código\"  FROM "
+                                               "tarvo_ven.secao_comercial ")
+                              : QStringLiteral("SELECT  Descricao \"Descrição\" , numero_tabela \"Número\"  FROM "
+                                               "tarvo_ven.tabela_preco ");
+    const db::Value escolha =
+        C_PesquisaGlobal5::F_PesquisaGlobal5->Open(sql, 2, 1, 1, C_PesquisaGlobal5::pgWordSearch, QString());
+    if (escolha.IsNull()) return;
+    if (!Editando(q)) q.Edit();
+    Campo(q, secao ? "ID_SECAO_COMERCIAL" : "NUMERO_TABELA").SetValue(escolha);
+    if (secao) DescricaoSecao(q);
+    else DescricaoTabela(q);
+}
+
 // The agent right of the master record; it shows its own message.
 bool PodeManterAgentes() { return F_Entidade2_Detalhe && F_Entidade2_Detalhe->Verifica_Permissao_Manutencao_Agente(); }
 
@@ -306,6 +389,7 @@ TListasComerciais::TListasComerciais(TF_Entidade2_Cliente& form) : QObject(&form
     PreparaAgentes(form, *this);
     PreparaFamiliaGrupo(*this);
     PreparaContatos(form, *this);
+    PreparaSecoes(form, *this);
     // The lists follow the client row: a new client's code comes with its first save.
     auto anterior = form.qryCliente->AfterOpen;
     form.qryCliente->AfterOpen = [this, anterior](db::DataSet& d) {
@@ -322,7 +406,10 @@ void TListasComerciais::Abre() {
     AbreAgentes();
     AbreFamiliaGrupo();
     AbreContatos();
+    AbreSecoes();
 }
+
+void TListasComerciais::AbreSecoes() { Reabre(*Q_Secao, CodigoCliente(form_)); }
 
 void TListasComerciais::AbreContatos() { Reabre(*qryContatoCliente, CodigoCliente(form_)); }
 
@@ -464,6 +551,59 @@ TLista Contatos(TF_Entidade2_Cliente& f) {
                    }};
     l.menu = MenuPadrao();
     l.duploClique = U_Entidade2_Cliente_Listas::TDuploClique::Modifica;
+    return l;
+}
+
+void SaiColunaSecao(TF_Entidade2_Cliente& f, int coluna) {
+    TListasComerciais& h = De(f);
+    if (h.saindoSecao) return;
+    QScopedValueRollback<bool> saindo(h.saindoSecao, true);
+    db::Query& q = *h.Q_Secao;
+    const bool editando = Editando(q);
+    if (coluna == 0 && editando) DescricaoSecao(q);
+    if (coluna == 2 && editando) DescricaoTabela(q);
+    if (coluna != 3) return;
+    if (auto* grade = f.Find<ui::DBGrid>(QStringLiteral("grdSecoes"))) {
+        if (grade->CanFocus()) grade->SetFocus();
+        grade->SetSelectedIndex(0);
+    }
+    if (!editando) q.Append();
+    else if (!Campo(q, "ID_SECAO_COMERCIAL").IsNull() && !Campo(q, "NUMERO_TABELA").IsNull()) q.Post();
+}
+
+TLista Secoes(TF_Entidade2_Cliente& f) {
+    TListasComerciais& h = De(f);
+    ui::DBGrid* grade = MontaAba(f, "TabSecoes", "grdSecoes",
+                                 {{"B_AdicionaSecao", "&Adiciona"}, {"B_ExcluiSecao", "&Exclui"}}, h.dsSecao,
+                                 {{"ID_SECAO_COMERCIAL", "Seção"}, {"DESCRICAO_SECAO", "Descrição"},
+                                  {"NUMERO_TABELA", "Tabela Preço"}, {"DESCRICAO_TABELA", "Descrição"}});
+    db::Query* q = h.Q_Secao.get();
+    if (grade) {
+        grade->SetReadOnly(false);
+        grade->Column(1).SetReadOnly(true);
+        grade->Column(3).SetReadOnly(true);
+        grade->OnKeyDown = [q, grade](QObject*, int& key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_F3) PesquisaSecao(*q, grade->SelectedIndex());
+        };
+        QObject::connect(grade->selectionModel(), &QItemSelectionModel::currentColumnChanged, grade,
+                         [&f](const QModelIndex&, const QModelIndex& anterior) {
+                             if (anterior.isValid()) SaiColunaSecao(f, anterior.column());
+                         });
+    }
+    TLista l{.nome = QStringLiteral("Secoes"),
+             .consulta = q,
+             .grade = QStringLiteral("grdSecoes"),
+             .botoes = {QStringLiteral("B_AdicionaSecao"), QString(), QStringLiteral("B_ExcluiSecao")}};
+    l.passos[0] = {.gravacao = TGravacao::Ignora, .editaDepois = true, .propria = [q] { q->Append(); }};
+    l.passos[2] = {.propria = [q] {
+                       if (ui::MessageDlg(QStringLiteral("Deseja excluir o registro ?"), ui::MsgDlgType::Confirmation,
+                                          ui::mbYesNo) == ui::mrYes &&
+                           q->Active() && !q->IsEmpty())
+                           q->Delete();
+                   }};
+    l.menu = {{TOperacao::Adiciona, QStringLiteral("Adiciona"), QStringLiteral("Ins")},
+              {TOperacao::Exclui, QStringLiteral("Exclui"), QStringLiteral("Ctrl+Del")}};
+    l.ordenaPorTitulo = true;
     return l;
 }
 

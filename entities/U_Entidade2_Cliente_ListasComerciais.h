@@ -38,6 +38,12 @@ public:
     db::UpdateSQL Upd_ContatoCliente{QStringLiteral("Upd_ContatoCliente")};
     std::unique_ptr<db::Query> qryContatoCliente;
     db::DataSource dsContatoCliente;
+    db::UpdateSQL Upd_Secao{QStringLiteral("Upd_Secao")};
+    std::unique_ptr<db::Query> Q_Secao;
+    db::DataSource dsSecao;
+    // While a column exit of the sections runs (its own move to the first column
+    // is no exit).
+    bool saindoSecao = false;
     // The agent form, created with the holder and released with it.
     QPointer<U_Entidade2_Cliente_Agente::TF_Entidade2_Cliente_Agente> Agente;
 
@@ -46,6 +52,7 @@ public:
     void AbreAgentes();
     void AbreFamiliaGrupo();
     void AbreContatos();
+    void AbreSecoes();
 
 private:
     TF_Entidade2_Cliente& form_;
@@ -63,6 +70,13 @@ U_Entidade2_Cliente_Listas::TLista FamiliaGrupo(TF_Entidade2_Cliente& form);
 // The contacts' row: qryContatoCliente edited in its grid on the "Contatos" tab;
 // each post and delete is written at once, an incomplete row is refused silently.
 U_Entidade2_Cliente_Listas::TLista Contatos(TF_Entidade2_Cliente& form);
+
+// The commercial sections' row: Q_Secao edited in its grid on the "Seções" tab.
+U_Entidade2_Cliente_Listas::TLista Secoes(TF_Entidade2_Cliente& form);
+// Leaving a column of the sections' grid (0-based): the section and the price
+// table refresh their descriptions; leaving the last goes back to the first and
+// appends a row, or posts a complete row being edited.
+void SaiColunaSecao(TF_Entidade2_Cliente& form, int coluna);
 
 // Day names of the visit days, 1 "Domingo" to 7 "Sábado"; 0 for any other text.
 int DiaDaSemana(const QString& nome);

@@ -446,4 +446,46 @@ TEST_F(ClienteAgentes, ABlankContactBlocksANewRowAndAnIncompleteOneIsNotPosted) 
     });
 }
 
+// Sections are edited in their grid: leaving the last column posts a complete row
+// and goes back to the first; in browse it starts a new row.
+TEST_F(ClienteAgentes, LeavingTheLastSectionColumnPostsOrAppendsAndTheTableIsOneOfTheCompany) {
+    Cliente(62);
+    fx.Insert("TARVO_VEN.SECAO_COMERCIAL", {{"ID_SECAO_COMERCIAL", 1}, {"DESCRICAO", u"FRIOS"}});
+    fx.Insert("TARVO_VEN.TABELA_PRECO",
+              {{"SEQUENCIAL_TABELA_PRECO", 31}, {"NUMERO_TABELA", 7}, {"DESCRICAO", u"VAREJO"}, {"CODIGO_EMPRESA", 1}});
+    fx.Insert("TARVO_VEN.TABELA_PRECO",
+              {{"SEQUENCIAL_TABELA_PRECO", 32}, {"NUMERO_TABELA", 8}, {"DESCRICAO", u"OUTRA"}, {"CODIGO_EMPRESA", 2}});
+    Abre(62, [&](TF_Entidade2_Cliente& f) {
+        using U_Entidade2_Cliente_ListasComerciais::SaiColunaSecao;
+        db::Query& q = *De(f).Q_Secao;
+        auto& grade = ui::FormDriver(f).Get<ui::DBGrid>(QStringLiteral("grdSecoes"));
+        SaiColunaSecao(f, 3);
+        ASSERT_EQ(q.State(), db::DataSetState::Insert) << "leaving the last column in browse appends";
+        Campo(q, "ID_SECAO_COMERCIAL").SetAsInteger(1);
+        SaiColunaSecao(f, 0);
+        EXPECT_EQ(Campo(q, "DESCRICAO_SECAO").AsString(), "FRIOS");
+        SaiColunaSecao(f, 3);
+        EXPECT_EQ(q.State(), db::DataSetState::Insert) << "an incomplete row stays";
+        Campo(q, "NUMERO_TABELA").SetAsInteger(7);
+        SaiColunaSecao(f, 2);
+        EXPECT_EQ(Campo(q, "DESCRICAO_TABELA").AsString(), "VAREJO");
+        SaiColunaSecao(f, 3);
+        EXPECT_EQ(q.State(), db::DataSetState::Browse);
+        EXPECT_EQ(grade.SelectedIndex(), 0);
+        EXPECT_EQ(fx.Scalar("SELECT SEQUENCIAL_TABELA_PRECO FROM \"TARVO_VEN.SECAO_COMERCIAL_CLIENTE\"").AsInteger(), 31)
+            << "written at once";
+
+        SaiColunaSecao(f, 3);
+        ASSERT_EQ(q.State(), db::DataSetState::Insert);
+        Campo(q, "ID_SECAO_COMERCIAL").SetAsInteger(1);
+        Campo(q, "NUMERO_TABELA").SetAsInteger(8);
+        SaiColunaSecao(f, 3);
+    });
+    EXPECT_EQ(fx.Count("TARVO_VEN.SECAO_COMERCIAL_CLIENTE"), 2);
+    EXPECT_TRUE(fx.Scalar("SELECT SEQUENCIAL_TABELA_PRECO FROM \"TARVO_VEN.SECAO_COMERCIAL_CLIENTE\" "
+                          "ORDER BY ID_SECAO_COMERCIAL_CLIENTE DESC")
+                    .IsNull())
+        << "a table of another company is not found";
+}
+
 }  // namespace
