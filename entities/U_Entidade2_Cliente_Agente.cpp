@@ -1,5 +1,7 @@
 #include "entities/U_Entidade2_Cliente_Agente.h"
 
+#include <QScopedValueRollback>
+
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -214,6 +216,8 @@ void TF_Entidade2_Cliente_Agente::b_agenteClick(QObject* sender) {
 }
 
 void TF_Entidade2_Cliente_Agente::DBEdit1Exit(QObject*) {
+    if (saindo_) return;
+    QScopedValueRollback<bool> saindo(saindo_, true);
     db::DataSet& link = Link();
     const db::Value agente = Campo(link, "CODIGO_REPRESENTANTE").Value();
     if (agente.IsNull() || agente.AsString().trimmed().isEmpty()) {

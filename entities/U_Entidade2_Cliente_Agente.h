@@ -53,6 +53,9 @@ private:
     bool Editando() const;
     // The client form's revival of a removed link of the current agent.
     bool Revive();
+
+    // While an exit check runs: the focus it moves fires no second one.
+    bool saindo_ = false;
 };
 
 }  // namespace U_Entidade2_Cliente_Agente

@@ -279,6 +279,18 @@ TEST_F(ClienteAgentes, TheAgentMustBeOfTheClientsRegionAndNotBlocked) {
     });
 }
 
+TEST_F(ClienteAgentes, LeavingTheRouteWithoutAnAgentSendsTheFocusBackToTheAgent) {
+    Cliente(59);
+    Abre(59, [&](TF_Entidade2_Cliente& f) {
+        NoAgente(f, TOperacao::Adiciona, [&](TF_Entidade2_Cliente_Agente& a) {
+            a.SetActiveControl(a.DBEdit2);
+            ASSERT_EQ(a.ActiveControl(), a.DBEdit2);
+            a.DBEdit1Exit(a.DBEdit2);
+            EXPECT_EQ(a.ActiveControl(), a.DBEdit1);
+        });
+    });
+}
+
 TEST_F(ClienteAgentes, AClientWithoutRegionCannotSearchAgents) {
     Cliente(57, 1, db::Value());
     Abre(57, [&](TF_Entidade2_Cliente& f) {
