@@ -2,6 +2,7 @@
 
 #include "entities/U_Entidade2_Cliente_Enderecos.h"
 #include "entities/U_Entidade2_Cliente_Listas.h"
+#include "entities/U_Entidade2_Cliente_ListasComerciais.h"
 #include "entities/U_Entidade2_Cliente_Pesquisas.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -597,22 +598,7 @@ const ui::FormTable& Componentes() {
                      {.field = "NOME", .title = "Nome", .width = 40},
                      {.field = "FANTASIA", .title = "Fantasia", .width = 30}},
          .stretch = true, .lines = 8},
-        // Família/Grupo
-        Grade("grdGrupoCliente", "tsFamiliaGrupo", "dsGrupoCliente",
-              {{.field = "CODIGO_FAMILIA", .title = "Família", .width = 8},
-               {.field = "DESCRICAO_FAMILIA", .title = "Descrição", .width = 30},
-               {.field = "CODIGO_GRUPO", .title = "Grupo", .width = 8},
-               {.field = "DESCRICAO_GRUPO", .title = "Descrição", .width = 30}}),
-        // Agentes de Vendas
-        Grade("grdClienteRepresentante", "TbsCliente_Repres", "dsClienteRepresentante",
-              {{.field = "CODIGO_REPRESENTANTE", .title = "Código", .width = 8},
-               {.field = "FANTASIA", .title = "Fantasia", .width = 24},
-               {.field = "ROTA_VISITA", .title = "Rota", .width = 8},
-               {.field = "SEQUENCIA_VISITA", .title = "Seq. Visita", .width = 10},
-               {.field = "DESCRICAO_PERIODICIDADE", .title = "Periodicidade", .width = 12},
-               {.field = "DESC_DIA_VISITA", .title = "Dia Semana", .width = 10},
-               {.field = "DESC_DIA_VISITA2", .title = "Dia Semana 2", .width = 12},
-               {.field = "DIA_MES_VISITA", .title = "Dia do Mês", .width = 10}}),
+        // Família/Grupo, Agentes de Vendas, Contatos and Seções: their lists build their grids
         // Bloqueios
         {.name = "grdBloqueio", .kind = Kind::DBGrid, .parent = "TsHitorico_Bloqueio", .source = "dsBloqueio",
          .readOnly = true,
@@ -655,20 +641,6 @@ const ui::FormTable& Componentes() {
                {.field = "UF", .title = "UF", .width = 4},
                {.field = "Endereço", .title = "Endereço", .width = 30},
                {.field = "CEP", .title = "CEP", .width = 10}}),
-        // Contatos
-        Grade("grdContatoCliente", "TabContatoCliente", "dsContatoCliente",
-              {{.field = "NOME", .title = "Contato", .width = 30},
-               {.field = "DATA_ANIVERSARIO", .title = "Data Aniversário", .width = 14},
-               {.field = "TELEFONE", .title = "Telefone", .width = 16},
-               {.field = "E_MAIL", .title = "E-Mail", .width = 30}},
-              8, false),
-        // Seções
-        Grade("grdSecao", "TabSecoes", "dsSecao",
-              {{.field = "ID_SECAO_COMERCIAL", .title = "Seção", .width = 8},
-               {.field = "DESCRICAO_SECAO", .title = "Descrição", .width = 30, .readOnly = true},
-               {.field = "NUMERO_TABELA", .title = "Tabela Preço", .width = 12},
-               {.field = "DESCRICAO_TABELA", .title = "Descrição", .width = 30, .readOnly = true}},
-              8, false),
         // ECF
         {.name = "dbeDescontoVendaECF", .kind = Kind::DBCurrencyEdit, .parent = "tabECF",
          .caption = "Desconto Venda ECF", .source = kDS, .field = "DESCONTO_VENDA_ECF", .width = 10,
@@ -816,6 +788,10 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     Tela.Monta(U_Entidade2_Cliente_Pesquisas::ComPesquisas(*this, Componentes()));
     Listas = std::make_unique<U_Entidade2_Cliente_Listas::TListasCliente>(*this);
     Listas->Registra(U_Entidade2_Cliente_Listas::LocalEntrega(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Agentes(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasComerciais::FamiliaGrupo(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Contatos(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Secoes(*this));
     Enderecos = std::make_unique<U_Entidade2_Cliente_Enderecos::TEnderecosCliente>(*this);
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     tsDadosPessoais = b.Get<ui::TabSheet>(QStringLiteral("tsDadosPessoais"));

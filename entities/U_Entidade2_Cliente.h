@@ -215,6 +215,14 @@ public:
     // Reopens the delivery places and goes to the client's place CLocal (else to
     // the last one).
     void AtualizaGridLocalEntrega(int CCliente, int CLocal);
+    // Brings back the client's link to the agent when it was removed and the agent
+    // list is inserting (committing at once, the pending row dropped); false when
+    // there is nothing to bring back.
+    bool AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante);
+    // A text of a control a list adds, under its key, as the table's texts are.
+    void RegistraTexto(const QString& chave, const QString& texto) { Tela.Traducao().SetText(chave, {texto, texto, texto}); }
+    // Reopens the families and groups and goes to that pair (else to the last one).
+    void AtualizaGridFamiliaGrupo(int CCliente, int CFamilia, int CGrupo);
     const QString& MascaraCNPJ() const { return MASK_CNPJ; }
     const QString& MascaraCPF() const { return MASK_CPF; }
 
