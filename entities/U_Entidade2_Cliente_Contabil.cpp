@@ -319,6 +319,7 @@ void TF_Entidade2_Cliente::SpB_ConfirmaContaAnaliticaClick() {
                                      .toStdString());
     }
     RecarregaContaCliente(CodigoCliente());
+    if (Q_ParametroConta) AbreLista(*Q_ParametroConta, "CODIGO_CLIENTE", Campo("CODIGO_CLIENTE").Value());
     AtualizaPainelContaAnalitica();
 }
 

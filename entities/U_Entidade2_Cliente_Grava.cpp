@@ -476,6 +476,9 @@ QString TF_Entidade2_Cliente::TextoLimiteCredito() const {
 
 void TF_Entidade2_Cliente::B_GravaClick(QObject*) {
     SetSolicitouAlteracaoCredito(TextoLimiteCredito() != GuardaValorCredito());
+    if (Q_TabelaPreco && (Q_TabelaPreco->State() == db::DataSetState::Edit ||
+                          Q_TabelaPreco->State() == db::DataSetState::Insert))
+        Q_TabelaPreco->Post();
     if (U_TARVO::LeConfiguracao(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).AsInteger() == 1 && !CEPCadastrado()) {
         MostraAba("tsEnderecoCobranca", nullptr);
         FocaCampo("CEP_COBRANCA");
@@ -514,6 +517,8 @@ void TF_Entidade2_Cliente::FormClose(QObject*, ui::CloseAction&) {
         }
     }
     qryFilial->Close();
+    for (db::Query* lista : {qryGrupoCliente.get(), qryLocalEntrega.get()})
+        if (lista) lista->Close();
     if (auto* limite = ControleDoCampo(QStringLiteral("LIMITE_CREDITO_AJUSTADO"))) limite->SetEnabled(false);
     B_SolicitarCredito->SetEnabled(false);
 }

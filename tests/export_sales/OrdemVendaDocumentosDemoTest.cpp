@@ -17,6 +17,7 @@
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/framework_xe/XeFixture.h"
+#include "tests/support/RespostaEmail.h"
 #include "tests/support/SmtpTestServer.h"
 
 namespace {
@@ -144,32 +145,13 @@ TEST_F(OrdemVendaDocumentosDemo, EachInvoicesPdfIsMailedAndTheRememberedPassword
     t.ComboBox1->SetItemIndex(1);
     std::vector<QByteArray> produzidos;
     QStringList oferecidas;
-    // One dialog per document, each expected once the one before it ended.
-    std::function<void(int)> dialogo = [&](int i) {
-        dialogs.ExpectModal(QStringLiteral("F_OrdemVendaExportacaoDocumentosEmail"), [&, i](ui::Form& f) {
-            ui::FormDriver d(f);
-            auto* email = dynamic_cast<U_OrdemVendaExportacaoDocumentosEmail::TF_OrdemVendaExportacaoDocumentosEmail*>(&f);
-            ASSERT_NE(email, nullptr);
-            QFile pdf(email->arquivo);
-            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-            produzidos.push_back(pdf.readAll());
-            d.Type(QStringLiteral("Edit1"), QStringLiteral("Compras@Cliente.Example"));
-            d.Type(QStringLiteral("Edit2"), QStringLiteral("Containers %1").arg(i + 1));
-            dialogs.ExpectModal(QStringLiteral("F_AutenticaSenha"), [&](ui::Form& p) {
-                ui::FormDriver pd(p);
-                auto& senha = pd.Get<ui::Edit>(QStringLiteral("edtSenha"));
-                auto& lembrar = pd.Get<ui::CheckBox>(QStringLiteral("cbGravaSenha"));
-                oferecidas << (lembrar.Checked() ? senha.Text() : QStringLiteral("-"));
-                if (senha.Text().isEmpty()) pd.Type(QStringLiteral("edtSenha"), so.password);
-                lembrar.SetChecked(true);
-                pd.Click(QStringLiteral("B_Confirma"));
-            });
-            dialogs.ExpectMessage(QStringLiteral("E-mail enviado com sucesso..."));
-            if (i == 0) dialogo(1);
-            d.Click(QStringLiteral("SpeedButton2"));
-        });
-    };
-    dialogo(0);
+    testsupport::RespondeEmails(dialogs, 2, so.password, oferecidas, [&](ui::Form& f) {
+        auto* email = dynamic_cast<U_OrdemVendaExportacaoDocumentosEmail::TF_OrdemVendaExportacaoDocumentosEmail*>(&f);
+        ASSERT_NE(email, nullptr);
+        QFile pdf(email->arquivo);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        produzidos.push_back(pdf.readAll());
+    });
     t.B_Enviar->Click();
     EXPECT_EQ(oferecidas, (QStringList{"-", so.password}));
     const auto mensagens = servidor.Messages();

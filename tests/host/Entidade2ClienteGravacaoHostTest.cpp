@@ -3,37 +3,14 @@
 // saves; once the host has let the database go a second connection reads the
 // client row, its relationship row and one pending credit request, and opened
 // again the entity shows the client role held.
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-
-#include "host/ExportMenu.h"
-#include "host/HostDatabase.h"
-#include "host/OpenCommand.h"
-#include "platform/db/Connection.h"
-#include "platform/db/NativeStatement.h"
-#include "platform/ui/DBCtrls.h"
-#include "platform/ui/DBGrids.h"
-#include "platform/ui/FormDriver.h"
-#include "platform/ui/ScriptedDialogs.h"
-#include "platform/ui/StdCtrls.h"
+#include "Entidade2ClienteHostFixture.h"
 
 namespace {
 
 constexpr int kEntidade = 6720;
 
-class Entidade2ClienteGravacaoHost : public ::testing::Test {
+class Entidade2ClienteGravacaoHost : public entidadehost::Entidade2ClienteHostFixture {
 protected:
-    void SetUp() override {
-        qputenv("TARVO_LIBRARIES_FOLDER", QByteArray(TARVO_BINARY_DIR "/bin"));
-        database = std::make_unique<host::HostDatabase>(Arquivo());
-    }
-    void TearDown() override {
-        database.reset();
-        qunsetenv("TARVO_LIBRARIES_FOLDER");
-    }
-    QString Arquivo() const { return dir.filePath(QStringLiteral("tarvo.db")); }
-
     // The demo entity's record form from the registry's list; `registro` drives it.
     void NoRegistro(const std::function<void(ui::Form&)>& registro) {
         dialogs.ExpectModal(QStringLiteral("F_Entidade2"), [&](ui::Form& lista) {
@@ -47,23 +24,6 @@ protected:
         ASSERT_NE(entry, nullptr);
         host::CallOpener(*database, *entry, true);
     }
-    // The rows a second connection reads.
-    QStringList Linhas(const QString& sql) {
-        db::Connection outra;
-        outra.Open(Arquivo());
-        db::NativeStatement st(outra, sql);
-        QStringList linhas;
-        while (st.Step()) {
-            QStringList valores;
-            for (int i = 0; i < st.ColumnCount(); ++i) valores << st.ColumnValue(i).AsString();
-            linhas << valores.join(u'|');
-        }
-        return linhas;
-    }
-
-    QTemporaryDir dir;
-    std::unique_ptr<host::HostDatabase> database;
-    ui::ScriptedDialogs dialogs{[](const QString& m) { ADD_FAILURE() << m.toStdString(); }};
 };
 
 TEST_F(Entidade2ClienteGravacaoHost, ADemoEntityBecomesAClientWithAPendingCreditRequest) {

@@ -1,0 +1,96 @@
+// The entity registry as the host opens it from its menu, on a fresh demo
+// database: the client role of a demo client reached through its record form,
+// and what a second connection reads once the host has let the database go.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "host/ExportMenu.h"
+#include "host/HostDatabase.h"
+#include "host/OpenCommand.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/NativeStatement.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/FormDriver.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace entidadehost {
+
+class Entidade2ClienteHostFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("TARVO_LIBRARIES_FOLDER", QByteArray(TARVO_BINARY_DIR "/bin"));
+        database = std::make_unique<host::HostDatabase>(Arquivo());
+    }
+    void TearDown() override {
+        database.reset();
+        qunsetenv("TARVO_LIBRARIES_FOLDER");
+    }
+    QString Arquivo() const { return dir.filePath(QStringLiteral("tarvo.db")); }
+
+    // The client role of demo client `entidade`, opened from its record form on
+    // the tab `aba`; `cliente` drives the client form. The clerk first puts the
+    // demo entity's postal code and CNPJ right (the role opens only after the
+    // entity is saved); a client row left in edit is not saved.
+    void NoCliente(int entidade, const char* aba, const std::function<void(ui::Form&)>& cliente) {
+        dialogs.ExpectModal(QStringLiteral("F_Entidade2"), [&](ui::Form& lista) {
+            ui::FormDriver d(lista);
+            ASSERT_TRUE(
+                d.Get<ui::DBGrid>(QStringLiteral("ListaEntidades")).DataSet()->Locate(QStringLiteral("ID_ENTIDADE"), entidade));
+            dialogs.ExpectModal(QStringLiteral("F_Entidade2_Detalhe"), [&](ui::Form& registro) {
+                ui::FormDriver r(registro);
+                db::DataSet& e = *r.Get<ui::DBEdit>(QStringLiteral("dbeCEP")).DataSource()->GetDataSet();
+                if (e.State() == db::DataSetState::Browse) e.Edit();
+                e.FieldByName(QStringLiteral("CEP")).SetAsString(QStringLiteral("78005-000"));
+                e.FieldByName(QStringLiteral("CPF_CNPJ")).SetAsString(QStringLiteral("67016701000190"));
+                r.Get<ui::RadioButton>(QStringLiteral("rbCliente")).SetChecked(true);
+                dialogs.ExpectModal(QStringLiteral("F_Entidade2_Cliente"), [&](ui::Form& f) {
+                    ui::FormDriver c(f);
+                    c.Get<ui::PageControl>(QStringLiteral("PageControl1"))
+                        .SetActivePage(&c.Get<ui::TabSheet>(QString::fromLatin1(aba)));
+                    ui::FormDriver::ProcessEvents();
+                    cliente(f);
+                    const db::DataSetState estado =
+                        c.Get<ui::DBEdit>(QStringLiteral("dbeCNPJMatriz")).DataSource()->GetDataSet()->State();
+                    if (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert)
+                        dialogs.ExpectMessage(QStringLiteral("Deseja gravar os dados?")).Answer(ui::mrNo);
+                    f.SetModalResult(ui::mrCancel);
+                });
+                r.Click(QStringLiteral("bbEditTipoEntidade"));
+                r.Click(QStringLiteral("B_Sair"));
+            });
+            d.Click(QStringLiteral("B_Altera"));
+            d.Click(QStringLiteral("B_Sair"));
+        });
+        const host::MenuExport* entry = host::FindMenuExport(QStringLiteral("ex_entidade2"));
+        ASSERT_NE(entry, nullptr);
+        host::CallOpener(*database, *entry, true);
+    }
+    // The rows a second connection reads, their columns joined by '|'.
+    QStringList Linhas(const QString& sql) {
+        db::Connection outra;
+        outra.Open(Arquivo());
+        db::NativeStatement st(outra, sql);
+        QStringList linhas;
+        while (st.Step()) {
+            QStringList valores;
+            for (int i = 0; i < st.ColumnCount(); ++i) valores << st.ColumnValue(i).AsString();
+            linhas << valores.join(u'|');
+        }
+        return linhas;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<host::HostDatabase> database;
+    ui::ScriptedDialogs dialogs{[](const QString& m) { ADD_FAILURE() << m.toStdString(); }};
+};
+
+}  // namespace entidadehost
