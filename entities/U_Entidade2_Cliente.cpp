@@ -4,6 +4,7 @@
 #include "entities/U_Entidade2_Cliente_Listas.h"
 #include "entities/U_Entidade2_Cliente_ListasComerciais.h"
 #include "entities/U_Entidade2_Cliente_Pesquisas.h"
+#include "entities/U_Entidade2_Cliente_Propriedades.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_DataModule_Library.h"
@@ -634,6 +635,10 @@ const ui::FormTable& Componentes() {
                {.field = "DESCRICAO_VALOR", .title = "Descrição", .width = 30}},
               4),
         // Propriedades Rurais
+        {.name = "pnlBotoesPropriedade", .kind = Kind::Panel, .parent = "TabPropriedade", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaPropriedade", .kind = Kind::SpeedButton, .parent = "pnlBotoesPropriedade", .caption = "&Adiciona"},
+        {.name = "B_ModificaPropriedade", .kind = Kind::SpeedButton, .parent = "pnlBotoesPropriedade", .caption = "&Modifica"},
+        {.name = "B_ExcluiPropriedade", .kind = Kind::SpeedButton, .parent = "pnlBotoesPropriedade", .caption = "&Exclui"},
         Grade("grdPropriedade", "TabPropriedade", "dsPropriedade",
               {{.field = "Propriedade Rural", .title = "Código", .width = 8},
                {.field = "Nome", .title = "Nome", .width = 30},
@@ -748,8 +753,30 @@ void TF_Entidade2_Cliente::CriaConsultas() {
     Q_Bloqueio = NovaConsulta("Q_Bloqueio", QString::fromLatin1(SQL_BLOQUEIO));
     dsBloqueio.SetDataSet(Q_Bloqueio.get());
     CriaListas();
+    // The property form is freed by the list, so it is made without an owner.
+    Propriedades = std::make_unique<U_Entidade2_Cliente_Propriedades::TPropriedadesCliente>(nullptr);
     // The delivery places, with what they write.
     U_Entidade2_Cliente_Listas::PreparaLocalEntrega(*this);
+}
+
+// The rural properties' row: the client is saved before a property is added; the
+// record form is the list's own, kept while the client form lives.
+U_Entidade2_Cliente_Listas::TLista TF_Entidade2_Cliente::PropriedadesRurais() {
+    using namespace U_Entidade2_Cliente_Listas;
+    TLista l{.nome = QStringLiteral("PropriedadesRurais"),
+             .consulta = Propriedades->Q_Propriedade.get(),
+             .grade = QStringLiteral("grdPropriedade"),
+             .botoes = {QStringLiteral("B_AdicionaPropriedade"), QStringLiteral("B_ModificaPropriedade"),
+                        QStringLiteral("B_ExcluiPropriedade")}};
+    l.passos[0] = {.gravacao = TGravacao::Para, .propria = [this] { Propriedades->Adiciona(); }};
+    l.passos[1] = {.propria = [this] { Propriedades->Modifica(); }};
+    l.passos[2] = {.propria = [this] { Propriedades->Exclui(); }};
+    l.menu = {{TOperacao::Adiciona, QStringLiteral("Adiciona")},
+              {TOperacao::Modifica, QStringLiteral("Modifica")},
+              {TOperacao::Exclui, QStringLiteral("Exclui")}};
+    l.menuDireto = true;
+    l.duploClique = TDuploClique::Modifica;
+    return l;
 }
 
 void TF_Entidade2_Cliente::ConstroiTela() {
@@ -768,7 +795,7 @@ void TF_Entidade2_Cliente::ConstroiTela() {
         {"dsEntidade2_Proprietario", &dsEntidade2_Proprietario},
         {"dsEntidade2_Fornecedor", &dsEntidade2_Fornecedor},
         {"dsEntidade2_Informacao", &dsEntidade2_Informacao},
-        {"dsPropriedade", &dsPropriedade},
+        {"dsPropriedade", &Propriedades->DS_Propriedade},
         {"dsCND", &dsCND},
         {"dsContatoCliente", &dsContatoCliente},
         {"dsSecao", &dsSecao},
@@ -788,6 +815,7 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     Tela.Monta(U_Entidade2_Cliente_Pesquisas::ComPesquisas(*this, Componentes()));
     Listas = std::make_unique<U_Entidade2_Cliente_Listas::TListasCliente>(*this);
     Listas->Registra(U_Entidade2_Cliente_Listas::LocalEntrega(*this));
+    Listas->Registra(PropriedadesRurais());
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Agentes(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::FamiliaGrupo(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Contatos(*this));
@@ -1136,7 +1164,7 @@ void TF_Entidade2_Cliente::FormShow(QObject*) {
     TbSCredito->SetTabVisible(aprovaCredito);
     const bool agricola = U_TARVO::RamoAtividadeEmpresa(empresa.AsFloat()) == QLatin1String("AGRI");
     TabPropriedade->SetTabVisible(agricola);
-    if (agricola) AbreLista(*Q_Propriedade, "ID_ENTIDADE", Entidade().FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
+    if (agricola) Propriedades->Abre(Entidade().FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
     cbIncluirTelemarketing->SetEnabled(!cbIncluirTelemarketing->Checked());
     const bool juridica = F_Entidade2_Detalhe->dbrgFormaJuridica->Value() == QLatin1String("J");
     lblInscricaoMunicipal->SetVisible(juridica);

@@ -20,8 +20,12 @@
 namespace U_Entidade2_Cliente_Enderecos {
 class TEnderecosCliente;
 }
+namespace U_Entidade2_Cliente_Propriedades {
+class TPropriedadesCliente;
+}
 namespace U_Entidade2_Cliente_Listas {
 class TListasCliente;
+struct TLista;
 }
 
 namespace U_Entidade2_Cliente {
@@ -60,12 +64,12 @@ public:
     // (U_Entidade2_Cliente_Listas), the addresses theirs (U_Entidade2_Cliente_Enderecos).
     db::UpdateSQL Upd_LocalEntrega{QStringLiteral("Upd_LocalEntrega")};
     std::unique_ptr<db::Query> qryLocalEntrega, qryGrupoCliente, Q_ClienteRepresentante, Q_Ocorrencia,
-        Q_Dependentes, Q_Entidade2_Proprietario, Q_Entidade2_Fornecedor, Q_Entidade2_Informacao, Q_Propriedade,
+        Q_Dependentes, Q_Entidade2_Proprietario, Q_Entidade2_Fornecedor, Q_Entidade2_Informacao,
         qryCND, qryContatoCliente, Q_Secao, Q_Especie_Cobranca, Q_Instrucao_Cliente, Q_Cliente_Linha,
         Q_RestricaoSIFCliente, Q_Modelo_Etiqueta, Q_Categoria_Pedido_Cliente, Q_TabelaPreco, Q_CNAECliente,
         Q_Limite, Q_Documentacao, Q_ParametroConta, Q_CategoriaSaida;
     db::DataSource dsLocalEntrega, dsGrupoCliente, dsClienteRepresentante, dsOcorrencia, dsDependentes,
-        dsEntidade2_Proprietario, dsEntidade2_Fornecedor, dsEntidade2_Informacao, dsPropriedade, dsCND,
+        dsEntidade2_Proprietario, dsEntidade2_Fornecedor, dsEntidade2_Informacao, dsCND,
         dsContatoCliente, dsSecao, dsEspecie_Cobranca, dsInstrucao_Cliente, dsCliente_Linha, dsRestricaoSIFCliente,
         dsModelo_Etiqueta, dsCategoria_Pedido_Cliente, dsTabelaPreco, dsCNAECliente, dsLimite, dsDocumentacao,
         dsParametroConta, dsCategoriaSaida;
@@ -73,6 +77,8 @@ public:
     std::unique_ptr<db::Query> Q_HorarioRecebimento;
     std::unique_ptr<U_Entidade2_Cliente_Listas::TListasCliente> Listas;
     std::unique_ptr<U_Entidade2_Cliente_Enderecos::TEnderecosCliente> Enderecos;
+    // The rural properties with their record form (U_Entidade2_Cliente_Propriedades).
+    std::unique_ptr<U_Entidade2_Cliente_Propriedades::TPropriedadesCliente> Propriedades;
 
     ui::PageControl* PageControl1;
     ui::TabSheet* tsDadosPessoais;
@@ -264,6 +270,7 @@ private:
     void GravaEEdita();
 
     void CriaConsultas();
+    U_Entidade2_Cliente_Listas::TLista PropriedadesRurais();
     // The lists' queries, and their opening with the client's code.
     void CriaListas();
     void AbreLista(db::Query& q, const char* parametro, const db::Value& valor);

@@ -64,14 +64,6 @@ const char* SQL_INFORMACAO = R"(SELECT /*PRG#4358*/ CF.*, TI.DESCRICAO, TIV.DESC
    AND TIV.VALOR(+) = CF.VALOR
  ORDER BY CF.ID_CLIENTE_FORNECEDOR)";
 
-const char* SQL_PROPRIEDADE = R"(SELECT /*PRG#4358*/ PR.ID_PROPRIEDADE_RURAL, PR.CODIGO_PROPRIEDADE_RURAL "Propriedade Rural",
-       PR.NOME "Nome", PR.CIDADE "Cidade", PR.UF "UF", PR.ENDERECO "Endereço", PR.CEP "CEP", PR.ID_ENTIDADE,
-       PR.ID_POSTO_COLETA, PC.CODIGO_POSTO_COLETA "Código Posto Coleta"
-  FROM TARVO_AGR.PROPRIEDADE_RURAL PR, TARVO_AGR.POSTO_COLETA PC
- WHERE PR.ID_ENTIDADE = :ID_ENTIDADE
-   AND PC.ID_POSTO_COLETA(+) = PR.ID_POSTO_COLETA
- ORDER BY PR.CODIGO_PROPRIEDADE_RURAL)";
-
 const char* SQL_CND = R"(SELECT /*PRG#4358*/ C.*
   FROM TARVO_FIN.CLIENTE_CND C
  WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
@@ -204,7 +196,6 @@ void TF_Entidade2_Cliente::CriaListas() {
     Q_Entidade2_Proprietario = Lista("Q_Entidade2_Proprietario", SQL_PROPRIETARIO, &dsEntidade2_Proprietario);
     Q_Entidade2_Fornecedor = Lista("Q_Entidade2_Fornecedor", SQL_FORNECEDOR, &dsEntidade2_Fornecedor);
     Q_Entidade2_Informacao = Lista("Q_Entidade2_Informacao", SQL_INFORMACAO, &dsEntidade2_Informacao);
-    Q_Propriedade = Lista("Q_Propriedade", SQL_PROPRIEDADE, &dsPropriedade);
     qryCND = Lista("qryCND", SQL_CND, &dsCND);
     qryContatoCliente = Lista("qryContatoCliente", SQL_CONTATO, &dsContatoCliente);
     Q_Secao = Lista("Q_Secao", SQL_SECAO, &dsSecao);

@@ -4,6 +4,7 @@
 // controls; the point-of-sale mark as the user clicks it.
 #include <QLineEdit>
 
+#include "entities/U_Entidade2_Cliente_Propriedades.h"
 #include "tests/entities/Entidade2ClienteFixture.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(Entidade2ClienteShow, TheClientsListsAreReadWithItsCodeWhenTheFormShows) 
             EXPECT_EQ(f.Q_Dependentes->Active(), configurado);
             EXPECT_EQ(f.Q_Limite->Active(), configurado);
             EXPECT_EQ(f.Q_Documentacao->Active(), configurado);
-            EXPECT_FALSE(f.Q_Propriedade->Active()) << "rural properties belong to the agricultural line";
+            EXPECT_FALSE(f.Propriedades->Q_Propriedade->Active()) << "rural properties belong to the agricultural line";
             if (configurado) {
                 EXPECT_EQ(f.Q_Dependentes->RecordCount(), 1) << "only the client's own";
                 EXPECT_EQ(f.Q_Dependentes->FieldByName("PARENTESCO").AsString(), "Conjuge");
@@ -71,9 +72,17 @@ TEST_F(Entidade2ClienteShow, RuralPropertiesAreReadForTheEntityOnTheAgricultural
     fx.Exec("UPDATE \"TARVO_FIS.EMPRESA\" SET RAMO_ATIVIDADE = 'AGRI'");
     fx.Insert("TARVO_AGR.PROPRIEDADE_RURAL", {{"ID_PROPRIEDADE_RURAL", 3}, {"CODIGO_PROPRIEDADE_RURAL", 3},
                                               {"ID_ENTIDADE", 40}, {"NOME", u"FAZENDA BOA VISTA"}});
-    Abre(40, [](TF_Entidade2_Cliente& f) {
-        ASSERT_TRUE(f.Q_Propriedade->Active());
-        EXPECT_EQ(f.Q_Propriedade->FieldByName("Nome").AsString(), "FAZENDA BOA VISTA");
+    Abre(40, [&](TF_Entidade2_Cliente& f) {
+        ASSERT_TRUE(f.Propriedades->Q_Propriedade->Active());
+        EXPECT_EQ(f.Propriedades->Q_Propriedade->FieldByName("Nome").AsString(), "FAZENDA BOA VISTA");
+        // "Modifica" of the tab opens the property's record form on the row.
+        QString aberta;
+        dialogs.ExpectModal("F_PropriedadeRuralDetalhe", [&](ui::Form& p) {
+            aberta = f.Propriedades->Q_Propriedade->FieldByName("Nome").AsString();
+            p.SetModalResult(ui::mrCancel);
+        });
+        ui::FormDriver(f).Click("B_ModificaPropriedade");
+        EXPECT_EQ(aberta, "FAZENDA BOA VISTA");
     });
 }
 
