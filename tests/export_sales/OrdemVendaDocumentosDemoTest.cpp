@@ -12,8 +12,6 @@
 #include "framework/U_DataModule_Library.h"
 #include "platform/db/Field.h"
 #include "platform/db/oracle/functions/SessionSettings.h"
-#include "platform/net/Remessor.h"
-#include "platform/sys/Settings.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/framework_xe/XeFixture.h"
@@ -121,24 +119,10 @@ TEST_F(OrdemVendaDocumentosDemo, TheTemplateByEmailIsWrittenAsPdf) {
 // the first prompt's password, remembered, comes back in the second prompt,
 // and what arrives is each PDF as it was produced. E-mail writes no log row.
 TEST_F(OrdemVendaDocumentosDemo, EachInvoicesPdfIsMailedAndTheRememberedPasswordFillsTheNextPrompt) {
-    const QByteArray chave = sys::Settings::EnvironmentName(QString::fromLatin1(Remessor::kChaveSenha)).toLatin1();
-    qputenv(chave.constData(), QByteArray(32, '\x61').toBase64());
-    struct Limpa {
-        const QByteArray& chave;
-        ~Limpa() { qunsetenv(chave.constData()); }
-    } limpa{chave};
-    testsupport::SmtpTestServer::Options so;
-    so.auth = true;
-    so.user = QStringLiteral("vendas@ventana.example");
-    so.password = QStringLiteral("demo-mail-1");
+    const testsupport::ChaveSenhaEmail chave;
+    const testsupport::SmtpTestServer::Options so = testsupport::ServidorComLogin();
     testsupport::SmtpTestServer servidor(so);
-    db::Connection& c = host->Connection();
-    c.Execute(QStringLiteral("UPDATE TARVO_FIS.EMPRESA SET SMTP = '127.0.0.1', PORTA = %1, POP3 = 110, "
-                             "POSSUI_CONEXAO_SEGURA_SSL = 0, UTILIZA_AUTENTICACAO_SERVIDOR = 1 WHERE CODIGO_EMPRESA = 27")
-                  .arg(servidor.Port()));
-    c.Execute(QStringLiteral("INSERT INTO TARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, E_MAIL) "
-                             "VALUES (27901, 'COMPRADOR DEMO', '000.000.000-00', 'vendas@ventana.example')"));
-    c.Execute(QStringLiteral("UPDATE TARVO_RH.FUNCIONARIO SET ID_ENTIDADE = 27901 WHERE USERNAME = 'DEMO'"));
+    testsupport::EnviaPeloServidor(host->Connection(), servidor.Port());
 
     auto& t = Abre();
     SoModelo(t, "R");

@@ -9,13 +9,13 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include "export_sales/U_OrdemVendaExportacaoDocumentos.h"
 #include "platform/db/Field.h"
 #include "platform/sys/Abort.h"
 #include "platform/ui/FormDriver.h"
 #include "tests/framework/LibraryFixture.h"
+#include "tests/support/TextoOdt.h"
 
 namespace {
 
@@ -44,24 +44,6 @@ QByteArray Odt() {
     return f.readAll();
 }
 
-// The text of content.xml's paragraphs, or the parser's error.
-QString Texto(const QString& odt) {
-    int error = 0;
-    zip_t* z = zip_open(odt.toLocal8Bit().constData(), ZIP_RDONLY, &error);
-    if (!z) return QStringLiteral("no zip");
-    zip_stat_t st;
-    zip_stat(z, "content.xml", 0, &st);
-    QByteArray xml(qsizetype(st.size), '\0');
-    zip_file_t* f = zip_fopen(z, "content.xml", 0);
-    zip_fread(f, xml.data(), st.size);
-    zip_fclose(f);
-    zip_discard(z);
-    QXmlStreamReader r(xml);
-    QString out;
-    while (!r.atEnd())
-        if (r.readNext() == QXmlStreamReader::Characters) out += r.text();
-    return r.hasError() ? r.errorString() : out;
-}
 
 const char* kTemplate = R"(report caption="Fatura" data=INVOICE
 band title 10
@@ -270,7 +252,7 @@ TEST_F(OrdemVendaDocumentos, PrintingFillsTheModelPerInvoiceOpensItAndLogsIt) {
     t.B_Enviar->Click();
     EXPECT_EQ(Logs("I"), 2);
     EXPECT_EQ(t.NomeArquivo, t.TempTarvo + "carta.odt") << "the stored name is reduced to its base name";
-    EXPECT_EQ(Texto(dir.filePath("aberto.odt")), "Invoice INV-2 para A & B <C>")
+    EXPECT_EQ(testsupport::TextoOdt(dir.filePath("aberto.odt")), "Invoice INV-2 para A & B <C>")
         << "a column without a mark (SEM_MARCA) is ignored";
     QFile chamadas(dir.filePath("chamadas.txt"));
     ASSERT_TRUE(chamadas.open(QIODevice::ReadOnly));

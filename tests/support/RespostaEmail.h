@@ -1,5 +1,7 @@
 #pragma once
-// Answers the order documents' e-mail dialogs in a test, one per document, each
+// The order documents' e-mail in a test: the password key, a local server that
+// wants a login, the demo company sending through it. RespondeEmails answers the
+// e-mail dialogs, one per document, each
 // once the one before it has ended: `antes` sees the dialog first; recipient and
 // subject ("Containers N") are typed; the password prompt is given `senha` when
 // it comes empty and "Lembrar Senha" is ticked; the success message is expected.
@@ -8,12 +10,47 @@
 #include <functional>
 #include <memory>
 
+#include "platform/db/Connection.h"
+#include "platform/net/Remessor.h"
+#include "platform/sys/Settings.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/support/SmtpTestServer.h"
 
 namespace testsupport {
+
+// The installation's key of remembered mail passwords, set for one test.
+struct ChaveSenhaEmail {
+    ChaveSenhaEmail() : nome(sys::Settings::EnvironmentName(QString::fromLatin1(Remessor::kChaveSenha)).toLatin1()) {
+        qputenv(nome.constData(), QByteArray(32, '\x61').toBase64());
+    }
+    ~ChaveSenhaEmail() { qunsetenv(nome.constData()); }
+    ChaveSenhaEmail(const ChaveSenhaEmail&) = delete;
+    ChaveSenhaEmail& operator=(const ChaveSenhaEmail&) = delete;
+    QByteArray nome;
+};
+
+// A local mail server that wants the demo clerk's login.
+inline SmtpTestServer::Options ServidorComLogin() {
+    SmtpTestServer::Options so;
+    so.auth = true;
+    so.user = QStringLiteral("vendas@ventana.example");
+    so.password = QStringLiteral("demo-mail-1");
+    return so;
+}
+
+// The demo company sends through that server on `porta`, asking for a login, and
+// the demo user's address is the one the server knows.
+inline void EnviaPeloServidor(db::Connection& c, int porta) {
+    c.Execute(QStringLiteral("UPDATE TARVO_FIS.EMPRESA SET SMTP = '127.0.0.1', PORTA = %1, POP3 = 110, "
+                             "POSSUI_CONEXAO_SEGURA_SSL = 0, UTILIZA_AUTENTICACAO_SERVIDOR = 1 WHERE CODIGO_EMPRESA = 27")
+                  .arg(porta));
+    c.Execute(QStringLiteral("INSERT INTO TARVO_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, E_MAIL) "
+                             "VALUES (27901, 'COMPRADOR DEMO', '000.000.000-00', 'vendas@ventana.example')"));
+    c.Execute(QStringLiteral("UPDATE TARVO_RH.FUNCIONARIO SET ID_ENTIDADE = 27901 WHERE USERNAME = 'DEMO'"));
+}
 
 inline void RespondeEmails(ui::ScriptedDialogs& dialogs, int quantos, const QString& senha, QStringList& oferecidas,
                            std::function<void(ui::Form&)> antes = {}) {
