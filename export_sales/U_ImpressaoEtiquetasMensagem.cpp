@@ -1,7 +1,7 @@
 #include "export_sales/U_ImpressaoEtiquetasMensagem.h"
 
-#include <QApplication>
-
+#include "platform/sys/Settings.h"
+#include "platform/sys/Sound.h"
 #include "platform/ui/Dialogs.h"
 
 namespace U_ImpressaoEtiquetasMensagem {
@@ -63,7 +63,10 @@ void TF_ImpressaoEtiquetasMensagem::Mensagem(const QString& texto) {
     SpeedButton1->SetVisible(true);
 }
 
-void TF_ImpressaoEtiquetasMensagem::FormShow(QObject*) { QApplication::beep(); }
+// The installation's error sound, or the beep when it names no file.
+void TF_ImpressaoEtiquetasMensagem::FormShow(QObject*) {
+    sys::PlaySoundOrBeep(sys::Settings::Text(QStringLiteral("LeituraEtiquetas/SomErro")).trimmed());
+}
 
 void TF_ImpressaoEtiquetasMensagem::SpeedButton2Click(QObject*) {
     resultado = 6;

@@ -1,7 +1,8 @@
 #pragma once
 // The borderless message window of label reading: a text and "&OK", or a
-// question with "&Sim" and "&Não" (Esc answers "&Não"). Each showing sounds the
-// system's beep, so that the operator at the reader hears the refusal.
+// question with "&Sim" and "&Não" (Esc answers "&Não"). Each showing plays the
+// installation's error sound (a WAV file), or the system's beep when there is
+// none, so that the operator at the reader hears the refusal.
 #include "framework/Telas.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ExtCtrls.h"

@@ -7,11 +7,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "OrdemVendaFixture.h"
 #include "export_sales/U_ImpressaoEtiquetasMensagem.h"
 #include "export_sales/U_OrdemVendaLeituraEtiquetas.h"
 #include "framework/U_TARVO.h"
+#include "platform/sys/Sound.h"
 #include "platform/ui/ComPortSetup.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -312,6 +315,45 @@ TEST_F(LeituraEtiquetas, MessageWindowAnswers) {
         EXPECT_EQ(m->resultado, c.resultado);
         m->Free();
     }
+}
+
+// Each showing of the message window sounds the installation's error sound when
+// it names a file, else the beep.
+TEST_F(LeituraEtiquetas, MessageWindowSoundsTheErrorSoundOrTheBeep) {
+    struct Gravador : sys::SoundPlayer {
+        void PlayFile(const QString& path) override { tocados << path; }
+        void Beep() override { ++bipes; }
+        QStringList tocados;
+        int bipes = 0;
+    } gravador;
+    QTemporaryDir dir;
+    const QString wav = dir.filePath(QStringLiteral("erro.wav"));
+    QFile f(wav);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("RIFF");
+    f.close();
+    sys::SoundPlayer* anterior = sys::SetSoundPlayer(&gravador);
+    const struct { const char* nome; QString ajuste; bool toca; } casos[] = {
+        {"set to an existing file", wav, true},
+        {"unset", QString(), false},
+        {"set to a missing file", dir.filePath(QStringLiteral("nenhum.wav")), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        gravador.tocados.clear();
+        gravador.bipes = 0;
+        if (c.ajuste.isEmpty()) qunsetenv("TARVO_LEITURAETIQUETAS_SOMERRO");
+        else qputenv("TARVO_LEITURAETIQUETAS_SOMERRO", c.ajuste.toLocal8Bit());
+        auto* m = new Mensagem;
+        m->Mensagem(QStringLiteral("Etiqueta não localizada!"));
+        dialogs.ExpectModal(kMensagem, [](ui::Form& janela) { ui::FormDriver(janela).Click(QStringLiteral("SpeedButton1")); });
+        m->ShowModal();
+        m->Free();
+        EXPECT_EQ(gravador.tocados, c.toca ? QStringList{wav} : QStringList{});
+        EXPECT_EQ(gravador.bipes, c.toca ? 0 : 1);
+    }
+    qunsetenv("TARVO_LEITURAETIQUETAS_SOMERRO");
+    sys::SetSoundPlayer(anterior);
 }
 
 // A pseudo-terminal is the reader: its slave side is the station's port, and
