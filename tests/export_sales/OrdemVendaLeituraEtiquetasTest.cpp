@@ -99,10 +99,15 @@ protected:
     }
     // The station's reader port; empty: the station has no row.
     void Porta(const QString& porta) {
+        Estacao(porta, 9600, 8, 1, QStringLiteral("Nenhum"), QStringLiteral("Nenhum"));
+    }
+    void Estacao(const QString& porta, const db::Value& taxa, const db::Value& dados, const db::Value& parada,
+                 const db::Value& paridade, const db::Value& fluxo) {
+        Run(QStringLiteral("DELETE FROM TARVO_PCP.PARAMETRO_BALANCA"));
         fx.Insert("TARVO_PCP.PARAMETRO_BALANCA",
                   {{"ESTACAO", U_TARVO::NomeEstacao().toUpper()}, {"CODIGO_EMPRESA", 27}, {"PORTA_LEITOR", porta},
-                   {"BITS_SEGUNDOS_LEITOR", 9600}, {"BITS_DADOS_LEITOR", 8}, {"BITS_PARADA_LEITOR", 1},
-                   {"PARIDADE_LEITOR", u"Nenhum"}, {"CONTROLE_FLUXO_LEITOR", u"Nenhum"}});
+                   {"BITS_SEGUNDOS_LEITOR", taxa}, {"BITS_DADOS_LEITOR", dados}, {"BITS_PARADA_LEITOR", parada},
+                   {"PARIDADE_LEITOR", paridade}, {"CONTROLE_FLUXO_LEITOR", fluxo}});
     }
     void Automatica(int valor) { Run(QStringLiteral("UPDATE TARVO_PCP.PARAMETROS SET MENSAGEM_AUTOMATICA = %1").arg(valor)); }
     int OrdemDaCaixa(int id) {
@@ -274,6 +279,45 @@ TEST_F(LeituraEtiquetas, MessagesCloseThemselvesOnlyWhenAsked) {
                 EXPECT_EQ(f.Timer2.interval(), 3000);
             },
             true);
+    }
+}
+
+// The station's row sets the reader's port up; a value the port does not know
+// keeps the port's default (for stop bits and parity, two and space).
+TEST_F(LeituraEtiquetas, PortSetUpFromTheStationRow) {
+    using sys::FlowControl;
+    using sys::Parity;
+    using sys::StopBits;
+    const db::Value nulo;
+    const struct {
+        db::Value taxa, dados, parada, paridade, fluxo;
+        int eTaxa, eDados;
+        StopBits eParada;
+        Parity eParidade;
+        FlowControl eFluxo;
+    } casos[] = {
+        {2400, 5, 1, u"Nenhum", u"Nenhum", 2400, 5, StopBits::One, Parity::None, FlowControl::None},
+        {4800, 6, 1.5, u"Par", u"Hardware", 4800, 6, StopBits::OneAndHalf, Parity::Even, FlowControl::Hardware},
+        {14400, 7, 2, QString::fromUtf8("Ímpar"), u"Software", 14400, 7, StopBits::Two, Parity::Odd, FlowControl::Software},
+        {19200, 8, 3, u"Marca", u"Nenhum", 19200, 8, StopBits::Two, Parity::Mark, FlowControl::None},
+        {38400, 8, 1, u"Espaço", u"Nenhum", 38400, 8, StopBits::One, Parity::Space, FlowControl::None},
+        {1200, 9, nulo, nulo, u"XON", 9600, 8, StopBits::Two, Parity::Space, FlowControl::Hardware},
+        {nulo, 4, 1, u"Nenhum", nulo, 9600, 8, StopBits::One, Parity::None, FlowControl::Hardware},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.taxa.AsString().toStdString() + " " + c.paridade.AsString().toStdString());
+        Estacao(QStringLiteral("ttyLeitorInexistente"), c.taxa, c.dados, c.parada, c.paridade, c.fluxo);
+        Le([&](Leitura& f) {
+            const sys::ComPortSettings& s = f.ComPortLeitor.Settings;
+            EXPECT_EQ(s.port, u"ttyLeitorInexistente");
+            EXPECT_EQ(s.baudRate, c.eTaxa);
+            EXPECT_EQ(s.dataBits, c.eDados);
+            EXPECT_EQ(s.stopBits, c.eParada);
+            EXPECT_EQ(s.parity, c.eParidade);
+            EXPECT_EQ(s.flowControl, c.eFluxo);
+            // The port could not be opened: labels can still be typed.
+            EXPECT_FALSE(f.ComPortLeitor.Connected());
+        });
     }
 }
 
