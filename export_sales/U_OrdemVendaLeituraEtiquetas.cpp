@@ -241,7 +241,10 @@ void TF_OrdemVendaLeituraEtiquetas::Mensagem(const QString& texto, bool automati
     TF_ImpressaoEtiquetasMensagem& m = Janela();
     m.Mensagem(texto);
     if (automatica && MensagemAutomatica()) Timer2.start();
+    const bool descartaNulos = parametroPeriferico.TipoLeitor == u"S";
+    if (descartaNulos) ComPortLeitor.SetDiscardNull(true);
     m.ShowModal();
+    if (descartaNulos) ComPortLeitor.SetDiscardNull(false);
     Timer2.stop();
 }
 

@@ -39,6 +39,12 @@ public:
     // The product code typed in the transfer form: every box and pallet read
     // must be of it.
     QString CodigoProduto;
+    // The station's peripheral parameters. Only the reader type is consulted:
+    // 'S' has the port drop null characters while a message is shown. Nothing
+    // fills the record, so the port never does.
+    struct TParametroPeriferico {
+        QString TipoLeitor;
+    } parametroPeriferico;
 
     ui::Edit* EdtCodBar;
     ui::CheckBox* checkManual;

@@ -64,6 +64,7 @@ struct ComPort::Impl {
     QObject receptor;
     QSerialPort* port = nullptr;
     std::atomic<bool> open{false};
+    std::atomic<bool> discardNull{false};
     QString error;
 
     explicit Impl(ComPort& d) : dono(d) {
@@ -88,7 +89,8 @@ struct ComPort::Impl {
 
     // On the reader thread.
     void Le() {
-        const QByteArray dados = port->readAll();
+        QByteArray dados = port->readAll();
+        if (discardNull) dados.removeIf([](char c) { return c == '\0'; });
         if (dados.isEmpty()) return;
         QMetaObject::invokeMethod(
             &receptor, [this, dados] {
@@ -150,6 +152,8 @@ void ComPort::ClearBuffers() {
         if (d->port && d->port->isOpen()) d->port->clear(QSerialPort::AllDirections);
     });
 }
+
+void ComPort::SetDiscardNull(bool on) { d->discardNull = on; }
 
 QString ComPort::ErrorString() const { return d->error; }
 

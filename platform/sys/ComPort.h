@@ -46,6 +46,8 @@ public:
     bool Connected() const;
     // Drops what waits in the input and output buffers of the port.
     void ClearBuffers();
+    // While on, null characters that arrive are dropped before OnData sees them.
+    void SetDiscardNull(bool on);
     QString ErrorString() const;
 
     // What arrived, on the thread that made the port.
