@@ -146,7 +146,8 @@ protected:
         f->Free();
     }
     // The next message of the window: its text, whether its timer runs, and
-    // how it closes (the timer firing, else "&OK").
+    // how it closes (the timer firing, shortened to the next turn of the event
+    // loop, else "&OK").
     void Espera(const QString& texto, Leitura& f, bool automatica) {
         dialogs.ExpectModal(kMensagem, [&f, texto, automatica](ui::Form& janela) {
             auto& m = static_cast<Mensagem&>(janela);
@@ -154,8 +155,15 @@ protected:
             EXPECT_TRUE(m.SpeedButton1->isVisibleTo(&m));
             EXPECT_FALSE(m.SpeedButton2->isVisibleTo(&m));
             EXPECT_EQ(f.Timer2.isActive(), automatica) << texto.toStdString();
-            if (automatica) f.Timer2Timer(&f.Timer2);
-            else m.SpeedButton1->Click();
+            if (automatica) {
+                EXPECT_EQ(f.Timer2.interval(), 3000);
+                f.Timer2.setInterval(0);
+                for (int i = 0; i < 100 && !m.ModalFinished(); ++i) QCoreApplication::processEvents();
+                f.Timer2.setInterval(3000);
+                EXPECT_TRUE(m.ModalFinished());
+            } else {
+                m.SpeedButton1->Click();
+            }
             EXPECT_EQ(m.resultado, 1);
         });
     }
