@@ -398,7 +398,8 @@ TEST_F(LeituraEtiquetas, MessageWindowSoundsTheErrorSoundOrTheBeep) {
         else qputenv("TARVO_LEITURAETIQUETAS_SOMERRO", c.ajuste.toLocal8Bit());
         auto* m = new Mensagem;
         m->Mensagem(QStringLiteral("Etiqueta não localizada!"));
-        dialogs.ExpectModal(kMensagem, [](ui::Form& janela) { ui::FormDriver(janela).Click(QStringLiteral("SpeedButton1")); });
+        dialogs.ExpectModal(kMensagem,
+                            [](ui::Form& janela) { ui::FormDriver(janela).Click(QStringLiteral("SpeedButton1")); });
         m->ShowModal();
         m->Free();
         EXPECT_EQ(gravador.tocados, c.toca ? QStringList{wav} : QStringList{});

@@ -98,7 +98,14 @@ TEST(ReadWave, UncompressedSamplesOnly) {
     extensivel.replace(16, 4, QByteArray("\x28\x00\x00\x00", 4));
     extensivel.replace(20, 2, QByteArray("\xfe\xff", 2));
     extensivel.insert(36, QByteArray("\x16\x00\x10\x00\x03\x00\x00\x00\x01\x00", 10) + QByteArray(14, '\x01'));
-    const struct { const char* nome; QByteArray wav; bool le; int taxa, canais, bits; bool flutuante; int bytes; } casos[] = {
+    const struct {
+        const char* nome;
+        QByteArray wav;
+        bool le;
+        int taxa, canais, bits;
+        bool flutuante;
+        int bytes;
+    } casos[] = {
         {"16-bit mono", Wav(1, 1, 8000, 16, Silencio(8)), true, 8000, 1, 16, false, 8},
         {"8-bit stereo", Wav(1, 2, 22050, 8, Silencio(6)), true, 22050, 2, 8, false, 6},
         {"32-bit float", Wav(3, 1, 48000, 32, Silencio(8)), true, 48000, 1, 32, true, 8},
