@@ -58,43 +58,38 @@ db::Value Pesquisa(const QString& sql, const db::Params& parametros, int operado
                                                       QString());
 }
 
-ui::ComponentDescription Linha(const char* nome) {
-    return {.name = U(nome), .kind = ui::Kind::Panel, .parent = QStringLiteral("pnlCampos"), .arrange = ui::Arrange::Row};
+// One line per code: its edit (a new row of the grid of pairs), its search
+// button and its description.
+ui::ComponentDescription Edita(const char* nome, const char* legenda, const char* campo) {
+    return {.name = U(nome), .kind = ui::Kind::DBEdit, .parent = QStringLiteral("pnlCampos"), .caption = U(legenda),
+            .source = U(kFonte), .field = U(campo), .width = 12, .newRow = true};
 }
 
-ui::ComponentDescription Edita(const char* nome, const char* pai, const char* legenda, const char* campo) {
-    return {.name = U(nome), .kind = ui::Kind::DBEdit, .parent = U(pai), .caption = U(legenda),
-            .source = U(kFonte), .field = U(campo), .width = 12};
+ui::ComponentDescription Busca(const char* nome) {
+    return {.name = U(nome), .kind = ui::Kind::SpeedButton, .parent = QStringLiteral("pnlCampos"),
+            .caption = QStringLiteral("...")};
 }
 
-ui::ComponentDescription Busca(const char* nome, const char* pai) {
-    return {.name = U(nome), .kind = ui::Kind::SpeedButton, .parent = U(pai), .caption = QStringLiteral("...")};
-}
-
-ui::ComponentDescription Texto(const char* nome, const char* pai, const char* campo) {
-    return {.name = U(nome), .kind = ui::Kind::DBText, .parent = U(pai), .source = U(kFonte), .field = U(campo),
-            .width = 40};
+ui::ComponentDescription Texto(const char* nome, const char* campo) {
+    return {.name = U(nome), .kind = ui::Kind::DBText, .parent = QStringLiteral("pnlCampos"), .source = U(kFonte),
+            .field = U(campo), .width = 40};
 }
 
 const ui::FormTable& Componentes() {
     static const ui::FormTable t = {
-        {.name = "pnlCampos", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Column},
-        Linha("pnlEmpresa"),
-        Edita("DBEdit4", "pnlEmpresa", "Empresa", "CODIGO_EMPRESA"),
-        Busca("b_pesquisaEmpresa", "pnlEmpresa"),
-        Texto("dbtEmpresa", "pnlEmpresa", "RAZAO_SOCIAL_EMPRESA"),
-        Linha("pnlCategoria"),
-        Edita("DBEdit1", "pnlCategoria", "Categoria", "SEQUENCIAL_CATEGORIA_PEDIDO"),
-        Busca("SpeedButton1", "pnlCategoria"),
-        Texto("dbtCategoria", "pnlCategoria", "DESC_CATEGORIA"),
-        Linha("pnlConta"),
-        Edita("DBEdit2", "pnlConta", "Conta Contábil", "NUMERO_CONTA"),
-        Busca("SpeedButton2", "pnlConta"),
-        Texto("dbtConta", "pnlConta", "DESC_CONTA_CONTABIL"),
-        Linha("pnlHistorico"),
-        Edita("DBEdit3", "pnlHistorico", "Histórico", "CODIGO_HISTORICO"),
-        Busca("SpeedButton3", "pnlHistorico"),
-        Texto("dbtHistorico", "pnlHistorico", "DESC_HISTORICO"),
+        {.name = "pnlCampos", .kind = ui::Kind::Panel, .fieldColumns = 3},
+        Edita("DBEdit4", "Empresa", "CODIGO_EMPRESA"),
+        Busca("b_pesquisaEmpresa"),
+        Texto("dbtEmpresa", "RAZAO_SOCIAL_EMPRESA"),
+        Edita("DBEdit1", "Categoria", "SEQUENCIAL_CATEGORIA_PEDIDO"),
+        Busca("SpeedButton1"),
+        Texto("dbtCategoria", "DESC_CATEGORIA"),
+        Edita("DBEdit2", "Conta Contábil", "NUMERO_CONTA"),
+        Busca("SpeedButton2"),
+        Texto("dbtConta", "DESC_CONTA_CONTABIL"),
+        Edita("DBEdit3", "Histórico", "CODIGO_HISTORICO"),
+        Busca("SpeedButton3"),
+        Texto("dbtHistorico", "DESC_HISTORICO"),
     };
     return t;
 }
