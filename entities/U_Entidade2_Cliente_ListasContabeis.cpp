@@ -321,7 +321,7 @@ void PreparaCategoriaSaida(TF_Entidade2_Cliente& f, TListasContabeis& h) {
 
 }  // namespace
 
-TListasContabeis::TListasContabeis(TF_Entidade2_Cliente& form) : QObject(&form), form_(form) {
+TListasContabeis::TListasContabeis(TF_Entidade2_Cliente& form) : QObject(&form) {
     setObjectName(QStringLiteral("ListasContabeis"));
     PreparaParametroConta(form, *this);
     PreparaCategoriaSaida(form, *this);

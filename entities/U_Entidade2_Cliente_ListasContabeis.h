@@ -35,9 +35,6 @@ public:
     // While a column exit runs (its own moves are no exits).
     bool saindoColuna = false;
     QPointer<U_Entidade2ClienteContaCategoria::TF_Entidade2ClienteContaCategoria> ContaCategoria;
-
-private:
-    TF_Entidade2_Cliente& form_;
 };
 
 // The holder of the client form (made on first use).
