@@ -3,6 +3,7 @@
 #include "entities/U_Entidade2_Cliente_Enderecos.h"
 #include "entities/U_Entidade2_Cliente_Listas.h"
 #include "entities/U_Entidade2_Cliente_ListasComerciais.h"
+#include "entities/U_Entidade2_Cliente_ListasContabeis.h"
 #include "entities/U_Entidade2_Cliente_Pesquisas.h"
 #include "entities/U_Entidade2_Cliente_Propriedades.h"
 #include "entities/U_Entidade2_Detalhe.h"
@@ -570,17 +571,32 @@ const ui::FormTable& Componentes() {
         Edita("dbeAliquotaPis", "tabSuframa", "PIS (%)", "ALIQUOTA_PIS", 8),
         Edita("dbeAliquotaCofins", "tabSuframa", "COFINS (%)", "ALIQUOTA_COFINS", 8),
         // Informações Comerciais: the look-ups' own rows (U_Entidade2_Cliente_Pesquisas)
-        // Contabilidade (the client's own account: U_Entidade2_Cliente_Contabil)
+        // Contabilidade (the client's own account: U_Entidade2_Cliente_Contabil; the lists per company
+        // and per outgoing category: U_Entidade2_Cliente_ListasContabeis)
         {.name = "gbContaEmpresa", .kind = Kind::GroupBox, .parent = "TbsContabilidade", .caption = "Conta por Empresa",
          .arrange = ui::Arrange::Column},
+        {.name = "pnlBotoesContaEmpresa", .kind = Kind::Panel, .parent = "gbContaEmpresa", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaContaEmpresa", .kind = Kind::SpeedButton, .parent = "pnlBotoesContaEmpresa",
+         .caption = "&Adiciona"},
+        {.name = "B_ExcluiContaEmpresa", .kind = Kind::SpeedButton, .parent = "pnlBotoesContaEmpresa",
+         .caption = "E&xcluir"},
+        // The company and the account come from their searches (F3) and are checked as their columns are left.
         Grade("grdParametroConta", "gbContaEmpresa", "dsParametroConta",
-              {{.field = "CODIGO_EMPRESA", .title = "Empresa", .width = 8},
-               {.field = "RAZAO_SOCIAL_EMPRESA", .title = "Razão Social", .width = 30},
-               {.field = "CONTA", .title = "Conta", .width = 12},
-               {.field = "DESCRICAO_CONTA", .title = "Descrição", .width = 30}},
-              4),
+              {{.field = "CODIGO_EMPRESA", .title = "Empresa", .width = 8, .editor = ui::ColumnEditor::ButtonEdit},
+               {.field = "RAZAO_SOCIAL_EMPRESA", .title = "Razão Social", .width = 30, .readOnly = true},
+               {.field = "CONTA", .title = "Conta", .width = 12, .editor = ui::ColumnEditor::ButtonEdit},
+               {.field = "DESCRICAO_CONTA", .title = "Descrição", .width = 30, .readOnly = true}},
+              4, false),
         {.name = "gbContaCategoria", .kind = Kind::GroupBox, .parent = "TbsContabilidade",
          .caption = "Conta por Categoria de Saída", .arrange = ui::Arrange::Column},
+        {.name = "pnlBotoesCategoriaSaida", .kind = Kind::Panel, .parent = "gbContaCategoria",
+         .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaCategoriaSaida", .kind = Kind::SpeedButton, .parent = "pnlBotoesCategoriaSaida",
+         .caption = "&Adiciona"},
+        {.name = "B_ModificaCategoriaSaida", .kind = Kind::SpeedButton, .parent = "pnlBotoesCategoriaSaida",
+         .caption = "&Modifica"},
+        {.name = "B_ExcluiCategoriaSaida", .kind = Kind::SpeedButton, .parent = "pnlBotoesCategoriaSaida",
+         .caption = "E&xcluir"},
         Grade("grdCategoriaSaida", "gbContaCategoria", "dsCategoriaSaida",
               {{.field = "CODIGO_EMPRESA", .title = "Empresa", .width = 8},
                {.field = "SEQUENCIAL_CATEGORIA_PEDIDO", .title = "Categoria Pedido", .width = 16},
@@ -820,6 +836,8 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::FamiliaGrupo(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Contatos(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Secoes(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasContabeis::ContasPorEmpresa(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasContabeis::ContasPorCategoria(*this));
     Enderecos = std::make_unique<U_Entidade2_Cliente_Enderecos::TEnderecosCliente>(*this);
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     tsDadosPessoais = b.Get<ui::TabSheet>(QStringLiteral("tsDadosPessoais"));

@@ -23,6 +23,8 @@
 #include "entities/U_Entidade2.h"
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_Listas.h"
+#include "entities/U_Entidade2_Cliente_ListasContabeis.h"
+#include "entities/U_Entidade2ClienteContaCategoria.h"
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Entidade2_Cliente_Propriedades.h"
 #include "entities/U_Entidade2_Detalhe.h"
@@ -339,6 +341,49 @@ void NoItemContainerDemo(Auditoria& a,
 const QStringList kDadosInvoice = {"dbeValorMoedaVenda_Label", "dbcTipoDeclaracao", "grdPedidosGerados",
                                    "grdDespesasPrevisao", "grdNotasDespesa", "grdDespesas", "grdHistorico",
                                    "grdEnvioBanco"};
+
+// The client form of a client with an account per company and one per outgoing
+// category, on its "Contabilidade" tab; `corpo` runs there. The rows are made
+// once, before the master record's transaction, and serve both entries.
+void NasContasDoCliente(Auditoria& a, const std::function<void(U_Entidade2_Cliente::TF_Entidade2_Cliente&)>& corpo) {
+    a.SetCompany(1);
+    if (a.fx.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TARVO_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = 8001")).AsInteger() == 0) {
+        a.fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 8001}, {"RAZAO_SOCIAL", u"FRIGORIFICO SERRA AZUL LTDA"}});
+        a.fx.Insert("TARVO_FIS.CONTA_CONTABIL", {{"CODIGO_CONTA_CONTABIL", 8101}, {"CONTA", 81001},
+                                                 {"DESCRICAO", u"CLIENTES ATACADO"}, {"ATIVA", 1}, {"CODIGO_EMPRESA", 8001}});
+        a.fx.Insert("TARVO_FIS.CONTA_CONTABIL_CLIENTE", {{"CODIGO_CONTA_CONTABIL", 8101}});
+        a.fx.Insert("TARVO_FIS.HISTORICO", {{"ID_HISTORICO", 8001}, {"CODIGO_HISTORICO", 801},
+                                            {"DESCRICAO", u"VENDA DE MERCADORIAS A PRAZO"}});
+        a.fx.Exec(QStringLiteral("INSERT OR IGNORE INTO \"TARVO_VEN.CATEGORIA_PEDIDO\" (SEQUENCIAL_CATEGORIA_PEDIDO, "
+                                 "DESCRICAO, ATIVA) VALUES (3, 'VENDA NOTA FISCAL', 1)"));
+        a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6731}, {"CODIGO_ENTIDADE", 6731},
+                                           {"NOME", u"DISTRIBUIDORA CHAPADA LTDA"}, {"TIPO_ENTIDADE", u"J"}, {"ATIVA", 1}});
+        a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6731}, {"ID_ENTIDADE", 6731}});
+        a.fx.Insert("TARVO_FIS.PARAMETRO_CLIENTE", {{"ID_PARAMETRO_CLIENTE", 8001}, {"CODIGO_CLIENTE", 6731},
+                                                    {"CODIGO_EMPRESA", 8001}, {"CODIGO_CONTA_CONTABIL", 8101}});
+        a.fx.Insert("TARVO_VEN.CONTA_CATEGORIA", {{"SEQUENCIAL_CONTA_CATEGORIA", 8001}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 3},
+                                                  {"CODIGO_CLIENTE", 6731}, {"CODIGO_CONTA_CONTABIL", 8101},
+                                                  {"ID_HISTORICO", 8001}, {"CODIGO_EMPRESA", 8001}});
+    }
+    U_Entidade2_Cliente::RegistraFormulario();
+    auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+    U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+    registro->PreparaDetalhe(6731, false);
+    a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Cliente"), [&](ui::Form& f) {
+        auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+        cliente.PageControl1->SetActivePage(cliente.TbsContabilidade);
+        if (auto* abas = cliente.PageControl1->findChild<QTabBar*>()) {
+            f.resize(f.width() + std::max(0, abas->sizeHint().width() - abas->width()) + 24, f.height());
+            ui::FormDriver::ProcessEvents();
+        }
+        corpo(cliente);
+        PerguntaAoFechar(a.dialogs, f);
+    });
+    registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
+    registro->Free();
+    U_Entidade2_Detalhe::EsqueceFormulariosPapel();
+    a.fx.Connection().Rollback();
+}
 
 const std::vector<Tela>& Telas() {
     static const std::vector<Tela> telas = {
@@ -1014,6 +1059,27 @@ const std::vector<Tela>& Telas() {
              a.fx.Connection().Rollback();
          },
          {}, false},
+        {"entidade-cliente-contas-empresa-categoria",
+         [](Auditoria& a, const Roteiro& r) {
+             NasContasDoCliente(a, [&](U_Entidade2_Cliente::TF_Entidade2_Cliente& cliente) {
+                 EXPECT_EQ(cliente.Q_ParametroConta->RecordCount(), 1);
+                 EXPECT_EQ(cliente.Q_CategoriaSaida->RecordCount(), 1);
+                 r(cliente);
+             });
+         },
+         {}, false},
+        {"entidade-cliente-conta-categoria",
+         [](Auditoria& a, const Roteiro& r) {
+             // The category-account form on the client's row, as "Modifica" shows it.
+             NasContasDoCliente(a, [&](U_Entidade2_Cliente::TF_Entidade2_Cliente& cliente) {
+                 auto& contas = U_Entidade2_Cliente_ListasContabeis::De(cliente);
+                 a.dialogs.ExpectModal(contas.ContaCategoria->Name(), r);
+                 contas.ContaCategoria->AlteraRegistro(*cliente.Q_CategoriaSaida);
+                 if (cliente.Q_CategoriaSaida->State() != db::DataSetState::Browse) cliente.Q_CategoriaSaida->Cancel();
+                 cliente.SetModalResult(ui::mrCancel);
+             });
+         },
+         {"dbtEmpresa", "dbtCategoria", "dbtConta", "dbtHistorico"}, false},
     };
     return telas;
 }
