@@ -39,7 +39,7 @@ TEST_F(Entidade2ContasContabeisHost, TheDemoClientGetsAnAccountPerCompanyAndPerC
         grade.ButtonClick(grade.Column(0));
         EXPECT_EQ(porEmpresa.FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).AsString(),
                   QStringLiteral("FRIGORIFICO SERRA AZUL LTDA"));
-        Escolhe(81001);
+        Escolhe(18001);
         grade.ButtonClick(grade.Column(2));
         EXPECT_EQ(porEmpresa.State(), db::DataSetState::Browse) << "the chosen account posts the row";
 
@@ -48,7 +48,7 @@ TEST_F(Entidade2ContasContabeisHost, TheDemoClientGetsAnAccountPerCompanyAndPerC
             db::DataSet& linha = *r.Get<ui::DBEdit>(QStringLiteral("DBEdit4")).DataSource()->GetDataSet();
             linha.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(8003);
             linha.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).SetAsInteger(3);
-            linha.FieldByName(QStringLiteral("NUMERO_CONTA")).SetAsInteger(81001);  // the head company's
+            linha.FieldByName(QStringLiteral("NUMERO_CONTA")).SetAsInteger(18001);  // the head company's
             linha.FieldByName(QStringLiteral("CODIGO_HISTORICO")).SetAsInteger(801);
             r.Click(QStringLiteral("B_Grava"));
         });
