@@ -265,8 +265,8 @@ ui::ComponentDescription Grade(const char* nome, const char* pai, const char* fo
             .stretch = true, .lines = linhas};
 }
 
-// The form's screen: its twenty tabs in order and the controls of the client row
-// on them; each list's unit adds its own grid to its tab.
+// The form's screen: its twenty tabs in order, the controls of the client row on
+// them and each list's commands and grid; the lists' units bind their handlers.
 const ui::FormTable& Componentes() {
     using ui::Kind;
     static const ui::FormTable t = {
@@ -615,7 +615,31 @@ const ui::FormTable& Componentes() {
                      {.field = "NOME", .title = "Nome", .width = 40},
                      {.field = "FANTASIA", .title = "Fantasia", .width = 30}},
          .stretch = true, .lines = 8},
-        // Família/Grupo, Agentes de Vendas, Contatos and Seções: their lists build their grids
+        // Família/Grupo
+        {.name = "pnlBotoesFamilia", .kind = Kind::Panel, .parent = "tsFamiliaGrupo", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaFamilia", .kind = Kind::SpeedButton, .parent = "pnlBotoesFamilia", .caption = "&Adiciona"},
+        {.name = "B_ModificaFamilia", .kind = Kind::SpeedButton, .parent = "pnlBotoesFamilia", .caption = "&Modifica"},
+        {.name = "B_ExcluiFamilia", .kind = Kind::SpeedButton, .parent = "pnlBotoesFamilia", .caption = "&Exclui"},
+        Grade("grdFamiliaGrupo", "tsFamiliaGrupo", "dsGrupoCliente",
+              {{.field = "CODIGO_FAMILIA", .title = "Família", .width = 8},
+               {.field = "DESCRICAO_FAMILIA", .title = "Descrição", .width = 30},
+               {.field = "CODIGO_GRUPO", .title = "Grupo", .width = 8},
+               {.field = "DESCRICAO_GRUPO", .title = "Descrição", .width = 30}}),
+        // Agentes de Vendas
+        {.name = "pnlBotoesAgente", .kind = Kind::Panel, .parent = "TbsCliente_Repres", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaAgente", .kind = Kind::SpeedButton, .parent = "pnlBotoesAgente", .caption = "&Adiciona"},
+        {.name = "B_ModificaAgente", .kind = Kind::SpeedButton, .parent = "pnlBotoesAgente", .caption = "&Modifica"},
+        {.name = "B_ExcluiAgente", .kind = Kind::SpeedButton, .parent = "pnlBotoesAgente", .caption = "&Exclui"},
+        {.name = "B_DetalhesAgente", .kind = Kind::SpeedButton, .parent = "pnlBotoesAgente", .caption = "Detalhes"},
+        Grade("grdAgentes", "TbsCliente_Repres", "DS_ClienteRepresentante",
+              {{.field = "CODIGO_REPRESENTANTE", .title = "Código", .width = 8},
+               {.field = "FANTASIA", .title = "Fantasia", .width = 24},
+               {.field = "ROTA_VISITA", .title = "Rota", .width = 10},
+               {.field = "SEQUENCIA_VISITA", .title = "Seq. Visita", .width = 10},
+               {.field = "DESCRICAO_PERIODICIDADE", .title = "Periodicidade", .width = 12},
+               {.field = "DESC_DIA_VISITA", .title = "Dia Semana", .width = 12},
+               {.field = "DESC_DIA_VISITA2", .title = "Dia Semana 2", .width = 12},
+               {.field = "DIA_MES_VISITA", .title = "Dia do Mês", .width = 10}}),
         // Bloqueios
         {.name = "grdBloqueio", .kind = Kind::DBGrid, .parent = "TsHitorico_Bloqueio", .source = "dsBloqueio",
          .readOnly = true,
@@ -662,6 +686,27 @@ const ui::FormTable& Componentes() {
                {.field = "UF", .title = "UF", .width = 4},
                {.field = "Endereço", .title = "Endereço", .width = 30},
                {.field = "CEP", .title = "CEP", .width = 10}}),
+        // Contatos: edited in the grid
+        {.name = "pnlBotoesContato", .kind = Kind::Panel, .parent = "TabContatoCliente", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaContato", .kind = Kind::SpeedButton, .parent = "pnlBotoesContato", .caption = "&Adiciona"},
+        {.name = "B_ModificaContato", .kind = Kind::SpeedButton, .parent = "pnlBotoesContato", .caption = "&Modifica"},
+        {.name = "B_ExcluiContato", .kind = Kind::SpeedButton, .parent = "pnlBotoesContato", .caption = "&Exclui"},
+        Grade("grdContatos", "TabContatoCliente", "dsContatoCliente",
+              {{.field = "NOME", .title = "Contato", .width = 30},
+               {.field = "DATA_ANIVERSARIO", .title = "Data Aniversário", .width = 14},
+               {.field = "TELEFONE", .title = "Telefone", .width = 16},
+               {.field = "E_MAIL", .title = "E-Mail", .width = 30}},
+              6, false),
+        // Seções: edited in the grid, the descriptions follow the codes
+        {.name = "pnlBotoesSecao", .kind = Kind::Panel, .parent = "TabSecoes", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaSecao", .kind = Kind::SpeedButton, .parent = "pnlBotoesSecao", .caption = "&Adiciona"},
+        {.name = "B_ExcluiSecao", .kind = Kind::SpeedButton, .parent = "pnlBotoesSecao", .caption = "&Exclui"},
+        Grade("grdSecoes", "TabSecoes", "dsSecao",
+              {{.field = "ID_SECAO_COMERCIAL", .title = "Seção", .width = 8},
+               {.field = "DESCRICAO_SECAO", .title = "Descrição", .width = 30, .readOnly = true},
+               {.field = "NUMERO_TABELA", .title = "Tabela Preço", .width = 12},
+               {.field = "DESCRICAO_TABELA", .title = "Descrição", .width = 30, .readOnly = true}},
+              6, false),
         // ECF
         {.name = "dbeDescontoVendaECF", .kind = Kind::DBCurrencyEdit, .parent = "tabECF",
          .caption = "Desconto Venda ECF", .source = kDS, .field = "DESCONTO_VENDA_ECF", .width = 10,
@@ -802,10 +847,13 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     b.Source(QStringLiteral("dsFilial"), &dsFilial);
     b.Source(QStringLiteral("dsBloqueio"), &dsBloqueio);
     b.Source(QStringLiteral("dsModalidadeFrete"), &dsModalidadeFrete);
+    // The commercial lists (agents, families and groups, contacts, sections) hold
+    // their own queries.
+    auto& comerciais = U_Entidade2_Cliente_ListasComerciais::De(*this);
     const std::pair<const char*, db::DataSource*> listas[] = {
         {"dsLocalEntrega", &dsLocalEntrega},
-        {"dsGrupoCliente", &dsGrupoCliente},
-        {"dsClienteRepresentante", &dsClienteRepresentante},
+        {"dsGrupoCliente", &comerciais.dsGrupoCliente},
+        {"DS_ClienteRepresentante", &comerciais.DS_ClienteRepresentante},
         {"dsOcorrencia", &dsOcorrencia},
         {"dsDependentes", &dsDependentes},
         {"dsEntidade2_Proprietario", &dsEntidade2_Proprietario},
@@ -813,8 +861,8 @@ void TF_Entidade2_Cliente::ConstroiTela() {
         {"dsEntidade2_Informacao", &dsEntidade2_Informacao},
         {"dsPropriedade", &Propriedades->DS_Propriedade},
         {"dsCND", &dsCND},
-        {"dsContatoCliente", &dsContatoCliente},
-        {"dsSecao", &dsSecao},
+        {"dsContatoCliente", &comerciais.dsContatoCliente},
+        {"dsSecao", &comerciais.dsSecao},
         {"dsEspecie_Cobranca", &dsEspecie_Cobranca},
         {"dsInstrucao_Cliente", &dsInstrucao_Cliente},
         {"dsCliente_Linha", &dsCliente_Linha},
@@ -1269,7 +1317,7 @@ void TF_Entidade2_Cliente::P_HorarioRecebimento() {
 void TF_Entidade2_Cliente::PageControl1Change() {
     ui::TabSheet* aba = PageControl1->ActivePage();
     if (aba == TbsCliente_Repres) {
-        AbreLista(*Q_ClienteRepresentante, "CODIGO_CLIENTE", Campo("CODIGO_CLIENTE").Value());
+        U_Entidade2_Cliente_ListasComerciais::De(*this).AbreAgentes();
     } else if (aba == tsEnderecoCobranca) {
         if (qryCliente->State() == db::DataSetState::Insert) Fire(dbeCEPCobranca->OnExit, dbeCEPCobranca);
     } else if (aba == tsPreferencias) {

@@ -62,15 +62,17 @@ public:
     // The client's lists, read with the client's code (rural properties with the
     // entity); each list's own unit adds its buttons, statements and sub-form
     // (U_Entidade2_Cliente_Listas), the addresses theirs (U_Entidade2_Cliente_Enderecos).
+    // The agents, families and groups, contacts and sections keep their queries in
+    // their own holder (U_Entidade2_Cliente_ListasComerciais::De).
     db::UpdateSQL Upd_LocalEntrega{QStringLiteral("Upd_LocalEntrega")};
-    std::unique_ptr<db::Query> qryLocalEntrega, qryGrupoCliente, Q_ClienteRepresentante, Q_Ocorrencia,
+    std::unique_ptr<db::Query> qryLocalEntrega, Q_Ocorrencia,
         Q_Dependentes, Q_Entidade2_Proprietario, Q_Entidade2_Fornecedor, Q_Entidade2_Informacao,
-        qryCND, qryContatoCliente, Q_Secao, Q_Especie_Cobranca, Q_Instrucao_Cliente, Q_Cliente_Linha,
+        qryCND, Q_Especie_Cobranca, Q_Instrucao_Cliente, Q_Cliente_Linha,
         Q_RestricaoSIFCliente, Q_Modelo_Etiqueta, Q_Categoria_Pedido_Cliente, Q_TabelaPreco, Q_CNAECliente,
         Q_Limite, Q_Documentacao, Q_ParametroConta, Q_CategoriaSaida;
-    db::DataSource dsLocalEntrega, dsGrupoCliente, dsClienteRepresentante, dsOcorrencia, dsDependentes,
+    db::DataSource dsLocalEntrega, dsOcorrencia, dsDependentes,
         dsEntidade2_Proprietario, dsEntidade2_Fornecedor, dsEntidade2_Informacao, dsCND,
-        dsContatoCliente, dsSecao, dsEspecie_Cobranca, dsInstrucao_Cliente, dsCliente_Linha, dsRestricaoSIFCliente,
+        dsEspecie_Cobranca, dsInstrucao_Cliente, dsCliente_Linha, dsRestricaoSIFCliente,
         dsModelo_Etiqueta, dsCategoria_Pedido_Cliente, dsTabelaPreco, dsCNAECliente, dsLimite, dsDocumentacao,
         dsParametroConta, dsCategoriaSaida;
     // Q_HorarioRecebimento: the receiving times the clients hold.

@@ -1,34 +1,14 @@
 // The client's lists as the client form reads them: one query per list, opened with
 // the client's code when the form is created and shown. What a list writes and its
-// buttons belong to the list's own unit.
+// buttons belong to the list's own unit; the commercial lists (agents, families and
+// groups, contacts, sections) hold their queries in U_Entidade2_Cliente_ListasComerciais.
 #include "entities/U_Entidade2_Cliente.h"
+#include "entities/U_Entidade2_Cliente_ListasComerciais.h"
 #include "framework/U_DataModule_Library.h"
 
 namespace U_Entidade2_Cliente {
 
 namespace {
-
-const char* SQL_GRUPO_CLIENTE = R"(SELECT /*PRG#4358*/ G.CODIGO_CLIENTE, G.CODIGO_FAMILIA, F.NOME DESCRICAO_FAMILIA,
-       G.CODIGO_GRUPO, GR.NOME DESCRICAO_GRUPO
-  FROM TARVO_FIN.GRUPO_CLIENTE G, TARVO_MAT.FAMILIA F, TARVO_MAT.GRUPO GR
- WHERE G.CODIGO_CLIENTE = :CODIGO_CLIENTE
-   AND F.CODIGO_FAMILIA(+) = G.CODIGO_FAMILIA
-   AND GR.CODIGO_FAMILIA(+) = G.CODIGO_FAMILIA
-   AND GR.CODIGO_GRUPO(+) = G.CODIGO_GRUPO
- ORDER BY G.CODIGO_FAMILIA, G.CODIGO_GRUPO)";
-
-const char* SQL_CLIENTE_REPRESENTANTE = R"(SELECT /*PRG#4358*/ CR.*, E.FANTASIA, E.ID_ENTIDADE,
-       DECODE(CR.PERIODICIDADE_VISITA, 'S', 'Semanal', 'B', 'Bi-Semanal', 'Q', 'Quinzenal', 'M', 'Mensal',
-              'D', 'Diário') DESCRICAO_PERIODICIDADE,
-       DECODE(CR.DIA_VISITA, 1, 'Domingo', 2, 'Segunda', 3, 'Terça', 4, 'Quarta', 5, 'Quinta', 6, 'Sexta',
-              7, 'Sábado') DESC_DIA_VISITA,
-       DECODE(CR.DIA_VISITA2, 1, 'Domingo', 2, 'Segunda', 3, 'Terça', 4, 'Quarta', 5, 'Quinta', 6, 'Sexta',
-              7, 'Sábado') DESC_DIA_VISITA2
-  FROM TARVO_FIN.CLIENTE_REPRESENTANTE CR, TARVO_VEN.ENTIDADE E
- WHERE CR.CODIGO_CLIENTE = :CODIGO_CLIENTE
-   AND E.CODIGO_ENTIDADE = CR.CODIGO_REPRESENTANTE
-   AND CR.DATA_EXCLUSAO IS NULL
- ORDER BY CR.ID_CLIENTE_REPRESENTANTE)";
 
 const char* SQL_OCORRENCIA = R"(SELECT /*PRG#4358*/ O.*, M.DESCRICAO_MOTIVO_OCORRENCIA
   FROM TARVO_FIN.V_OCORRENCIA_CLIENTE O, TARVO_FIN.V_MOTIVO_OCORRENCIA_SCPC_BV M
@@ -68,19 +48,6 @@ const char* SQL_CND = R"(SELECT /*PRG#4358*/ C.*
   FROM TARVO_FIN.CLIENTE_CND C
  WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
  ORDER BY C.DATA_VALIDADE DESC)";
-
-const char* SQL_CONTATO = R"(SELECT /*PRG#4358*/ C.*
-  FROM TARVO_FIN.CLIENTE_CONTATO C
- WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
- ORDER BY C.ID_CLIENTE_CONTATO)";
-
-const char* SQL_SECAO = R"(SELECT /*PRG#4358*/ S.*, SC.DESCRICAO DESCRICAO_SECAO, TP.NUMERO_TABELA,
-       TP.DESCRICAO DESCRICAO_TABELA
-  FROM TARVO_VEN.SECAO_COMERCIAL_CLIENTE S, TARVO_VEN.SECAO_COMERCIAL SC, TARVO_VEN.TABELA_PRECO TP
- WHERE S.CODIGO_CLIENTE = :CODIGO_CLIENTE
-   AND SC.ID_SECAO_COMERCIAL(+) = S.ID_SECAO_COMERCIAL
-   AND TP.SEQUENCIAL_TABELA_PRECO(+) = S.SEQUENCIAL_TABELA_PRECO
- ORDER BY S.ID_SECAO_COMERCIAL_CLIENTE)";
 
 const char* SQL_ESPECIE_COBRANCA = R"(SELECT /*PRG#4358*/ E.*, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
        DECODE(EC.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'À Vista') TIPO_COBRANCA,
@@ -189,16 +156,12 @@ std::unique_ptr<db::Query> Lista(const char* nome, const char* sql, db::DataSour
 }  // namespace
 
 void TF_Entidade2_Cliente::CriaListas() {
-    qryGrupoCliente = Lista("qryGrupoCliente", SQL_GRUPO_CLIENTE, &dsGrupoCliente);
-    Q_ClienteRepresentante = Lista("Q_ClienteRepresentante", SQL_CLIENTE_REPRESENTANTE, &dsClienteRepresentante);
     Q_Ocorrencia = Lista("Q_Ocorrencia", SQL_OCORRENCIA, &dsOcorrencia);
     Q_Dependentes = Lista("Q_Dependentes", SQL_DEPENDENTES, &dsDependentes);
     Q_Entidade2_Proprietario = Lista("Q_Entidade2_Proprietario", SQL_PROPRIETARIO, &dsEntidade2_Proprietario);
     Q_Entidade2_Fornecedor = Lista("Q_Entidade2_Fornecedor", SQL_FORNECEDOR, &dsEntidade2_Fornecedor);
     Q_Entidade2_Informacao = Lista("Q_Entidade2_Informacao", SQL_INFORMACAO, &dsEntidade2_Informacao);
     qryCND = Lista("qryCND", SQL_CND, &dsCND);
-    qryContatoCliente = Lista("qryContatoCliente", SQL_CONTATO, &dsContatoCliente);
-    Q_Secao = Lista("Q_Secao", SQL_SECAO, &dsSecao);
     Q_Especie_Cobranca = Lista("Q_Especie_Cobranca", SQL_ESPECIE_COBRANCA, &dsEspecie_Cobranca);
     Q_Instrucao_Cliente = Lista("Q_Instrucao_Cliente", SQL_INSTRUCAO, &dsInstrucao_Cliente);
     Q_Cliente_Linha = Lista("Q_Cliente_Linha", SQL_CLIENTE_LINHA, &dsCliente_Linha);
@@ -231,8 +194,8 @@ void TF_Entidade2_Cliente::AbreLista(db::Query& q, const char* parametro, const 
 // accounts (empty for an entity that is no client yet).
 void TF_Entidade2_Cliente::AbreListasDaCriacao() {
     const db::Value codigo = qryCliente->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value();
-    for (db::Query* q : {qryLocalEntrega.get(), qryGrupoCliente.get(), Q_ParametroConta.get()})
-        AbreLista(*q, "CODIGO_CLIENTE", codigo);
+    for (db::Query* q : {qryLocalEntrega.get(), Q_ParametroConta.get()}) AbreLista(*q, "CODIGO_CLIENTE", codigo);
+    U_Entidade2_Cliente_ListasComerciais::De(*this).AbreFamiliaGrupo();
 }
 
 // Show: the lists of the tabs, the credit lists where credit limits are approved.
@@ -240,9 +203,12 @@ void TF_Entidade2_Cliente::AbreListasDaExibicao() {
     const db::Value codigo = qryCliente->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value();
     for (db::Query* q : {Q_Instrucao_Cliente.get(), Q_Especie_Cobranca.get(), Q_Ocorrencia.get(),
                          Q_Entidade2_Proprietario.get(), Q_Entidade2_Fornecedor.get(), Q_Cliente_Linha.get(),
-                         Q_Modelo_Etiqueta.get(), Q_Categoria_Pedido_Cliente.get(), qryContatoCliente.get(),
-                         Q_Secao.get(), Q_CategoriaSaida.get(), qryCND.get()})
+                         Q_Modelo_Etiqueta.get(), Q_Categoria_Pedido_Cliente.get(), Q_CategoriaSaida.get(),
+                         qryCND.get()})
         AbreLista(*q, "CODIGO_CLIENTE", codigo);
+    auto& comerciais = U_Entidade2_Cliente_ListasComerciais::De(*this);
+    comerciais.AbreContatos();
+    comerciais.AbreSecoes();
 }
 
 }  // namespace U_Entidade2_Cliente

@@ -6,6 +6,7 @@
 
 #include "entities/U_CEP.h"
 #include "entities/U_Entidade2_Cliente.h"
+#include "entities/U_Entidade2_Cliente_ListasComerciais.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -517,7 +518,8 @@ void TF_Entidade2_Cliente::FormClose(QObject*, ui::CloseAction&) {
         }
     }
     qryFilial->Close();
-    for (db::Query* lista : {qryGrupoCliente.get(), qryLocalEntrega.get()})
+    db::Query* familias = U_Entidade2_Cliente_ListasComerciais::De(*this).qryGrupoCliente.get();
+    for (db::Query* lista : {familias, qryLocalEntrega.get()})
         if (lista) lista->Close();
     if (auto* limite = ControleDoCampo(QStringLiteral("LIMITE_CREDITO_AJUSTADO"))) limite->SetEnabled(false);
     B_SolicitarCredito->SetEnabled(false);

@@ -1,7 +1,5 @@
 #include "entities/U_Entidade2_Cliente_ListasComerciais.h"
 
-#include <QBoxLayout>
-#include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
 
@@ -17,7 +15,6 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/ExtCtrls.h"
 
 namespace U_Entidade2_Cliente_ListasComerciais {
 
@@ -112,51 +109,6 @@ void Reabre(db::Query& q, const db::Value& cliente) {
 void GravaJa(db::Query& q) {
     q.ApplyUpdates();
     q.CommitUpdates();
-}
-
-// A list's buttons and grid, added to its tab below what the tab already shows.
-struct TBotao {
-    const char* nome;
-    const char* legenda;
-};
-
-ui::DBGrid* MontaAba(TF_Entidade2_Cliente& f, const char* aba, const char* grade, const std::vector<TBotao>& botoes,
-                     db::DataSource& fonte, const std::vector<std::pair<const char*, const char*>>& colunas) {
-    if (ui::DBGrid* existente = f.Find<ui::DBGrid>(QString::fromLatin1(grade))) return existente;
-    auto* tab = f.Find<ui::TabSheet>(QString::fromLatin1(aba));
-    if (!tab) return nullptr;
-    auto* painel = new ui::Panel(tab, QStringLiteral("pnlBotoes_") + QString::fromLatin1(grade));
-    painel->SetBevelOuter(ui::BevelCut::None);
-    auto* linha = new QHBoxLayout(painel);
-    linha->setContentsMargins(0, 0, 0, 0);
-    // Their texts are the form's, under their keys, as the table's are.
-    auto chave = [&f](const QString& nome, const QString& texto) { f.RegistraTexto(nome, texto); };
-    for (const TBotao& b : botoes) {
-        linha->addWidget(new ui::SpeedButton(painel, QString::fromLatin1(b.nome), QString::fromUtf8(b.legenda)));
-        chave(QString::fromLatin1(b.nome) + QStringLiteral(".Caption"), QString::fromUtf8(b.legenda));
-    }
-    linha->addStretch(1);
-    auto* g = new ui::DBGrid(tab, QString::fromLatin1(grade));
-    g->SetDataSource(&fonte);
-    g->SetReadOnly(true);
-    for (const auto& [campo, titulo] : colunas) {
-        g->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo));
-        chave(QStringLiteral("%1.Columns.%2.Title").arg(QString::fromLatin1(grade), QString::fromLatin1(campo)),
-              QString::fromUtf8(titulo));
-    }
-    g->ColumnsChanged();
-    QLayout* l = tab->layout();
-    if (!l) l = new QVBoxLayout(tab);
-    if (auto* caixa = qobject_cast<QBoxLayout*>(l)) {
-        caixa->addWidget(painel);
-        caixa->addWidget(g, 1);
-    } else if (auto* grade2 = qobject_cast<QGridLayout*>(l)) {
-        const int r = grade2->rowCount();
-        grade2->addWidget(painel, r, 0, 1, -1);
-        grade2->addWidget(g, r + 1, 0, 1, -1);
-        grade2->setRowStretch(r + 1, 1);
-    }
-    return g;
 }
 
 std::vector<U_Entidade2_Cliente_Listas::TItemMenu> MenuPadrao() {
@@ -450,15 +402,6 @@ void DetalhesAgente(TF_Entidade2_Cliente& f) {
 
 TLista Agentes(TF_Entidade2_Cliente& f) {
     TListasComerciais& h = De(f);
-    ui::DBGrid* grade = MontaAba(f, "TbsCliente_Repres", "grdAgentes",
-                                 {{"B_AdicionaAgente", "&Adiciona"}, {"B_ModificaAgente", "&Modifica"},
-                                  {"B_ExcluiAgente", "&Exclui"}, {"B_DetalhesAgente", "Detalhes"}},
-                                 h.DS_ClienteRepresentante,
-                                 {{"CODIGO_REPRESENTANTE", "Código"}, {"FANTASIA", "Fantasia"},
-                                  {"ROTA_VISITA", "Rota"}, {"SEQUENCIA_VISITA", "Seq. Visita"},
-                                  {"DESCRICAO_PERIODICIDADE", "Periodicidade"}, {"DESC_DIA_VISITA", "Dia Semana"},
-                                  {"DESC_DIA_VISITA2", "Dia Semana 2"}, {"DIA_MES_VISITA", "Dia do Mês"}});
-    (void)grade;
     if (auto* detalhes = f.Find<ui::SpeedButton>(QStringLiteral("B_DetalhesAgente")))
         detalhes->OnClick = [&f](QObject*) { DetalhesAgente(f); };
     TLista l{.nome = QStringLiteral("Agentes"),
@@ -486,11 +429,6 @@ TLista Agentes(TF_Entidade2_Cliente& f) {
 
 TLista FamiliaGrupo(TF_Entidade2_Cliente& f) {
     TListasComerciais& h = De(f);
-    MontaAba(f, "tsFamiliaGrupo", "grdFamiliaGrupo",
-             {{"B_AdicionaFamilia", "&Adiciona"}, {"B_ModificaFamilia", "&Modifica"}, {"B_ExcluiFamilia", "&Exclui"}},
-             h.dsGrupoCliente,
-             {{"CODIGO_FAMILIA", "Família"}, {"DESCRICAO_FAMILIA", "Descrição"}, {"CODIGO_GRUPO", "Grupo"},
-              {"DESCRICAO_GRUPO", "Descrição"}});
     TLista l{.nome = QStringLiteral("FamiliaGrupo"),
              .consulta = h.qryGrupoCliente.get(),
              .grade = QStringLiteral("grdFamiliaGrupo"),
@@ -526,15 +464,9 @@ TLista FamiliaGrupo(TF_Entidade2_Cliente& f) {
 
 TLista Contatos(TF_Entidade2_Cliente& f) {
     TListasComerciais& h = De(f);
-    ui::DBGrid* grade = MontaAba(f, "TabContatoCliente", "grdContatos",
-                                 {{"B_AdicionaContato", "&Adiciona"}, {"B_ModificaContato", "&Modifica"},
-                                  {"B_ExcluiContato", "&Exclui"}},
-                                 h.dsContatoCliente,
-                                 {{"NOME", "Contato"}, {"DATA_ANIVERSARIO", "Data Aniversário"},
-                                  {"TELEFONE", "Telefone"}, {"E_MAIL", "E-Mail"}});
+    auto* grade = f.Find<ui::DBGrid>(QStringLiteral("grdContatos"));
     db::Query* q = h.qryContatoCliente.get();
     if (grade) {
-        grade->SetReadOnly(false);
         // Up and Down write the row being edited.
         grade->OnKeyDown = [q](QObject*, int& key, Qt::KeyboardModifiers) {
             if ((key == Qt::Key_Up || key == Qt::Key_Down) && Editando(*q)) q->Post();
@@ -581,15 +513,9 @@ void SaiColunaSecao(TF_Entidade2_Cliente& f, int coluna) {
 
 TLista Secoes(TF_Entidade2_Cliente& f) {
     TListasComerciais& h = De(f);
-    ui::DBGrid* grade = MontaAba(f, "TabSecoes", "grdSecoes",
-                                 {{"B_AdicionaSecao", "&Adiciona"}, {"B_ExcluiSecao", "&Exclui"}}, h.dsSecao,
-                                 {{"ID_SECAO_COMERCIAL", "Seção"}, {"DESCRICAO_SECAO", "Descrição"},
-                                  {"NUMERO_TABELA", "Tabela Preço"}, {"DESCRICAO_TABELA", "Descrição"}});
+    auto* grade = f.Find<ui::DBGrid>(QStringLiteral("grdSecoes"));
     db::Query* q = h.Q_Secao.get();
     if (grade) {
-        grade->SetReadOnly(false);
-        grade->Column(1).SetReadOnly(true);
-        grade->Column(3).SetReadOnly(true);
         grade->OnKeyDown = [q, grade](QObject*, int& key, Qt::KeyboardModifiers) {
             if (key == Qt::Key_F3) PesquisaSecao(*q, grade->SelectedIndex());
         };

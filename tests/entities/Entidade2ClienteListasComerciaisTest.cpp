@@ -482,6 +482,9 @@ TEST_F(ClienteAgentes, LeavingTheLastSectionColumnPostsOrAppendsAndTheTableIsOne
         using U_Entidade2_Cliente_ListasComerciais::SaiColunaSecao;
         db::Query& q = *De(f).Q_Secao;
         auto& grade = ui::FormDriver(f).Get<ui::DBGrid>(QStringLiteral("grdSecoes"));
+        ASSERT_FALSE(grade.ReadOnly()) << "edited in the grid";
+        for (int c : {0, 1, 2, 3})
+            EXPECT_EQ(grade.Column(c).ReadOnly(), c % 2 == 1) << "only the descriptions are read only";
         SaiColunaSecao(f, 3);
         ASSERT_EQ(q.State(), db::DataSetState::Insert) << "leaving the last column in browse appends";
         Campo(q, "ID_SECAO_COMERCIAL").SetAsInteger(1);

@@ -4,12 +4,14 @@
 // controls; the point-of-sale mark as the user clicks it.
 #include <QLineEdit>
 
+#include "entities/U_Entidade2_Cliente_ListasComerciais.h"
 #include "entities/U_Entidade2_Cliente_Propriedades.h"
 #include "tests/entities/Entidade2ClienteFixture.h"
 
 namespace {
 
 using U_Entidade2_Cliente::TF_Entidade2_Cliente;
+using U_Entidade2_Cliente_ListasComerciais::De;
 
 class Entidade2ClienteShow : public Entidade2Cliente {
 protected:
@@ -38,18 +40,18 @@ TEST_F(Entidade2ClienteShow, TheClientsListsAreReadWithItsCodeWhenTheFormShows) 
               {{"ID_LIMITE_SOLICITACAO", 1}, {"CODIGO_CLIENTE", 40}, {"VALOR_SOLICITADO", 900}, {"SITUACAO", u"P"}});
     const auto abre = [&](bool configurado) {
         Abre(40, [configurado](TF_Entidade2_Cliente& f) {
-            for (db::Query* q : {f.qryLocalEntrega.get(), f.qryGrupoCliente.get(), f.Q_ParametroConta.get(),
+            for (db::Query* q : {f.qryLocalEntrega.get(), De(f).qryGrupoCliente.get(), f.Q_ParametroConta.get(),
                                  f.Q_Bloqueio.get(), f.Q_Instrucao_Cliente.get(), f.Q_Especie_Cobranca.get(),
                                  f.Q_Ocorrencia.get(), f.Q_Entidade2_Proprietario.get(), f.Q_Entidade2_Fornecedor.get(),
                                  f.Q_Entidade2_Informacao.get(), f.Q_Cliente_Linha.get(), f.Q_Modelo_Etiqueta.get(),
-                                 f.Q_Categoria_Pedido_Cliente.get(), f.qryContatoCliente.get(), f.Q_Secao.get(),
+                                 f.Q_Categoria_Pedido_Cliente.get(), De(f).qryContatoCliente.get(), De(f).Q_Secao.get(),
                                  f.Q_CategoriaSaida.get(), f.qryCND.get(), f.Q_TabelaPreco.get(), f.Q_CNAECliente.get(),
                                  f.Q_ModalidadeFrete.get(), f.Q_Parametros.get(), f.Q_Tipo_Entidade.get()}) {
                 SCOPED_TRACE(q->Name().toStdString());
                 EXPECT_TRUE(q->Active());
             }
             EXPECT_EQ(f.qryLocalEntrega->RecordCount(), 1);
-            EXPECT_EQ(f.qryContatoCliente->RecordCount(), 1);
+            EXPECT_EQ(De(f).qryContatoCliente->RecordCount(), 1);
             EXPECT_EQ(f.qryCND->RecordCount(), 1);
             EXPECT_EQ(f.Q_TabelaPreco->FieldByName("DESCRICAO").AsString(), "ATACADO");
             EXPECT_EQ(f.Q_Dependentes->Active(), configurado);
@@ -287,10 +289,10 @@ TEST_F(Entidade2ClienteShow, TheAgentsTabReadsTheAgentsAgainAndTheDependantsGrid
         fx.Insert("TARVO_FIN.CLIENTE_REPRESENTANTE", {{"ID_CLIENTE_REPRESENTANTE", 2}, {"CODIGO_CLIENTE", 40},
                                                       {"CODIGO_REPRESENTANTE", 50}, {"DATA_EXCLUSAO", 45000.0}});
         f.PageControl1->SetActivePage(f.findChild<ui::TabSheet*>("TbsCliente_Repres"));
-        ASSERT_EQ(f.Q_ClienteRepresentante->RecordCount(), 1) << "an excluded agent is not listed";
-        EXPECT_EQ(f.Q_ClienteRepresentante->FieldByName("FANTASIA").AsString(), "BOA VISTA");
-        EXPECT_EQ(f.Q_ClienteRepresentante->FieldByName("DESCRICAO_PERIODICIDADE").AsString(), "Quinzenal");
-        EXPECT_EQ(f.Q_ClienteRepresentante->FieldByName("DESC_DIA_VISITA").AsString(), "Segunda");
+        ASSERT_EQ(De(f).Q_ClienteRepresentante->RecordCount(), 1) << "an excluded agent is not listed";
+        EXPECT_EQ(De(f).Q_ClienteRepresentante->FieldByName("FANTASIA").AsString(), "BOA VISTA");
+        EXPECT_EQ(De(f).Q_ClienteRepresentante->FieldByName("DESCRICAO_PERIODICIDADE").AsString(), "Quinzenal");
+        EXPECT_EQ(De(f).Q_ClienteRepresentante->FieldByName("DESC_DIA_VISITA").AsString(), "Segunda");
 
         QAbstractItemModel& m = *f.grdDependentes->model();
         EXPECT_EQ(m.data(m.index(1, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));

@@ -22,9 +22,12 @@
 #include "entities/U_ConsultaPreCadastroEntidade.h"
 #include "entities/U_Entidade2.h"
 #include "entities/U_Entidade2_Cliente.h"
+#include "entities/U_Entidade2_Cliente_Agente.h"
+#include "entities/U_Entidade2_Cliente_Grupo.h"
 #include "entities/U_Entidade2_Cliente_Listas.h"
 #include "entities/U_Entidade2_Cliente_ListasContabeis.h"
 #include "entities/U_Entidade2ClienteContaCategoria.h"
+#include "entities/U_Entidade2_Cliente_ListasComerciais.h"
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Entidade2_Cliente_Propriedades.h"
 #include "entities/U_Entidade2_Detalhe.h"
@@ -257,6 +260,11 @@ void ClienteCompleto(Auditoria& a, const Roteiro& r) {
                              "MASCARA_CNPJ = '99.999.999/9999-99;0;_', MASCARA_CPF = '999.999.999-99;0;_'"));
     a.SetCompany(1);
     a.fx.Exec(QStringLiteral("DELETE FROM \"TARVO_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = 1"));
+    // What an earlier opening in the same run left behind goes first.
+    a.fx.Exec(QStringLiteral("DELETE FROM \"TARVO_PDV.PARAMETRO_EMPRESA\" WHERE CODIGO_EMPRESA = 1; "
+                             "DELETE FROM \"TARVO_VEN.ENTIDADE\" WHERE ID_ENTIDADE = 6710; "
+                             "DELETE FROM \"TARVO_FIN.CLIENTE\" WHERE ID_ENTIDADE = 6710; "
+                             "DELETE FROM \"TARVO_FIN.DEPENDENTES\" WHERE SEQUENCIAL_DEPENDENTES = 1"));
     a.fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}, {"RAZAO_SOCIAL", u"FRIGORIFICO MODELO LTDA"},
                                       {"RAMO_ATIVIDADE", u"AGRI"}});
     a.fx.Insert("TARVO_PDV.PARAMETRO_EMPRESA", {{"CODIGO_EMPRESA", 1}});
@@ -281,6 +289,39 @@ void ClienteCompleto(Auditoria& a, const Roteiro& r) {
     registro->Free();
     U_Entidade2_Detalhe::EsqueceFormulariosPapel();
     a.fx.Connection().Rollback();
+}
+
+// The agent form on a link of the client of ClienteCompleto, an agent of the
+// client's region, with the periodicity given, as "Modifica" of the agents' list
+// shows it; the link is left unchanged.
+void AgenteDoCliente(Auditoria& a, const Roteiro& r, const char* periodicidade) {
+    ClienteCompleto(a, [&](ui::Form& f) {
+        auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+        a.fx.Insert("TARVO_FIN.REGIAO_VENDA", {{"SEQUENCIAL_REGIAO_VENDA", 6711}, {"NOME", u"BAIXADA CUIABANA"}});
+        a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6711}, {"CODIGO_ENTIDADE", 6711},
+                                           {"NOME", u"JOAO CARLOS REPRESENTACOES"}, {"FANTASIA", u"JOAO CARLOS"},
+                                           {"TIPO_ENTIDADE", u"F"}, {"ATIVA", 1}});
+        a.fx.Insert("TARVO_FIN.REPRESENTANTE", {{"CODIGO_REPRESENTANTE", 6711}, {"NOME_FANTASIA", u"JOAO CARLOS"}});
+        a.fx.Insert("TARVO_FIN.REGIAO_REPRESENTANTE", {{"SEQUENCIAL_REGIAO_REPRESENTANT", 6711},
+                                                     {"SEQUENCIAL_REGIAO_VENDA", 6711},
+                                                     {"CODIGO_REPRESENTANTE", 6711}});
+        a.fx.Insert("TARVO_FIN.CLIENTE_REPRESENTANTE",
+                    {{"ID_CLIENTE_REPRESENTANTE", 6711}, {"CODIGO_CLIENTE", 6710}, {"CODIGO_REPRESENTANTE", 6711},
+                     {"ROTA_VISITA", u"CPA"}, {"SEQUENCIA_VISITA", 3},
+                     {"PERIODICIDADE_VISITA", QString::fromLatin1(periodicidade)}, {"DIA_VISITA", 2},
+                     {"DIA_VISITA2", 5}, {"MEDIA_COMPRA", 1500}, {"LIMITE_PEDIDO", 3000}});
+        if (cliente.qryCliente->State() == db::DataSetState::Browse) cliente.qryCliente->Edit();
+        cliente.qryCliente->FieldByName("SEQUENCIAL_REGIAO_VENDA").SetAsInteger(6711);
+        auto& agentes = U_Entidade2_Cliente_ListasComerciais::De(cliente);
+        agentes.AbreAgentes();
+        a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Cliente_Agente"), [&](ui::Form& d) {
+            EXPECT_EQ(agentes.Agente->DBComboBoxDias2->isVisible(), *periodicidade == 'B') << "the second visit day";
+            r(d);
+            agentes.Q_ClienteRepresentante->Cancel();
+        });
+        agentes.Agente->AlteraRegistro(*agentes.Q_ClienteRepresentante);
+        f.SetModalResult(ui::mrCancel);
+    });
 }
 
 // The demo order's list with the record form on order 2701, as its list leaves it;
@@ -1080,6 +1121,25 @@ const std::vector<Tela>& Telas() {
              });
          },
          {"dbtEmpresa", "dbtCategoria", "dbtConta", "dbtHistorico"}, false},
+        // The agent form on a weekly link (one week day) and on a bi-weekly one (two).
+        {"entidade-cliente-agente-semanal", [](Auditoria& a, const Roteiro& r) { AgenteDoCliente(a, r, "S"); },
+         {"DBText2"}, false},
+        {"entidade-cliente-agente-bisemanal", [](Auditoria& a, const Roteiro& r) { AgenteDoCliente(a, r, "B"); },
+         {"DBText2"}, false},
+        {"entidade-cliente-grupo",
+         [](Auditoria& a, const Roteiro& r) {
+             // A family and group pair of a client, as "Modifica" shows it.
+             a.fx.Insert("TARVO_MAT.FAMILIA", {{"CODIGO_FAMILIA", 6741}, {"NOME", u"BOVINOS RESFRIADOS"}});
+             a.fx.Insert("TARVO_MAT.GRUPO",
+                         {{"CODIGO_FAMILIA", 6741}, {"CODIGO_GRUPO", 6742}, {"NOME", u"CORTES DIANTEIROS"}});
+             a.fx.Insert("TARVO_FIN.GRUPO_CLIENTE",
+                         {{"CODIGO_CLIENTE", 6740}, {"CODIGO_FAMILIA", 6741}, {"CODIGO_GRUPO", 6742}});
+             auto* g = new U_Entidade2_Cliente_Grupo::TF_Entidade2_Cliente_Grupo;
+             g->PreparaDetalhe(6740, 6741, 6742, false);
+             a.Modal(g, r);
+             a.fx.Connection().Rollback();
+         },
+         {"dbtFamilia", "dbtGrupo"}, false},
     };
     return telas;
 }
@@ -1217,6 +1277,8 @@ QStringList PassosDeTab(ui::Form& f) {
     QStringList visitados, faltas;
     if (paradas.empty()) return faltas;
     f.SetActiveControl(paradas.front());
+    // The control the first stop belongs to (a radio group's stop is one of its buttons).
+    QWidget* const primeiro = f.ActiveControl();
     for (std::size_t i = 0; i < paradas.size(); ++i) {
         QWidget* agora = f.ActiveControl();
         const QString nome = agora ? agora->objectName() : QStringLiteral("(none)");
@@ -1224,7 +1286,7 @@ QStringList PassosDeTab(ui::Form& f) {
         visitados << nome;
         f.SelectNext(agora);
     }
-    if (f.ActiveControl() != paradas.front()) faltas << QStringLiteral("Tab does not come back to the first stop");
+    if (f.ActiveControl() != primeiro) faltas << QStringLiteral("Tab does not come back to the first stop");
     return faltas;
 }
 
