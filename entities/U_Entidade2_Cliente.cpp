@@ -3,6 +3,7 @@
 #include "entities/U_Entidade2_Cliente_Enderecos.h"
 #include "entities/U_Entidade2_Cliente_Listas.h"
 #include "entities/U_Entidade2_Cliente_ListasComerciais.h"
+#include "entities/U_Entidade2_Cliente_ListasPreferencias.h"
 #include "entities/U_Entidade2_Cliente_Pesquisas.h"
 #include "entities/U_Entidade2_Cliente_Propriedades.h"
 #include "entities/U_Entidade2_Detalhe.h"
@@ -256,6 +257,18 @@ ui::ComponentDescription SubAba(const char* nome, const char* titulo) {
             .caption = QString::fromUtf8(titulo)};
 }
 
+// A list's command button in its panel.
+ui::ComponentDescription BotaoLista(const char* nome, const char* painel, const char* legenda) {
+    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::SpeedButton, .parent = QString::fromLatin1(painel),
+            .caption = QString::fromUtf8(legenda)};
+}
+
+// A list's button panel on its tab: Adiciona, (Modifica,) Exclui.
+ui::ComponentDescription PainelLista(const char* nome, const char* aba) {
+    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::Panel, .parent = QString::fromLatin1(aba),
+            .arrange = ui::Arrange::Row};
+}
+
 // A list's grid; its unit binds the grid's handlers.
 ui::ComponentDescription Grade(const char* nome, const char* pai, const char* fonte,
                                std::vector<ui::ColumnDescription> colunas, int linhas = 6, bool soLeitura = true) {
@@ -504,15 +517,27 @@ const ui::FormTable& Componentes() {
         SubAba("tsTabelaPreco", "Tabela Preço"),
         SubAba("tsFrete", "Frete"),
         SubAba("tsCNAE", "CNAE"),
+        PainelLista("pnlBotoesEspecie", "tsEspecieCobranca"),
+        BotaoLista("B_AdicionaEspecie", "pnlBotoesEspecie", "&Adiciona"),
+        BotaoLista("B_ModificaEspecie", "pnlBotoesEspecie", "&Modifica"),
+        BotaoLista("B_ExcluiEspecie", "pnlBotoesEspecie", "&Exclui"),
         Grade("grdEspecieCobranca", "tsEspecieCobranca", "dsEspecie_Cobranca",
               {{.field = "ID_ESPECIE_COBRANCA", .title = "Espécie", .width = 8},
                {.field = "DESCRICAO_ESPECIE_COBRANCA", .title = "Descrição", .width = 30},
                {.field = "TIPO_COBRANCA", .title = "Tipo", .width = 12},
                {.field = "DESCRICAO_PADRAO", .title = "Padrão", .width = 8}}),
+        PainelLista("pnlBotoesInstrucao", "tsInstrucaoCobranca"),
+        BotaoLista("B_AdicionaInstrucao", "pnlBotoesInstrucao", "&Adiciona"),
+        BotaoLista("B_ModificaInstrucao", "pnlBotoesInstrucao", "&Modifica"),
+        BotaoLista("B_ExcluiInstrucao", "pnlBotoesInstrucao", "&Exclui"),
         Grade("grdInstrucaoCliente", "tsInstrucaoCobranca", "dsInstrucao_Cliente",
               {{.field = "CODIGO_INSTRUCAO_COBRANCA", .title = "Instrução", .width = 9},
                {.field = "DESCRICAO", .title = "Descrição", .width = 30},
                {.field = "COMPLEMENTO", .title = "Complemento", .width = 30}}),
+        PainelLista("pnlBotoesLinha", "tsLinhaProduto"),
+        BotaoLista("B_AdicionaLinha", "pnlBotoesLinha", "&Adiciona"),
+        BotaoLista("B_ModificaLinha", "pnlBotoesLinha", "&Modifica"),
+        BotaoLista("B_ExcluiLinha", "pnlBotoesLinha", "&Exclui"),
         Grade("grdClienteLinha", "tsLinhaProduto", "dsCliente_Linha",
               {{.field = "CODIGO_LINHA", .title = "Linha", .width = 8},
                {.field = "DESCRICAO", .title = "Descrição", .width = 30},
@@ -538,13 +563,23 @@ const ui::FormTable& Componentes() {
         {.name = "cbQui", .kind = Kind::CheckBox, .parent = "pnlDiasSemana", .caption = "Qui"},
         {.name = "cbSex", .kind = Kind::CheckBox, .parent = "pnlDiasSemana", .caption = "Sex"},
         {.name = "cbSab", .kind = Kind::CheckBox, .parent = "pnlDiasSemana", .caption = "Sab"},
+        PainelLista("pnlBotoesEtiqueta", "tsModeloEtiqueta"),
+        BotaoLista("B_AdicionaEtiqueta", "pnlBotoesEtiqueta", "&Adiciona"),
+        BotaoLista("B_ExcluiEtiqueta", "pnlBotoesEtiqueta", "&Exclui"),
         Grade("grdModeloEtiqueta", "tsModeloEtiqueta", "dsModelo_Etiqueta",
               {{.field = "ID_LAYOUT_EXP", .title = "Modelo", .width = 8},
                {.field = "DESCRICAO", .title = "Etiqueta", .width = 40}}),
+        PainelLista("pnlBotoesCategoria", "tsCategoriaPedido"),
+        BotaoLista("B_AdicionaCategoria", "pnlBotoesCategoria", "&Adiciona"),
+        BotaoLista("B_ModificaCategoria", "pnlBotoesCategoria", "&Modifica"),
+        BotaoLista("B_ExcluiCategoria", "pnlBotoesCategoria", "&Exclui"),
         Grade("grdCategoriaPedido", "tsCategoriaPedido", "dsCategoria_Pedido_Cliente",
               {{.field = "SEQUENCIAL_CATEGORIA_PEDIDO", .title = "Código", .width = 8},
                {.field = "DESCRICAO", .title = "Descrição", .width = 40},
                {.field = "DESCRICAO_DEFAULT", .title = "Padrão", .width = 8}}),
+        PainelLista("pnlBotoesTabelaPreco", "tsTabelaPreco"),
+        BotaoLista("B_AdicionaTabelaPreco", "pnlBotoesTabelaPreco", "&Adiciona"),
+        BotaoLista("B_ExcluiTabelaPreco", "pnlBotoesTabelaPreco", "&Exclui"),
         Grade("grdTabelaPreco", "tsTabelaPreco", "dsTabelaPreco",
               {{.field = "NUMERO_TABELA", .title = "Número", .width = 8, .readOnly = true},
                {.field = "DESCRICAO", .title = "Descrição", .width = 40, .readOnly = true},
@@ -555,6 +590,9 @@ const ui::FormTable& Componentes() {
          .caption = "Modalidade Frete", .source = kDS, .field = "CODIGO_MODALIDADE_FRETE", .width = 40,
          .lookup = {.source = "dsModalidadeFrete", .keyField = "CODIGO_MODALIDADE_FRETE",
                     .listFields = {"DESCRICAO_MODALIDADE", "TIPO_TRANSPORTE_DESC"}}},
+        PainelLista("pnlBotoesCNAE", "tsCNAE"),
+        BotaoLista("B_AdicionaCNAE", "pnlBotoesCNAE", "&Adiciona"),
+        BotaoLista("B_ExcluiCNAE", "pnlBotoesCNAE", "&Exclui"),
         Grade("grdCNAE", "tsCNAE", "dsCNAECliente",
               {{.field = "CODIGO_CNAE", .title = "Código", .width = 10},
                {.field = "DESCRICAO", .title = "Descrição", .width = 40},
@@ -820,6 +858,7 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::FamiliaGrupo(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Contatos(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Secoes(*this));
+    U_Entidade2_Cliente_ListasPreferencias::Registra(*this);
     Enderecos = std::make_unique<U_Entidade2_Cliente_Enderecos::TEnderecosCliente>(*this);
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     tsDadosPessoais = b.Get<ui::TabSheet>(QStringLiteral("tsDadosPessoais"));
