@@ -252,9 +252,10 @@ ui::ComponentDescription NovaLinha(ui::ComponentDescription d) {
     return d;
 }
 
-ui::ComponentDescription SubAba(const char* nome, const char* titulo) {
+// An inner tab of "Preferências"; a list's tab stacks its buttons over its grid.
+ui::ComponentDescription SubAba(const char* nome, const char* titulo, ui::Arrange arranjo = ui::Arrange::Fields) {
     return {.name = QString::fromLatin1(nome), .kind = ui::Kind::TabSheet, .parent = QStringLiteral("PgCtrl_Preferencias"),
-            .caption = QString::fromUtf8(titulo)};
+            .caption = QString::fromUtf8(titulo), .arrange = arranjo};
 }
 
 // A list's command button in its panel.
@@ -508,15 +509,15 @@ const ui::FormTable& Componentes() {
          .caption = "Título a receber de exportação", .source = kDS, .field = "UTILIZA_PARAMETRO_EXPORTACAO",
          .items = {{"Usar moeda do parâmetro exportação", "1"}, {"Gerar na moeda nacional", "0"}}, .fieldColumns = 2},
         {.name = "PgCtrl_Preferencias", .kind = Kind::PageControl, .parent = "tsPreferencias", .stretch = true},
-        SubAba("tsEspecieCobranca", "Espécie Cobrança"),
-        SubAba("tsInstrucaoCobranca", "Instrução Cobrança"),
-        SubAba("tsLinhaProduto", "Preferências por Linha de Produto"),
+        SubAba("tsEspecieCobranca", "Espécie Cobrança", ui::Arrange::Column),
+        SubAba("tsInstrucaoCobranca", "Instrução Cobrança", ui::Arrange::Column),
+        SubAba("tsLinhaProduto", "Preferências por Linha de Produto", ui::Arrange::Column),
         SubAba("tsDiasFixosVencimento", "Dias Fixos de Vencimento"),
-        SubAba("tsModeloEtiqueta", "Modelo Etiqueta"),
-        SubAba("tsCategoriaPedido", "Categoria Pedido"),
-        SubAba("tsTabelaPreco", "Tabela Preço"),
+        SubAba("tsModeloEtiqueta", "Modelo Etiqueta", ui::Arrange::Column),
+        SubAba("tsCategoriaPedido", "Categoria Pedido", ui::Arrange::Column),
+        SubAba("tsTabelaPreco", "Tabela Preço", ui::Arrange::Column),
         SubAba("tsFrete", "Frete"),
-        SubAba("tsCNAE", "CNAE"),
+        SubAba("tsCNAE", "CNAE", ui::Arrange::Column),
         PainelLista("pnlBotoesEspecie", "tsEspecieCobranca"),
         BotaoLista("B_AdicionaEspecie", "pnlBotoesEspecie", "&Adiciona"),
         BotaoLista("B_ModificaEspecie", "pnlBotoesEspecie", "&Modifica"),

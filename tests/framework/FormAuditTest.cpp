@@ -281,6 +281,23 @@ void ClienteCompleto(Auditoria& a, const Roteiro& r) {
     a.fx.Connection().Rollback();
 }
 
+// A record form of the client's preference lists, opened by its list's
+// "Adiciona" on the client row left as read (no interim save); its new row is
+// dropped before it closes.
+void PreferenciaCliente(Auditoria& a, const Roteiro& r, const char* lista, const char* formulario) {
+    ClienteCompleto(a, [&](ui::Form& f) {
+        auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+        if (cliente.qryCliente->State() != db::DataSetState::Browse) cliente.qryCliente->Cancel();
+        const QString nome = QString::fromLatin1(lista);
+        a.dialogs.ExpectModal(QString::fromLatin1(formulario), [&](ui::Form& d) {
+            r(d);
+            cliente.Listas->Lista(nome)->consulta->Cancel();
+        });
+        cliente.Listas->Executa(nome, U_Entidade2_Cliente_Listas::TOperacao::Adiciona);
+        f.SetModalResult(ui::mrCancel);
+    });
+}
+
 // The demo order's list with the record form on order 2701, as its list leaves it;
 // `corpo` runs on the record form, and everything is freed after it.
 void NaOrdemDemo(Auditoria& a,
@@ -1014,6 +1031,22 @@ const std::vector<Tela>& Telas() {
              a.fx.Connection().Rollback();
          },
          {}, false},
+        {"entidade-cliente-especie-cobranca",
+         [](Auditoria& a, const Roteiro& r) {
+             PreferenciaCliente(a, r, "EspeciesCobranca", "F_Entidade2_Cliente_Detalhe_Especie_Cobranca");
+         },
+         {}, false},
+        {"entidade-cliente-instrucao-cobranca",
+         [](Auditoria& a, const Roteiro& r) {
+             PreferenciaCliente(a, r, "InstrucoesCobranca", "F_Entidade2_Cliente_Itens_Instrucao_Cobranca");
+         },
+         {}, false},
+        {"entidade-cliente-categoria",
+         [](Auditoria& a, const Roteiro& r) { PreferenciaCliente(a, r, "CategoriasPedido", "F_Entidade2_ClienteCateg"); },
+         {}, false},
+        {"entidade-cliente-linha",
+         [](Auditoria& a, const Roteiro& r) { PreferenciaCliente(a, r, "LinhasProduto", "F_Entidade2_ClienteLinha"); },
+         {}, false},
     };
     return telas;
 }
@@ -1293,6 +1326,32 @@ TEST_F(Auditoria, ClientFormWholeOnEveryTab) {
         tela.SetModalResult(ui::mrCancel);
     });
     EXPECT_EQ(vistas, 19) << "every tab but the family and group links";
+}
+
+// The "Preferências" tab of the client form with each of its inner tabs.
+TEST_F(Auditoria, ClientPreferencesWholeOnEveryInnerTab) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    int vistas = 0;
+    ClienteCompleto(*this, [&](ui::Form& tela) {
+        ui::FormDriver d(tela);
+        d.Get<ui::PageControl>("PageControl1").SetActivePage(&d.Get<ui::TabSheet>("tsPreferencias"));
+        auto& paginas = d.Get<ui::PageControl>("PgCtrl_Preferencias");
+        for (int i = 0; i < paginas.PageCount(); ++i) {
+            ui::TabSheet* aba = paginas.Page(i);
+            SCOPED_TRACE(aba->Name().toStdString());
+            paginas.SetActivePage(aba);
+            ui::FormDriver::ProcessEvents();
+            ++vistas;
+            EXPECT_TRUE(ui::SaveFormPng(
+                tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-cliente-tsPreferencias-%1.png").arg(aba->Name())));
+            Nenhuma(Cortados(tela), "clipped");
+            Nenhuma(SemChave(tela, {"cxDBCB_HorarioRecebimento"}, ui::LangDispatcher::Portuguese),
+                    "texts not shown from their key");
+            Nenhuma(CamposAusentes(tela), "bound fields missing");
+        }
+        tela.SetModalResult(ui::mrCancel);
+    });
+    EXPECT_EQ(vistas, 9);
 }
 
 // The user's column width is the grid's when the form opens again.
