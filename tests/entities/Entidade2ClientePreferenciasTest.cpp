@@ -316,6 +316,14 @@ TEST_F(ClientePreferencias, TheEconomicActivitiesSetTheFinalConsumerMarkAndKeepW
             EXPECT_EQ(c.State(), db::DataSetState::Edit);
             EXPECT_EQ(Campo(c, "CONTATO").AsString(), "JOANA") << "saved before the row was read again";
         }
+        Campo(c, "CODIGO_SITUACAO").Clear();
+        dialogs.ExpectModal("F_PesquisaGlobal5", [&](ui::Form& p) {
+            ASSERT_TRUE(pesquisa5->Query.Locate(QStringLiteral("Código"), QStringLiteral("5611-2")));
+            ui::FormDriver(p).Click(QStringLiteral("B_OK"));
+        });
+        dialogs.ExpectMessage("Atenção! Informe o campo Situação na aba Dados Pessoais.");
+        EXPECT_ANY_THROW(Executa(f, "CNAE", TOperacao::Adiciona));
+        EXPECT_EQ(fx.Count("TARVO_VEN.CNAE_CLIENTE"), 0) << "nothing added while the client cannot be saved";
         dialogs.ExpectMessage("Deseja excluir o registro?").Answer(ui::mrNo);
         EXPECT_THROW(Executa(f, "CNAE", TOperacao::Exclui), Abort);
     });
