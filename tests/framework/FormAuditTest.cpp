@@ -282,10 +282,18 @@ void ClienteCompleto(Auditoria& a, const Roteiro& r) {
 }
 
 // A record form of the client's preference lists, opened by its list's
-// "Adiciona" on the client row left as read (no interim save); its new row is
-// dropped before it closes.
-void PreferenciaCliente(Auditoria& a, const Roteiro& r, const char* lista, const char* formulario) {
-    ClienteCompleto(a, [&](ui::Form& f) {
+// "Adiciona" on client `id` left as read (no interim save); its new row is
+// dropped before it closes, and nothing of it stays in the database.
+void PreferenciaCliente(Auditoria& a, const Roteiro& r, int id, const char* lista, const char* formulario) {
+    a.SetCompany(1);
+    a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", id}, {"CODIGO_ENTIDADE", id}, {"NOME", u"ATACADO PANTANAL LTDA"},
+                                       {"TIPO_ENTIDADE", u"J"}, {"ATIVA", 1}});
+    a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", id}, {"ID_ENTIDADE", id}});
+    U_Entidade2_Cliente::RegistraFormulario();
+    auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+    U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+    registro->PreparaDetalhe(id, false);
+    a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Cliente"), [&](ui::Form& f) {
         auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
         if (cliente.qryCliente->State() != db::DataSetState::Browse) cliente.qryCliente->Cancel();
         const QString nome = QString::fromLatin1(lista);
@@ -294,8 +302,13 @@ void PreferenciaCliente(Auditoria& a, const Roteiro& r, const char* lista, const
             cliente.Listas->Lista(nome)->consulta->Cancel();
         });
         cliente.Listas->Executa(nome, U_Entidade2_Cliente_Listas::TOperacao::Adiciona);
+        PerguntaAoFechar(a.dialogs, f);
         f.SetModalResult(ui::mrCancel);
     });
+    registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
+    registro->Free();
+    U_Entidade2_Detalhe::EsqueceFormulariosPapel();
+    a.fx.Connection().Rollback();
 }
 
 // The demo order's list with the record form on order 2701, as its list leaves it;
@@ -1033,19 +1046,19 @@ const std::vector<Tela>& Telas() {
          {}, false},
         {"entidade-cliente-especie-cobranca",
          [](Auditoria& a, const Roteiro& r) {
-             PreferenciaCliente(a, r, "EspeciesCobranca", "F_Entidade2_Cliente_Detalhe_Especie_Cobranca");
+             PreferenciaCliente(a, r, 6741, "EspeciesCobranca", "F_Entidade2_Cliente_Detalhe_Especie_Cobranca");
          },
          {}, false},
         {"entidade-cliente-instrucao-cobranca",
          [](Auditoria& a, const Roteiro& r) {
-             PreferenciaCliente(a, r, "InstrucoesCobranca", "F_Entidade2_Cliente_Itens_Instrucao_Cobranca");
+             PreferenciaCliente(a, r, 6742, "InstrucoesCobranca", "F_Entidade2_Cliente_Itens_Instrucao_Cobranca");
          },
          {}, false},
         {"entidade-cliente-categoria",
-         [](Auditoria& a, const Roteiro& r) { PreferenciaCliente(a, r, "CategoriasPedido", "F_Entidade2_ClienteCateg"); },
+         [](Auditoria& a, const Roteiro& r) { PreferenciaCliente(a, r, 6743, "CategoriasPedido", "F_Entidade2_ClienteCateg"); },
          {}, false},
         {"entidade-cliente-linha",
-         [](Auditoria& a, const Roteiro& r) { PreferenciaCliente(a, r, "LinhasProduto", "F_Entidade2_ClienteLinha"); },
+         [](Auditoria& a, const Roteiro& r) { PreferenciaCliente(a, r, 6744, "LinhasProduto", "F_Entidade2_ClienteLinha"); },
          {}, false},
     };
     return telas;
