@@ -197,15 +197,24 @@ bool TodosDesabilitados(TF_Entidade2_Cliente& f, const TLista& l) {
 
 // The billing kinds' save before an action: with a registered billing postal
 // code (or for a foreign entity's new client) after the head-office check.
-void GravaAntesDaEspecie(TF_Entidade2_Cliente& f) {
+bool GravaAntesDaEspecie(TF_Entidade2_Cliente& f) {
     db::Query& c = *f.qryCliente;
-    if (!Editando(c)) return;
+    if (!Editando(c)) return true;
     const bool exterior = U_Entidade2_Detalhe::F_Entidade2_Detalhe &&
                           U_Entidade2_Detalhe::F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("TIPO_ENTIDADE"))
                                   .AsString() == u"E";
     if (f.CEPCadastrado() || (exterior && c.State() == db::DataSetState::Insert))
         if (f.ValidaCNPJMatriz()) f.GravaCliente();
     if (!Editando(c)) c.Edit();
+    return true;
+}
+
+// The billing instructions' save before an action; the action ends when it fails.
+bool GravaAntesDaInstrucao(TF_Entidade2_Cliente& f) {
+    db::Query& c = *f.qryCliente;
+    const bool gravou = !Editando(c) || f.GravaCliente();
+    if (!Editando(c)) c.Edit();
+    return gravou;
 }
 
 // The record form of one action, released after it.
@@ -240,49 +249,42 @@ TLista Lista(const char* nome, db::Query* q, const char* grade, const char* bota
             .botoes = {QStringLiteral("B_Adiciona") + b, QStringLiteral("B_Modifica") + b, QStringLiteral("B_Exclui") + b}};
 }
 
-TLista Especies(TF_Entidade2_Cliente& f) {
-    TLista l = Lista("EspeciesCobranca", f.Q_Especie_Cobranca.get(), "grdEspecieCobranca", "Especie");
+// The billing lists' one handler of their three commands: nothing while all
+// three buttons are off; the list's own save first; "Exclui" asks and deletes
+// here, "Adiciona" and "Modifica" go to the list's record form made for the
+// action (owned by the client form).
+template <class T>
+void AcaoCobranca(TF_Entidade2_Cliente& f, const TLista& l, db::DataSource& fonte, bool (*gravaAntes)(TF_Entidade2_Cliente&),
+                  TOperacao op) {
+    if (TodosDesabilitados(f, l) || !gravaAntes(f)) return;
+    db::Query& q = *l.consulta;
+    if (op == TOperacao::Exclui) return ExcluiJa(q);
+    ComFormulario(new T(fonte, &f), [&](T& d) { NoRegistro(d, op, q); });
+}
+
+template <class T>
+TLista Cobranca(TF_Entidade2_Cliente& f, TLista l, db::DataSource& fonte, bool (*gravaAntes)(TF_Entidade2_Cliente&)) {
     for (TOperacao op : {TOperacao::Adiciona, TOperacao::Modifica, TOperacao::Exclui})
-        l.passos[std::size_t(op)] = {.portao = false, .propria = [&f, op] {
-                                         const TLista* lista = f.Listas->Lista(QStringLiteral("EspeciesCobranca"));
-                                         if (TodosDesabilitados(f, *lista)) return;
-                                         GravaAntesDaEspecie(f);
-                                         db::Query& q = *f.Q_Especie_Cobranca;
-                                         if (op == TOperacao::Exclui) return ExcluiJa(q);
-                                         using U_Entidade2_Cliente_Detalhe_Especie_Cobranca::
-                                             TF_Entidade2_Cliente_Detalhe_Especie_Cobranca;
-                                         ComFormulario(new TF_Entidade2_Cliente_Detalhe_Especie_Cobranca(
-                                                           f.dsEspecie_Cobranca, &f),
-                                                       [&](auto& d) { NoRegistro(d, op, q); });
+        l.passos[std::size_t(op)] = {.portao = false, .propria = [&f, &fonte, gravaAntes, op, nome = l.nome] {
+                                         AcaoCobranca<T>(f, *f.Listas->Lista(nome), fonte, gravaAntes, op);
                                      }};
     l.menu = Menu();
     l.duploClique = TDuploClique::ModificaHabilitado;
     return l;
 }
 
+TLista Especies(TF_Entidade2_Cliente& f) {
+    return Cobranca<U_Entidade2_Cliente_Detalhe_Especie_Cobranca::TF_Entidade2_Cliente_Detalhe_Especie_Cobranca>(
+        f, Lista("EspeciesCobranca", f.Q_Especie_Cobranca.get(), "grdEspecieCobranca", "Especie"), f.dsEspecie_Cobranca,
+        GravaAntesDaEspecie);
+}
+
 // ---- Billing instructions ------------------------------------------------
 
 TLista Instrucoes(TF_Entidade2_Cliente& f) {
-    TLista l = Lista("InstrucoesCobranca", f.Q_Instrucao_Cliente.get(), "grdInstrucaoCliente", "Instrucao");
-    for (TOperacao op : {TOperacao::Adiciona, TOperacao::Modifica, TOperacao::Exclui})
-        l.passos[std::size_t(op)] = {.portao = false, .propria = [&f, op] {
-                                         const TLista* lista = f.Listas->Lista(QStringLiteral("InstrucoesCobranca"));
-                                         if (TodosDesabilitados(f, *lista)) return;
-                                         db::Query& c = *f.qryCliente;
-                                         const bool gravou = !Editando(c) || f.GravaCliente();
-                                         if (!Editando(c)) c.Edit();
-                                         if (!gravou) return;
-                                         db::Query& q = *f.Q_Instrucao_Cliente;
-                                         if (op == TOperacao::Exclui) return ExcluiJa(q);
-                                         using U_Entidade2_Cliente_Itens_Instrucao_Cobranca::
-                                             TF_Entidade2_Cliente_Itens_Instrucao_Cobranca;
-                                         ComFormulario(new TF_Entidade2_Cliente_Itens_Instrucao_Cobranca(
-                                                           f.dsInstrucao_Cliente, &f),
-                                                       [&](auto& d) { NoRegistro(d, op, q); });
-                                     }};
-    l.menu = Menu();
-    l.duploClique = TDuploClique::ModificaHabilitado;
-    return l;
+    return Cobranca<U_Entidade2_Cliente_Itens_Instrucao_Cobranca::TF_Entidade2_Cliente_Itens_Instrucao_Cobranca>(
+        f, Lista("InstrucoesCobranca", f.Q_Instrucao_Cliente.get(), "grdInstrucaoCliente", "Instrucao"),
+        f.dsInstrucao_Cliente, GravaAntesDaInstrucao);
 }
 
 // ---- Product lines and their refused inspection numbers ------------------

@@ -448,10 +448,15 @@ TEST_F(ClientePreferencias, TheCategorySearchOffersNeitherACategoryTheClientHasN
         });
         Executa(f, "CategoriasPedido", TOperacao::Adiciona);
         EXPECT_EQ(f.Q_Categoria_Pedido_Cliente->RecordCount(), 2);
+        EXPECT_EQ(Linhas("SELECT SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\" FROM \"TARVO_VEN.CATEGORIA_PEDIDO_CLIENTE\" "
+                         "ORDER BY 1"),
+                  (QStringList{"1|0", "2|1"}));
+        ASSERT_TRUE(f.Q_Categoria_Pedido_Cliente->Locate(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), 2));
+        dialogs.ExpectMessage("Deseja excluir registro?").Answer(ui::mrYes);
+        Executa(f, "CategoriasPedido", TOperacao::Exclui);
+        EXPECT_EQ(Linhas("SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM \"TARVO_VEN.CATEGORIA_PEDIDO_CLIENTE\""),
+                  QStringList{"1"});
     });
-    EXPECT_EQ(Linhas("SELECT SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\" FROM \"TARVO_VEN.CATEGORIA_PEDIDO_CLIENTE\" "
-                     "ORDER BY 1"),
-              (QStringList{"1|0", "2|1"}));
 }
 
 // ---- Product lines and their refused inspection numbers -----------------------
