@@ -71,6 +71,7 @@ struct TTabela {
 };
 
 QString Coluna(const char* c) { return QString::fromLatin1(c); }
+
 void Configura(db::UpdateSQL& u, const TTabela& t) {
     QStringList colunas, valores, sets;
     for (const char* c : t.insere) {
