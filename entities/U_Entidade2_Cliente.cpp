@@ -4,6 +4,7 @@
 #include "entities/U_Entidade2_Cliente_Listas.h"
 #include "entities/U_Entidade2_Cliente_ListasComerciais.h"
 #include "entities/U_Entidade2_Cliente_ListasContabeis.h"
+#include "entities/U_Entidade2_Cliente_ListasPreferencias.h"
 #include "entities/U_Entidade2_Cliente_Pesquisas.h"
 #include "entities/U_Entidade2_Cliente_Propriedades.h"
 #include "entities/U_Entidade2_Detalhe.h"
@@ -252,9 +253,22 @@ ui::ComponentDescription NovaLinha(ui::ComponentDescription d) {
     return d;
 }
 
-ui::ComponentDescription SubAba(const char* nome, const char* titulo) {
+// An inner tab of "Preferências"; a list's tab stacks its buttons over its grid.
+ui::ComponentDescription SubAba(const char* nome, const char* titulo, ui::Arrange arranjo = ui::Arrange::Fields) {
     return {.name = QString::fromLatin1(nome), .kind = ui::Kind::TabSheet, .parent = QStringLiteral("PgCtrl_Preferencias"),
-            .caption = QString::fromUtf8(titulo)};
+            .caption = QString::fromUtf8(titulo), .arrange = arranjo};
+}
+
+// A list's command button in its panel.
+ui::ComponentDescription BotaoLista(const char* nome, const char* painel, const char* legenda) {
+    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::SpeedButton, .parent = QString::fromLatin1(painel),
+            .caption = QString::fromUtf8(legenda)};
+}
+
+// A list's button panel on its tab: Adiciona, (Modifica,) Exclui.
+ui::ComponentDescription PainelLista(const char* nome, const char* aba) {
+    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::Panel, .parent = QString::fromLatin1(aba),
+            .arrange = ui::Arrange::Row};
 }
 
 // A list's grid; its unit binds the grid's handlers.
@@ -496,24 +510,36 @@ const ui::FormTable& Componentes() {
          .caption = "Título a receber de exportação", .source = kDS, .field = "UTILIZA_PARAMETRO_EXPORTACAO",
          .items = {{"Usar moeda do parâmetro exportação", "1"}, {"Gerar na moeda nacional", "0"}}, .fieldColumns = 2},
         {.name = "PgCtrl_Preferencias", .kind = Kind::PageControl, .parent = "tsPreferencias", .stretch = true},
-        SubAba("tsEspecieCobranca", "Espécie Cobrança"),
-        SubAba("tsInstrucaoCobranca", "Instrução Cobrança"),
-        SubAba("tsLinhaProduto", "Preferências por Linha de Produto"),
+        SubAba("tsEspecieCobranca", "Espécie Cobrança", ui::Arrange::Column),
+        SubAba("tsInstrucaoCobranca", "Instrução Cobrança", ui::Arrange::Column),
+        SubAba("tsLinhaProduto", "Preferências por Linha de Produto", ui::Arrange::Column),
         SubAba("tsDiasFixosVencimento", "Dias Fixos de Vencimento"),
-        SubAba("tsModeloEtiqueta", "Modelo Etiqueta"),
-        SubAba("tsCategoriaPedido", "Categoria Pedido"),
-        SubAba("tsTabelaPreco", "Tabela Preço"),
+        SubAba("tsModeloEtiqueta", "Modelo Etiqueta", ui::Arrange::Column),
+        SubAba("tsCategoriaPedido", "Categoria Pedido", ui::Arrange::Column),
+        SubAba("tsTabelaPreco", "Tabela Preço", ui::Arrange::Column),
         SubAba("tsFrete", "Frete"),
-        SubAba("tsCNAE", "CNAE"),
+        SubAba("tsCNAE", "CNAE", ui::Arrange::Column),
+        PainelLista("pnlBotoesEspecie", "tsEspecieCobranca"),
+        BotaoLista("B_AdicionaEspecie", "pnlBotoesEspecie", "&Adiciona"),
+        BotaoLista("B_ModificaEspecie", "pnlBotoesEspecie", "&Modifica"),
+        BotaoLista("B_ExcluiEspecie", "pnlBotoesEspecie", "&Exclui"),
         Grade("grdEspecieCobranca", "tsEspecieCobranca", "dsEspecie_Cobranca",
               {{.field = "ID_ESPECIE_COBRANCA", .title = "Espécie", .width = 8},
                {.field = "DESCRICAO_ESPECIE_COBRANCA", .title = "Descrição", .width = 30},
                {.field = "TIPO_COBRANCA", .title = "Tipo", .width = 12},
                {.field = "DESCRICAO_PADRAO", .title = "Padrão", .width = 8}}),
+        PainelLista("pnlBotoesInstrucao", "tsInstrucaoCobranca"),
+        BotaoLista("B_AdicionaInstrucao", "pnlBotoesInstrucao", "&Adiciona"),
+        BotaoLista("B_ModificaInstrucao", "pnlBotoesInstrucao", "&Modifica"),
+        BotaoLista("B_ExcluiInstrucao", "pnlBotoesInstrucao", "&Exclui"),
         Grade("grdInstrucaoCliente", "tsInstrucaoCobranca", "dsInstrucao_Cliente",
               {{.field = "CODIGO_INSTRUCAO_COBRANCA", .title = "Instrução", .width = 9},
                {.field = "DESCRICAO", .title = "Descrição", .width = 30},
                {.field = "COMPLEMENTO", .title = "Complemento", .width = 30}}),
+        PainelLista("pnlBotoesLinha", "tsLinhaProduto"),
+        BotaoLista("B_AdicionaLinha", "pnlBotoesLinha", "&Adiciona"),
+        BotaoLista("B_ModificaLinha", "pnlBotoesLinha", "&Modifica"),
+        BotaoLista("B_ExcluiLinha", "pnlBotoesLinha", "&Exclui"),
         Grade("grdClienteLinha", "tsLinhaProduto", "dsCliente_Linha",
               {{.field = "CODIGO_LINHA", .title = "Linha", .width = 8},
                {.field = "DESCRICAO", .title = "Descrição", .width = 30},
@@ -539,13 +565,23 @@ const ui::FormTable& Componentes() {
         {.name = "cbQui", .kind = Kind::CheckBox, .parent = "pnlDiasSemana", .caption = "Qui"},
         {.name = "cbSex", .kind = Kind::CheckBox, .parent = "pnlDiasSemana", .caption = "Sex"},
         {.name = "cbSab", .kind = Kind::CheckBox, .parent = "pnlDiasSemana", .caption = "Sab"},
+        PainelLista("pnlBotoesEtiqueta", "tsModeloEtiqueta"),
+        BotaoLista("B_AdicionaEtiqueta", "pnlBotoesEtiqueta", "&Adiciona"),
+        BotaoLista("B_ExcluiEtiqueta", "pnlBotoesEtiqueta", "&Exclui"),
         Grade("grdModeloEtiqueta", "tsModeloEtiqueta", "dsModelo_Etiqueta",
               {{.field = "ID_LAYOUT_EXP", .title = "Modelo", .width = 8},
                {.field = "DESCRICAO", .title = "Etiqueta", .width = 40}}),
+        PainelLista("pnlBotoesCategoria", "tsCategoriaPedido"),
+        BotaoLista("B_AdicionaCategoria", "pnlBotoesCategoria", "&Adiciona"),
+        BotaoLista("B_ModificaCategoria", "pnlBotoesCategoria", "&Modifica"),
+        BotaoLista("B_ExcluiCategoria", "pnlBotoesCategoria", "&Exclui"),
         Grade("grdCategoriaPedido", "tsCategoriaPedido", "dsCategoria_Pedido_Cliente",
               {{.field = "SEQUENCIAL_CATEGORIA_PEDIDO", .title = "Código", .width = 8},
                {.field = "DESCRICAO", .title = "Descrição", .width = 40},
                {.field = "DESCRICAO_DEFAULT", .title = "Padrão", .width = 8}}),
+        PainelLista("pnlBotoesTabelaPreco", "tsTabelaPreco"),
+        BotaoLista("B_AdicionaTabelaPreco", "pnlBotoesTabelaPreco", "&Adiciona"),
+        BotaoLista("B_ExcluiTabelaPreco", "pnlBotoesTabelaPreco", "&Exclui"),
         Grade("grdTabelaPreco", "tsTabelaPreco", "dsTabelaPreco",
               {{.field = "NUMERO_TABELA", .title = "Número", .width = 8, .readOnly = true},
                {.field = "DESCRICAO", .title = "Descrição", .width = 40, .readOnly = true},
@@ -556,6 +592,9 @@ const ui::FormTable& Componentes() {
          .caption = "Modalidade Frete", .source = kDS, .field = "CODIGO_MODALIDADE_FRETE", .width = 40,
          .lookup = {.source = "dsModalidadeFrete", .keyField = "CODIGO_MODALIDADE_FRETE",
                     .listFields = {"DESCRICAO_MODALIDADE", "TIPO_TRANSPORTE_DESC"}}},
+        PainelLista("pnlBotoesCNAE", "tsCNAE"),
+        BotaoLista("B_AdicionaCNAE", "pnlBotoesCNAE", "&Adiciona"),
+        BotaoLista("B_ExcluiCNAE", "pnlBotoesCNAE", "&Exclui"),
         Grade("grdCNAE", "tsCNAE", "dsCNAECliente",
               {{.field = "CODIGO_CNAE", .title = "Código", .width = 10},
                {.field = "DESCRICAO", .title = "Descrição", .width = 40},
@@ -886,6 +925,7 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Secoes(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasContabeis::ContasPorEmpresa(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasContabeis::ContasPorCategoria(*this));
+    U_Entidade2_Cliente_ListasPreferencias::Registra(*this);
     Enderecos = std::make_unique<U_Entidade2_Cliente_Enderecos::TEnderecosCliente>(*this);
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     tsDadosPessoais = b.Get<ui::TabSheet>(QStringLiteral("tsDadosPessoais"));

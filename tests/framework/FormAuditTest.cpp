@@ -324,6 +324,36 @@ void AgenteDoCliente(Auditoria& a, const Roteiro& r, const char* periodicidade) 
     });
 }
 
+// A record form of the client's preference lists, opened by its list's
+// "Adiciona" on client `id` left as read (no interim save); its new row is
+// dropped before it closes, and nothing of it stays in the database.
+void PreferenciaCliente(Auditoria& a, const Roteiro& r, int id, const char* lista, const char* formulario) {
+    a.SetCompany(1);
+    a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", id}, {"CODIGO_ENTIDADE", id}, {"NOME", u"ATACADO PANTANAL LTDA"},
+                                       {"TIPO_ENTIDADE", u"J"}, {"ATIVA", 1}});
+    a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", id}, {"ID_ENTIDADE", id}});
+    U_Entidade2_Cliente::RegistraFormulario();
+    auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+    U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+    registro->PreparaDetalhe(id, false);
+    a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Cliente"), [&](ui::Form& f) {
+        auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+        if (cliente.qryCliente->State() != db::DataSetState::Browse) cliente.qryCliente->Cancel();
+        const QString nome = QString::fromLatin1(lista);
+        a.dialogs.ExpectModal(QString::fromLatin1(formulario), [&](ui::Form& d) {
+            r(d);
+            cliente.Listas->Lista(nome)->consulta->Cancel();
+        });
+        cliente.Listas->Executa(nome, U_Entidade2_Cliente_Listas::TOperacao::Adiciona);
+        PerguntaAoFechar(a.dialogs, f);
+        f.SetModalResult(ui::mrCancel);
+    });
+    registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Cliente);
+    registro->Free();
+    U_Entidade2_Detalhe::EsqueceFormulariosPapel();
+    a.fx.Connection().Rollback();
+}
+
 // The demo order's list with the record form on order 2701, as its list leaves it;
 // `corpo` runs on the record form, and everything is freed after it.
 void NaOrdemDemo(Auditoria& a,
@@ -1140,6 +1170,22 @@ const std::vector<Tela>& Telas() {
              a.fx.Connection().Rollback();
          },
          {"dbtFamilia", "dbtGrupo"}, false},
+        {"entidade-cliente-especie-cobranca",
+         [](Auditoria& a, const Roteiro& r) {
+             PreferenciaCliente(a, r, 6741, "EspeciesCobranca", "F_Entidade2_Cliente_Detalhe_Especie_Cobranca");
+         },
+         {}, false},
+        {"entidade-cliente-instrucao-cobranca",
+         [](Auditoria& a, const Roteiro& r) {
+             PreferenciaCliente(a, r, 6742, "InstrucoesCobranca", "F_Entidade2_Cliente_Itens_Instrucao_Cobranca");
+         },
+         {}, false},
+        {"entidade-cliente-categoria",
+         [](Auditoria& a, const Roteiro& r) { PreferenciaCliente(a, r, 6743, "CategoriasPedido", "F_Entidade2_ClienteCateg"); },
+         {}, false},
+        {"entidade-cliente-linha",
+         [](Auditoria& a, const Roteiro& r) { PreferenciaCliente(a, r, 6744, "LinhasProduto", "F_Entidade2_ClienteLinha"); },
+         {}, false},
     };
     return telas;
 }
@@ -1421,6 +1467,32 @@ TEST_F(Auditoria, ClientFormWholeOnEveryTab) {
         tela.SetModalResult(ui::mrCancel);
     });
     EXPECT_EQ(vistas, 19) << "every tab but the family and group links";
+}
+
+// The "Preferências" tab of the client form with each of its inner tabs.
+TEST_F(Auditoria, ClientPreferencesWholeOnEveryInnerTab) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    int vistas = 0;
+    ClienteCompleto(*this, [&](ui::Form& tela) {
+        ui::FormDriver d(tela);
+        d.Get<ui::PageControl>("PageControl1").SetActivePage(&d.Get<ui::TabSheet>("tsPreferencias"));
+        auto& paginas = d.Get<ui::PageControl>("PgCtrl_Preferencias");
+        for (int i = 0; i < paginas.PageCount(); ++i) {
+            ui::TabSheet* aba = paginas.Page(i);
+            SCOPED_TRACE(aba->Name().toStdString());
+            paginas.SetActivePage(aba);
+            ui::FormDriver::ProcessEvents();
+            ++vistas;
+            EXPECT_TRUE(ui::SaveFormPng(
+                tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-cliente-tsPreferencias-%1.png").arg(aba->Name())));
+            Nenhuma(Cortados(tela), "clipped");
+            Nenhuma(SemChave(tela, {"cxDBCB_HorarioRecebimento"}, ui::LangDispatcher::Portuguese),
+                    "texts not shown from their key");
+            Nenhuma(CamposAusentes(tela), "bound fields missing");
+        }
+        tela.SetModalResult(ui::mrCancel);
+    });
+    EXPECT_EQ(vistas, 9);
 }
 
 // The user's column width is the grid's when the form opens again.
