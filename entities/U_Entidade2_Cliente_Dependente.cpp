@@ -87,6 +87,8 @@ void TF_Entidade2_Cliente_Dependente::B_SairClick(QObject* sender) {
 }
 
 void TF_Entidade2_Cliente_Dependente::DBEdit3Exit(QObject*) {
+    // Leaving the edit as the form closes, after the row was put away, checks nothing.
+    if (!EmEdicao()) return;
     if (U_TARVO::LeConfiguracao(QStringLiteral("validar_cnpj_cpf")).AsInteger() != 1) return;
     cliente_.CheckCPF1->SetCPF(DBEdit3->Text());
     if (cliente_.CheckCPF1->Valid()) return;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "entities/U_Entidade2_Cliente_Anexo_Detalhe.h"
 #include "entities/U_Entidade2_Cliente_CND.h"
 #include "entities/U_Entidade2_Cliente_Dependente.h"
 #include "entities/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
@@ -312,6 +313,165 @@ TEST_F(ClienteOcorrencias, AStoredNameWithNothingLeftIsRefused) {
             << nome;
     }
     EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+// Runs an action of a list whose long-lived record form `formulario` is driven by
+// `script`; a form left open is closed without saving.
+void NaLista(ui::ScriptedDialogs& dialogs, TF_Entidade2_Cliente& f, const char* lista, TOperacao op,
+             const char* formulario, const std::function<void(ui::Form&)>& script) {
+    dialogs.ExpectModal(QString::fromLatin1(formulario), [&](ui::Form& form) {
+        script(form);
+        if (form.ModalResult() != 0) return;
+        if (auto* g2 = dynamic_cast<C_DetailGrid2::TF_DetailGrid2*>(&form)) g2->Cancela();
+        if (auto* g5 = dynamic_cast<C_DetailGrid5::TF_DetailGrid5*>(&form)) g5->Cancela();
+        form.SetModalResult(ui::mrCancel);
+    });
+    f.Listas->Executa(QString::fromLatin1(lista), op);
+}
+
+TEST_F(ClienteOcorrencias, ARestrictedInformationTypeTakesOnlyItsListedValues) {
+    fx.Insert("TARVO_MAT.FORNECEDOR", {{"CODIGO_FORNECEDOR", 7}, {"RAZAO_SOCIAL", u"FORNECEDORA"}});
+    fx.Insert("TARVO_FIN.TIPO_INFORMACAO", {{"ID_TIPO_INFORMACAO", 1}, {"DESCRICAO", u"CONCEITO"}, {"RESTRICAO_VALOR", 1}});
+    fx.Insert("TARVO_FIN.TIPO_INFORMACAO", {{"ID_TIPO_INFORMACAO", 2}, {"DESCRICAO", u"OBSERVACAO"}, {"RESTRICAO_VALOR", 0}});
+    fx.Insert("TARVO_FIN.TIPO_INFORMACAO_VALOR", {{"ID_TIPO_INFORMACAO", 1}, {"VALOR", u"A"}, {"DESCRICAO", u"OTIMO"}});
+    struct Caso {
+        int tipo;
+        const char* valor;
+        bool grava;
+    };
+    const Caso casos[] = {{1, "A", true}, {1, "Z", false}, {2, "QUALQUER", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        Abre(50, [&](TF_Entidade2_Cliente& f) {
+            NaLista(dialogs, f, "Informacoes", TOperacao::Adiciona, "F_Entidade2_Cliente_Informacao", [&](ui::Form& i) {
+                auto& info = static_cast<U_Entidade2_Cliente_Informacao::TF_Entidade2_Cliente_Informacao&>(i);
+                EXPECT_TRUE(info.DBEdit1->Enabled() && info.SpeedButton1->Enabled()) << "keys open for a new row";
+                db::Query& q = *f.Q_Entidade2_Informacao;
+                q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsInteger(7);
+                q.FieldByName(QStringLiteral("ID_TIPO_INFORMACAO")).SetAsInteger(c.tipo);
+                q.FieldByName(QStringLiteral("VALOR")).SetAsString(QString::fromLatin1(c.valor));
+                if (!c.grava) dialogs.ExpectMessage(QStringLiteral("Valor inválido para este tipo de informação !"));
+                Clica(i, QStringLiteral("B_Grava"));
+            });
+            if (!c.grava) return;
+            EXPECT_EQ(f.Q_Entidade2_Fornecedor->FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(),
+                      QStringLiteral("FORNECEDORA"))
+                << "the supplier list is read again";
+            NaLista(dialogs, f, "Informacoes", TOperacao::Modifica, "F_Entidade2_Cliente_Informacao", [](ui::Form& i) {
+                auto& info = static_cast<U_Entidade2_Cliente_Informacao::TF_Entidade2_Cliente_Informacao&>(i);
+                EXPECT_FALSE(info.DBEdit1->Enabled() || info.SpeedButton3->Enabled() || info.DBEdit2->Enabled() ||
+                             info.SpeedButton1->Enabled())
+                    << "only the value changes";
+            });
+        });
+        EXPECT_EQ(Linhas("TARVO_FIN.CLIENTE_FORNECEDOR",
+                         QStringLiteral("CODIGO_CLIENTE = 50 AND VALOR = '%1'").arg(QString::fromLatin1(c.valor))),
+                  c.grava ? 1 : 0);
+    }
+}
+
+TEST_F(ClienteOcorrencias, ADependantsExitSavesAChangeAndAsksForANewOne) {
+    fx.Exec(QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CONTROLA_DEPENDENTE = 1"));
+    fx.Insert("TARVO_FIN.DEPENDENTES", {{"SEQUENCIAL_DEPENDENTES", 1001}, {"CODIGO_CLIENTE", 50}, {"NOME", u"ANA"},
+                                        {"SEXO", u"F"}, {"GRAU_PARENTESCO", 1}, {"INATIVO", 0}});
+    Abre(50, [&](TF_Entidade2_Cliente& f) {
+        NaLista(dialogs, f, "Dependentes", TOperacao::Modifica, "F_Entidade2_Cliente_Dependente", [&](ui::Form& d) {
+            f.Q_Dependentes->FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("ANA MARIA"));
+            Clica(d, QStringLiteral("B_Sair"));
+        });
+        NaLista(dialogs, f, "Dependentes", TOperacao::Adiciona, "F_Entidade2_Cliente_Dependente", [&](ui::Form& d) {
+            EXPECT_EQ(f.Q_Dependentes->FieldByName(QStringLiteral("SEXO")).AsString(), QStringLiteral("M"));
+            f.Q_Dependentes->FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("PEDRO"));
+            dialogs.ExpectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?")).Answer(ui::mrNo);
+            Clica(d, QStringLiteral("B_Sair"));
+        });
+    });
+    EXPECT_EQ(Linhas("TARVO_FIN.DEPENDENTES", "NOME = 'ANA MARIA'"), 1);
+    EXPECT_EQ(Linhas("TARVO_FIN.DEPENDENTES", "NOME = 'PEDRO'"), 0);
+}
+
+TEST_F(ClienteOcorrencias, ADependantsCPFIsCheckedOnlyWhenTheInstallationAsks) {
+    fx.Exec(QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CONTROLA_DEPENDENTE = 1"));
+    for (int validar : {0, 1}) {
+        Config(validar, 0);
+        Abre(50, [&](TF_Entidade2_Cliente& f) {
+            auto& d = *De(f).Dependente;
+            NaLista(dialogs, f, "Dependentes", TOperacao::Adiciona, "F_Entidade2_Cliente_Dependente", [&](ui::Form&) {
+                f.Q_Dependentes->FieldByName(QStringLiteral("CPF")).SetAsString(QStringLiteral("12345678901"));
+                if (validar) dialogs.ExpectMessage(QStringLiteral("CPF inválido !"));
+                d.DBEdit3Exit(d.DBEdit3);
+                EXPECT_EQ(f.Q_Dependentes->FieldByName(QStringLiteral("CPF")).AsString(), QStringLiteral("12345678901"))
+                    << "the value stays";
+            });
+        });
+        EXPECT_EQ(dialogs.PendingSteps(), 0u);
+    }
+}
+
+TEST_F(ClienteOcorrencias, ACertificateNeedsItsNumberProtocolAndValidity) {
+    struct Caso {
+        const char* numero;
+        const char* protocolo;
+        bool validade;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"  ", "P1", true, "ATENÇÃO! É necessário informar o Número da CND, por favor verifique."},
+        {"N1", "", true, "ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique."},
+        {"N1", "P1", false, "ATENÇÃO! É necessário informar a Data de Validade, por favor verifique."},
+        {"N1", "P1", true, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem ? c.mensagem : "saves");
+        Abre(50, [&](TF_Entidade2_Cliente& f) {
+            NaLista(dialogs, f, "CND", TOperacao::Adiciona, "F_Entidade2_Cliente_CND", [&](ui::Form& form) {
+                db::Query& q = *f.qryCND;
+                EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_VALIDADE")).AsDateTime().date(),
+                          U_TARVO::DataHoraServidor().date().addDays(30));
+                q.FieldByName(QStringLiteral("NUMERO")).SetAsString(QString::fromLatin1(c.numero));
+                q.FieldByName(QStringLiteral("PROTOCOLO")).SetAsString(QString::fromLatin1(c.protocolo));
+                if (!c.validade) q.FieldByName(QStringLiteral("DATA_VALIDADE")).Clear();
+                if (c.mensagem) dialogs.ExpectMessage(QString::fromUtf8(c.mensagem));
+                Clica(form, QStringLiteral("B_Grava"));
+            });
+        });
+        EXPECT_EQ(Linhas("TARVO_FIN.CLIENTE_CND", "CODIGO_CLIENTE = 50"), c.mensagem ? 0 : 1);
+    }
+}
+
+TEST_F(ClienteOcorrencias, AnAttachedFileIsStoredUnderItsBaseNameAndOpensFromTheList) {
+    QTemporaryDir origem;
+    const QString caminho = origem.filePath(QStringLiteral("contrato.doc"));
+    {
+        QFile arquivo(caminho);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("contrato assinado");
+    }
+    testsupport::DesktopOpener opener;
+    Abre(50, [&](TF_Entidade2_Cliente& f) {
+        dialogs.ExpectModal("F_Entidade2_Cliente_Anexo", [&](ui::Form& lista) {
+            dialogs.ExpectModal("F_Entidade2_Cliente_Anexo_Detalhe", [&](ui::Form& d) {
+                auto& q = static_cast<U_Entidade2_Cliente_Anexo_Detalhe::TF_Entidade2_Cliente_Anexo_Detalhe&>(d);
+                q.DBEdit1->Field()->SetAsString(QStringLiteral("assinado"));
+                dialogs.ExpectFile(ui::DialogKind::OpenFile).Value(caminho);
+                Clica(d, QStringLiteral("SpeedButton1"));
+                EXPECT_EQ(q.DBEdit2->Field()->AsString(), QStringLiteral("contrato.doc"));
+                Clica(d, QStringLiteral("B_Grava"));
+            });
+            Clica(lista, QStringLiteral("B_Novo"));
+            Clica(lista, QStringLiteral("SpeedButton1"));
+            lista.SetModalResult(ui::mrCancel);
+        });
+        Clica(f, QStringLiteral("B_AnexarArquivo"));
+    });
+    EXPECT_EQ(Linhas("TARVO_FIN.ANEXO_CLIENTE",
+                     "CODIGO_CLIENTE = 50 AND NOME_ANEXO = 'contrato.doc' AND OBSERVACAO = 'assinado'"),
+              1);
+    ASSERT_EQ(opener.opened.size(), 1);
+    QFile aberto(opener.opened[0].toLocalFile());
+    EXPECT_EQ(QFileInfo(aberto).fileName(), QStringLiteral("contrato.doc"));
+    ASSERT_TRUE(aberto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aberto.readAll(), QByteArray("contrato assinado"));
 }
 
 }  // namespace
