@@ -265,6 +265,11 @@ void ClienteCompleto(Auditoria& a, const Roteiro& r) {
     a.fx.Exec(QStringLiteral("DELETE FROM \"TARVO_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = 1"));
     a.fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}, {"RAZAO_SOCIAL", u"FRIGORIFICO MODELO LTDA"},
                                       {"RAMO_ATIVIDADE", u"AGRI"}});
+    // Its rows again for every screen that opens it.
+    a.fx.Exec(QStringLiteral("DELETE FROM \"TARVO_PDV.PARAMETRO_EMPRESA\" WHERE CODIGO_EMPRESA = 1; "
+                             "DELETE FROM \"TARVO_FIN.DEPENDENTES\" WHERE SEQUENCIAL_DEPENDENTES = 1; "
+                             "DELETE FROM \"TARVO_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = 6710; "
+                             "DELETE FROM \"TARVO_VEN.ENTIDADE\" WHERE ID_ENTIDADE = 6710"));
     a.fx.Insert("TARVO_PDV.PARAMETRO_EMPRESA", {{"CODIGO_EMPRESA", 1}});
     a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6710}, {"CODIGO_ENTIDADE", 6710},
                                        {"NOME", u"ATACADO PANTANAL LTDA"}, {"FANTASIA", u"PANTANAL"},
@@ -304,6 +309,7 @@ void RegistroDoCliente(Auditoria& a, const Roteiro& r, db::Query* (*lista)(U_Ent
             q.CancelUpdates();
         });
         registro->NovoRegistro(q);
+        f.SetModalResult(ui::mrCancel);
     });
 }
 
@@ -1090,6 +1096,7 @@ const std::vector<Tela>& Telas() {
                  a.Modal(new U_Entidade2_Cliente_Anexo::TF_Entidade2_Cliente_Anexo(
                              nullptr, static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f)),
                          r);
+                 f.SetModalResult(ui::mrCancel);
              });
          },
          {}, false},
@@ -1107,6 +1114,7 @@ const std::vector<Tela>& Telas() {
                  detalhe->NovoRegistro(*lista->MainTable);
                  detalhe->Free();
                  lista->Free();
+                 f.SetModalResult(ui::mrCancel);
              });
          },
          {}, false},
