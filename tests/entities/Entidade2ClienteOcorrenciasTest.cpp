@@ -256,6 +256,24 @@ TEST_F(ClienteOcorrencias, AnSCPCOccurrenceNeedsAMotiveAndAnotherTypeDropsIt) {
               1);
 }
 
+TEST_F(ClienteOcorrencias, NewWritesTheOccurrenceBeingEditedAndStartsAnother) {
+    Ocorrencia(1, "Z");
+    Abre(50, [&](TF_Entidade2_Cliente& f) {
+        NaOcorrencia(dialogs, f, TOperacao::Adiciona, [&](TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia& o) {
+            f.Q_Ocorrencia->FieldByName(QStringLiteral("HISTORICO")).SetAsString(QStringLiteral("PRIMEIRA"));
+            o.memHistorico->SetReadOnly(true);
+            Clica(o, QStringLiteral("B_Novo"));
+            EXPECT_EQ(f.Q_Ocorrencia->State(), db::DataSetState::Insert);
+            EXPECT_TRUE(o.btnArquivo->Enabled());
+            EXPECT_FALSE(o.memHistorico->ReadOnly());
+            EXPECT_EQ(f.Q_Ocorrencia->FieldByName(QStringLiteral("TIPO_CONSULTA")).AsString(), QStringLiteral("O"));
+        });
+    });
+    EXPECT_EQ(Linhas("TARVO_FIN.OCORRENCIA_CLIENTE",
+                     "CODIGO_CLIENTE = 50 AND HISTORICO = 'PRIMEIRA' AND TIPO_CONSULTA = 'O' AND TIPO_OCORRENCIA = 0"),
+              1);
+}
+
 TEST_F(ClienteOcorrencias, AFileAttachedToAnOccurrenceComesBackUnchangedInThePrivateFolder) {
     QTemporaryDir origem;
     const QString caminho = origem.filePath(QStringLiteral("laudo.pdf"));
