@@ -14,6 +14,7 @@
 #include "entities/U_Entidade2_Cliente_Informacao.h"
 #include "entities/U_Entidade2_Cliente_ListasOcorrencias.h"
 #include "entities/U_Entidade2_Cliente_Proprietario.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/U_TARVO.h"
 #include "platform/ui/Application.h"
 #include "tests/entities/Entidade2ClienteFixture.h"
@@ -386,6 +387,37 @@ TEST_F(ClienteOcorrencias, ARestrictedInformationTypeTakesOnlyItsListedValues) {
                          QStringLiteral("CODIGO_CLIENTE = 50 AND VALOR = '%1'").arg(QString::fromLatin1(c.valor))),
                   c.grava ? 1 : 0);
     }
+}
+
+TEST_F(ClienteOcorrencias, TheValueSearchListsTheValuesOfTheRowsType) {
+    fx.Insert("TARVO_FIN.TIPO_INFORMACAO", {{"ID_TIPO_INFORMACAO", 1}, {"DESCRICAO", u"CONCEITO"}, {"RESTRICAO_VALOR", 1}});
+    fx.Insert("TARVO_FIN.TIPO_INFORMACAO", {{"ID_TIPO_INFORMACAO", 2}, {"DESCRICAO", u"RISCO"}, {"RESTRICAO_VALOR", 1}});
+    for (const auto& [tipo, valor, descricao] : {std::tuple{1, "A", "OTIMO"}, {1, "B", "BOM"}, {2, "X", "ALTO"}})
+        fx.Insert("TARVO_FIN.TIPO_INFORMACAO_VALOR", {{"ID_TIPO_INFORMACAO", tipo}, {"VALOR", QString::fromLatin1(valor)},
+                                                      {"DESCRICAO", QString::fromLatin1(descricao)}});
+    std::unique_ptr<C_PesquisaGlobal::TF_PesquisaGlobal> pesquisa;
+    if (!C_PesquisaGlobal::F_PesquisaGlobal)
+        C_PesquisaGlobal::F_PesquisaGlobal = (pesquisa = std::make_unique<C_PesquisaGlobal::TF_PesquisaGlobal>()).get();
+    Abre(50, [&](TF_Entidade2_Cliente& f) {
+        NaLista(dialogs, f, "Informacoes", TOperacao::Adiciona, "F_Entidade2_Cliente_Informacao", [&](ui::Form& i) {
+            auto& info = static_cast<U_Entidade2_Cliente_Informacao::TF_Entidade2_Cliente_Informacao&>(i);
+            db::Query& q = *f.Q_Entidade2_Informacao;
+            q.FieldByName(QStringLiteral("ID_TIPO_INFORMACAO")).SetAsInteger(1);
+            QStringList listados;
+            dialogs.ExpectModal("F_PesquisaGlobal", [&](ui::Form& p) {
+                db::DataSet& r = static_cast<C_PesquisaBase::TF_PesquisaBase&>(p).Query;
+                if (!r.Active()) r.Open();
+                for (r.First(); !r.Eof(); r.Next()) listados << r.Fields(0).AsString();
+                ASSERT_TRUE(r.Locate(QStringLiteral("Valor"), db::Value(QStringLiteral("B"))));
+                p.SetModalResult(ui::mrOk);
+            });
+            info.b_valorClick(info.b_valor);
+            EXPECT_EQ(listados, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR")).AsString(), QStringLiteral("B"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO_VALOR")).AsString(), QStringLiteral("BOM"));
+        });
+    });
+    if (pesquisa) C_PesquisaGlobal::F_PesquisaGlobal = nullptr;
 }
 
 TEST_F(ClienteOcorrencias, ADependantsExitSavesAChangeAndAsksForANewOne) {
