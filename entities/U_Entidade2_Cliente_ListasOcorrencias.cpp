@@ -315,10 +315,9 @@ void PreparaInformacoes(TF_Entidade2_Cliente& f, TListasOcorrencias& h) {
 }
 
 // A failed certificate check: its warning, the focus on its field, a silent abort.
-[[noreturn]] void RecusaCertidao(TListasOcorrencias& h, const char* mensagem, ui::Control* campo) {
+[[noreturn]] void RecusaCertidao(const char* mensagem, ui::Control* campo) {
     ui::MessageDlg(QString::fromUtf8(mensagem), ui::MsgDlgType::Warning, ui::mbOK);
     if (campo && !campo->Widget()->hasFocus() && campo->CanFocus()) campo->SetFocus();
-    (void)h;
     SilentAbort();
 }
 
@@ -344,14 +343,14 @@ void PreparaCertidoes(TF_Entidade2_Cliente& f, TListasOcorrencias& h) {
     q.BeforePost = [&h](db::DataSet& d) {
         U_Entidade2_Cliente_CND::TF_Entidade2_Cliente_CND* cnd = h.CND;
         if (Campo(d, "NUMERO").AsString().trimmed().isEmpty())
-            RecusaCertidao(h, "ATENÇÃO! É necessário informar o Número da CND, por favor verifique.",
+            RecusaCertidao("ATENÇÃO! É necessário informar o Número da CND, por favor verifique.",
                            cnd ? cnd->edtNumero : nullptr);
         if (Campo(d, "PROTOCOLO").AsString().trimmed().isEmpty())
-            RecusaCertidao(h, "ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique.",
+            RecusaCertidao("ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique.",
                            cnd ? cnd->edtProtocolo : nullptr);
         const db::Field& validade = Campo(d, "DATA_VALIDADE");
         if (validade.IsNull() || validade.AsDateTime().date() <= QDate(1899, 12, 30))
-            RecusaCertidao(h, "ATENÇÃO! É necessário informar a Data de Validade, por favor verifique.",
+            RecusaCertidao("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique.",
                            cnd ? cnd->edtDataValidade : nullptr);
     };
 }
