@@ -4,6 +4,7 @@
 #include "entities/U_Entidade2_Cliente_Listas.h"
 #include "entities/U_Entidade2_Cliente_ListasComerciais.h"
 #include "entities/U_Entidade2_Cliente_ListasContabeis.h"
+#include "entities/U_Entidade2_Cliente_ListasOcorrencias.h"
 #include "entities/U_Entidade2_Cliente_ListasPreferencias.h"
 #include "entities/U_Entidade2_Cliente_Pesquisas.h"
 #include "entities/U_Entidade2_Cliente_Propriedades.h"
@@ -335,6 +336,10 @@ const ui::FormTable& Componentes() {
         Marca("cbOrgaoPublico", "pnlDados", "Órgão Público", "ORGAO_PUBLICO"),
         {.name = "gbProprietarios", .kind = Kind::GroupBox, .parent = "tsDadosPessoais", .caption = "Proprietários",
          .arrange = ui::Arrange::Column},
+        {.name = "pnlBotoesProprietario", .kind = Kind::Panel, .parent = "gbProprietarios", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaProprietario", .kind = Kind::SpeedButton, .parent = "pnlBotoesProprietario", .caption = "Adiciona"},
+        {.name = "B_ModificaProprietario", .kind = Kind::SpeedButton, .parent = "pnlBotoesProprietario", .caption = "Modifica"},
+        {.name = "B_ExcluiProprietario", .kind = Kind::SpeedButton, .parent = "pnlBotoesProprietario", .caption = "Exclui"},
         Grade("grdProprietario", "gbProprietarios", "dsEntidade2_Proprietario",
               {{.field = "NOME", .title = "Nome", .width = 40},
                {.field = "CPF", .title = "CPF/CNPJ", .width = 20},
@@ -600,6 +605,10 @@ const ui::FormTable& Componentes() {
                {.field = "DESCRICAO", .title = "Descrição", .width = 40},
                {.field = "REVENDA", .title = "Revenda", .width = 8}}),
         // CND
+        {.name = "pnlBotoesCND", .kind = Kind::Panel, .parent = "tabCND", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaCND", .kind = Kind::SpeedButton, .parent = "pnlBotoesCND", .caption = "Adiciona"},
+        {.name = "B_ModificaCND", .kind = Kind::SpeedButton, .parent = "pnlBotoesCND", .caption = "Modifica"},
+        {.name = "B_ExcluiCND", .kind = Kind::SpeedButton, .parent = "pnlBotoesCND", .caption = "Exclui"},
         Grade("grdCND", "tabCND", "dsCND",
               {{.field = "NUMERO", .title = "Número", .width = 20},
                {.field = "PROTOCOLO", .title = "Protocolo", .width = 20},
@@ -688,6 +697,11 @@ const ui::FormTable& Componentes() {
                      {.field = "USUARIO", .title = "Usuário", .width = 14}},
          .stretch = true, .lines = 8},
         // Ocorrências
+        {.name = "pnlBotoesOcorrencia", .kind = Kind::Panel, .parent = "TabSheet1", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaOcorrencia", .kind = Kind::SpeedButton, .parent = "pnlBotoesOcorrencia", .caption = "Adiciona"},
+        {.name = "B_ModificaOcorrencia", .kind = Kind::SpeedButton, .parent = "pnlBotoesOcorrencia", .caption = "Modifica"},
+        {.name = "B_ExcluiOcorrencia", .kind = Kind::SpeedButton, .parent = "pnlBotoesOcorrencia", .caption = "Exclui"},
+        {.name = "B_AbrirAnexo", .kind = Kind::SpeedButton, .parent = "pnlBotoesOcorrencia", .caption = "&Abrir Anexo"},
         Grade("grdOcorrencia", "TabSheet1", "dsOcorrencia",
               {{.field = "DATA", .title = "Data", .width = 16},
                {.field = "USUARIO", .title = "Usuário", .width = 12},
@@ -696,6 +710,10 @@ const ui::FormTable& Componentes() {
                {.field = "DESCRICAO_MOTIVO_OCORRENCIA", .title = "Motivo Ocorrência", .width = 20},
                {.field = "NOME_ARQUIVO", .title = "Anexo", .width = 20}}),
         // Dependentes
+        {.name = "pnlBotoesDependente", .kind = Kind::Panel, .parent = "TsDependentes", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaDependente", .kind = Kind::SpeedButton, .parent = "pnlBotoesDependente", .caption = "Adiciona"},
+        {.name = "B_ModificaDependente", .kind = Kind::SpeedButton, .parent = "pnlBotoesDependente", .caption = "Modifica"},
+        {.name = "B_ExcluiDependente", .kind = Kind::SpeedButton, .parent = "pnlBotoesDependente", .caption = "Exclui"},
         Grade("grdDependentes", "TsDependentes", "dsDependentes",
               {{.field = "NOME", .title = "Nome", .width = 30},
                {.field = "DATA_NASCIMENTO", .title = "Data Nascimento", .width = 14},
@@ -708,6 +726,10 @@ const ui::FormTable& Componentes() {
               {{.field = "CODIGO_FORNECEDOR", .title = "Fornec.", .width = 8},
                {.field = "RAZAO_SOCIAL", .title = "Razão Social", .width = 40}},
               4),
+        {.name = "pnlBotoesInformacao", .kind = Kind::Panel, .parent = "TsInformacoes", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaInformacao", .kind = Kind::SpeedButton, .parent = "pnlBotoesInformacao", .caption = "Adiciona"},
+        {.name = "B_ModificaInformacao", .kind = Kind::SpeedButton, .parent = "pnlBotoesInformacao", .caption = "Modifica"},
+        {.name = "B_ExcluiInformacao", .kind = Kind::SpeedButton, .parent = "pnlBotoesInformacao", .caption = "Exclui"},
         Grade("grdInformacao", "TsInformacoes", "dsEntidade2_Informacao",
               {{.field = "DESCRICAO", .title = "Informação", .width = 30},
                {.field = "VALOR", .title = "Valor", .width = 16},
@@ -926,6 +948,12 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     Listas->Registra(U_Entidade2_Cliente_ListasContabeis::ContasPorEmpresa(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasContabeis::ContasPorCategoria(*this));
     U_Entidade2_Cliente_ListasPreferencias::Registra(*this);
+    Listas->Registra(U_Entidade2_Cliente_ListasOcorrencias::Ocorrencias(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasOcorrencias::Proprietarios(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasOcorrencias::Dependentes(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasOcorrencias::Informacoes(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasOcorrencias::Certidoes(*this));
+    U_Entidade2_Cliente_ListasOcorrencias::LigaBotoes(*this);
     Enderecos = std::make_unique<U_Entidade2_Cliente_Enderecos::TEnderecosCliente>(*this);
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     tsDadosPessoais = b.Get<ui::TabSheet>(QStringLiteral("tsDadosPessoais"));

@@ -14,6 +14,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/DocumentChecks.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -77,6 +78,8 @@ public:
         dsParametroConta, dsCategoriaSaida;
     // Q_HorarioRecebimento: the receiving times the clients hold.
     std::unique_ptr<db::Query> Q_HorarioRecebimento;
+    // The CPF checker the dependant form uses.
+    ui::TCheckCPF* CheckCPF1 = nullptr;
     std::unique_ptr<U_Entidade2_Cliente_Listas::TListasCliente> Listas;
     std::unique_ptr<U_Entidade2_Cliente_Enderecos::TEnderecosCliente> Enderecos;
     // The rural properties with their record form (U_Entidade2_Cliente_Propriedades).

@@ -30,6 +30,14 @@
 #include "entities/U_Entidade2_Cliente_ListasComerciais.h"
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Entidade2_Cliente_Propriedades.h"
+#include "entities/U_Entidade2_Cliente_Anexo.h"
+#include "entities/U_Entidade2_Cliente_Anexo_Detalhe.h"
+#include "entities/U_Entidade2_Cliente_CND.h"
+#include "entities/U_Entidade2_Cliente_Dependente.h"
+#include "entities/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
+#include "entities/U_Entidade2_Cliente_Informacao.h"
+#include "entities/U_Entidade2_Cliente_ListasOcorrencias.h"
+#include "entities/U_Entidade2_Cliente_Proprietario.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Historico_Entidade.h"
 #include "entities/U_Pesquisa_Entidade2.h"
@@ -267,6 +275,11 @@ void ClienteCompleto(Auditoria& a, const Roteiro& r) {
                              "DELETE FROM \"TARVO_FIN.DEPENDENTES\" WHERE SEQUENCIAL_DEPENDENTES = 1"));
     a.fx.Insert("TARVO_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}, {"RAZAO_SOCIAL", u"FRIGORIFICO MODELO LTDA"},
                                       {"RAMO_ATIVIDADE", u"AGRI"}});
+    // Its rows again for every screen that opens it.
+    a.fx.Exec(QStringLiteral("DELETE FROM \"TARVO_PDV.PARAMETRO_EMPRESA\" WHERE CODIGO_EMPRESA = 1; "
+                             "DELETE FROM \"TARVO_FIN.DEPENDENTES\" WHERE SEQUENCIAL_DEPENDENTES = 1; "
+                             "DELETE FROM \"TARVO_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = 6710; "
+                             "DELETE FROM \"TARVO_VEN.ENTIDADE\" WHERE ID_ENTIDADE = 6710"));
     a.fx.Insert("TARVO_PDV.PARAMETRO_EMPRESA", {{"CODIGO_EMPRESA", 1}});
     a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6710}, {"CODIGO_ENTIDADE", 6710},
                                        {"NOME", u"ATACADO PANTANAL LTDA"}, {"FANTASIA", u"PANTANAL"},
@@ -320,6 +333,25 @@ void AgenteDoCliente(Auditoria& a, const Roteiro& r, const char* periodicidade) 
             agentes.Q_ClienteRepresentante->Cancel();
         });
         agentes.Agente->AlteraRegistro(*agentes.Q_ClienteRepresentante);
+        f.SetModalResult(ui::mrCancel);
+    });
+}
+
+// A record form of the client form's lists on a new row of its list: `cria` gives
+// it for the client form, the script runs on it, the row is let go.
+template <class F>
+void RegistroDoCliente(Auditoria& a, const Roteiro& r, db::Query* (*lista)(U_Entidade2_Cliente::TF_Entidade2_Cliente&),
+                       F* (*cria)(U_Entidade2_Cliente::TF_Entidade2_Cliente&)) {
+    ClienteCompleto(a, [&](ui::Form& f) {
+        auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+        db::Query& q = *lista(cliente);
+        if (!q.Active()) q.Open();
+        F* registro = cria(cliente);
+        a.dialogs.ExpectModal(registro->Name(), [&](ui::Form& d) {
+            r(d);
+            q.CancelUpdates();
+        });
+        registro->NovoRegistro(q);
         f.SetModalResult(ui::mrCancel);
     });
 }
@@ -1185,6 +1217,77 @@ const std::vector<Tela>& Telas() {
          {}, false},
         {"entidade-cliente-linha",
          [](Auditoria& a, const Roteiro& r) { PreferenciaCliente(a, r, 6744, "LinhasProduto", "F_Entidade2_ClienteLinha"); },
+        {"entidade-cliente-ocorrencias",
+         [](Auditoria& a, const Roteiro& r) {
+             ClienteCompleto(a, [&](ui::Form& f) {
+                 auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+                 cliente.PageControl1->SetActivePage(cliente.Find<ui::TabSheet>(QStringLiteral("TabSheet1")));
+                 r(f);
+             });
+         },
+         {"cxDBCB_HorarioRecebimento"}, false},
+        {"entidade-cliente-ocorrencia",
+         [](Auditoria& a, const Roteiro& r) {
+             RegistroDoCliente<U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia>(
+                 a, r, [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) { return c.Q_Ocorrencia.get(); },
+                 [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) -> U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia* { return new U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia(c); });
+         },
+         {"LkC_MotivoOcorrencia"}, false},
+        {"entidade-cliente-proprietario",
+         [](Auditoria& a, const Roteiro& r) {
+             RegistroDoCliente<U_Entidade2_Cliente_Proprietario::TF_Entidade2_Cliente_Proprietario>(
+                 a, r, [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) { return c.Q_Entidade2_Proprietario.get(); },
+                 [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) -> U_Entidade2_Cliente_Proprietario::TF_Entidade2_Cliente_Proprietario* { return U_Entidade2_Cliente_ListasOcorrencias::De(c).Proprietario.data(); });
+         },
+         {}, false},
+        {"entidade-cliente-dependente",
+         [](Auditoria& a, const Roteiro& r) {
+             RegistroDoCliente<U_Entidade2_Cliente_Dependente::TF_Entidade2_Cliente_Dependente>(
+                 a, r, [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) { return c.Q_Dependentes.get(); },
+                 [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) -> U_Entidade2_Cliente_Dependente::TF_Entidade2_Cliente_Dependente* { return U_Entidade2_Cliente_ListasOcorrencias::De(c).Dependente.data(); });
+         },
+         {}, false},
+        {"entidade-cliente-informacao",
+         [](Auditoria& a, const Roteiro& r) {
+             RegistroDoCliente<U_Entidade2_Cliente_Informacao::TF_Entidade2_Cliente_Informacao>(
+                 a, r, [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) { return c.Q_Entidade2_Informacao.get(); },
+                 [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) -> U_Entidade2_Cliente_Informacao::TF_Entidade2_Cliente_Informacao* { return U_Entidade2_Cliente_ListasOcorrencias::De(c).Informacao.data(); });
+         },
+         {}, false},
+        {"entidade-cliente-cnd",
+         [](Auditoria& a, const Roteiro& r) {
+             RegistroDoCliente<U_Entidade2_Cliente_CND::TF_Entidade2_Cliente_CND>(
+                 a, r, [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) { return c.qryCND.get(); },
+                 [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) -> U_Entidade2_Cliente_CND::TF_Entidade2_Cliente_CND* { return U_Entidade2_Cliente_ListasOcorrencias::De(c).CND.data(); });
+         },
+         {}, false},
+        {"entidade-cliente-anexos",
+         [](Auditoria& a, const Roteiro& r) {
+             ClienteCompleto(a, [&](ui::Form& f) {
+                 a.Modal(new U_Entidade2_Cliente_Anexo::TF_Entidade2_Cliente_Anexo(
+                             nullptr, static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f)),
+                         r);
+                 f.SetModalResult(ui::mrCancel);
+             });
+         },
+         {}, false},
+        {"entidade-cliente-anexo",
+         [](Auditoria& a, const Roteiro& r) {
+             ClienteCompleto(a, [&](ui::Form& f) {
+                 auto* lista = new U_Entidade2_Cliente_Anexo::TF_Entidade2_Cliente_Anexo(
+                     nullptr, static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f));
+                 ui::FormDriver(*lista).Show();
+                 auto* detalhe = new U_Entidade2_Cliente_Anexo_Detalhe::TF_Entidade2_Cliente_Anexo_Detalhe(*lista);
+                 a.dialogs.ExpectModal(detalhe->Name(), [&](ui::Form& d) {
+                     r(d);
+                     lista->MainTable->CancelUpdates();
+                 });
+                 detalhe->NovoRegistro(*lista->MainTable);
+                 detalhe->Free();
+                 lista->Free();
+                 f.SetModalResult(ui::mrCancel);
+             });
+         },
          {}, false},
     };
     return telas;

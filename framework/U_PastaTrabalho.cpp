@@ -1,4 +1,4 @@
-#include "export_sales/U_PastaTrabalhoOrdem.h"
+#include "framework/U_PastaTrabalho.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,15 +7,21 @@
 
 #include "framework/U_TARVO.h"
 
-namespace U_PastaTrabalhoOrdem {
+namespace U_PastaTrabalho {
 
-TPastaTrabalho::TPastaTrabalho() = default;
+QString NomeBase(const QString& nomeGuardado) {
+    const QString base = QFileInfo(QString(nomeGuardado).replace(u'\\', u'/')).fileName().trimmed();
+    return base == u"." || base == u".." ? QString() : base;
+}
+
+TPastaTrabalho::TPastaTrabalho(const QString& prefixo) : prefixo_(prefixo) {}
 TPastaTrabalho::~TPastaTrabalho() = default;
 
 // QTemporaryDir makes the folder with a random name and rights for its owner only.
 QString TPastaTrabalho::Pasta() {
     if (!pasta_) {
-        auto pasta = std::make_unique<QTemporaryDir>(U_TARVO::PastaTemporaria() + QStringLiteral("/tarvo-ordem-XXXXXX"));
+        auto pasta = std::make_unique<QTemporaryDir>(U_TARVO::PastaTemporaria() + u'/' + prefixo_ +
+                                                     QStringLiteral("-XXXXXX"));
         if (!pasta->isValid())
             throw std::runtime_error(QStringLiteral("Cannot create a working folder in %1: %2")
                                          .arg(U_TARVO::PastaTemporaria(), pasta->errorString())
@@ -26,8 +32,8 @@ QString TPastaTrabalho::Pasta() {
 }
 
 QString TPastaTrabalho::Arquivo(const QString& nomeGuardado) {
-    const QString base = QFileInfo(QString(nomeGuardado).replace(u'\\', u'/')).fileName().trimmed();
-    if (base.isEmpty() || base == u"." || base == u"..")
+    const QString base = NomeBase(nomeGuardado);
+    if (base.isEmpty())
         throw std::invalid_argument(QStringLiteral("Nome de arquivo inválido: \"%1\"").arg(nomeGuardado).toStdString());
     return Pasta() + u'/' + base;
 }
@@ -43,4 +49,4 @@ QString TPastaTrabalho::GravaArquivo(const QString& nomeGuardado, const QByteArr
     return caminho;
 }
 
-}  // namespace U_PastaTrabalhoOrdem
+}  // namespace U_PastaTrabalho
