@@ -1217,6 +1217,7 @@ const std::vector<Tela>& Telas() {
          {}, false},
         {"entidade-cliente-linha",
          [](Auditoria& a, const Roteiro& r) { PreferenciaCliente(a, r, 6744, "LinhasProduto", "F_Entidade2_ClienteLinha"); },
+         {}, false},
         {"entidade-cliente-ocorrencias",
          [](Auditoria& a, const Roteiro& r) {
              ClienteCompleto(a, [&](ui::Form& f) {
