@@ -231,9 +231,10 @@ const char* SQL_POSSUI_PDV = "SELECT /*PRG#4358*/ COUNT(*) QTDE FROM TARVO_PDV.P
 
 constexpr const char* kDS = "dsCliente";
 
-ui::ComponentDescription Aba(const char* nome, const char* titulo) {
+// A tab of the form; a list's tab stacks its buttons over its grid, which fills it.
+ui::ComponentDescription Aba(const char* nome, const char* titulo, ui::Arrange arranjo = ui::Arrange::Fields) {
     return {.name = QString::fromLatin1(nome), .kind = ui::Kind::TabSheet, .parent = QStringLiteral("PageControl1"),
-            .caption = QString::fromUtf8(titulo)};
+            .caption = QString::fromUtf8(titulo), .arrange = arranjo};
 }
 
 ui::ComponentDescription Edita(const char* nome, const char* aba, const char* titulo, const char* campo, int largura,
@@ -290,20 +291,20 @@ const ui::FormTable& Componentes() {
         Aba("tsEnderecoCobranca", "Endereços"),
         Aba("TbSCredito", "Crédito"),
         Aba("tsPreferencias", "Preferências"),
-        Aba("tabCND", "CND"),
+        Aba("tabCND", "CND", ui::Arrange::Column),
         Aba("tabSuframa", "Suframa"),
         Aba("TabInfoComerciais", "Informações Comerciais"),
         Aba("TbsContabilidade", "Contabilidade"),
         Aba("tsRede", "Rede"),
-        Aba("tsFamiliaGrupo", "Família/Grupo"),
-        Aba("TbsCliente_Repres", "Agentes de Vendas"),
-        Aba("TsHitorico_Bloqueio", "Bloqueios"),
-        Aba("TabSheet1", "Ocorrências"),
-        Aba("TsDependentes", "Dependentes"),
-        Aba("TsInformacoes", "Informações"),
-        Aba("TabPropriedade", "Propriedades Rurais"),
-        Aba("TabContatoCliente", "Contatos"),
-        Aba("TabSecoes", "Seções"),
+        Aba("tsFamiliaGrupo", "Família/Grupo", ui::Arrange::Column),
+        Aba("TbsCliente_Repres", "Agentes de Vendas", ui::Arrange::Column),
+        Aba("TsHitorico_Bloqueio", "Bloqueios", ui::Arrange::Column),
+        Aba("TabSheet1", "Ocorrências", ui::Arrange::Column),
+        Aba("TsDependentes", "Dependentes", ui::Arrange::Column),
+        Aba("TsInformacoes", "Informações", ui::Arrange::Column),
+        Aba("TabPropriedade", "Propriedades Rurais", ui::Arrange::Column),
+        Aba("TabContatoCliente", "Contatos", ui::Arrange::Column),
+        Aba("TabSecoes", "Seções", ui::Arrange::Column),
         Aba("tabECF", "ECF"),
         Aba("tabObservacoes", "Observações"),
         // Dados pessoais
