@@ -3,6 +3,7 @@
 #include "entities/U_Entidade2_Cliente_Enderecos.h"
 #include "entities/U_Entidade2_Cliente_Listas.h"
 #include "entities/U_Entidade2_Cliente_ListasComerciais.h"
+#include "entities/U_Entidade2_Cliente_ListasCredito.h"
 #include "entities/U_Entidade2_Cliente_Pesquisas.h"
 #include "entities/U_Entidade2_Cliente_Propriedades.h"
 #include "entities/U_Entidade2_Detalhe.h"
@@ -332,7 +333,7 @@ const ui::FormTable& Componentes() {
         {.name = "dbeInfoSituacao", .kind = Kind::DBEdit, .parent = "panLimiteCredito", .source = kDS,
          .field = "INFO_SITUACAO", .width = 14, .readOnly = true},
         {.name = "B_SolicitarCredito", .kind = Kind::Button, .parent = "panLimiteCredito",
-         .caption = "Solicitar Crédito"},
+         .caption = "Solicitar Crédito", .hint = "Criar Solicitação de Crédito"},
         {.name = "PNL_LimiteCredHidden", .kind = Kind::Panel, .parent = "tsDadosPessoais", .fieldColumns = 2},
         Edita("dbeCodigoEAN", "PNL_LimiteCredHidden", "Código EAN", "CODIGO_EAN", 20),
         Edita("dbeContato", "PNL_LimiteCredHidden", "Contato", "CONTATO", 30),
@@ -416,6 +417,10 @@ const ui::FormTable& Componentes() {
         // Crédito
         {.name = "gbSolicitacoes", .kind = Kind::GroupBox, .parent = "TbSCredito", .caption = "Solicitações",
          .arrange = ui::Arrange::Column},
+        {.name = "pnlBotoesLimite", .kind = Kind::Panel, .parent = "gbSolicitacoes", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaLimite", .kind = Kind::SpeedButton, .parent = "pnlBotoesLimite", .caption = "&Adiciona"},
+        {.name = "B_ModificaLimite", .kind = Kind::SpeedButton, .parent = "pnlBotoesLimite", .caption = "&Modifica"},
+        {.name = "B_ExcluiLimite", .kind = Kind::SpeedButton, .parent = "pnlBotoesLimite", .caption = "&Exclui"},
         Grade("grdLimite", "gbSolicitacoes", "dsLimite",
               {{.field = "DATA", .title = "Data Solicitação", .width = 12},
                {.field = "USUARIO", .title = "Usuário", .width = 12},
@@ -430,6 +435,12 @@ const ui::FormTable& Componentes() {
         Edita("dbeLimiteCredito", "TbSCredito", "Limite de Crédito", "LIMITE_CREDITO", 14),
         {.name = "gbDocumentos", .kind = Kind::GroupBox, .parent = "TbSCredito", .caption = "Documentos",
          .arrange = ui::Arrange::Column},
+        {.name = "pnlBotoesDocumento", .kind = Kind::Panel, .parent = "gbDocumentos", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaDocumento", .kind = Kind::SpeedButton, .parent = "pnlBotoesDocumento",
+         .caption = "&Adiciona"},
+        {.name = "B_RegistrarDocumento", .kind = Kind::SpeedButton, .parent = "pnlBotoesDocumento",
+         .caption = "&Registrar"},
+        {.name = "B_ExcluiDocumento", .kind = Kind::SpeedButton, .parent = "pnlBotoesDocumento", .caption = "&Exclui"},
         Grade("grdDocumentacao", "gbDocumentos", "dsDocumentacao",
               {{.field = "ID_TIPO_CADASTRO_DOCUMENTO", .title = "Código", .width = 8},
                {.field = "DESCRICAO", .title = "Documento", .width = 30},
@@ -820,6 +831,8 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::FamiliaGrupo(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Contatos(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasComerciais::Secoes(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasCredito::Solicitacoes(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasCredito::Documentos(*this));
     Enderecos = std::make_unique<U_Entidade2_Cliente_Enderecos::TEnderecosCliente>(*this);
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     tsDadosPessoais = b.Get<ui::TabSheet>(QStringLiteral("tsDadosPessoais"));
