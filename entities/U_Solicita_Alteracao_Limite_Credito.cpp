@@ -12,13 +12,27 @@ const char* SQL_SOLICITACOES = R"(SELECT /*PRG#4358*/ L.ID_LIMITE_SOLICITACAO, L
        L.VALOR_RECOMENDADO, L.OBSERVACAO, L.SEQUENCIAL_SITUACAO_CLIENTE, L.SITUACAO_APROVADA, L.DATA_APROVACAO,
        L.USUARIO_APROVACAO, L.ORIGEM, C.TIPO_PESSOA, C.CGC, C.RAZAO_SOCIAL, C.NOME_FANTAZIA,
        DECODE(L.SITUACAO, 'P', 'Pendente', 'E', 'Em Avaliação', 'A', 'Aprovada', 'C', 'Recusada') INFO_SITUACAO,
-       DECODE(L.ORIGEM, 'MA', 'Manual', 'TE', 'Telemarketing', 'EN', 'Entidade Novo', 'ES', 'Entidade Solicitação',
-              'PD', 'Pedido Desktop', 'PW', 'Pedido Web', 'FC', 'Perfil Cliente') ORIGEM_SOLICITACAO
+       %1 ORIGEM_SOLICITACAO
   FROM TARVO_FIN.LIMITE_SOLICITACAO L, TARVO_FIN.CLIENTE C
  WHERE C.CODIGO_CLIENTE = L.CODIGO_CLIENTE
    AND (:CODIGO_CLIENTE = 0 OR L.CODIGO_CLIENTE = :CODIGO_CLIENTE)
    AND L.DATA BETWEEN :DATA_INICIO AND :DATA_FINAL + 1
  ORDER BY L.DATA)";
+
+struct TOrigem {
+    const char* codigo;
+    const char* texto;
+};
+const TOrigem kOrigens[] = {{"MA", "Manual"},         {"TE", "Telemarketing"},        {"EN", "Entidade Novo"},
+                            {"ES", "Entidade Solicitação"}, {"PD", "Pedido Desktop"}, {"PW", "Pedido Web"},
+                            {"FC", "Perfil Cliente"}};
+
+QString SQL_Solicitacoes() {
+    QString decode = QStringLiteral("DECODE(L.ORIGEM");
+    for (const TOrigem& o : kOrigens)
+        decode += QStringLiteral(", '%1', '%2'").arg(QString::fromLatin1(o.codigo), QString::fromUtf8(o.texto));
+    return QString::fromUtf8(SQL_SOLICITACOES).arg(decode + QLatin1Char(')'));
+}
 
 const char* SQL_INSERE = R"(INSERT /*PRG#4358*/ INTO TARVO_FIN.LIMITE_SOLICITACAO
   (ID_LIMITE_SOLICITACAO, CODIGO_CLIENTE, DATA, USUARIO, MOTIVO, VALOR_SOLICITADO, SITUACAO, ORIGEM)
@@ -46,7 +60,7 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(QObje
     : TF_EntryGrid5(owner, "TF_Solicita_Alteracao_Limite_Credito") {
     setObjectName(QStringLiteral("F_Solicita_Alteracao_Limite_Credito"));
     SetCaption(QStringLiteral("Solicitação de Limite de Crédito"));
-    MainTable->SQL().SetText(QString::fromUtf8(SQL_SOLICITACOES));
+    MainTable->SQL().SetText(SQL_Solicitacoes());
     UPD_MainTable->InsertSQL().SetText(QString::fromUtf8(SQL_INSERE));
     MainTable->AfterInsert = [this](db::DataSet& d) { MainTableAfterInsert(d); };
     Tela.Construtor().Source(QStringLiteral("DS_MainTable"), DS_MainTable.get());
@@ -79,7 +93,18 @@ void TF_Solicita_Alteracao_Limite_Credito::MainTableAfterInsert(db::DataSet& d) 
     d.FieldByName(QStringLiteral("USUARIO")).SetAsString(U_TARVO::UsuarioAtual());
     d.FieldByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("P"));
     d.FieldByName(QStringLiteral("INFO_SITUACAO")).SetAsString(QStringLiteral("Pendente"));
-    d.FieldByName(QStringLiteral("ORIGEM")).SetAsString(QStringLiteral("MA"));
+    DefineOrigem(d, QStringLiteral("MA"));
+}
+
+QString TextoOrigem(const QString& codigo) {
+    for (const TOrigem& o : kOrigens)
+        if (codigo == QLatin1String(o.codigo)) return QString::fromUtf8(o.texto);
+    return {};
+}
+
+void DefineOrigem(db::DataSet& d, const QString& codigo) {
+    d.FieldByName(QStringLiteral("ORIGEM")).SetAsString(codigo);
+    d.FieldByName(QStringLiteral("ORIGEM_SOLICITACAO")).SetAsString(TextoOrigem(codigo));
 }
 
 }  // namespace U_Solicita_Alteracao_Limite_Credito

@@ -30,4 +30,9 @@ public:
     void MainTableAfterInsert(db::DataSet& d);
 };
 
+// The text of an origin code ("ES": "Entidade Solicitação"; "" for an unknown one),
+// and a request's origin set with its text.
+QString TextoOrigem(const QString& codigo);
+void DefineOrigem(db::DataSet& d, const QString& codigo);
+
 }  // namespace U_Solicita_Alteracao_Limite_Credito

@@ -168,7 +168,7 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DadosCliente(const QString& A
         throw;
     }
     q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(ACodigoCliente);
-    q.FieldByName(QStringLiteral("ORIGEM")).SetAsString(AOrigem);
+    U_Solicita_Alteracao_Limite_Credito::DefineOrigem(q, AOrigem);
     DBE_CodigoExit(DBE_Codigo);
     DBE_Codigo->SetEnabled(false);
     B_ProcuraCliente->SetEnabled(false);
@@ -213,6 +213,8 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::ConfiguraMascaraValorSolicita
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::Q_Situacao_ClienteAfterOpen(db::DataSet& d) {
     for (const char* campo : kValores)
         d.FieldByName(QString::fromLatin1(campo)).SetDisplayFormat(QStringLiteral("#,###,###,##0.00"));
+    // The texts already shown take the formats.
+    DS_Situacao_Cliente.DataEvent(db::DataEvent::DataSetChanged, nullptr);
 }
 
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::FormShow(QObject* sender) {
