@@ -131,14 +131,9 @@ TCreditoCliente::TCreditoCliente(TF_Entidade2_Cliente& f) : QObject(&f), form_(f
          .tipoCadastro = [&f] { return Campo(*f.qryCliente, "ID_TIPO_CADASTRO").Value(); }});
 }
 
+// The client form's queries are gone by now (the holder goes with the form's
+// children); only the record forms are left to release.
 TCreditoCliente::~TCreditoCliente() {
-    for (db::Query* q : {form_.Q_Limite.get(), form_.Q_Documentacao.get()}) {
-        if (!q) continue;
-        q->AfterOpen = nullptr;
-        q->AfterScroll = nullptr;
-        q->AfterInsert = nullptr;
-        q->BeforePost = nullptr;
-    }
     if (Solicitacao) Solicitacao->Free();
     if (Documento) Documento->Free();
 }

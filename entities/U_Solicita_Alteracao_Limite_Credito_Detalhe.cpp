@@ -179,13 +179,19 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DadosCliente(const QString& A
 
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::AplicaTipoPessoa(const QString& tipo) {
     db::Field& cgc = Tabela().FieldByName(QStringLiteral("CGC"));
+    // The captions keep their keys, so the translation follows them.
+    const auto legenda = [this](ui::Label* label, const QString& texto) {
+        const QString chave = label->Name() + QStringLiteral(".Caption");
+        Tela.Traducao().SetText(chave, {texto, texto, texto});
+        label->SetCaption(Tela.Traducao().GetText(chave));
+    };
     if (tipo == u"F") {
-        LBL_CNPJ->SetCaption(QStringLiteral("CPF "));
-        LBL_RazaoSocial->SetCaption(QStringLiteral("Nome "));
+        legenda(LBL_CNPJ, QStringLiteral("CPF "));
+        legenda(LBL_RazaoSocial, QStringLiteral("Nome "));
         cgc.SetEditMask(QStringLiteral("999.999.999-99;0;_"));
     } else if (tipo == u"J") {
-        LBL_CNPJ->SetCaption(QStringLiteral("CNPJ "));
-        LBL_RazaoSocial->SetCaption(QStringLiteral("Razão Social "));
+        legenda(LBL_CNPJ, QStringLiteral("CNPJ "));
+        legenda(LBL_RazaoSocial, QStringLiteral("Razão Social "));
         cgc.SetEditMask(QStringLiteral("99.999.999/9999-99;0;_"));
     }
 }
