@@ -256,6 +256,16 @@ void PerguntaAoFechar(ui::ScriptedDialogs& dialogs, ui::Form& f) {
 // with its documents, a request and a delivered document, a crop priced by an
 // index.
 void CreditoDemo(Auditoria& a, int cliente) {
+    // What an earlier form of the audit may have left.
+    for (const char* apaga : {"DELETE FROM \"TARVO_FIN.SITUACAO_CLIENTE\" WHERE CODIGO_SITUACAO = 1",
+                              "DELETE FROM \"TARVO_FIN.CLIENTE\" WHERE CODIGO_CLIENTE IN (6713, 6714)",
+                              "DELETE FROM \"TARVO_FIN.TIPO_CADASTRO_DOCUMENTO\" WHERE ID_TIPO_CADASTRO_DOCUMENTO = 6781",
+                              "DELETE FROM \"TARVO_FIN.LIMITE_SOLICITACAO\" WHERE ID_LIMITE_SOLICITACAO = 1",
+                              "DELETE FROM \"TARVO_FIN.CLIENTE_DOCUMENTOS\" WHERE ID_CLIENTE_DOCUMENTO = 1",
+                              "DELETE FROM \"TARVO_FIN.INDICE_VALOR\" WHERE CODIGO_INDICE = 6791",
+                              "DELETE FROM \"TARVO_FIN.INDICE\" WHERE CODIGO_INDICE = 6791",
+                              "DELETE FROM \"TARVO_AGR.CULTURA\" WHERE ID_CULTURA = 6791"})
+        a.fx.Exec(QString::fromLatin1(apaga));
     a.fx.Insert("TARVO_FIN.SITUACAO_CLIENTE",
                 {{"CODIGO_SITUACAO", 1}, {"SEQUENCIAL_SITUACAO_CLIENTE", 1}, {"DESCRICAO", u"LIBERADO"}});
     a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6713}, {"RAZAO_SOCIAL", u"ATACADO PANTANAL LTDA"},
@@ -1050,6 +1060,12 @@ const std::vector<Tela>& Telas() {
          [](Auditoria& a, const Roteiro& r) {
              // The credit tab with a request and a delivered document.
              CreditoDemo(a, 6710);
+             // The complete client again, after the form above that showed it.
+             for (const char* apaga : {"DELETE FROM \"TARVO_PDV.PARAMETRO_EMPRESA\" WHERE CODIGO_EMPRESA = 1",
+                                       "DELETE FROM \"TARVO_FIN.DEPENDENTES\" WHERE SEQUENCIAL_DEPENDENTES = 1",
+                                       "DELETE FROM \"TARVO_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = 6710",
+                                       "DELETE FROM \"TARVO_VEN.ENTIDADE\" WHERE ID_ENTIDADE = 6710"})
+                 a.fx.Exec(QString::fromLatin1(apaga));
              ClienteCompleto(a, [&](ui::Form& f) {
                  auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
                  cliente.PageControl1->SetActivePage(cliente.TbSCredito);
@@ -1073,7 +1089,7 @@ const std::vector<Tela>& Telas() {
              f->Free();
              a.fx.Connection().Rollback();
          },
-         {}, false},
+         {"Label6", "DBText1", "DBText2"}, false},
         {"entidade-cliente-documento-credito",
          [](Auditoria& a, const Roteiro& r) {
              CreditoDemo(a, 6712);
@@ -1091,7 +1107,7 @@ const std::vector<Tela>& Telas() {
              f->Free();
              a.fx.Connection().Rollback();
          },
-         {}, false},
+         {"DBText1"}, false},
         {"solicita-alteracao-limite-credito",
          [](Auditoria& a, const Roteiro& r) {
              // A branch client's new request: its network column shows.
@@ -1107,7 +1123,10 @@ const std::vector<Tela>& Telas() {
              lista->Free();
              a.fx.Connection().Rollback();
          },
-         {}, false},
+         {"DBT_CNPJ", "DBT_RazaoSocial", "DBT_NomeFantasia", "DBT_Situacao", "DBT_Usuario", "DBT_DataSituacao",
+          "DBT_UsuarioAprovacao", "DBT_Origem", "DBT_LimitePedido", "DBT_LimitePedidoRede", "DBT_LimiteCredito",
+          "DBT_Tolerancia", "DBT_Debito", "DBT_PedidosPendentes", "DBT_Saldo", "DBT_DescricaoSituacao"},
+         false},
         {"simulador-credito",
          [](Auditoria& a, const Roteiro& r) {
              CreditoDemo(a, 6715);
@@ -1122,7 +1141,7 @@ const std::vector<Tela>& Telas() {
              f->Free();
              a.fx.Connection().Rollback();
          },
-         {}, false},
+         {"lbCultura", "lbUnidade"}, false},
     };
     return telas;
 }
