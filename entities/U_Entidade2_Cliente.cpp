@@ -6,6 +6,7 @@
 #include "entities/U_Entidade2_Cliente_ListasContabeis.h"
 #include "entities/U_Entidade2_Cliente_ListasOcorrencias.h"
 #include "entities/U_Entidade2_Cliente_ListasPreferencias.h"
+#include "entities/U_Entidade2_Cliente_ListasCredito.h"
 #include "entities/U_Entidade2_Cliente_Pesquisas.h"
 #include "entities/U_Entidade2_Cliente_Propriedades.h"
 #include "entities/U_Entidade2_Detalhe.h"
@@ -281,6 +282,12 @@ ui::ComponentDescription Grade(const char* nome, const char* pai, const char* fo
             .stretch = true, .lines = linhas};
 }
 
+// A grid as wide as that many characters.
+ui::ComponentDescription Larga(ui::ComponentDescription grade, int largura) {
+    grade.width = largura;
+    return grade;
+}
+
 // The form's screen: its twenty tabs in order, the controls of the client row on
 // them and each list's commands and grid; the lists' units bind their handlers.
 const ui::FormTable& Componentes() {
@@ -353,7 +360,7 @@ const ui::FormTable& Componentes() {
         {.name = "dbeInfoSituacao", .kind = Kind::DBEdit, .parent = "panLimiteCredito", .source = kDS,
          .field = "INFO_SITUACAO", .width = 14, .readOnly = true},
         {.name = "B_SolicitarCredito", .kind = Kind::Button, .parent = "panLimiteCredito",
-         .caption = "Solicitar Crédito"},
+         .caption = "Solicitar Crédito", .hint = "Criar Solicitação de Crédito"},
         {.name = "PNL_LimiteCredHidden", .kind = Kind::Panel, .parent = "tsDadosPessoais", .fieldColumns = 2},
         Edita("dbeCodigoEAN", "PNL_LimiteCredHidden", "Código EAN", "CODIGO_EAN", 20),
         Edita("dbeContato", "PNL_LimiteCredHidden", "Contato", "CONTATO", 30),
@@ -435,29 +442,44 @@ const ui::FormTable& Componentes() {
         {.name = "btnMapaPrincipal", .kind = Kind::SpeedButton, .parent = "grpPrincipal",
          .caption = "Visualizar Localização"},
         // Crédito
-        {.name = "gbSolicitacoes", .kind = Kind::GroupBox, .parent = "TbSCredito", .caption = "Solicitações",
-         .arrange = ui::Arrange::Column},
-        Grade("grdLimite", "gbSolicitacoes", "dsLimite",
-              {{.field = "DATA", .title = "Data Solicitação", .width = 12},
+        {.name = "pnlCredito", .kind = Kind::Panel, .parent = "TbSCredito", .arrange = ui::Arrange::Column,
+         .stretch = true},
+        {.name = "gbSolicitacoes", .kind = Kind::GroupBox, .parent = "pnlCredito", .caption = "Solicitações",
+         .arrange = ui::Arrange::Column, .stretch = true},
+        {.name = "pnlBotoesLimite", .kind = Kind::Panel, .parent = "gbSolicitacoes", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaLimite", .kind = Kind::SpeedButton, .parent = "pnlBotoesLimite", .caption = "&Adiciona"},
+        {.name = "B_ModificaLimite", .kind = Kind::SpeedButton, .parent = "pnlBotoesLimite", .caption = "&Modifica"},
+        {.name = "B_ExcluiLimite", .kind = Kind::SpeedButton, .parent = "pnlBotoesLimite", .caption = "&Exclui"},
+        Larga(Grade("grdLimite", "gbSolicitacoes", "dsLimite",
+              {{.field = "DATA", .title = "Data Solicitação", .width = 17},
                {.field = "USUARIO", .title = "Usuário", .width = 12},
                {.field = "DESCRICAO", .title = "St Solicitada", .width = 16},
                {.field = "VALOR_SOLICITADO", .title = "Vlr Solicitado", .width = 14, .format = "###,###,##0.00"},
                {.field = "VALOR_APROVADO", .title = "Vlr Aprovado", .width = 14, .format = "###,###,##0.00"},
-               {.field = "DATA_SITUACAO", .title = "Data Situação", .width = 12},
+               {.field = "DATA_SITUACAO", .title = "Data Situação", .width = 17},
                {.field = "DESC_SITUACAO", .title = "Situação", .width = 12},
                {.field = "MOTIVO", .title = "Motivo", .width = 20},
                {.field = "OBSERVACAO", .title = "Observação", .width = 24}},
               4),
-        Edita("dbeLimiteCredito", "TbSCredito", "Limite de Crédito", "LIMITE_CREDITO", 14),
-        {.name = "gbDocumentos", .kind = Kind::GroupBox, .parent = "TbSCredito", .caption = "Documentos",
-         .arrange = ui::Arrange::Column},
-        Grade("grdDocumentacao", "gbDocumentos", "dsDocumentacao",
+              110),
+        {.name = "pnlLimiteCreditoAtual", .kind = Kind::Panel, .parent = "pnlCredito"},
+        Edita("dbeLimiteCredito", "pnlLimiteCreditoAtual", "Limite de Crédito", "LIMITE_CREDITO", 14),
+        {.name = "gbDocumentos", .kind = Kind::GroupBox, .parent = "pnlCredito", .caption = "Documentos",
+         .arrange = ui::Arrange::Column, .stretch = true},
+        {.name = "pnlBotoesDocumento", .kind = Kind::Panel, .parent = "gbDocumentos", .arrange = ui::Arrange::Row},
+        {.name = "B_AdicionaDocumento", .kind = Kind::SpeedButton, .parent = "pnlBotoesDocumento",
+         .caption = "&Adiciona"},
+        {.name = "B_RegistrarDocumento", .kind = Kind::SpeedButton, .parent = "pnlBotoesDocumento",
+         .caption = "&Registrar"},
+        {.name = "B_ExcluiDocumento", .kind = Kind::SpeedButton, .parent = "pnlBotoesDocumento", .caption = "&Exclui"},
+        Larga(Grade("grdDocumentacao", "gbDocumentos", "dsDocumentacao",
               {{.field = "ID_TIPO_CADASTRO_DOCUMENTO", .title = "Código", .width = 8},
                {.field = "DESCRICAO", .title = "Documento", .width = 30},
-               {.field = "DATA_VENCIMENTO", .title = "Vencimento", .width = 12},
-               {.field = "DATA_ENTREGA", .title = "Data Entrega", .width = 12},
+               {.field = "DATA_VENCIMENTO", .title = "Vencimento", .width = 17},
+               {.field = "DATA_ENTREGA", .title = "Data Entrega", .width = 17},
                {.field = "USUARIO", .title = "Usuário", .width = 12}},
               4),
+              110),
         // Preferências
         {.name = "pnlPreferencias", .kind = Kind::Panel, .parent = "tsPreferencias", .fieldColumns = 2},
         Edita("DBETIPOTAB", "pnlPreferencias", "Tipo Tabela", "ID_TIPO_TABELA", 8, Kind::DBButtonEdit),
@@ -955,6 +977,8 @@ void TF_Entidade2_Cliente::ConstroiTela() {
     Listas->Registra(U_Entidade2_Cliente_ListasOcorrencias::Informacoes(*this));
     Listas->Registra(U_Entidade2_Cliente_ListasOcorrencias::Certidoes(*this));
     U_Entidade2_Cliente_ListasOcorrencias::LigaBotoes(*this);
+    Listas->Registra(U_Entidade2_Cliente_ListasCredito::Solicitacoes(*this));
+    Listas->Registra(U_Entidade2_Cliente_ListasCredito::Documentos(*this));
     Enderecos = std::make_unique<U_Entidade2_Cliente_Enderecos::TEnderecosCliente>(*this);
     PageControl1 = b.Get<ui::PageControl>(QStringLiteral("PageControl1"));
     tsDadosPessoais = b.Get<ui::TabSheet>(QStringLiteral("tsDadosPessoais"));

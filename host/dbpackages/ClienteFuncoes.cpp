@@ -24,6 +24,42 @@ db::Value SifBloqueado(db::Connection& connection, const std::vector<db::Value>&
     return sifs.join(QStringLiteral(", "));
 }
 
+db::Value Soma(db::Connection& connection, const QString& sql, const db::Params& params) {
+    std::int64_t centavos = 0;
+    for (const db::Value& v : Coluna(connection, sql, params)) centavos += Escalonado(v, 2);
+    return DeEscalonado(centavos, 2);
+}
+
+db::Value LimiteCredito(db::Connection& connection, const std::vector<db::Value>& args) {
+    Aridade(args, 1, QStringLiteral("LIMITE_CREDITO"));
+    const db::Value limite = Escalar(connection, QStringLiteral(R"(SELECT LIMITE_CREDITO FROM "TARVO_FIN.CLIENTE" WHERE CODIGO_CLIENTE = :CLIENTE)"),
+                                     Parametros({{QStringLiteral("CLIENTE"), args[0]}}));
+    return DeEscalonado(Escalonado(limite, 2), 2);
+}
+
+db::Value ValorDebito(db::Connection& connection, const std::vector<db::Value>& args) {
+    Aridade(args, 1, QStringLiteral("VALOR_DEBITO"));
+    return Soma(connection, QStringLiteral(R"(SELECT COALESCE(VALOR, 0) - COALESCE(ABATIMENTO, 0) FROM "TARVO_FIN.TITULO_RECEBER"
+ WHERE CODIGO_CLIENTE = :CLIENTE AND DATA_BAIXA IS NULL)"),
+                Parametros({{QStringLiteral("CLIENTE"), args[0]}}));
+}
+
+// Each item's amount is rounded to the cent before the sum.
+db::Value PedidosPendentes(db::Connection& connection, const std::vector<db::Value>& args) {
+    Aridade(args, 3, QStringLiteral("PEDIDOS_PENDENTES"));
+    std::int64_t centavos = 0;
+    db::NativeStatement st(connection, QStringLiteral(R"(SELECT I.QUANTIDADE, I.VALOR_UNITARIO
+  FROM "TARVO_VEN.PEDIDO" P JOIN "TARVO_VEN.ITEM_PEDIDO" I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+ WHERE P.CODIGO_CLIENTE = :CLIENTE AND COALESCE(P.SITUACAO, 'A') = 'A'
+   AND (COALESCE(:PEDIDO, 0) = 0 OR P.SEQUENCIAL_PEDIDO <> :PEDIDO)
+   AND (COALESCE(:EMPRESA, 0) = 0 OR P.CODIGO_EMPRESA = :EMPRESA))"));
+    st.Bind(Parametros({{QStringLiteral("CLIENTE"), args[0]},
+                        {QStringLiteral("PEDIDO"), args[1]},
+                        {QStringLiteral("EMPRESA"), args[2]}}));
+    while (st.Step()) centavos += Multiplica(st.ColumnValue(0), st.ColumnValue(1), 2);
+    return DeEscalonado(centavos, 2);
+}
+
 void AtualizarTabelaPreco(db::Connection& connection, std::vector<db::Value>& args) {
     Aridade(args, 2, QStringLiteral("ATUALIZAR_TABELA_PRECO_CLIENTE"));
     const db::Value tipo = args[0], cliente = args[1];
@@ -56,6 +92,9 @@ void AtualizarTabelaPreco(db::Connection& connection, std::vector<db::Value>& ar
 
 void Register(db::Connection& connection) {
     connection.Routines().AddFunction(QStringLiteral("TARVO_FIN.PKG_CLIENTE.SIF_BLOQUEADO"), SifBloqueado);
+    connection.Routines().AddFunction(QStringLiteral("TARVO_FIN.PKG_CLIENTE.LIMITE_CREDITO"), LimiteCredito);
+    connection.Routines().AddFunction(QStringLiteral("TARVO_FIN.PKG_CLIENTE.VALOR_DEBITO"), ValorDebito);
+    connection.Routines().AddFunction(QStringLiteral("TARVO_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES"), PedidosPendentes);
     RegistraProcedimento(connection, QStringLiteral("TARVO_FIN.PKG_TIPO_CLIENTE.ATUALIZAR_TABELA_PRECO_CLIENTE"),
                          AtualizarTabelaPreco);
 }

@@ -1,6 +1,7 @@
 #include "host/dbpackages/DbPackages.h"
 
 #include "host/dbpackages/ClienteFuncoes.h"
+#include "host/dbpackages/CprFuncoes.h"
 #include "host/dbpackages/Cnpj.h"
 #include "host/dbpackages/CompraFuncoes.h"
 #include "host/dbpackages/ContaContabilCliente.h"
@@ -57,6 +58,7 @@ void RegisterAll(db::Connection& connection) {
     PKG_MOVIMENTO_CONTRATO_CAMBIO::Register(connection);
     FinanceiroFuncoes::Register(connection);
     ClienteFuncoes::Register(connection);
+    CprFuncoes::Register(connection);
     ContaContabilCliente::Register(connection);
     Posicao::Register(connection);
     SoNumero::Register(connection);

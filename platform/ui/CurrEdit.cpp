@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/text/FormatSettings.h"
+#include "platform/ui/Calculator.h"
 
 namespace ui {
 
@@ -48,6 +49,18 @@ CurrencyEdit::CurrencyEdit(QWidget* parent, const QString& name, const char* cla
     setAlignment(Qt::AlignRight);
     ShowFormatted();
 }
+
+CurrencyEdit::~CurrencyEdit() = default;
+
+void CurrencyEdit::SetCalculator(bool on) {
+    if (!on || calculator_) return;
+    calculator_ = std::make_unique<CalculatorButton>(
+        this, [this] { return Value(); }, [this](double v) { UserAction([&] { CalculatorChosen(v); }); });
+}
+
+Calculator* CurrencyEdit::ShowCalculator() { return calculator_ ? calculator_->Open() : nullptr; }
+
+void CurrencyEdit::CalculatorChosen(double value) { SetValue(value); }
 
 int CurrencyEdit::DecimalPlaces() const { return DecimalsOf(format_); }
 

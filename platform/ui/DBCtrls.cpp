@@ -460,6 +460,14 @@ void DBCurrencyEdit::keyPressEvent(QKeyEvent* e) {
         CurrencyEdit::keyPressEvent(e);
 }
 
+void DBCurrencyEdit::CalculatorChosen(double value) {
+    if (readOnly_ || !Field() || Field()->ReadOnly() || !link_.Edit()) return;
+    ShowValue(value);
+    link_.Modified();
+    link_.UpdateRecord();
+    FireChange();
+}
+
 void DBCurrencyEdit::UserChanged() {
     link_.Modified();
     FireChange();

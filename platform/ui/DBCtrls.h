@@ -206,6 +206,8 @@ public:
 protected:
     void UserChanged() override;
     void keyPressEvent(QKeyEvent* e) override;
+    // The calculator's value goes into the field (the row put into edit first).
+    void CalculatorChosen(double value) override;
 
 private:
     void ShowField();

@@ -39,6 +39,7 @@ bool IsLabelled(Kind k) {
         case Kind::DateEdit:
         case Kind::TimeEdit:
         case Kind::CurrencyEdit:
+        case Kind::CalcEdit:
         case Kind::DBEdit:
         case Kind::DBMemo:
         case Kind::DBText:
@@ -46,6 +47,7 @@ bool IsLabelled(Kind k) {
         case Kind::DBLookupComboBox:
         case Kind::DBDateEdit:
         case Kind::DBCurrencyEdit:
+        case Kind::DBCalcEdit:
         case Kind::DBButtonEdit:
         case Kind::DBImage:
         case Kind::ListBox:
@@ -229,6 +231,16 @@ QWidget* FormBuilder::Create(const ComponentDescription& d, QWidget* parent) {
         case Kind::DBLookupComboBox: return new DBLookupComboBox(parent, n);
         case Kind::DBDateEdit: return new DBDateEdit(parent, n);
         case Kind::DBCurrencyEdit: return new DBCurrencyEdit(parent, n);
+        case Kind::DBCalcEdit: {
+            auto* e = new DBCurrencyEdit(parent, n);
+            e->SetCalculator(true);
+            return e;
+        }
+        case Kind::CalcEdit: {
+            auto* e = new CurrencyEdit(parent, n);
+            e->SetCalculator(true);
+            return e;
+        }
         case Kind::DBButtonEdit: return new DBButtonEdit(parent, n);
         case Kind::DBImage: return new DBImage(parent, n);
         case Kind::DBGrid: return new DBGrid(parent, n);

@@ -60,6 +60,8 @@ enum class Kind {
                        // new-row line's text ("" : none)
     SpinEdit,          // TSpinEdit: a whole number
     TimeEdit,          // a time edit of hours and minutes (TAdrockDateTimeEdit)
+    CalcEdit,          // TRxCalcEdit: a currency edit with the calculator drop-down
+    DBCalcEdit,        // TRxDBCalcEdit: the data-aware currency edit with it
 };
 
 // How a container places its children, in table order.

@@ -28,7 +28,9 @@
 #include "entities/U_Entidade2_Cliente_ListasContabeis.h"
 #include "entities/U_Entidade2ClienteContaCategoria.h"
 #include "entities/U_Entidade2_Cliente_ListasComerciais.h"
+#include "entities/U_Entidade2_Cliente_Documento_Credito.h"
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
+#include "entities/U_Entidade2_Cliente_Listas.h"
 #include "entities/U_Entidade2_Cliente_Propriedades.h"
 #include "entities/U_Entidade2_Cliente_Anexo.h"
 #include "entities/U_Entidade2_Cliente_Anexo_Detalhe.h"
@@ -38,6 +40,7 @@
 #include "entities/U_Entidade2_Cliente_Informacao.h"
 #include "entities/U_Entidade2_Cliente_ListasOcorrencias.h"
 #include "entities/U_Entidade2_Cliente_Proprietario.h"
+#include "entities/U_Entidade2_Cliente_Solicitacao_Credito.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Historico_Entidade.h"
 #include "entities/U_Pesquisa_Entidade2.h"
@@ -49,6 +52,9 @@
 #include "entities/U_PropriedadeRuralSocioDetalhe.h"
 #include "entities/U_PropriedadeRuralTalhaoDetalhe.h"
 #include "entities/U_SEFAZ.h"
+#include "entities/U_Simulador_Credito.h"
+#include "entities/U_Solicita_Alteracao_Limite_Credito.h"
+#include "entities/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/U_Tipo_Tabela_Detalhe.h"
 #include "export_sales/U_OrdemVendaExportacao.h"
@@ -258,6 +264,43 @@ void PerguntaAoFechar(ui::ScriptedDialogs& dialogs, ui::Form& f) {
     const db::DataSetState estado = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f).qryCliente->State();
     if (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert)
         dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);
+}
+
+// A client's credit as the credit screens show it: a situation, a cadastre type
+// with its documents, a request and a delivered document, a crop priced by an
+// index.
+void CreditoDemo(Auditoria& a, int cliente) {
+    // What an earlier form of the audit may have left.
+    for (const char* apaga : {"DELETE FROM \"TARVO_FIN.SITUACAO_CLIENTE\" WHERE CODIGO_SITUACAO = 1",
+                              "DELETE FROM \"TARVO_FIN.CLIENTE\" WHERE CODIGO_CLIENTE IN (6713, 6714)",
+                              "DELETE FROM \"TARVO_FIN.TIPO_CADASTRO_DOCUMENTO\" WHERE ID_TIPO_CADASTRO_DOCUMENTO = 6781",
+                              "DELETE FROM \"TARVO_FIN.LIMITE_SOLICITACAO\" WHERE ID_LIMITE_SOLICITACAO = 1",
+                              "DELETE FROM \"TARVO_FIN.CLIENTE_DOCUMENTOS\" WHERE ID_CLIENTE_DOCUMENTO = 1",
+                              "DELETE FROM \"TARVO_FIN.INDICE_VALOR\" WHERE CODIGO_INDICE = 6791",
+                              "DELETE FROM \"TARVO_FIN.INDICE\" WHERE CODIGO_INDICE = 6791",
+                              "DELETE FROM \"TARVO_AGR.CULTURA\" WHERE ID_CULTURA = 6791"})
+        a.fx.Exec(QString::fromLatin1(apaga));
+    a.fx.Insert("TARVO_FIN.SITUACAO_CLIENTE",
+                {{"CODIGO_SITUACAO", 1}, {"SEQUENCIAL_SITUACAO_CLIENTE", 1}, {"DESCRICAO", u"LIBERADO"}});
+    a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6713}, {"RAZAO_SOCIAL", u"ATACADO PANTANAL LTDA"},
+                                      {"TIPO_PESSOA", u"J"}, {"CGC", u"11222333000181"}, {"LIMITE_PEDIDO", 2000}});
+    a.fx.Insert("TARVO_FIN.TIPO_CADASTRO_DOCUMENTO", {{"ID_TIPO_CADASTRO_DOCUMENTO", 6781}, {"ID_TIPO_CADASTRO", 6780},
+                                                      {"DESCRICAO", u"CONTRATO SOCIAL"}, {"PRAZO_ENTREGA", 30}});
+    a.fx.Insert("TARVO_FIN.LIMITE_SOLICITACAO",
+                {{"ID_LIMITE_SOLICITACAO", 1}, {"CODIGO_CLIENTE", cliente}, {"VALOR_SOLICITADO", 25000},
+                 {"SITUACAO", u"P"}, {"USUARIO", u"DEMO"}, {"DATA", QDateTime(QDate(2024, 3, 15), QTime(10, 30))},
+                 {"DATA_SITUACAO", QDateTime(QDate(2024, 3, 15), QTime(10, 30))}, {"MOTIVO", u"SAFRA"},
+                 {"OBSERVACAO", u"AGUARDA BALANÇO"}, {"SEQUENCIAL_SITUACAO_CLIENTE", 1}});
+    a.fx.Insert("TARVO_FIN.CLIENTE_DOCUMENTOS",
+                {{"ID_CLIENTE_DOCUMENTO", 1}, {"CODIGO_CLIENTE", cliente}, {"ID_TIPO_CADASTRO_DOCUMENTO", 6781},
+                 {"DATA_VENCIMENTO", QDateTime(QDate(2024, 4, 14), QTime(10, 30))},
+                 {"DATA_ENTREGA", QDateTime(QDate(2024, 3, 20), QTime(9, 0))}, {"USUARIO", u"DEMO"}});
+    a.fx.Insert("TARVO_FIN.INDICE", {{"CODIGO_INDICE", 6791}, {"DESCRICAO", u"SACA DE SOJA"}});
+    a.fx.Insert("TARVO_FIN.INDICE_VALOR",
+                {{"CODIGO_INDICE", 6791}, {"DATA", QDateTime(QDate(2024, 3, 1), QTime())}, {"VALOR", 128.5}});
+    a.fx.Insert("TARVO_AGR.CULTURA", {{"ID_CULTURA", 6791}, {"CODIGO_CULTURA", u"SOJA"}, {"DESCRICAO", u"SOJA EM GRÃO"},
+                                      {"CODIGO_UNIDADE_MEDIDA", u"SC"}, {"MEDIA_PRODUTIVIDADE_HA", 58},
+                                      {"FATOR_CONVERSAO_KG", 60}, {"CODIGO_INDICE", 6791}});
 }
 
 void ClienteCompleto(Auditoria& a, const Roteiro& r) {
@@ -1290,6 +1333,92 @@ const std::vector<Tela>& Telas() {
              });
          },
          {}, false},
+        {"entidade-cliente-credito",
+         [](Auditoria& a, const Roteiro& r) {
+             // The credit tab with a request and a delivered document.
+             CreditoDemo(a, 6710);
+             // The complete client again, after the form above that showed it.
+             for (const char* apaga : {"DELETE FROM \"TARVO_PDV.PARAMETRO_EMPRESA\" WHERE CODIGO_EMPRESA = 1",
+                                       "DELETE FROM \"TARVO_FIN.DEPENDENTES\" WHERE SEQUENCIAL_DEPENDENTES = 1",
+                                       "DELETE FROM \"TARVO_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = 6710",
+                                       "DELETE FROM \"TARVO_VEN.ENTIDADE\" WHERE ID_ENTIDADE = 6710"})
+                 a.fx.Exec(QString::fromLatin1(apaga));
+             ClienteCompleto(a, [&](ui::Form& f) {
+                 auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
+                 cliente.PageControl1->SetActivePage(cliente.TbSCredito);
+                 r(f);
+             });
+         },
+         {}, false},
+        {"entidade-cliente-solicitacao-credito",
+         [](Auditoria& a, const Roteiro& r) {
+             CreditoDemo(a, 6711);
+             db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+             q.SQL().SetText(QStringLiteral("SELECT L.*, S.CODIGO_SITUACAO, S.DESCRICAO FROM TARVO_FIN.LIMITE_SOLICITACAO L, "
+                                            "TARVO_FIN.SITUACAO_CLIENTE S WHERE L.CODIGO_CLIENTE = 6711 "
+                                            "AND S.SEQUENCIAL_SITUACAO_CLIENTE(+) = L.SEQUENCIAL_SITUACAO_CLIENTE"));
+             q.SetCachedUpdates(true);
+             q.Open();
+             db::DataSource ds(&q);
+             auto* f = new U_Entidade2_Cliente_Solicitacao_Credito::TF_Entidade2_Cliente_Solicitacao_Credito(nullptr, ds);
+             a.dialogs.ExpectModal(f->Name(), r);
+             f->AlteraRegistro(q);
+             f->Free();
+             a.fx.Connection().Rollback();
+         },
+         {"Label6", "DBText1", "DBText2"}, false},
+        {"entidade-cliente-documento-credito",
+         [](Auditoria& a, const Roteiro& r) {
+             CreditoDemo(a, 6712);
+             db::Query q(U_DataModule_Library::Sessao(), QStringLiteral("Data_Base"));
+             q.SQL().SetText(QStringLiteral("SELECT D.*, T.DESCRICAO FROM TARVO_FIN.CLIENTE_DOCUMENTOS D, "
+                                            "TARVO_FIN.TIPO_CADASTRO_DOCUMENTO T WHERE D.CODIGO_CLIENTE = 6712 "
+                                            "AND T.ID_TIPO_CADASTRO_DOCUMENTO(+) = D.ID_TIPO_CADASTRO_DOCUMENTO"));
+             q.SetCachedUpdates(true);
+             q.Open();
+             db::DataSource ds(&q);
+             auto* f = new U_Entidade2_Cliente_Documento_Credito::TF_Entidade2_Cliente_Documento_Credito(
+                 nullptr, ds, {.codigo = [] { return db::Value(6712); }, .tipoCadastro = [] { return db::Value(6780); }});
+             a.dialogs.ExpectModal(f->Name(), r);
+             f->AlteraRegistro(q);
+             f->Free();
+             a.fx.Connection().Rollback();
+         },
+         {"DBText1"}, false},
+        {"solicita-alteracao-limite-credito",
+         [](Auditoria& a, const Roteiro& r) {
+             // A branch client's new request: its network column shows.
+             CreditoDemo(a, 6713);
+             a.fx.Insert("TARVO_FIN.CLIENTE", {{"CODIGO_CLIENTE", 6714}, {"RAZAO_SOCIAL", u"FILIAL PANTANAL LTDA"},
+                                               {"TIPO_PESSOA", u"J"}, {"CGC", u"11222333000262"},
+                                               {"CGC_MATRIZ", u"11222333000181"}, {"LIMITE_PEDIDO", 800},
+                                               {"LIMITE_CREDITO", 5000}});
+             auto* lista = new U_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito;
+             a.dialogs.ExpectModal(lista->Detalhe->Name(), r);
+             a.dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+             lista->Detalhe->DadosCliente(QStringLiteral("ES"), 6714);
+             lista->Free();
+             a.fx.Connection().Rollback();
+         },
+         {"DBT_CNPJ", "DBT_RazaoSocial", "DBT_NomeFantasia", "DBT_Situacao", "DBT_Usuario", "DBT_DataSituacao",
+          "DBT_UsuarioAprovacao", "DBT_Origem", "DBT_LimitePedido", "DBT_LimitePedidoRede", "DBT_LimiteCredito",
+          "DBT_Tolerancia", "DBT_Debito", "DBT_PedidosPendentes", "DBT_Saldo", "DBT_DescricaoSituacao"},
+         false},
+        {"simulador-credito",
+         [](Auditoria& a, const Roteiro& r) {
+             CreditoDemo(a, 6715);
+             auto* f = new U_Simulador_Credito::TF_Simulador_Credito;
+             f->valor = 25700;
+             a.dialogs.ExpectModal(f->Name(), [&](ui::Form& tela) {
+                 f->edCultura->SetText(QStringLiteral("SOJA"));
+                 f->edCulturaExit(f->edCultura);
+                 r(tela);
+             });
+             f->ShowModal();
+             f->Free();
+             a.fx.Connection().Rollback();
+         },
+         {"lbCultura", "lbUnidade"}, false},
     };
     return telas;
 }
