@@ -1,5 +1,6 @@
 #include "entities/U_Entidade2_Cliente_DetalheCobranca.h"
 
+#include "entities/U_Entidade2_Cliente_Listas.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -41,15 +42,7 @@ void TF_DetalheCobranca::Escolhe(const char* campo, const db::Value& codigo) {
 // The row goes into the open transaction; the list keeps no pending change.
 void TF_DetalheCobranca::Grava() {
     ExecutaOnExit();
-    db::Query& q = Tabela();
-    if (Editando()) q.Post();
-    try {
-        q.ApplyUpdates();
-    } catch (...) {
-        q.Edit();
-        throw;
-    }
-    q.CommitUpdates();
+    U_Entidade2_Cliente_Listas::GravaLinha(Tabela());
 }
 
 void TF_DetalheCobranca::B_NovoClick(QObject*) {

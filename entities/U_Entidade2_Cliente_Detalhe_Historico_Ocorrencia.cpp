@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "entities/U_Entidade2_Cliente.h"
+#include "entities/U_Entidade2_Cliente_Listas.h"
 #include "entities/U_Entidade2_Cliente_ListasOcorrencias.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_PastaTrabalho.h"
@@ -99,15 +100,7 @@ void TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::rgTipoOcorrenciaClick(QO
 }
 
 void TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::GravaPendentes() {
-    db::Query& o = Ocorrencia();
-    try {
-        if (Editando(o)) o.Post();
-        o.ApplyUpdates();
-        o.CommitUpdates();
-    } catch (...) {
-        if (!Editando(o)) o.Edit();
-        throw;
-    }
+    U_Entidade2_Cliente_Listas::GravaLinha(Ocorrencia());
 }
 
 void TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::B_NovoClick(QObject*) {

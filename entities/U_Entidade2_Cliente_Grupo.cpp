@@ -1,6 +1,7 @@
 #include "entities/U_Entidade2_Cliente_Grupo.h"
 
 #include "entities/U_Entidade2_Cliente.h"
+#include "entities/U_Entidade2_Cliente_Listas.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
@@ -143,14 +144,7 @@ void TF_Entidade2_Cliente_Grupo::PreparaDetalhe(int CCliente, int CFamilia, int 
 
 bool TF_Entidade2_Cliente_Grupo::Salva() {
     db::Query& q = *qryGrupoCliente;
-    if (Editando()) q.Post();
-    try {
-        q.ApplyUpdates();
-    } catch (...) {
-        q.Edit();
-        throw;
-    }
-    q.CommitUpdates();
+    U_Entidade2_Cliente_Listas::GravaLinha(q);
     if (F_Entidade2_Cliente)
         F_Entidade2_Cliente->AtualizaGridFamiliaGrupo(Campo(q, "CODIGO_CLIENTE").AsInteger(),
                                                       Campo(q, "CODIGO_FAMILIA").AsInteger(),

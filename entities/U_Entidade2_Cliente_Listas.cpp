@@ -259,6 +259,20 @@ TLista LocalEntrega(TF_Entidade2_Cliente& f) {
     return l;
 }
 
+void GravaLinha(db::Query& q) {
+    const auto editando = [&q] {
+        return q.State() == db::DataSetState::Edit || q.State() == db::DataSetState::Insert;
+    };
+    try {
+        if (editando()) q.Post();
+        q.ApplyUpdates();
+        q.CommitUpdates();
+    } catch (...) {
+        if (!editando()) q.Edit();
+        throw;
+    }
+}
+
 }  // namespace U_Entidade2_Cliente_Listas
 
 namespace U_Entidade2_Cliente {

@@ -117,6 +117,10 @@ private:
     std::vector<std::unique_ptr<TLista>> listas_;
 };
 
+// Posts the row being edited and writes the query's pending changes into the open
+// transaction; when that fails the row is back in edit and the error goes on.
+void GravaLinha(db::Query& q);
+
 // The delivery places' row: qryLocalEntrega, edited in TF_Entidade2_Cliente_Local_Entrega.
 TLista LocalEntrega(U_Entidade2_Cliente::TF_Entidade2_Cliente& form);
 
