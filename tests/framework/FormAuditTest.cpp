@@ -379,14 +379,16 @@ void AgenteDoCliente(Auditoria& a, const Roteiro& r, const char* periodicidade) 
     });
 }
 
-// A record form of the client form's lists on a new row of its list: `cria` gives
-// it for the client form, the script runs on it, the row is let go.
+// A record form of the client form's lists on a new row of its list `lista`:
+// `cria` gives it for the client form, the script runs on it, the row is let go.
+using U_Entidade2_Cliente::TF_Entidade2_Cliente;
+using U_Entidade2_Cliente_ListasOcorrencias::TListasOcorrencias;
 template <class F>
-void RegistroDoCliente(Auditoria& a, const Roteiro& r, db::Query* (*lista)(U_Entidade2_Cliente::TF_Entidade2_Cliente&),
-                       F* (*cria)(U_Entidade2_Cliente::TF_Entidade2_Cliente&)) {
+void RegistroDoCliente(Auditoria& a, const Roteiro& r, std::unique_ptr<db::Query> TF_Entidade2_Cliente::*lista,
+                       const std::function<F*(TF_Entidade2_Cliente&)>& cria) {
     ClienteCompleto(a, [&](ui::Form& f) {
-        auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(f);
-        db::Query& q = *lista(cliente);
+        auto& cliente = static_cast<TF_Entidade2_Cliente&>(f);
+        db::Query& q = *(cliente.*lista);
         if (!q.Active()) q.Open();
         F* registro = cria(cliente);
         a.dialogs.ExpectModal(registro->Name(), [&](ui::Form& d) {
@@ -395,6 +397,15 @@ void RegistroDoCliente(Auditoria& a, const Roteiro& r, db::Query* (*lista)(U_Ent
         });
         registro->NovoRegistro(q);
         f.SetModalResult(ui::mrCancel);
+    });
+}
+
+// The same for a record form the client's occurrence lists keep.
+template <class F>
+void RegistroDasOcorrencias(Auditoria& a, const Roteiro& r, std::unique_ptr<db::Query> TF_Entidade2_Cliente::*lista,
+                            QPointer<F> TListasOcorrencias::*registro) {
+    RegistroDoCliente<F>(a, r, lista, [registro](TF_Entidade2_Cliente& c) {
+        return (U_Entidade2_Cliente_ListasOcorrencias::De(c).*registro).data();
     });
 }
 
@@ -1271,37 +1282,30 @@ const std::vector<Tela>& Telas() {
          {"cxDBCB_HorarioRecebimento"}, false},
         {"entidade-cliente-ocorrencia",
          [](Auditoria& a, const Roteiro& r) {
-             RegistroDoCliente<U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia>(
-                 a, r, [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) { return c.Q_Ocorrencia.get(); },
-                 [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) -> U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia* { return new U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia(c); });
+             using U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia;
+             RegistroDoCliente<TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia>(
+                 a, r, &TF_Entidade2_Cliente::Q_Ocorrencia,
+                 [](TF_Entidade2_Cliente& c) { return new TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia(c); });
          },
          {"LkC_MotivoOcorrencia"}, false},
         {"entidade-cliente-proprietario",
          [](Auditoria& a, const Roteiro& r) {
-             RegistroDoCliente<U_Entidade2_Cliente_Proprietario::TF_Entidade2_Cliente_Proprietario>(
-                 a, r, [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) { return c.Q_Entidade2_Proprietario.get(); },
-                 [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) -> U_Entidade2_Cliente_Proprietario::TF_Entidade2_Cliente_Proprietario* { return U_Entidade2_Cliente_ListasOcorrencias::De(c).Proprietario.data(); });
+             RegistroDasOcorrencias(a, r, &TF_Entidade2_Cliente::Q_Entidade2_Proprietario, &TListasOcorrencias::Proprietario);
          },
          {}, false},
         {"entidade-cliente-dependente",
          [](Auditoria& a, const Roteiro& r) {
-             RegistroDoCliente<U_Entidade2_Cliente_Dependente::TF_Entidade2_Cliente_Dependente>(
-                 a, r, [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) { return c.Q_Dependentes.get(); },
-                 [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) -> U_Entidade2_Cliente_Dependente::TF_Entidade2_Cliente_Dependente* { return U_Entidade2_Cliente_ListasOcorrencias::De(c).Dependente.data(); });
+             RegistroDasOcorrencias(a, r, &TF_Entidade2_Cliente::Q_Dependentes, &TListasOcorrencias::Dependente);
          },
          {}, false},
         {"entidade-cliente-informacao",
          [](Auditoria& a, const Roteiro& r) {
-             RegistroDoCliente<U_Entidade2_Cliente_Informacao::TF_Entidade2_Cliente_Informacao>(
-                 a, r, [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) { return c.Q_Entidade2_Informacao.get(); },
-                 [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) -> U_Entidade2_Cliente_Informacao::TF_Entidade2_Cliente_Informacao* { return U_Entidade2_Cliente_ListasOcorrencias::De(c).Informacao.data(); });
+             RegistroDasOcorrencias(a, r, &TF_Entidade2_Cliente::Q_Entidade2_Informacao, &TListasOcorrencias::Informacao);
          },
          {}, false},
         {"entidade-cliente-cnd",
          [](Auditoria& a, const Roteiro& r) {
-             RegistroDoCliente<U_Entidade2_Cliente_CND::TF_Entidade2_Cliente_CND>(
-                 a, r, [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) { return c.qryCND.get(); },
-                 [](U_Entidade2_Cliente::TF_Entidade2_Cliente& c) -> U_Entidade2_Cliente_CND::TF_Entidade2_Cliente_CND* { return U_Entidade2_Cliente_ListasOcorrencias::De(c).CND.data(); });
+             RegistroDasOcorrencias(a, r, &TF_Entidade2_Cliente::qryCND, &TListasOcorrencias::CND);
          },
          {}, false},
         {"entidade-cliente-anexos",
