@@ -379,6 +379,19 @@ void AgenteDoCliente(Auditoria& a, const Roteiro& r, const char* periodicidade) 
     });
 }
 
+// The record form of a catalogue list on a new row, as its "Inclui" shows it;
+// the row and the list are let go after the script.
+template <class L>
+void NovoNaLista(Auditoria& a, const Roteiro& r, L* lista) {
+    ui::FormDriver(*lista).Show();
+    a.dialogs.ExpectModal(lista->Detalhe->Name(), [&](ui::Form& f) {
+        r(f);
+        lista->MainTable->Cancel();
+    });
+    lista->Detalhe->NovoRegistro(*lista->MainTable);
+    lista->Free();
+}
+
 // A record form of the client form's lists on a new row of its list `lista`:
 // `cria` gives it for the client form, the script runs on it, the row is let go.
 using U_Entidade2_Cliente::TF_Entidade2_Cliente;
@@ -1158,14 +1171,7 @@ const std::vector<Tela>& Telas() {
          {}, false},
         {"observacao-banco-detalhe",
          [](Auditoria& a, const Roteiro& r) {
-             auto* lista = new U_OrdemVendaExportacaoObservacaoBanco::TF_OrdemVendaExportacaoObservacaoBanco;
-             ui::FormDriver(*lista).Show();
-             a.dialogs.ExpectModal(lista->Detalhe->Name(), [&](ui::Form& f) {
-                 r(f);
-                 lista->MainTable->Cancel();
-             });
-             lista->Detalhe->NovoRegistro(*lista->MainTable);
-             lista->Free();
+             NovoNaLista(a, r, new U_OrdemVendaExportacaoObservacaoBanco::TF_OrdemVendaExportacaoObservacaoBanco);
          },
          {"dbeNomeBanco"}, false},
         {"exigencia",
@@ -1173,14 +1179,7 @@ const std::vector<Tela>& Telas() {
          {}, false},
         {"exigencia-detalhe",
          [](Auditoria& a, const Roteiro& r) {
-             auto* lista = new U_OrdemVendaDetalheExigencia::TF_OrdemVendaDetalheExigencia;
-             ui::FormDriver(*lista).Show();
-             a.dialogs.ExpectModal(lista->Detalhe->Name(), [&](ui::Form& f) {
-                 r(f);
-                 lista->MainTable->Cancel();
-             });
-             lista->Detalhe->NovoRegistro(*lista->MainTable);
-             lista->Free();
+             NovoNaLista(a, r, new U_OrdemVendaDetalheExigencia::TF_OrdemVendaDetalheExigencia);
          },
          {"dbeCodigo"}, false},
         {"entidade-cliente-contabilidade",

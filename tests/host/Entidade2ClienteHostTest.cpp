@@ -5,36 +5,13 @@
 // export cancels the export as soon as the clerk starts to take its mark off,
 // which a second connection reads once the record form has committed and the host
 // has let the database go.
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-
-#include "host/ExportMenu.h"
-#include "host/HostDatabase.h"
-#include "host/OpenCommand.h"
-#include "platform/db/Connection.h"
+#include "Entidade2ClienteHostFixture.h"
 #include "platform/db/DataSource.h"
-#include "platform/db/NativeStatement.h"
-#include "platform/ui/DBCtrls.h"
-#include "platform/ui/DBGrids.h"
-#include "platform/ui/FormDriver.h"
-#include "platform/ui/ScriptedDialogs.h"
-#include "platform/ui/StdCtrls.h"
 
 namespace {
 
-class Entidade2ClienteHost : public ::testing::Test {
+class Entidade2ClienteHost : public entidadehost::Entidade2ClienteHostFixture {
 protected:
-    void SetUp() override {
-        qputenv("TARVO_LIBRARIES_FOLDER", QByteArray(TARVO_BINARY_DIR "/bin"));
-        database = std::make_unique<host::HostDatabase>(Arquivo());
-    }
-    void TearDown() override {
-        database.reset();
-        qunsetenv("TARVO_LIBRARIES_FOLDER");
-    }
-    QString Arquivo() const { return dir.filePath(QStringLiteral("tarvo.db")); }
-
     // The record form of demo entity `id` from the registry's list; there the
     // client role is chosen and `cliente` runs on the client form it opens.
     // Leaving the client form drops its unsaved row; the record form then commits
@@ -77,10 +54,6 @@ protected:
         db::NativeStatement st(outra, sql);
         return st.Step() ? st.ColumnValue(0) : db::Value();
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<host::HostDatabase> database;
-    ui::ScriptedDialogs dialogs{[](const QString& m) { ADD_FAILURE() << m.toStdString(); }};
 };
 
 TEST_F(Entidade2ClienteHost, AnEntityWithoutClientRowShowsANewClientWithTheEntitysDataAndTheDefaults) {
