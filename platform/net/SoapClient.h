@@ -1,9 +1,11 @@
 #pragma once
 // A SOAP 1.1 client bound to one registered interface at one address: a call
-// posts the operation's envelope with the interface's SOAP action and reads the
-// answer into the operation's return type. An answer with a Fault raises
-// SoapFault with the fault's text; no answer raises HttpError; any other answer
-// that is not a SOAP envelope, or an HTTP error without one, raises SoapError.
+// posts the operation's envelope, in the interface's style, with the interface's
+// SOAP action and reads the answer into the operation's return type. An answer
+// with a Fault raises SoapFault with the fault's text; no answer (refused,
+// silent, past the deadline, larger than the cap) raises HttpError; any other
+// answer that is not a SOAP envelope (nested deeper than the options' XML depth
+// among them), or an HTTP error without one, raises SoapError naming the address.
 #include <QString>
 #include <QVariant>
 #include <vector>
