@@ -29,4 +29,17 @@ QVariant SoapClient::Call(const QString& operation, const std::vector<SoapArgume
     }
 }
 
+SoapBinding BindSoapClient(const QString& interface, const QString& url, const HttpOptions& options,
+                           SoapClient* given) {
+    SoapBinding b;
+    if (given) {
+        given->SetUrl(url);
+        b.client = given;
+    } else {
+        b.own = std::make_unique<SoapClient>(interface, url, options);
+        b.client = b.own.get();
+    }
+    return b;
+}
+
 }  // namespace net

@@ -8,6 +8,7 @@
 // among them), or an HTTP error without one, raises SoapError naming the address.
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 #include "platform/net/Http.h"
@@ -29,5 +30,14 @@ private:
     QString url_;
     HttpClient http_;
 };
+
+// The client a service's binding calls through: the caller's own (not owned),
+// pointed at the address, or a new one of the interface at that address.
+struct TARVO_PLATFORM_API SoapBinding {
+    std::unique_ptr<SoapClient> own;
+    SoapClient* client = nullptr;
+};
+TARVO_PLATFORM_API SoapBinding BindSoapClient(const QString& interface, const QString& url, const HttpOptions& options,
+                                              SoapClient* given);
 
 }  // namespace net
