@@ -84,6 +84,22 @@ struct Lista {
 
 using curlsetup::Option;
 
+[[noreturn]] void Falha(const QString& url, const QString& motivo) {
+    throw HttpError(QStringLiteral("%1: %2").arg(ShownAddress(url), motivo).toStdString());
+}
+
+// A PKCS#12 client certificate is opened before the connection, so that a file
+// that cannot be used says why (and nothing is sent).
+void ConfereP12(const QString& url, const HttpOptions& o) {
+    if (o.clientCertificate.isEmpty() || o.clientCertificateType.compare(QLatin1String("P12"), Qt::CaseInsensitive) != 0)
+        return;
+    try {
+        curlsetup::CheckPkcs12(o.clientCertificate, o.clientKeyPassword);
+    } catch (const std::runtime_error& e) {
+        Falha(url, QString::fromUtf8(e.what()));
+    }
+}
+
 // TLS always verifies the peer and its name; the client's certificate and its
 // basic authentication when the options give them.
 void Credenciais(CURL* c, const HttpOptions& o) {
@@ -126,7 +142,7 @@ HttpResponse HttpClient::Post(const QString& url, const QByteArray& body, const 
 HttpResponse HttpClient::Send(const QString& url, const QByteArray* body, const HttpHeaders& headers) {
     curlsetup::Start();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl) throw HttpError(QStringLiteral("%1: the HTTP client could not start").arg(ShownAddress(url)).toStdString());
+    if (!curl) Falha(url, QStringLiteral("the HTTP client could not start"));
     CURL* c = curl.get();
     HttpResponse resposta;
     char erro[CURL_ERROR_SIZE] = {};
@@ -146,14 +162,7 @@ HttpResponse HttpClient::Send(const QString& url, const QByteArray* body, const 
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Silencio::Vigia);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &silencio);
-    if (!options_.clientCertificate.isEmpty() &&
-        options_.clientCertificateType.compare(QLatin1String("P12"), Qt::CaseInsensitive) == 0) {
-        try {
-            curlsetup::CheckPkcs12(options_.clientCertificate, options_.clientKeyPassword);
-        } catch (const std::runtime_error& e) {
-            throw HttpError(QStringLiteral("%1: %2").arg(ShownAddress(url), QString::fromUtf8(e.what())).toStdString());
-        }
-    }
+    ConfereP12(url, options_);
     Credenciais(c, options_);
     if (body) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
@@ -174,7 +183,7 @@ HttpResponse HttpClient::Send(const QString& url, const QByteArray* body, const 
         else if (silencio.PrazoEsgotado())
             motivo = QStringLiteral("the request did not end within its deadline of %1 ms").arg(options_.deadlineMs);
         else motivo = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
-        throw HttpError(QStringLiteral("%1: %2").arg(ShownAddress(url), motivo).toStdString());
+        Falha(url, motivo);
     }
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
