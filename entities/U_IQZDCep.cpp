@@ -1,9 +1,9 @@
 #include "entities/U_IQZDCep.h"
 
-#include <QXmlStreamReader>
 #include <stdexcept>
 
 #include "platform/net/SoapClient.h"
+#include "platform/net/Wsdl.h"
 #include "platform/sys/Settings.h"
 
 namespace U_IQZDCep {
@@ -33,11 +33,10 @@ CepStructArray Elementos(const QVariant& resposta) {
 
 class QZDCep : public IQZDCep {
 public:
-    QZDCep(std::unique_ptr<net::SoapClient> proprio, net::SoapClient* cliente)
-        : proprio_(std::move(proprio)), cliente_(cliente) {}
+    explicit QZDCep(net::SoapBinding ligacao) : ligacao_(std::move(ligacao)) {}
 
     CepStructArray ConsultaCep(const QString& pHashAut, const QString& cep, const QString& pInfo) override {
-        return Elementos(cliente_->Call(QStringLiteral("ConsultaCep"),
+        return Elementos(ligacao_.client->Call(QStringLiteral("ConsultaCep"),
                                         {{QStringLiteral("pHashAut"), pHashAut},
                                          {QStringLiteral("cep"), cep},
                                          {QStringLiteral("pInfo"), pInfo}},
@@ -46,7 +45,7 @@ public:
     CepStructArray ConsultaEndereco(const QString& pHashAut, const QString& endereco, const QString& bairro,
                                     const QString& nome_munic, const QString& uf, int limit,
                                     const QString& pInfo) override {
-        return Elementos(cliente_->Call(QStringLiteral("ConsultaEndereco"),
+        return Elementos(ligacao_.client->Call(QStringLiteral("ConsultaEndereco"),
                                         {{QStringLiteral("pHashAut"), pHashAut},
                                          {QStringLiteral("endereco"), endereco},
                                          {QStringLiteral("bairro"), bairro},
@@ -58,8 +57,7 @@ public:
     }
 
 private:
-    std::unique_ptr<net::SoapClient> proprio_;
-    net::SoapClient* cliente_;
+    net::SoapBinding ligacao_;
 };
 
 QString EnderecoBase() {
@@ -74,23 +72,6 @@ net::HttpOptions Opcoes() {
     o.connectTimeoutMs = sys::Settings::Value(QStringLiteral("Cep/ConnectTimeout"), 10).toInt() * 1000;
     o.readTimeoutMs = sys::Settings::Value(QStringLiteral("Cep/Timeout"), 30).toInt() * 1000;
     return o;
-}
-
-// The endpoint that the service description at `wsdl` gives its service's port.
-QString EnderecoDaDescricao(const QString& wsdl, const net::HttpOptions& opcoes) {
-    const net::HttpResponse resposta = net::HttpClient(opcoes).Get(wsdl);
-    QXmlStreamReader xml(resposta.body);
-    bool servico = false, porta = false;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        const QString nome = xml.attributes().value(QStringLiteral("name")).toString();
-        if (xml.name() == u"service") servico = nome == QLatin1String(kService);
-        else if (xml.name() == u"port") porta = servico && nome == QLatin1String(kPort);
-        else if (xml.name() == u"address" && porta)
-            return xml.attributes().value(QStringLiteral("location")).toString();
-    }
-    throw std::runtime_error(QStringLiteral("%1: no address of %2/%3").arg(net::ShownAddress(wsdl), kService, kPort)
-                                 .toStdString());
 }
 
 }  // namespace
@@ -118,15 +99,8 @@ std::shared_ptr<IQZDCep> GetIQZDCep(bool UseWSDL, const QString& Addr, net::Soap
     const net::HttpOptions opcoes = Opcoes();
     QString endereco = Addr;
     if (endereco.isEmpty()) endereco = EnderecoBase() + QLatin1String(UseWSDL ? kWsdlPath : kSoapPath);
-    if (UseWSDL) endereco = EnderecoDaDescricao(endereco, opcoes);
-    std::unique_ptr<net::SoapClient> proprio;
-    if (!HTTPRIO) {
-        proprio = std::make_unique<net::SoapClient>(kInterface, endereco, opcoes);
-        HTTPRIO = proprio.get();
-    } else {
-        HTTPRIO->SetUrl(endereco);
-    }
-    return std::make_shared<QZDCep>(std::move(proprio), HTTPRIO);
+    if (UseWSDL) endereco = net::WsdlEndpoint(endereco, kService, kPort, opcoes);
+    return std::make_shared<QZDCep>(net::BindSoapClient(kInterface, endereco, opcoes, HTTPRIO));
 }
 
 }  // namespace U_IQZDCep

@@ -4,6 +4,7 @@
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_IQZDCep.h"
+#include "entities/WS_PamCard.h"
 #include "framework/C_Erro.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -61,9 +62,11 @@ void ex_entidade2(bool modal) {
 }
 
 // The units' initialisation the start-up block comes after: the postal-code
-// service's interface and types, which the entity screens' look-ups call.
+// service's interface and types, which the entity screens' look-ups call, and the
+// freight payment-card service's, which the carrier form's card commands call.
 static void InicializaUnidades() {
     U_IQZDCep::RegistraInterfaces();
+    WS_PamCard::RegistraInterfaces();
     InicializaBiblioteca();
 }
 

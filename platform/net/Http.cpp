@@ -4,6 +4,7 @@
 
 #include <QUrl>
 #include <chrono>
+#include <limits>
 #include <memory>
 
 #include "platform/net/CurlSetup.h"
@@ -11,10 +12,24 @@
 namespace net {
 namespace {
 
-size_t RecebeCorpo(char* data, size_t size, size_t count, void* destino) {
-    static_cast<QByteArray*>(destino)->append(data, qsizetype(size * count));
-    return size * count;
-}
+// The answer's body up to the cap: a byte past it ends the transfer, so that a
+// huge answer never sits whole in memory.
+struct Corpo {
+    QByteArray& dados;
+    qint64 limite;
+    bool excedido = false;
+
+    static size_t Recebe(char* data, size_t size, size_t count, void* destino) {
+        auto* c = static_cast<Corpo*>(destino);
+        const qint64 n = qint64(size * count);
+        if (c->dados.size() + n > c->limite) {
+            c->excedido = true;
+            return 0;
+        }
+        c->dados.append(data, qsizetype(n));
+        return size * count;
+    }
+};
 
 // Each answer's headers replace those of an interim one (100 Continue, a
 // redirect), so the last answer's headers are what remains.
@@ -28,17 +43,24 @@ size_t RecebeCabecalho(char* data, size_t size, size_t count, void* destino) {
 }
 
 // The read time-out: once connected, a peer that moves no byte either way for
-// that long is given up. libcurl asks at least once a second while it waits.
+// that long is given up. The deadline: the whole request is given up when it has
+// run out, however the bytes trickle in. libcurl asks at least once a second
+// while it waits (and CURLOPT_TIMEOUT_MS backs the deadline up between asks).
 struct Silencio {
     CURL* curl;
     std::chrono::milliseconds limite;
-    std::chrono::steady_clock::time_point desde = std::chrono::steady_clock::now();
+    std::chrono::milliseconds prazo;
+    std::chrono::steady_clock::time_point inicio = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point desde = inicio;
     curl_off_t movidos = -1;
     bool esgotado = false;
+
+    bool PrazoEsgotado() const { return std::chrono::steady_clock::now() - inicio >= prazo; }
 
     static int Vigia(void* dados, curl_off_t, curl_off_t baixados, curl_off_t, curl_off_t enviados) {
         auto* s = static_cast<Silencio*>(dados);
         const auto agora = std::chrono::steady_clock::now();
+        if (agora - s->inicio >= s->prazo) return 1;
         curl_off_t conectado = 0;
         curl_easy_getinfo(s->curl, CURLINFO_CONNECT_TIME_T, &conectado);
         if (conectado == 0 || baixados + enviados != s->movidos) {
@@ -62,6 +84,22 @@ struct Lista {
 
 using curlsetup::Option;
 
+[[noreturn]] void Falha(const QString& url, const QString& motivo) {
+    throw HttpError(QStringLiteral("%1: %2").arg(ShownAddress(url), motivo).toStdString());
+}
+
+// A PKCS#12 client certificate is opened before the connection, so that a file
+// that cannot be used says why (and nothing is sent).
+void ConfereP12(const QString& url, const HttpOptions& o) {
+    if (o.clientCertificate.isEmpty() || o.clientCertificateType.compare(QLatin1String("P12"), Qt::CaseInsensitive) != 0)
+        return;
+    try {
+        curlsetup::CheckPkcs12(o.clientCertificate, o.clientKeyPassword);
+    } catch (const std::runtime_error& e) {
+        Falha(url, QString::fromUtf8(e.what()));
+    }
+}
+
 // TLS always verifies the peer and its name; the client's certificate and its
 // basic authentication when the options give them.
 void Credenciais(CURL* c, const HttpOptions& o) {
@@ -83,6 +121,9 @@ HttpError::~HttpError() = default;
 HttpOptions HttpOptions::Defaults() {
     HttpOptions o;
     o.caFile = curlsetup::DefaultCaFile();
+    o.deadlineMs = int(curlsetup::PositiveSetting(QStringLiteral("Net/Deadline"), 30, 24 * 3600) * 1000);
+    o.maxAnswerBytes = curlsetup::PositiveSetting(QStringLiteral("Net/MaxAnswerSize"), o.maxAnswerBytes,
+                                                  std::numeric_limits<qint64>::max());
     return o;
 }
 
@@ -101,7 +142,7 @@ HttpResponse HttpClient::Post(const QString& url, const QByteArray& body, const 
 HttpResponse HttpClient::Send(const QString& url, const QByteArray* body, const HttpHeaders& headers) {
     curlsetup::Start();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl) throw HttpError(QStringLiteral("%1: the HTTP client could not start").arg(ShownAddress(url)).toStdString());
+    if (!curl) Falha(url, QStringLiteral("the HTTP client could not start"));
     CURL* c = curl.get();
     HttpResponse resposta;
     char erro[CURL_ERROR_SIZE] = {};
@@ -110,15 +151,18 @@ HttpResponse HttpClient::Send(const QString& url, const QByteArray* body, const 
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &RecebeCorpo);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta.body);
+    Corpo corpo{resposta.body, options_.maxAnswerBytes};
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Corpo::Recebe);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &corpo);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &RecebeCabecalho);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &resposta);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(options_.connectTimeoutMs));
-    Silencio silencio{c, std::chrono::milliseconds(options_.readTimeoutMs)};
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(options_.deadlineMs));
+    Silencio silencio{c, std::chrono::milliseconds(options_.readTimeoutMs), std::chrono::milliseconds(options_.deadlineMs)};
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Silencio::Vigia);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &silencio);
+    ConfereP12(url, options_);
     Credenciais(c, options_);
     if (body) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
@@ -133,10 +177,13 @@ HttpResponse HttpClient::Send(const QString& url, const QByteArray* body, const 
 
     const CURLcode rc = curl_easy_perform(c);
     if (rc != CURLE_OK) {
-        const QString motivo = silencio.esgotado
-                                   ? QStringLiteral("no answer within %1 ms").arg(options_.readTimeoutMs)
-                                   : QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
-        throw HttpError(QStringLiteral("%1: %2").arg(ShownAddress(url), motivo).toStdString());
+        QString motivo;
+        if (corpo.excedido) motivo = QStringLiteral("the answer is larger than %1 bytes").arg(options_.maxAnswerBytes);
+        else if (silencio.esgotado) motivo = QStringLiteral("no answer within %1 ms").arg(options_.readTimeoutMs);
+        else if (silencio.PrazoEsgotado())
+            motivo = QStringLiteral("the request did not end within its deadline of %1 ms").arg(options_.deadlineMs);
+        else motivo = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
+        Falha(url, motivo);
     }
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);

@@ -6,6 +6,12 @@
 // any status is returned: what a status means is the caller's protocol. A
 // failure to get an answer at all is an HttpError whose text names the address
 // with no user name or password in it.
+//
+// Every request ends: besides the time-outs of the connection and of a silent
+// peer, the whole request has a deadline (a peer that sends its answer a byte at a
+// time is given up when it runs out), and an answer larger than the cap is given
+// up as it arrives, never kept whole. The installation's defaults are the settings
+// Net/Deadline (seconds, 30) and Net/MaxAnswerSize (bytes, 10 MB).
 #include <QByteArray>
 #include <QString>
 #include <stdexcept>
@@ -22,6 +28,13 @@ struct TARVO_PLATFORM_API HttpOptions {
     int connectTimeoutMs = 10000;
     // How long the peer may go without a byte moving once connected.
     int readTimeoutMs = 30000;
+    // How long the whole request may take, from connecting to the last byte.
+    int deadlineMs = 30000;
+    // The largest answer body taken, in bytes.
+    qint64 maxAnswerBytes = 10 * 1024 * 1024;
+    // How deep the elements of an XML answer may nest (for the readers of the
+    // answer: the SOAP client).
+    int maxXmlDepth = 256;
     QString caFile;  // "" : the system's CA store
     // A client certificate with its key and the key's pass phrase: a PEM
     // certificate beside a PEM key, or ("P12") one PKCS#12 file holding both,
@@ -34,7 +47,9 @@ struct TARVO_PLATFORM_API HttpOptions {
     QString user;
     QString password;
 
-    // The installation's defaults: the CA file of the setting Net/CaFile.
+    // The installation's defaults: the CA file of the setting Net/CaFile, the
+    // deadline of Net/Deadline and the cap of Net/MaxAnswerSize. A value of these
+    // that is not a positive whole number raises std::invalid_argument naming it.
     static HttpOptions Defaults();
 };
 

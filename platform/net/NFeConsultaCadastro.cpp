@@ -23,15 +23,17 @@ QByteArray Pedido(const QString& document, const QString& kind, const QString& u
     xml.writeNamespace(kSoap12, QStringLiteral("soap12"));
     xml.writeStartElement(kSoap12, QStringLiteral("Envelope"));
     xml.writeStartElement(kSoap12, QStringLiteral("Body"));
+    // Each element declares the default namespace of its own content: the
+    // operation's message in the service's namespace, the consultation in NF-e's.
+    xml.writeStartElement(QStringLiteral("nfeDadosMsg"));
     xml.writeDefaultNamespace(kWsdl);
-    xml.writeStartElement(kWsdl, QStringLiteral("nfeDadosMsg"));
+    xml.writeStartElement(QStringLiteral("ConsCad"));
     xml.writeDefaultNamespace(kNfe);
-    xml.writeStartElement(kNfe, QStringLiteral("ConsCad"));
     xml.writeAttribute(QStringLiteral("versao"), QStringLiteral("2.00"));
-    xml.writeStartElement(kNfe, QStringLiteral("infCons"));
-    xml.writeTextElement(kNfe, QStringLiteral("xServ"), QStringLiteral("CONS-CAD"));
-    xml.writeTextElement(kNfe, QStringLiteral("UF"), uf);
-    xml.writeTextElement(kNfe, kind, document);
+    xml.writeStartElement(QStringLiteral("infCons"));
+    xml.writeTextElement(QStringLiteral("xServ"), QStringLiteral("CONS-CAD"));
+    xml.writeTextElement(QStringLiteral("UF"), uf);
+    xml.writeTextElement(kind, document);
     xml.writeEndDocument();
     return corpo;
 }

@@ -5,8 +5,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QUuid>
 #include <memory>
 
 #include "platform/net/CurlSetup.h"
@@ -55,6 +57,12 @@ QByteArray DataRfc() {
     const QByteArray fuso = QByteArray(deslocamento < 0 ? "-" : "+") +
                             QByteArray::number(qAbs(deslocamento) / 60 * 100 + qAbs(deslocamento) % 60).rightJustified(4, '0');
     return QLocale::c().toString(agora, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss ")).toLatin1() + fuso;
+}
+
+// The message's identifier (RFC 5322): unique by a random UUID, on the
+// sender's domain.
+QByteArray MessageId(const QString& remetente) {
+    return "<" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@" + remetente.section(u'@', -1).toUtf8() + ">";
 }
 
 void Parte(curl_mime* mime, const QByteArray& dados, const char* tipo, const QString& nome) {
@@ -107,6 +115,33 @@ QByteArray EncodedHeader(const QString& text) {
     return saida;
 }
 
+QByteArray AttachmentType(const QString& fileName) {
+    static const QHash<QString, QByteArray> tipos = {
+        {"pdf", "application/pdf"},
+        {"odt", "application/vnd.oasis.opendocument.text"},
+        {"ods", "application/vnd.oasis.opendocument.spreadsheet"},
+        {"odp", "application/vnd.oasis.opendocument.presentation"},
+        {"odg", "application/vnd.oasis.opendocument.graphics"},
+        {"ott", "application/vnd.oasis.opendocument.text-template"},
+        {"ots", "application/vnd.oasis.opendocument.spreadsheet-template"},
+        {"doc", "application/msword"},
+        {"docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+        {"xls", "application/vnd.ms-excel"},
+        {"xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+        {"txt", "text/plain"},
+        {"csv", "text/csv"},
+        {"xml", "application/xml"},
+        {"html", "text/html"},
+        {"htm", "text/html"},
+        {"zip", "application/zip"},
+        {"png", "image/png"},
+        {"jpg", "image/jpeg"},
+        {"jpeg", "image/jpeg"},
+        {"gif", "image/gif"},
+    };
+    return tipos.value(QFileInfo(fileName).suffix().toLower(), QByteArrayLiteral("application/octet-stream"));
+}
+
 QStringList Recipients(const QString& to) {
     QStringList r;
     for (const QString& e : to.split(QRegularExpression(QStringLiteral("[,;]"))))
@@ -154,6 +189,7 @@ void SendMail(const SmtpOptions& o, const SmtpMessage& m) {
 
     Lista cabecalhos;
     cabecalhos.Adiciona("Date: " + DataRfc());
+    cabecalhos.Adiciona("Message-ID: " + MessageId(remetente));
     const QByteArray de = "<" + remetente.toUtf8() + ">";
     cabecalhos.Adiciona("From: " + (m.fromName.trimmed().isEmpty() ? de : EncodedHeader(m.fromName.trimmed()) + " " + de));
     QByteArray para;
@@ -167,7 +203,7 @@ void SendMail(const SmtpOptions& o, const SmtpMessage& m) {
     const QString tipo = m.bodyType.trimmed().isEmpty() ? QStringLiteral("text/plain") : HeaderText(m.bodyType.trimmed());
     Parte(mime.mime, m.body.toUtf8(), (tipo + QStringLiteral("; charset=UTF-8")).toUtf8().constData(), {});
     if (!m.attachment.isEmpty())
-        Parte(mime.mime, anexo, "application/octet-stream", QFileInfo(m.attachment).fileName());
+        Parte(mime.mime, anexo, AttachmentType(m.attachment).constData(), QFileInfo(m.attachment).fileName());
     curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.mime);
 
     const CURLcode rc = curl_easy_perform(c);

@@ -1,7 +1,8 @@
 #pragma once
 // The SMTP client of the platform's outside services, on libcurl: one message
-// from one sender to its recipients, a plain-text UTF-8 body and at most one
-// attachment (MIME, base64). A connection marked secure is TLS or nothing:
+// from one sender to its recipients, with its date and a Message-ID of its own, a
+// plain-text UTF-8 body and at most one attachment (MIME, base64, typed by its
+// file name's extension). A connection marked secure is TLS or nothing:
 // implicit TLS on the SMTPS port, STARTTLS on any other, and a server that does
 // not offer it is left before a user name or password is sent; the server's
 // certificate and host name are always verified. Authentication is used only
@@ -61,6 +62,10 @@ TARVO_PLATFORM_API void SendMail(const SmtpOptions& options, const SmtpMessage& 
 TARVO_PLATFORM_API QString HeaderText(const QString& text);
 // A header text in RFC 2047 encoded words when it is not plain ASCII.
 TARVO_PLATFORM_API QByteArray EncodedHeader(const QString& text);
+// The MIME type of an attachment by its file name's extension (PDF, the
+// OpenDocument and office formats, text, images); application/octet-stream for
+// any other.
+TARVO_PLATFORM_API QByteArray AttachmentType(const QString& fileName);
 // The recipients of an address list ("," or ";" between them, blanks trimmed).
 TARVO_PLATFORM_API QStringList Recipients(const QString& to);
 

@@ -1,11 +1,14 @@
 #pragma once
 // A SOAP 1.1 client bound to one registered interface at one address: a call
-// posts the operation's envelope with the interface's SOAP action and reads the
-// answer into the operation's return type. An answer with a Fault raises
-// SoapFault with the fault's text; no answer raises HttpError; any other answer
-// that is not a SOAP envelope, or an HTTP error without one, raises SoapError.
+// posts the operation's envelope, in the interface's style, with the interface's
+// SOAP action and reads the answer into the operation's return type. An answer
+// with a Fault raises SoapFault with the fault's text; no answer (refused,
+// silent, past the deadline, larger than the cap) raises HttpError; any other
+// answer that is not a SOAP envelope (nested deeper than the options' XML depth
+// among them), or an HTTP error without one, raises SoapError naming the address.
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 #include "platform/net/Http.h"
@@ -27,5 +30,14 @@ private:
     QString url_;
     HttpClient http_;
 };
+
+// The client a service's binding calls through: the caller's own (not owned),
+// pointed at the address, or a new one of the interface at that address.
+struct TARVO_PLATFORM_API SoapBinding {
+    std::unique_ptr<SoapClient> own;
+    SoapClient* client = nullptr;
+};
+TARVO_PLATFORM_API SoapBinding BindSoapClient(const QString& interface, const QString& url, const HttpOptions& options,
+                                              SoapClient* given);
 
 }  // namespace net

@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <functional>
+#include <optional>
 
 namespace net {
 
@@ -113,12 +114,17 @@ struct No {
     }
 };
 
-No LeArvore(const QByteArray& texto) {
+// An answer nested deeper than `profundidade` is refused as soon as the reader
+// gets there: the tree of a hostile answer never grows past that depth.
+No LeArvore(const QByteArray& texto, int profundidade) {
     QXmlStreamReader xml(texto);
     std::vector<No> pilha(1);
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
             case QXmlStreamReader::StartElement:
+                if (qsizetype(pilha.size()) > profundidade)
+                    throw SoapError(QStringLiteral("the answer nests its elements deeper than %1").arg(profundidade)
+                                        .toStdString());
                 pilha.push_back(No{xml.namespaceUri().toString(), xml.name().toString(), {}, xml.attributes(), {}});
                 break;
             case QXmlStreamReader::EndElement: {
@@ -134,6 +140,18 @@ No LeArvore(const QByteArray& texto) {
     if (xml.hasError() || pilha.size() != 1 || pilha[0].filhos.size() != 1)
         throw SoapError("the answer is not XML: " + xml.errorString().toStdString());
     return std::move(pilha[0].filhos[0]);
+}
+
+QVariant Simples(const No& no, const QString& tipo) {
+    const QString texto = no.texto.trimmed();
+    bool ok = true;
+    QVariant valor;
+    if (tipo == u"int" || tipo == u"long") valor = texto.toLongLong(&ok);
+    else if (tipo == u"double") valor = texto.toDouble(&ok);
+    else if (tipo == u"boolean") valor = texto == u"true" || texto == u"1";
+    else return no.texto;
+    if (!ok) throw SoapError(QStringLiteral("%1 is not of type %2").arg(no.nome, tipo).toStdString());
+    return valor;
 }
 
 class Leitor {
@@ -160,18 +178,6 @@ public:
     }
 
 private:
-    static QVariant Simples(const No& no, const QString& tipo) {
-        const QString texto = no.texto.trimmed();
-        bool ok = true;
-        QVariant valor;
-        if (tipo == u"int" || tipo == u"long") valor = texto.toLongLong(&ok);
-        else if (tipo == u"double") valor = texto.toDouble(&ok);
-        else if (tipo == u"boolean") valor = texto == u"true" || texto == u"1";
-        else return no.texto;
-        if (!ok) throw SoapError(QStringLiteral("%1 is not of type %2").arg(no.nome, tipo).toStdString());
-        return valor;
-    }
-
     // The element an href="#id" points at, anywhere in the body.
     const No& Referido(const No& no) const {
         const QString href = no.Atributo({}, QStringLiteral("href"));
@@ -190,6 +196,88 @@ private:
 
     const No& corpo_;
 };
+
+// document/literal: unqualified elements without type attributes; a value
+// left unset is no element at all.
+class EscritorLiteral {
+public:
+    explicit EscritorLiteral(QXmlStreamWriter& xml) : xml_(xml) {}
+
+    void Valor(const QString& elemento, const QVariant& valor, const QString& tipo) {
+        if (valor.isNull() || !valor.isValid()) return;
+        if (SoapRegistry::IsSimple(tipo)) {
+            xml_.writeTextElement(elemento, TextoSimples(valor, tipo));
+            return;
+        }
+        const SoapType t = TipoRegistrado(tipo);
+        xml_.writeStartElement(elemento);
+        if (t.isArray) {
+            for (const QVariant& item : valor.toList()) Valor(t.itemName, item, t.elementType);
+        } else {
+            const QVariantMap campos = valor.toMap();
+            for (const SoapField& campo : t.fields) {
+                const auto it = campos.constFind(campo.name);
+                if (it != campos.constEnd()) Campo(campo, *it);
+            }
+        }
+        xml_.writeEndElement();
+    }
+
+private:
+    // A field of array type: its items one after the other under the field's name.
+    void Campo(const SoapField& campo, const QVariant& valor) {
+        if (!SoapRegistry::IsSimple(campo.type)) {
+            const SoapType t = TipoRegistrado(campo.type);
+            if (t.isArray) {
+                for (const QVariant& item : valor.toList()) Valor(campo.name, item, t.elementType);
+                return;
+            }
+        }
+        Valor(campo.name, valor, campo.type);
+    }
+
+    QXmlStreamWriter& xml_;
+};
+
+QVariant Literal(const No& no, const QString& tipo) {
+    if (SoapRegistry::IsSimple(tipo)) return Simples(no, tipo);
+    const SoapType t = TipoRegistrado(tipo);
+    if (t.isArray) {
+        QVariantList itens;
+        for (const No& item : no.filhos) itens << Literal(item, t.elementType);
+        return itens;
+    }
+    QVariantMap campos;
+    for (const SoapField& campo : t.fields) {
+        const std::optional<SoapType> lista =
+            SoapRegistry::IsSimple(campo.type) ? std::nullopt : std::optional(TipoRegistrado(campo.type));
+        if (lista && lista->isArray) {
+            QVariantList itens;
+            for (const No& f : no.filhos)
+                if (f.nome == campo.name) itens << Literal(f, lista->elementType);
+            campos.insert(campo.name, itens);
+        } else if (const No* f = no.Filho(campo.name)) {
+            campos.insert(campo.name, Literal(*f, campo.type));
+        }
+    }
+    return campos;
+}
+
+// The body's first element, once it is known to be no Fault.
+const No& Resposta(const No& envelope) {
+    const No* corpo = envelope.ns == kEnv && envelope.nome == u"Envelope" ? envelope.Filho(QStringLiteral("Body")) : nullptr;
+    if (!corpo) throw SoapError("the answer is not a SOAP envelope");
+    if (corpo->filhos.empty()) throw SoapError("the SOAP answer has an empty body");
+    const No& resposta = corpo->filhos.front();
+    if (resposta.ns == kEnv && resposta.nome == u"Fault") {
+        auto texto = [&](const char* nome) {
+            const No* f = resposta.Filho(QString::fromLatin1(nome));
+            return f ? f->texto.trimmed() : QString();
+        };
+        throw SoapFault(texto("faultcode"), texto("faultstring"), texto("detail"));
+    }
+    return resposta;
+}
 
 }  // namespace
 
@@ -212,6 +300,15 @@ QByteArray Envelope(const std::function<void(QXmlStreamWriter&)>& body) {
 
 QByteArray Request(const SoapInterface& interface, const QString& operation,
                    const std::vector<SoapArgument>& arguments) {
+    if (interface.style == SoapStyle::DocumentLiteral)
+        return Envelope([&](QXmlStreamWriter& xml) {
+            xml.writeNamespace(interface.xmlNamespace, QStringLiteral("NS1"));
+            xml.writeStartElement(interface.xmlNamespace, operation);
+            EscritorLiteral escritor(xml);
+            for (const SoapArgument& a : arguments)
+                escritor.Valor(a.name, a.value, a.type.isEmpty() ? TipoSimples(a.value) : a.type);
+            xml.writeEndElement();
+        });
     return Envelope([&](QXmlStreamWriter& xml) {
         xml.writeAttribute(kEnv, QStringLiteral("encodingStyle"), kEnc);
         xml.writeNamespace(interface.xmlNamespace, QStringLiteral("NS1"));
@@ -223,21 +320,26 @@ QByteArray Request(const SoapInterface& interface, const QString& operation,
     });
 }
 
-QVariant Response(const QByteArray& xml, const QString& returnType) {
-    const No envelope = LeArvore(xml);
-    const No* corpo = envelope.ns == kEnv && envelope.nome == u"Envelope" ? envelope.Filho(QStringLiteral("Body")) : nullptr;
-    if (!corpo) throw SoapError("the answer is not a SOAP envelope");
-    if (corpo->filhos.empty()) throw SoapError("the SOAP answer has an empty body");
-    const No& resposta = corpo->filhos.front();
-    if (resposta.ns == kEnv && resposta.nome == u"Fault") {
-        auto texto = [&](const char* nome) {
-            const No* f = resposta.Filho(QString::fromLatin1(nome));
-            return f ? f->texto.trimmed() : QString();
-        };
-        throw SoapFault(texto("faultcode"), texto("faultstring"), texto("detail"));
-    }
+QVariant Response(const QByteArray& xml, const QString& returnType, int maxDepth) {
+    const No envelope = LeArvore(xml, maxDepth);
+    const No& resposta = Resposta(envelope);
     if (returnType.isEmpty() || resposta.filhos.empty()) return {};
-    return Leitor(*corpo).Valor(resposta.filhos.front(), returnType);
+    return Leitor(*envelope.Filho(QStringLiteral("Body"))).Valor(resposta.filhos.front(), returnType);
+}
+
+QVariant DocumentResponse(const QByteArray& xml, const QString& operation, const QString& returnType,
+                          int maxDepth) {
+    const No envelope = LeArvore(xml, maxDepth);
+    const No& resposta = Resposta(envelope);
+    if (resposta.nome != operation + QStringLiteral("Response"))
+        throw SoapError(QStringLiteral("the answer is %1, not the response of %2").arg(resposta.nome, operation)
+                            .toStdString());
+    if (returnType.isEmpty()) return {};
+    if (resposta.filhos.empty()) {
+        const std::optional<SoapType> t = SoapRegistry::Type(returnType);
+        return t && t->isArray ? QVariant(QVariantList()) : QVariant();
+    }
+    return Literal(resposta.filhos.front(), returnType);
 }
 
 }  // namespace SoapEnvelope

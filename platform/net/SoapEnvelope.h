@@ -1,10 +1,16 @@
 #pragma once
-// The SOAP 1.1 messages of rpc/encoded services: the request envelope of one
-// operation with its arguments in order, each typed by xsi:type, and the reading
-// of an answer into the registered return type (records as QVariantMap by field
-// name, arrays as QVariantList, simple values as QString, qint64, double or bool,
-// a nil element as a null QVariant). Multi-reference values (href="#id") are
-// followed. A Fault in the answer's body is raised as SoapFault.
+// The SOAP 1.1 messages of rpc/encoded and document/literal services (see
+// SoapStyle): the request envelope of one operation with its arguments in order,
+// and the reading of an answer into the registered return type (records as
+// QVariantMap by field name, arrays as QVariantList, simple values as QString,
+// qint64, double or bool). rpc/encoded: arguments typed by xsi:type, a nil
+// element read as a null QVariant, multi-reference values (href="#id") followed.
+// document/literal: a record's field that is absent from its QVariantMap (or
+// null) is left out of the request, and absent from the map read back; the
+// operation's response element must be "<operation>Response", and an absent
+// result reads as empty. A Fault in the answer's body is raised as SoapFault. An
+// answer whose elements nest deeper than the depth given is refused (SoapError)
+// before it is read into memory any further.
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -50,10 +56,18 @@ namespace SoapEnvelope {
 // An envelope whose body `body` writes; the prefixes SOAP-ENV, SOAP-ENC, xsd and
 // xsi are declared on it.
 TARVO_PLATFORM_API QByteArray Envelope(const std::function<void(QXmlStreamWriter&)>& body);
+// In the interface's style.
 TARVO_PLATFORM_API QByteArray Request(const SoapInterface& interface, const QString& operation,
                                       const std::vector<SoapArgument>& arguments);
-// The operation's return value read as `returnType` ("" : none expected, null).
-TARVO_PLATFORM_API QVariant Response(const QByteArray& xml, const QString& returnType);
+inline constexpr int kDefaultMaxDepth = 256;
+// The rpc/encoded operation's return value read as `returnType` ("" : none
+// expected, null).
+TARVO_PLATFORM_API QVariant Response(const QByteArray& xml, const QString& returnType,
+                                     int maxDepth = kDefaultMaxDepth);
+// The document/literal operation's result read as `returnType`; absent: an
+// empty list for an array type, else null.
+TARVO_PLATFORM_API QVariant DocumentResponse(const QByteArray& xml, const QString& operation,
+                                             const QString& returnType, int maxDepth = kDefaultMaxDepth);
 
 }  // namespace SoapEnvelope
 }  // namespace net

@@ -21,6 +21,7 @@ Registro& Global() {
 }  // namespace
 
 QString SoapInterface::SoapActionOf(const QString& operation) const {
+    if (emptySoapAction) return {};
     if (soapAction.isEmpty()) return xmlNamespace + u'#' + operation;
     QString acao = soapAction;
     return acao.replace(QStringLiteral("%operationName%"), operation);
@@ -42,13 +43,13 @@ void SoapRegistry::RegisterDefaultSoapAction(const QString& interface, const QSt
 void SoapRegistry::RegisterRecord(const QString& name, const QString& xmlNamespace, const QString& xmlName,
                                   const std::vector<SoapField>& fields) {
     std::lock_guard lock(Global().mutex);
-    Global().tipos.insert(name, SoapType{name, xmlNamespace, xmlName, false, fields, {}});
+    Global().tipos.insert(name, SoapType{name, xmlNamespace, xmlName, false, fields, {}, QStringLiteral("item")});
 }
 
 void SoapRegistry::RegisterArray(const QString& name, const QString& xmlNamespace, const QString& xmlName,
-                                 const QString& elementType) {
+                                 const QString& elementType, const QString& itemName) {
     std::lock_guard lock(Global().mutex);
-    Global().tipos.insert(name, SoapType{name, xmlNamespace, xmlName, true, {}, elementType});
+    Global().tipos.insert(name, SoapType{name, xmlNamespace, xmlName, true, {}, elementType, itemName});
 }
 
 std::optional<SoapInterface> SoapRegistry::Interface(const QString& name) {

@@ -1,9 +1,9 @@
 #pragma once
 // What the SOAP client knows of a service before it calls it: the invokable
 // interfaces (their XML namespace, the encoding of their messages, the SOAP action
-// of each operation and the operations in order) and the remotable types (records
-// with their fields in order, arrays of one element type), each under its XML
-// namespace and type name. A library registers its services once at load;
+// of each operation, the operations in order and their style: rpc/encoded or
+// document/literal) and the remotable types (records with their fields in order,
+// arrays of one element type), each under its XML namespace and type name. A library registers its services once at load;
 // registering a name again replaces what it had. Process-wide, so that a client
 // in any library finds what its library registered.
 #include <QString>
@@ -15,6 +15,14 @@
 
 namespace net {
 
+// rpc/encoded: the operation's element holds its arguments, each typed by
+// xsi:type, arrays as SOAP-ENC arrays. document/literal: the operation's element
+// in the interface's namespace holds its parts as unqualified elements with no
+// type attributes; a record's field that has no value is left out, a record's
+// field of array type is one element per item under the field's name, and an
+// array part or result holds its items under the array's item name.
+enum class SoapStyle { RpcEncoded, DocumentLiteral };
+
 struct TARVO_PLATFORM_API SoapInterface {
     QString name{};
     QString xmlNamespace{};
@@ -23,6 +31,9 @@ struct TARVO_PLATFORM_API SoapInterface {
     // namespace, "#" and the operation.
     QString soapAction{};
     QStringList operations{};
+    SoapStyle style = SoapStyle::RpcEncoded;
+    // The SOAP action is the empty text ("") whatever the pattern.
+    bool emptySoapAction = false;
 
     QString SoapActionOf(const QString& operation) const;
 };
@@ -41,6 +52,8 @@ struct TARVO_PLATFORM_API SoapType {
     bool isArray = false;
     std::vector<SoapField> fields;  // a record's, in order
     QString elementType;            // an array's
+    // The element name of an array's items in document/literal messages.
+    QString itemName = QStringLiteral("item");
 };
 
 class TARVO_PLATFORM_API SoapRegistry {
@@ -50,7 +63,7 @@ public:
     static void RegisterRecord(const QString& name, const QString& xmlNamespace, const QString& xmlName,
                                const std::vector<SoapField>& fields);
     static void RegisterArray(const QString& name, const QString& xmlNamespace, const QString& xmlName,
-                              const QString& elementType);
+                              const QString& elementType, const QString& itemName = QStringLiteral("item"));
     static std::optional<SoapInterface> Interface(const QString& name);
     static std::optional<SoapType> Type(const QString& name);
     // Whether a field type is one of the XML schema's simple types above.

@@ -17,10 +17,25 @@ void ComDataPacket::Feed(const QByteArray& data) {
 void ComDataPacket::Reset() {
     buffer_.clear();
     waiting_.clear();
+    skipping_ = false;
+}
+
+// While an overlong packet is dropped: false until its end string has come (only
+// what could still begin an end string is kept), true once it is gone.
+bool ComDataPacket::SkipOverlong() {
+    const qsizetype fim = EndString.isEmpty() ? -1 : buffer_.indexOf(EndString);
+    if (fim < 0) {
+        buffer_ = buffer_.right(qMax<qsizetype>(EndString.size() - 1, 0));
+        return false;
+    }
+    buffer_.remove(0, fim + EndString.size());
+    skipping_ = false;
+    return true;
 }
 
 void ComDataPacket::Cut() {
     for (;;) {
+        if (skipping_ && !SkipOverlong()) return;
         qsizetype inicio = 0;
         if (!StartString.isEmpty()) {
             const qsizetype s = buffer_.indexOf(StartString);
@@ -31,13 +46,17 @@ void ComDataPacket::Cut() {
             }
             inicio = s + StartString.size();
         }
-        if (EndString.isEmpty()) return;
-        const qsizetype fim = buffer_.indexOf(EndString, inicio);
+        const qsizetype fim = EndString.isEmpty() ? -1 : buffer_.indexOf(EndString, inicio);
         if (fim < 0) {
             if (inicio > 0) buffer_.remove(0, inicio - StartString.size());
+            // Even if its end string began in the last bytes, the packet would be
+            // longer than the limit.
+            const qsizetype corpo = buffer_.size() - (inicio > 0 ? StartString.size() : 0);
+            skipping_ = corpo > MaxLength + qMax<qsizetype>(EndString.size() - 1, 0);
+            if (skipping_) SkipOverlong();
             return;
         }
-        waiting_.append(QString::fromLatin1(buffer_.mid(inicio, fim - inicio)));
+        if (fim - inicio <= MaxLength) waiting_.append(QString::fromLatin1(buffer_.mid(inicio, fim - inicio)));
         buffer_.remove(0, fim + EndString.size());
     }
 }

@@ -5,6 +5,11 @@
 // are separated. Packets reach OnPacket one at a time: one that arrives while a
 // handler is still running (a modal message in it runs the event loop) waits
 // until that handler has returned.
+//
+// A packet is at most MaxLength bytes (4096 by default; a label's code is some
+// tens). One that grows past it without its end string is dropped whole, what has
+// arrived of it and what follows up to its end string, so that a reader that
+// never ends its lines costs neither memory nor time.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,6 +29,8 @@ public:
 
     QByteArray StartString;
     QByteArray EndString = QByteArrayLiteral("\r\n");
+    // Without the start and end strings.
+    qsizetype MaxLength = 4096;
 
     // The packet without its start and end strings, as Latin-1 text.
     std::function<void(const QString& packet)> OnPacket;
@@ -34,11 +41,14 @@ public:
 
 private:
     void Cut();
+    bool SkipOverlong();
     void Deliver();
 
     QByteArray buffer_;
     QStringList waiting_;
     bool busy_ = false;
+    // The rest of an overlong packet is being dropped up to its end string.
+    bool skipping_ = false;
 };
 
 }  // namespace sys

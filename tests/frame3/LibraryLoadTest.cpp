@@ -72,4 +72,21 @@ TEST(Ventrel_3Library, LoadRegistersThePostalCodeService) {
     EXPECT_EQ(lista->elementType, "CepStruct");
 }
 
+// And the freight payment-card service's: document/literal, the empty SOAP
+// action, its namespace from the installation's settings.
+TEST(Ventrel_3Library, LoadRegistersThePaymentCardService) {
+    qputenv("TARVO_PAMCARD_NAMESPACE", "urn:cartao-frete");
+    LoadedLibrary ventrel;
+    qunsetenv("TARVO_PAMCARD_NAMESPACE");
+    const auto ws = net::SoapRegistry::Interface("WSTransacional");
+    ASSERT_TRUE(ws.has_value());
+    EXPECT_EQ(ws->xmlNamespace, "urn:cartao-frete");
+    EXPECT_EQ(ws->style, net::SoapStyle::DocumentLiteral);
+    EXPECT_EQ(ws->SoapActionOf("execute"), "");
+    const auto resposta = net::SoapRegistry::Type("responseTO");
+    ASSERT_TRUE(resposta && resposta->isArray);
+    EXPECT_EQ(resposta->itemName, "fields");
+    EXPECT_TRUE(net::SoapRegistry::Type("requestTO").has_value());
+}
+
 }  // namespace

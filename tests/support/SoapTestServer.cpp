@@ -10,6 +10,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <stdexcept>
 
@@ -56,14 +57,15 @@ struct SoapTestServer::Connection {
         const int n = SSL_read(ssl, into, int(size));
         return n > 0 ? n : -1;
     }
-    void Send(const QByteArray& dados) {
+    bool Send(const QByteArray& dados) {
         qsizetype feito = 0;
         while (feito < dados.size()) {
             const ssize_t n = ssl ? SSL_write(ssl, dados.constData() + feito, int(dados.size() - feito))
                                   : ::send(fd, dados.constData() + feito, size_t(dados.size() - feito), MSG_NOSIGNAL);
-            if (n <= 0) return;
+            if (n <= 0) return false;
             feito += n;
         }
+        return true;
     }
 };
 
@@ -100,6 +102,27 @@ bool LePedido(C& conexao, SoapTestServer::Request& pedido) {
 }
 
 }  // namespace
+
+QStringList XmlElements(const QByteArray& texto) {
+    QXmlStreamReader xml(texto);
+    QStringList vistos;
+    std::vector<qsizetype> abertos;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                abertos.push_back(vistos.size());
+                vistos << xml.namespaceUri().toString() + u'|' + xml.name().toString() + u'|';
+                break;
+            case QXmlStreamReader::Characters:
+                if (!xml.isWhitespace() && !abertos.empty()) vistos[abertos.back()] += xml.text();
+                break;
+            case QXmlStreamReader::EndElement: abertos.pop_back(); break;
+            default: break;
+        }
+    }
+    if (xml.hasError()) vistos << u'!' + xml.errorString();
+    return vistos;
+}
 
 QByteArray SoapTestServer::Request::Header(const QByteArray& name) const {
     for (const auto& [nome, valor] : headers)
@@ -184,6 +207,25 @@ void SoapTestServer::AnswerRows(const QString& operation, const QString& interfa
                }));
 }
 
+void SoapTestServer::AnswerPairs(const QString& operation, const QString& operationName,
+                                 const QString& interfaceNamespace, const Pairs& pairs, bool withReturn) {
+    AnswerBody(operation, net::SoapEnvelope::Envelope([&](QXmlStreamWriter& xml) {
+                   xml.writeNamespace(interfaceNamespace, QStringLiteral("ns2"));
+                   xml.writeStartElement(interfaceNamespace, operationName + QStringLiteral("Response"));
+                   if (withReturn) {
+                       xml.writeStartElement(QStringLiteral("return"));
+                       for (const auto& [chave, valor] : pairs) {
+                           xml.writeStartElement(QStringLiteral("fields"));
+                           xml.writeTextElement(QStringLiteral("key"), chave);
+                           xml.writeTextElement(QStringLiteral("value"), valor);
+                           xml.writeEndElement();
+                       }
+                       xml.writeEndElement();
+                   }
+                   xml.writeEndElement();
+               }));
+}
+
 void SoapTestServer::AnswerFault(const QString& operation, const QString& faultText) {
     AnswerBody(operation, net::SoapEnvelope::Envelope([&](QXmlStreamWriter& xml) {
                    xml.writeStartElement(kEnv, QStringLiteral("Fault"));
@@ -207,6 +249,11 @@ void SoapTestServer::AnswerNothing(const QString& operation) {
 void SoapTestServer::AnswerLate(const QString& operation, const QByteArray& body, int delayMs) {
     std::lock_guard lock(mutex_);
     answers_.insert(operation, Answer{body, 200, false, delayMs});
+}
+
+void SoapTestServer::AnswerDrip(const QString& operation, const QByteArray& body, int intervalMs) {
+    std::lock_guard lock(mutex_);
+    answers_.insert(operation, Answer{body, 200, false, 0, intervalMs});
 }
 
 std::vector<SoapTestServer::Request> SoapTestServer::Requests() const {
@@ -261,9 +308,18 @@ void SoapTestServer::Serve(int client) {
         ::poll(&acorda, 1, resposta.delayMs);
     }
     const QByteArray motivo = resposta.status == 200 ? "OK" : resposta.status == 500 ? "Internal Server Error" : "Not Found";
-    conexao->Send("HTTP/1.1 " + QByteArray::number(resposta.status) + ' ' + motivo +
-                  "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
-                  QByteArray::number(resposta.body.size()) + "\r\nConnection: close\r\n\r\n" + resposta.body);
+    const QByteArray cabeca = "HTTP/1.1 " + QByteArray::number(resposta.status) + ' ' + motivo +
+                              "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
+                              QByteArray::number(resposta.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (resposta.dripMs <= 0) {
+        conexao->Send(cabeca + resposta.body);
+    } else if (conexao->Send(cabeca)) {
+        for (qsizetype i = 0; i < resposta.body.size() && !stop_; ++i) {
+            if (!conexao->Send(resposta.body.mid(i, 1))) break;
+            pollfd acorda{wake_[0], POLLIN, 0};
+            if (::poll(&acorda, 1, resposta.dripMs) != 0) break;
+        }
+    }
     delete conexao;
 }
 

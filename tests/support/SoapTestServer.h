@@ -3,8 +3,9 @@
 // clients. It runs on a thread of its own (the clients block their caller), keeps
 // every request it gets (request line, headers, body), and answers each operation
 // as the test says: an rpc/encoded array of records built from the rows given
-// (none: an empty array), a SOAP Fault, a body of the test's own, the same body
-// after a delay, or nothing at all (the connection stays open and silent until
+// (none: an empty array), a document/literal list of key/value pairs, a SOAP
+// Fault, a body of the test's own, the same body after a delay or dripped one
+// byte at a time, or nothing at all (the connection stays open and silent until
 // the server goes, so the client's time-out runs out). An operation is named by
 // the request's SOAP action after its "#"; a request without a SOAP action is
 // named by its path without the query ("/a/b?x=1" is "/a/b").
@@ -14,6 +15,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -21,6 +23,11 @@
 #include <vector>
 
 namespace testsupport {
+
+// Each element of an XML text as "namespace|name|text" in document order, read
+// by a namespace-aware parser (text between elements that is only blanks is
+// left out); a text that does not parse ends the list with "!" and the reason.
+QStringList XmlElements(const QByteArray& xml);
 
 class SoapTestServer {
 public:
@@ -58,11 +65,20 @@ public:
     // "<operation>Response" element holding "return".
     void AnswerRows(const QString& operation, const QString& interfaceNamespace, const RecordType& type,
                     const std::vector<Row>& rows);
+    // The document/literal answer "<operationName>Response" in the namespace,
+    // holding "return" with one "fields" element (key, value) per pair; without
+    // pairs an empty "return"; withReturn false: no "return" at all.
+    using Pairs = std::vector<std::pair<QString, QString>>;
+    void AnswerPairs(const QString& operation, const QString& operationName, const QString& interfaceNamespace,
+                     const Pairs& pairs, bool withReturn = true);
     void AnswerFault(const QString& operation, const QString& faultText);
     void AnswerBody(const QString& operation, const QByteArray& body, int status = 200);
     void AnswerNothing(const QString& operation);
     // The body, once the delay has run out.
     void AnswerLate(const QString& operation, const QByteArray& body, int delayMs);
+    // The head at once, then the body one byte every intervalMs, until it is sent,
+    // the client goes or the server does.
+    void AnswerDrip(const QString& operation, const QByteArray& body, int intervalMs);
 
     std::vector<Request> Requests() const;
 
@@ -72,6 +88,7 @@ private:
         int status = 200;
         bool silent = false;
         int delayMs = 0;
+        int dripMs = 0;
     };
     struct Connection;
     void Start();

@@ -27,6 +27,8 @@ TestCertificates::TestCertificates(const QString& p12Password) {
     Autoassinado(QStringLiteral("test client"), ClientCertificate(), ClientKey());
     Openssl({"pkcs12", "-export", "-in", ClientCertificate(), "-inkey", ClientKey(), "-out", ClientP12(), "-passout",
              "pass:" + p12Password});
+    Openssl({"pkcs12", "-export", "-legacy", "-in", ClientCertificate(), "-inkey", ClientKey(), "-out", ClientP12Legacy(),
+             "-passout", "pass:" + p12Password});
 }
 
 }  // namespace testsupport

@@ -69,6 +69,64 @@ TEST(HttpClient, FailureNamesTheAddressWithoutCredentials) {
     }
 }
 
+// Every request ends: a server that drips its answer a byte at a time is given
+// up at the deadline though it is never silent for long, and an answer larger
+// than the cap is given up as it arrives. Each error names the address.
+TEST(HttpClient, DeadlineAndAnswerCapEndARequest) {
+    SoapTestServer server;
+    server.AnswerDrip(QStringLiteral("/gotas"), QByteArray(2000, 'x'), 20);
+    server.AnswerBody(QStringLiteral("/grande"), QByteArray(1024 * 1024, 'y'));
+    server.AnswerBody(QStringLiteral("/cabe"), QByteArray(64 * 1024, 'z'));
+    const struct {
+        const char* caso;
+        const char* caminho;
+        QString erro;  // "" : answered
+    } casos[] = {
+        {"drip past the deadline", "/gotas",
+         QStringLiteral("the request did not end within its deadline of 400 ms")},
+        {"answer past the cap", "/grande", QStringLiteral("the answer is larger than 65536 bytes")},
+        {"answer at the cap", "/cabe", QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        net::HttpOptions options;
+        options.readTimeoutMs = 5000;
+        options.deadlineMs = 400;
+        options.maxAnswerBytes = 64 * 1024;
+        const QString url = server.Address() + QString::fromLatin1(c.caminho);
+        try {
+            const net::HttpResponse r = net::HttpClient(options).Get(url);
+            EXPECT_TRUE(c.erro.isEmpty());
+            EXPECT_EQ(r.body.size(), 64 * 1024);
+        } catch (const net::HttpError& e) {
+            EXPECT_EQ(std::string(e.what()), (url + QStringLiteral(": ") + c.erro).toStdString());
+        }
+    }
+}
+
+// The installation's deadline and cap; a value that is not a positive whole
+// number is refused by name.
+TEST(HttpClient, DeadlineAndCapSettings) {
+    qputenv("TARVO_NET_DEADLINE", "7");
+    qputenv("TARVO_NET_MAXANSWERSIZE", "1000");
+    const net::HttpOptions o = net::HttpOptions::Defaults();
+    EXPECT_EQ(o.deadlineMs, 7000);
+    EXPECT_EQ(o.maxAnswerBytes, 1000);
+    for (const char* errado : {"abc", "-5", "0"}) {
+        qputenv("TARVO_NET_DEADLINE", errado);
+        try {
+            net::HttpOptions::Defaults();
+            ADD_FAILURE() << errado;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Setting Net/Deadline=") + errado)) << e.what();
+        }
+    }
+    qunsetenv("TARVO_NET_DEADLINE");
+    qunsetenv("TARVO_NET_MAXANSWERSIZE");
+    EXPECT_EQ(net::HttpOptions::Defaults().deadlineMs, 30000);
+    EXPECT_EQ(net::HttpOptions::Defaults().maxAnswerBytes, 10 * 1024 * 1024);
+}
+
 TEST(HttpClient, UrlEncodingRoundTrips) {
     const struct {
         QString text;

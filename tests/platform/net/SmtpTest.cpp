@@ -4,7 +4,10 @@
 // with a verified certificate is up.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/net/Smtp.h"
@@ -65,6 +68,67 @@ TEST_F(Smtp, TheMessageArrivesWithItsEnvelopeHeadersBodyAndAttachmentBytes) {
     EXPECT_EQ(m.AttachmentName(), "Invoice VT-2701.pdf");
     EXPECT_EQ(m.Attachment(), bytes);
     EXPECT_FALSE(s.Commands().contains("AUTH"));
+}
+
+// An independent reader (Python's email package) takes the message: a
+// Message-ID it parses without defects, a different one per message, and each
+// attachment under its real type with its name and bytes.
+TEST_F(Smtp, AnIndependentParserReadsTheMessageIdAndEachAttachmentsType) {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    ASSERT_FALSE(python.isEmpty()) << "python3 is part of the base system";
+    const struct {
+        const char* arquivo;
+        const char* tipo;
+    } casos[] = {
+        {"Invoice VT-2701.pdf", "application/pdf"},
+        {"Contrato.odt", "application/vnd.oasis.opendocument.text"},
+        {"Planilha.ODS", "application/vnd.oasis.opendocument.spreadsheet"},
+        {"dados.bin", "application/octet-stream"},
+    };
+    const QString leitor = pasta.filePath(QStringLiteral("le.py"));
+    {
+        QFile f(leitor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"(import sys, hashlib, email
+from email import policy
+m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=policy.strict)
+mid = m['Message-ID']
+print(mid, len(mid.defects), m['Date'].datetime is not None)
+for a in m.iter_attachments():
+    print(a.get_content_type(), a.get_filename(), hashlib.sha256(a.get_content()).hexdigest())
+)");
+    }
+    SmtpTestServer s;
+    QStringList ids;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        auto msg = Mensagem();
+        msg.attachment = pasta.filePath(QString::fromUtf8(c.arquivo));
+        ASSERT_TRUE(QFile::copy(anexo, msg.attachment) || QFile::exists(msg.attachment));
+        net::SendMail(Opcoes(s), msg);
+        const QString recebida = pasta.filePath(QStringLiteral("recebida.eml"));
+        QFile::remove(recebida);
+        QFile f(recebida);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(s.Messages().back().data);
+        f.close();
+        QProcess p;
+        p.start(python, {leitor, recebida});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const QStringList linhas = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u'\n');
+        ASSERT_EQ(linhas.size(), 2) << linhas.join(u'\n').toStdString();
+        const QStringList id = linhas[0].split(u' ');
+        ASSERT_EQ(id.size(), 3);
+        EXPECT_TRUE(id[0].startsWith(u'<') && id[0].endsWith(QStringLiteral("@ventana.example>"))) << id[0].toStdString();
+        EXPECT_EQ(id[1], QStringLiteral("0")) << "defects in the Message-ID";
+        EXPECT_EQ(id[2], QStringLiteral("True")) << "the Date parses";
+        ids << id[0];
+        const QString hash = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+        EXPECT_EQ(linhas[1], QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(c.tipo), QString::fromUtf8(c.arquivo), hash));
+    }
+    ids.removeDuplicates();
+    EXPECT_EQ(ids.size(), 4);
 }
 
 // Line breaks in a user's text cannot add a header or a recipient.

@@ -112,4 +112,32 @@ TEST_F(Soap, FaultsAndOtherAnswersRaise) {
     EXPECT_THROW(net::SoapClient("INaoRegistrada", server.Address()).Call("Eco", {}, {}), net::SoapError);
 }
 
+// An answer nested 200,000 elements deep is refused before it is read into
+// memory, with the default depth and with one a test sets; a dripping server
+// ends at the deadline.
+TEST_F(Soap, DeepAnswersAndDrippingServersEnd) {
+    QByteArray fundo = "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
+                       "<n:EcoResponse xmlns:n=\"urn:Teste-IEco\"><return>";
+    for (int i = 0; i < 200000; ++i) fundo += "<a>";
+    server.AnswerBody("Eco", fundo);
+    try {
+        Call();
+        ADD_FAILURE() << "no error";
+    } catch (const net::SoapError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  server.Address() + QStringLiteral("/soap: the answer nests its elements deeper than 256"));
+    }
+
+    server.AnswerRows("Eco", kNs, {"urn:Tipos", "ItemXml"}, {{{"nome", "um"}, {"qtd", "1"}}});
+    net::SoapClient client(QStringLiteral("IEco"), server.Address() + QStringLiteral("/soap"));
+    client.Options().maxXmlDepth = 6;  // Envelope, Body, EcoResponse, return, item, nome
+    EXPECT_EQ(client.Call("Eco", {}, "ItemArray").toList().size(), 1);
+    client.Options().maxXmlDepth = 5;
+    EXPECT_THROW(client.Call("Eco", {}, "ItemArray"), net::SoapError);
+
+    server.AnswerDrip("Eco", QByteArray(2000, ' '), 20);
+    client.Options().deadlineMs = 300;
+    EXPECT_THROW(client.Call("Eco", {}, "ItemArray"), net::HttpError);
+}
+
 }  // namespace

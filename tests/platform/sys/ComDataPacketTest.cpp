@@ -6,6 +6,17 @@
 
 namespace {
 
+// The packets the deliveries give, in order.
+QStringList Pacotes(const QByteArray& inicio, const std::vector<QByteArray>& entregas, qsizetype limite = 4096) {
+    sys::ComDataPacket p;
+    p.StartString = inicio;
+    p.MaxLength = limite;
+    QStringList recebidos;
+    p.OnPacket = [&](const QString& s) { recebidos << s; };
+    for (const QByteArray& e : entregas) p.Feed(e);
+    return recebidos;
+}
+
 TEST(ComDataPacket, CutsTheStreamAtTheEndString) {
     const struct {
         const char* nome;
@@ -21,12 +32,30 @@ TEST(ComDataPacket, CutsTheStreamAtTheEndString) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        sys::ComDataPacket p;
-        p.StartString = c.inicio;
-        QStringList recebidos;
-        p.OnPacket = [&](const QString& s) { recebidos << s; };
-        for (const QByteArray& e : c.entregas) p.Feed(e);
-        EXPECT_EQ(recebidos, c.pacotes);
+        EXPECT_EQ(Pacotes(c.inicio, c.entregas), c.pacotes);
+    }
+}
+
+// A reader that never ends its packet costs neither memory nor time: past the
+// limit the packet is dropped whole, up to its end string, and the packets after
+// it arrive as they are.
+TEST(ComDataPacket, OverlongPacketIsDroppedUpToItsEnd) {
+    const QByteArray longo(20, 'x');
+    const struct {
+        const char* nome;
+        QByteArray inicio;
+        std::vector<QByteArray> entregas;
+        QStringList pacotes;
+    } casos[] = {
+        {"at the limit", {}, {QByteArray(8, 'y') + "\r\n"}, {"yyyyyyyy"}},
+        {"overlong in one read", {}, {longo + "\r\nA\r\n"}, {"A"}},
+        {"overlong across reads", {}, {longo, longo, "zz\r", "\nA\r\n"}, {"A"}},
+        {"end string split after the limit", {}, {longo + "\r", "\nA\r", "\n"}, {"A"}},
+        {"with a start string", "#", {"#" + longo, "\r\n#A\r\n"}, {"A"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(Pacotes(c.inicio, c.entregas, 8), c.pacotes);
     }
 }
 

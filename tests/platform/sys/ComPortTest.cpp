@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "platform/sys/ComDataPacket.h"
 #include "platform/sys/ComPort.h"
 
 namespace {
@@ -77,6 +78,27 @@ TEST_F(PortaSerial, NullCharactersAreDroppedOnlyWhileAsked) {
     porta.SetDiscardNull(false);
     Escreve(QByteArray("E\0\r\n", 4));
     EXPECT_EQ(Linha(), QByteArray("E\0\r\n", 4));
+}
+
+// A reader that sends a long run without its end of line: the run is dropped
+// at the packet limit and the next label arrives.
+TEST_F(PortaSerial, LongUnterminatedRunIsDroppedAndTheNextPacketArrives) {
+    porta.Settings.flowControl = sys::FlowControl::None;
+    ASSERT_TRUE(porta.Open()) << porta.ErrorString().toStdString();
+    sys::ComDataPacket pacotes(porta);
+    QStringList recebidos;
+    pacotes.OnPacket = [&](const QString& p) { recebidos << p; };
+    const QByteArray lixo = QByteArray(512 * 1024, 'x') + "\r\n0123456789\r\n";
+    for (qsizetype feito = 0; feito < lixo.size();) {
+        const ssize_t n = ::write(master_, lixo.constData() + feito, size_t(lixo.size() - feito));
+        ASSERT_GT(n, 0);
+        feito += n;
+        QCoreApplication::processEvents();
+    }
+    QElapsedTimer t;
+    t.start();
+    while (recebidos.isEmpty() && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(recebidos, QStringList{"0123456789"});
 }
 
 }  // namespace
