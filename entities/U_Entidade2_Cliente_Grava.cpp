@@ -3,6 +3,7 @@
 // update errors and the close question and checks. Everything is written into
 // the transaction the master record keeps open.
 #include <QDate>
+#include <memory>
 
 #include "entities/U_CEP.h"
 #include "entities/U_Entidade2_Cliente.h"
@@ -33,6 +34,15 @@ const char* SQL_INS_RELAC_ENTIDADE = R"(INSERT /*PRG#4358*/ INTO TARVO_VEN.RELAC
   (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)
 VALUES
   (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE))";
+
+// The postal-code service's answer for a code: through the master record's look-up
+// form, or, when the client form was opened without one, through a look-up form
+// made for this call.
+int ConsultaCEP(const QString& cep) {
+    if (U_CEP::F_CEP) return U_CEP::F_CEP->Consulta(cep);
+    const std::unique_ptr<U_CEP::TF_CEP> proprio = std::make_unique<U_CEP::TF_CEP>();
+    return proprio->Consulta(cep);
+}
 
 const char* SQL_CIDADE_CEP = R"(SELECT /*PRG#4358*/ C.DESCRICAO
   FROM TARVO_FIN.CIDADE C, TARVO_FIN.CEP CEP
@@ -439,7 +449,7 @@ bool TF_Entidade2_Cliente::GravaCliente() {
 bool TF_Entidade2_Cliente::RegraCEP() {
     const QString cep = Campo("CEP_COBRANCA").AsString();
     if (U_TARVO::LeConfiguracao(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).AsInteger() == 1) {
-        if (U_CEP::F_CEP && U_CEP::F_CEP->Consulta(cep) != 0 && Campo("TIPO_PESSOA").AsString() != QLatin1String("E")) {
+        if (ConsultaCEP(cep) != 0 && Campo("TIPO_PESSOA").AsString() != QLatin1String("E")) {
             Aviso(QStringLiteral("CEP não encontrado!"), ui::MsgDlgType::Error);
             return false;
         }

@@ -36,6 +36,10 @@ void Descreve(const TConsulta& c, db::DataSet& linha) {
     descricao->SetValue(v);
 }
 
+bool Cadastrado(const TConsulta& c, const db::Value& codigo) {
+    return !U_TARVO::BuscaCampo(U(c.tabela), U(c.colunaChave), U(c.colunaChave), codigo).IsNull();
+}
+
 bool Pesquisa(const TConsulta& c, db::DataSet& linha) {
     const db::Value escolha =
         C_PesquisaGlobal5::F_PesquisaGlobal5->Open(U(c.sql), c.coluna, c.colunaPadrao, 0, c.estilo, U(c.ordem));

@@ -3,7 +3,7 @@
 // button (F3 in the edit presses it) that opens the library's search dialog over a
 // fixed statement, writes the chosen code into the row and runs the edit's exit;
 // the exit writes the code's description beside it (empty for a code that is not
-// registered: the row is still posted and the database decides).
+// registered, which the row's own check refuses when it is posted).
 #include <span>
 
 #include "framework/C_PesquisaGlobal5.h"
@@ -38,6 +38,8 @@ struct TConsulta {
 void Liga(ui::FormBuilder& b, db::DataSet& linha, std::span<const TConsulta> consultas);
 // The exit step: the description of the code in the row.
 void Descreve(const TConsulta& c, db::DataSet& linha);
+// Whether the code has its row in the look-up's table.
+bool Cadastrado(const TConsulta& c, const db::Value& codigo);
 // The search: the chosen code written into the row; false when nothing was chosen.
 bool Pesquisa(const TConsulta& c, db::DataSet& linha);
 

@@ -60,7 +60,7 @@ const TConsulta kConsultas[] = {
 
 TF_PropriedadeRuralCulturaDetalhe::TF_PropriedadeRuralCulturaDetalhe(db::DataSource& fonte)
     : TF_PropriedadeRuralLinha({"TF_PropriedadeRuralCulturaDetalhe", "F_PropriedadeRuralCulturaDetalhe",
-                                "Propriedade Rural Cultura", F, "RgPlantio"},
+                                "Propriedade Rural Cultura", F, "RgPlantio", "Cultura"},
                                fonte, Componentes(), kConsultas) {}
 
 }  // namespace U_PropriedadeRuralCulturaDetalhe

@@ -484,7 +484,10 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(db::DataSource& proprieda
 }
 
 TF_PropriedadeRuralDetalhe::~TF_PropriedadeRuralDetalhe() {
-    for (const Lista& l : listas_) l.form->Free();
+    for (const Lista& l : listas_) {
+        l.query->BeforePost = nullptr;
+        l.form->Free();
+    }
     // The property's controls are bound to the client form's source, which may go first.
     for (ui::Component* c : ui::ComponentsOf(this))
         if (auto* d = dynamic_cast<ui::DataAware*>(c)) d->SetDataSource(nullptr);
@@ -528,6 +531,8 @@ void TF_PropriedadeRuralDetalhe::LigaLista(const Lista& l) {
     modifica->OnClick = [this, &l](QObject*) { Modifica(l); };
     exclui->OnClick = [this, &l](QObject*) { Exclui(l); };
     l.query->AfterInsert = [this, &l](db::DataSet& d) { DefaultsNovaLinha(l, d); };
+    if (auto* linha = dynamic_cast<U_PropriedadeRuralLinha::TF_PropriedadeRuralLinha*>(l.form))
+        l.query->BeforePost = [linha](db::DataSet& d) { linha->ConfereCodigos(d); };
     auto* grade = b.Get<ui::DBGrid>(QStringLiteral("grd") + nome);
     grade->OnTitleClick = [this](ui::GridColumn& c) { CliqueTitulo(c); };
     if (!l.menu) return;

@@ -17,11 +17,17 @@ struct TDescricao {
     const char* legenda;   // its caption
     const char* fonte;     // the name its table binds the list's source under
     const char* primeiro;  // the first field's control
+    // The code its list cannot show a row without ("": none).
+    const char* obrigatorio = "";
 };
 
 class TF_PropriedadeRuralLinha : public C_DetailGrid5::TF_DetailGrid5 {
 public:
     db::DataSource& Fonte() const { return fonte_; }
+    // Before the row is posted: the code its list needs is filled, and every code
+    // typed into a look-up field has its row (the row is stored by the ids of the
+    // codes, and one without would be stored without them or not be listed).
+    void ConfereCodigos(db::DataSet& linha) const;
 
 protected:
     TF_PropriedadeRuralLinha(const TDescricao& d, db::DataSource& fonte, const ui::FormTable& tabela,
@@ -31,6 +37,8 @@ protected:
 
 private:
     db::DataSource& fonte_;
+    std::span<const U_PropriedadeRuralConsulta::TConsulta> consultas_;
+    QString obrigatorio_;
 };
 
 // Table entries of these forms, bound to the source `fonte`.

@@ -72,7 +72,7 @@ const TConsulta kConsultas[] = {
 
 TF_PropriedadeRuralTalhaoDetalhe::TF_PropriedadeRuralTalhaoDetalhe(db::DataSource& fonte)
     : TF_PropriedadeRuralLinha({"TF_PropriedadeRuralTalhaoDetalhe", "F_PropriedadeRuralTalhaoDetalhe",
-                                "Propriedade Rural Talhão", F, "DBEdit1"},
+                                "Propriedade Rural Talhão", F, "DBEdit1", "Unidade Área"},
                                fonte, Componentes(), kConsultas) {}
 
 }  // namespace U_PropriedadeRuralTalhaoDetalhe

@@ -225,6 +225,19 @@ void TContraMarcasOrdem::Q_ContraMarcaAfterPost(db::DataSet& d) {
     if (itens.Active()) itens.CommitUpdates();
 }
 
+// The items of a counter-mark go with it, so one whose items production orders
+// plan for would leave those orders' items pointing at nothing.
+QString TContraMarcasOrdem::OrdensProgramadas(const db::Value& contraMarca) {
+    auto q = Consulta(QStringLiteral(
+        "SELECT SUBSTR(LISTAGG('OP ' || I.ID_TABELA_PCP, ', '), 1, 100) ORDENS\n"
+        "  FROM TARVO_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM C, TARVO_PCP.ITEM_TABELA_PCP I\n"
+        " WHERE I.ID_OV_CONTRA_MARCA_ITEM = C.ID_OV_CONTRA_MARCA_ITEM\n"
+        "   AND C.ID_ORDEM_VENDA_CONTRA_MARCA = :id_ordem_venda_contra_marca"));
+    q->ParamByName(QStringLiteral("id_ordem_venda_contra_marca")).SetValue(contraMarca);
+    q->Open();
+    return q->IsEmpty() ? QString() : Campo(*q, "ORDENS").AsString();
+}
+
 bool TContraMarcasOrdem::PossuiItensProduzidos() {
     auto q = Consulta(QStringLiteral(
         "SELECT /*PRG #8214*/ COUNT(1) QUANTIDADE, SUM(L.PESO) PESO\n"
@@ -279,6 +292,10 @@ void TContraMarcasOrdem::ExclContraMarcaClick() {
     if (PossuiItensProduzidos()) Recusa(QStringLiteral("Atenção! Ordem de Venda, possui itens produzidos! "));
     db::Query& marcas = *ordem_.Q_ContraMarca;
     if (!marcas.Active() || marcas.IsEmpty()) return;
+    const QString ordens = OrdensProgramadas(Campo(marcas, "ID_ORDEM_VENDA_CONTRA_MARCA").Value());
+    if (!ordens.isEmpty())
+        Recusa(QStringLiteral("Atenção! A Contra Marca possui itens programados na Ordem de Produção (") + ordens +
+               QStringLiteral(") e não pode ser excluída! "));
     FormContraMarca->ExcluiRegistro(marcas, true, 0);
     ReabreLista();
 }

@@ -57,6 +57,9 @@ public:
 
     // Some batch has been produced for a product of the order.
     bool PossuiItensProduzidos();
+    // The production orders that plan for items of the counter-mark ("OP n, …"),
+    // empty when none does.
+    QString OrdensProgramadas(const db::Value& contraMarca);
 
 private:
     // Adding and changing: the order posted and in edit, its items read, then

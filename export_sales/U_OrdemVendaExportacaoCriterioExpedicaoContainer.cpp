@@ -120,7 +120,8 @@ TF_OrdemVendaExportacaoCriterioExpedicaoContainer::TF_OrdemVendaExportacaoCriter
     // The products are only marked here: the grid never writes them.
     Q_Produtos->SQL().Assign(
         {QStringLiteral("SELECT ") + kTag +
-             QStringLiteral(" C.ID_CONTAINER, C.CODIGO_EMPRESA, C.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,"),
+             QStringLiteral(" C.ID_CONTAINER, C.ID_CONTAINER_PRODUTO, C.CODIGO_EMPRESA, C.SEQUENCIAL_PRODUTO,"),
+         QStringLiteral("       P.CODIGO_PRODUTO, P.DESCRICAO,"),
          QStringLiteral("       DECODE(X.ID_CONTAINER, NULL, 0, 1) ALTERAR, X.DATA_INICIAL, X.DATA_FINAL, X.QUANTIDADE"),
          QStringLiteral("  FROM TARVO_VEN.CONTAINER_PRODUTO C, TARVO_VEN.PRODUTO P,"),
          QStringLiteral("       (SELECT E.ID_CONTAINER, E.CODIGO_EMPRESA, E.SEQUENCIAL_PRODUTO, E.DATA_INICIAL, E.DATA_FINAL,"),
@@ -275,10 +276,12 @@ void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::Q_ProdutosBeforePost(db:
     if (Valor(d, "SEQUENCIAL_PRODUTO").AsString() == Valor(item, "SEQUENCIAL_PRODUTO").AsString() &&
         Valor(d, "CODIGO_EMPRESA").AsString() == Valor(item, "CODIGO_EMPRESA").AsString())
         return;
+    // A copy belongs to the product it is copied to: it shows in that item's
+    // criteria and counts against that item's quantity, not the source item's.
     const db::Query& criterio = *Q_CriterioExpedicao;
     const std::vector<std::pair<const char*, db::Value>> parametros = {
         {"id_container", Valor(d, "ID_CONTAINER")},
-        {"id_container_produto", Valor(criterio, "ID_CONTAINER_PRODUTO")},
+        {"id_container_produto", Valor(d, "ID_CONTAINER_PRODUTO")},
         {"codigo_empresa", Valor(d, "CODIGO_EMPRESA")},
         {"sequencial_produto", Valor(d, "SEQUENCIAL_PRODUTO")},
         {"data_inicial", Valor(criterio, "DATA_INICIAL")},

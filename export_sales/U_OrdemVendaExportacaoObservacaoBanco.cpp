@@ -1,6 +1,9 @@
 #include "export_sales/U_OrdemVendaExportacaoObservacaoBanco.h"
 
 #include "export_sales/U_OrdemVendaExportacaoObservacaoBancoDetalhe.h"
+#include "framework/U_TARVO.h"
+#include "platform/sys/Abort.h"
+#include "platform/ui/Dialogs.h"
 
 namespace U_OrdemVendaExportacaoObservacaoBanco {
 
@@ -33,8 +36,23 @@ TF_OrdemVendaExportacaoObservacaoBanco::TF_OrdemVendaExportacaoObservacaoBanco(Q
                        QStringLiteral("Observação Banco Exportação"), Catalogo()) {
     setObjectName(QStringLiteral("F_OrdemVendaExportacaoObservacaoBanco"));
     Liga(new U_OrdemVendaExportacaoObservacaoBancoDetalhe::TF_OrdemVendaExportacaoObservacaoBancoDetalhe(*this));
+    MainTable->BeforePost = [this](db::DataSet& d) { MainTableBeforePost(d); };
     Tela.Conclui();
     Created();
+}
+
+TF_OrdemVendaExportacaoObservacaoBanco::~TF_OrdemVendaExportacaoObservacaoBanco() { MainTable->BeforePost = nullptr; }
+
+// The list shows the observations of registered banks only: one of a bank that
+// does not exist would be saved and then be missing from it.
+void TF_OrdemVendaExportacaoObservacaoBanco::MainTableBeforePost(db::DataSet& d) {
+    const db::Value banco = d.FieldByName(QStringLiteral("CODIGO_BANCO")).Value();
+    if (!banco.IsNull() && !U_TARVO::BuscaCampo(QStringLiteral("TARVO_FIN.BANCO"), QStringLiteral("codigo_banco"),
+                                                QStringLiteral("codigo_banco"), banco)
+                                .IsNull())
+        return;
+    ui::MessageDlg(QStringLiteral("Banco não localizado. Por favor verifique."), ui::MsgDlgType::Warning, ui::mbOK);
+    SilentAbort();
 }
 
 }  // namespace U_OrdemVendaExportacaoObservacaoBanco

@@ -356,7 +356,9 @@ void TF_ApuracaoRegistroTransacaoCommodities::ChecagensComuns(bool exportar) {
         SetActiveControl(cxbtneditSalvar);
         SilentAbort();
     }
-    if (EmpresaSelecionada().IsNull() || qryEmpresa.FieldByName(QStringLiteral("UTILIZA_ARQUIVO_RTC")).AsInteger() == 0) {
+    // The switch of the company list's current row, which the box moves but does not
+    // leave when nothing is chosen in it (an empty list reads as switched off).
+    if (qryEmpresa.IsEmpty() || qryEmpresa.FieldByName(QStringLiteral("UTILIZA_ARQUIVO_RTC")).AsInteger() == 0) {
         Aviso(QStringLiteral("Atenção! Empresa não Parametrizada para Gerar arquivo RTC, Verifique nos parãmtros de "
                              "Exportação Aba Integração - Registro de Transações com Commodities"));
         SilentAbort();

@@ -206,7 +206,9 @@ void TF_MovimentoContratoCambio::MainTableBeforePost(db::DataSet& d) {
 void TF_MovimentoContratoCambio::ConfereContrato(db::DataSet& d) {
     const double contrato = Valor(Campo(d, "ID_CONTRATO_CAMBIO"));
     db::Params p;
-    p.Add(QStringLiteral("codigo_empresa"), Valor(Campo(d, "CODIGO_EMPRESA")));
+    // A row without company (none chosen in the list) binds null, which matches no
+    // contract: only company 0 stands for every company.
+    p.Add(QStringLiteral("codigo_empresa"), Campo(d, "CODIGO_EMPRESA").Value());
     p.Add(QStringLiteral("ID_CONTRATO_CAMBIO"), contrato);
     if (!Banco::Abre(Banco::SQL_ContratoDaEmpresa(), p)->IsEmpty()) return;
     if (contrato <= 0) Recusa(L("Não Informado um Contrato de Câmbio, por favor verifique!"), Tipo::Error);

@@ -4,6 +4,7 @@
 // constraints, the save button with the initial credit request, and closing.
 #include "ClienteFixture.h"
 #include "entities/U_SEFAZ.h"
+#include "tests/entities/CepFixture.h"
 
 namespace {
 
@@ -204,6 +205,39 @@ TEST_F(Entidade2ClienteGrava, OnlyAForeignEntitySavesWithAnUnregisteredBillingPo
     EXPECT_FALSE(form->CEPCadastrado());
     EXPECT_TRUE(form->CEPCadastrado(QStringLiteral("78000000")));
     EXPECT_FALSE(form->CEPCadastrado(QString())) << "an empty code, silently";
+}
+
+// With the postal-code service on, the save asks the service for the billing
+// postal code also when the client form has no look-up form of the master record
+// at hand: a code the service does not know is refused, a foreign client passes.
+TEST_F(Entidade2ClienteGrava, WithThePostalCodeServiceTheSaveAsksTheServiceWithoutTheMastersLookUpForm) {
+    U_IQZDCep::RegistraInterfaces();
+    ceptest::SoapTestServer servico;
+    servico.AnswerRows(QStringLiteral("ConsultaCep"), ceptest::kInterfaceNs,
+                       {QStringLiteral("urn:ActionWebService"), QStringLiteral("CepStruct")}, {});
+    ceptest::Ambiente ambiente;
+    ambiente.Define("TARVO_CEP_ADDRESS", servico.Address());
+    ambiente.Define("TARVO_CEP_TIMEOUT", QStringLiteral("2"));
+    fx.Exec("UPDATE \"TARVO.CONFIG_TARVO\" SET UTILIZA_WEBSERVICE_CEP = 1");
+    struct Mestre {
+        U_CEP::TF_CEP* guardado = std::exchange(U_CEP::F_CEP, nullptr);
+        ~Mestre() { U_CEP::F_CEP = guardado; }
+    } mestre;
+
+    Entidade(44, "J", "78000-000");
+    Abre(44);
+    dialogs.ExpectMessage("CEP não encontrado!");
+    EXPECT_FALSE(form->GravaCliente());
+    EXPECT_EQ(dialogs.Shown().back().type, ui::MsgDlgType::Error);
+    EXPECT_EQ(servico.Requests().size(), 1u) << "the service was asked";
+    EXPECT_EQ(U_CEP::F_CEP, nullptr) << "the look-up form made for the call is gone";
+    form->Free();
+    form = nullptr;
+
+    Entidade(45, "E", "78000-000");
+    Abre(45);
+    EXPECT_TRUE(form->GravaCliente());
+    EXPECT_EQ(servico.Requests().size(), 2u);
 }
 
 TEST_F(Entidade2ClienteGrava, TheHeadOfficeCNPJOfALegalPersonMustBeValid) {

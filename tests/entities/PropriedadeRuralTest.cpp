@@ -6,7 +6,9 @@
 
 #include "entities/U_Entidade2_Cliente_Propriedades.h"
 #include "entities/U_PropriedadeRuralDetalhe.h"
+#include "entities/U_PropriedadeRuralLinha.h"
 #include "platform/db/oracle/functions/SessionSettings.h"
+#include "platform/sys/Abort.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/FormDriver.h"
 #include "tests/framework/LibraryFixture.h"
@@ -84,6 +86,14 @@ protected:
         else
             lista->Modifica();
         EXPECT_TRUE(visto);
+    }
+    // Saves a record dialog as its "Grava" does; true when it closed.
+    static bool Grava(ui::Form& f) {
+        try {
+            ui::FormDriver(f).Click("B_Grava");
+        } catch (const Abort&) {
+        }
+        return !f.isVisible();
     }
     // SQLite text: a NULL column makes the whole text NULL.
     QString Stored(const QString& sql) { return fx.Scalar(sql).AsString(); }
@@ -173,13 +183,65 @@ TEST_F(PropriedadeRural, ANewCropStartsInTheMainSeasonAndItsCodesBecomeTheStored
             dc.Type("DBEdit7", "NAOHA");
             dc.Focus("DBEdit3");
             EXPECT_TRUE(q.FieldByName(U("Descrição Variedade")).IsNull()) << "an unknown code has no description";
-            dc.Click("B_Grava");
+            dialogs.ExpectMessage(U("Atenção! O código NAOHA informado no campo Variedade não está cadastrado."));
+            EXPECT_FALSE(Grava(c)) << "it would be stored without its variety";
+            q.FieldByName("Variedade").Clear();
+            EXPECT_TRUE(Grava(c));
         });
         d.Click("B_AdicionaCultura");
     });
     EXPECT_EQ(Stored("SELECT ID_CULTURA || '/' || IFNULL(ID_VARIEDADE, '-') || '/' || SAFRA_SAFRINHA "
                      "FROM \"TARVO_AGR.PROPRIEDADE_RURAL_CULTURA\""),
               "1/-/0");
+}
+
+// A crop or plot is posted only with the codes its list shows it by: a code
+// without its row, or a crop without crop or a plot without unit, is refused
+// before anything is written, and the dialog stays open on the row.
+TEST_F(PropriedadeRural, ACropOrPlotWithACodeWithoutItsRowIsRefusedBeforeItIsWritten) {
+    Propriedade(7, "P");
+    const struct {
+        const char* caso;
+        const char* dialogo;
+        const char* botao;
+        std::vector<std::pair<const char*, const char*>> codigos;  // edit, text
+        const char* mensagem;
+    } casos[] = {
+        {"crop without crop", "F_PropriedadeRuralCulturaDetalhe", "B_AdicionaCultura", {{"DBEdit3", "HA"}},
+         "Atenção! Informe o campo Cultura."},
+        {"unknown crop", "F_PropriedadeRuralCulturaDetalhe", "B_AdicionaCultura", {{"DBEdit6", "ARROZ"}},
+         "Atenção! O código ARROZ informado no campo Cultura não está cadastrado."},
+        {"unknown planting unit", "F_PropriedadeRuralCulturaDetalhe", "B_AdicionaCultura",
+         {{"DBEdit6", "SOJ"}, {"DBEdit3", "ALQ"}},
+         "Atenção! O código ALQ informado no campo Unidade Plantio não está cadastrado."},
+        {"plot without unit", "F_PropriedadeRuralTalhaoDetalhe", "B_AdicionaTalhao", {{"DBEdit1", "TALHAO 2"}},
+         "Atenção! Informe o campo Unidade Área."},
+        {"unknown plot unit", "F_PropriedadeRuralTalhaoDetalhe", "B_AdicionaTalhao", {{"DBEdit3", "ALQ"}},
+         "Atenção! O código ALQ informado no campo Unidade Área não está cadastrado."},
+        {"unknown current crop", "F_PropriedadeRuralTalhaoDetalhe", "B_AdicionaTalhao",
+         {{"DBEdit3", "HA"}, {"DBEdit12", "ARROZ"}},
+         "Atenção! O código ARROZ informado no campo Cultura Atual não está cadastrado."},
+    };
+    Abre(false, [&](TF_PropriedadeRuralDetalhe& f, ui::FormDriver& d) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            dialogs.ExpectModal(c.dialogo, [&](ui::Form& linha) {
+                ui::FormDriver dl(linha);
+                for (auto [edit, texto] : c.codigos) dl.Type(edit, U(texto));
+                dialogs.ExpectMessage(U(c.mensagem));
+                EXPECT_FALSE(Grava(linha));
+                auto& fonte = static_cast<U_PropriedadeRuralLinha::TF_PropriedadeRuralLinha&>(linha).Fonte();
+                EXPECT_EQ(fonte.GetDataSet()->State(), db::DataSetState::Insert);
+                fonte.GetDataSet()->Cancel();
+                linha.SetModalResult(ui::mrCancel);
+            });
+            d.Click(c.botao);
+        }
+        EXPECT_TRUE(f.Q_CulturaSafra->IsEmpty());
+        EXPECT_TRUE(f.Q_Talhao->IsEmpty());
+    });
+    EXPECT_EQ(fx.Count("TARVO_AGR.PROPRIEDADE_RURAL_CULTURA"), 0);
+    EXPECT_EQ(fx.Count("TARVO_AGR.TALHAO"), 0);
 }
 
 TEST_F(PropriedadeRural, ChangingTheCropsAndVarietiesOfStoredRowsIsStored) {

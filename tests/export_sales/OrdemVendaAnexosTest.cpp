@@ -246,28 +246,43 @@ TEST_F(OrdemVendaAnexos, RequirementAndBankTexts) {
     });
 }
 
-// An observation of a bank that does not exist is saved and then not listed; a
-// new requirement's key comes from the product permission sequence.
+// An observation is saved only for a registered bank, the one the list then
+// shows; one of a bank that does not exist, or of none, is refused before it is
+// written. A new requirement's key comes from the product permission sequence.
 TEST_F(OrdemVendaAnexos, CataloguesSaveTheirRows) {
     fx.Insert("TARVO_FIN.BANCO", {{"CODIGO_BANCO", 5}, {"NOME_BANCO", u"BANCO CINCO"}, {"NOME", u"BANCO CINCO"}});
     auto* bancos = new U_OrdemVendaExportacaoObservacaoBanco::TF_OrdemVendaExportacaoObservacaoBanco;
     ui::FormDriver(*bancos).Show();
     EXPECT_FALSE(bancos->B_Filtro->isVisibleTo(bancos));
-    for (int banco : {5, 999}) {
+    const struct {
+        const char* caso;
+        db::Value banco;
+        bool gravado;
+    } casos[] = {{"registered bank", 5, true}, {"no such bank", 999, false}, {"no bank", {}, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
         dialogs.ExpectModal(QStringLiteral("F_OrdemVendaExportacaoObservacaoBancoDetalhe"), [&](ui::Form& f) {
-            if (banco == 5) {
+            if (c.gravado) {
                 // The bank found by the search is named beside its code.
                 testsupport::RespondePesquisa(dialogs, *pesquisa, [&] { ui::FormDriver(f).Click("btnBanco"); },
-                                              "Código", banco);
+                                              "Código", c.banco);
                 EXPECT_EQ(bancos->MainTable->FieldByName("NOME_BANCO").AsString(), "BANCO CINCO");
             }
-            bancos->MainTable->FieldByName("CODIGO_BANCO").SetAsInteger(banco);
-            bancos->MainTable->FieldByName("OBSERVACAO").SetAsString(QStringLiteral("OBS %1").arg(banco));
-            ui::FormDriver(f).Click(QStringLiteral("B_Grava"));
+            bancos->MainTable->FieldByName("CODIGO_BANCO").SetValue(c.banco);
+            bancos->MainTable->FieldByName("OBSERVACAO").SetAsString(QStringLiteral("OBS %1").arg(c.caso));
+            if (!c.gravado) dialogs.ExpectMessage(QStringLiteral("Banco não localizado. Por favor verifique."));
+            try {
+                ui::FormDriver(f).Click(QStringLiteral("B_Grava"));
+            } catch (const Abort&) {
+            }
+            EXPECT_EQ(f.isVisible(), !c.gravado);
+            if (!f.isVisible()) return;
+            bancos->MainTable->Cancel();
+            f.SetModalResult(ui::mrCancel);
         });
         bancos->B_Novo->Click();
     }
-    EXPECT_EQ(fx.Count("TARVO_VEN.ORDEM_VENDA_OBS_BANCO"), 2);
+    EXPECT_EQ(fx.Count("TARVO_VEN.ORDEM_VENDA_OBS_BANCO"), 1);
     bancos->close();
     ui::FormDriver(*bancos).Show();
     ASSERT_EQ(bancos->MainTable->RecordCount(), 1);

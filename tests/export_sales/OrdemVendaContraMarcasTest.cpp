@@ -338,6 +338,28 @@ TEST_F(ContraMarcaForm, DeleteAsksAndTakesTheItems) {
     EXPECT_EQ(dialogs.PendingSteps(), 0u);
 }
 
+// A counter-mark whose items a production order plans for is not deleted, before
+// the question: its items would go with it and leave the order's items pointing
+// at nothing. Without the plan it goes.
+TEST_F(ContraMarcaForm, DeleteIsRefusedWhileAProductionOrderPlansForItsItems) {
+    fx.Insert("TARVO_PCP.ITEM_TABELA_PCP", {{"ID_ITEM_TABELA_PCP", 71}, {"ID_TABELA_PCP", 7}, {"ID_ORDEM_VENDA", 100},
+                                            {"SEQUENCIAL_PRODUTO", 501}, {"QUANTIDADE_PRODUZIR", 12000},
+                                            {"ID_OV_CONTRA_MARCA_ITEM", 11}});
+    NaOrdem([&](Detalhe& d) {
+        dialogs.ExpectMessage(QStringLiteral("Atenção! A Contra Marca possui itens programados na Ordem de Produção "
+                                             "(OP 7) e não pode ser excluída! "));
+        Clica(d, "ExclContraMarca");
+        EXPECT_EQ(Gravados(), QStringList{"CM 1 40 20000 1 15000"});
+        EXPECT_EQ(dialogs.Shown().back().type, ui::MsgDlgType::Error);
+
+        Run(QStringLiteral("UPDATE TARVO_PCP.ITEM_TABELA_PCP SET ID_OV_CONTRA_MARCA_ITEM = NULL"));
+        dialogs.ExpectMessage(QStringLiteral("Deseja excluir registro?")).Answer(ui::mrYes);
+        Clica(d, "ExclContraMarca");
+        EXPECT_EQ(fx.Count("TARVO_VEN.ORDEM_VENDA_CONTRA_MARCA"), 0);
+    });
+    EXPECT_EQ(dialogs.PendingSteps(), 0u);
+}
+
 // Once a batch was produced for any product of the order, no counter-mark is
 // added, changed or deleted, even one that does not hold that product.
 TEST_F(ContraMarcaForm, ProducedBatchRefusesEveryAction) {

@@ -282,17 +282,17 @@ TEST_F(ItemContainer, CriteriaUpToTheItemsQuantity) {
     });
 }
 
-// A criterion ticked for another product of the container is copied to it under
-// the item's id; unticked, only that copy goes, other criteria's copies stay. The
-// item's own row cannot be ticked. An item without criteria lists no products and
-// closes with "Não".
-TEST_F(ItemContainer, CriterionCopiedToOtherProducts) {
+// A criterion ticked for another product of the container is copied to that
+// product's own item; unticked, only that copy goes, other criteria's copies stay.
+// The item's own row cannot be ticked. A copy is listed with the item it went to
+// and counts against that item's quantity, not against the source item's.
+TEST_F(ItemContainer, CriterionCopiedToOtherProductsBelongsToTheirItem) {
     Parametro("PERMITE_ALTERAR_VLR_CONTAINER", 1);
     Item(2, 1, 2, 27, 1);
     Criterio(1, 1, 1, Dia(2024, 3, 1), Dia(2024, 3, 31), 4);
     Criterio(2, 1, 1, Dia(2024, 4, 1), Dia(2024, 4, 30), 3);
-    Criterio(3, 1, 2, Dia(2024, 4, 1), Dia(2024, 4, 30), 3);  // criterion 2 copied to product 2
-    const char* copia1 = "SEQUENCIAL_PRODUTO = 2 AND QUANTIDADE = 4 AND ID_CONTAINER_PRODUTO = 1";
+    Criterio(3, 2, 2, Dia(2024, 4, 1), Dia(2024, 4, 30), 3);  // criterion 2 copied to product 2
+    const char* copia1 = "SEQUENCIAL_PRODUTO = 2 AND QUANTIDADE = 4 AND ID_CONTAINER_PRODUTO = 2";
     NoContainer(1, [&](Container& f, Detalhe&) {
         ASSERT_TRUE(f.Q_ContainerProduto->Locate(QStringLiteral("ID_CONTAINER_PRODUTO"), 1));
         NoItem(f, "b_altera", [&](ItemForm& item) {
@@ -307,16 +307,42 @@ TEST_F(ItemContainer, CriterionCopiedToOtherProducts) {
                 ASSERT_TRUE(p.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 2));
                 EXPECT_EQ(Campo(p, "ALTERAR").AsInteger(), 0);
                 EXPECT_FALSE(alterar->readOnly);
-                for (int marca : {1, 0}) {
+                for (int marca : {1, 0, 1}) {
+                    ASSERT_TRUE(p.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 2));
                     p.Edit();
                     Campo(p, "ALTERAR").SetValue(marca);
                     p.Post();
                     EXPECT_EQ(Contagem(copia1), marca);
                     EXPECT_EQ(Contagem("ID_CRITERIO_EXP_CONTAINER = 3"), 1);
                 }
+                EXPECT_EQ(Contagem("ID_CONTAINER_PRODUTO = 1"), 2) << "the source item keeps only its own";
+                // 4 + 3 + 3 is the item's 10: its copies elsewhere do not count.
+                d.b_adiciona->Click();
+                db::Query& q = *d.Q_CriterioExpedicao;
+                Campo(q, "DATA_INICIAL").SetValue(Dia(2024, 5, 1));
+                Campo(q, "DATA_FINAL").SetValue(Dia(2024, 5, 31));
+                Campo(q, "QUANTIDADE").SetValue(3);
+                q.Post();
+                EXPECT_EQ(Contagem("ID_CONTAINER_PRODUTO = 1"), 3);
                 ui::FormDriver(d).Click(QStringLiteral("B_Sair"));
             });
         });
+        ASSERT_TRUE(f.Q_ContainerProduto->Locate(QStringLiteral("ID_CONTAINER_PRODUTO"), 2));
+        NoItem(f, "b_altera", [&](ItemForm& item) {
+            NosCriterios(item, [&](Criterios& d) {
+                EXPECT_EQ(d.Q_CriterioExpedicao->RecordCount(), 2) << "its earlier copy and the new one";
+                ui::FormDriver(d).Click(QStringLiteral("B_Sair"));
+            });
+            EXPECT_EQ(Campo(*f.Q_ContainerProduto, "CRITERIOS").AsString(), u"Sim");
+        });
+    });
+}
+
+// An item without criteria lists no products and closes with "Não".
+TEST_F(ItemContainer, AnItemWithoutCriteriaListsNoProducts) {
+    Parametro("PERMITE_ALTERAR_VLR_CONTAINER", 1);
+    Item(2, 1, 2, 27, 1);
+    NoContainer(1, [&](Container& f, Detalhe&) {
         ASSERT_TRUE(f.Q_ContainerProduto->Locate(QStringLiteral("ID_CONTAINER_PRODUTO"), 2));
         NoItem(f, "b_altera", [&](ItemForm& item) {
             NosCriterios(item, [&](Criterios& d) {

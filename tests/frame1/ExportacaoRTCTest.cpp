@@ -180,6 +180,26 @@ TEST_F(RegisterExport, TheCommonChecksStopWithTheirMessage) {
     EXPECT_TRUE(Files().isEmpty());
 }
 
+// With nothing chosen in the company box the switch is still the one of the row
+// the company list stands on: company 28's stops, company 9's lets the report show.
+TEST_F(RegisterExport, WithNoCompanyChosenTheSwitchIsTheCompanyListsCurrentRows) {
+    Execute(R"(UPDATE "TARVO_VEN.PARAMETRO_EXPORTACAO" SET UTILIZA_ARQUIVO_RTC = 0 WHERE CODIGO_EMPRESA = 28)");
+    Period(kInicio, kFim);
+    for (int company : {28, 9}) {
+        SCOPED_TRACE(company);
+        ASSERT_TRUE(form->qryEmpresa.Locate("CODIGO_EMPRESA", company));
+        form->DBLookupComboBox1->SetItemIndex(-1);
+        const std::size_t previews = pages.size();
+        if (company == 28)
+            dialogs.ExpectMessage(QStringLiteral("Atenção! Empresa não Parametrizada para Gerar arquivo RTC, Verifique nos "
+                                                 "parãmtros de Exportação Aba Integração - Registro de Transações com "
+                                                 "Commodities"));
+        form->btnVisualizar->Click();
+        EXPECT_EQ(dialogs.PendingSteps(), 0u);
+        EXPECT_EQ(pages.size(), previews + (company == 28 ? 0 : 1));
+    }
+}
+
 TEST_F(RegisterExport, APeriodWithoutOrdersStopsAtTheEmailCheckAndItsReportHasNoRows) {
     Period(QDate(2026, 1, 1), QDate(2026, 1, 31));
     Export(Target(), {"Atenção! O campo CorreioEletronico é obrigátório! Informe o campo e-mail no cadastro de entidades: "

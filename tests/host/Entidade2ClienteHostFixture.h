@@ -21,6 +21,7 @@
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/support/SegundaConexao.h"
 
 namespace entidadehost {
 
@@ -75,18 +76,7 @@ protected:
         host::CallOpener(*database, *entry, true);
     }
     // The rows a second connection reads, their columns joined by '|'.
-    QStringList Linhas(const QString& sql) {
-        db::Connection outra;
-        outra.Open(Arquivo());
-        db::NativeStatement st(outra, sql);
-        QStringList linhas;
-        while (st.Step()) {
-            QStringList valores;
-            for (int i = 0; i < st.ColumnCount(); ++i) valores << st.ColumnValue(i).AsString();
-            linhas << valores.join(u'|');
-        }
-        return linhas;
-    }
+    QStringList Linhas(const QString& sql) { return testsupport::LinhasDeOutraConexao(Arquivo(), sql); }
 
     QTemporaryDir dir;
     std::unique_ptr<host::HostDatabase> database;

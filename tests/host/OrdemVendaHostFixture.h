@@ -17,6 +17,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "tests/support/SegundaConexao.h"
 
 namespace ordemvendahost {
 
@@ -44,6 +45,12 @@ protected:
         return s.Step() ? s.ColumnValue(0) : db::Value();
     }
     db::Value Valor(const char* sql) { return Valor(QString::fromUtf8(sql)); }
+    // The rows a second connection reads once the host let the database go, their
+    // columns joined by '|'.
+    QStringList Linhas(const QString& sql) {
+        database.reset();
+        return testsupport::LinhasDeOutraConexao(dir.filePath(QStringLiteral("tarvo.db")), sql);
+    }
 
     // Opens the register modally from the menu with the script in it, then leaves it.
     void Abre(const NoRegistro& script) {

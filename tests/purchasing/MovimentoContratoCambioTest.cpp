@@ -44,6 +44,8 @@ TEST_F(MovimentoContratoCambio, SaveChecksRefuseANewMovementInTheirOrder) {
          "Não Informado um Contrato de Câmbio, por favor verifique!"},
         {"contract of another company", [](db::Query& m) { Poe(m, "ID_CONTRATO_CAMBIO", 2); Poe(m, "VALOR", 10); },
          "Este Contrato de Câmbio não pertence à empresa selecionada! "},
+        {"no company chosen in the list", [](db::Query& m) { MovimentoValido(m); Poe(m, "CODIGO_EMPRESA", {}); },
+         "Este Contrato de Câmbio não pertence à empresa selecionada! "},
         {"liquidated before the link",
          [](db::Query& m) { MovimentoValido(m); Poe(m, "DATA_LIQUIDACAO", db::Value::FromDays(Dia(2024, 3, 14))); },
          "Operação não permitida!  A Data Liquidação deverá ser maior ou igual a Data de Movimento. Por favor verifique!"},

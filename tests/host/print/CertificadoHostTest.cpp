@@ -1,8 +1,9 @@
 // tarvo-host print --lib Ventrel_2 on a fresh demo database: the demo load's
 // Quelvar, Dumarel and Kavori certificates with the number read back from the
-// stamped batches, and runs that end badly, which leave nothing recorded.
+// stamped batches, the Quelvar transit guide with its fixed texts where the
+// pre-printed form has their places, and runs that end badly, which leave nothing
+// recorded.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -16,22 +17,7 @@ namespace {
 using hosttest::Outcome;
 using hosttest::Program;
 
-// One engine statement on the database file; the first column of its first row.
-QString Consulta(const QString& banco, const char* sql) {
-    sqlite3* db = nullptr;
-    QString valor = QStringLiteral("?");
-    if (sqlite3_open_v2(banco.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK) {
-            const int passo = sqlite3_step(s);
-            if (passo == SQLITE_ROW) valor = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-            else if (passo == SQLITE_DONE) valor.clear();
-        }
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    return valor;
-}
+using hosttest::Consulta;
 
 inline constexpr char kVentrel_2[] = "Ventrel_2";
 
@@ -130,6 +116,52 @@ TEST_F(CertificadoHostTest, DemoFullPageCertificatesPrintToTheFootOfTheForm) {
         }
         ++numero;
     }
+}
+
+// The Quelvar guide of the load's orders: ten rows a page from line 15, the
+// observation and the '*' fill at column 5 over 132 columns, the footer from line
+// 26 with "CONTINUA..." on every page but the last, "RODOVIARIO - " before the
+// plate, "DIVERSOS" for the two clients' consignee and destination, the copies as
+// two digits; the plant's batches are stamped with the guide's number, read back
+// after the host let the database go.
+TEST_F(CertificadoHostTest, QuelvarGuidePrintsItsFixedTextsInTheirPlacesAndStampsThePlantsBatches) {
+    const QString asteriscos(132, u'*');
+    const struct {
+        QStringList pedidos;
+        int paginas;
+        int linhaObservacao;  // on the last page
+    } casos[] = {{{QStringLiteral("2601")}, 1, 22}, {{QStringLiteral("2601"), QStringLiteral("2602")}, 2, 17}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedidos.join(u' ').toStdString());
+        const Outcome e = Imprime(QStringLiteral("ex_ImpressaoGuiaTransitoQuelvar"),
+                                  c.pedidos + QStringList{QStringLiteral("--set"), QStringLiteral("AdrockRadioGroup1=0"),
+                                                          QStringLiteral("--set"), QStringLiteral("edCertificado=4601"),
+                                                          QStringLiteral("--set"), QStringLiteral("edVias=2"),
+                                                          QStringLiteral("--set"), QStringLiteral("edObsGeral=LACRE CONFERIDO"),
+                                                          QStringLiteral("--text"), Arquivo("guia.txt")});
+        ASSERT_EQ(e.exitCode, 0) << e.err.toStdString();
+        const QStringList paginas = Paginas("guia.txt");
+        ASSERT_EQ(paginas.size(), c.paginas);
+        for (int p = 0; p < c.paginas; ++p) {
+            SCOPED_TRACE(p + 1);
+            const QString& pagina = paginas[p];
+            const bool ultima = p == c.paginas - 1;
+            if (p == 0) EXPECT_EQ(Em(pagina, 15, 5, 12), u"CARNE BOVINA") << "the first row";
+            EXPECT_EQ(Em(pagina, 26, 125, 11).trimmed(), ultima ? QString() : QStringLiteral("CONTINUA..."));
+            EXPECT_EQ(Em(pagina, 31, 34, 13), u"RODOVIARIO - ");
+            EXPECT_EQ(Em(pagina, 34, 70, 2), u"02");
+            if (c.pedidos.size() == 2) {
+                EXPECT_EQ(Em(pagina, 29, 90, 8), u"DIVERSOS") << "consignee";
+                EXPECT_EQ(Em(pagina, 31, 90, 8), u"DIVERSOS") << "destination";
+            }
+            if (!ultima) continue;
+            EXPECT_EQ(Em(pagina, c.linhaObservacao, 5, 20), u"OBS: LACRE CONFERIDO");
+            EXPECT_EQ(Em(pagina, c.linhaObservacao, 136, 2), u"*") << "the observation filled up to 132 columns";
+            for (int linha = c.linhaObservacao + 1; linha <= 24; ++linha)
+                EXPECT_EQ(Em(pagina, linha, 1, 140), QStringLiteral("    ") + asteriscos) << linha;
+        }
+    }
+    EXPECT_EQ(Carimbos(), QStringLiteral("G4601 G4601 -"));
 }
 
 TEST_F(CertificadoHostTest, RunsThatEndBadlyLeaveNoStamp) {

@@ -3,6 +3,7 @@
 // `tarvo-host session` for the whole suite, copied into a folder of each test's
 // own, and `tarvo-host print --lib LIBRARY` run on that copy.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +11,24 @@
 #include "tests/host/print/HostProcess.h"
 
 namespace hosttest {
+
+// One engine statement on the database file, through a connection of its own: the
+// first column of its first row ("" : no row, "?" : the statement failed).
+inline QString Consulta(const QString& banco, const char* sql) {
+    sqlite3* db = nullptr;
+    QString valor = QStringLiteral("?");
+    if (sqlite3_open_v2(banco.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK) {
+            const int passo = sqlite3_step(s);
+            if (passo == SQLITE_ROW) valor = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            else if (passo == SQLITE_DONE) valor.clear();
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return valor;
+}
 
 template <const char* Biblioteca>
 class DemoDatabaseTest : public ::testing::Test {
