@@ -585,19 +585,19 @@ const std::vector<TControle>& Controles() {
         // Informações Comerciais
         {"", {.name = "pnlInfoComerciais", .kind = ui::Kind::Panel, .parent = "TabInfoComerciais", .fieldColumns = 2}},
         Codigo("", "edtTipoCliente", "pnlInfoComerciais", "Tipo Cliente", "CODIGO_TIPO_CLIENTE"),
-        Nome("", "dbtTipoCliente", "pnlInfoComerciais", "DESCRICAO_TIPO_CLIENTE"),
+        Nome("edtTipoCliente", "dbtTipoCliente", "pnlInfoComerciais", "DESCRICAO_TIPO_CLIENTE"),
         {"", {.name = "dbtDetalheTipoCliente", .kind = ui::Kind::DBText, .parent = "pnlInfoComerciais",
               .caption = "Detalhe", .source = kDS, .field = "DETALHE_TIPO_CLIENTE", .width = 40}},
         {"", {.name = "dbtCanalVendas", .kind = ui::Kind::DBText, .parent = "pnlInfoComerciais",
               .caption = "Canal Vendas", .source = kDS, .field = "DESCRICAO_CANAL_VENDAS", .width = 30}},
         Codigo("", "edtTamanho", "pnlInfoComerciais", "Tamanho", "ID_CLIENTE_TAMANHO"),
-        Nome("", "dbtTamanho", "pnlInfoComerciais", "DESCRICAO_CLIENTE_TAMANHO"),
+        Nome("edtTamanho", "dbtTamanho", "pnlInfoComerciais", "DESCRICAO_CLIENTE_TAMANHO"),
         Codigo("", "edtTipoAtendimento", "pnlInfoComerciais", "Tipo Atendimento", "ID_TIPO_ATENDIMENTO"),
-        Nome("", "dbtTipoAtendimento", "pnlInfoComerciais", "DESCRICAO_TIPO_ATENDIMENTO"),
+        Nome("edtTipoAtendimento", "dbtTipoAtendimento", "pnlInfoComerciais", "DESCRICAO_TIPO_ATENDIMENTO"),
         Codigo("", "edtMetragem", "pnlInfoComerciais", "Metragem", "ID_CLIENTE_METRAGEM"),
-        Nome("", "dbtMetragem", "pnlInfoComerciais", "DESCRICAO_CLIENTE_METRAGEM"),
+        Nome("edtMetragem", "dbtMetragem", "pnlInfoComerciais", "DESCRICAO_CLIENTE_METRAGEM"),
         Codigo("", "edtFuncionarios", "pnlInfoComerciais", "Funcionários", "ID_CLIENTE_FUNCIONARIOS"),
-        Nome("", "dbtFuncionarios", "pnlInfoComerciais", "DESCRICAO_CLIENTE_FUNCIONARIO"),
+        Nome("edtFuncionarios", "dbtFuncionarios", "pnlInfoComerciais", "DESCRICAO_CLIENTE_FUNCIONARIO"),
         {"", {.name = "dbcbBandejado", .kind = ui::Kind::DBComboBox, .parent = "pnlInfoComerciais",
               .caption = "Bandejado", .source = kDS, .field = "BANDEJADO", .width = 8,
               .items = {{QStringLiteral("Não"), QStringLiteral("0")},
@@ -605,14 +605,20 @@ const std::vector<TControle>& Controles() {
                         {QStringLiteral("N/A"), QStringLiteral("2")}},
               .newRow = true}},
         Codigo("", "edtPublico", "pnlInfoComerciais", "Público Vendas", "ID_PUBLICO_VENDAS", true),
-        Nome("", "dbtPublico", "pnlInfoComerciais", "DESCRICAO_PUBLICO_VENDAS"),
+        Nome("edtPublico", "dbtPublico", "pnlInfoComerciais", "DESCRICAO_PUBLICO_VENDAS"),
         Codigo("", "edtNivel", "pnlInfoComerciais", "Nível", "ID_CLIENTE_NIVEIS"),
-        Nome("", "dbtNivel", "pnlInfoComerciais", "NIVEL"),
+        Nome("edtNivel", "dbtNivel", "pnlInfoComerciais", "NIVEL"),
     };
     return t;
 }
 
 bool MesmoNome(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool Recipiente(ui::Kind k) {
+    using K = ui::Kind;
+    return k == K::PageControl || k == K::TabSheet || k == K::GroupBox || k == K::Panel || k == K::Splitter ||
+           k == K::DBCtrlGrid;
+}
 
 // Whether the entry sits in the container, directly or through containers of the
 // table.
@@ -675,11 +681,27 @@ ui::FormTable ComPesquisas(F& f, const ui::FormTable& tabela) {
             traducao->SetText(QString::fromLatin1(x.chave),
                               {QString::fromUtf16(x.pt), QString::fromUtf16(x.es), QString::fromUtf16(x.en)});
     ui::FormTable t = tabela;
-    const auto existe = [&](const QString& nome) {
-        return std::any_of(t.begin(), t.end(), [&](const ui::ComponentDescription& e) { return MesmoNome(e.name, nome); });
+    // The entry that holds a control of that name, itself or as a part beside it.
+    const auto dono = [&](const QString& nome) {
+        return std::find_if(t.begin(), t.end(), [&](const ui::ComponentDescription& e) {
+            return MesmoNome(e.name, nome) || std::any_of(e.beside.begin(), e.beside.end(), [&](const auto& p) {
+                       return MesmoNome(p.name, nome);
+                   });
+        });
     };
     for (const TControle& c : Controles()) {
-        if (existe(c.d.name)) continue;
+        if (dono(c.d.name) != t.end()) continue;
+        // A description or button after a code of its container stands on the
+        // code's line.
+        if (*c.depois) {
+            auto codigo = dono(QString::fromLatin1(c.depois));
+            if (codigo != t.end() && MesmoNome(codigo->parent, c.d.parent) && !Recipiente(codigo->kind)) {
+                ui::ComponentDescription parte = c.d;
+                parte.parent.clear();
+                codigo->beside.push_back(parte);
+                continue;
+            }
+        }
         auto depois = t.end();
         if (*c.depois) {
             depois = std::find_if(t.begin(), t.end(), [&](const ui::ComponentDescription& e) {

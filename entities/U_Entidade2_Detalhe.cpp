@@ -1,6 +1,5 @@
 #include "entities/U_Entidade2_Detalhe.h"
 
-#include <QGridLayout>
 #include <QScopedValueRollback>
 #include <map>
 
@@ -326,6 +325,18 @@ ui::ComponentDescription Botao(const char* nome, const char* legenda, const char
             .caption = QString::fromUtf8(legenda), .hint = QString::fromUtf8(dica)};
 }
 
+// A look-up: the code with its search button and what stands beside it.
+ui::ComponentDescription Consulta(ui::ComponentDescription codigo, std::vector<ui::ComponentDescription> partes) {
+    codigo.beside = std::move(partes);
+    return codigo;
+}
+
+// An entry that starts a row of the data panel.
+ui::ComponentDescription Linha(ui::ComponentDescription d) {
+    d.newRow = true;
+    return d;
+}
+
 const ui::FormTable& Componentes() {
     static const ui::FormTable t = [] {
         ui::FormTable t = {
@@ -338,44 +349,48 @@ const ui::FormTable& Componentes() {
             {.name = "dbrgFormaJuridica", .kind = ui::Kind::DBRadioGroup, .parent = "tsDados",
              .caption = "Tipo Entidade", .source = kDS, .field = "TIPO_ENTIDADE",
              .items = {{"Pessoa Jurídica", "J"}, {"Pessoa Física", "F"}, {"Exterior", "E"}}, .fieldColumns = 3},
+            // Rows of three pairs, each row started explicitly: a control a legal
+            // form hides keeps its cell, so every field stands where it stands in
+            // the other forms.
             {.name = "pnlDados", .kind = ui::Kind::Panel, .parent = "tsDados", .fieldColumns = 3},
             Campo("dbeEntidade", "Entidade", "CODIGO_ENTIDADE", 10),
-            Campo("dbeCPF_CNPJ", "CPF/CNPJ", "CPF_CNPJ", 20),
-            Botao("sbPesquisaCPF_CNPJ", "...", "Pesquisa CPF/CNPJ existente", "pnlDados"),
-            Marca("CB_DocumentoTemporario", "Doc. Temporário", "DOCUMENTO_TEMPORARIO", "pnlDados"),
+            Consulta(Campo("dbeCPF_CNPJ", "CPF/CNPJ", "CPF_CNPJ", 20),
+                     {ui::SearchButton("sbPesquisaCPF_CNPJ", "Pesquisa CPF/CNPJ existente"),
+                      Marca("CB_DocumentoTemporario", "Doc. Temporário", "DOCUMENTO_TEMPORARIO", "")}),
             Campo("dbeNumeroRG", "RG", "NUMERO_RG", 20),
-            Campo("dbeNome", "Razão Social (Nome)", "NOME", 50),
+            Linha(Campo("dbeNome", "Razão Social (Nome)", "NOME", 50)),
             Campo("dbeFantasia", "Nome de Fantasia", "FANTASIA", 40),
-            Campo("dbeEndereco", "Endereço/Número", "ENDERECO", 40),
-            Campo("dbeNumero", "Número", "NUMERO", 10),
-            Campo("dbeComplemento", "Complemento", "COMPLEMENTO_ENDERECO", 30),
-            Campo("dbeBairro", "Bairro", "BAIRRO", 30),
-            Campo("dbeCidade", "Cidade", "CIDADE", 30),
-            Campo("dbeUF", "UF", "UF", 4),
-            Campo("dbeCEP", "CEP", "CEP", 10),
-            Botao("sbPesquisaCep", "...", "Pesquisa CEP (F3)", "pnlDados"),
-            Botao("sbCadastroCep", "Cadastrar Cep", "Cadastrar Cep", "pnlDados"),
-            Campo("dbeCodigoPais", "País", "CODIGO_PAIS", 8),
-            Botao("sbPesquisaPais", "...", "Pesquisa País (F3)", "pnlDados"),
-            {.name = "dbeDescricaoPais", .kind = ui::Kind::DBEdit, .parent = "pnlDados", .caption = "Descrição País",
-             .source = kDS, .field = "DESCRICAO_PAIS", .width = 30, .readOnly = true},
-            Campo("dbeEmail", "E-Mail", "E_MAIL", 40),
-            Campo("dbeCaixaPostal", "Caixa Postal", "CAIXA_POSTAL", 10),
-            Campo("dbeFone", "Telefone", "FONE", 16),
-            Campo("dbeFax", "FAX", "FAX", 16),
-            Campo("dbeCelular", "Celular", "CELULAR", 16),
-            Campo("dbeInscricaoEstadual", "Inscrição Estadual (NIF)", "RG_INSCRICAO", 20),
-            Campo("dbeInscricaoMunicipal", "Inscr. Municipal", "INSCRICAO_MUNICIPAL", 20),
-            Campo("dbeObservacao", "Observação", "OBSERVACAO", 50),
-            {.name = "dbmContato", .kind = ui::Kind::DBMemo, .parent = "pnlDados", .caption = "Contato",
-             .source = kDS, .field = "CONTATO", .width = 40, .lines = 2},
-            Campo("dbeCodigoIntegracao", "Código Integração", "CODIGO_ANTIGO", 20),
-            {.name = "dbeCadastro", .kind = ui::Kind::DBEdit, .parent = "pnlDados", .caption = "Cadastro",
-             .source = kDS, .field = "CADASTRO", .width = 30, .readOnly = true},
             {.name = "dbeDataNascimento", .kind = ui::Kind::DBDateEdit, .parent = "pnlDados",
              .caption = "Data Nascimento", .source = kDS, .field = "DATA_NASCIMENTO", .width = 12,
              .format = "!99/99/9999;1;_"},
-            Campo("dbeCNAE", "CNAE", "CODIGO_CNAE", 10),
+            Linha(Campo("dbeEndereco", "Endereço/Número", "ENDERECO", 40)),
+            Campo("dbeNumero", "Número", "NUMERO", 10),
+            Campo("dbeComplemento", "Complemento", "COMPLEMENTO_ENDERECO", 30),
+            Linha(Campo("dbeBairro", "Bairro", "BAIRRO", 30)),
+            Campo("dbeCidade", "Cidade", "CIDADE", 30),
+            Campo("dbeUF", "UF", "UF", 4),
+            Linha(Consulta(Campo("dbeCEP", "CEP", "CEP", 10),
+                           {ui::SearchButton("sbPesquisaCep", "Pesquisa CEP (F3)"),
+                            ui::SearchButton("sbCadastroCep", "Cadastrar Cep", "Cadastrar Cep")})),
+            Consulta(Campo("dbeCodigoPais", "País", "CODIGO_PAIS", 8),
+                     {ui::SearchButton("sbPesquisaPais", "Pesquisa País (F3)"),
+                      ui::Description("dbeDescricaoPais", kDS, "DESCRICAO_PAIS", 30)}),
+            Campo("dbeCaixaPostal", "Caixa Postal", "CAIXA_POSTAL", 10),
+            Linha(Campo("dbeEmail", "E-Mail", "E_MAIL", 40)),
+            Campo("dbeInscricaoEstadual", "Inscrição Estadual (NIF)", "RG_INSCRICAO", 20),
+            Campo("dbeInscricaoMunicipal", "Inscr. Municipal", "INSCRICAO_MUNICIPAL", 20),
+            Linha(Campo("dbeObservacao", "Observação", "OBSERVACAO", 50)),
+            Campo("dbeCodigoIntegracao", "Código Integração", "CODIGO_ANTIGO", 20),
+            {.name = "dbeCadastro", .kind = ui::Kind::DBEdit, .parent = "pnlDados", .caption = "Cadastro",
+             .source = kDS, .field = "CADASTRO", .width = 30, .readOnly = true},
+            // The telephones give way to the telephones' tab when telemarketing is on.
+            Linha(Campo("dbeFone", "Telefone", "FONE", 16)),
+            Campo("dbeFax", "FAX", "FAX", 16),
+            Campo("dbeCelular", "Celular", "CELULAR", 16),
+            {.name = "dbmContato", .kind = ui::Kind::DBMemo, .parent = "pnlDados", .caption = "Contato",
+             .source = kDS, .field = "CONTATO", .width = 40, .lines = 2},
+            // Filled by the registry only, and hidden: last, so its kept cell is at the end.
+            Linha(Campo("dbeCNAE", "CNAE", "CODIGO_CNAE", 10)),
             {.name = "pnlMarcas", .kind = ui::Kind::Panel, .parent = "tsDados", .arrange = ui::Arrange::Row},
             Marca("dbcbSimplesNacional", "Optante Simples Nacional", "SIMPLES_NACIONAL"),
             Botao("sbConsultaSefaz", "Obter dados na SEFAZ e atualizar", "Obter dados na SEFAZ e atualizar",
@@ -912,20 +927,6 @@ void TF_Entidade2_Detalhe::LigaVerificacoes() {
 
     // The CNAE edit is filled by the registry only: its caption goes with it.
     Mostra(dbeCNAE, false);
-    if (auto* grade = qobject_cast<QGridLayout*>(b.Get<ui::Panel>(QStringLiteral("pnlDados"))->layout())) {
-        std::map<std::pair<int, int>, TParDados> celulas;
-        for (int i = 0; i < grade->count(); ++i) {
-            int linha, coluna, linhas, colunas;
-            grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
-            QWidget* w = grade->itemAt(i)->widget();
-            if (!w) continue;
-            TParDados& par = celulas[{linha, coluna / 2}];
-            (coluna % 2 == 0 && colunas == 1 ? par.rotulo : par.controle) = w;
-            if (coluna % 2 == 1 || colunas > 1) par.colunas = colunas;
-        }
-        for (auto& [posicao, par] : celulas)
-            if (par.controle) paresDados_.push_back(par);
-    }
     dbrgFormaJuridica->OnClick = [this](QObject* s) { dbrgFormaJuridicaClick(s); };
     dbrgFormaJuridica->OnExit = [this](QObject* s) { dbrgFormaJuridicaExit(s); };
     dbeCPF_CNPJ->OnExit = [this](QObject* s) { Saida([&] { dbeCPF_CNPJExit(s); }); };
@@ -1016,8 +1017,6 @@ void TF_Entidade2_Detalhe::AplicaFormaJuridica(int item) {
     Mostra(dbeDataNascimento, item != kJuridica);
     Mostra(dbeComplemento, item == kExterior);
 
-    ReorganizaDados();
-
     const bool exterior = item == kExterior;
     dbeCidade->SetEnabled(exterior);
     dbeUF->SetEnabled(exterior);
@@ -1035,34 +1034,6 @@ void TF_Entidade2_Detalhe::AplicaFormaJuridica(int item) {
     } else {
         DBEPais->SetEnabled(true);
         if (item == kFisica) b_pais->SetEnabled(true);
-    }
-}
-
-void TF_Entidade2_Detalhe::ReorganizaDados() {
-    auto* grade = qobject_cast<QGridLayout*>(b_pais->Widget()->parentWidget()->layout());
-    if (!grade || paresDados_.empty()) return;
-    constexpr int kPares = 3;  // pairs a row of the data panel holds
-    for (const TParDados& par : paresDados_) {
-        if (par.rotulo) grade->removeWidget(par.rotulo);
-        grade->removeWidget(par.controle);
-    }
-    int linha = 0, coluna = 0;
-    for (const TParDados& par : paresDados_) {
-        if (par.controle->isHidden()) continue;
-        if (par.colunas > 1) {
-            if (coluna > 0) ++linha;
-            if (par.rotulo) grade->addWidget(par.rotulo, linha, 0, Qt::AlignLeft | Qt::AlignTop);
-            grade->addWidget(par.controle, linha, par.rotulo ? 1 : 0, 1, par.colunas);
-            ++linha;
-            coluna = 0;
-            continue;
-        }
-        if (par.rotulo) grade->addWidget(par.rotulo, linha, 2 * coluna, Qt::AlignLeft | Qt::AlignVCenter);
-        grade->addWidget(par.controle, linha, 2 * coluna + 1, Qt::AlignLeft | Qt::AlignVCenter);
-        if (++coluna == kPares) {
-            ++linha;
-            coluna = 0;
-        }
     }
 }
 

@@ -401,16 +401,6 @@ private:
     // left once more while its exit runs, and that is not checked twice.
     void Saida(const std::function<void()>& handler);
     bool saindo_ = false;
-    // The label and control pairs of the data panel in table order (a whole-row
-    // control with its column span); ReorganizaDados places the shown ones again so
-    // that the rows close up over a hidden control.
-    struct TParDados {
-        QWidget* rotulo;
-        QWidget* controle;
-        int colunas = 1;
-    };
-    std::vector<TParDados> paresDados_;
-    void ReorganizaDados();
     void CadastroSefaz(const QString& CNPJ, double codigoEmpresa);
     void ConsultaSefaz(const QString& CNPJ, const QString& UF, double codigoEmpresa, double codigoCliente);
     void ConsultaParcialSefaz(const QString& CNPJ, const QString& UF, double codigoEmpresa);

@@ -256,7 +256,6 @@ void TContatosEntidade::MostraTelefones(bool lista) {
         for (const QString& componente : {n, n + QStringLiteral("_Label")})
             if (auto* c = dynamic_cast<ui::Control*>(form_.FindComponent(componente))) c->SetVisible(!lista);
     }
-    form_.ReorganizaDados();
 }
 
 void TContatosEntidade::PostaEmail() {

@@ -79,9 +79,13 @@ const ui::FormTable& Componentes() {
          .field = "MOTIVO", .width = 50, .lines = 3},
         {.name = "pnlGrupos", .kind = Kind::Panel, .arrange = ui::Arrange::Row},
         {.name = "gbEstaSolicitacao", .kind = Kind::GroupBox, .parent = "pnlGrupos", .caption = "Esta Solicitação"},
-        Texto("DBT_Situacao", "gbEstaSolicitacao", "Situação", kDS, "INFO_SITUACAO", 16),
+        [] {
+            // The situation with the date it was given.
+            ui::ComponentDescription situacao = Texto("DBT_Situacao", "gbEstaSolicitacao", "Situação", kDS, "INFO_SITUACAO", 16);
+            situacao.beside = {Texto("DBT_DataSituacao", "", "", kDS, "DATA_SITUACAO", 16)};
+            return situacao;
+        }(),
         Texto("DBT_Usuario", "gbEstaSolicitacao", "Solicitado Por", kDS, "USUARIO", 16),
-        Texto("DBT_DataSituacao", "gbEstaSolicitacao", "", kDS, "DATA_SITUACAO", 16),
         Texto("DBT_UsuarioAprovacao", "gbEstaSolicitacao", "Aprovado Por", kDS, "USUARIO_APROVACAO", 16),
         Texto("DBT_Origem", "gbEstaSolicitacao", "Origem", kDS, "ORIGEM_SOLICITACAO", 20),
         {.name = "gbSituacaoCliente", .kind = Kind::GroupBox, .parent = "pnlGrupos", .caption = "Situação do Cliente",

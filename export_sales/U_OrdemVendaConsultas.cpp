@@ -313,14 +313,17 @@ ui::ComponentDescription Nome(const char* nome, const char* campo, const char* p
             .field = L(campo), .width = largura, .readOnly = true};
 }
 
-// A look-up's code, button and description side by side.
-ui::ComponentDescription Linha(const char* nome, const char* pai) {
-    return {.name = L(nome), .kind = ui::Kind::Panel, .parent = L(pai), .arrange = ui::Arrange::Row};
+// A look-up of its own: the code with its button and description beside it.
+ui::ComponentDescription Consulta(ui::ComponentDescription codigo, std::vector<ui::ComponentDescription> partes) {
+    codigo.beside = std::move(partes);
+    return codigo;
 }
 
+// A part of a look-up: "pai" names the code it stands beside.
 ui::ComponentDescription Botao(const char* nome, const char* pai, const char* dica) {
-    return {.name = L(nome), .kind = ui::Kind::SpeedButton, .parent = L(pai), .caption = QStringLiteral("..."),
-            .hint = L(dica)};
+    ui::ComponentDescription b = ui::SearchButton(L(nome), L(dica));
+    b.parent = L(pai);
+    return b;
 }
 
 }  // namespace
@@ -351,44 +354,45 @@ db::Value DescricaoPorto(const db::Value& porto, const db::Value& codigoPais) {
 
 const ui::FormTable& Componentes() {
     static const ui::FormTable t = {
-        Nome("dbeRazaoSocialCliente", "RAZAO_SOCIAL_CLIENTE", "pnlVenda"),
-        Nome("dbeDescricaoMoeda", "DESCRICAO_MOEDA", "pnlVenda"),
-        Nome("dbeImportadorProforma", "IMPORTADOR_PROFORMA", "pnlVenda"),
-        Linha("pnlComprador", "pnlVenda"),
-        Botao("b_Comprador", "pnlComprador", "Pesquisa o comprador"),
-        Nome("dbeNomeComprador", "NOME_COMPRADOR", "pnlComprador"),
-        Linha("pnlIdioma", "pnlVenda"),
-        Codigo("dbeIdioma", "Idioma", "ID_IDIOMA", "pnlIdioma"),
-        Botao("btnIdioma", "pnlIdioma", "Pesquisa o idioma"),
-        Nome("dbeDescricaoIdioma", "DESCRICAO_IDIOMA", "pnlIdioma", 20),
-        {.name = "pnlPartes", .kind = ui::Kind::Panel, .parent = "TabNegociacao", .arrange = ui::Arrange::Column},
-        Linha("pnlDespachante", "pnlPartes"),
-        Codigo("dbeCodigoDespachante", "Despachante Padrão", "CODIGO_DESPACHANTE", "pnlDespachante"),
-        Botao("b_despachante", "pnlDespachante", "Pesquisa o despachante"),
-        Nome("dbeRazaoSocialDespachante", "RAZAO_SOCIAL_DESPACHANTE", "pnlDespachante"),
-        Linha("pnlNotificado", "pnlPartes"),
-        Codigo("dbeCodigoNotificado", "Notificado", "CODIGO_NOTIFICADO", "pnlNotificado"),
-        Botao("b_notificado", "pnlNotificado", "Pesquisa o notificado"),
-        Nome("dbeRazaoSocialNotificado", "RAZAO_SOCIAL_NOTIFICADO", "pnlNotificado"),
-        Linha("pnlConsignatario", "pnlPartes"),
-        Codigo("dbeCodigoConsignatario", "Consignatário", "CODIGO_CONSIGNATARIO", "pnlConsignatario"),
-        Botao("b_consignatario", "pnlConsignatario", "Pesquisa o consignatário"),
-        Nome("dbeRazaoSocialConsignatario", "RAZAO_SOCIAL_CONSIGNATARIO", "pnlConsignatario"),
-        Nome("dbeRazaoSocialAgente", "RAZAO_SOCIAL_AGENTE", "gbComissao"),
-        Linha("pnlDescricoesCondicoes", "TabCondicoes"),
-        Nome("dbeDescricaoFormaPagamento", "DESCRICAO_FORMA_PAGAMENTO", "pnlDescricoesCondicoes", 24),
-        Nome("dbeDescricaoPorto", "DESCRICAO_PORTO", "pnlDescricoesCondicoes", 20),
-        Nome("dbeDescricaoIncoterms", "DESCRICAO_INCOTERMS", "pnlDescricoesCondicoes", 20),
-        Botao("b_banco", "TabDadosBancarios", "Pesquisa o banco beneficiário"),
-        Nome("dbeNomeBanco", "NOME_BANCO", "TabDadosBancarios"),
-        {.name = "dbmBancoExterior", .kind = ui::Kind::DBMemo, .parent = "TabDadosBancarios",
-         .caption = "Banco Exterior", .source = "DS_MainTable", .field = "BANCO_EXTERIOR", .width = 50, .lines = 3},
-        Botao("btnBancoCliente", "TabDadosBancarios", "Pesquisa Observação"),
+        // Beside the codes of the order's table.
+        Nome("dbeRazaoSocialCliente", "RAZAO_SOCIAL_CLIENTE", "dbeCodigoCliente"),
+        Nome("dbeDescricaoMoeda", "DESCRICAO_MOEDA", "dbeCodigoMoeda"),
+        Nome("dbeImportadorProforma", "IMPORTADOR_PROFORMA", "dbeNumeroProforma"),
+        Botao("b_Comprador", "dbeCodigoComprador", "Pesquisa o comprador"),
+        Nome("dbeNomeComprador", "NOME_COMPRADOR", "dbeCodigoComprador"),
+        Consulta(Codigo("dbeIdioma", "Idioma", "ID_IDIOMA", "pnlVenda"),
+                 {Botao("btnIdioma", "", "Pesquisa o idioma"), Nome("dbeDescricaoIdioma", "DESCRICAO_IDIOMA", "", 20)}),
+        {.name = "pnlPartes", .kind = ui::Kind::Panel, .parent = "TabNegociacao"},
+        Consulta(Codigo("dbeCodigoDespachante", "Despachante Padrão", "CODIGO_DESPACHANTE", "pnlPartes"),
+                 {Botao("b_despachante", "", "Pesquisa o despachante"),
+                  Nome("dbeRazaoSocialDespachante", "RAZAO_SOCIAL_DESPACHANTE", "")}),
+        Consulta(Codigo("dbeCodigoNotificado", "Notificado", "CODIGO_NOTIFICADO", "pnlPartes"),
+                 {Botao("b_notificado", "", "Pesquisa o notificado"),
+                  Nome("dbeRazaoSocialNotificado", "RAZAO_SOCIAL_NOTIFICADO", "")}),
+        Consulta(Codigo("dbeCodigoConsignatario", "Consignatário", "CODIGO_CONSIGNATARIO", "pnlPartes"),
+                 {Botao("b_consignatario", "", "Pesquisa o consignatário"),
+                  Nome("dbeRazaoSocialConsignatario", "RAZAO_SOCIAL_CONSIGNATARIO", "")}),
+        Nome("dbeRazaoSocialAgente", "RAZAO_SOCIAL_AGENTE", "dbeCodigoAgente"),
+        Nome("dbeDescricaoFormaPagamento", "DESCRICAO_FORMA_PAGAMENTO", "dbeCodigoFormaPagamento", 24),
+        Nome("dbeDescricaoPorto", "DESCRICAO_PORTO", "dbePortoDestino", 20),
+        Nome("dbeDescricaoIncoterms", "DESCRICAO_INCOTERMS", "dbeCodigoIncoterms", 20),
+        Botao("b_banco", "dbeCodigoBanco", "Pesquisa o banco beneficiário"),
+        Nome("dbeNomeBanco", "NOME_BANCO", "dbeCodigoBanco"),
+        Consulta({.name = "dbmBancoExterior", .kind = ui::Kind::DBMemo, .parent = "TabDadosBancarios",
+                  .caption = "Banco Exterior", .source = "DS_MainTable", .field = "BANCO_EXTERIOR", .width = 50,
+                  .newRow = true, .lines = 3},
+                 {Botao("btnBancoCliente", "", "Pesquisa Observação")}),
     };
     return t;
 }
 
 namespace {
+
+bool Recipiente(ui::Kind k) {
+    using K = ui::Kind;
+    return k == K::PageControl || k == K::TabSheet || k == K::GroupBox || k == K::Panel || k == K::Splitter ||
+           k == K::DBCtrlGrid;
+}
 
 // Whether the entry sits in the container, directly or through containers of
 // the table.
@@ -412,6 +416,16 @@ ui::FormTable ComCabecalho(const ui::FormTable& tabela) { return Acrescenta(tabe
 ui::FormTable Acrescenta(const ui::FormTable& tabela, const ui::FormTable& extra) {
     ui::FormTable t = tabela;
     for (const ui::ComponentDescription& d : extra) {
+        // A part of a look-up goes beside its code.
+        auto codigo = std::find_if(t.begin(), t.end(), [&](const ui::ComponentDescription& e) {
+            return e.name.compare(d.parent, Qt::CaseInsensitive) == 0;
+        });
+        if (codigo != t.end() && !Recipiente(codigo->kind)) {
+            ui::ComponentDescription parte = d;
+            parte.parent.clear();
+            codigo->beside.push_back(parte);
+            continue;
+        }
         auto depois = t.end();
         for (auto i = t.begin(); i != t.end(); ++i)
             if (i->name.compare(d.parent, Qt::CaseInsensitive) == 0 || Dentro(t, *i, d.parent)) depois = i + 1;

@@ -59,7 +59,8 @@ const ui::FormTable& Componentes();
 // container places them before it closes.
 ui::FormTable ComCabecalho(const ui::FormTable& tabela);
 // The table with each entry of `extra` placed after the last entry of its
-// container, so that the tab order reaches it with its neighbours.
+// container, so that the tab order reaches it with its neighbours; an entry whose
+// parent is a control of the table (a look-up's code) goes beside that control.
 ui::FormTable Acrescenta(const ui::FormTable& tabela, const ui::FormTable& extra);
 
 // Every coded field of the header.

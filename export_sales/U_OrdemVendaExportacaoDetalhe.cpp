@@ -46,9 +46,14 @@ ui::ComponentDescription Campo(const char* nome, const char* legenda, const char
 
 // The name a code of the header stands for, beside it.
 ui::ComponentDescription Descricao(const char* nome, const char* campo, int largura) {
-    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::DBEdit, .parent = QStringLiteral("pnlVenda"),
-            .source = QStringLiteral("DS_MainTable"), .field = QString::fromLatin1(campo), .width = largura,
-            .readOnly = true};
+    return ui::Description(QString::fromLatin1(nome), QStringLiteral("DS_MainTable"), QString::fromLatin1(campo),
+                           largura);
+}
+
+// A code of the order with the parts beside it: its search button, its description.
+ui::ComponentDescription Consulta(ui::ComponentDescription codigo, std::vector<ui::ComponentDescription> partes) {
+    codigo.beside = std::move(partes);
+    return codigo;
 }
 
 ui::ComponentDescription Texto(const char* nome, const char* legenda, const char* campo) {
@@ -57,9 +62,8 @@ ui::ComponentDescription Texto(const char* nome, const char* legenda, const char
             .field = QString::fromLatin1(campo), .width = 60, .lines = 3};
 }
 
-ui::ComponentDescription Pesquisa(const char* nome, const char* pai, const char* dica) {
-    return {.name = QString::fromLatin1(nome), .kind = ui::Kind::SpeedButton, .parent = QString::fromLatin1(pai),
-            .caption = QStringLiteral("..."), .hint = QString::fromUtf8(dica)};
+ui::ComponentDescription Pesquisa(const char* nome, const char* dica) {
+    return ui::SearchButton(QString::fromLatin1(nome), QString::fromUtf8(dica));
 }
 
 ui::ComponentDescription Semana(const char* nome, const char* legenda, const char* campo) {
@@ -190,18 +194,19 @@ const ui::FormTable& Componentes() {
          .fieldColumns = 4},
         {.name = "pnlVenda", .kind = ui::Kind::Panel, .parent = "TabDados", .fieldColumns = 2},
         Campo("dbeDescricao", "Descrição", "DESCRICAO", 50, "pnlVenda"),
-        Campo("dbeCodigoCliente", "Importador", "CODIGO_CLIENTE", 8, "pnlVenda"),
-        Pesquisa("b_cliente", "pnlVenda", "Pesquisa o importador"),
-        Campo("dbeCodigoPais", "País", "CODIGO_PAIS", 8, "pnlVenda"),
-        Pesquisa("b_pais", "pnlVenda", "Pesquisa o país"),
-        Descricao("dbeDescricaoPais", "DESCRICAO_PAIS", 30),
-        Campo("dbeDestinoAbate", "Mercado Destino", "ID_DESTINO_ABATE", 8, "pnlVenda"),
-        Pesquisa("btnDestinoAbate", "pnlVenda", "Pesquisa o mercado de destino"),
-        Descricao("dbeDescricaoDestinoAbate", "DESCRICAO_DESTINO_ABATE", 30),
-        Campo("dbeNumeroProforma", "Proforma", "NUMERO_PROFORMA", 20, "pnlVenda"),
-        Pesquisa("btnProforma", "pnlVenda", "Pesquisa a proforma"),
-        Campo("dbeCodigoMoeda", "Moeda", "CODIGO_MOEDA", 8, "pnlVenda"),
-        Pesquisa("b_moeda", "pnlVenda", "Pesquisa a moeda"),
+        // The descriptions of the importer, the proforma's importer, the currency,
+        // the buyer and the language are the searches' (U_OrdemVendaConsultas).
+        Consulta(Campo("dbeCodigoCliente", "Importador", "CODIGO_CLIENTE", 8, "pnlVenda"),
+                 {Pesquisa("b_cliente", "Pesquisa o importador")}),
+        Consulta(Campo("dbeCodigoPais", "País", "CODIGO_PAIS", 8, "pnlVenda"),
+                 {Pesquisa("b_pais", "Pesquisa o país"), Descricao("dbeDescricaoPais", "DESCRICAO_PAIS", 30)}),
+        Consulta(Campo("dbeDestinoAbate", "Mercado Destino", "ID_DESTINO_ABATE", 8, "pnlVenda"),
+                 {Pesquisa("btnDestinoAbate", "Pesquisa o mercado de destino"),
+                  Descricao("dbeDescricaoDestinoAbate", "DESCRICAO_DESTINO_ABATE", 30)}),
+        Consulta(Campo("dbeNumeroProforma", "Proforma", "NUMERO_PROFORMA", 20, "pnlVenda"),
+                 {Pesquisa("btnProforma", "Pesquisa a proforma")}),
+        Consulta(Campo("dbeCodigoMoeda", "Moeda", "CODIGO_MOEDA", 8, "pnlVenda"),
+                 {Pesquisa("b_moeda", "Pesquisa a moeda")}),
         Campo("dbeCodigoComprador", "Comprador", "CODIGO_COMPRADOR", 8, "pnlVenda"),
         Linha("pnlEnderecos", "TabDados"),
         Comando("SpeedButton9", "Endereço Importador", "pnlEnderecos"),
@@ -222,8 +227,8 @@ const ui::FormTable& Componentes() {
         Aba("TabNegociacao", "Negociação", "PageControl2"),
         {.name = "gbComissao", .kind = ui::Kind::GroupBox, .parent = "TabNegociacao", .caption = "Comissão",
          .fieldColumns = 2},
-        Campo("dbeCodigoAgente", "Agente", "CODIGO_AGENTE", 8, "gbComissao"),
-        Pesquisa("b_agente", "gbComissao", "Pesquisa o agente"),
+        Consulta(Campo("dbeCodigoAgente", "Agente", "CODIGO_AGENTE", 8, "gbComissao"),
+                 {Pesquisa("b_agente", "Pesquisa o agente")}),
         Campo("dbePercentualComissao", "Percentual", "PERCENTUAL_COMISSAO", 8, "gbComissao"),
         {.name = "dbcTipoComissao", .kind = ui::Kind::DBComboBox, .parent = "gbComissao", .caption = "Tipo Comissão",
          .source = "DS_MainTable", .field = "TIPO_COMISSAO", .width = 28,
@@ -234,15 +239,15 @@ const ui::FormTable& Componentes() {
                    {"Sem Comissão", "S"}}},
         Campo("dbeDadosBanco", "Dados Bancários", "DADOS_BANCO", 40, "gbComissao"),
         Aba("TabCondicoes", "Condições", "PageControl2"),
-        Campo("dbeCodigoFormaPagamento", "Forma Pagamento", "CODIGO_FORMA_PAGAMENTO", 8, "TabCondicoes"),
-        Pesquisa("b_FormaPagamento", "TabCondicoes", "Pesquisa a forma de pagamento"),
+        Consulta(Campo("dbeCodigoFormaPagamento", "Forma Pagamento", "CODIGO_FORMA_PAGAMENTO", 8, "TabCondicoes"),
+                 {Pesquisa("b_FormaPagamento", "Pesquisa a forma de pagamento")}),
         {.name = "rgPrePagamento", .kind = ui::Kind::DBRadioGroup, .parent = "TabCondicoes",
          .caption = "Pré-Pagamento", .source = "DS_MainTable", .field = "PRE_PAGAMENTO",
          .items = {{"Produção", "P"}, {"Faturamento", "F"}}, .fieldColumns = 2, .newRow = true},
-        Campo("dbePortoDestino", "Porto Destino", "PORTO_DESTINO", 8, "TabCondicoes"),
-        Pesquisa("btnPortoDestino", "TabCondicoes", "Pesquisa o porto de destino"),
-        Campo("dbeCodigoIncoterms", "Incoterms", "CODIGO_INCOTERMS", 6, "TabCondicoes"),
-        Pesquisa("b_incoterms", "TabCondicoes", "Pesquisa o incoterm"),
+        Consulta(Campo("dbePortoDestino", "Porto Destino", "PORTO_DESTINO", 8, "TabCondicoes"),
+                 {Pesquisa("btnPortoDestino", "Pesquisa o porto de destino")}),
+        Consulta(Campo("dbeCodigoIncoterms", "Incoterms", "CODIGO_INCOTERMS", 6, "TabCondicoes"),
+                 {Pesquisa("b_incoterms", "Pesquisa o incoterm")}),
         Sugestao("cmbValidity", "Validity", "VALIDITY"),
         Sugestao("cmbTemperature", "Temperature", "TEMPERATURE"),
         Sugestao("cmbPacking", "Packing", "PACKING"),
@@ -319,8 +324,10 @@ const ui::FormTable& Componentes() {
         Comando("b_MoverContainer", "Mover container para outra invoice", "pnlBotoesInvoice"),
         Comando("b_CopiarContainer", "Copiar container", "pnlBotoesInvoice"),
         Comando("btnEncerrarExpedicao", "&Encerrar Expedição", "pnlBotoesInvoice"),
+        // The discounts, the contracts and the interest payables one under the
+        // other, each grid as wide as the tab; the summary as high as its values.
         {.name = "TabFinanceiro", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Financeiro",
-         .arrange = ui::Arrange::Row},
+         .arrange = ui::Arrange::Column},
         {.name = "gbDescontos", .kind = ui::Kind::GroupBox, .parent = "TabFinanceiro", .caption = " Descontos ",
          .arrange = ui::Arrange::Column, .stretch = true},
         {.name = "DTV_Desconto", .kind = ui::Kind::LevelGrid, .parent = "gbDescontos",
@@ -337,10 +344,11 @@ const ui::FormTable& Componentes() {
                      {.field = "MOTIVO", .title = "Motivo", .width = 30, .editor = ui::ColumnEditor::Memo}},
          .levels = {{.source = "DS_Desconto"}},
          .stretch = true, .lines = 6},
-        Comando("b_AdicionaDesconto", "Inclui Item", "TabFinanceiro"),
-        Comando("b_ModificaDesconto", "Altera Item", "TabFinanceiro"),
-        Comando("b_ExcluiDesconto", "Exclui Item", "TabFinanceiro"),
-        {.name = "edSaldo", .kind = ui::Kind::Edit, .parent = "TabFinanceiro", .caption = "Saldo", .width = 16,
+        Linha("pnlBotoesDesconto", "gbDescontos"),
+        Comando("b_AdicionaDesconto", "Inclui Item", "pnlBotoesDesconto"),
+        Comando("b_ModificaDesconto", "Altera Item", "pnlBotoesDesconto"),
+        Comando("b_ExcluiDesconto", "Exclui Item", "pnlBotoesDesconto"),
+        {.name = "edSaldo", .kind = ui::Kind::Edit, .parent = "pnlBotoesDesconto", .caption = "Saldo", .width = 16,
          .readOnly = true},
         {.name = "TabDocumentos", .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = "Documentos",
          .arrange = ui::Arrange::Row},

@@ -57,6 +57,13 @@ ui::ComponentDescription Busca(const char* nome, const char* pai, const char* di
     return {.name = L(nome), .kind = ui::Kind::SpeedButton, .parent = L(pai), .caption = "...", .hint = L(dica)};
 }
 
+// A look-up: the code with its search and the text it names on one line.
+ui::ComponentDescription Consulta(ui::ComponentDescription codigo, const char* botao, const char* dica,
+                                  const char* texto, const char* campo) {
+    codigo.beside = {Busca(botao, "", dica), Texto(texto, campo, "")};
+    return codigo;
+}
+
 ui::ComponentDescription Comando(const char* nome, const char* legenda, const char* pai) {
     return {.name = L(nome), .kind = ui::Kind::Button, .parent = L(pai), .caption = L(legenda)};
 }
@@ -121,14 +128,10 @@ const ui::FormTable& Componentes() {
         {.name = "rgTipoEstufagem", .kind = ui::Kind::DBRadioGroup, .parent = "pnlCabecalho", .caption = "Tipo Estufagem",
          .source = "DS_Container", .field = "TIPO_ESTUFAGEM", .items = {{"Local", "L"}, {"Armazem", "T"}, {"Ambos", "A"}},
          .fieldColumns = 3},
-        Linha("pnlArmazem", "pnlCabecalho"),
-        Edita("dbeArmazem", "", "ID_ARMAZEM_EXPORTACAO", "pnlArmazem", 6),
-        Busca("btnArmazem", "pnlArmazem", "Pesquisa o armazém"),
-        Texto("DBTextArmazem", "DESCRICAO_ARMAZEM", "pnlArmazem"),
-        Linha("pnlTransportadora", "pnlCabecalho"),
-        Edita("dbeTransportadora", "Transportadora", "SEQUENCIAL_TRANSPORTADORA", "pnlTransportadora", 6),
-        Busca("btnTransportadora", "pnlTransportadora", "Pesquisa a transportadora"),
-        Texto("DBTextTransportadora", "RAZAO_SOCIAL_TRANSPORTADORA", "pnlTransportadora"),
+        Consulta(Edita("dbeArmazem", "", "ID_ARMAZEM_EXPORTACAO", "pnlCabecalho", 6), "btnArmazem",
+                 "Pesquisa o armazém", "DBTextArmazem", "DESCRICAO_ARMAZEM"),
+        Consulta(Edita("dbeTransportadora", "Transportadora", "SEQUENCIAL_TRANSPORTADORA", "pnlCabecalho", 6),
+                 "btnTransportadora", "Pesquisa a transportadora", "DBTextTransportadora", "RAZAO_SOCIAL_TRANSPORTADORA"),
         Edita("dbeLacre", "Lacre", "LACRE", "pnlCabecalho", 16),
         Edita("dbeLacreSif", "Lacre SIF", "LACRE_SIF", "pnlCabecalho", 16),
         Edita("dbeNumeroRiex", "Número RIEX", "NUMERO_RIEX", "pnlCabecalho", 16),
@@ -189,10 +192,8 @@ const ui::FormTable& Componentes() {
         Comando("btnExcluiContainerCertificado", "Exclui", "pnlBotoesCertificado"),
         Aba("TabExportacaoIndireta", "Exportação Indireta"),
         Marca("chkExportacaoIndireta", "Exportação Indireta", "EXPORTACAO_INDIRETA", "TabExportacaoIndireta"),
-        Linha("pnlFornecedorInd", "TabExportacaoIndireta"),
-        Edita("dbeFornecedorInd", "", "CODIGO_FORNECEDOR_IND", "pnlFornecedorInd", 8),
-        Busca("btnFornecedorInd", "pnlFornecedorInd", "Pesquisa o fornecedor"),
-        Texto("DBTextFornecedorInd", "RAZAO_FORNECEDOR_IND", "pnlFornecedorInd"),
+        Consulta(Edita("dbeFornecedorInd", "", "CODIGO_FORNECEDOR_IND", "TabExportacaoIndireta", 8), "btnFornecedorInd",
+                 "Pesquisa o fornecedor", "DBTextFornecedorInd", "RAZAO_FORNECEDOR_IND"),
         {.name = "gbNotasReferenciadas", .kind = ui::Kind::GroupBox, .parent = "TabExportacaoIndireta",
          .caption = "Notas Fiscais Referenciadas", .arrange = ui::Arrange::Column, .stretch = true},
         {.name = "grdExportIndireta", .kind = ui::Kind::LevelGrid, .parent = "gbNotasReferenciadas",

@@ -148,13 +148,12 @@ const QString kValor = QStringLiteral(",0.00");
 const QString kSoma = QStringLiteral("0.00");
 const QString kQuantidade = QStringLiteral(",0.000;- ,0.000");
 
-// A look-up's code, its button and its description side by side.
-void Consulta(ui::FormTable& t, const char* linha, const char* pai, const char* edit, const char* legenda,
-              const char* campo, const char* botao, const char* dica, const char* descricao, const char* campoDescricao) {
-    t.push_back(Linha(linha, pai));
-    t.push_back(Edita(edit, legenda, campo, linha, 8));
-    t.push_back(Botao(botao, linha, dica));
-    t.push_back(Mostra(descricao, "", campoDescricao, linha, 30));
+// A look-up: its code, its button and its description on one line.
+void Consulta(ui::FormTable& t, const char* pai, const char* edit, const char* legenda, const char* campo,
+              const char* botao, const char* dica, const char* descricao, const char* campoDescricao) {
+    ui::ComponentDescription codigo = Edita(edit, legenda, campo, pai, 8);
+    codigo.beside = {Botao(botao, "", dica), Mostra(descricao, "", campoDescricao, "", 30)};
+    t.push_back(codigo);
 }
 
 const ui::FormTable& Componentes() {
@@ -177,18 +176,18 @@ const ui::FormTable& Componentes() {
             {.name = "cxDBRadioGroup1", .kind = ui::Kind::DBRadioGroup, .parent = "pnlGeral",
              .caption = "Modo de Transporte", .source = kInvoice, .field = "MODO_TRANSPORTE",
              .items = {{"Marítimo", "M"}, {"Aéreo", "A"}, {"Rodoviário", "R"}}, .fieldColumns = 3},
-            {.name = "pnlConsultas", .kind = ui::Kind::Panel, .parent = "pnlGeral", .arrange = ui::Arrange::Column},
+            {.name = "pnlConsultas", .kind = ui::Kind::Panel, .parent = "pnlGeral"},
         };
-        Consulta(t, "pnlCompanhia", "pnlConsultas", "dbeCompanhiaTransporte", "Companhia Marítima",
+        Consulta(t, "pnlConsultas", "dbeCompanhiaTransporte", "Companhia Marítima",
                  "ID_COMPANHIA_TRANSPORTE", "b_CompanhiaTransporte", "Pesquisa a companhia de transporte",
                  "dbeDescCompanhiaTransporte", "COMPANHIA_TRANSPORTE");
-        Consulta(t, "pnlPortoOrigem", "pnlConsultas", "dbePortoOrigem", "Porto Origem", "PORTO_ORIGEM",
+        Consulta(t, "pnlConsultas", "dbePortoOrigem", "Porto Origem", "PORTO_ORIGEM",
                  "b_PortoOrigem", "Pesquisa o porto de origem", "dbeDescPortoOrigem", "DESC_PORTO_ORIGEM");
-        Consulta(t, "pnlPortoDestino", "pnlConsultas", "dbePortoDestino", "Porto Destino", "PORTO_DESTINO",
+        Consulta(t, "pnlConsultas", "dbePortoDestino", "Porto Destino", "PORTO_DESTINO",
                  "b_PortoDestino", "Pesquisa o porto de destino", "dbeDescPortoDestino", "DESC_PORTO_DESTINO");
-        Consulta(t, "pnlDespachante", "pnlConsultas", "dbeCodigoDespachante", "Despachante", "CODIGO_DESPACHANTE",
+        Consulta(t, "pnlConsultas", "dbeCodigoDespachante", "Despachante", "CODIGO_DESPACHANTE",
                  "b_Despachante", "Pesquisa o despachante", "dbeRazaoSocialDespachante", "RAZAO_SOCIAL_DESPACHANTE");
-        Consulta(t, "pnlEmpresaFaturamento", "pnlConsultas", "dbeEmpresaFaturamento", "Empresa Faturamento",
+        Consulta(t, "pnlConsultas", "dbeEmpresaFaturamento", "Empresa Faturamento",
                  "CODIGO_EMPRESA_FATURAMENTO", "b_EmpresaFaturamento", "Pesquisa a empresa de faturamento",
                  "dbeDescEmpresaFaturamento", "DESC_EMPRESA_FATURAMENTO");
         const ui::FormTable resto = {
@@ -229,7 +228,7 @@ const ui::FormTable& Componentes() {
             {.name = "pnlComissao", .kind = ui::Kind::Panel, .parent = "TabComissao", .arrange = ui::Arrange::Column},
         };
         t.insert(t.end(), resto.begin(), resto.end());
-        Consulta(t, "pnlAgente", "pnlComissao", "dbeCodigoAgente", "Comag", "CODIGO_AGENTE", "b_Agente",
+        Consulta(t, "pnlComissao", "dbeCodigoAgente", "Comag", "CODIGO_AGENTE", "b_Agente",
                  "Pesquisa o agente", "dbeRazaoSocialAgente", "RAZAO_SOCIAL");
         const ui::FormTable abas = {
             {.name = "RadioGroupTipoComissao", .kind = ui::Kind::DBRadioGroup, .parent = "pnlComissao",

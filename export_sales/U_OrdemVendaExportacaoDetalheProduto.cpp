@@ -49,6 +49,14 @@ ui::ComponentDescription Texto(const char* nome, const char* campo, const char* 
             .width = largura};
 }
 
+// A look-up of the specification: the code, its search and the text it names on one line.
+ui::ComponentDescription Consulta(ui::ComponentDescription codigo, const char* botao, const char* dica,
+                                  const char* texto, const char* campo) {
+    ui::ComponentDescription b = ui::SearchButton(L(botao), L(dica));
+    codigo.beside = {b, Texto(texto, campo, "")};
+    return codigo;
+}
+
 ui::ComponentDescription Rotulo(const char* nome, const char* legenda, const char* pai) {
     return {.name = L(nome), .kind = ui::Kind::Label, .parent = L(pai), .caption = L(legenda)};
 }
@@ -99,19 +107,20 @@ const ui::FormTable& Componentes() {
         Botao("SpeedButton2", "Carregar Arquivo", "pnlArquivoEtiqueta"),
         Botao("SpeedButton3", "Visualizar Arquivo", "pnlArquivoEtiqueta"),
         Botao("SpeedButton4", "Excluir Arquivo", "pnlArquivoEtiqueta"),
-        Edita("dbedtEtqInterna", "Etiqueta Interna", "LAYOUT_INTERNA", "grbDadosProdutos", 8, true),
-        Botao("btnEtqInterna", "...", "grbDadosProdutos", "Pesquisa o layout da etiqueta interna"),
-        Texto("DBText3", "DESCRICAO_LAYOUT_INTERNA", "grbDadosProdutos"),
-        Edita("dbedtEtqTesteira", "Etiqueta Testeira", "LAYOUT_TESTEIRA", "grbDadosProdutos", 8, true),
-        Botao("btnEtqTesteira", "...", "grbDadosProdutos", "Pesquisa o layout da etiqueta testeira"),
-        Texto("DBText4", "DESCRICAO_LAYOUT_TESTEIRA", "grbDadosProdutos"),
-        Edita("dbedtImagEtiqueta", "Arquivo Imagem (Impressão)", "ID_IMAGEM_ETIQUETA", "grbDadosProdutos", 8, true),
-        Botao("btnImagEtiqueta", "...", "grbDadosProdutos", "Pesquisa a imagem de impressão"),
-        Texto("DBText5", "DESC_IMAGEM_ETIQUETA", "grbDadosProdutos"),
-        Botao("SpeedButton5", "Visualizar Arquivo", "grbDadosProdutos"),
-        Edita("DBEdit17", "Ficha Técnica", "CODIGO_FICHA_TECNICA", "grbDadosProdutos", 12, true),
-        Botao("btnFichaTecnica", "...", "grbDadosProdutos", "Pesquisa a ficha técnica"),
-        Texto("DBText6", "DESC_FICHA_TECNICA", "grbDadosProdutos"),
+        Consulta(Edita("dbedtEtqInterna", "Etiqueta Interna", "LAYOUT_INTERNA", "grbDadosProdutos", 8, true),
+                 "btnEtqInterna", "Pesquisa o layout da etiqueta interna", "DBText3", "DESCRICAO_LAYOUT_INTERNA"),
+        Consulta(Edita("dbedtEtqTesteira", "Etiqueta Testeira", "LAYOUT_TESTEIRA", "grbDadosProdutos", 8, true),
+                 "btnEtqTesteira", "Pesquisa o layout da etiqueta testeira", "DBText4", "DESCRICAO_LAYOUT_TESTEIRA"),
+        [] {
+            ui::ComponentDescription imagem =
+                Consulta(Edita("dbedtImagEtiqueta", "Arquivo Imagem (Impressão)", "ID_IMAGEM_ETIQUETA",
+                               "grbDadosProdutos", 8, true),
+                         "btnImagEtiqueta", "Pesquisa a imagem de impressão", "DBText5", "DESC_IMAGEM_ETIQUETA");
+            imagem.beside.push_back(Botao("SpeedButton5", "Visualizar Arquivo", ""));
+            return imagem;
+        }(),
+        Consulta(Edita("DBEdit17", "Ficha Técnica", "CODIGO_FICHA_TECNICA", "grbDadosProdutos", 12, true),
+                 "btnFichaTecnica", "Pesquisa a ficha técnica", "DBText6", "DESC_FICHA_TECNICA"),
         {.name = "pnlDadosAddProduto", .kind = ui::Kind::Panel, .fieldColumns = 2, .stretch = true},
         Data("dbdPrevisaoInicioAdd", "Previsão Início Produção", "PREVISAO_INICIO_PRODUCAO", "pnlDadosAddProduto"),
         Data("dbdPrevisaoEmbarqueAdd", "Previsão Embarque", "PREVISAO_EMBARQUE", "pnlDadosAddProduto"),

@@ -68,10 +68,12 @@ ui::ComponentDescription Grade(const char* nome, const char* pai, const char* fo
             .stretch = true, .lines = linhas};
 }
 
+// A group of a grid shares the tab's room with the other grids; a group of
+// values takes the height they ask.
 ui::ComponentDescription Grupo(const char* nome, const char* pai, const char* legenda,
-                               ui::Arrange arranjo = ui::Arrange::Column) {
+                               ui::Arrange arranjo = ui::Arrange::Column, bool deGrade = true) {
     return {.name = QString::fromLatin1(nome), .kind = ui::Kind::GroupBox, .parent = QString::fromLatin1(pai),
-            .caption = QString::fromUtf8(legenda), .arrange = arranjo, .stretch = true};
+            .caption = QString::fromUtf8(legenda), .arrange = arranjo, .stretch = deGrade};
 }
 
 ui::ComponentDescription Valor(const char* nome, const char* pai, const char* legenda, const char* fonte,
@@ -97,7 +99,7 @@ ui::FormTable Financeiro() {
         {.name = QStringLiteral("pnlTotalContrato"), .kind = ui::Kind::Panel, .parent = QStringLiteral("gbContratoCambio"),
          .arrange = ui::Arrange::Row},
         Valor("dbeTotalVinculado", "pnlTotalContrato", "Total Vinculado", "DS_ContratoCambio", "VALOR_TOTAL_APLICADO"),
-        Grupo("gbResumoFinanceiro", "TabFinanceiro", "Resumo Financeiro", ui::Arrange::Row),
+        Grupo("gbResumoFinanceiro", "TabFinanceiro", "Resumo Financeiro", ui::Arrange::Row, false),
         Grupo("gbPrevisto", "gbResumoFinanceiro", "PREVISTO", ui::Arrange::Fields),
         Valor("dbeValorEstimado", "gbPrevisto", "Valor Estimado ", "DS_ResumoFinanceiro", "VALOR_ESTIMADO_PREVISTO"),
         Valor("dbeAdtoPrevisto", "gbPrevisto", "Adiantamento ", "DS_ResumoFinanceiro", "VALOR_ADTO_PREVISTO"),

@@ -176,14 +176,16 @@ const QString kBlocoReabre = QStringLiteral(
 ui::ComponentDescription Aba(const char* nome, const char* legenda) {
     return {.name = L(nome), .kind = ui::Kind::TabSheet, .parent = "PageControl1", .caption = L(legenda)};
 }
-ui::ComponentDescription Codigo(const char* nome, const char* campo, const char* legenda, const char* pai) {
-    return {.name = L(nome), .kind = ui::Kind::DBButtonEdit, .parent = L(pai), .caption = L(legenda), .source = kFonte,
-            .field = L(campo), .width = 8, .newRow = true};
-}
 ui::ComponentDescription Texto(const char* nome, const char* campo, const char* pai, int largura = 40,
                                const char* legenda = "", const char* fonte = "dsMainTable") {
     return {.name = L(nome), .kind = ui::Kind::DBText, .parent = L(pai), .caption = L(legenda), .source = L(fonte),
             .field = L(campo), .width = largura};
+}
+// A look-up: the code's button edit with the text of what it names beside it.
+ui::ComponentDescription Codigo(const char* nome, const char* campo, const char* legenda, const char* pai,
+                                const char* texto, const char* campoTexto) {
+    return {.name = L(nome), .kind = ui::Kind::DBButtonEdit, .parent = L(pai), .caption = L(legenda), .source = kFonte,
+            .field = L(campo), .width = 8, .newRow = true, .beside = {Texto(texto, campoTexto, "")}};
 }
 ui::ComponentDescription Total(const char* nome, const char* campo, const char* legenda) {
     return {.name = L(nome), .kind = ui::Kind::DBText, .parent = "pnlTotais", .caption = L(legenda),
@@ -201,12 +203,10 @@ const ui::FormTable& Componentes() {
         {.name = "pnlCabecalho", .kind = ui::Kind::Panel, .fieldColumns = 2},
         Texto("txtEmpresa", "DESCRICAO_EMPRESA", "pnlCabecalho", 40, "Empresa"),
         Texto("txtTotal", "VALOR_TOTAL", "pnlCabecalho", 14, "Total"),
-        Codigo("edtFornecedor", "CODIGO_FORNECEDOR", "Fornecedor", "pnlCabecalho"),
-        Texto("txtFornecedor", "RAZAO_SOCIAL_FORNECEDOR", "pnlCabecalho"),
-        Codigo("edtCategoria", "CODIGO_CATEGORIA", "Categoria", "pnlCabecalho"),
-        Texto("txtCategoria", "DESCRICAO_CATEGORIA", "pnlCabecalho"),
-        Codigo("edtMoeda", "CODIGO_INDICE", "Moeda", "pnlCabecalho"),
-        Texto("txtMoeda", "DESCRICAO_MOEDA_CIFRA", "pnlCabecalho"),
+        Codigo("edtFornecedor", "CODIGO_FORNECEDOR", "Fornecedor", "pnlCabecalho", "txtFornecedor",
+               "RAZAO_SOCIAL_FORNECEDOR"),
+        Codigo("edtCategoria", "CODIGO_CATEGORIA", "Categoria", "pnlCabecalho", "txtCategoria", "DESCRICAO_CATEGORIA"),
+        Codigo("edtMoeda", "CODIGO_INDICE", "Moeda", "pnlCabecalho", "txtMoeda", "DESCRICAO_MOEDA_CIFRA"),
         {.name = "edtEmissao", .kind = ui::Kind::DBDateEdit, .parent = "pnlCabecalho", .caption = L("Emissão"),
          .source = kFonte, .field = "DATA_EMISSAO", .width = 11, .newRow = true},
         {.name = "edtFaturamento", .kind = ui::Kind::DBDateEdit, .parent = "pnlCabecalho", .caption = "Faturamento",
@@ -285,10 +285,10 @@ const ui::FormTable& Componentes() {
         Botao("btnGeraParcelas", "Regerar Parcelas", "pnlParcelas"),
         Aba("tabEntrega", "Entrega"),
         {.name = "pnlEntrega", .kind = ui::Kind::Panel, .parent = "tabEntrega", .fieldColumns = 2},
-        Codigo("edtLocalEntrega", "SEQUENCIAL_LOCAL_ENTREGA", "Local de Entrega", "pnlEntrega"),
-        Texto("txtLocalEntrega", "LOCAL_ENTREGA", "pnlEntrega"),
-        Codigo("edtTransportadora", "SEQUENCIAL_TRANSPORTADORA", "Transportadora", "pnlEntrega"),
-        Texto("txtTransportadora", "RAZAO_SOCIAL_TRANSPORTADORA", "pnlEntrega"),
+        Codigo("edtLocalEntrega", "SEQUENCIAL_LOCAL_ENTREGA", "Local de Entrega", "pnlEntrega", "txtLocalEntrega",
+               "LOCAL_ENTREGA"),
+        Codigo("edtTransportadora", "SEQUENCIAL_TRANSPORTADORA", "Transportadora", "pnlEntrega", "txtTransportadora",
+               "RAZAO_SOCIAL_TRANSPORTADORA"),
         {.name = "rgFretePorConta", .kind = ui::Kind::DBRadioGroup, .parent = "tabEntrega", .caption = "Frete por Conta",
          .source = kFonte, .field = "TIPO_FRETE",
          .items = {{.caption = "Emitente", .value = "C"}, {.caption = L("Destinatário"), .value = "F"},
@@ -497,18 +497,36 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(QObject* owner, db::Dat
     Destino->SetVisible(false);
     DBT_Destino->SetVisible(false);
     Telas::LargurasEmCaracteres(*this, Componentes());
+    // After the texts' own links, so a sum still without a value reads 0,00 (the
+    // order's own total is seen to when the form shows: the list's source
+    // outlives no form of its own).
+    ouvinteItens_ = dsItemCompra.AddListener([this](db::DataEvent, db::Field*) { TotaisSemValor(); });
+    TotaisSemValor();
     Tela.Conclui();
     Created();
     F_OrdemCompraDiretaDetalheItem = new U_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem(*this);
 }
 
 TF_OrdemCompraDiretaDetalhe::~TF_OrdemCompraDiretaDetalhe() {
+    dsItemCompra.RemoveListener(ouvinteItens_);
     delete F_OrdemCompraDiretaDetalheItem;
     Q_ItemCompra->AfterInsert = nullptr;
     Q_ItemCompra->AfterOpen = nullptr;
     Q_ItemCompra->BeforePost = nullptr;
     Q_CondicaoPagamento->AfterOpen = nullptr;
     Q_CondicaoPagamento->AfterPost = nullptr;
+}
+
+// The order's totals and its items' sums read 0,00 while they have no value (a
+// new order, an order without items), as the amounts they are.
+void TF_OrdemCompraDiretaDetalhe::TotaisSemValor() {
+    for (const char* nome : {"txtTotal", "txtSubTotal", "txtTotalFrete", "txtTotalDesconto", "txtTotalAcrescimo",
+                             "txtTotalIPI", "txtTotalST", "txtTotalGeral"}) {
+        auto* total = Find<ui::DBText>(L(nome));
+        if (!total) continue;
+        db::Field* f = total->Field();
+        if (!f || f->IsNull()) total->SetCaption(text::FormatFloat(kMascara, 0));
+    }
 }
 
 db::DataSet& TF_OrdemCompraDiretaDetalhe::Ordem() const { return *ordem_.GetDataSet(); }
@@ -545,6 +563,7 @@ void TF_OrdemCompraDiretaDetalhe::FormShow(QObject* sender) {
                                     .contains(situacao));
     B_FecharReabrir->SetCaption(situacao == u"Pendente" ? kFechar : kReabrir);
     permiteAlteracao = B_FecharReabrir->Caption() == kFechar;
+    TotaisSemValor();
     HabilitaEdicao();
     tabOcorrenciasDivergencias->SetTabVisible(Parametro("UTILIZA_CONSOLE_DIVERGENCIA") == 1);
     const bool validaPagamento = Parametro("ATIVA_VALIDACAO_PAGAMENTO_OC") == 1;

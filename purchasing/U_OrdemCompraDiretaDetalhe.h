@@ -85,6 +85,8 @@ public:
     // Items, commercial discount, payment-condition discount on what remains,
     // addition, IPI and ST; the order's total follows while it may be changed.
     void CalculaTotais();
+    void TotaisSemValor();
+    int ouvinteItens_ = 0;
     // Every check of a save, each shown; True when all pass (at once when the
     // order is locked).
     bool ValidaOrdemCompra();

@@ -110,12 +110,16 @@ const ui::FormTable& Componentes() {
          .fieldColumns = 2},
         {.name = "pnlItem", .kind = ui::Kind::Panel, .fieldColumns = 2},
         {.name = "edtMaterial", .kind = ui::Kind::DBButtonEdit, .parent = "pnlItem", .caption = "Material",
-         .source = kItem, .field = "CODIGO_MATERIAL", .width = 10, .newRow = true},
-        {.name = "txtMaterial", .kind = ui::Kind::DBText, .parent = "pnlItem", .source = kItem,
-         .field = "DESCRICAO_MATERIAL", .width = 40},
-        Valor("edtQuantidade", "QUANTIDADE", "Quantidade"),
-        {.name = "txtUnidade", .kind = ui::Kind::DBText, .parent = "pnlItem", .source = kItem,
-         .field = "CODIGO_UNIDADE_MEDIDA", .width = 6},
+         .source = kItem, .field = "CODIGO_MATERIAL", .width = 10, .newRow = true,
+         .beside = {{.name = "txtMaterial", .kind = ui::Kind::DBText, .source = kItem, .field = "DESCRICAO_MATERIAL",
+                     .width = 40}}},
+        [] {
+            // The quantity with its unit beside it.
+            ui::ComponentDescription q = Valor("edtQuantidade", "QUANTIDADE", "Quantidade");
+            q.beside = {{.name = "txtUnidade", .kind = ui::Kind::DBText, .source = kItem,
+                         .field = "CODIGO_UNIDADE_MEDIDA", .width = 6}};
+            return q;
+        }(),
         Valor("edtValorUnitario", "VALOR_UNITARIO", "Valor Unitário"),
         Valor("edtIPI", "IPI", "IPI"),
         {.name = "cmbTipo", .kind = ui::Kind::DBLookupComboBox, .parent = "pnlItem", .source = kItem,

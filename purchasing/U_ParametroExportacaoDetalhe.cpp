@@ -68,13 +68,12 @@ struct Codificado {
     const char* campoTexto;
 };
 
+// One look-up entry each: the button and the text stand on the code's line.
 void Adiciona(ui::FormTable& t, const char* pai, std::initializer_list<Codificado> campos) {
-    for (const Codificado& c : campos) {
+    for (const Codificado& c : campos)
         t.push_back({.name = L(c.edit), .kind = ui::Kind::DBEdit, .parent = L(pai), .caption = L(c.legenda),
-                     .source = kFonte, .field = L(c.campo), .width = 10, .newRow = true});
-        t.push_back({.name = L(c.botao), .kind = ui::Kind::SpeedButton, .parent = L(pai), .caption = L("...")});
-        t.push_back(Texto(c.texto, c.campoTexto, pai));
-    }
+                     .source = kFonte, .field = L(c.campo), .width = 10, .newRow = true,
+                     .beside = {ui::SearchButton(L(c.botao)), Texto(c.texto, c.campoTexto, "")}});
 }
 
 void Adiciona(ui::FormTable& t, std::initializer_list<ui::ComponentDescription> itens) {
@@ -134,9 +133,9 @@ const ui::FormTable& Componentes() {
                    "DESCRICAO_INSTRUCAO_DESCONTO"},
                   {"DBEdit16", "INSTRUCAO_VENCIMENTO_ORIGINAL", "Instr. Correção Venc. Original Baseado BL",
                    "SpeedButton2", "DBText12", "DESC_INSTRUCAO_VENC_ORIGINAL"}});
-        Adiciona(t, {Memo("DBMemo1", "MENSAGEM_NOTA_FISCAL", "Observação Nota Fiscal", "TabSheet2"),
-                     {.name = "b_VariaveisOBS", .kind = ui::Kind::SpeedButton, .parent = "TabSheet2", .caption = "...",
-                      .hint = "Campos de Substituição"},
+        ui::ComponentDescription observacao = Memo("DBMemo1", "MENSAGEM_NOTA_FISCAL", "Observação Nota Fiscal", "TabSheet2");
+        observacao.beside = {ui::SearchButton("b_VariaveisOBS", "Campos de Substituição")};
+        Adiciona(t, {observacao,
                      Marca("DBCheckBox5", "UTILIZA_MOEDA_ORDEM_VENDA", "Utiliza Moeda da Ordem de Venda ", "TabSheet2"),
                      Marca("DBCheckBox6", "IMPRIMI_VALOR_FATURA_DANF_EXP", "Imprime dados da fatura no DANFE",
                            "TabSheet2"),
@@ -330,9 +329,8 @@ const ui::FormTable& Componentes() {
                    "txtHistoricoInvoiceSaldo", "HISTORICO_DESC_OP_SALDO"}});
         Adiciona(t, {{.name = "dbeEspecieInvoiceSaldo", .kind = ui::Kind::DBEdit,
                       .parent = "gbLiquidacaoInvoiceSaldoOrdemPagamento", .caption = "Espécie", .source = kFonte,
-                      .field = "ESPECIE_MOVIMENTO_SALDO", .width = 10, .readOnly = true, .newRow = true},
-                     {.name = "btnEspecieInvoiceSaldo", .kind = ui::Kind::SpeedButton,
-                      .parent = "gbLiquidacaoInvoiceSaldoOrdemPagamento", .caption = "..."},
+                      .field = "ESPECIE_MOVIMENTO_SALDO", .width = 10, .readOnly = true, .newRow = true,
+                      .beside = {ui::SearchButton("btnEspecieInvoiceSaldo")}},
                      Grupo("gbLiquidacaoInvoiceAdiantamentosOrdemPagamento", " Liquidação Invoices - Adiantamentos ",
                            "gbAtivaContorleOrdemPagamento")});
         Adiciona(t, "gbLiquidacaoInvoiceAdiantamentosOrdemPagamento",
@@ -341,9 +339,7 @@ const ui::FormTable& Componentes() {
         Adiciona(t, {{.name = "dbeEspecieInvoiceAdiantamento", .kind = ui::Kind::DBEdit,
                       .parent = "gbLiquidacaoInvoiceAdiantamentosOrdemPagamento", .caption = "Espécie",
                       .source = kFonte, .field = "ESPECIE_MOVIMENTO_ADIANTAMENTO", .width = 10, .readOnly = true,
-                      .newRow = true},
-                     {.name = "bntEspecieInvoiceAdiantamento", .kind = ui::Kind::SpeedButton,
-                      .parent = "gbLiquidacaoInvoiceAdiantamentosOrdemPagamento", .caption = "..."}});
+                      .newRow = true, .beside = {ui::SearchButton("bntEspecieInvoiceAdiantamento")}}});
         Adiciona(t, "gbLiquidacaoInvoiceAdiantamentosOrdemPagamento",
                  {{"edTipoBaixaAdiantamento", "TIPO_BAIXA_ADIANTAMENTO", "Tipo Baixa Adiantamento",
                    "btnTipoBaixaAdiantamento", "dbtTipoBaixaAdiantamento", "DESC_BAIXA_ADIANTAMENTO"}});

@@ -89,6 +89,8 @@ void DBEdit::ShowField() {
     setMaxLength(f->DataType() == db::FieldType::Text && f->Size() > 0 ? f->Size() : 32767);
     const bool editing = hasFocus() || link_.Editing();
     setText(ApplyCharCase(editing ? f->AsString() : f->DisplayText(), GetCharCase()));
+    // A text longer than the edit shows its start until the user goes into it.
+    if (!hasFocus()) setCursorPosition(0);
 }
 
 void DBEdit::WriteField() { Field()->SetAsString(Text()); }

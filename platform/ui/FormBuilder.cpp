@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QSplitter>
 #include <QStyle>
 #include <algorithm>
@@ -120,6 +121,27 @@ private:
     Form& form_;
 };
 
+// A row's label that stands in the grid's label column is shown and hidden with
+// its row, as it was while the row held it.
+class FollowRow : public QObject {
+public:
+    FollowRow(QWidget* label, QWidget* row) : QObject(label), label_(label) { row->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ShowToParent) label_->show();
+        if (e->type() == QEvent::HideToParent) label_->hide();
+        return false;
+    }
+
+private:
+    QWidget* label_;
+};
+
+void KeepRoom(QWidget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
 }  // namespace
 
 int WidthForCharacters(const QWidget* widget, int characters) {
@@ -179,12 +201,33 @@ void FormBuilder::Build(const FormTable& table, Arrange bodyArrange, int bodyCol
                 if (auto* c = dynamic_cast<Control*>(Find(d.parent))) parent = c->Widget();
             if (!parent) Refuse(d, QStringLiteral("no container %1").arg(d.parent));
         }
-        QWidget* w = Create(d, parent);
+        // A look-up's code and its parts stand on a line of their own, in the
+        // container's cell for the code.
+        QWidget* line = d.beside.empty() ? nullptr : NewLine(d.name, parent);
+        QWidget* w = Create(d, line ? line : parent);
         built.insert(d.name.toLower(), ContentOf(w));
         Bind(dynamic_cast<Component*>(w), d);
-        Place(d, w, parent);
+        Place(d, w, parent, line);
+        for (const ComponentDescription& part : d.beside) {
+            if (part.name.isEmpty()) Refuse(d, QStringLiteral("a part without a name"));
+            if (built.contains(part.name.toLower()) || taken.contains(part.name.toLower()))
+                Refuse(part, QStringLiteral("the name is taken"));
+            if (IsContainerKind(part.kind) || !part.beside.empty()) Refuse(part, QStringLiteral("a look-up's part holds nothing"));
+            QWidget* p = Create(part, line);
+            built.insert(part.name.toLower(), p);
+            Bind(dynamic_cast<Component*>(p), part);
+            PlaceBeside(part, p, line);
+        }
+        if (line) {
+            // The parts stay beside the code however wide the container makes the line.
+            static_cast<QBoxLayout*>(line->layout())->addStretch(1);
+            SearchWithF3(w, line);
+        }
         if (HasOwnLayout(d.kind)) {
-            NewLayout(d.arrange, ContentOf(w));
+            QLayout* own = NewLayout(d.arrange, ContentOf(w));
+            // A panel has no frame of its own: its controls line up with those
+            // of the container it stands in.
+            if (d.kind == Kind::Panel) own->setContentsMargins(0, 0, 0, 0);
             containers_.insert(ContentOf(w), Slot{std::max(1, d.fieldColumns)});
         }
     }
@@ -373,7 +416,74 @@ void FormBuilder::BindLevels(LevelGrid& grid, const ComponentDescription& d) {
     grid.SetNewRowCaption(d.caption);
 }
 
-void FormBuilder::Place(const ComponentDescription& d, QWidget* w, QWidget* parent) {
+QWidget* FormBuilder::NewLine(const QString& name, QWidget* parent) {
+    auto* line = new QWidget(parent);
+    line->setObjectName(name + QStringLiteral("_Line"));
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    return line;
+}
+
+// A part of a look-up after the ones before it on the line; hidden, it keeps its
+// room, so the description stays where it was.
+void FormBuilder::PlaceBeside(const ComponentDescription& d, QWidget* w, QWidget* line) {
+    auto* row = static_cast<QBoxLayout*>(line->layout());
+    if (auto* control = dynamic_cast<Control*>(w)) control->SetTabOrder(row->count());
+    Size(d, w);
+    if (IsLabelled(d.kind) && !d.caption.isEmpty()) {
+        auto* label = new Label(line, d.name + QStringLiteral("_Label"), d.caption);
+        label->setBuddy(w);
+        KeepRoom(label);
+        row->addWidget(label, 0, Qt::AlignVCenter);
+    }
+    KeepRoom(w);
+    row->addWidget(w, d.stretch ? 1 : 0, Qt::AlignVCenter);
+}
+
+// F3 in a look-up's code clicks its search button (the first button beside it)
+// while the button is shown and enabled; a form's own key handler, set after the
+// build, takes its place.
+void FormBuilder::SearchWithF3(QWidget* code, QWidget* line) {
+    auto* control = dynamic_cast<Control*>(code);
+    Control* button = nullptr;
+    for (QObject* o : line->children())
+        if (auto* b = dynamic_cast<Control*>(o); b && (qobject_cast<SpeedButton*>(o) || qobject_cast<Button*>(o))) {
+            button = b;
+            break;
+        }
+    if (!control || !button || control->OnKeyDown) return;
+    QPointer<QWidget> target = button->Widget();
+    control->OnKeyDown = [target, button](QObject*, int& key, Qt::KeyboardModifiers shift) {
+        if (key != Qt::Key_F3 || shift != Qt::NoModifier || !target || !target->isVisible() || !target->isEnabled())
+            return;
+        key = 0;
+        button->Click();
+    };
+}
+
+// Widths in characters; heights in lines. A memo that does not stretch is as
+// high as its lines (three unless the table says), so the grids and lists beside
+// it take the room.
+void FormBuilder::Size(const ComponentDescription& d, QWidget* w) {
+    if (d.width > 0 && !IsContainerKind(d.kind)) w->setFixedWidth(WidthForCharacters(w, d.width));
+    const bool memo = d.kind == Kind::Memo || d.kind == Kind::DBMemo;
+    const int lines = d.lines > 0 ? d.lines : memo ? 3 : 0;
+    if (lines > 0 && d.kind != Kind::DBCtrlGrid)
+        w->setMinimumHeight(w->fontMetrics().lineSpacing() * (lines + 1) +
+                            2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    if (memo && !d.stretch) w->setMaximumHeight(w->minimumHeight());
+}
+
+void FormBuilder::Place(const ComponentDescription& d, QWidget* w, QWidget* parent, QWidget* line) {
+    if (line) {
+        // The code opens its line; the line takes the code's cell.
+        auto* row = static_cast<QBoxLayout*>(line->layout());
+        if (auto* control = dynamic_cast<Control*>(w)) control->SetTabOrder(0);
+        Size(d, w);
+        KeepRoom(w);
+        row->addWidget(w, 0, Qt::AlignVCenter);
+    }
+    QWidget* cell = line ? line : w;
     auto slot = containers_.find(parent);
     if (slot == containers_.end()) {
         if (auto* splitter = qobject_cast<QSplitter*>(parent)) {
@@ -384,30 +494,55 @@ void FormBuilder::Place(const ComponentDescription& d, QWidget* w, QWidget* pare
         // bar) lines its children up itself.
         return;
     }
-    if (auto* control = dynamic_cast<Control*>(w)) control->SetTabOrder(slot->tabIndex++);
-    if (d.width > 0 && !IsContainerKind(d.kind)) w->setFixedWidth(WidthForCharacters(w, d.width));
-    if (d.lines > 0 && d.kind != Kind::DBCtrlGrid) w->setMinimumHeight(w->fontMetrics().lineSpacing() * (d.lines + 1) + 2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    if (line)
+        line->setProperty("ui_tabOrder", slot->tabIndex++);
+    else if (auto* control = dynamic_cast<Control*>(w))
+        control->SetTabOrder(slot->tabIndex++);
+    if (!line) Size(d, w);
     Label* label = nullptr;
+    QLayout* layout = parent->layout();
+    // The first labelled control of a row that stands in a field grid puts its
+    // label in the grid's label column, so its left edge is the other fields'.
+    QGridLayout* outer = nullptr;
+    int outerRow = 0, outerSpan = 0;
+    if (auto* box = qobject_cast<QHBoxLayout*>(layout); box && box->count() == 0 && parent->parentWidget())
+        if (auto* grid = qobject_cast<QGridLayout*>(parent->parentWidget()->layout()); grid && grid->indexOf(parent) >= 0) {
+            int r = 0, c = 0, rs = 0, cs = 0;
+            grid->getItemPosition(grid->indexOf(parent), &r, &c, &rs, &cs);
+            if (c == 0 && cs > 1) {
+                outer = grid;
+                outerRow = r;
+                outerSpan = cs;
+            }
+        }
     if (IsLabelled(d.kind) && !d.caption.isEmpty()) {
         // In a control grid the caption is the title over the control's column.
         auto* rows = dynamic_cast<DBCtrlGrid*>(parent->parentWidget());
-        label = new Label(rows && rows->RowPanel() == parent ? static_cast<QWidget*>(rows) : parent,
-                          d.name + QStringLiteral("_Label"), d.caption);
+        QWidget* owner = rows && rows->RowPanel() == parent ? static_cast<QWidget*>(rows)
+                         : outer                             ? parent->parentWidget()
+                                                             : parent;
+        label = new Label(owner, d.name + QStringLiteral("_Label"), d.caption);
         label->setBuddy(w);
         if (rows && rows->RowPanel() == parent) {
             rows->AddTitle(w, label);
             label = nullptr;
         }
     }
+    if (label && outer) {
+        new FollowRow(label, parent);
+        outer->removeWidget(parent);
+        outer->addWidget(label, outerRow, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        outer->addWidget(parent, outerRow, 1, 1, outerSpan - 1);
+        label = nullptr;
+    }
     const int stretch = d.stretch ? 1 : 0;
-    QLayout* layout = parent->layout();
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
         const int pairs = slot->pairs;
         if ((d.newRow || TakesWholeRow(d.kind)) && slot->pair > 0) {
             ++slot->row;
             slot->pair = 0;
         }
-        if (TakesWholeRow(d.kind)) {
+        if (TakesWholeRow(d.kind) && !line) {
             if (label) {
                 grid->addWidget(label, slot->row, 0, Qt::AlignLeft | Qt::AlignTop);
                 grid->addWidget(w, slot->row, 1, 1, 2 * pairs - 1);
@@ -419,8 +554,14 @@ void FormBuilder::Place(const ComponentDescription& d, QWidget* w, QWidget* pare
             ++slot->row;
             return;
         }
-        if (label) grid->addWidget(label, slot->row, 2 * slot->pair, Qt::AlignLeft | Qt::AlignVCenter);
-        grid->addWidget(w, slot->row, 2 * slot->pair + 1, Qt::AlignLeft | Qt::AlignVCenter);
+        // A pair keeps its cells while hidden, so the fields after it stay put
+        // whatever a mode shows.
+        if (label) {
+            KeepRoom(label);
+            grid->addWidget(label, slot->row, 2 * slot->pair, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        KeepRoom(cell);
+        grid->addWidget(cell, slot->row, 2 * slot->pair + 1, Qt::AlignLeft | Qt::AlignVCenter);
         if (stretch) grid->setRowStretch(slot->row, 1);
         slot->stretches |= d.stretch;
         if (++slot->pair == pairs) {
@@ -431,14 +572,50 @@ void FormBuilder::Place(const ComponentDescription& d, QWidget* w, QWidget* pare
     }
     auto* box = static_cast<QBoxLayout*>(layout);
     slot->stretches |= d.stretch;
-    if (label) box->addWidget(label, 0, box->direction() == QBoxLayout::LeftToRight ? Qt::AlignVCenter : Qt::Alignment());
-    box->addWidget(w, stretch);
+    const bool row = box->direction() == QBoxLayout::LeftToRight;
+    if (label) box->addWidget(label, 0, row ? Qt::AlignVCenter : Qt::Alignment());
+    // Side by side, a box that does not stretch is as high as its contents.
+    const bool box_ = d.kind == Kind::GroupBox || d.kind == Kind::Panel;
+    box->addWidget(cell, stretch, row && box_ && !d.stretch ? Qt::AlignTop : Qt::Alignment());
+}
+
+// Rows and field grids stacked one under the other: their first labels take the
+// width of the widest, so the controls below each other start at one left edge.
+static void LineUpRowLabels(QBoxLayout& column) {
+    std::vector<QLabel*> labels;     // the first label of each row
+    std::vector<QGridLayout*> grids;  // the label column of each field grid
+    int widest = 0;
+    for (int i = 0; i < column.count(); ++i) {
+        QWidget* row = column.itemAt(i)->widget();
+        if (!row || !dynamic_cast<Panel*>(row)) continue;
+        if (auto* inner = qobject_cast<QHBoxLayout*>(row->layout()); inner && inner->count() > 1) {
+            auto* label = qobject_cast<QLabel*>(inner->itemAt(0)->widget());
+            if (!label || label->text().isEmpty()) continue;
+            labels.push_back(label);
+            widest = std::max(widest, label->sizeHint().width());
+        } else if (auto* grid = qobject_cast<QGridLayout*>(row->layout())) {
+            bool labelled = false;
+            for (int k = 0; k < grid->count(); ++k) {
+                int r = 0, c = 0, rs = 0, cs = 0;
+                grid->getItemPosition(k, &r, &c, &rs, &cs);
+                auto* label = qobject_cast<QLabel*>(grid->itemAt(k)->widget());
+                if (c != 0 || cs != 1 || !label) continue;
+                labelled = true;
+                widest = std::max(widest, label->sizeHint().width());
+            }
+            if (labelled) grids.push_back(grid);
+        }
+    }
+    if (labels.size() + grids.size() < 2) return;
+    for (QLabel* l : labels) l->setMinimumWidth(widest);
+    for (QGridLayout* g : grids) g->setColumnMinimumWidth(0, widest);
 }
 
 void FormBuilder::Close(QWidget* container, const Slot& slot) {
     if (closed_.contains(container)) return;
     closed_.insert(container);
     QLayout* l = container->layout();
+    if (auto* column = qobject_cast<QVBoxLayout*>(l)) LineUpRowLabels(*column);
     if (auto* grid = qobject_cast<QGridLayout*>(l)) {
         grid->setColumnStretch(2 * slot.pairs, 1);
         if (!slot.stretches) grid->setRowStretch(grid->rowCount(), 1);

@@ -3,7 +3,9 @@
 // a child of its container, so FindComponent, the record-form protocol, the
 // read-only lock and FormDriver see them as if written by hand, and places them
 // with Qt layouts: an edit's caption becomes a label named "<name>_Label" beside
-// (or over) it, or the title over its column in a control grid; widths in
+// (or over) it; a look-up's code and the parts beside it (its search button, its
+// description) stand on one line, a widget "<name>_Line", in the code's cell; a
+// label and control pair of a field grid keeps its cells while hidden; or the title over its column in a control grid; widths in
 // characters come from the font; tab order is table order; the form grows to what
 // its contents ask, also after another language lengthened a text.
 //
@@ -77,7 +79,12 @@ private:
     QWidget* Create(const ComponentDescription& d, QWidget* parent);
     void Bind(Component* c, const ComponentDescription& d);
     void BindLevels(LevelGrid& grid, const ComponentDescription& d);
-    void Place(const ComponentDescription& d, QWidget* widget, QWidget* parent);
+    // line: the look-up line that holds the control ("" : none), placed in its stead.
+    void Place(const ComponentDescription& d, QWidget* widget, QWidget* parent, QWidget* line = nullptr);
+    QWidget* NewLine(const QString& name, QWidget* parent);
+    void PlaceBeside(const ComponentDescription& d, QWidget* widget, QWidget* line);
+    void SearchWithF3(QWidget* code, QWidget* line);
+    void Size(const ComponentDescription& d, QWidget* widget);
     void Register(const QString& key, const QString& text);
     db::DataSource* SourceNamed(const ComponentDescription& d, const QString& name) const;
 

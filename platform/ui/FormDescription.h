@@ -10,6 +10,17 @@
 //        .source = "dsCliente", .field = "NOME", .width = 40},
 //   };
 //
+// A look-up (a code with its search button and description) is one entry: the
+// code's, with the parts beside it:
+//
+//       {.name = "dbeCodigoPais", .kind = ui::Kind::DBEdit, .parent = "pnlVenda", .caption = "País",
+//        .source = "DS_MainTable", .field = "CODIGO_PAIS", .width = 8,
+//        .beside = {{.name = "b_pais", .kind = ui::Kind::SpeedButton, .caption = "..."},
+//                   {.name = "dbeDescricaoPais", .kind = ui::Kind::DBEdit, .source = "DS_MainTable",
+//                    .field = "DESCRICAO_PAIS", .width = 30, .readOnly = true}}},
+//
+// (ui::SearchButton and ui::Description below make the two parts).
+//
 // Texts are the Portuguese ones; the other languages come from the form's
 // translation file under the same keys (see FormBuilder.h). Nothing here is a
 // coordinate: FormBuilder places the components with Qt layouts.
@@ -139,11 +150,28 @@ struct ComponentDescription {
     Arrange arrange = Arrange::Fields;  // containers only
     int fieldColumns = 1;               // containers arranged as Fields; radio
                                         // groups: columns of items
-    bool stretch = false;  // takes the room left in its container (grids, memos, pages)
+    bool stretch = false;  // takes the room left in its container (grids, lists, pages)
     bool newRow = false;   // in Fields: starts a new row of pairs
     int lines = 0;         // memos, lists and grids: rows of text shown at least
+    // A look-up: the parts that stand on this control's line, after it and under
+    // its one label, whatever the container arranges: the search button (F3 in
+    // the control clicks the first button shown and enabled) and the description
+    // of what the code names, each an entry of its own name (its parent is the
+    // line; a caption of a labelled part is a label before it on the line).
+    std::vector<ComponentDescription> beside{};
 };
 
 using FormTable = std::vector<ComponentDescription>;
+
+// The parts of a look-up: its search button ("..." and the hint given), and the
+// read-only description of what the code names, a field of the same source.
+inline ComponentDescription SearchButton(const QString& name, const QString& hint = {},
+                                         const QString& caption = QStringLiteral("...")) {
+    return {.name = name, .kind = Kind::SpeedButton, .caption = caption, .hint = hint};
+}
+inline ComponentDescription Description(const QString& name, const QString& source, const QString& field,
+                                        int width = 30, Kind kind = Kind::DBEdit) {
+    return {.name = name, .kind = kind, .source = source, .field = field, .width = width, .readOnly = true};
+}
 
 }  // namespace ui

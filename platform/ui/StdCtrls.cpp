@@ -61,6 +61,8 @@ void Edit::SetText(const QString& value) {
     {
         QSignalBlocker block(this);
         setText(t);
+        // A text longer than the edit shows its start until the user goes into it.
+        if (!hasFocus()) setCursorPosition(0);
     }
     FireChange();
 }

@@ -5,13 +5,18 @@
 // dataset lacks, a text that stays as it was when the language changes. The
 // table of forms is the one place a new screen joins the audit.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <functional>
@@ -113,6 +118,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translation.h"
 #include "purchasing/U_MovimentoContratoCambio.h"
+#include "purchasing/U_ParametroExportacao.h"
 #include "purchasing/U_OrdemCompraDireta.h"
 #include "purchasing/U_OrdemCompraDiretaDetalhe.h"
 #include "purchasing/U_OrdemCompraDiretaDetalheItem.h"
@@ -1021,13 +1027,19 @@ const std::vector<Tela>& Telas() {
                  auto* lista = new U_OrdemCompraDireta::TF_OrdemCompraDireta;
                  U_OrdemCompraDireta::F_OrdemCompraDireta = lista;
                  ui::FormDriver(*lista).Show();
-                 a.dialogs.ExpectModal(lista->F_OrdemCompraDiretaDetalhe->Name(), r);
+                 a.dialogs.ExpectModal(lista->F_OrdemCompraDiretaDetalhe->Name(), [&](ui::Form& f) {
+                     // A new order's totals are amounts: 0,00, not blank.
+                     for (const char* total : {"txtTotal", "txtSubTotal", "txtTotalFrete", "txtTotalGeral"})
+                         EXPECT_EQ(ui::FormDriver(f).Get<ui::DBText>(total).Caption(), "0,00") << total;
+                     r(f);
+                 });
                  lista->F_OrdemCompraDiretaDetalhe->NovoRegistro(*lista->MainTable);
                  lista->Free();
              });
          },
          {"cmbTipoDesconto", "cmbTipoAcrescimo", "cxGridOcorrenciasDBBTV", "cxGridHistoricoDBBTV", "txtEmpresa", "txtTotal",
-          "txtNumeroOrdem", "txtSituacao", "txtOrigem"},
+          "txtNumeroOrdem", "txtSituacao", "txtOrigem", "txtSubTotal", "txtTotalFrete", "txtTotalDesconto",
+          "txtTotalAcrescimo", "txtTotalIPI", "txtTotalST", "txtTotalGeral"},
          false},
         {"ordemcompra-item",
          [](Auditoria& a, const Roteiro& r) {
@@ -1537,6 +1549,71 @@ QStringList Cortados(ui::Form& f) {
     return cortados;
 }
 
+// A look-up split over cells: a search button ("...") or a description (a
+// read-only edit or data text with no label of its own) that does not stand right
+// after a control on its line, as the code, its button and its description of one
+// look-up do.
+bool ParteDeLookUp(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text() == QLatin1String("...");
+    // A description in a cell of a field grid; one under a box's title is the box's.
+    auto* edit = dynamic_cast<ui::Edit*>(w);
+    const bool descricao = (edit && edit->isReadOnly()) || dynamic_cast<ui::DBText*>(w);
+    if (!descricao || !w->parentWidget() || !qobject_cast<QGridLayout*>(w->parentWidget()->layout())) return false;
+    for (QLabel* l : w->window()->findChildren<QLabel*>())
+        if (l->buddy() == w && l->isVisible()) return false;
+    return true;
+}
+
+QStringList LookUpsPartidos(ui::Form& f) {
+    QStringList partidos;
+    const QList<QWidget*> todos = f.findChildren<QWidget*>();
+    for (QWidget* w : todos) {
+        if (!w->isVisible() || w->isWindow() || !ParteDeLookUp(w)) continue;
+        // Editors of grids and parts of composite controls are not fields.
+        if (!dynamic_cast<ui::Control*>(w) || qobject_cast<QAbstractItemView*>(w->parentWidget())) continue;
+        const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+        // The nearest control on its line to its left.
+        int folga = -1;
+        for (QWidget* v : todos) {
+            if (v == w || !v->isVisible() || v->isWindow() || !dynamic_cast<ui::Control*>(v)) continue;
+            const bool campo = qobject_cast<QLineEdit*>(v) || qobject_cast<QComboBox*>(v) ||
+                               qobject_cast<QAbstractButton*>(v) || qobject_cast<QLabel*>(v) ||
+                               qobject_cast<QAbstractSpinBox*>(v) || qobject_cast<QPlainTextEdit*>(v);
+            if (!campo) continue;
+            const QRect o(v->mapTo(&f, QPoint(0, 0)), v->size());
+            if (o.right() >= r.left() || o.bottom() < r.center().y() || o.top() > r.center().y()) continue;
+            const int d = r.left() - o.right();
+            if (folga < 0 || d < folga) folga = d;
+        }
+        if (folga < 0 || folga > 12)
+            partidos << QStringLiteral("%1 stands apart from its code (%2 px)").arg(w->objectName()).arg(folga);
+    }
+    return partidos;
+}
+
+// The fields of the entity's data that every legal form shows, and where the
+// first form showed them: a field standing elsewhere in another form moved with a
+// hidden neighbour.
+QStringList ForaDoLugar(ui::Form& f, QHash<QString, QPoint>& lugares) {
+    static const char* const campos[] = {"dbeEntidade", "dbeCPF_CNPJ", "dbeNome", "dbeFantasia", "dbeEndereco",
+                                         "dbeNumero", "dbeBairro", "dbeCidade", "dbeUF", "dbeCEP", "dbeCodigoPais",
+                                         "dbeDescricaoPais", "dbeEmail", "dbeInscricaoEstadual", "dbeObservacao",
+                                         "dbmContato"};
+    QStringList fora;
+    for (const char* campo : campos) {
+        auto* w = f.findChild<QWidget*>(QLatin1String(campo));
+        if (!w) continue;
+        const QPoint aqui = w->mapTo(&f, QPoint(0, 0));
+        const auto antes = lugares.constFind(QLatin1String(campo));
+        if (antes == lugares.constEnd())
+            lugares.insert(QLatin1String(campo), aqui);
+        else if (*antes != aqui)
+            fora << QStringLiteral("%1 at %2,%3, before at %4,%5")
+                        .arg(QLatin1String(campo)).arg(aqui.x()).arg(aqui.y()).arg(antes->x()).arg(antes->y());
+    }
+    return fora;
+}
+
 // A bound field its dataset, once open, does not have.
 QStringList CamposAusentes(ui::Form& f) {
     QStringList ausentes;
@@ -1582,6 +1659,7 @@ TEST_F(Auditoria, EveryFormOpensWhole) {
             EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/%1.png").arg(tela.nome)));
             Nenhuma(PassosDeTab(f), "tab order");
             Nenhuma(Cortados(f), "clipped");
+            Nenhuma(LookUpsPartidos(f), "look-ups split over cells");
             Nenhuma(SemChave(f, tela.dados, ui::LangDispatcher::Portuguese), "texts not shown from their key");
             Nenhuma(CamposAusentes(f), "bound fields missing");
             if (tela.traduzida) {
@@ -1604,6 +1682,39 @@ TEST_F(Auditoria, EveryFormOpensWhole) {
     }
 }
 
+// A look-up laid out as three fields of the grid (the code, a "..." in a cell of
+// its own, a description with no label) is caught; the same look-up as one entry
+// stands on one line under its label and passes.
+TEST_F(Auditoria, ALookUpSplitOverCellsIsCaught) {
+    const auto monta = [](bool inteiro) {
+        auto* f = new ui::Form;
+        f->setObjectName(QStringLiteral("F_LookUp"));
+        ui::FormBuilder b(*f);
+        ui::ComponentDescription codigo = {.name = "edtPais", .kind = ui::Kind::Edit, .caption = "País", .width = 8};
+        ui::ComponentDescription botao = ui::SearchButton("b_pais", "Pesquisa o país");
+        ui::ComponentDescription descricao = {.name = "edtDescricaoPais", .kind = ui::Kind::Edit, .width = 30,
+                                              .readOnly = true};
+        ui::FormTable t = {{.name = "edtNome", .kind = ui::Kind::Edit, .caption = "Nome", .width = 40}};
+        if (inteiro) {
+            codigo.beside = {botao, descricao};
+            t.push_back(codigo);
+        } else {
+            t.insert(t.end(), {codigo, botao, descricao});
+        }
+        t.push_back({.name = "edtCidade", .kind = ui::Kind::Edit, .caption = "Cidade", .width = 20});
+        b.Build(t, ui::Arrange::Fields, 2);
+        ui::FormDriver(*f).Show();
+        ui::FormDriver::ProcessEvents();
+        const QStringList partidos = LookUpsPartidos(*f);
+        f->Free();
+        return partidos;
+    };
+    const QStringList partidos = monta(false);
+    EXPECT_TRUE(partidos.join(u' ').contains(QLatin1String("b_pais"))) << partidos.join(u' ').toStdString();
+    EXPECT_TRUE(partidos.join(u' ').contains(QLatin1String("edtDescricaoPais"))) << partidos.join(u' ').toStdString();
+    Nenhuma(monta(true), "look-ups split over cells");
+}
+
 // The entity record form as each legal form lays it out in Brazil: the captions,
 // masks and controls the switch sets leave nothing clipped.
 TEST_F(Auditoria, EntityRecordFormWholeForEachLegalForm) {
@@ -1614,6 +1725,7 @@ TEST_F(Auditoria, EntityRecordFormWholeForEachLegalForm) {
         fx.Insert(QStringLiteral("TARVO.CONFIG_TARVO"), {{QStringLiteral("CODIGO_PAIS_EMPRESA"), 55}});
     const std::pair<const char*, const char*> formas[] = {
         {"juridica", "J"}, {"fisica", "F"}, {"exterior", "E"}};
+    QHash<QString, QPoint> lugares;  // where the first legal form shows each field
     for (const auto& [nome, tipo] : formas) {
         SCOPED_TRACE(nome);
         auto* f = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
@@ -1625,6 +1737,8 @@ TEST_F(Auditoria, EntityRecordFormWholeForEachLegalForm) {
             EXPECT_TRUE(ui::SaveFormPng(tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-detalhe-%1.png")
                                                   .arg(QLatin1String(nome))));
             Nenhuma(Cortados(tela), "clipped");
+            Nenhuma(LookUpsPartidos(tela), "look-ups split over cells");
+            Nenhuma(ForaDoLugar(tela, lugares), "fields that moved with the legal form");
             // A new entity left unsaved: the form asks before it closes.
             dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::IDNO);
             tela.SetModalResult(ui::mrCancel);
@@ -1666,6 +1780,7 @@ TEST_F(Auditoria, EntityTelephonePagesAndFieldsAreWhole) {
                 EXPECT_TRUE(ui::SaveFormPng(tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-detalhe-%1.png")
                                                       .arg(nome.section(u':', 1, 1))));
                 Nenhuma(Cortados(tela), "clipped");
+                Nenhuma(LookUpsPartidos(tela), "look-ups split over cells");
                 Nenhuma(SemChave(tela, {}, ui::LangDispatcher::Portuguese), "texts not shown from their key");
                 Nenhuma(CamposAusentes(tela), "bound fields missing");
             }
@@ -1694,6 +1809,7 @@ TEST_F(Auditoria, ClientFormWholeOnEveryTab) {
             EXPECT_TRUE(ui::SaveFormPng(tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-cliente-%1.png")
                                                   .arg(aba->Name())));
             Nenhuma(Cortados(tela), "clipped");
+            Nenhuma(LookUpsPartidos(tela), "look-ups split over cells");
             Nenhuma(SemChave(tela, {"cxDBCB_HorarioRecebimento"}, ui::LangDispatcher::Portuguese),
                     "texts not shown from their key");
             Nenhuma(CamposAusentes(tela), "bound fields missing");
@@ -1721,6 +1837,7 @@ TEST_F(Auditoria, ClientPreferencesWholeOnEveryInnerTab) {
             EXPECT_TRUE(ui::SaveFormPng(
                 tela, QStringLiteral(TARVO_BINARY_DIR "/form-audit/entidade-cliente-tsPreferencias-%1.png").arg(aba->Name())));
             Nenhuma(Cortados(tela), "clipped");
+            Nenhuma(LookUpsPartidos(tela), "look-ups split over cells");
             Nenhuma(SemChave(tela, {"cxDBCB_HorarioRecebimento"}, ui::LangDispatcher::Portuguese),
                     "texts not shown from their key");
             Nenhuma(CamposAusentes(tela), "bound fields missing");
@@ -1770,6 +1887,7 @@ TEST_F(Auditoria, OrderRecordFormShowsEveryTabWhole) {
             EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-%1.png")
                                                .arg(aba->objectName())));
             Nenhuma(Cortados(f), "clipped");
+            Nenhuma(LookUpsPartidos(f), "look-ups split over cells");
             // The release buttons' hints follow the container in focus; the payment
             // summary's labels carry the currency of the first payment order.
             Nenhuma(SemChave(f, {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking", "b_LiberarExpedicao", "b_LiberarFaturamento", "lbAdiantamentos", "lbSaldo", "lbDebito", "lbCredito", "lbTotalLiquido"}, ui::LangDispatcher::Portuguese),
@@ -1803,6 +1921,7 @@ TEST_F(Auditoria, RuralPropertyFormShowsEveryTabAndItsListFormsWhole) {
         ui::FormDriver::ProcessEvents();
         EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/%1.png").arg(nome)));
         Nenhuma(Cortados(f), "clipped");
+        Nenhuma(LookUpsPartidos(f), "look-ups split over cells");
         Nenhuma(SemChave(f, descricoes, ui::LangDispatcher::Portuguese), "texts not shown from their key");
         Nenhuma(CamposAusentes(f), "bound fields missing");
     };
@@ -1857,6 +1976,7 @@ TEST_F(Auditoria, InvoiceFormShowsEveryTabWhole) {
                 EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-invoice-%1.png")
                                                    .arg(aba->objectName())));
                 Nenhuma(Cortados(f), "clipped");
+                Nenhuma(LookUpsPartidos(f), "look-ups split over cells");
                 Nenhuma(SemChave(f, kDadosInvoice, ui::LangDispatcher::Portuguese), "texts not shown from their key");
                 Nenhuma(CamposAusentes(f), "bound fields missing");
             };
@@ -1906,6 +2026,7 @@ TEST_F(Auditoria, OrderPurchaseOrdersTabIsWhole) {
         EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-ordemcompra.png")));
         EXPECT_EQ(ui::FormDriver(f).Get<ui::DBGrid>("grdOrdemCompra").CellValue(0, "NUMERO_ORDEM_COMPRA").AsInteger(), 10304);
         Nenhuma(Cortados(f), "clipped");
+        Nenhuma(LookUpsPartidos(f), "look-ups split over cells");
         Nenhuma(SemChave(f, {"dbcSemanaInicio", "dbcSemanaFinal", "dbTipoExportacao", "dbtStatusIntegracao", "dbtTipoTransacao", "cmbValidity", "cmbTemperature", "cmbPacking"}, ui::LangDispatcher::Portuguese),
                 "texts not shown from their key");
         Nenhuma(CamposAusentes(f), "bound fields missing");
@@ -1914,6 +2035,45 @@ TEST_F(Auditoria, OrderPurchaseOrdersTabIsWhole) {
     dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
     lista->F_OrdemVendaExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
     lista->Free();
+}
+
+// The export parameters of the demo company, each tab in turn, as "Altera" of
+// their list opens them: the coded fields with their searches and texts on one
+// line, the three default texts of the order's conditions as high as their lines.
+TEST_F(Auditoria, ExportParametersShowEveryTabWhole) {
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-audit"));
+    DemoOrdensVenda demo(*this);
+    for (const char* arquivo : {"export_parameters.sql", "export_parameters_searches.sql"}) {
+        QFile f(QStringLiteral(TARVO_SOURCE_DIR "/schema/demo/") + QLatin1String(arquivo));
+        if (f.open(QIODevice::ReadOnly) && !fx.Count("TARVO_VEN.EQUIPE_VENDA")) fx.Exec(QString::fromUtf8(f.readAll()));
+    }
+    auto* lista = new U_ParametroExportacao::TF_ParametroExportacao;
+    ui::FormDriver(*lista).Show();
+    ASSERT_TRUE(lista->MainTable->Locate("CODIGO_EMPRESA", 27));
+    int abas = 0;
+    dialogs.ExpectModal(lista->F_ParametroExportacaoDetalhe->Name(), [&](ui::Form& f) {
+        auto& paginas = ui::FormDriver(f).Get<ui::PageControl>("PageControl1");
+        for (int i = 0; i < paginas.PageCount(); ++i) {
+            ui::TabSheet* aba = paginas.Page(i);
+            if (!aba->TabVisible()) continue;
+            SCOPED_TRACE(aba->objectName().toStdString());
+            paginas.SetActivePage(aba);
+            ui::FormDriver::ProcessEvents();
+            ++abas;
+            EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/parametro-exportacao-%1.png")
+                                               .arg(aba->objectName())));
+            Nenhuma(Cortados(f), "clipped");
+            Nenhuma(LookUpsPartidos(f), "look-ups split over cells");
+            Nenhuma(CamposAusentes(f), "bound fields missing");
+        }
+        // A memo that does not stretch is as high as its three lines.
+        auto& validity = ui::FormDriver(f).Get<ui::DBMemo>("edtValidity");
+        EXPECT_LT(validity.height(), 6 * validity.fontMetrics().lineSpacing());
+        f.SetModalResult(ui::mrCancel);
+    });
+    lista->F_ParametroExportacaoDetalhe->AlteraRegistro(*lista->MainTable);
+    lista->Free();
+    EXPECT_GE(abas, 8);
 }
 
 // The "Venda" tab of a demo order with its proforma linked: the terms the proforma
@@ -1934,6 +2094,7 @@ TEST_F(Auditoria, OrderWithALinkedProformaShowsItsTermsLocked) {
             EXPECT_TRUE(d.Get<ui::DBEdit>(edit).ReadOnly()) << edit;
         EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-proforma.png")));
         Nenhuma(Cortados(f), "clipped");
+        Nenhuma(LookUpsPartidos(f), "look-ups split over cells");
         Nenhuma(CamposAusentes(f), "bound fields missing");
         f.SetModalResult(ui::mrCancel);
     });
@@ -1962,6 +2123,7 @@ TEST_F(Auditoria, InvoicesTabShowsTheInvoicesWithTheirContainers) {
         EXPECT_TRUE(ui::FormDriver(f).Get<ui::Button>("b_LiberarFaturamento").Enabled());
         EXPECT_TRUE(ui::SaveFormPng(f, QStringLiteral(TARVO_BINARY_DIR "/form-audit/ordemvenda-detalhe-invoices-containers.png")));
         Nenhuma(Cortados(f), "clipped");
+        Nenhuma(LookUpsPartidos(f), "look-ups split over cells");
         f.SetModalResult(ui::mrCancel);
     });
     dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
@@ -2033,6 +2195,7 @@ TEST_F(Auditoria, ClientCommercialInformationTabIsWhole) {
             return minhas;
         };
         Nenhuma(daAba(Cortados(f)), "clipped");
+        Nenhuma(daAba(LookUpsPartidos(f)), "look-ups split over cells");
         const QStringList descricoes = {"dbtTipoCliente", "dbtDetalheTipoCliente", "dbtCanalVendas", "dbtTamanho",
                                         "dbtTipoAtendimento", "dbtMetragem", "dbtFuncionarios", "dbtPublico", "dbtNivel"};
         Nenhuma(daAba(SemChave(f, descricoes, ui::LangDispatcher::Portuguese)), "texts not shown from their key");
@@ -2095,6 +2258,7 @@ TEST_F(Auditoria, ClientAddressesAndDeliveryPlaceWholeInBrazilAndAbroad) {
             QStringList cortados = Cortados(tela);
             cortados.removeIf([](const QString& c) { return c.startsWith(QLatin1String("Scroll")); });
             Nenhuma(cortados, "clipped");
+            Nenhuma(LookUpsPartidos(tela), "look-ups split over cells");
             Nenhuma(SemChave(tela, {QStringLiteral("Label1")}, ui::LangDispatcher::Portuguese),
                     "texts not shown from their key");
             Nenhuma(CamposAusentes(tela), "bound fields missing");

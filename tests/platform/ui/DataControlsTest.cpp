@@ -175,6 +175,24 @@ TEST_F(DataControls, ReadOnlyFieldRefusesTyping) {
     f->Free();
 }
 
+// A text longer than its edit shows its start, not its end, until the user goes
+// into the edit (a read-only name beside its code, a plain edit set by code).
+TEST_F(DataControls, LongTextsShowTheirStart) {
+    auto* f = new RecordForm(source);
+    FormDriver d(*f);
+    d.Show();
+    d.Focus("dbeCPF");
+    f->nome->setFixedWidth(40);
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("MEDITERRANEAN SHIPPING COMPANY");
+    EXPECT_EQ(f->nome->cursorPosition(), 0);
+    f->other->setFixedWidth(40);
+    f->other->SetText("CHUCK ROLL E SHIN SHANK DEZ/2026");
+    EXPECT_EQ(f->other->cursorPosition(), 0);
+    q.Cancel();
+    f->Free();
+}
+
 // The box asks before each change the user makes; a refusal leaves the row alone,
 // and the handler's own work (here a count) happens either way.
 TEST_F(DataControls, CheckBoxAsksBeforeTheUserChangesIt) {

@@ -203,4 +203,74 @@ TEST_F(Builder, HandlersAreBoundByNameAndBadTablesAreRefused) {
     other->Free();
 }
 
+// A look-up is one entry: its code, search button and description on one line
+// under the code's label, F3 in the code searching. A hidden pair keeps its
+// cells, so the fields after it stay put; the first label of a row panel in a
+// field grid stands in the grid's label column, and rows stacked in a column
+// give their first labels one width, so left edges line up.
+TEST_F(Builder, LookUpsStayWholeAndFieldsKeepTheirPlace) {
+    auto* f = new ui::Form;
+    ui::FormBuilder b(*f);
+    b.Source("dsCliente", &dsCliente);
+    int buscas = 0;
+    b.Build({{.name = "pnl", .kind = Kind::Panel, .fieldColumns = 2},
+             {.name = "dbeTipo", .kind = Kind::DBEdit, .parent = "pnl", .caption = "Tipo", .source = "dsCliente",
+              .field = "ID_TIPO", .width = 6,
+              .beside = {ui::SearchButton("b_tipo", "Pesquisa o tipo"),
+                         ui::Description("dbeDescricaoTipo", "dsCliente", "NOME", 20)}},
+             {.name = "dbeUF", .kind = Kind::DBEdit, .parent = "pnl", .caption = "UF", .source = "dsCliente",
+              .field = "UF", .width = 2},
+             {.name = "dbeNome", .kind = Kind::DBEdit, .parent = "pnl", .caption = "Nome", .source = "dsCliente",
+              .field = "NOME", .width = 30},
+             {.name = "pnlFrete", .kind = Kind::Panel, .parent = "pnl", .arrange = ui::Arrange::Row},
+             {.name = "dbeFrete", .kind = Kind::DBEdit, .parent = "pnlFrete", .caption = "Frete", .source = "dsCliente",
+              .field = "FRETE", .width = 4},
+             {.name = "B_Consulta", .kind = Kind::Button, .parent = "pnlFrete", .caption = "Consulta"},
+             {.name = "pnlLinhas", .kind = Kind::Panel, .arrange = ui::Arrange::Column},
+             {.name = "pnlA", .kind = Kind::Panel, .parent = "pnlLinhas", .arrange = ui::Arrange::Row},
+             {.name = "dbeA", .kind = Kind::DBEdit, .parent = "pnlA", .caption = "A", .source = "dsCliente",
+              .field = "UF", .width = 4},
+             {.name = "pnlB", .kind = Kind::Panel, .parent = "pnlLinhas", .arrange = ui::Arrange::Row},
+             {.name = "dbeB", .kind = Kind::DBEdit, .parent = "pnlB", .caption = "Um rótulo longo", .source = "dsCliente",
+              .field = "UF", .width = 4}});
+    b.On("b_tipo", [&](QObject*) { ++buscas; });
+    FormDriver d(*f);
+    d.Show();
+    const auto em = [f](const char* nome) {
+        auto* w = f->findChild<QWidget*>(QString::fromLatin1(nome));
+        return QRect(w->mapTo(f, QPoint(0, 0)), w->size());
+    };
+    const QRect codigo = em("dbeTipo"), botao = em("b_tipo"), descricao = em("dbeDescricaoTipo"),
+                legenda = em("dbeTipo_Label");
+    for (const QRect& parte : {botao, descricao, legenda})
+        EXPECT_TRUE(parte.top() <= codigo.center().y() && parte.bottom() >= codigo.center().y()) << "one line";
+    EXPECT_LT(legenda.right(), codigo.left());
+    EXPECT_LE(botao.left() - codigo.right(), 12) << "the button right after the code";
+    EXPECT_LE(descricao.left() - botao.right(), 12) << "the description right after the button";
+    EXPECT_EQ(f->Find<ui::DBEdit>("dbeDescricaoTipo")->Text(), "ANA");
+    EXPECT_TRUE(f->Find<ui::DBEdit>("dbeDescricaoTipo")->ReadOnly());
+
+    d.Focus("dbeTipo");
+    d.Press(Qt::Key_F3);
+    EXPECT_EQ(buscas, 1) << "F3 in the code searches";
+    f->Find<ui::SpeedButton>("b_tipo")->SetEnabled(false);
+    d.Press(Qt::Key_F3);
+    EXPECT_EQ(buscas, 1) << "not while the button is disabled";
+
+    EXPECT_EQ(em("dbeFrete_Label").left(), em("dbeNome_Label").left()) << "a row's label in the label column";
+    EXPECT_EQ(em("dbeFrete").left(), em("dbeNome").left()) << "a row's control under the fields above";
+    EXPECT_EQ(em("dbeA").left(), em("dbeB").left()) << "rows one under the other start their controls together";
+    f->findChild<QWidget*>("pnlFrete")->hide();
+    EXPECT_FALSE(f->findChild<QWidget*>("dbeFrete_Label")->isVisible()) << "a row's label goes with its row";
+    f->findChild<QWidget*>("pnlFrete")->show();
+    EXPECT_TRUE(f->findChild<QWidget*>("dbeFrete_Label")->isVisible());
+
+    const QRect nome = em("dbeNome");
+    for (const char* escondido : {"dbeTipo", "dbeTipo_Label", "b_tipo", "dbeDescricaoTipo", "dbeUF", "dbeUF_Label"})
+        f->findChild<QWidget*>(QString::fromLatin1(escondido))->hide();
+    FormDriver::ProcessEvents();
+    EXPECT_EQ(em("dbeNome"), nome) << "the fields after a hidden row stay where they were";
+    f->Free();
+}
+
 }  // namespace
