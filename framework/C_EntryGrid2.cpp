@@ -11,6 +11,7 @@
 #include "framework/U_Listagem5.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/GridSizing.h"
 #include "platform/ui/Screen.h"
 
 namespace C_EntryGrid2 {
@@ -93,6 +94,7 @@ void TF_EntryGrid2::FormShow(QObject*) {
     Altera1->SetEnabled(B_Altera->Enabled());
     Exclui1->SetEnabled(B_Exclui->Enabled());
     if (MainTable) MainTable->Open();
+    ui::GridSizing::OpenToColumns(*this);
 }
 
 void TF_EntryGrid2::FormDestroy(QObject*) {

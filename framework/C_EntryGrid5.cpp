@@ -4,6 +4,7 @@
 #include "framework/C_ProtocoloRegistro.h"
 #include "framework/U_Listagem5.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/GridSizing.h"
 #include "platform/ui/Screen.h"
 
 namespace C_EntryGrid5 {
@@ -122,6 +123,7 @@ void TF_EntryGrid5::FormShow(QObject*) {
     NO_Delete = d.NO_Delete;
     MainTable->Open();
     Ativa_Desativa_Botoes();
+    ui::GridSizing::OpenToColumns(*this);
 }
 
 void TF_EntryGrid5::FormClose(QObject*, ui::CloseAction&) { Q_Criterio_Filtro2->Close(); }

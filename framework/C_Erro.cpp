@@ -23,7 +23,7 @@ const ui::FormTable& Componentes() {
         {.name = "pnlMensagem", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row, .stretch = true},
         {.name = "Image2", .kind = ui::Kind::Image, .parent = "pnlMensagem"},
         {.name = "Memo1", .kind = ui::Kind::Memo, .parent = "pnlMensagem", .width = 50, .readOnly = true, .stretch = true,
-         .lines = 7},
+         .lines = 4},
         {.name = "pnlBotao", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row},
         {.name = "SpeedButton1", .kind = ui::Kind::SpeedButton, .parent = "pnlBotao", .caption = "&OK"},
     };
@@ -55,8 +55,19 @@ TF_Erro::TF_Erro(QObject* owner)
     auto* linha = static_cast<QBoxLayout*>(Tela.Construtor().Get<ui::Panel>(QStringLiteral("pnlBotao"))->layout());
     linha->insertStretch(0, 1);
     linha->setStretch(linha->count() - 1, 0);
+    // The message wraps at the memo's width and takes the lines the table gives
+    // it, no more: a long one scrolls down, none sideways.
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setMaximumHeight(Memo1->minimumHeight());
+    // Its row and the body measure the memo again: the form is not shown yet, so
+    // their layouts do not hear of the change themselves.
+    for (QWidget* w : {static_cast<QWidget*>(Tela.Construtor().Get<ui::Panel>(QStringLiteral("pnlMensagem"))),
+                       Tela.Construtor().Body()}) {
+        w->layout()->invalidate();
+        w->updateGeometry();
+    }
     Memo1->SetPopupMenu(PopupMenu1);
     SpeedButton1->SetFlat(true);
     SpeedButton1->OnClick = [this](QObject* sender) { SpeedButton1Click(sender); };

@@ -1,5 +1,10 @@
 #include "platform/ui/Buttons.h"
 
+#include <QPainter>
+#include <QStyleOptionToolButton>
+
+#include "platform/ui/ComCtrls.h"
+
 namespace ui {
 
 SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& caption)
@@ -16,6 +21,22 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& ca
 void SpeedButton::SetCaption(const QString& text) {
     caption_ = text;
     setText(text);
+}
+
+bool SpeedButton::DrawsFrame() const {
+    if (!autoRaise() || qobject_cast<const ToolBar*>(parentWidget())) return false;
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    return !(opt.state & (QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On));
+}
+
+void SpeedButton::paintEvent(QPaintEvent* e) {
+    QToolButton::paintEvent(e);
+    if (!DrawsFrame()) return;
+    QPainter p(this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Mid : QPalette::Midlight));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace ui

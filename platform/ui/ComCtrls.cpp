@@ -111,9 +111,27 @@ void ToolBar::Realign() {
                                 : std::tuple(c->CreationOrder(), 0, quint64(0));
     };
     std::sort(items.begin(), items.end(), [&](Control* a, Control* b) { return posicao(a) < posicao(b); });
+    // A separator with no button between it and the bar's start, another separator
+    // or the bar's end would frame an empty gap: it takes no room while so.
+    const auto separator = [](const Control* c) { return dynamic_cast<const ToolSeparator*>(c) != nullptr; };
+    std::vector<bool> gap(items.size(), false);
+    for (std::size_t i = 0, last = 0; i < items.size(); ++i) {
+        if (!separator(items[i])) {
+            last = i + 1;
+            continue;
+        }
+        gap[i] = last == 0 || separator(items[last - 1]);
+        if (!gap[i]) last = i + 1;
+    }
+    for (std::size_t i = items.size(); i-- > 0 && separator(items[i]);) gap[i] = true;
     int x = contentsRect().left();
-    for (Control* c : items) {
-        QWidget* w = c->Widget();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        QWidget* w = items[i]->Widget();
+        if (gap[i]) {
+            w->setGeometry(x, contentsRect().top(), 0, contentsRect().height());
+            w->setProperty("ui_barWidth", 0);
+            continue;
+        }
         // A button nobody sized takes the width its caption needs, also after its
         // caption changed (another language): the width the bar gave is not kept.
         const bool sized = w->testAttribute(Qt::WA_Resized) && w->width() != w->property("ui_barWidth").toInt();

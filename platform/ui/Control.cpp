@@ -51,11 +51,13 @@ void Control::SetColor(const QColor& background) {
     widget_->setAutoFillBackground(true);
 }
 
+// The colour of the enabled text only: a disabled control keeps the style's grey,
+// so that a button that does nothing now does not read as one that works.
 void Control::SetFontColor(const QColor& color) {
     QPalette p = widget_->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::ButtonText, color);
-    p.setColor(QPalette::Text, color);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(group, role, color);
     widget_->setPalette(p);
 }
 

@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
-#include <QStyleOptionHeader>
 #include <algorithm>
+#include <limits>
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GridEditors.h"
+#include "platform/ui/GridSizing.h"
 
 namespace ui {
 
@@ -25,11 +26,6 @@ bool IsNumeric(const db::Field* f) {
     return f && (f->DataType() == db::FieldType::Integer || f->DataType() == db::FieldType::Float);
 }
 
-// Default widths leave long texts (descriptions, notes) to the user's dragging.
-constexpr int MaxDefaultChars = 50;
-// Rows read to size a column: enough to see typical values, few enough that a
-// large dataset opens at once.
-constexpr int SampleRows = 50;
 // What a field's type says of its width in characters before any row is seen.
 int FieldChars(const db::Field* f) {
     if (!f) return 0;
@@ -81,11 +77,15 @@ int GridColumn::Width() const {
 }
 
 int GridColumn::DefaultWidth() const {
-    if (width_ > 0) return width_;
-    const int title = grid_->TitleWidth(*this);
-    if (widthChars_ > 0) return std::max(title, grid_->CharsWidth(widthChars_));
+    const int designed = width_ > 0 ? width_ : widthChars_ > 0 ? grid_->CharsWidth(widthChars_) : 0;
     if (measured_ == 0) measured_ = grid_->MeasureValues(*this);
-    return std::max(title, measured_);
+    return std::max({grid_->TitleWidth(*this), designed, measured_});
+}
+
+bool GridColumn::FitValue(int width) const {
+    if (measured_ == 0 || width <= measured_) return false;
+    measured_ = width;
+    return true;
 }
 
 void GridColumn::SetEditor(ColumnEditor editor) {
@@ -189,9 +189,11 @@ void DataGridModel::fetchMore(const QModelIndex& parent) {
 void DataGridModel::EnsureFetched(int row) {
     const int target = std::min(Total(), row + 1);
     if (target <= fetched_) return;
+    const int first = fetched_;
     beginInsertRows({}, grid_.RowOf(fetched_), grid_.RowOf(target - 1));
     fetched_ = target;
     endInsertRows();
+    grid_.FitRows(first, target - 1);
 }
 
 void DataGridModel::Reset() {
@@ -395,9 +397,18 @@ void DBGrid::ApplyColumns() {
     // The indicator first: it takes room in the title the widths make for it.
     horizontalHeader()->setSortIndicatorShown(sorted != nullptr);
     ApplyOrder();
+    int shown = 0;
     for (int i = 0; i < ColumnCount(); ++i) {
         setColumnHidden(i, !ColumnShown(Column(i)));
-        if (ColumnShown(Column(i))) setColumnWidth(i, Column(i).Width());
+        if (!ColumnShown(Column(i))) continue;
+        setColumnWidth(i, Column(i).Width());
+        shown += Column(i).Width();
+    }
+    FitBands();
+    shown = std::max(shown, horizontalHeader()->length());
+    if (shown != columnsWidth_) {
+        columnsWidth_ = shown;
+        updateGeometry();
     }
     if (sorted)
         horizontalHeader()->setSortIndicator(sorted->Index(), sorted->Sort() == SortOrder::Ascending
@@ -438,7 +449,10 @@ void DBGrid::SourceEvent(db::DataEvent event) {
             FollowCurrent();
             return;
         case db::DataEvent::RecordChanged:
-            if (DataSet()) model_->RowChanged(DataSet()->RecNo() - 1);
+            if (DataSet()) {
+                model_->RowChanged(DataSet()->RecNo() - 1);
+                FitRows(DataSet()->RecNo() - 1, DataSet()->RecNo() - 1);
+            }
             return;
         case db::DataEvent::Scrolled: FollowCurrent(); return;
     }
@@ -596,41 +610,45 @@ QString DBGrid::CellText(int row, const GridColumn& column) const {
     return DisplayTextOf(v, *f, column.DisplayFormat());
 }
 
-// The room around a cell's text: the style's text margins, the grid line and a little air.
-int DBGrid::CellPadding() const {
-    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
-}
+int DBGrid::CellPadding() const { return GridSizing::CellPadding(this); }
 
-int DBGrid::CharsWidth(int chars) const { return chars * fontMetrics().averageCharWidth() + CellPadding(); }
+int DBGrid::CharsWidth(int chars) const { return GridSizing::CharsWidth(this, chars); }
 
-// What the header needs to show the whole title (and the sort indicator when one
-// shows), in bold as the header measures its own sections.
 int DBGrid::TitleWidth(const GridColumn& column) const {
-    const QHeaderView* header = horizontalHeader();
-    QStyleOptionHeader opt;
-    opt.initFrom(header);
-    QFont bold = header->font();
-    bold.setBold(true);
-    opt.fontMetrics = QFontMetrics(bold);
-    opt.text = column.Title();
-    opt.section = std::max(0, column.Index());
-    opt.orientation = Qt::Horizontal;
-    opt.sortIndicator = header->isSortIndicatorShown() ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
-    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header).width() + 4;
+    return GridSizing::TitleWidth(*horizontalHeader(), column.Title(), column.Index());
 }
 
+// Numbers and dates on every fetched row, texts on the first rows up to the limit;
+// a designed width stands for the field's size.
 int DBGrid::MeasureValues(const GridColumn& column) const {
     const QFontMetrics fm = fontMetrics();
     const int padding = CellPadding();
     if (column.CheckBox()) return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + padding;
-    const int limit = CharsWidth(MaxDefaultChars);
-    int widest = CharsWidth(FieldChars(column.Field()));
+    const bool whole = GridSizing::NeverCut(column.Field());
+    const int limit = whole ? std::numeric_limits<int>::max() : CharsWidth(GridSizing::MaxTextChars);
+    int widest = std::min(limit, CharsWidth(column.Designed() && !whole ? 0 : FieldChars(column.Field())));
     if (column.Field()) {
-        const int rows = std::min(model_->Fetched(), SampleRows);
+        const int rows = whole ? model_->Fetched() : std::min(model_->Fetched(), GridSizing::SampleRows);
         for (int row = 0; row < rows && widest < limit; ++row)
             widest = std::max(widest, fm.horizontalAdvance(CellText(row, column)) + padding);
     }
     return std::min(widest, limit);
+}
+
+// Rows shown since the columns were sized: a wider number or date widens its column.
+void DBGrid::FitRows(int first, int last) {
+    bool wider = false;
+    const QFontMetrics fm = fontMetrics();
+    for (const auto& c : columns_) {
+        if (!GridSizing::NeverCut(c->Field()) || c->CheckBox()) continue;
+        for (int row = std::max(0, first); row <= last && row < model_->Fetched(); ++row)
+            wider |= c->FitValue(fm.horizontalAdvance(CellText(row, *c)) + CellPadding());
+    }
+    if (wider) ApplyColumns();
+}
+
+QSize DBGrid::sizeHint() const {
+    return GridSizing::GridHint(*this, columnsWidth_, QTableView::sizeHint());
 }
 
 void DBGrid::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -7,9 +7,10 @@
 // sets its field (the record is posted when the user moves to another row, as the
 // dataset posts on any move); a tick in a check column posts at once.
 //
-// Widths: a column is as wide as set (in pixels or in characters), else as its title
-// and its values need, measured on the field's size and the first fetched rows only,
-// never on the whole dataset. What the user changes by dragging the header (widths,
+// Widths: a column is as wide as the widest of its title, the width set (in pixels
+// or in characters) and its values (GridSizing): numbers and dates fit every row
+// shown, texts the first rows up to a limit; the grid asks for the room its
+// columns take, up to the screen's width. What the user changes by dragging the header (widths,
 // order) is kept per user, form and grid (GridLayouts) and comes back when the
 // grid is shown again; ResetColumns goes back to the designed columns.
 //
@@ -62,9 +63,11 @@ public:
     void SetTitle(const QString& title);
     // The width shown: the user's, else DefaultWidth.
     int Width() const;
-    // The width set in pixels or characters, else one that fits the title and the
-    // values of the first fetched rows (up to a limit for long texts).
+    // The widest of the title, the width set in pixels or characters and the
+    // values (GridSizing).
     int DefaultWidth() const;
+    // A width was set in pixels or characters.
+    bool Designed() const { return width_ > 0 || widthChars_ > 0; }
     // Pixels; 0: automatic.
     void SetWidth(int width);
     // Characters of the grid's font (never narrower than the title); 0: automatic.
@@ -129,6 +132,8 @@ public:
 
     // The values' width is measured again the next time it is asked for.
     void Remeasure() { measured_ = 0; }
+    // A value this wide was shown: the values' width grows to it (true when it grew).
+    bool FitValue(int width) const;
 
 private:
     void Changed();
@@ -306,8 +311,13 @@ public:
     void ButtonClick(GridColumn& column);
     // Runs a column's event (init-popup, change) as a user action.
     void ColumnAction(GridColumn& column, const ColumnEvent& event);
-    // The values' width of a column: the field's size and the first fetched rows.
+    // The values' width of a column (GridSizing).
     int MeasureValues(const GridColumn& column) const;
+    // Fetched rows that appeared or changed since the columns were sized: a wider
+    // number or date widens its column.
+    void FitRows(int first, int last);
+    // The room the shown columns take, with the frame and scroll bar, up to the screen.
+    QSize sizeHint() const override;
     int TitleWidth(const GridColumn& column) const;
     int CharsWidth(int chars) const;
 
@@ -327,6 +337,9 @@ protected:
     void hideEvent(QHideEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* e) override;
+    // After the columns took their widths: a banded view widens a band whose
+    // caption its columns are too narrow for.
+    virtual void FitBands() {}
     // Wires the title click, the user's resizing and moving and the header's menu
     // (again after a view replaces the header).
     void ConnectHeader();
@@ -375,6 +388,7 @@ private:
     GridFilter filter_{*this};
     QString newItemRow_;
     bool cellNavigation_ = false;
+    int columnsWidth_ = 0;  // of the shown columns, as last applied
     bool focusing_ = false;  // the view is placing its current cell as the focus comes in
 };
 

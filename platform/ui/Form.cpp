@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <stdexcept>
@@ -177,6 +178,7 @@ void Form::DoShow() {
     if (border_ != BorderStyle::Sizeable) setFixedSize(size());
     AlignChildren(this);
     QDialog::setVisible(true);
+    SettleSize();
     QWidget* first = active_;
     if (!first || !ControlOf(first) || !ControlOf(first)->CanFocus()) {
         const auto stops = TabOrderList();
@@ -186,6 +188,17 @@ void Form::DoShow() {
     if (first) Guard(this, [&] { SetActiveControl(first); });
     activated_ = true;
     Guard(this, [this] { Fire(OnActivate, this); });
+}
+
+// What OnShow opened may ask for more room (a grid sized to the rows it now
+// holds): the layouts, which settle only once shown, do so before anything is
+// painted, so that the window opens at its size, and no larger than its screen.
+void Form::SettleSize() {
+    for (int pass = 0; pass < 16; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QScreen* s = screen();
+    if (!s) return;
+    const QSize room = s->availableGeometry().size();
+    if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
 }
 
 void Form::ShowForModal() {

@@ -126,6 +126,7 @@ protected:
 private:
     void EnsureCreated();
     void DoShow();
+    void SettleSize();
     void CloseModal();
     void FinishClose(CloseAction action);
     void MoveQtFocus(QWidget* to);

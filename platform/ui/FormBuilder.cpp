@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <algorithm>
@@ -109,7 +110,9 @@ public:
                 (c->GetAlign() == Align::Top || c->GetAlign() == Align::Bottom))
                 above += c->Widget()->height();
         }
-        const QSize need = body_->layout()->totalSizeHint() + QSize(0, above);
+        QSize need = body_->layout()->totalSizeHint() + QSize(0, above);
+        // No larger than the screen: what does not fit there scrolls in its grids.
+        if (const QScreen* screen = form_.screen()) need = need.boundedTo(screen->availableGeometry().size());
         const QSize least = body_->layout()->totalMinimumSize() + QSize(0, above);
         form_.setMinimumSize(least);
         if (form_.width() < need.width() || form_.height() < need.height())
@@ -543,11 +546,14 @@ void FormBuilder::Place(const ComponentDescription& d, QWidget* w, QWidget* pare
             slot->pair = 0;
         }
         if (TakesWholeRow(d.kind) && !line) {
+            // A whole row reaches into the column that takes the room left: a grid (or
+            // the panel or group holding one) fills its container.
+            const int fill = 1;
             if (label) {
                 grid->addWidget(label, slot->row, 0, Qt::AlignLeft | Qt::AlignTop);
-                grid->addWidget(w, slot->row, 1, 1, 2 * pairs - 1);
+                grid->addWidget(w, slot->row, 1, 1, 2 * pairs - 1 + fill);
             } else {
-                grid->addWidget(w, slot->row, 0, 1, 2 * pairs);
+                grid->addWidget(w, slot->row, 0, 1, 2 * pairs + fill);
             }
             if (stretch) grid->setRowStretch(slot->row, 1);
             slot->stretches |= d.stretch;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
@@ -15,6 +16,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/GridSizing.h"
 
 namespace ui {
 
@@ -146,6 +148,7 @@ LevelGrid::LevelGrid(QWidget* parent, const QString& name)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     footer_->hide();
+    WatchHeader();
 }
 
 LevelGrid::~LevelGrid() {
@@ -156,7 +159,10 @@ LevelGrid::~LevelGrid() {
 int LevelGrid::AddLevel(GridLevel level) {
     const int index = LevelCount();
     levels_.push_back(std::move(level));
-    if (index == 0 && !levels_.front().bands.isEmpty()) setHorizontalHeader(new BandHeader(this, *this));
+    if (index == 0 && !levels_.front().bands.isEmpty()) {
+        setHorizontalHeader(new BandHeader(this, *this));
+        WatchHeader();
+    }
     db::DataSource* source = levels_.back().source;
     listeners_.push_back(source ? source->AddListener([this, index](db::DataEvent e, db::Field*) {
         if (e == db::DataEvent::SourceGone) {
@@ -351,11 +357,13 @@ void LevelGrid::Rebuild() {
         }
     }
     model_->endResetModel();
-    // A group row's value and count run across the row.
+    // A group row's value and count, and the new-row line's caption, run across the row.
     clearSpans();
-    for (int r = 0; r < int(rows_.size()); ++r)
-        if (rows_[std::size_t(r)].kind == LevelRow::Kind::Group && model_->columnCount() > 1)
+    for (int r = 0; r < int(rows_.size()); ++r) {
+        const LevelRow::Kind kind = rows_[std::size_t(r)].kind;
+        if ((kind == LevelRow::Kind::Group || kind == LevelRow::Kind::NewRow) && model_->columnCount() > 1)
             setSpan(r, 0, 1, model_->columnCount());
+    }
     const bool footer = !levels_.empty() && HasSummary(0);
     footerShown_ = footer;
     footer_->setVisible(footer);
@@ -368,11 +376,112 @@ void LevelGrid::Rebuild() {
     }
 }
 
+// Each view column as wide as the widest of what its levels show in it (GridSizing);
+// a width the user dragged stays while the grid lives.
 void LevelGrid::ApplyWidths() {
-    for (int c = 0; c < model_->columnCount(); ++c) {
-        const LevelColumn* col = ColumnAt(0, c);
-        if (col && col->widthChars > 0) setColumnWidth(c, col->widthChars * fontMetrics().averageCharWidth() + 12);
+    const QScopedValueRollback guard(applyingWidths_, true);
+    for (int c = 0; c < model_->columnCount(); ++c) setColumnWidth(c, userWidths_.value(c, ColumnWidth(c)));
+    FitBandCaptions(*this, *this);
+    if (horizontalHeader()->length() != columnsWidth_) {
+        columnsWidth_ = horizontalHeader()->length();
+        updateGeometry();
     }
+}
+
+// The indentation (and the open/close mark) a level's rows show before the first
+// column's text.
+int LevelGrid::PrefixWidth(int level, bool marked) const {
+    const QString prefix = kIndent.repeated(GroupDepth() + level) + (marked ? kExpanded : QString());
+    return fontMetrics().horizontalAdvance(prefix);
+}
+
+// A record's cell text as shown, its field known.
+QString LevelGrid::RecordText(const LevelColumn& c, db::Field& f, int level, int record) const {
+    const db::Value v = levels_[std::size_t(level)].DataSet()->ValueAt(record, f);
+    if (std::optional<QString> shown = c.editor.ShownText(v)) return *shown;
+    return DisplayTextOf(v, f, c.format);
+}
+
+// What a record's cell needs, its prefix included (0: a check box or no field).
+int LevelGrid::RecordWidth(int level, int column, int record) const {
+    const LevelColumn* c = ColumnAt(level, column);
+    db::DataSet* ds = c ? levels_[std::size_t(level)].DataSet() : nullptr;
+    db::Field* f = ds && record >= 0 && record < ds->RecordCount() ? ds->FindField(c->field) : nullptr;
+    if (!f || c->editor.kind == ColumnEditor::Check) return 0;
+    const int prefix = column == 0 ? PrefixWidth(level, level + 1 < LevelCount()) : 0;
+    return GridSizing::TextWidth(this, RecordText(*c, *f, level, record)) + prefix;
+}
+
+// Numbers and dates on every record of the level, texts on the first ones up to the
+// limit.
+int LevelGrid::ValuesWidth(int level, int column) const {
+    const LevelColumn* c = ColumnAt(level, column);
+    db::DataSet* ds = c ? levels_[std::size_t(level)].DataSet() : nullptr;
+    if (!ds) return 0;
+    if (c->editor.kind == ColumnEditor::Check)
+        return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + GridSizing::CellPadding(this);
+    const bool whole = GridSizing::NeverCut(ds->FindField(c->field));
+    const int rows = whole ? ds->RecordCount() : std::min(ds->RecordCount(), GridSizing::SampleRows);
+    int widest = 0;
+    for (int r = 0; r < rows; ++r) widest = std::max(widest, RecordWidth(level, column, r));
+    if (whole) return widest;
+    const int prefix = column == 0 ? PrefixWidth(level, level + 1 < LevelCount()) : 0;
+    return std::min(widest, GridSizing::CharsWidth(this, GridSizing::MaxTextChars) + prefix);
+}
+
+// The summaries under a column: the grid's footer, the group footers and, of a
+// detail level, each parent's footer.
+int LevelGrid::SummariesWidth(int column) const {
+    QStringList texts{FooterText(column)};
+    for (int g = 0; g < GroupCount(); ++g) texts << GroupFooterText(g, column);
+    for (int l = 1; l < LevelCount(); ++l) {
+        const LevelColumn* c = ColumnAt(l, column);
+        if (!c || c->summary == SummaryKind::None) continue;
+        for (int parent = 0; parent < int(states_[std::size_t(l - 1)].children.size()); ++parent)
+            if (!Children(l - 1, parent).empty()) texts << LevelFooterText(l, parent, column);
+    }
+    int widest = 0;
+    for (const QString& t : texts)
+        if (!t.isEmpty()) widest = std::max(widest, GridSizing::TextWidth(this, t, true));
+    return widest;
+}
+
+int LevelGrid::ColumnWidth(int column) const {
+    int widest = SummariesWidth(column);
+    for (int l = 0; l < LevelCount(); ++l) {
+        const LevelColumn* c = ColumnAt(l, column);
+        if (!c) continue;
+        const QString title = ColumnTitle(l, column);
+        // A detail level's titles are a row of its own, indented as its records.
+        const int titleWidth = l == 0 ? GridSizing::TitleWidth(*horizontalHeader(), title, column)
+                                      : GridSizing::TextWidth(this, title, true) + (column == 0 ? PrefixWidth(l, false) : 0);
+        widest = std::max({widest, titleWidth, ValuesWidth(l, column)});
+        if (c->widthChars > 0) widest = std::max(widest, GridSizing::CharsWidth(this, c->widthChars));
+    }
+    return widest;
+}
+
+// A record that changed may show a wider value than its column was given.
+void LevelGrid::FitCurrentRecords() {
+    const QScopedValueRollback guard(applyingWidths_, true);
+    for (int l = 0; l < LevelCount(); ++l) {
+        db::DataSet* ds = levels_[std::size_t(l)].DataSet();
+        if (!ds) continue;
+        for (int c = 0; c < model_->columnCount(); ++c) {
+            const int need = RecordWidth(l, c, ds->RecNo() - 1);
+            if (!userWidths_.contains(c) && need > columnWidth(c)) setColumnWidth(c, need);
+        }
+    }
+}
+
+QSize LevelGrid::sizeHint() const {
+    return GridSizing::GridHint(*this, columnsWidth_, QTableView::sizeHint());
+}
+
+void LevelGrid::WatchHeader() {
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (!applyingWidths_ && !rebuilding_ && size > 0) userWidths_.insert(section, size);
+    });
 }
 
 void LevelGrid::updateGeometries() {
@@ -418,7 +527,10 @@ void LevelGrid::SourceEvent(db::DataEvent event) {
                 viewport()->update();
             return;
         }
-        case db::DataEvent::RecordChanged: viewport()->update(); return;
+        case db::DataEvent::RecordChanged:
+            FitCurrentRecords();
+            viewport()->update();
+            return;
         case db::DataEvent::Scrolled: return;
     }
 }
@@ -694,9 +806,7 @@ QString LevelGrid::CellText(int row, int column) const {
     db::DataSet* ds = levels_[std::size_t(r.level)].DataSet();
     db::Field* f = c && ds ? ds->FindField(c->field) : nullptr;
     if (!f || r.index >= ds->RecordCount() || c->editor.kind == ColumnEditor::Check) return {};
-    const db::Value v = ds->ValueAt(r.index, *f);
-    if (std::optional<QString> shown = c->editor.ShownText(v)) return *shown;
-    return DisplayTextOf(v, *f, c->format);
+    return RecordText(*c, *f, r.level, r.index);
 }
 
 QVariant LevelGrid::CellData(const LevelRow& row, int column, int role) const {

@@ -16,6 +16,7 @@
 // starts an append on the top level's dataset, and the new record takes its place
 // among the others. An edit in a cell goes to the dataset of the cell's level.
 #include <QColor>
+#include <QHash>
 #include <QTableView>
 #include <functional>
 #include <vector>
@@ -202,6 +203,8 @@ public:
     void EditorAction(const QModelIndex& index, EditorEvent event) override;
 
     LevelGridModel& Model() { return *model_; }
+    // The room the columns take, with the frame and scroll bar, up to the screen.
+    QSize sizeHint() const override;
 
     // The top level's bands, over the column titles.
     int BandCount() const override;
@@ -238,6 +241,14 @@ private:
     // The record's column and field under a view cell (nulls on other rows).
     std::pair<const LevelColumn*, db::Field*> RecordCell(const QModelIndex& index) const;
     void ApplyWidths();
+    int ColumnWidth(int column) const;
+    int ValuesWidth(int level, int column) const;
+    int SummariesWidth(int column) const;
+    int RecordWidth(int level, int column, int record) const;
+    int PrefixWidth(int level, bool marked) const;
+    QString RecordText(const LevelColumn& c, db::Field& f, int level, int record) const;
+    void FitCurrentRecords();
+    void WatchHeader();
     void PlaceFooter();
     int GroupDepth() const;
     bool HasSummary(int level) const;
@@ -262,6 +273,9 @@ private:
     bool changedWhileFrozen_ = false;
     int focusedLevel_ = 0;
     int focusedRecord_ = -1;
+    int columnsWidth_ = 0;
+    bool applyingWidths_ = false;
+    QHash<int, int> userWidths_;  // view column -> pixels the user dragged it to
     CellValidation validation_;
 };
 

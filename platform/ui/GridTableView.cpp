@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 
 namespace ui {
 
@@ -39,6 +40,24 @@ void BandHeader::paintEvent(QPaintEvent* e) {
         p.drawRect(band.adjusted(0, 0, -1, -1));
         p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(band, Qt::AlignCenter, bands_.BandCaption(b));
+    }
+}
+
+// The caption in the header's font, with the room a section leaves around its text.
+void FitBandCaptions(QTableView& view, const BandSource& bands) {
+    QHeaderView* header = view.horizontalHeader();
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    for (int b = 0; b < bands.BandCount(); ++b) {
+        if (!bands.BandShown(b)) continue;
+        int width = 0, last = -1;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int c = header->logicalIndex(visual);
+            if (bands.ColumnBand(c) != b || header->isSectionHidden(c)) continue;
+            width += header->sectionSize(c);
+            last = c;
+        }
+        const int need = header->fontMetrics().horizontalAdvance(bands.BandCaption(b)) + margin;
+        if (last >= 0 && width < need) header->resizeSection(last, header->sectionSize(last) + need - width);
     }
 }
 

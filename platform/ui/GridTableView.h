@@ -33,6 +33,10 @@ private:
     const BandSource& bands_;
 };
 
+// Widens the last shown column of each band whose caption does not fit over its
+// columns (the columns' own widths stay as they are otherwise).
+TARVO_PLATFORM_API void FitBandCaptions(QTableView& view, const BandSource& bands);
+
 class TARVO_PLATFORM_API GridTableView : public DBGrid {
     Q_OBJECT
 public:
@@ -67,6 +71,9 @@ public:
     // A column shows when it and its band are visible.
     bool ColumnShown(const GridColumn& column) const override;
     void BandsChanged();
+
+protected:
+    void FitBands() override { FitBandCaptions(*this, *this); }
 
 private:
     std::vector<GridBand> bands_;

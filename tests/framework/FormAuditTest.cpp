@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <functional>
@@ -110,10 +112,14 @@
 #include "framework_xe/U_Global_Library.h"
 #include "framework_xe/U_NotifyXE.h"
 #include "platform/db/oracle/functions/SessionSettings.h"
+#include "platform/sys/Abort.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/GridLayouts.h"
 #include "platform/ui/GridLevels.h"
+#include "platform/ui/GridTableView.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/ComPortSetup.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translation.h"
@@ -122,6 +128,12 @@
 #include "purchasing/U_OrdemCompraDireta.h"
 #include "purchasing/U_OrdemCompraDiretaDetalhe.h"
 #include "purchasing/U_OrdemCompraDiretaDetalheItem.h"
+#include "purchasing/U_ParametroExportacao.h"
+#include "tests/support/TestScreen.h"
+
+// The audit looks at the screens as an office screen shows them, wider than the
+// 1280 pixels a list must open to when its columns ask for them.
+QSize TestScreenSize() { return {1920, 1080}; }
 
 namespace {
 
@@ -707,6 +719,14 @@ const std::vector<Tela>& Telas() {
              a.Modal(new U_OrdemVendaExportacao::TF_OrdemVendaExportacao, r);
          },
          {"DBLookupComboBox1"}, false},
+        {"parametro-exportacao",
+         [](Auditoria& a, const Roteiro& r) {
+             DemoOrdensVenda demo(a);
+             if (!a.fx.Count("TARVO_VEN.PARAMETRO_EXPORTACAO"))
+                 a.fx.Insert("TARVO_VEN.PARAMETRO_EXPORTACAO", {{"CODIGO_EMPRESA", 27}});
+             a.Modal(new U_ParametroExportacao::TF_ParametroExportacao, r);
+         },
+         {}, false},
         {"ficha-tecnica", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_RFichaTecnica::TF_RFichaTecnica, r); }},
         {"ordemvenda-documentos",
          [](Auditoria& a, const Roteiro& r) {
@@ -1516,6 +1536,118 @@ QStringList NaoTraduzidos(ui::Form& f, const QStringList& dados) {
     return faltas;
 }
 
+// A cell text a grid must show whole: a short one (a code, a number, a date, a
+// title, a summary) or one that reads as a number or a date, whatever its length.
+bool TextoInteiro(const QString& texto) {
+    static const QRegularExpression numeroOuData(QStringLiteral(R"(^[\s\d.,:/()%+\-−]+$)"));
+    return texto.trimmed().size() <= 30 || numeroOuData.match(texto).hasMatch();
+}
+
+// The room a cell (with its span) gives its text, as the item view's style lays it out.
+int LarguraDoTexto(const QTableView& grade, int linha, int coluna, const QModelIndex& i) {
+    int largura = 0;
+    for (int c = coluna; c < coluna + grade.columnSpan(linha, coluna); ++c)
+        if (!grade.isColumnHidden(c)) largura += grade.columnWidth(c);
+    largura -= 2 * (grade.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grade) + 1);
+    if (i.data(Qt::CheckStateRole).isValid())
+        largura -= grade.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &grade);
+    return largura;
+}
+
+// What any grid kind cuts: a column title or a band caption narrower than its
+// text, a cell of the rows it holds (records, a grid of levels' title rows,
+// group rows and footers) narrower than a text it must show whole, a summary of
+// the footer narrower than its figure.
+QStringList GradesCortadas(ui::Form& f) {
+    QStringList cortadas;
+    for (QTableView* grade : f.findChildren<QTableView*>()) {
+        if (!grade->isVisible() || !grade->model()) continue;
+        const QString nome = grade->objectName();
+        const QHeaderView* cabecalho = grade->horizontalHeader();
+        const int margem = 2 * grade->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
+        const QAbstractItemModel& m = *grade->model();
+        for (int c = 0; c < m.columnCount(); ++c) {
+            if (grade->isColumnHidden(c)) continue;
+            const QString titulo = m.headerData(c, Qt::Horizontal).toString();
+            if (cabecalho->fontMetrics().horizontalAdvance(titulo) + margem > grade->columnWidth(c))
+                cortadas << QStringLiteral("%1 title \"%2\" in %3").arg(nome, titulo).arg(grade->columnWidth(c));
+            if (auto* niveis = dynamic_cast<ui::LevelGrid*>(grade); niveis && !niveis->FooterText(c).isEmpty() &&
+                cabecalho->fontMetrics().horizontalAdvance(niveis->FooterText(c)) + 6 > grade->columnWidth(c))
+                cortadas << QStringLiteral("%1 footer \"%2\" in %3").arg(nome, niveis->FooterText(c)).arg(grade->columnWidth(c));
+        }
+        if (auto* bandas = dynamic_cast<ui::BandSource*>(grade))
+            for (int b = 0; b < bandas->BandCount(); ++b) {
+                int largura = 0;
+                for (int c = 0; c < m.columnCount(); ++c)
+                    if (bandas->ColumnBand(c) == b && !grade->isColumnHidden(c)) largura += grade->columnWidth(c);
+                const QString legenda = bandas->BandCaption(b);
+                if (bandas->BandShown(b) && largura > 0 && cabecalho->fontMetrics().horizontalAdvance(legenda) + margem > largura)
+                    cortadas << QStringLiteral("%1 band \"%2\" in %3").arg(nome, legenda).arg(largura);
+            }
+        for (int l = 0; l < std::min(m.rowCount(), 500); ++l) {
+            if (grade->isRowHidden(l)) continue;
+            for (int c = 0; c < m.columnCount(); ++c) {
+                if (grade->isColumnHidden(c)) continue;
+                const QModelIndex i = m.index(l, c);
+                const QString texto = i.data(Qt::DisplayRole).toString();
+                if (texto.trimmed().isEmpty() || !TextoInteiro(texto)) continue;
+                const QVariant fonte = i.data(Qt::FontRole);
+                const QFontMetrics medida(fonte.isValid() ? fonte.value<QFont>() : grade->font());
+                const int largura = LarguraDoTexto(*grade, l, c, i);
+                if (medida.horizontalAdvance(texto) > largura)
+                    cortadas << QStringLiteral("%1 cell \"%2\" (row %3) in %4").arg(nome, texto).arg(l).arg(largura);
+            }
+        }
+    }
+    return cortadas;
+}
+
+// A list window under 1280 pixels wide whose grids do not show their columns
+// whole: a list opens wide enough for its columns up to that.
+QStringList JanelaEstreita(ui::Form& f) {
+    QStringList estreitas;
+    const bool lista = dynamic_cast<C_EntryGrid5::TF_EntryGrid5*>(&f) || dynamic_cast<C_EntryGrid2::TF_EntryGrid2*>(&f);
+    if (!lista || f.width() >= 1280) return estreitas;
+    for (QTableView* grade : f.findChildren<QTableView*>()) {
+        const int colunas = grade->horizontalHeader()->length();
+        if (grade->isVisible() && grade->viewport()->width() < colunas)
+            estreitas << QStringLiteral("%1 %2 wide shows %3 in %4 of its %5")
+                             .arg(f.objectName())
+                             .arg(f.width())
+                             .arg(grade->objectName())
+                             .arg(grade->viewport()->width())
+                             .arg(colunas);
+    }
+    return estreitas;
+}
+
+// A flat speed button off a tool bar that reads as a plain text: the four edges of
+// its picture are not drawn in a colour of their own (its frame).
+QStringList BotoesSemMoldura(ui::Form& f) {
+    QStringList semMoldura;
+    for (auto* b : f.findChildren<ui::SpeedButton*>()) {
+        if (!b->isVisible() || !b->autoRaise() || b->text().isEmpty() || qobject_cast<ui::ToolBar*>(b->parentWidget()))
+            continue;
+        const QImage imagem = b->grab().toImage();
+        if (imagem.width() < 4 || imagem.height() < 4) continue;
+        QHash<QRgb, int> cores;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x) ++cores[imagem.pixel(x, y)];
+        QRgb fundo = 0;
+        for (auto it = cores.cbegin(); it != cores.cend(); ++it)
+            if (it.value() > cores.value(fundo)) fundo = it.key();
+        const auto borda = [&](int x0, int y0, int dx, int dy, int n) {
+            int diferentes = 0;
+            for (int k = 0; k < n; ++k) diferentes += imagem.pixel(x0 + k * dx, y0 + k * dy) != fundo ? 1 : 0;
+            return diferentes * 10 >= n * 9;
+        };
+        const int w = imagem.width(), h = imagem.height();
+        if (!borda(0, 0, 1, 0, w) || !borda(0, h - 1, 1, 0, w) || !borda(0, 0, 0, 1, h) || !borda(w - 1, 0, 0, 1, h))
+            semMoldura << QStringLiteral("%1 \"%2\" has no frame").arg(b->objectName(), b->text());
+    }
+    return semMoldura;
+}
+
 // A control whose text does not fit (labels, buttons, check and radio buttons,
 // group box titles) or that reaches out of its container, and grid titles
 // narrower than their text.
@@ -1546,6 +1678,7 @@ QStringList Cortados(ui::Form& f) {
                     cortados << QStringLiteral("%1 title %2 in %3").arg(w->objectName(), c.Title()).arg(largura);
             }
     }
+    cortados << GradesCortadas(f) << JanelaEstreita(f) << BotoesSemMoldura(f);
     return cortados;
 }
 
@@ -1818,6 +1951,35 @@ TEST_F(Auditoria, ClientFormWholeOnEveryTab) {
         tela.SetModalResult(ui::mrCancel);
     });
     EXPECT_EQ(vistas, 19) << "every tab but the family and group links";
+}
+
+// "Grava" on a freshly opened client form: off while nothing changed, and drawn
+// so (not in the navy of a working one); the first change turns it on, and its
+// first click saves or says why not (here: the client has no situation).
+TEST_F(Auditoria, ClientFormsFirstSaveSavesOrSaysWhyNot) {
+    ClienteCompleto(*this, [&](ui::Form& tela) {
+        auto& cliente = static_cast<U_Entidade2_Cliente::TF_Entidade2_Cliente&>(tela);
+        ui::SpeedButton& grava = *cliente.B_Grava;
+        ui::FormDriver::ProcessEvents();
+        if (!grava.Enabled()) {
+            EXPECT_NE(grava.palette().color(QPalette::Disabled, QPalette::ButtonText),
+                      grava.palette().color(QPalette::Active, QPalette::ButtonText))
+                << "a Grava that does nothing reads as one that works";
+        }
+        cliente.qryCliente->FieldByName(QStringLiteral("CONTATO")).SetAsString(QStringLiteral("ANA"));
+        EXPECT_TRUE(grava.Enabled()) << "a change turns Grava on";
+        dialogs.ExpectMessage(QStringLiteral("Atenção! Informe o campo Situação na aba Dados Pessoais."));
+        try {
+            ui::FormDriver(tela).Click(QStringLiteral("B_Grava"));
+        } catch (const Abort&) {
+            // The refusal ends the click silently, as the event loop takes it.
+        }
+        EXPECT_EQ(dialogs.PendingSteps(), 0u) << "the first Grava said nothing; the focus is on "
+                                              << ui::FormDriver(tela).FocusedName().toStdString();
+        EXPECT_TRUE(tela.isVisible()) << "a refused save keeps the form";
+        cliente.qryCliente->Cancel();
+        tela.SetModalResult(ui::mrCancel);
+    });
 }
 
 // The "Preferências" tab of the client form with each of its inner tabs.

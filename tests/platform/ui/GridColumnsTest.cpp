@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/ui/FormDriver.h"
+#include "platform/ui/GridSizing.h"
 #include "tests/platform/ui/GridFixture.h"
 
 namespace {
@@ -62,9 +63,12 @@ TEST_F(Clients, WidthsInPixelsOrCharactersAndLongTextsWithinBounds) {
         << "a long text does not make a column wider than a screen";
     name.SetWidthChars(30);
     EXPECT_GE(name.Width(), 30 * avg);
-    EXPECT_LT(name.Width(), 32 * avg);
+    EXPECT_LE(name.Width(), grid.CharsWidth(ui::GridSizing::MaxTextChars))
+        << "its values widen a column in characters, up to the limit of long texts";
     code.SetWidthChars(1);
     EXPECT_GE(code.Width(), grid.horizontalHeader()->sectionSizeHint(code.Index())) << "characters never cut the title";
+    for (int row = 0; row < grid.model()->rowCount(); ++row)
+        EXPECT_GE(code.Width(), CellNeeds(grid, row, code.Index())) << "nor a number, row " << row;
     EXPECT_EQ(grid.columnWidth(code.Index()), code.Width());
     f.form->Free();
 }
