@@ -74,7 +74,9 @@ TEST_F(Smtp, TheMessageArrivesWithItsEnvelopeHeadersBodyAndAttachmentBytes) {
 // Message-ID it parses without defects, a different one per message, and each
 // attachment under its real type with its name and bytes.
 TEST_F(Smtp, AnIndependentParserReadsTheMessageIdAndEachAttachmentsType) {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    // The base system's interpreter: a version manager's shim on the PATH starts slowly.
+    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty()) python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     ASSERT_FALSE(python.isEmpty()) << "python3 is part of the base system";
     const struct {
         const char* arquivo;
@@ -85,50 +87,54 @@ TEST_F(Smtp, AnIndependentParserReadsTheMessageIdAndEachAttachmentsType) {
         {"Planilha.ODS", "application/vnd.oasis.opendocument.spreadsheet"},
         {"dados.bin", "application/octet-stream"},
     };
+    // One line per message: its Message-ID, the defects found in it, whether
+    // the Date parses, then the attachment's type, name and SHA-256.
     const QString leitor = pasta.filePath(QStringLiteral("le.py"));
     {
         QFile f(leitor);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(R"(import sys, hashlib, email
 from email import policy
-m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=policy.strict)
-mid = m['Message-ID']
-print(mid, len(mid.defects), m['Date'].datetime is not None)
-for a in m.iter_attachments():
-    print(a.get_content_type(), a.get_filename(), hashlib.sha256(a.get_content()).hexdigest())
+for nome in sys.argv[1:]:
+    m = email.message_from_binary_file(open(nome, 'rb'), policy=policy.strict)
+    mid = m['Message-ID']
+    a = list(m.iter_attachments())
+    print(mid, len(mid.defects), m['Date'].datetime is not None, len(a), '|',
+          ' '.join('%s|%s|%s' % (x.get_content_type(), x.get_filename(), hashlib.sha256(x.get_content()).hexdigest())
+                   for x in a))
 )");
     }
     SmtpTestServer s;
-    QStringList ids;
+    QStringList recebidas;
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.arquivo);
         auto msg = Mensagem();
         msg.attachment = pasta.filePath(QString::fromUtf8(c.arquivo));
-        ASSERT_TRUE(QFile::copy(anexo, msg.attachment) || QFile::exists(msg.attachment));
+        ASSERT_TRUE(QFile::exists(msg.attachment) || QFile::copy(anexo, msg.attachment));
         net::SendMail(Opcoes(s), msg);
-        const QString recebida = pasta.filePath(QStringLiteral("recebida.eml"));
-        QFile::remove(recebida);
-        QFile f(recebida);
+        recebidas << pasta.filePath(QStringLiteral("recebida%1.eml").arg(recebidas.size()));
+        QFile f(recebidas.back());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(s.Messages().back().data);
-        f.close();
-        QProcess p;
-        p.start(python, {leitor, recebida});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        const QStringList linhas = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u'\n');
-        ASSERT_EQ(linhas.size(), 2) << linhas.join(u'\n').toStdString();
-        const QStringList id = linhas[0].split(u' ');
-        ASSERT_EQ(id.size(), 3);
-        EXPECT_TRUE(id[0].startsWith(u'<') && id[0].endsWith(QStringLiteral("@ventana.example>"))) << id[0].toStdString();
-        EXPECT_EQ(id[1], QStringLiteral("0")) << "defects in the Message-ID";
-        EXPECT_EQ(id[2], QStringLiteral("True")) << "the Date parses";
-        ids << id[0];
-        const QString hash = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-        EXPECT_EQ(linhas[1], QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(c.tipo), QString::fromUtf8(c.arquivo), hash));
+    }
+    QProcess p;
+    p.start(python, QStringList{leitor} + recebidas);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QStringList linhas = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u'\n');
+    ASSERT_EQ(linhas.size(), 4) << linhas.join(u'\n').toStdString();
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    QStringList ids;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(casos[i].arquivo);
+        const QString id = linhas[i].section(u' ', 0, 0);
+        EXPECT_TRUE(id.startsWith(u'<') && id.endsWith(QStringLiteral("@ventana.example>"))) << id.toStdString();
+        EXPECT_EQ(linhas[i].section(u' ', 1, 4), QStringLiteral("0 True 1 |")) << "no defects, the Date parses, one attachment";
+        EXPECT_EQ(linhas[i].section(u' ', 5),
+                  QStringLiteral("%1|%2|%3").arg(QString::fromLatin1(casos[i].tipo), QString::fromUtf8(casos[i].arquivo), hash));
+        ids << id;
     }
     ids.removeDuplicates();
-    EXPECT_EQ(ids.size(), 4);
+    EXPECT_EQ(ids.size(), 4) << "one Message-ID per message";
 }
 
 // Line breaks in a user's text cannot add a header or a recipient.
