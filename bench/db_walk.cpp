@@ -1,10 +1,11 @@
-// Walking a 100,000-row, 20-column result through db::Query against the same
+// Walking a 100,000-row (TARVO_DB_WALK_ROWS in the environment: any other
+// number), 20-column result through db::Query against the same
 // statement stepped with the engine's C API. Both sides produce the same C++
 // values for every cell (numbers, QStrings for texts, dates as their days), so
 // the difference is the cost of the dataset layer: buffering, fields and
 // navigation. (Making a QDateTime of each date costs the same on both sides and
 // would only hide that difference.)
-#include <benchmark/benchmark.h>
+#include "bench/BenchMain.h"
 #include <sqlite3.h>
 
 #include <QString>
@@ -16,7 +17,10 @@
 
 namespace {
 
-constexpr int Rows = 100000;
+const int Rows = [] {
+    const int asked = qEnvironmentVariableIntValue("TARVO_DB_WALK_ROWS");
+    return asked > 0 ? asked : 100000;
+}();
 const char* const Select = "SELECT * FROM ITEM ORDER BY ID";
 
 // 1 key, 9 numbers, 6 texts, 4 dates: the shape of an ERP document list.
@@ -30,10 +34,10 @@ db::Connection& Source() {
         for (int i = 1; i <= 4; ++i) ddl += QStringLiteral(", DATA%1 DATE").arg(i);
         c->ExecuteScript(ddl + u')');
         c->ExecuteScript(QStringLiteral(
-            "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000)"
+            "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
             " INSERT INTO ITEM SELECT I, I * 1.25, I * 2.5, I % 97, I * 0.01, I + 0.5, I * 3.75, I % 13, I * 1.5, I / 7.0,"
             " 'Produto ' || I, 'Cliente número ' || (I % 500), 'SC', 'Observação ' || I, 'Lote ' || (I % 50), 'UN',"
-            " 45000 + I % 365, 45000.5 + I % 30, 45100, 45200.25 FROM N"));
+            " 45000 + I % 365, 45000.5 + I % 30, 45100, 45200.25 FROM N").arg(Rows));
         static oracle::SessionSettings settings;
         oracle::RegisterFunctions(c->Handle(), &settings);
         return c;
@@ -47,26 +51,52 @@ struct Sink {
     double days = 0;
 };
 
+// One walk of the statement with the engine's C API: the sums of every cell.
+Sink RawWalk(sqlite3_stmt* stmt, int& rows) {
+    Sink sink;
+    rows = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        sink.numbers += double(sqlite3_column_int64(stmt, 0));
+        for (int col = 1; col <= 9; ++col) sink.numbers += sqlite3_column_double(stmt, col);
+        for (int col = 10; col <= 15; ++col) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+            sink.chars += QString::fromUtf8(text, sqlite3_column_bytes(stmt, col)).size();
+        }
+        for (int col = 16; col <= 19; ++col) sink.days += sqlite3_column_double(stmt, col);
+        ++rows;
+    }
+    sqlite3_reset(stmt);
+    return sink;
+}
+
+// What every walk must add up to, from the engine's own values.
+const Sink& EngineSums() {
+    static const Sink sums = [] {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(Source().Handle(), Select, -1, &stmt, nullptr);
+        int rows = 0;
+        const Sink sink = RawWalk(stmt, rows);
+        sqlite3_finalize(stmt);
+        return sink;
+    }();
+    return sums;
+}
+
+bool CheckSums(benchmark::State& state, const Sink& sink) {
+    const Sink& sums = EngineSums();
+    return bench::Expect(state, sink.numbers, sums.numbers, "sum of the numbers") &&
+           bench::Expect(state, sink.chars, sums.chars, "characters of the texts") &&
+           bench::Expect(state, sink.days, sums.days, "sum of the dates");
+}
+
 void RawStep(benchmark::State& state) {
     db::Connection& c = Source();
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(c.Handle(), Select, -1, &stmt, nullptr);
     for (auto _ : state) {
-        Sink sink;
         int rows = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            sink.numbers += double(sqlite3_column_int64(stmt, 0));
-            for (int col = 1; col <= 9; ++col) sink.numbers += sqlite3_column_double(stmt, col);
-            for (int col = 10; col <= 15; ++col) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-                sink.chars += QString::fromUtf8(text, sqlite3_column_bytes(stmt, col)).size();
-            }
-            for (int col = 16; col <= 19; ++col)
-                sink.days += sqlite3_column_double(stmt, col);
-            ++rows;
-        }
-        sqlite3_reset(stmt);
-        if (rows != Rows) state.SkipWithError("wrong row count");
+        const Sink sink = RawWalk(stmt, rows);
+        if (!bench::Expect(state, rows, Rows, "rows walked")) break;
         benchmark::DoNotOptimize(sink);
     }
     sqlite3_finalize(stmt);
@@ -77,6 +107,7 @@ void QueryWalk(benchmark::State& state) {
     database.Attach(Source());
     db::Query q(database, QStringLiteral("Q_Item"));
     q.SQL().Add(QString::fromLatin1(Select));
+    EngineSums();  // worked out before the timing starts
     for (auto _ : state) {
         Sink sink;
         int rows = 0;
@@ -91,7 +122,7 @@ void QueryWalk(benchmark::State& state) {
             ++rows;
         }
         q.Close();
-        if (rows != Rows) state.SkipWithError("wrong row count");
+        if (!bench::Expect(state, rows, Rows, "rows walked") || !CheckSums(state, sink)) break;
         benchmark::DoNotOptimize(sink);
     }
 }
@@ -104,8 +135,9 @@ void QueryOpen(benchmark::State& state) {
     q.SQL().Add(QString::fromLatin1(Select));
     for (auto _ : state) {
         q.Open();
-        benchmark::DoNotOptimize(q.RecordCount());
+        const int rows = q.RecordCount();
         q.Close();
+        if (!bench::Expect(state, rows, Rows, "rows buffered")) break;
     }
 }
 
@@ -125,7 +157,7 @@ void StepAmounts(benchmark::State& state, const char* sql, int rows) {
             ++seen;
         }
         sqlite3_reset(stmt);
-        if (seen != rows) state.SkipWithError("wrong row count");
+        if (!bench::Expect(state, seen, rows, "rows stepped")) break;
         benchmark::DoNotOptimize(sink);
     }
     sqlite3_finalize(stmt);
@@ -149,4 +181,4 @@ BENCHMARK(AmountsWalkBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK(AmountsWalkExact)->Unit(benchmark::kMillisecond);
 BENCHMARK(AmountsTotalBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK(AmountsTotalExact)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+TARVO_BENCHMARK_MAIN()

@@ -8,8 +8,6 @@
 // on the Cumbrel form from the stand-alone invoice screen, in one document rendered
 // to the text grid. One iteration is the whole run; items_per_second counts
 // invoices.
-#include <benchmark/benchmark.h>
-
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,8 +38,10 @@ class Grade : public print::Output {
 public:
     void Deliver(const print::Document& document, const print::PageSetup& setup) override {
         caracteres += print::RenderGrid(document, setup).size();
+        paginas += int(document.Pages().size());
     }
     qsizetype caracteres = 0;
+    int paginas = 0;
 };
 
 // Inserts into `tabela` kNotas copies of the rows `filtro` picks for copy n.i (1
@@ -102,15 +102,48 @@ void ListaCopias(db::Connection& c, int primeira) {
 
 enum class Entrega { Grade, PortaArquivo, ArquivoTexto };
 
+// Hands each document on to the run's output and counts them.
+class Contagem : public print::Output {
+public:
+    explicit Contagem(std::shared_ptr<print::Output> destino) : destino_(std::move(destino)) {}
+    void Deliver(const print::Document& document, const print::PageSetup& setup) override {
+        destino_->Deliver(document, setup);
+        ++documentos;
+    }
+    int documentos = 0;
+
+private:
+    std::shared_ptr<print::Output> destino_;
+};
+
 // Each iteration starts a new output, as each run of tarvo-host does.
-std::shared_ptr<print::Output> Saida(Entrega entrega, const QString& arquivo, const std::shared_ptr<Grade>& grade) {
+std::shared_ptr<Contagem> Saida(Entrega entrega, const QString& arquivo, const std::shared_ptr<Grade>& grade) {
     QFile::remove(arquivo);
     switch (entrega) {
-        case Entrega::PortaArquivo: return std::make_shared<print::PortOutput>(arquivo, QStringLiteral("CP850"));
-        case Entrega::ArquivoTexto: return std::make_shared<print::GridFileOutput>(arquivo);
+        case Entrega::PortaArquivo:
+            return std::make_shared<Contagem>(std::make_shared<print::PortOutput>(arquivo, QStringLiteral("CP850")));
+        case Entrega::ArquivoTexto: return std::make_shared<Contagem>(std::make_shared<print::GridFileOutput>(arquivo));
         case Entrega::Grade: break;
     }
-    return grade;
+    return std::make_shared<Contagem>(grade);
+}
+
+int Conta(db::Connection& c, const QString& sql) {
+    db::NativeStatement contagem(c, sql);
+    contagem.Step();
+    return int(contagem.ColumnValue(0).AsLargeInt());
+}
+
+// Every copy (keys above `primeira`) was printed (`documentos`: a document each,
+// or a page each where the run prints one document) and carries the mark
+// `situacao`; with `numeradas`, each its own number.
+bool ConfereRun(benchmark::State& state, db::Connection& c, int documentos, int primeira, const char* situacao, bool numeradas) {
+    const QString copias = QStringLiteral(R"(FROM "TARVO_MAT.NOTA_SAIDA" WHERE SEQUENCIAL_NOTA_SAIDA > %1)").arg(primeira);
+    const int marcadas = Conta(c, QStringLiteral("SELECT COUNT(*) %1 AND SITUACAO = '%2'").arg(copias, QLatin1String(situacao)));
+    if (!bench::Expect(state, documentos, kNotas, "invoices printed")) return false;
+    if (!bench::Expect(state, marcadas, kNotas, "invoices marked printed")) return false;
+    return !numeradas ||
+           bench::Expect(state, Conta(c, QStringLiteral("SELECT COUNT(DISTINCT NOTA_SAIDA) %1").arg(copias)), kNotas, "invoice numbers");
 }
 
 // The demo database in memory with the copies `multiplica` adds, the host's
@@ -154,9 +187,14 @@ void BM_ImprimeNotasCumbrel(benchmark::State& state, Entrega entrega) {
             "UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET SITUACAO = 'F', NOTA_SAIDA = NULL WHERE SEQUENCIAL_NOTA_SAIDA > %1;"
             "UPDATE \"TARVO_MAT.NOTA_SAIDA_SEQUENCIA\" SET SEQUENCIA_NOTA = 1000;").arg(kPrimeira));
         tela.PosicionaEm(kPrimeira + 1);
-        tela.RDprint().SetSaida(Saida(entrega, arquivo, grade));
+        const auto saida = Saida(entrega, arquivo, grade);
+        tela.RDprint().SetSaida(saida);
         state.ResumeTiming();
         U_Impressao_Nota_Saida_Cumbrel::impressao_nota_saida_cumbrel(tela);
+        state.PauseTiming();
+        const bool feito = ConfereRun(state, conexao, saida->documentos, kPrimeira, "I", true);
+        if (!feito) break;  // a failed check has stopped the timer: it may not resume
+        state.ResumeTiming();
     }
     tela.RDprint().SetSaida(nullptr);
     state.SetItemsProcessed(state.iterations() * kNotas);
@@ -216,7 +254,13 @@ void BM_ImprimeAvulsasCumbrel(benchmark::State& state) {
         conexao.ExecuteScript(QStringLiteral("UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_SAIDA > %1;")
                                   .arg(kPrimeiraAvulsa));
         state.ResumeTiming();
+        const int antes = grade->paginas;
         U_Impressao_Nota_Avulsa_Cumbrel::impressao_nota_avulsa_cumbrel(tela, tela.RDprint());
+        state.PauseTiming();
+        // One page per invoice, every one marked printed.
+        const bool feito = ConfereRun(state, conexao, grade->paginas - antes, kPrimeiraAvulsa, "I", false);
+        if (!feito) break;  // a failed check has stopped the timer: it may not resume
+        state.ResumeTiming();
     }
     tela.RDprint().SetSaida(nullptr);
     state.SetItemsProcessed(state.iterations() * kNotas);

@@ -2,8 +2,6 @@
 // made by a plant released on the destination: one run moves every box by count
 // ("Quantidade Etiquetas" 5000), in one transaction, and reports. `run_ms` is the
 // time from "Transferir" until the run has committed and the list is read again.
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 
 #include "bench/LibraryBench.h"
@@ -50,6 +48,12 @@ struct Banco : LibraryBench {
     }
 };
 
+int NoDestino(db::Connection& c) {
+    db::NativeStatement contagem(c, QStringLiteral(R"(SELECT COUNT(*) FROM "TARVO_PCP.LOTE_ENTRADA" WHERE ID_ORDEM_VENDA = 2)"));
+    contagem.Step();
+    return int(contagem.ColumnValue(0).AsLargeInt());
+}
+
 Banco& TheBanco() {
     static Banco* banco = new Banco;
     return *banco;
@@ -93,6 +97,10 @@ void BM_LabelTransferByCount(benchmark::State& state) {
         state.PauseTiming();
         movidas = kCaixas - etiquetas.RecordCount();
         f->Free();
+        // Every box asked for left the origin's list and now belongs to the destination.
+        const bool feito = bench::Expect(state, movidas, kCaixas, "boxes moved off the list") &&
+                           bench::Expect(state, NoDestino(banco.connection), kCaixas, "boxes on the destination order");
+        if (!feito) break;  // a failed check has stopped the timer: it may not resume
         state.ResumeTiming();
     }
     state.counters["run_ms"] = total / double(std::max<benchmark::IterationCount>(state.iterations(), 1));

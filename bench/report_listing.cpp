@@ -1,9 +1,11 @@
 // Preparing and writing a long listing: 10,000 rows of five columns, one a memo
-// that wraps on every tenth row, into about 200 A4 pages, then those pages as a
-// PDF file. items_per_second counts rows for the preparation and pages for the PDF.
-#include <benchmark/benchmark.h>
+// that wraps on every tenth row, into 250 A4 pages, then those pages as a PDF
+// file; and the time until its first page can be shown. items_per_second counts
+// rows for the preparation and pages for the PDF.
+#include "bench/BenchMain.h"
 
 #include <QDir>
+#include <chrono>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -14,6 +16,11 @@
 namespace {
 
 constexpr int kRows = 10000;
+// A page has 251 mm between its headers (12 + 6 mm) and its footer (8 mm): 50
+// plain rows of 5 mm would give 200 pages, but every tenth row's memo of 204
+// characters wraps in its 57 mm column to about 17 mm, so a page holds 36 plain
+// rows and 4 memo rows: 40 rows a page.
+constexpr int kPages = 250;
 
 std::unique_ptr<db::ClientDataSet> Rows() {
     auto data = std::make_unique<db::ClientDataSet>(QStringLiteral("Q_Lista"));
@@ -52,16 +59,55 @@ void Define(report::Report& report, db::DataSet& data) {
     report.PageFooter().SetHeight(8).AddSystem(report::SysValue::PageOfPages, {150, 2, 40, 5}, QStringLiteral("Página "));
 }
 
+// Every row once, in order, and the total on the last page.
+void CheckListing(benchmark::State& state, const report::Document& document) {
+    if (!bench::Expect(state, document.PageCount(), kPages, "pages")) return;
+    int next = 1;
+    for (const report::Page& page : document.AllPages())
+        for (const QString& text : page.Texts())
+            if (text == QString::number(next)) ++next;
+    if (bench::Expect(state, next - 1, kRows, "rows listed in order"))
+        bench::Expect(state, document.Pages(kPages - 1).Contains(QStringLiteral("Total: 62.506.250,00")), true, "the total");
+}
+
 void BM_PrepareListing(benchmark::State& state) {
     auto data = Rows();
     report::Report report;
     Define(report, *data);
-    int pages = 0;
-    for (auto _ : state) pages = report.Prepare().PageCount();
-    state.counters["pages"] = pages;
+    report::Document document;
+    for (auto _ : state) {
+        document = report.Prepare();
+        benchmark::DoNotOptimize(document);
+    }
+    state.counters["pages"] = document.PageCount();
     state.SetItemsProcessed(state.iterations() * kRows);
+    CheckListing(state, document);
 }
 BENCHMARK(BM_PrepareListing)->Unit(benchmark::kMillisecond);
+
+// The listing's first page as a preview shows it: drawn as soon as it is final,
+// while the others are laid out. The time is to that moment.
+void BM_ListingFirstPage(benchmark::State& state) {
+    auto data = Rows();
+    report::Report report;
+    Define(report, *data);
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        double seconds = 0;
+        bool drawn = false;
+        const report::Document document = report.Prepare([&](const report::Document& composing, int finalPages) {
+            if (drawn || finalPages < 1) return;
+            drawn = !report::SheetPainter::Render(composing, 0, 96).isNull();
+            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        });
+        state.SetIterationTime(seconds);
+        if (!bench::Expect(state, drawn, true, "the first page drawn before the end") ||
+            !bench::Expect(state, document.PageCount(), kPages, "pages"))
+            break;
+    }
+}
+BENCHMARK(BM_ListingFirstPage)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_WriteListingPdf(benchmark::State& state) {
     auto data = Rows();
@@ -80,8 +126,5 @@ BENCHMARK(BM_WriteListingPdf)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Run(argc, argv);
 }

@@ -1,9 +1,13 @@
-// The commodities transaction register of a period of 5,000 export orders with 5
-// product lines each, on the library's own connection to a database file: the
-// whole export to the register file (the three pauses left out), and the
-// conference report up to its first page drawn. Targets: under 5 s for the file,
-// under 1 s for the report's first page.
+// The commodities transaction register of a period of 5,000 export orders
+// (TARVO_RTC_ORDERS in the environment: any other number) with 5 product lines
+// each, on the library's own connection to a database file: the whole export to
+// the register file (the three pauses left out; 7 lines an order), and the
+// conference report (5 lines an order) up to its first page drawn. Targets: the
+// file of 100,000 lines (14,286 orders) under 2 s, the report's first page under
+// 0.3 s whatever its length (first_page_ms; the iteration's time is the whole
+// report laid out).
 #include <QDir>
+#include <chrono>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,8 +23,15 @@
 
 namespace {
 
-constexpr int kOrders = 5000;
+const int kOrders = [] {
+    const int asked = qEnvironmentVariableIntValue("TARVO_RTC_ORDERS");
+    return asked > 0 ? asked : 5000;
+}();
 constexpr int kLines = 5;
+// The demo's own November (schema/demo/rtc_register.sql): 3 orders with 4 product
+// lines in all, which the period takes too.
+constexpr int kDemoOrders = 3;
+constexpr int kDemoLines = 4;
 
 // Orders 100001 and up for company 9 in November 2026, each with its invoice,
 // container, order, outgoing note, active electronic invoice and 5 lines.
@@ -80,6 +91,13 @@ Ambiente& TheAmbiente() {
     return *ambiente;
 }
 
+// The lines of the register file: the company's, and per order its contract, its
+// counterparty and its product lines.
+qsizetype LinesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().count("\r\n") : -1;
+}
+
 void BM_RegisterFile(benchmark::State& state) {
     Ambiente& a = TheAmbiente();
     qint64 bytes = 0;
@@ -91,19 +109,38 @@ void BM_RegisterFile(benchmark::State& state) {
     }
     state.counters["orders"] = kOrders;
     state.counters["bytes"] = double(bytes);
+    const qsizetype lines = 1 + 2 * (kOrders + kDemoOrders) + kOrders * kLines + kDemoLines;
+    bench::Expect(state, LinesOf(a.folder.filePath("registro.txt")), lines, "register lines");
 }
 BENCHMARK(BM_RegisterFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// As the preview shows it: the first page drawn as soon as it is final.
 void BM_ReportFirstPage(benchmark::State& state) {
     Ambiente& a = TheAmbiente();
     int pages = 0;
+    bool firstDrawn = false;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start;
+    double firstPage = 0;
     a.form->MostraRelatorio = [&](report::Report& r) {
-        const report::Document document = r.Prepare();
+        const report::Document document = r.Prepare([&](const report::Document& composing, int finalPages) {
+            if (firstDrawn || finalPages < 1) return;
+            firstDrawn = !report::SheetPainter::Render(composing, 0, 96).isNull() && composing.Pages(0).Contains(u"6101"_qs);
+            firstPage += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        });
         pages = document.PageCount();
-        benchmark::DoNotOptimize(report::SheetPainter::Render(document, 0, 96));
     };
-    for (auto _ : state) a.form->btnVisualizar->Click();
+    for (auto _ : state) {
+        firstDrawn = false;
+        start = Clock::now();
+        a.form->btnVisualizar->Click();
+        if (!bench::Expect(state, firstDrawn, true, "the first page drawn with its first client")) break;
+    }
+    state.counters["first_page_ms"] = firstPage / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["pages"] = pages;
+    // Twenty-odd product lines a page: at least one page per 40 lines, at most one per 10.
+    if (bench::Expect(state, pages >= kOrders * kLines / 40, true, "pages for the lines"))
+        bench::Expect(state, pages <= kOrders * kLines / 10, true, "pages for the lines");
 }
 BENCHMARK(BM_ReportFirstPage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -120,6 +157,7 @@ void BM_ReportRows(benchmark::State& state) {
         q.Last();
     }
     state.counters["rows"] = q.RecordCount();
+    bench::Expect(state, q.RecordCount(), kOrders * kLines + kDemoLines, "report rows");
 }
 BENCHMARK(BM_ReportRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 

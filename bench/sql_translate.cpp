@@ -4,7 +4,7 @@
 // then the same engine statement). Both sides give the statement object the same
 // parameter order and column kinds, so the difference over the direct run is the
 // cache look-up alone; the goal is under 5%.
-#include <benchmark/benchmark.h>
+#include "bench/BenchMain.h"
 
 #include <QString>
 #include <memory>
@@ -48,6 +48,8 @@ void Run(benchmark::State& state, bool throughDialect) {
     db::Params params;
     db::Param& code = params.Add(QStringLiteral("CODIGO"), 1);
     int key = 0;
+    benchmark::IterationCount found = 0;
+    db::Value last;
     for (auto _ : state) {
         code.SetValue(1 + (key++ % 10000));
         db::NativeStatement st = throughDialect ? db.connection.Prepare(kOracle) : db::NativeStatement(db.connection, db.translation.sql);
@@ -56,9 +58,13 @@ void Run(benchmark::State& state, bool throughDialect) {
             st.SetParameterOrder(db.translation.parameters);
         }
         st.Bind(params);
-        st.Step();
-        benchmark::DoNotOptimize(st.ColumnValue(0));
+        found += st.Step();
+        last = st.ColumnValue(0);
+        benchmark::DoNotOptimize(last);
     }
+    // Every lookup found its row, and the last one the company asked for.
+    if (bench::Expect(state, found, state.iterations(), "rows found"))
+        bench::Expect(state, last.AsString(), QStringLiteral("Empresa %1").arg(1 + (key - 1) % 10000), "the company read");
 }
 
 void BM_PrimaryKeySelectEngineText(benchmark::State& state) { Run(state, false); }
@@ -66,7 +72,12 @@ void BM_PrimaryKeySelectOracleText(benchmark::State& state) { Run(state, true); 
 
 void BM_CachedTranslation(benchmark::State& state) {
     Database& db = Shared();
-    for (auto _ : state) benchmark::DoNotOptimize(db.dialect->Translate(kOracle));
+    db::Translation translation;
+    for (auto _ : state) {
+        translation = db.dialect->Translate(kOracle);
+        benchmark::DoNotOptimize(translation);
+    }
+    bench::Expect(state, translation.sql, db.translation.sql, "the cached translation");
 }
 
 BENCHMARK(BM_PrimaryKeySelectEngineText);
@@ -75,4 +86,4 @@ BENCHMARK(BM_CachedTranslation);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TARVO_BENCHMARK_MAIN()

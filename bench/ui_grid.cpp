@@ -2,7 +2,7 @@
 // it (and to put a grid on a query already open), and the time to move to the last
 // row and paint the grid there. The grid reads only the cells it paints; the
 // counters show how many rows the view was shown and how many cells were read.
-#include <benchmark/benchmark.h>
+#include "bench/BenchMain.h"
 
 #include <QApplication>
 #include <QString>
@@ -124,9 +124,5 @@ BENCHMARK(BM_MoveToLastRow)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Run(argc, argv);
 }

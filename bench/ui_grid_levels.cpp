@@ -80,6 +80,7 @@ void BM_ThreeLevelsOpenCollapsed(benchmark::State& state) {
         screen.Paint();
     }
     state.counters["rows_shown"] = double(screen.grid->Rows().size());
+    bench::Expect(state, screen.grid->Rows().size(), std::size_t(Invoices), "invoices shown collapsed");
 }
 
 void BM_ThreeLevelsExpandOneInvoice(benchmark::State& state) {
@@ -96,8 +97,14 @@ void BM_ThreeLevelsExpandOneInvoice(benchmark::State& state) {
     }
     screen.grid->Expand(0, invoice, true);
     state.counters["rows_shown_expanded"] = double(screen.grid->Rows().size());
-    if (screen.grid->Rows().size() != std::size_t(Invoices) + 5 + 20)
-        state.SkipWithError("the invoice did not show its containers and products");
+    // Every invoice, the expanded one's 5 containers and their 4 products each;
+    // each expanded record also shows its detail level's titles (1 + 5 rows).
+    int records[3] = {0, 0, 0};
+    for (const ui::LevelRow& row : screen.grid->Rows())
+        if (row.kind == ui::LevelRow::Kind::Record) ++records[row.level];
+    if (bench::Expect(state, records[0], Invoices, "invoices shown") && bench::Expect(state, records[1], 5, "containers shown") &&
+        bench::Expect(state, records[2], 20, "products shown"))
+        bench::Expect(state, screen.grid->Rows().size(), std::size_t(Invoices + 1 + 5 + 5 + 20), "rows shown");
 }
 
 void BM_GroupedByTwoColumnsOpen(benchmark::State& state) {
@@ -119,6 +126,9 @@ void BM_GroupedByTwoColumnsOpen(benchmark::State& state) {
     }
     state.counters["groups"] = groups;
     form->Free();
+    // Six lines (I % 6) and 30 dates (I % 30), a date falling on one line only:
+    // 6 first-level groups holding 30 second-level ones.
+    bench::Expect(state, groups, 6 + 30, "groups");
 }
 
 BENCHMARK(BM_ThreeLevelsOpenCollapsed)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // A dataset of 100,000 rows and 20 columns (integers, floats, dates and texts in
 // turn) written to an XLSX file with typed cells, as the report screens export
 // it. items_per_second counts rows. The rows are filled once, outside the timing.
-#include <benchmark/benchmark.h>
+#include "bench/BenchMain.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -52,9 +52,5 @@ BENCHMARK(BM_XlsxExport)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Run(argc, argv);
 }

@@ -2,10 +2,16 @@
 // plants' IT staff: it translates a statement, or runs it on a database file with the
 // bind values the system would give, as the host's session runs it. `--help` tells
 // how (kUsage below).
+#include <sqlite3.h>
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <cstdio>
 #include <iostream>
@@ -50,7 +56,9 @@ const char* const kUsage =
     "  the program, or the file named by TARVO_INI, or the environment variable\n"
     "  TARVO_DATABASE_SCHEMA), by default the schema folder of the build the program\n"
     "  comes from; a folder \"schema\" beside the program or above it. A database file\n"
-    "  that has tables needs none.\n"
+    "  that has tables needs none. translate keeps the tables it makes of a schema\n"
+    "  folder in the user's cache folder (tarvo-sql/ under ~/.cache or\n"
+    "  $XDG_CACHE_HOME), made again whenever a schema file changes.\n"
     "\n"
     "Exit status: 0 done, 1 the statement failed (the error text on standard error),\n"
     "2 a malformed command line.\n";
@@ -167,10 +175,91 @@ bool HasTables(db::Connection& connection) {
     return st.Step();
 }
 
+// The schema's tables as a database, kept between calls: running the DDL takes
+// seconds (each ALTER TABLE makes the engine read the whole schema again), and an
+// IT person checking statements one by one should not wait for it each time. The
+// database the DDL makes is saved in the user's cache folder under a digest of the
+// schema files' names and contents, so a changed file makes a new one, and is
+// copied into memory the next time. A cache that cannot be read or written is
+// passed over: the DDL then runs as before.
+class SchemaCache {
+public:
+    explicit SchemaCache(const QString& folder) : folder_(folder) {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        const QByteArray digest = Digest();
+        if (!dir.isEmpty() && !digest.isEmpty())
+            path_ = QDir(dir).filePath(QStringLiteral("tarvo-sql/schema-%1.db").arg(QString::fromLatin1(digest.toHex())));
+    }
+
+    // Fills the empty in-memory database of `connection` with the schema.
+    void Load(db::Connection& connection) {
+        if (!path_.isEmpty() && Restore(connection)) return;
+        oracle::LoadSchemaFolder(connection.Handle(), folder_);
+        Save(connection);
+    }
+
+private:
+    // Names and contents of the DDL files, in the order they run; empty when one
+    // can't be read (the DDL's own load then says which).
+    QByteArray Digest() const {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(QByteArrayLiteral("tarvo-sql schema cache 1\n"));
+        hash.addData(QByteArray(sqlite3_libversion()));
+        const QDir dir(folder_);
+        for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::ReadOnly)) return {};
+            const QByteArray content = file.readAll();
+            hash.addData(name.toUtf8() + '\0' + QByteArray::number(content.size()) + '\0');
+            hash.addData(content);
+        }
+        return hash.result();
+    }
+
+    bool Restore(db::Connection& connection) const {
+        if (!QFile::exists(path_)) return false;
+        sqlite3* cached = nullptr;
+        bool done = false;
+        if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &cached, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            if (sqlite3_backup* copy = sqlite3_backup_init(connection.Handle(), "main", cached, "main")) {
+                done = sqlite3_backup_step(copy, -1) == SQLITE_DONE;
+                done = sqlite3_backup_finish(copy) == SQLITE_OK && done;
+            }
+        }
+        sqlite3_close(cached);
+        if (done) return true;
+        // A damaged cache: the schema is made again and the cache with it.
+        QFile::remove(path_);
+        connection.Close();
+        connection.Open(QStringLiteral(":memory:"));
+        return false;
+    }
+
+    // Written under a name of its own and then renamed, so that a run at the same
+    // time reads either no cache or a whole one.
+    void Save(db::Connection& connection) const {
+        if (path_.isEmpty() || !QDir().mkpath(QFileInfo(path_).path())) return;
+        const QString part = path_ + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+        QFile::remove(part);
+        db::Params target;
+        target.Add(QStringLiteral("TARGET"), part);
+        try {
+            connection.ExecuteNative(QStringLiteral("VACUUM INTO :TARGET"), target);
+        } catch (const std::exception&) {
+            QFile::remove(part);
+            return;
+        }
+        if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path_).constData()) != 0) QFile::remove(part);
+    }
+
+    QString folder_;
+    QString path_;
+};
+
 int Translate(const QString& schema) {
     db::Connection connection;
     connection.Open(QStringLiteral(":memory:"));
-    oracle::LoadSchemaFolder(connection.Handle(), schema);
+    SchemaCache(schema).Load(connection);
     host::HostDatabase::PrepareSession(connection);
     auto* dialect = dynamic_cast<oracle::OracleDialect*>(connection.GetDialect());
     if (!dialect) throw std::runtime_error("the host's session has no Oracle dialect");

@@ -187,10 +187,7 @@ void DataSet::Open() {
     records_.clear();
     records_.resize(std::size_t(rows));
     all_.resize(std::size_t(rows));
-    for (int r = 0; r < rows; ++r) {
-        records_[std::size_t(r)].base = r;
-        all_[std::size_t(r)] = r;
-    }
+    for (int r = 0; r < rows; ++r) all_[std::size_t(r)] = r;
     visible_ = all_;
     pending_.clear();
     state_ = DataSetState::Browse;
@@ -371,10 +368,21 @@ Value DataSet::ValueAt(int row, const Field& field) {
 
 // ---- values -----------------------------------------------------------------------
 
-Value DataSet::StoredValue(const Record& r, int slot, bool old) const {
-    if (!old && r.cur) return (*r.cur)[std::size_t(slot)];
-    if (r.orig) return (*r.orig)[std::size_t(slot)];
-    if (r.base >= 0) return store_.Get(r.base, slot);
+DataSet::Record& DataSet::Overlay(int id) {
+    std::unique_ptr<Record>& r = records_[std::size_t(id)];
+    if (!r) {
+        r = std::make_unique<Record>();
+        r->base = id;
+    }
+    return *r;
+}
+
+Value DataSet::StoredValue(int id, int slot, bool old) const {
+    const Record* r = FindOverlay(id);
+    if (!r) return store_.Get(id, slot);
+    if (!old && r->cur) return (*r->cur)[std::size_t(slot)];
+    if (r->orig) return (*r->orig)[std::size_t(slot)];
+    if (r->base >= 0) return store_.Get(r->base, slot);
     return Value();
 }
 
@@ -382,11 +390,11 @@ Value DataSet::ReadValue(const Field& field, bool old) {
     if (field.index_ < 0 || field.slot_ < 0 || readRecord_ < 0) return Value();
     if (field.kind_ != FieldKind::Data) {
         EnsureCalc(readRecord_);
-        const auto& calc = records_[std::size_t(readRecord_)].calc;
-        return calc ? (*calc)[std::size_t(field.slot_)] : Value();
+        const Record* r = FindOverlay(readRecord_);
+        return r && r->calc ? (*r->calc)[std::size_t(field.slot_)] : Value();
     }
     if (!old && readRecord_ == editRecord_) return editBuf_[std::size_t(field.slot_)];
-    return StoredValue(records_[std::size_t(readRecord_)], field.slot_, old);
+    return StoredValue(readRecord_, field.slot_, old);
 }
 
 void DataSet::WriteValue(const Field& field, const Value& value) {
@@ -395,7 +403,7 @@ void DataSet::WriteValue(const Field& field, const Value& value) {
     if (field.kind_ != FieldKind::Data) {
         if (state_ != DataSetState::CalcFields && !IsEditing(state_))
             Fail(QStringLiteral("Dataset not in edit or insert mode"));
-        auto& calc = records_[std::size_t(readRecord_)].calc;
+        auto& calc = Overlay(readRecord_).calc;
         if (!calc) calc = std::make_unique<std::vector<Value>>(std::size_t(calcSlots_));
         (*calc)[std::size_t(field.slot_)] = field.Convert(value);
         return;
@@ -420,8 +428,9 @@ bool DataSet::FieldModified(const Field& field) const {
 }
 
 void DataSet::EnsureCalc(int id) {
-    Record& r = records_[std::size_t(id)];
-    if (calcSlots_ == 0 || r.calc) return;
+    if (calcSlots_ == 0) return;
+    Record& r = Overlay(id);
+    if (r.calc) return;
     r.calc = std::make_unique<std::vector<Value>>(std::size_t(calcSlots_));
     ReadRecordScope scope(readRecord_, id);
     const DataSetState saved = state_;
@@ -437,14 +446,15 @@ void DataSet::EnsureCalc(int id) {
         if (OnCalcFields) OnCalcFields(*this);
     } catch (...) {
         state_ = saved;
-        records_[std::size_t(id)].calc.reset();  // worked out again on the next read
+        Overlay(id).calc.reset();  // worked out again on the next read
         throw;
     }
     state_ = saved;
 }
 
 void DataSet::InvalidateCalc(int id) {
-    if (id >= 0 && calcSlots_ > 0) records_[std::size_t(id)].calc.reset();
+    if (id < 0 || calcSlots_ == 0) return;
+    if (std::unique_ptr<Record>& r = records_[std::size_t(id)]) r->calc.reset();
 }
 
 // ---- editing ---------------------------------------------------------------------
@@ -453,7 +463,7 @@ void DataSet::StartEdit(DataSetState s, int id) {
     editRecord_ = id;
     editBuf_.assign(std::size_t(width_), Value());
     if (s == DataSetState::Edit)
-        for (int c = 0; c < width_; ++c) editBuf_[std::size_t(c)] = StoredValue(records_[std::size_t(id)], c, false);
+        for (int c = 0; c < width_; ++c) editBuf_[std::size_t(c)] = StoredValue(id, c, false);
     editSet_.assign(fields_.size(), false);
     modified_ = false;
     SetState(s);
@@ -470,8 +480,8 @@ void DataSet::EndEdit() {
 
 int DataSet::NewRecord(int beforeVisible) {
     const int id = int(records_.size());
-    records_.emplace_back();
-    records_.back().status = UpdateStatus::Inserted;
+    records_.push_back(std::make_unique<Record>());
+    records_.back()->status = UpdateStatus::Inserted;
     if (beforeVisible >= 0 && beforeVisible < int(visible_.size())) {
         const int next = visible_[std::size_t(beforeVisible)];
         all_.insert(std::find(all_.begin(), all_.end(), next), id);
@@ -531,7 +541,7 @@ void DataSet::Post() {
     const bool inserting = state_ == DataSetState::Insert;
     if (!cachedUpdates_) WriteThrough(inserting ? UpdateKind::Insert : UpdateKind::Modify);
     const int id = editRecord_;
-    Record& r = records_[std::size_t(id)];
+    Record& r = Overlay(id);
     r.cur = std::make_unique<std::vector<Value>>(std::move(editBuf_));
     if (!inserting && r.status == UpdateStatus::Unmodified) r.status = UpdateStatus::Modified;
     if (cachedUpdates_) {
@@ -581,7 +591,7 @@ void DataSet::Delete() {
     const int id = readRecord_;
     const int at = cursor_;
     if (!cachedUpdates_) WriteThrough(UpdateKind::Delete);
-    Record& r = records_[std::size_t(id)];
+    Record& r = Overlay(id);
     if (!cachedUpdates_ || r.status == UpdateStatus::Inserted) {
         Kill(id);
     } else {
@@ -607,7 +617,7 @@ void DataSet::SetCachedUpdates(bool on) {
 }
 
 UpdateStatus DataSet::GetUpdateStatus() const {
-    return readRecord_ < 0 ? UpdateStatus::Unmodified : records_[std::size_t(readRecord_)].status;
+    return readRecord_ < 0 ? UpdateStatus::Unmodified : StatusOf(readRecord_);
 }
 
 void DataSet::AddPending(int id) {
@@ -617,8 +627,8 @@ void DataSet::AddPending(int id) {
 void DataSet::RemovePending(int id) { pending_.erase(std::remove(pending_.begin(), pending_.end(), id), pending_.end()); }
 
 void DataSet::Kill(int id) {
-    Record& r = records_[std::size_t(id)];
-    r.dead = true;
+    // A killed record keeps an empty overlay: it is no longer its row of the store.
+    Record& r = Overlay(id);
     r.cur.reset();
     r.orig.reset();
     r.calc.reset();
@@ -630,7 +640,7 @@ void DataSet::Kill(int id) {
 void DataSet::RebuildVisible() {
     visible_.clear();
     for (int id : all_)
-        if (records_[std::size_t(id)].status != UpdateStatus::Deleted) visible_.push_back(id);
+        if (StatusOf(id) != UpdateStatus::Deleted) visible_.push_back(id);
 }
 
 bool DataSet::HasUpdateWriter() const { return bool(OnUpdateRecord); }
@@ -644,7 +654,7 @@ void DataSet::ApplyRecord(UpdateKind kind) {
 }
 
 void DataSet::ApplyOne(int id) {
-    const UpdateStatus status = records_[std::size_t(id)].status;
+    const UpdateStatus status = StatusOf(id);
     const UpdateKind kind = status == UpdateStatus::Inserted  ? UpdateKind::Insert
                             : status == UpdateStatus::Deleted ? UpdateKind::Delete
                                                               : UpdateKind::Modify;
@@ -680,7 +690,7 @@ void DataSet::ApplyUpdates() {
 
 void DataSet::CommitUpdates() {
     for (int id : std::vector<int>(pending_)) {
-        Record& r = records_[std::size_t(id)];
+        Record& r = Overlay(id);
         if (r.status == UpdateStatus::Deleted) {
             Kill(id);
             continue;
@@ -697,7 +707,7 @@ void DataSet::CancelUpdates() {
     const int current = readRecord_;
     const int at = cursor_;
     for (int id : std::vector<int>(pending_)) {
-        Record& r = records_[std::size_t(id)];
+        Record& r = Overlay(id);
         if (r.status == UpdateStatus::Inserted) {
             Kill(id);
             continue;

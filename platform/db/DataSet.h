@@ -165,14 +165,23 @@ private:
     friend class Field;
     friend class DataSource;
 
+    // What a record has beyond its row of the store: a new record, a changed
+    // one, or one whose calculated values were worked out. A row of the store that
+    // was only read has none (a million rows read cost no overlay at all).
     struct Record {
         int base = -1;                               // row of the store, -1 for a new record
         std::unique_ptr<std::vector<Value>> orig;    // values as committed, when not the store's
         std::unique_ptr<std::vector<Value>> cur;     // values after posted changes
         std::unique_ptr<std::vector<Value>> calc;    // calculated and look-up values, lazily
         UpdateStatus status = UpdateStatus::Unmodified;
-        bool dead = false;
     };
+    // The record's overlay, made when first needed (only rows of the store lack one).
+    Record& Overlay(int id);
+    const Record* FindOverlay(int id) const { return records_[std::size_t(id)].get(); }
+    UpdateStatus StatusOf(int id) const {
+        const Record* r = FindOverlay(id);
+        return r ? r->status : UpdateStatus::Unmodified;
+    }
 
     Value ReadValue(const Field& field, bool old);
     // The store row holding `field` of the current record unchanged, or -1 when
@@ -182,12 +191,12 @@ private:
         if (field.kind_ != FieldKind::Data || field.slot_ < 0 || field.index_ < 0 || readRecord_ < 0 ||
             readRecord_ == editRecord_)
             return -1;
-        const Record& r = records_[std::size_t(readRecord_)];
-        return r.cur || r.orig ? -1 : r.base;
+        const Record* r = FindOverlay(readRecord_);
+        return !r ? readRecord_ : r->cur || r->orig ? -1 : r->base;
     }
     void WriteValue(const Field& field, const Value& value);
     bool FieldModified(const Field& field) const;
-    Value StoredValue(const Record& r, int slot, bool old) const;
+    Value StoredValue(int id, int slot, bool old) const;
     void EnsureCalc(int id);
     void InvalidateCalc(int id);
 
@@ -219,7 +228,7 @@ private:
     int calcSlots_ = 0;
     int width_ = 0;            // values per record (result columns)
     RowStore store_;
-    std::vector<Record> records_;
+    std::vector<std::unique_ptr<Record>> records_;  // by record id; ids below the store's rows are its rows
     std::vector<int> all_;      // record ids in order, deleted ones included
     std::vector<int> visible_;  // record ids in order, without deleted ones
     std::vector<int> pending_;  // ids with cached changes, in order of first change

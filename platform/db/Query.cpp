@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include "platform/db/Connection.h"
@@ -16,26 +17,37 @@
 namespace db {
 namespace {
 
+// The field type a declared column type stands for; Unknown when it tells none.
+FieldType DeclaredType(const char* declared) {
+    const QString t = QString::fromUtf8(declared).toUpper();
+    if (t.contains(u"INT")) return FieldType::Integer;
+    if (t.startsWith(u"NUMBER")) {
+        static const QRegularExpression precision(QStringLiteral("^NUMBER\\s*\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\)"));
+        const auto m = precision.match(t);
+        if (m.hasMatch() && m.captured(2).toInt() == 0 && m.captured(1).toInt() <= 9) return FieldType::Integer;
+        return FieldType::Float;
+    }
+    if (t.contains(u"CLOB") || t.startsWith(u"LONG")) return FieldType::Memo;
+    if (t.contains(u"BLOB") || t.contains(u"RAW")) return FieldType::Blob;
+    if (t.contains(u"CHAR") || t.contains(u"TEXT")) return FieldType::Text;
+    if (t.contains(u"FLOAT") || t.contains(u"REAL") || t.contains(u"DOUB") || t.contains(u"NUMERIC") ||
+        t.contains(u"DEC"))
+        return FieldType::Float;
+    return FieldType::Unknown;
+}
+
 // The field type of a result column: from its declared type when it has one
-// (a table column), else from the first row's value (an expression).
+// (a table column), else from the first row's value (an expression). A query
+// opened once per master row asks this for every column each time, so the
+// answer per declared type is kept.
 FieldType TypeOf(sqlite3_stmt* stmt, int column, ValueKind hint, bool haveRow) {
     if (hint == ValueKind::DateTime) return FieldType::DateTime;
-    const char* declared = sqlite3_column_decltype(stmt, column);
-    if (declared) {
-        const QString t = QString::fromUtf8(declared).toUpper();
-        if (t.contains(u"INT")) return FieldType::Integer;
-        if (t.startsWith(u"NUMBER")) {
-            static const QRegularExpression precision(QStringLiteral("^NUMBER\\s*\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\)"));
-            const auto m = precision.match(t);
-            if (m.hasMatch() && m.captured(2).toInt() == 0 && m.captured(1).toInt() <= 9) return FieldType::Integer;
-            return FieldType::Float;
-        }
-        if (t.contains(u"CLOB") || t.startsWith(u"LONG")) return FieldType::Memo;
-        if (t.contains(u"BLOB") || t.contains(u"RAW")) return FieldType::Blob;
-        if (t.contains(u"CHAR") || t.contains(u"TEXT")) return FieldType::Text;
-        if (t.contains(u"FLOAT") || t.contains(u"REAL") || t.contains(u"DOUB") || t.contains(u"NUMERIC") ||
-            t.contains(u"DEC"))
-            return FieldType::Float;
+    if (const char* declared = sqlite3_column_decltype(stmt, column)) {
+        thread_local QHash<QByteArray, FieldType> known;
+        const QByteArray key(declared);
+        auto at = known.constFind(key);
+        if (at == known.constEnd()) at = known.insert(key, DeclaredType(declared));
+        if (*at != FieldType::Unknown) return *at;
     }
     if (!haveRow) return FieldType::Text;
     switch (sqlite3_column_type(stmt, column)) {

@@ -105,11 +105,12 @@ bool IsPageValue(const Element& e) {
 
 }  // namespace
 
-Composer::Composer(Report& report)
+Composer::Composer(Report& report, Report::Progress progress)
     : report_(report),
       document_(report.Paper(), report.Orientation()),
       left_(report.Margins().left()),
-      width_(report.BandWidth()) {}
+      width_(report.BandWidth()),
+      progress_(std::move(progress)) {}
 
 std::vector<Item> Composer::RunInline(double width, double& height) {
     inline_ = true;
@@ -133,18 +134,18 @@ Document Composer::Run() {
             }
     if (db::DataSet* data = report_.DataSet(); data && !data->Active()) data->Open();
 
+    // Set before the layout, so that pages told final read their texts.
+    if (report_.DeferFieldTexts())
+        if (db::DataSet* data = report_.DataSet())
+            document_.SetTextSource([data](const std::vector<Document::PendingText>& texts, std::vector<QString>& lines) {
+                FillTexts(*data, texts, lines);
+            });
     bool more = MoveTo(0);
     if (!more && !report_.PrintIfEmpty()) return std::move(document_);
     StartPage();
     Rows(more);
     PrintBand(report_.FindBand(BandKind::Summary));
     EndPage();
-
-    if (report_.DeferFieldTexts())
-        if (db::DataSet* data = report_.DataSet())
-            document_.SetTextSource([data](const std::vector<Document::PendingText>& texts, std::vector<QString>& lines) {
-                FillTexts(*data, texts, lines);
-            });
     // The first page is complete when the preparation ends, whatever the rows do next.
     if (document_.PageCount()) (void)document_.Pages(0);
     const int count = document_.PageCount();
@@ -306,7 +307,16 @@ int Composer::SetSize(int index, int pageCount) const {
     return end - start;
 }
 
+void Composer::TellFinalPages(int pages) {
+    if (!progress_ || inline_) return;
+    if (mark_) pages = std::min(pages, mark_->pages - 1);
+    if (pages <= finalPages_) return;
+    finalPages_ = pages;
+    progress_(document_, pages);
+}
+
 void Composer::StartPage() {
+    TellFinalPages(document_.PageCount());
     setStart_.push_back(setStart_.empty() ? 0 : setStart_.back());
     // A page holds about as many items as the one before it.
     const std::size_t anterior = document_.PageCount() ? document_.LastPage().items.size() : 0;

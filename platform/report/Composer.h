@@ -20,7 +20,7 @@ namespace report {
 
 class Composer {
 public:
-    explicit Composer(Report& report);
+    explicit Composer(Report& report, Report::Progress progress = {});
     Document Run();
     // Lays the report out as a sub-report: one strip `width` wide from (0, 0),
     // no page bands, no page breaks. Returns its items and sets its height.
@@ -66,6 +66,9 @@ private:
     void PrintDetail();
 
     void StartPage();
+    // Tells the progress the pages that no longer change: those before the page
+    // being laid out, and before the page where a group kept together began.
+    void TellFinalPages(int pages);
     void EndPage();
     void NewPage();
     bool AtPageTop() const { return y_ <= bodyTop_ + 1e-9; }
@@ -106,6 +109,8 @@ private:
     double left_ = 0;   // mm from the sheet's left where bands start
     double width_ = 0;  // mm the bands span
     std::optional<Mark> mark_;
+    Report::Progress progress_;
+    int finalPages_ = 0;  // the pages told final so far
     std::vector<int> setStart_;  // per page: index of the first page of its set
 };
 

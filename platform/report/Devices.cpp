@@ -1,6 +1,7 @@
 #include "platform/report/Devices.h"
 
 #include "platform/report/QtDevices.h"
+#include "platform/report/Report.h"
 
 namespace report {
 
@@ -13,6 +14,8 @@ Devices* current = nullptr;
 Devices::~Devices() = default;
 
 bool Devices::SetupPrinter(PrinterSetup&) { return false; }
+
+void Devices::PreviewReport(Report& report, const QString& caption) { Preview(report.Prepare(), caption); }
 
 Devices& Devices::Current() {
     static QtDevices qt;

@@ -9,6 +9,8 @@
 
 namespace report {
 
+class Report;
+
 // The printer a print goes to, as the last printer set-up left it.
 struct TARVO_PLATFORM_API PrinterChoice {
     QString printerName;  // empty: the system's default printer
@@ -37,6 +39,9 @@ public:
     virtual bool Print(const Document& document, const PrintOptions& options) = 0;
     // Shows the pages in the preview window, modally.
     virtual void Preview(const Document& document, const QString& caption) = 0;
+    // Shows a report in the preview window, modally. Devices that can show its
+    // first page while the rest is laid out do; the others are given it whole.
+    virtual void PreviewReport(Report& report, const QString& caption);
     // Shows the printer set-up from `setup`, modally; true on OK with the answer in
     // `setup`. Devices that have none answer as a cancelled dialog.
     virtual bool SetupPrinter(PrinterSetup& setup);

@@ -87,6 +87,13 @@ PreviewWindow::PreviewWindow(const Document& document, QWidget* parent)
     ApplyZoom(0);
 }
 
+void PreviewWindow::Load(Report& report) {
+    viewer_->SetReport(&report);
+    viewer_->Draw();
+    pageBox_->setRange(viewer_->PageCount() ? 1 : 0, viewer_->PageCount());
+    PageShown(viewer_->PageNo());
+}
+
 void PreviewWindow::ApplyZoom(int index) {
     if (index < 0 || index >= int(std::size(kZooms))) return;
     const ZoomChoice& z = kZooms[index];

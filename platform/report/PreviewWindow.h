@@ -18,6 +18,9 @@ public:
     explicit PreviewWindow(const Document& document, QWidget* parent = nullptr);
 
     Viewer* GetViewer() const { return viewer_; }
+    // Lays a report out into the window: its first page shows as soon as it is
+    // laid out, the others when the whole report is.
+    void Load(Report& report);
     // Prints through the current devices, with the print dialog.
     void Print();
     // Asks for a file name and writes the pages there as PDF.

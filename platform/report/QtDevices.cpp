@@ -49,6 +49,15 @@ void QtDevices::Preview(const Document& document, const QString& caption) {
     window.exec();
 }
 
+// The window opens at once and shows the first page while the rest is laid out.
+void QtDevices::PreviewReport(Report& report, const QString& caption) {
+    PreviewWindow window{Document()};
+    window.setWindowTitle(caption);
+    window.showMaximized();
+    window.Load(report);
+    window.exec();
+}
+
 bool QtDevices::SetupPrinter(PrinterSetup& setup) {
     QPrinter printer;
     Choose(printer, setup.printer);

@@ -9,6 +9,7 @@ class TARVO_PLATFORM_API QtDevices : public Devices {
 public:
     bool Print(const Document& document, const PrintOptions& options) override;
     void Preview(const Document& document, const QString& caption) override;
+    void PreviewReport(Report& report, const QString& caption) override;
     bool SetupPrinter(PrinterSetup& setup) override;
 };
 

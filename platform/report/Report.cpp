@@ -83,6 +83,8 @@ Element* Report::FindElement(const QString& name) const {
 
 Document Report::Prepare() { return Composer(*this).Run(); }
 
+Document Report::Prepare(const Progress& progress) { return Composer(*this, progress).Run(); }
+
 void Report::Print() {
     switch (device_) {
     case Device::Screen:
@@ -97,7 +99,7 @@ void Report::Print() {
     }
 }
 
-void Report::Preview() { Devices::Current().Preview(Prepare(), caption_); }
+void Report::Preview() { Devices::Current().PreviewReport(*this, caption_); }
 
 bool Report::PrintToPrinter() { return PrintToPrinter(Prepare()); }
 

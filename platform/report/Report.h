@@ -94,6 +94,12 @@ public:
 
     // Lays the rows out into pages.
     Document Prepare();
+    // Told, while the rows are laid out, each time more pages are final: the first
+    // `finalPages` of `document` are laid out for good and may be shown (their
+    // field texts read, when deferred, from the rows as they stand). Only the
+    // texts that count the pages ("page x of n") wait for the end.
+    using Progress = std::function<void(const Document& document, int finalPages)>;
+    Document Prepare(const Progress& progress);
     // The one-line field texts of the report's own rows are written into a page
     // when the page is first read, the page breaks, page numbers and totals being
     // laid out at once: a report of many pages shows its first page sooner. The

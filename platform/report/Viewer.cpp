@@ -1,5 +1,6 @@
 #include "platform/report/Viewer.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollBar>
@@ -39,10 +40,20 @@ void Viewer::SetReport(Report* report) {
     SetDocument(Document());
 }
 
+// A long report shows its first page as soon as that page is laid out, while the
+// rest is: only painting runs meanwhile (no input reaches the window before the
+// report is whole), and the page shows again, with its page count, at the end.
 void Viewer::Draw() {
     if (drawn_ || !report_) return;
     drawn_ = true;
-    SetDocument(report_->Prepare());
+    bool firstShown = false;
+    Document document = report_->Prepare([&](const Document& composing, int finalPages) {
+        if (firstShown || finalPages < 1) return;
+        firstShown = true;
+        Show(SheetPainter::Render(composing, 0, Resolution(composing.SheetSize())));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    SetDocument(document);
 }
 
 bool Viewer::Print() {
@@ -90,8 +101,7 @@ void Viewer::SetZoomPercent(int percent) {
 
 // Fitting leaves room for the vertical scroll bar so a fitted page doesn't make
 // one appear and shrink the room it was fitted to.
-double Viewer::Resolution() const {
-    const QSizeF mm = document_.SheetSize();
+double Viewer::Resolution(const QSizeF& mm) const {
     const double room = std::max(50, viewport()->width() - 4);
     const double widthDpi = room / (mm.width() / kMmPerInch);
     switch (mode_) {
@@ -114,14 +124,18 @@ void Viewer::resizeEvent(QResizeEvent* event) {
 // A page is produced for the screen the first time it is shown; zooming or
 // showing it again draws the same page.
 void Viewer::Render() {
-    const QImage image = SheetPainter::Render(document_, page_, Resolution());
+    const QImage image = SheetPainter::Render(document_, page_, Resolution(document_.SheetSize()));
     if (page_ < document_.PageCount() && !shown_[std::size_t(page_)]) {
         shown_[std::size_t(page_)] = true;
         document_.Produce(page_, Device::Screen);
     }
+    Show(image);
+    emit StatusChanged(StatusText());
+}
+
+void Viewer::Show(const QImage& image) {
     sheet_->setPixmap(QPixmap::fromImage(image));
     sheet_->resize(image.size());
-    emit StatusChanged(StatusText());
 }
 
 }  // namespace report

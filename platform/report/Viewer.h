@@ -55,7 +55,7 @@ public:
     void SetZoomMode(ZoomMode mode);
     void SetZoomPercent(int percent);
     // Dots per inch the page is drawn at now.
-    double Resolution() const;
+    double Resolution() const { return Resolution(document_.SheetSize()); }
     QLabel* Sheet() const { return sheet_; }
     QString StatusText() const;
 
@@ -77,6 +77,9 @@ protected:
 
 private:
     void Render();
+    void Show(const QImage& image);
+    // Dots per inch a sheet of that size is drawn at.
+    double Resolution(const QSizeF& mm) const;
 
     Document document_;
     std::vector<bool> shown_;  // pages of document_ produced for the screen

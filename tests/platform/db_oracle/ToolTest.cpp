@@ -17,10 +17,17 @@ struct Result {
 
 const QString kProgram = QStringLiteral(TARVO_BINARY_DIR "/bin/tarvo-sql");
 
+// The tool's cache folder for these tests, away from the user's own.
+QString CacheHome() {
+    static const QTemporaryDir dir;
+    return dir.path();
+}
+
 // No installation settings but those a test gives.
-QProcessEnvironment Isolated(const QString& schemaSetting = {}) {
+QProcessEnvironment Isolated(const QString& schemaSetting = {}, const QString& cacheHome = CacheHome()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TARVO_INI"), QStringLiteral("/nonexistent/tarvo.ini"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome);
     env.remove(QStringLiteral("TARVO_DATABASE_SCHEMA"));
     if (!schemaSetting.isEmpty()) env.insert(QStringLiteral("TARVO_DATABASE_SCHEMA"), schemaSetting);
     return env;
@@ -204,6 +211,52 @@ TEST(ToolTest, SchemaFolderIsFoundAsTheHostFindsIt) {
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     r = Tool({QStringLiteral("translate")}, statement, program, Isolated(own));
     EXPECT_EQ(r.exitCode, 1);
+}
+
+// translate keeps the tables it made of a schema folder and takes them from the
+// cache the next time; a changed schema file makes new ones, and a damaged cache
+// is made again.
+TEST(ToolTest, TranslateKeepsTheSchemaTablesUntilASchemaFileChanges) {
+    QTemporaryDir dir;
+    const QString schema = dir.filePath(QStringLiteral("schema"));
+    const QString cache = dir.filePath(QStringLiteral("cache"));
+    ASSERT_TRUE(QDir().mkpath(schema));
+    const auto writeDdl = [&](const char* ddl) {
+        QFile file(schema + QStringLiteral("/TARVO.sql"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(ddl);
+    };
+    const auto cached = [&] {
+        return QDir(cache + QStringLiteral("/tarvo-sql")).entryList({QStringLiteral("*.db")}, QDir::Files);
+    };
+    const QStringList args{QStringLiteral("translate"), QStringLiteral("--schema"), schema};
+    const QString select = QStringLiteral("SELECT X FROM TARVO.UM");
+    const QString expected = QStringLiteral("SELECT \"UM\".\"X\" AS \"X\" FROM \"TARVO.UM\" AS \"UM\";\n");
+    writeDdl("CREATE TABLE \"TARVO.UM\" (X NUMBER);\n");
+
+    Result r = Tool(args, select, kProgram, Isolated({}, cache));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, expected);
+    ASSERT_EQ(cached().size(), 1);
+    r = Tool(args, select, kProgram, Isolated({}, cache));
+    EXPECT_EQ(r.out, expected) << r.err.toStdString();
+    EXPECT_EQ(cached().size(), 1);
+
+    writeDdl("CREATE TABLE \"TARVO.UM\" (X NUMBER);\nALTER TABLE \"TARVO.UM\" ADD COLUMN Y NUMBER;\n");
+    r = Tool(args, QStringLiteral("SELECT Y FROM TARVO.UM"), kProgram, Isolated({}, cache));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(cached().size(), 2);
+
+    for (const QString& name : cached()) {
+        QFile damaged(cache + QStringLiteral("/tarvo-sql/") + name);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("not a database");
+    }
+    for (int run = 0; run < 2; ++run) {
+        r = Tool(args, QStringLiteral("SELECT Y FROM TARVO.UM"), kProgram, Isolated({}, cache));
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, QStringLiteral("SELECT \"UM\".\"Y\" AS \"Y\" FROM \"TARVO.UM\" AS \"UM\";\n"));
+    }
 }
 
 }  // namespace

@@ -517,4 +517,42 @@ TEST(ReportDeferredTexts, PagesReadAsTheReportLaidOutAtOnce) {
     EXPECT_THROW((void)outro.Pages(1), ReportError);
 }
 
+// A viewer shows pages told final while the rest is laid out: each is told once it
+// no longer changes (a group kept together that moves to the next page takes its
+// rows off the page it began on first), its deferred texts read from the rows as
+// they stand mid-way, and the first before the layout ends.
+TEST(ReportProgress, PagesToldFinalAreThePagesOfTheWholeReport) {
+    auto data = Grouped({40, 15, 3, 60, 45, 7});
+    for (const bool adiar : {false, true}) {
+        Report report;
+        BuildListing(report, *data);
+        report.Detail().AddField(QStringLiteral("VALOR"), {120, 0, 30, 5}).SetDisplayFormat("#,0.00");
+        Group& group = report.AddGroup(QStringLiteral("GRUPO")).SetKeepTogether(true);
+        group.Header().SetHeight(5).AddField(QStringLiteral("GRUPO"), {0, 0, 40, 5});
+        group.Footer().SetHeight(5).AddSum(QStringLiteral("VALOR"), {0, 0, 40, 5}, QStringLiteral("Soma: "));
+        report.SetDeferFieldTexts(adiar);
+        const Document esperado = report.Prepare();
+        std::vector<QStringList> vistas;  // each page's texts when told final, "page x of n" left out
+        const auto semContagem = [](const Page& page) {
+            QStringList texts = page.Texts();
+            texts.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("Página")); });
+            return texts;
+        };
+        int primeiraVez = 0;  // the pages final when the first were told
+        const Document doc = report.Prepare([&](const Document& compondo, int finais) {
+            EXPECT_GT(finais, int(vistas.size()));
+            if (vistas.empty()) primeiraVez = finais;
+            for (int i = int(vistas.size()); i < finais; ++i) vistas.push_back(semContagem(compondo.Pages(i)));
+        });
+        ASSERT_EQ(doc.PageCount(), esperado.PageCount());
+        ASSERT_GT(doc.PageCount(), 4);
+        EXPECT_GE(int(vistas.size()), doc.PageCount() - 1) << "only the last page waits for the end";
+        EXPECT_EQ(primeiraVez, 1) << "the first page is told as soon as it is final, long before the end";
+        for (std::size_t i = 0; i < vistas.size(); ++i) {
+            EXPECT_EQ(vistas[i], semContagem(doc.Pages(int(i)))) << "page " << i + 1 << (adiar ? " deferred" : "");
+            EXPECT_EQ(vistas[i], semContagem(esperado.Pages(int(i)))) << "page " << i + 1;
+        }
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/db/oracle/functions/DateFormat.h"
 
+#include <QHash>
 #include <QList>
 #include <array>
 #include <stdexcept>
@@ -426,13 +427,24 @@ OracleDate ParseImplicit(const QString& text, const SessionSettings& settings) {
     return Parse(t, withT ? QStringLiteral("YYYY-MM-DD\"T\"HH24:MI:SS") : QStringLiteral("YYYY-MM-DD HH24:MI:SS"), settings);
 }
 
+// A statement asks this of the same few models on every row (TO_CHAR of each
+// amount and date), and a number model is only known to be one after a failed
+// reading of it as a date, so the answers are kept (a few hundred models at most).
 bool IsDateModel(const QString& model) {
+    thread_local QHash<QString, bool> known;
+    if (const auto at = known.constFind(model); at != known.constEnd()) return *at;
+    bool date = false;
     try {
         for (const Token& t : Tokenize(model))
-            if (t.elem != Elem::Literal && t.elem != Elem::Fm && t.elem != Elem::Fx) return true;
+            if (t.elem != Elem::Literal && t.elem != Elem::Fm && t.elem != Elem::Fx) {
+                date = true;
+                break;
+            }
     } catch (const std::runtime_error&) {
     }
-    return false;
+    if (known.size() >= 256) known.clear();
+    known.insert(model, date);
+    return date;
 }
 
 }  // namespace oracle::DateFormat
