@@ -3,7 +3,8 @@
 // statement given in Oracle SQL through the connection (translation cache hit,
 // then the same engine statement). Both sides give the statement object the same
 // parameter order and column kinds, so the difference over the direct run is the
-// cache look-up alone; the goal is under 5%.
+// cache look-up alone; the goal is under 5%. BM_CachedTranslationCopy adds a copy
+// of the translation to the look-up, what a caller that keeps it pays.
 #include "bench/BenchMain.h"
 
 #include <QString>
@@ -72,17 +73,26 @@ void BM_PrimaryKeySelectOracleText(benchmark::State& state) { Run(state, true); 
 
 void BM_CachedTranslation(benchmark::State& state) {
     Database& db = Shared();
-    db::Translation translation;
+    const db::Translation* translation = nullptr;
     for (auto _ : state) {
-        translation = db.dialect->Translate(kOracle);
+        translation = &db.dialect->Translate(kOracle);
         benchmark::DoNotOptimize(translation);
     }
-    bench::Expect(state, translation.sql, db.translation.sql, "the cached translation");
+    if (translation) bench::Expect(state, translation->sql, db.translation.sql, "the cached translation");
+}
+
+void BM_CachedTranslationCopy(benchmark::State& state) {
+    Database& db = Shared();
+    for (auto _ : state) {
+        const db::Translation copy = db.dialect->Translate(kOracle);
+        benchmark::DoNotOptimize(copy);
+    }
 }
 
 BENCHMARK(BM_PrimaryKeySelectEngineText);
 BENCHMARK(BM_PrimaryKeySelectOracleText);
 BENCHMARK(BM_CachedTranslation);
+BENCHMARK(BM_CachedTranslationCopy);
 
 }  // namespace
 

@@ -34,6 +34,7 @@ HostDatabase::HostDatabase(const QString& path) {
         try {
             oracle::LoadSchemaFolder(connection_.Handle(), SchemaFolder());
             oracle::LoadSchemaFolder(connection_.Handle(), SchemaFolder() + QStringLiteral("/demo"));
+            oracle::EnsureSchemaIndexes(connection_.Handle(), SchemaFolder());
             CreateLibraryRole();
             connection_.Commit();
         } catch (...) {
@@ -42,6 +43,9 @@ HostDatabase::HostDatabase(const QString& path) {
             if (path != u":memory:") QFile::remove(path);
             throw;
         }
+    } else {
+        // A database made before the schema gained an index gets it now, once.
+        oracle::EnsureSchemaIndexes(connection_.Handle(), SchemaFolder());
     }
     PrepareSession(connection_);
     // A connection a library opens on its own (the re-login's proof) reaches the

@@ -11,6 +11,7 @@
 #include "host/MainWindow.h"
 #include "host/OpenCommand.h"
 #include "host/PrintCommand.h"
+#include "host/ScaleDatabase.h"
 #include "host/SamplePrint.h"
 #include "host/SessionCommand.h"
 #include "host/abi/Abi.h"
@@ -18,14 +19,15 @@
 namespace {
 
 int Usage(QTextStream& err) {
-    err << "usage: tarvo-host [session | exports | print EXPORT KEY... | open EXPORT | sample-print OPTION]\n"
+    err << "usage: tarvo-host [session | exports | print EXPORT KEY... | open EXPORT | sample-print OPTION | scale-db FILE]\n"
            "  (none)         with a display, the main window with the menu of the exports; without one, the demo\n"
            "                 session: print the demo runs to text and PDF beside the database and sum them up\n"
            "  session        open the database, bind each library (DBSync, Ventrel DBSyncXE) and release it\n"
            "  exports        load the three libraries and list the exports of each\n"
            "  print          print the invoices KEY... with an export (tarvo-host print for its options)\n"
            "  open           open an export's form or calling screen (tarvo-host open for its options)\n"
-           "  sample-print   print a sample page (--text FILE | --pdf FILE | --port PORT | --queue QUEUE)\n";
+           "  sample-print   print a sample page (--text FILE | --pdf FILE | --port PORT | --queue QUEUE)\n"
+           "  scale-db       make a database of a plant's size from the demo (tarvo-host scale-db for its options)\n";
     return 2;
 }
 
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
         if (args.first() == u"exports") return ListExports(out);
         if (args.first() == u"print") return host::PrintMain(args.mid(1), out, err);
         if (args.first() == u"open") return host::OpenMain(args.mid(1), out, err);
+        if (args.first() == u"scale-db") return host::ScaleDbMain(args.mid(1), out, err);
         return Usage(err);
     } catch (const host::LoadError& e) {
         err << "tarvo-host: " << e.what() << '\n';

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/StatementLog.h"
 
 namespace db {
 namespace {
@@ -108,7 +109,7 @@ Value Connection::SessionValue(const QString& name) const { return session_.valu
 
 void Connection::SetSessionValue(const QString& name, const Value& value) { session_.insert(name.toUpper(), value); }
 
-Translation Connection::Translate(const QString& sql) {
+const Translation& Connection::Translate(const QString& sql) {
     // A statement the dialect refuses (syntax, an unknown name, a wrong argument
     // count) fails for the caller as one the engine refuses: a database error.
     if (dialect_) {
@@ -120,14 +121,14 @@ Translation Connection::Translate(const QString& sql) {
             throw DatabaseError(QString::fromUtf8(e.what()));
         }
     }
-    Translation t;
-    t.sql = sql;
-    return t;
+    plain_ = Translation();
+    plain_.sql = sql;
+    return plain_;
 }
 
 int Connection::Execute(const QString& sql, Params& params, bool* wasBlock) {
     if (!db_) throw DatabaseError(QStringLiteral("Database is not open"));
-    const Translation t = Translate(sql);
+    const Translation& t = Translate(sql);
     if (wasBlock) *wasBlock = t.isBlock;
     if (t.isBlock) {
         dialect_->RunBlock(*this, sql, params);
@@ -145,7 +146,7 @@ int Connection::Execute(const QString& sql) {
 
 NativeStatement Connection::Prepare(const QString& sql) {
     if (!db_) throw DatabaseError(QStringLiteral("Database is not open"));
-    const Translation t = Translate(sql);
+    const Translation& t = Translate(sql);
     if (t.isBlock) throw DatabaseError(QStringLiteral("A block returns no rows and cannot be opened as a cursor"));
     NativeStatement statement(*this, t.sql);
     statement.SetColumnKinds(t.columnKinds);
@@ -190,6 +191,7 @@ sqlite3_stmt* Connection::Acquire(const QString& sql) {
     const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc != SQLITE_OK) RaiseError(rc);
     if (!stmt) throw DatabaseError(QStringLiteral("Empty statement"));
+    if (StatementLog::Enabled()) StatementLog::Record(QString(), {sql});
     if (!compiledTarget_.isEmpty()) {
         const QString schema = compiledTargetSchema_, target = compiledTarget_;
         try {

@@ -87,8 +87,9 @@ public:
     int Execute(const QString& sql);
     // A statement of the system's SQL ready to bind and step (not a block).
     NativeStatement Prepare(const QString& sql);
-    // What the dialect makes of `sql` (the text itself without a dialect).
-    Translation Translate(const QString& sql);
+    // What the dialect makes of `sql` (the text itself without a dialect); valid
+    // until the next translation of another text on this connection.
+    const Translation& Translate(const QString& sql);
 
     // Engine SQL, no dialect. Returns the rows changed.
     int ExecuteNative(const QString& sqliteSql, const Params& params = {});
@@ -118,6 +119,7 @@ private:
     QString path_;
     int busyTimeoutMs_ = DefaultBusyTimeoutMs;
     std::shared_ptr<Dialect> dialect_;
+    Translation plain_;  // the last text run without a dialect
     db::Routines routines_;
     QHash<QString, Value> session_;
     // Idle compiled statements by text. A statement in use is not in the cache, so

@@ -31,8 +31,10 @@ class TARVO_PLATFORM_API Dialect {
 public:
     virtual ~Dialect();
     // Translates one statement; cached by the implementation per text. Throws
-    // std::runtime_error with a clear text for a construct it doesn't know.
-    virtual Translation Translate(const QString& sql) = 0;
+    // std::runtime_error with a clear text for a construct it doesn't know. The
+    // translation stays valid until the dialect translates another text or is
+    // attached again: copy it to keep it longer.
+    virtual const Translation& Translate(const QString& sql) = 0;
     // Runs an anonymous block on the connection, reading and writing bind
     // parameters (IN and OUT) in `params`.
     virtual void RunBlock(Connection& connection, const QString& sql, Params& params) = 0;

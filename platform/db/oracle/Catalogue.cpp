@@ -1,6 +1,9 @@
 #include "platform/db/oracle/Catalogue.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QRegularExpression>
+#include <stdexcept>
 #include <QFile>
 #include <sqlite3.h>
 
@@ -230,6 +233,61 @@ void LoadSchemaFolder(sqlite3* db, const QString& folder) {
             throw std::runtime_error(QStringLiteral("%1: %2").arg(f.fileName(), text).toStdString());
         }
     }
+}
+
+namespace {
+
+QStringList SchemaIndexStatements(const QString& folder) {
+    static const QRegularExpression index(QStringLiteral(R"(CREATE\s+(?:UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s[^;]*;)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList statements;
+    QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QString ddl = QString::fromUtf8(f.readAll());
+        for (auto it = index.globalMatch(ddl); it.hasNext();) statements << it.next().captured(0).simplified();
+    }
+    return statements;
+}
+
+int UserVersion(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    int version = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return version;
+}
+
+}  // namespace
+
+int EnsureSchemaIndexes(sqlite3* db, const QString& folder) {
+    const QStringList statements = SchemaIndexStatements(folder);
+    if (statements.isEmpty()) return 0;
+    const QByteArray digest = QCryptographicHash::hash(statements.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Md5);
+    const int hash = int((quint32(quint8(digest[0])) << 24 | quint32(quint8(digest[1])) << 16 | quint32(quint8(digest[2])) << 8 |
+                          quint32(quint8(digest[3]))) & 0x7fffffff) | 1;
+    if (UserVersion(db) == hash) return 0;
+    const bool own = sqlite3_get_autocommit(db) != 0;
+    if (own && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return 0;
+    bool complete = true;
+    for (const QString& sql : statements) {
+        // A missing table or column is an older database's; the rest must work.
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const QString text = QString::fromUtf8(error ? error : "");
+            sqlite3_free(error);
+            if (!text.startsWith(QLatin1String("no such table")) && !text.startsWith(QLatin1String("no such column"))) {
+                if (own) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw std::runtime_error(QStringLiteral("%1: %2").arg(sql, text).toStdString());
+            }
+            complete = false;
+        }
+    }
+    if (complete) sqlite3_exec(db, QStringLiteral("PRAGMA user_version = %1").arg(hash).toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (own) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return int(statements.size());
 }
 
 }  // namespace oracle

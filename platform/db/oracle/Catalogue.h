@@ -72,4 +72,11 @@ private:
 // std::runtime_error naming the file on failure.
 TARVO_PLATFORM_API void LoadSchemaFolder(sqlite3* db, const QString& folder);
 
+// Gives a database made by an older schema the indexes the schema of `folder`
+// declares with CREATE INDEX IF NOT EXISTS: run once for each set of them (the
+// database's user_version keeps the set's hash), in one transaction; an index on a
+// table or column the database lacks is left out until it has it. Returns the
+// statements run (0 when the set was there already or the folder has no schema).
+TARVO_PLATFORM_API int EnsureSchemaIndexes(sqlite3* db, const QString& folder);
+
 }  // namespace oracle

@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/StatementLog.h"
 #include "platform/db/oracle/BlockInterpreter.h"
 #include "platform/db/oracle/ErrorTexts.h"
 #include "platform/db/oracle/OracleError.h"
@@ -309,9 +310,15 @@ void OracleDialect::InstallForeignKeyTriggers(const Catalogue& catalogue) {
     }
 }
 
-db::Translation OracleDialect::Translate(const QString& texto) {
+// A hit costs one hash of the text and no copy: the caller reads the cached
+// translation in place.
+const db::Translation& OracleDialect::Translate(const QString& texto) {
     const auto hit = cache_.constFind(texto);
     if (hit != cache_.constEnd()) return hit.value();
+    return TranslateNew(texto);
+}
+
+const db::Translation& OracleDialect::TranslateNew(const QString& texto) {
     // What is kept holds its own copy of the text: a statement written as a
     // literal in a library points into that library, which may be unloaded while
     // the connection lives on.
@@ -328,6 +335,7 @@ db::Translation OracleDialect::Translate(const QString& texto) {
     const bool plain = (statement->kind == StatementKind::Select || statement->kind == StatementKind::Insert ||
                         statement->kind == StatementKind::Update || statement->kind == StatementKind::Delete) &&
                        statement->returning.empty();
+    QStringList engineTexts;
     if (plain) {
         if (statement->kind == StatementKind::Select && !statement->select->into.empty())
             throw OracleError(ora::Unsupported, QStringLiteral("SELECT ... INTO outside a PL/SQL block is not supported"));
@@ -336,18 +344,19 @@ db::Translation OracleDialect::Translate(const QString& texto) {
         t.sql = e.sql;
         for (const BoundName& p : e.parameters) t.parameters << p.name;
         t.columnKinds = e.columnKinds;
+        engineTexts << t.sql;
     } else {
         t.isBlock = true;
         t.sql = sql;
         // Every statement and call of the block is checked now, as the server
         // compiles a block before it runs any of it.
-        BlockInterpreter::Describe(*catalogue, *statement, KnownRoutines());
+        engineTexts = BlockInterpreter::Describe(*catalogue, *statement, KnownRoutines());
         auto compiled = std::make_shared<CompiledBlock>();
         compiled->statement = statement;
         blocks_.insert(sql, compiled);
     }
-    cache_.insert(sql, t);
-    return t;
+    if (db::StatementLog::Enabled()) db::StatementLog::Record(sql, engineTexts);
+    return cache_.insert(sql, t).value();
 }
 
 void OracleDialect::RunBlock(db::Connection& connection, const QString& sql, db::Params& params) {
@@ -372,7 +381,7 @@ QString OracleDialect::ErrorText(db::Connection&, int engineCode, const QString&
 }
 
 QStringList OracleDialect::Describe(const QString& sql) {
-    const db::Translation t = Translate(sql);
+    const db::Translation& t = Translate(sql);
     if (!t.isBlock) return {t.sql};
     const StatementPtr statement = Parser(sql).ParseStatement();
     return BlockInterpreter::Describe(*Current(), *statement, KnownRoutines());

@@ -22,7 +22,7 @@ public:
     OracleDialect();
     ~OracleDialect() override;
 
-    db::Translation Translate(const QString& sql) override;
+    const db::Translation& Translate(const QString& sql) override;
     void RunBlock(db::Connection& connection, const QString& sql, db::Params& params) override;
     void Attach(db::Connection& connection) override;
     QString ErrorText(db::Connection& connection, int engineCode, const QString& engineMessage) override;
@@ -38,6 +38,7 @@ public:
     struct Session;
 
 private:
+    const db::Translation& TranslateNew(const QString& sql);
     std::shared_ptr<const Catalogue> Current();
     // The stored routines of the connection, which names are checked against.
     const db::Routines* KnownRoutines() const;

@@ -15,9 +15,10 @@ namespace {
 // writes its OUT bind, and engine errors reworded.
 class StubDialect : public Dialect {
 public:
-    Translation Translate(const QString& sql) override {
+    const Translation& Translate(const QString& sql) override {
         ++translations;
-        Translation t;
+        Translation& t = last;
+        t = Translation();
         if (sql.trimmed() == u"SELECT SYSDATE D, :B B, :A A FROM DUAL") {
             t.sql = QStringLiteral("SELECT 45000.75 AS D, ?1 AS B, ?2 AS A");
             t.parameters = QStringList{QStringLiteral("B"), QStringLiteral("A")};
@@ -37,6 +38,7 @@ public:
         return QStringLiteral("ORA-%1: %2").arg(code, 5, 10, QChar(u'0')).arg(message);
     }
     int translations = 0;
+    Translation last;
     Connection* attachedTo = nullptr;
 };
 
