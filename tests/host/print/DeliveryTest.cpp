@@ -357,11 +357,11 @@ TEST_F(DeliveryTest, TradeBills) {
         const char* exportName;
         QStringList keys;
         std::vector<int> marked;
-        const char* pages;  // one a bill the port took ("": some)
+        const char* pages;  // one a bill the port took
     } files[] = {
         {"ex_impressao_duplicata_mirandel", {"3501"}, {35011, 35012}, ": 2 page(s)"},
         {"ex_impressao_duplicata_selvono", {"3502"}, {35021}, ": 1 page(s)"},
-        {"ex_impressao_duplicata_jalvira", {"3504", "3505"}, {}, ""},
+        {"ex_impressao_duplicata_jalvira", {"3504", "3505"}, {}, ": 5 page(s)"},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.exportName);
