@@ -83,8 +83,8 @@ void DeliveryReport::Failed(const print::DeliveryError& error) {
 }
 
 // The number the invoice or return carries (recorded by the printed mark, or its
-// own); none when it was never numbered.
-std::optional<double> DeliveryReport::Number(db::Connection& connection, double key) const {
+// own); none when it was never numbered, or (`printedOnly`) never printed.
+std::optional<double> DeliveryReport::Number(db::Connection& connection, double key, bool printedOnly) const {
     // A receivable's number is text ("101-2"): its key names it.
     if (kind_ == DocumentKind::Receivable) return std::nullopt;
     db::Database database(QStringLiteral("DeliveryReport"));
@@ -93,12 +93,14 @@ std::optional<double> DeliveryReport::Number(db::Connection& connection, double 
     switch (kind_) {
     case DocumentKind::Invoice:
         query.SQL().Add(QStringLiteral("SELECT NOTA_SAIDA NUMERO FROM TARVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :CHAVE"));
+        if (printedOnly) query.SQL().Add(QStringLiteral("   AND SITUACAO = 'I'"));
         break;
     case DocumentKind::Return:
         query.SQL().Add(QStringLiteral("SELECT NVL(D.NUMERO_NOTA_ENTRADA, E.NOTA_ENTRADA) NUMERO"
                                        "  FROM TARVO_VEN.DEVOLUCAO_CLIENTE D, TARVO_MAT.NOTA_ENTRADA E"
                                        " WHERE E.SEQUENCIAL_NOTA_ENTRADA(+) = D.SEQUENCIAL_NOTA_ENTRADA"
                                        "   AND D.ID_DEVOLUCAO_CLIENTE = :CHAVE"));
+        if (printedOnly) query.SQL().Add(QStringLiteral("   AND D.SITUACAO = 'I'"));
         break;
     case DocumentKind::Receivable: break;  // answered above
     case DocumentKind::BankSlip:
@@ -113,6 +115,14 @@ std::optional<double> DeliveryReport::Number(db::Connection& connection, double 
     database.Close();
     if (number.IsNull() || number.AsFloat() == 0) return std::nullopt;
     return number.AsFloat();
+}
+
+std::vector<std::pair<double, std::optional<double>>> DeliveryReport::Recorded(db::Connection& connection) const {
+    std::vector<std::pair<double, std::optional<double>>> recorded;
+    std::set<double> seen;
+    for (double key : selection_)
+        if (seen.insert(key).second) recorded.emplace_back(key, Number(connection, key, true));
+    return recorded;
 }
 
 void DeliveryReport::Tell(db::Connection& connection, QTextStream& err) const {

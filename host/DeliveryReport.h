@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/db/DataSet.h"
@@ -53,11 +54,15 @@ public:
     // The failures, the invoices not delivered and how to send the kept pages
     // again, on `err`; nothing when every document arrived.
     void Tell(db::Connection& connection, QTextStream& err) const;
+    // The selection (each key once, in its order) with the number the database
+    // holds recorded for each once the run ended: that of a printed (marked)
+    // invoice or return, none for one that was never printed.
+    std::vector<std::pair<double, std::optional<double>>> Recorded(db::Connection& connection) const;
 
 private:
     class Counted;
     void Visit(const db::DataSet& invoices);
-    std::optional<double> Number(db::Connection& connection, double key) const;
+    std::optional<double> Number(db::Connection& connection, double key, bool printedOnly = false) const;
 
     const QList<double> selection_;
     const DocumentKind kind_;

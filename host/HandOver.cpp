@@ -21,7 +21,9 @@ QStringList HandOver::Lines() const {
             QStringLiteral("PASSWORD=") + password};
 }
 
-void WriteHandOver(db::Connection& connection, const HandOver& handOver) {
+namespace {
+
+void WriteRows(db::Connection& connection, const HandOver& handOver) {
     connection.ExecuteNative(QStringLiteral(R"(DELETE FROM "TARVO.TARVO_SESSION" WHERE NAME LIKE '*BDE*%')"));
     int order = 0;
     for (const QString& line : handOver.Lines()) {
@@ -32,6 +34,22 @@ void WriteHandOver(db::Connection& connection, const HandOver& handOver) {
         params.Add(QStringLiteral("N_VALUE"), ++order);
         connection.ExecuteNative(
             QStringLiteral(R"(INSERT INTO "TARVO.TARVO_SESSION" (NAME, C_VALUE, N_VALUE) VALUES (:NAME, :C_VALUE, :N_VALUE))"), params);
+    }
+}
+
+}  // namespace
+
+// The rows are written in one transaction (one flush to disk, and a library
+// never finds half a hand-over), or in the caller's when one is open.
+void WriteHandOver(db::Connection& connection, const HandOver& handOver) {
+    const bool own = !connection.InTransaction();
+    if (own) connection.StartTransaction();
+    try {
+        WriteRows(connection, handOver);
+        if (own) connection.Commit();
+    } catch (...) {
+        if (own) connection.Rollback();
+        throw;
     }
 }
 

@@ -298,6 +298,22 @@ void Resumo(const Pedido& pedido, const DeliveryReport& relatorio, QTextStream& 
         if (!f.isEmpty()) out << ' ' << f;
 }
 
+// The run's invoices or returns with the number the database recorded for each
+// ("none" for one that was never printed), and the greatest of them as the last
+// number, which a run that recorded none does not claim.
+void NumerosGravados(const DeliveryReport& relatorio, db::Connection& conexao, const char* documentos, QTextStream& out) {
+    QStringList itens;
+    std::optional<double> ultimo;
+    for (const auto& [chave, numero] : relatorio.Recorded(conexao)) {
+        itens << QString::number(chave, 'f', 0) + QStringLiteral(" -> ") +
+                     (numero ? QString::number(*numero, 'f', 0) : QStringLiteral("none"));
+        if (numero && (!ultimo || *numero > *ultimo)) ultimo = numero;
+    }
+    if (itens.isEmpty()) return;
+    out << ", " << documentos << ' ' << itens.join(QStringLiteral(", "));
+    if (ultimo) out << ", last number " << QString::number(*ultimo, 'f', 0);
+}
+
 // The screen's print dialog and the layouts' set-up dialogs show the command
 // line's choices (the preview among them).
 void EscolhaDaLinha(TF_Nota_Faturada& tela) {
@@ -356,7 +372,8 @@ int ImprimeNotas(const Pedido& pedido, QTextStream& out, QTextStream& err) {
     const int resultado =
         Executa(pedido, ambiente, relatorio, arquivos, [&] { EscolhaDaLinha(tela); imprime(&tela); }, err);
     Resumo(pedido, relatorio, out);
-    out << ", last number " << QString::number(tela.NumeroAtual, 'f', 0) << '\n';
+    NumerosGravados(relatorio, ambiente.conexao, "invoices", out);
+    out << '\n';
     return resultado;
 }
 
@@ -370,6 +387,8 @@ int ImprimeNaImpressora(const Pedido& pedido, Ambiente& ambiente, print::TextPri
     const RawFileRoute arquivoPronto(pedido.porta, pedido.fila, arquivos, relatorio);
     const int resultado = Executa(pedido, ambiente, relatorio, arquivos, chama, err);
     Resumo(pedido, relatorio, out);
+    if (tipo == DocumentKind::Invoice || tipo == DocumentKind::Return)
+        NumerosGravados(relatorio, ambiente.conexao, tipo == DocumentKind::Invoice ? "invoices" : "returns", out);
     out << '\n';
     return resultado;
 }
@@ -427,7 +446,14 @@ int ImprimeDuplicatas(const Pedido& pedido, QTextStream& out, QTextStream& err) 
                                                                             : tela.Q_Impressao_Duplicata(),
                      titulos ? QStringLiteral("SEQUENCIAL_TITULO_RECEBER") : QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
     const auto arquivos = Encaminha(pedido, relatorio, {&rd});
-    if (DuplicataEmArquivo(pedido.exportacao)) DestinoDoArquivo(rd, pedido.texto, pedido.porta, pedido.fila);
+    // The bills written as a file reach the component's port or queue through the
+    // run's route, which counts them.
+    std::optional<RawFileRoute> arquivoPronto;
+    if (DuplicataEmArquivo(pedido.exportacao)) {
+        DestinoDoArquivo(rd, pedido.texto, pedido.porta, pedido.fila);
+        arquivoPronto.emplace(rd.UsaGerenciadorImpr ? QString() : rd.PortaComunicacao,
+                              rd.UsaGerenciadorImpr ? rd.Impressora : QString(), nullptr, relatorio);
+    }
     const int resultado = Executa(pedido, ambiente, relatorio, arquivos,
                                   [&] { ChamaEConfirma(ambiente.conexao, [&] { imprime(&tela); }); }, err);
     Resumo(pedido, relatorio, out);

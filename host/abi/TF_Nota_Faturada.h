@@ -58,7 +58,8 @@ public:
     virtual db::Query& Q_Parametros() = 0;     // CODIGO_EMPRESA
     virtual db::Query& Q_VerificaPauta() = 0;  // Sequencial_Produto, Sequencial_Tabela_Preco
 
-    // Renumbers the order's receivables with the invoice number; commits.
+    // Renumbers the order's receivables with the invoice number: committed at once
+    // when run alone, left to the open transaction otherwise.
     virtual db::Query& Q_Atualiza_Titulo() = 0;
     // The printed mark with series and kind; commits.
     virtual db::Query& Q_Atualiza_NotaC() = 0;

@@ -320,9 +320,11 @@ const QStringList kTituloObservacao{
     QStringLiteral(" WHERE t.sequencial_titulo_receber = :sequencial_titulo_receber"),
 };
 
-QStringList Bloco(const QStringList& corpo) {
+QStringList Bloco(const QStringList& corpo, bool commit = true) {
     QStringList linhas{QStringLiteral("BEGIN")};
-    linhas << corpo << QStringLiteral("  COMMIT;") << QStringLiteral("END;");
+    linhas << corpo;
+    if (commit) linhas << QStringLiteral("  COMMIT;");
+    linhas << QStringLiteral("END;");
     return linhas;
 }
 
@@ -335,7 +337,10 @@ QStringList Marca(bool comEspecie) {
         QStringLiteral("         NOTA_SAIDA = :nota WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;"),
         QStringLiteral("  UPDATE TARVO_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;"),
         kRenumeraTitulos,
-        QStringLiteral("  UPDATE TARVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;"),
+        // The table keeps the greatest number recorded: a mark of a smaller number
+        // (given by hand, or one that waited for the lock) never moves it back.
+        QStringLiteral("  UPDATE TARVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), :nota)"
+                       " WHERE CODIGO_EMPRESA = :empresa;"),
         // A company's first printed invoice starts its row of the number table.
         QStringLiteral("  IF SQL%ROWCOUNT = 0 THEN"),
         QStringLiteral("    INSERT INTO TARVO_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (:empresa, :nota);"),
@@ -375,7 +380,10 @@ TF_Nota_Faturada::TF_Nota_Faturada(db::Connection& connection)
     q_Frete.SQL().Assign(kFrete);
     q_Parametros.SQL().Assign(kParametros);
     q_VerificaPauta.SQL().Assign(kVerificaPauta);
-    q_Atualiza_Titulo.SQL().Assign(Bloco({kRenumeraTitulos}));
+    // No commit of its own: run alone it is its own transaction, and inside the
+    // transaction of an invoice's number it must not end it (and its lock) before
+    // the mark stores the number.
+    q_Atualiza_Titulo.SQL().Assign(Bloco({kRenumeraTitulos}, false));
     q_Atualiza_NotaC.SQL().Assign(Marca(true));
     q_Atualiza_Nota.SQL().Assign(Marca(false));
     q_VerificaReducao.SQL().Assign(kVerificaReducao);

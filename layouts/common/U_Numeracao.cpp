@@ -32,6 +32,17 @@ bool NumeroJaUtilizado(double empresa, double numero, double sequencial) {
 
 }  // namespace
 
+Gravado NotaGravada(double sequencial) {
+    db::Query gravada(Data_Base());
+    gravada.SQL().Add(QStringLiteral("SELECT SITUACAO, NOTA_SAIDA FROM TARVO_MAT.NOTA_SAIDA "));
+    gravada.SQL().Add(QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida "));
+    gravada.ParamByName(QStringLiteral("sequencial_nota_saida")).SetValue(sequencial);
+    gravada.Open();
+    if (gravada.IsEmpty()) return {};
+    return {gravada.FieldByName(QStringLiteral("SITUACAO")).AsString() == u"I",
+            gravada.FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat()};
+}
+
 void TravaSequencia(const QString& programa) {
     db::Query trava(Data_Base());
     trava.SQL().Add(ComTag(QStringLiteral("Begin "), programa));

@@ -1,10 +1,12 @@
 #pragma once
 // The invoice numbers the layouts draw themselves. A company's last number lives
-// in TARVO_MAT.NOTA_SAIDA_SEQUENCIA; a layout that numbers locks that table, draws
-// the next number, composes the invoice and commits its mark, which stores the
-// number there, in one transaction: the lock is what keeps two workstations from
-// drawing one number, and the duplicate check before the mark is what keeps a
-// number drawn elsewhere (or given by hand) from being stored twice.
+// in TARVO_MAT.NOTA_SAIDA_SEQUENCIA; a layout that numbers an invoice does it in
+// one transaction: it locks that table, reads the invoice's printed state again
+// (another workstation may have printed it since the run read its selection),
+// draws the next number, composes the invoice and commits its mark, which stores
+// the number there. The lock is what keeps two workstations from drawing one
+// number or printing one invoice under two; the duplicate check before the mark
+// keeps a number given by hand from being stored twice.
 #include <QString>
 #include <functional>
 #include <stdexcept>
@@ -17,6 +19,18 @@ class NumeroUtilizado : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A document's printed state and the number recorded for it.
+struct Gravado {
+    bool impresso = false;
+    double numero = 0;
+};
+
+// The printed state (SITUACAO 'I') and number of an invoice of
+// TARVO_MAT.NOTA_SAIDA as the database holds it now: read under the number
+// table's lock, it is what no other workstation can change until this one
+// commits. Another run may have printed the invoice since this one read it.
+Gravado NotaGravada(double sequencial);
 
 // Takes the exclusive lock of the number table; it lasts until the connection's
 // next commit (at once in auto-commit mode). `programa` tags the statement.

@@ -34,7 +34,8 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
                 U_Layouts::NotaDoDocumento(rd, primeira ? 0 : rd.PaginasAbertas(), [&] {
                     if (!primeira) rd.NovaPagina();
                     Nota nota(tela, rd, QString());
-                    layout.imprime(nota);
+                    // Numbered and marked in one transaction under the number lock.
+                    U_Impressao_Nota_Saida::EmTransacao([&] { layout.imprime(nota); });
                 });
                 impressas.insert(chave);
             }
@@ -49,8 +50,11 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
 }
 
 bool Numera(Nota& nota, double& numero) {
-    if (nota.Campo(QStringLiteral("SITUACAO")).AsString() == u"I") {
-        numero = nota.Campo(QStringLiteral("nota_saida")).AsFloat();
+    U_Numeracao::TravaSequencia({});
+    const U_Numeracao::Gravado gravado =
+        U_Impressao_Nota_Saida::NotaGravada(nota.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
+    if (gravado.impresso) {
+        numero = gravado.numero;
         return false;
     }
     hostabi::TF_Nota_Faturada& tela = nota.tela;

@@ -45,7 +45,9 @@ struct Layout {
 
 void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout);
 
-// The number an invoice prints. One printed before keeps its own number and is
+// The number an invoice prints, under the number table's lock (which the
+// invoice's transaction holds to its mark). One printed before, by this run's
+// selection or by another workstation since, keeps its own number and is
 // neither numbered nor marked again (false); otherwise the next number of the
 // number table under its lock when the user gave no first number, else the
 // screen's current number (true).

@@ -34,13 +34,26 @@ void DefinePorta(Nota& nota) {
 }
 
 // The number the invoice prints: its own, or (numbering layouts) the next of the
-// number table when the user gave no first number, else the screen's as it stands.
-void Numera(Nota& nota, const Layout& layout) {
+// number table when the user gave no first number, else the screen's as it
+// stands. A numbering layout reads the invoice's state again under the number
+// table's lock: one that another workstation printed meanwhile prints the number
+// it was given and is not marked again. False when the invoice is not to be marked.
+bool Numera(Nota& nota, const Layout& layout) {
     hostabi::TF_Nota_Faturada& tela = nota.tela;
-    if (!layout.numera)
+    if (!layout.numera) {
         tela.NumeroAtual = nota.Campo(QStringLiteral("nota_saida")).AsFloat();
-    else if (tela.NumeroInformado == 0)
+        return true;
+    }
+    U_Numeracao::TravaSequencia({});
+    const U_Numeracao::Gravado gravado =
+        U_Impressao_Nota_Saida::NotaGravada(nota.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
+    if (gravado.impresso) {
+        tela.NumeroAtual = gravado.numero;
+        return false;
+    }
+    if (tela.NumeroInformado == 0)
         tela.NumeroAtual = U_Impressao_Nota_Saida::ProximaNota(nota.Campo(QStringLiteral("codigo_empresa")).AsFloat(), {});
+    return true;
 }
 
 // A numbering layout's mark stores a number it drew itself, so it goes through the
@@ -57,18 +70,23 @@ void Marca(Nota& nota, const Layout& layout) {
 
 // One invoice. Its document is opened by a component of this step, so that an
 // invoice that fails leaves no document open behind it: the next invoice or run
-// finds the printer free. A completed invoice is closed on the screen's component,
-// which prints it or previews it.
-void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout, bool primeira) {
+// finds the printer free. A numbering layout draws, composes and marks it in one
+// transaction under the number table's lock. A completed invoice is closed on the
+// screen's component, which prints it or previews it.
+void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
     Nota nota(tela, tela.RDprint(), layout.programa);
     if (layout.portaPorFaturamento) DefinePorta(nota);
     print::TextPrinter abertura;
     abertura.OnError = nota.rd.OnError;
     abertura.Abrir();
-    if (layout.dialogoConfiguracao && primeira && !nota.rd.Setup()) SilentAbort();
-    Numera(nota, layout);
-    layout.compoe(nota);
-    Marca(nota, layout);
+    if (layout.dialogoConfiguracao && !nota.rd.Setup()) SilentAbort();
+    const auto passo = [&] {
+        const bool marca = Numera(nota, layout);
+        layout.compoe(nota);
+        if (marca) Marca(nota, layout);
+    };
+    if (layout.numera) U_Impressao_Nota_Saida::EmTransacao(passo);
+    else passo();
     nota.notas.Next();
     nota.rd.Fechar();
 }
@@ -108,8 +126,7 @@ void MarcaComSerie(Nota& nota) {
 void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
     Pagina(tela.RDprint(), layout.pagina);
     U_Impressao_Nota_Saida::RestringeNotas(tela, tela.BaseNotaFiscal);
-    while (!tela.Q_Imprime_Nota().Eof())
-        U_Impressao_Nota_Saida::NumeraDeNovoSeTomado(tela, [&](bool primeira) { ImprimeNota(tela, layout, primeira); });
+    while (!tela.Q_Imprime_Nota().Eof()) ImprimeNota(tela, layout);
     tela.Q_Imprime_Nota().Close();
 }
 

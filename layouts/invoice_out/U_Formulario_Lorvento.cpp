@@ -179,7 +179,7 @@ void Compoe(Corrida& c, const Formulario& f, const QString& calculo) {
 // The printed mark with series '1' for an invoice not yet printed and not only
 // previewed; with a given number the current number then moves on.
 void MarcaImpressa(Corrida& c) {
-    if (c.rd.OpcoesPreview.Preview || c.JaImpressa()) return;
+    if (c.rd.OpcoesPreview.Preview || c.JaImpressa()) return U_Impressao_Nota_Saida::SegueNumeroInformado(c, false);
     U_Impressao_Nota_Saida::MarcaSemDuplicar(Empresa(c), c.tela.NumeroAtual, Sequencial(c), [&] {
         db::Query& marca = c.tela.Q_Atualiza_Nota();
         marca.Close();
@@ -189,7 +189,7 @@ void MarcaImpressa(Corrida& c) {
         Define(marca, "sequencial_nota_saida", Sequencial(c));
         marca.ExecSQL();
     });
-    if (c.tela.NumeroInformado > 0) c.tela.NumeroAtual += 1;
+    U_Impressao_Nota_Saida::SegueNumeroInformado(c, true);
 }
 
 // One invoice. Its number is drawn, checked, printed and marked in one

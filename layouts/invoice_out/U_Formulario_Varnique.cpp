@@ -281,6 +281,7 @@ void NumeraEMarca(Corrida& c) {
     }
     U_Impressao_Nota_Saida::EmTransacao([&] {
         U_Impressao_Nota_Saida::Numera(c, {}, U_Impressao_Nota_Saida::PulaMilhao);
+        if (c.JaImpressa()) return;  // printed by another workstation since the run began
         U_Impressao_Nota_Saida::MarcaSemDuplicar(c.Campo(Nome("Codigo_Empresa")).AsFloat(), tela.NumeroAtual,
                                                  c.Campo(Nome("sequencial_nota_saida")).AsFloat(),
                                                  [&] { ExecutaMarca(c); });

@@ -25,7 +25,15 @@ Corrida::Corrida(hostabi::TF_Nota_Faturada& tela_, const QString& programa_, pri
 
 db::Value Corrida::Campo(const QString& campo) const { return nota.FieldByName(campo).Value(); }
 
-bool Corrida::JaImpressa() const { return Campo(QStringLiteral("SITUACAO")).AsString() == u"I"; }
+bool Corrida::JaImpressa() const {
+    return gravado_ ? gravado_->impresso : Campo(QStringLiteral("SITUACAO")).AsString() == u"I";
+}
+
+double Corrida::NumeroGravado() const {
+    return gravado_ ? gravado_->numero : Campo(QStringLiteral("NOTA_SAIDA")).AsFloat();
+}
+
+void Corrida::LeGravado() { gravado_ = NotaGravada(Campo(QStringLiteral("sequencial_nota_saida")).AsFloat()); }
 
 U_Posicoes::Fonte Corrida::FonteNota() const { return {&nota, &valores, suframa}; }
 
@@ -73,31 +81,25 @@ void ImprimeCadaNota(print::TextPrinter& rd, db::Query& notas, const std::functi
     rd.Fechar();
 }
 
-// Drawing a number and marking it are not one step: another workstation may mark
-// the number in between. The invoice's document went away with the failure, and
-// the next draw reads that workstation's mark, so composing the invoice again
-// gives it a number of its own. A given number, or one the number table keeps
-// handing out, is not drawn again: the error goes on.
-void NumeraDeNovoSeTomado(hostabi::TF_Nota_Faturada& tela, const std::function<void(bool primeira)>& nota) {
-    constexpr int kTentativas = 3;
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            return nota(tentativa == 1);
-        } catch (const NumeroUtilizado&) {
-            if (tela.NumeroInformado > 0 || tentativa == kTentativas) throw;
-        }
-    }
-}
-
 void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double)) {
     hostabi::TF_Nota_Faturada& tela = corrida.tela;
-    if (tela.NumeroInformado > 0) return;
+    U_Numeracao::TravaSequencia(tagTrava);
+    corrida.LeGravado();
     if (corrida.JaImpressa()) {
-        tela.NumeroAtual = corrida.Campo(QStringLiteral("NOTA_SAIDA")).AsFloat();
+        if (tela.NumeroInformado > 0) corrida.informadoSeguinte = tela.NumeroAtual;
+        tela.NumeroAtual = corrida.NumeroGravado();
         return;
     }
+    if (tela.NumeroInformado > 0) return;
     const double proxima = ProximaNota(corrida.Campo(QStringLiteral("Codigo_Empresa")).AsFloat(), tagTrava);
     tela.NumeroAtual = ajuste ? ajuste(proxima) : proxima;
+}
+
+void SegueNumeroInformado(Corrida& corrida, bool marcada) {
+    hostabi::TF_Nota_Faturada& tela = corrida.tela;
+    if (tela.NumeroInformado <= 0) return;
+    if (corrida.informadoSeguinte) tela.NumeroAtual = *corrida.informadoSeguinte;
+    else if (marcada) tela.NumeroAtual += 1;
 }
 
 namespace {
@@ -115,33 +117,40 @@ void ExecutaMarca(const Corrida& corrida) {
 }
 
 void MarcaImpressa(Corrida& corrida) {
-    if (corrida.rd.OpcoesPreview.Preview || corrida.JaImpressa()) return;
-    MarcaSemDuplicar(corrida.Campo(QStringLiteral("codigo_empresa")).AsFloat(), corrida.tela.NumeroAtual,
-                     corrida.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat(), [&] { ExecutaMarca(corrida); });
-    if (corrida.tela.NumeroInformado > 0) corrida.tela.NumeroAtual += 1;
+    const bool marca = !corrida.rd.OpcoesPreview.Preview && !corrida.JaImpressa();
+    if (marca)
+        MarcaSemDuplicar(corrida.Campo(QStringLiteral("codigo_empresa")).AsFloat(), corrida.tela.NumeroAtual,
+                         corrida.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat(), [&] { ExecutaMarca(corrida); });
+    SegueNumeroInformado(corrida, marca);
 }
 
 // One invoice: its own document, opened by a component of this step, so that an
 // invoice that fails goes away with it and never reaches paper with a number its
-// mark did not record; the failure goes on to the host. A completed invoice is
-// closed, printed or previewed, and so is the part composed before the item limit.
-void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout, bool dialogo) {
+// mark did not record; the failure goes on to the host. The number is drawn,
+// the receivables renumbered and the invoice marked in one transaction under
+// the number table's lock, which the mark's commit ends: no other workstation
+// can draw, mark or reprint the invoice in between, and the whole of it is one
+// commit. A completed invoice is closed after that commit, printed or
+// previewed, and so is the part composed before the item limit.
+void ImprimeNota(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
     print::TextPrinter& rd = tela.RDprint();
     print::TextPrinter abertura;
     abertura.OnError = rd.OnError;
     abertura.Abrir();
     // Cancel discards the document: the invoice is neither numbered nor marked.
-    if (dialogo && !rd.Setup()) SilentAbort();
+    if (!rd.Setup()) SilentAbort();
     rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? print::EstadoBotao::Inativo : print::EstadoBotao::Ativo;
     Corrida corrida(tela, layout.programa);
-    Numera(corrida, layout.programaNaTrava ? layout.programa : QString());
     try {
-        layout.compoe(corrida);
+        EmTransacao([&] {
+            Numera(corrida, layout.programaNaTrava ? layout.programa : QString());
+            layout.compoe(corrida);
+            MarcaImpressa(corrida);
+        });
     } catch (const U_Layouts::LimiteItens&) {
         rd.Fechar();
         throw;
     }
-    MarcaImpressa(corrida);
     corrida.nota.Next();
     rd.Fechar();
 }
@@ -195,8 +204,7 @@ void Executa(hostabi::TF_Nota_Faturada& tela, const Layout& layout) {
     rd.FonteTamanhoPadrao = layout.pagina.fonte;
     rd.UsaGerenciadorImpr = layout.pagina.spooler;
     RestringeNotas(tela, tela.BaseNotaFiscal);
-    while (!tela.Q_Imprime_Nota().Eof())
-        NumeraDeNovoSeTomado(tela, [&](bool primeira) { ImprimeNota(tela, layout, primeira); });
+    while (!tela.Q_Imprime_Nota().Eof()) ImprimeNota(tela, layout);
     tela.Q_Imprime_Nota().Close();
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include "U_Layouts.h"
 #include "U_Numeracao.h"
@@ -72,7 +73,13 @@ public:
     QHash<QString, db::Value> valores;  // the "@" values of the position tables
 
     db::Value Campo(const QString& campo) const;
-    bool JaImpressa() const;  // SITUACAO 'I'
+    // SITUACAO 'I': as the database holds it once Numera read it again under the
+    // number table's lock, before that as the run's selection read it.
+    bool JaImpressa() const;
+    double NumeroGravado() const;  // NOTA_SAIDA, likewise
+    // With a given number, the number the next invoice takes when this one turns
+    // out printed already and prints its own (set by Numera).
+    std::optional<double> informadoSeguinte;
     U_Posicoes::Fonte FonteNota() const;
     // Prints a table against the invoice row (line 0 = the current line).
     void Imprime(const U_Posicoes::Tabela& tabela) const;
@@ -83,6 +90,11 @@ public:
     void AvancaLinhaItem();
     // More counted item lines than `limite`: the message and a silent abort.
     void VerificaLimiteItens(int limite) const;
+    // Reads the invoice's printed state and number again (under the lock).
+    void LeGravado();
+
+private:
+    std::optional<U_Numeracao::Gravado> gravado_;
 };
 
 struct Layout {
@@ -127,15 +139,19 @@ using U_Numeracao::MarcaSemDuplicar;
 using U_Numeracao::ProximaNota;
 using U_Numeracao::VerificaNumeroLivre;
 
-// Runs `nota`, one invoice on a document of its own (`primeira`: its first try),
-// again when the number it drew from the number table was marked by another
-// workstation before its own mark (NumeroUtilizado), at most a few times.
-void NumeraDeNovoSeTomado(hostabi::TF_Nota_Faturada& tela, const std::function<void(bool primeira)>& nota);
+using U_Numeracao::NotaGravada;
 
-// The current number of an invoice: its own when already printed, the next one of
-// the number table (passed through `ajuste`, when given) or, with a given number,
-// the screen's as it stands.
+// The current number of an invoice, under the number table's lock (taken here;
+// it holds to the end of the caller's transaction): the invoice's state is read
+// again, since another workstation may have printed it after this run read its
+// selection. A printed invoice takes the number it was given, never a new one;
+// any other the next one of the number table (passed through `ajuste`, when
+// given) or, with a given number, the screen's as it stands.
 void Numera(Corrida& corrida, const QString& tagTrava, double (*ajuste)(double) = nullptr);
+// After an invoice, with a given number: the next invoice takes one more when
+// this one was marked, the screen's number as it stood when this one printed
+// its own.
+void SegueNumeroInformado(Corrida& corrida, bool marcada);
 using U_Numeracao::PulaMilhao;
 
 // The recipient's tax id as the outgoing-invoice forms print it, from the person

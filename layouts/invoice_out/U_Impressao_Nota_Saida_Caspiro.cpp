@@ -183,15 +183,19 @@ const U_Posicoes::Tabela kFinal{
 double Campo(const db::DataSet& d, const char* campo) { return d.FieldByName(QString::fromLatin1(campo)).AsFloat(); }
 
 // A new number for an invoice not printed before, drawn and recorded in one
-// transaction under the number table's lock; an invoice printed before keeps its own.
+// transaction under the number table's lock; an invoice printed before (by this
+// run's selection or, as the lock shows, by another workstation since) keeps its own.
 void Numera(Nota& n) {
     hostabi::TF_Nota_Faturada& tela = n.tela;
     if (tela.NumeroInformado != 0) return;
-    if (n.Campo(QStringLiteral("situacao")).AsString() == u"I") {
-        tela.NumeroAtual = n.Campo(QStringLiteral("nota_saida")).AsFloat();
-        return;
-    }
     U_Impressao_Nota_Saida::EmTransacao([&] {
+        U_Numeracao::TravaSequencia(QStringLiteral("PRG #6467"));
+        const U_Numeracao::Gravado gravado =
+            U_Impressao_Nota_Saida::NotaGravada(n.Campo(QStringLiteral("sequencial_nota_saida")).AsFloat());
+        if (gravado.impresso) {
+            tela.NumeroAtual = gravado.numero;
+            return;
+        }
         const double empresa = n.Campo(QStringLiteral("Codigo_Empresa")).AsFloat();
         // The form's number box holds six digits.
         tela.NumeroAtual = U_Impressao_Nota_Saida::PulaMilhao(U_Impressao_Nota_Saida::ProximaNota(empresa, QStringLiteral("PRG #6467")));

@@ -91,7 +91,7 @@ private:
 
 const QStringList kGravaSequencia{
     QStringLiteral(" UPDATE TARVO_MAT.NOTA_SAIDA_SEQUENCIA "),
-    QStringLiteral("    SET SEQUENCIA_NOTA = :nota "),
+    QStringLiteral("    SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), :nota) "),
     QStringLiteral("  WHERE CODIGO_EMPRESA = :empresa "),
 };
 

@@ -318,7 +318,9 @@ void EntregaAIrma(hostabi::TF_Nota_Avulsa& tela, print::TextPrinter& rd, const L
 // the company's next number under the number table's lock, which holds until its
 // marking block commits (a company without a row there draws 1); otherwise it
 // keeps its own number. Opens a transaction of the run's own for the lock when
-// none is open, so the lock outlasts the statement.
+// none is open, so the lock outlasts the statement. Under the lock the invoice is
+// read again: one another workstation printed since the run read its list keeps
+// the number it was given and is not marked again.
 double Numero(Corrida& corrida, const Layout& layout) {
     const double propria = corrida.Campo(QStringLiteral("NOTA_SAIDA")).AsFloat();
     if (!layout.numera || corrida.JaImpressa()) return propria;
@@ -326,6 +328,11 @@ double Numero(Corrida& corrida, const Layout& layout) {
     if (controla.IsNull() || controla.AsFloat() != 0) return propria;
     db::Connection& conexao = Data_Base().GetConnection();
     if (!conexao.InTransaction()) conexao.StartTransaction();
+    U_Numeracao::TravaSequencia(layout.programa);
+    const U_Numeracao::Gravado gravado =
+        U_Numeracao::NotaGravada(corrida.Campo(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    corrida.impressaGravada = gravado.impresso;
+    if (gravado.impresso) return gravado.numero;
     const double proxima = U_Numeracao::ProximaNota(corrida.Campo(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), layout.programa);
     return layout.pulaMilhao ? U_Numeracao::PulaMilhao(proxima) : proxima;
 }
@@ -402,7 +409,9 @@ Corrida::Corrida(hostabi::TF_Nota_Avulsa& tela_, print::TextPrinter& rd_, db::Qu
 
 db::Value Corrida::Campo(const QString& campo) const { return nota.FieldByName(campo).Value(); }
 
-bool Corrida::JaImpressa() const { return Campo(QStringLiteral("SITUACAO")).AsString() == u"I"; }
+bool Corrida::JaImpressa() const {
+    return impressaGravada ? *impressaGravada : Campo(QStringLiteral("SITUACAO")).AsString() == u"I";
+}
 
 void Corrida::Imprime(const U_Posicoes::Tabela& tabela) const {
     U_Posicoes::Imprime(rd, tabela, {&nota, &valores}, linha);

@@ -132,7 +132,10 @@ public:
     QHash<QString, db::Value> valores;
 
     db::Value Campo(const QString& campo) const;
-    bool JaImpressa() const;  // SITUACAO 'I'
+    // SITUACAO 'I': as the numbering read it again under the number table's
+    // lock, before that as the run's list read it.
+    bool JaImpressa() const;
+    std::optional<bool> impressaGravada;
     // Prints a table against the header row (line 0 = the current line).
     void Imprime(const U_Posicoes::Tabela& tabela) const;
     // Calls `linha` with each row of a per-invoice statement and its index from 0.

@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "platform/print/Port.h"
 #include "platform/print/PrintError.h"
+#include "platform/print/RawFile.h"
 #include "platform/print/Spool.h"
 #include "platform/print/Spooler.h"
 #include "platform/print/TextPrinter.h"
@@ -100,7 +101,14 @@ QHash<QString, db::Value> Valores(hostabi::TF_Nota_Faturada& tela, const db::Dat
 
 double ValorDaLinha(const db::DataSet& duplicata) { return duplicata.FieldByName(QStringLiteral("valor")).AsFloat(); }
 
-void Entrega(const print::TextPrinter& rd, const QByteArray& bytes) {
+// The file to the component's port or queue; while the host names a destination
+// of its own, to that one, which counts the bills that arrive as pages.
+void Entrega(const print::TextPrinter& rd, const QByteArray& bytes, int contas) {
+    if (contas > 0 && print::RawDestinationInstalled()) {
+        print::RawJob job{bytes, {}, {}};
+        for (int i = 1; i < contas; ++i) job.pages.NewPage();
+        return print::HandOverRaw(job);
+    }
     try {
         if (rd.UsaGerenciadorImpr) print::SendToQueue(rd.Impressora, bytes);
         else print::WriteToPort(rd.PortaComunicacao, bytes);
@@ -118,6 +126,7 @@ void Imprime(hostabi::TF_Nota_Faturada& tela, const Formulario& formulario, cons
              const std::function<double(const db::DataSet&)>& valor) {
     std::vector<double> escritas;
     QByteArray bytes;
+    int contas = 0;
     {
         ArquivoAberto arquivo(tela.ArquivoDuplicata);
         seleciona();
@@ -125,13 +134,14 @@ void Imprime(hostabi::TF_Nota_Faturada& tela, const Formulario& formulario, cons
         for (; !duplicatas.Eof(); duplicatas.Next()) {
             const QHash<QString, db::Value> valores = Valores(tela, duplicatas, valor(duplicatas));
             arquivo.Escreve(Bloco(formulario, {&duplicatas, &valores}));
+            ++contas;
             if (formulario.marca)
                 escritas.push_back(duplicatas.FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat());
         }
         arquivo.Escreve(kNormal + kFimLinha);
         bytes = arquivo.Fecha();
     }
-    Entrega(tela.RDPrintDup(), bytes);
+    Entrega(tela.RDPrintDup(), bytes, contas);
     for (double titulo : escritas) U_Duplicata::MarcaImpressa(titulo);
 }
 

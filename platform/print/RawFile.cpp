@@ -24,6 +24,8 @@ RawDestination* InstallRawDestination(RawDestination* destination) {
     return previous;
 }
 
+bool RawDestinationInstalled() { return Installed() != nullptr; }
+
 void DeliverRawToSettings(const QByteArray& bytes) {
     if (sys::Settings::Value(QStringLiteral("Print/Spooler"), false).toBool())
         SendToQueue(sys::Settings::Text(QStringLiteral("Print/Queue")), bytes);

@@ -32,6 +32,9 @@ public:
 // and returns the one it replaces.
 TARVO_PLATFORM_API RawDestination* InstallRawDestination(RawDestination* destination);
 
+// Whether a destination is installed (a host's for the while of a run).
+TARVO_PLATFORM_API bool RawDestinationInstalled();
+
 // The bytes to the queue of Print/Queue when Print/Spooler is on, else to the port
 // of Print/Port; throws PrintError naming the port or queue.
 TARVO_PLATFORM_API void DeliverRawToSettings(const QByteArray& bytes);

@@ -357,10 +357,11 @@ TEST_F(DeliveryTest, TradeBills) {
         const char* exportName;
         QStringList keys;
         std::vector<int> marked;
+        const char* pages;  // one a bill the port took
     } files[] = {
-        {"ex_impressao_duplicata_mirandel", {"3501"}, {35011, 35012}},
-        {"ex_impressao_duplicata_selvono", {"3502"}, {35021}},
-        {"ex_impressao_duplicata_jalvira", {"3504", "3505"}, {}},
+        {"ex_impressao_duplicata_mirandel", {"3501"}, {35011, 35012}, ": 2 page(s)"},
+        {"ex_impressao_duplicata_selvono", {"3502"}, {35021}, ": 1 page(s)"},
+        {"ex_impressao_duplicata_jalvira", {"3504", "3505"}, {}, ": 5 page(s)"},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.exportName);
@@ -371,11 +372,14 @@ TEST_F(DeliveryTest, TradeBills) {
         const Outcome refused = Run(folder, QString::fromLatin1(file.exportName), file.keys,
                                     {QStringLiteral("--port"), folder.filePath(QStringLiteral("none/lp0"))}, settings);
         EXPECT_EQ(refused.exitCode, 1) << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains(u": 0 page(s)")) << refused.err.toStdString();
         EXPECT_TRUE(refused.err.contains(QStringLiteral("not delivered to the printer: invoice(s) ") + file.keys.first() + u'0'))
             << refused.err.toStdString();
         for (int receivable : file.marked) EXPECT_EQ(TradeBill(database, receivable), u"G");
         const Outcome printed = Run(folder, QString::fromLatin1(file.exportName), file.keys, {QStringLiteral("--port"), port}, settings);
         EXPECT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+        EXPECT_FALSE(printed.err.contains(u": 0 page(s)")) << printed.err.toStdString();
+        EXPECT_TRUE(printed.err.contains(QString::fromLatin1(file.pages))) << printed.err.toStdString();
         if (printed.exitCode != 0) continue;
         const QByteArray bytes = ReadFile(port);
         EXPECT_TRUE(bytes.startsWith("\x1b\x0f\r\n"));

@@ -8,6 +8,8 @@
 #include "U_Impressao_Nota_Saida_Cumbrel.h"
 #include "host/dbpackages/DbPackages.h"
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/db/NativeStatement.h"
+#include "platform/db/Params.h"
 
 namespace {
 
@@ -177,9 +179,9 @@ TEST_F(Corrida, FailureMidRunDropsTheFailingInvoiceAndKeepsEarlierMarks) {
     EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
 }
 
-// Another session holds the number table: the reprinted invoice prints; the next
-// one, numbered from the user's number, fails on its first write after its header
-// was composed (the busy time-out), and its document never reaches paper.
+// Another session holds the number table: the first invoice of the run, a
+// reprint, cannot read its state under the lock (the busy time-out), and its
+// document never reaches paper.
 TEST_F(Corrida, InvoiceFailingOnTheNumberTablesLockNeverReachesPaper) {
     const double reimpressa = Nota(1, {{"NOTA_SAIDA", 7}, {"SITUACAO", u"I"}});
     const double nova = Nota(1, {{"NOTA_SAIDA", 8}});
@@ -197,7 +199,8 @@ TEST_F(Corrida, InvoiceFailingOnTheNumberTablesLockNeverReachesPaper) {
     estacaoB.Rollback();
     ASSERT_TRUE(erro);
     EXPECT_NE(*erro, u"Abort");
-    EXPECT_EQ(a.saida->Count(), 1);  // the reprint alone
+    // A reprint too reads its invoice's state under the lock: nothing printed.
+    EXPECT_EQ(a.saida->Count(), 0);
     EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
 }
 
@@ -253,10 +256,11 @@ TEST_F(Corrida, ScreenOnAPlantInvoiceHandsTheWholeSelectionToThePlant) {
     EXPECT_EQ(At(2, 85), u"XX");
 }
 
-// Two workstations drew the same number: the one that marks second finds it
-// taken, drops what it composed and composes the invoice again under the next
-// number, which its page, its mark and its receivables carry. A number the user
-// gave is not drawn again: taken, it stops the run with nothing printed.
+// Two workstations print at once. While A composes its invoice under the number
+// table's lock, B can neither draw nor mark a number: its mark waits and gives
+// up. A's invoice prints and records the number it drew, its receivables carry
+// it; a number the user gave that another invoice carries stops the run with
+// nothing printed.
 TEST_F(Corrida, TwoWorkstationsNeverMarkOneNumberTwice) {
     const double minha = Nota(1);
     const double outra = Nota(1);
@@ -266,19 +270,27 @@ TEST_F(Corrida, TwoWorkstationsNeverMarkOneNumberTwice) {
     const QString arquivo = CopiaEmArquivo(pasta);
     db::Connection estacaoA, estacaoB;
     for (db::Connection* c : {&estacaoA, &estacaoB}) Conecta(*c, arquivo);
+    estacaoB.SetBusyTimeout(50);
     Sessao a(estacaoA), b(estacaoB);
     a.tela.Seleciona({minha});  // a session's key list is its own
-    // While A composes its invoice numbered 101, B marks its own with 101.
-    bool marcou = false;
-    a.tela.Q_Fatura().BeforeOpen = [&](db::DataSet&) {
-        if (marcou) return;
-        marcou = true;
+    auto marcaEmB = [&](double nota, double numero) {
         db::Query& marca = b.tela.Q_Atualiza_NotaC();
-        const std::pair<const char*, db::Value> valores[] = {{"nota", 101}, {"empresa", 1}, {"sequencial_pedido", outra},
-                                                             {"sequencial_nota_saida", outra}, {"serie", u"2"},
+        const std::pair<const char*, db::Value> valores[] = {{"nota", numero}, {"empresa", 1}, {"sequencial_pedido", nota},
+                                                             {"sequencial_nota_saida", nota}, {"serie", u"2"},
                                                              {"especie", u"NF"}};
         for (const auto& [nome, valor] : valores) marca.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
         marca.ExecSQL();
+    };
+    // While A composes its invoice numbered 101, B tries to mark its own with 101.
+    std::optional<QString> recusaB;
+    a.tela.Q_Fatura().BeforeOpen = [&](db::DataSet&) {
+        if (recusaB) return;
+        try {
+            marcaEmB(outra, 101);
+            recusaB = QString();
+        } catch (const std::exception& e) {
+            recusaB = QString::fromUtf8(e.what());
+        }
     };
     auto coluna = [&](const QString& sql, double chave) {
         db::Query q(a.tela.Q_Imprime_Nota().GetDatabase());
@@ -292,25 +304,108 @@ TEST_F(Corrida, TwoWorkstationsNeverMarkOneNumberTwice) {
                                      "WHERE SEQUENCIAL_NOTA_SAIDA = :s"), nota);
     };
     ASSERT_FALSE(Imprime(impressao_nota_saida_cumbrel, minha, &a));
-    EXPECT_EQ(situacao(minha), u"I/102");
-    EXPECT_EQ(situacao(outra), u"I/101");
+    ASSERT_TRUE(recusaB);
+    EXPECT_FALSE(recusaB->isEmpty()) << "B marked while A held the number table";
+    EXPECT_EQ(situacao(minha), u"I/101");
+    EXPECT_NE(situacao(outra), u"I/101");
     EXPECT_EQ(coluna(QStringLiteral("SELECT T.NUMERO_TITULO FROM TARVO_FIN.TITULO_RECEBER T, TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER R "
                             "WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = :s"),
                      minha),
-              u"102-1");
+              u"101-1");
     ASSERT_EQ(a.saida->Count(), 1);
-    const QString pagina = a.saida->Grid(0).join(u'\n');
-    EXPECT_TRUE(pagina.contains(u"000102"));
-    EXPECT_FALSE(pagina.contains(u"000101"));
+    EXPECT_TRUE(a.saida->Grid(0).join(u'\n').contains(u"000101"));
     EXPECT_FALSE(print::TextPrinter::DocumentoAberto());
 
+    marcaEmB(outra, 102);
     a.tela.Seleciona({terceira});
-    a.tela.NumeroInformado = a.tela.NumeroAtual = 101;
+    a.tela.NumeroInformado = a.tela.NumeroAtual = 102;
     const auto erro = Imprime(impressao_nota_saida_cumbrel, terceira, &a);
     ASSERT_TRUE(erro);
-    EXPECT_TRUE(erro->contains(u"101")) << erro->toStdString();
+    EXPECT_TRUE(erro->contains(u"102")) << erro->toStdString();
     EXPECT_EQ(a.saida->Count(), 1);
     EXPECT_EQ(situacao(terceira), u"F/");
+}
+
+// The run read its selection; before it numbers the second invoice, another
+// workstation prints that one as 101. Under the number table's lock the run reads
+// the invoice again: it draws 102 for its first invoice and prints the second
+// again under the number it was given, without marking or renumbering it.
+TEST_F(Corrida, InvoicePrintedElsewhereSinceTheRunBeganIsPrintedAgainUnderItsNumber) {
+    const double minha = Nota(1, {{"NOTA_SAIDA", 1}});
+    const double tomada = Nota(1, {{"NOTA_SAIDA", 2}});
+    Titulo(tomada, QStringLiteral("T-1"), 10, 10);
+    QTemporaryDir pasta;
+    const QString arquivo = CopiaEmArquivo(pasta);
+    db::Connection estacaoA, estacaoB;
+    for (db::Connection* c : {&estacaoA, &estacaoB}) Conecta(*c, arquivo);
+    Sessao a(estacaoA), b(estacaoB);
+    a.tela.Seleciona({minha, tomada});
+    bool marcou = false;
+    printDialogs.onSetup = [&](print::SetupChoices&) {
+        if (marcou) return true;
+        marcou = true;
+        db::Query& marca = b.tela.Q_Atualiza_NotaC();
+        const std::pair<const char*, db::Value> valores[] = {{"nota", 101}, {"empresa", 1}, {"sequencial_pedido", tomada},
+                                                             {"sequencial_nota_saida", tomada}, {"serie", u"2"},
+                                                             {"especie", u"NF"}};
+        for (const auto& [nome, valor] : valores) marca.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
+        marca.ExecSQL();
+        return true;
+    };
+    ASSERT_FALSE(Imprime(impressao_nota_saida_cumbrel, minha, &a));
+    ASSERT_TRUE(marcou);
+    ASSERT_EQ(a.saida->Count(), 2);
+    QStringList impressos;
+    for (const auto& texto : a.saida->Texts())
+        if (texto.line == 4 && texto.column == 98) impressos << texto.text;
+    EXPECT_EQ(impressos, QStringList({u"000102"_qs, u"000101"_qs}));
+    db::Connection leitura;
+    Conecta(leitura, arquivo);
+    auto valor = [&](const char* sql, double chave) {
+        db::Params p;
+        p.Add(QStringLiteral("s"), chave);
+        db::NativeStatement st(leitura, QString::fromLatin1(sql));
+        st.Bind(p);
+        return st.Step() ? st.ColumnValue(0).AsString() : QString();
+    };
+    const char* marca = R"(SELECT SITUACAO || '/' || NOTA_SAIDA FROM "TARVO_MAT.NOTA_SAIDA" WHERE SEQUENCIAL_NOTA_SAIDA = :s)";
+    EXPECT_EQ(valor(marca, minha), u"I/102");
+    EXPECT_EQ(valor(marca, tomada), u"I/101");
+    EXPECT_EQ(valor(R"(SELECT T.NUMERO_TITULO FROM "TARVO_FIN.TITULO_RECEBER" T, "TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER" R )"
+                    R"(WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_NOTA_SAIDA = :s)",
+                    tomada),
+              u"101-1");
+    EXPECT_EQ(valor(R"(SELECT SEQUENCIA_NOTA FROM "TARVO_MAT.NOTA_SAIDA_SEQUENCIA" WHERE CODIGO_EMPRESA = :s)", 1), u"102");
+}
+
+// A mark of a smaller number than the table holds (a number given by hand, or
+// one recorded late) leaves the table at the greatest number: the next draw
+// never lands on a number an invoice carries. Both marking statements of the
+// screen, and the given number moving on past a reprint.
+TEST_F(Corrida, TheNumberTableNeverGoesBack) {
+    for (auto marca : {&hostabi::TF_Nota_Faturada::Q_Atualiza_NotaC, &hostabi::TF_Nota_Faturada::Q_Atualiza_Nota}) {
+        const double nota = Nota(1);
+        db::Query& q = (sessao->tela.*marca)();
+        const std::pair<const char*, db::Value> valores[] = {{"nota", 42}, {"empresa", 1}, {"sequencial_pedido", nota},
+                                                             {"sequencial_nota_saida", nota}, {"serie", u"2"},
+                                                             {"especie", u"NF"}};
+        for (const auto& [nome, valor] : valores)
+            if (db::Param* p = q.Params().FindParam(QString::fromLatin1(nome))) p->SetValue(valor);
+        q.ExecSQL();
+        EXPECT_EQ(Numero(nota).AsFloat(), 42);
+        EXPECT_EQ(Sequencia(1), 100);
+    }
+
+    const double a = Nota(1, {{"NOTA_SAIDA", 1}});
+    const double impressa = Nota(1, {{"NOTA_SAIDA", 2}, {"SITUACAO", u"I"}});
+    const double c = Nota(1, {{"NOTA_SAIDA", 3}});
+    Seleciona({a, impressa, c});
+    sessao->tela.NumeroInformado = sessao->tela.NumeroAtual = 7;
+    ASSERT_FALSE(Imprime(impressao_nota_saida_cumbrel, a));
+    EXPECT_EQ(NumerosImpressos(), QStringList({u"000007"_qs, u"000002"_qs, u"000008"_qs}));
+    EXPECT_EQ(Numero(c).AsFloat(), 8);
+    EXPECT_EQ(sessao->tela.NumeroAtual, 9);
+    EXPECT_EQ(Sequencia(1), 100);
 }
 
 }  // namespace

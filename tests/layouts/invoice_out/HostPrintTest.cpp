@@ -201,6 +201,34 @@ TEST_F(HostPrint, TwoClerksPrintingAtOnceKeepTheirSelectionsAndNumbers) {
     }
 }
 
+// The summary names each invoice of the run with the number the database
+// recorded for it, and the last number only when one was recorded: a given
+// number, a preview that records nothing, a delivery that failed after the first
+// invoice was marked. Each case on a fresh demo database.
+TEST_F(HostPrint, SummaryTellsTheNumbersRecordedAndThePagesDelivered) {
+    const QString cumbrel = u"ex_impressao_nota_saida_cumbrel"_qs;
+    const struct {
+        QStringList argumentos;
+        int codigo;
+        const char* resumo;  // the summary line, after "EXPORT: "
+    } casos[] = {
+        {{u"--given-number"_qs, u"5"_qs, u"--text"_qs, Caminho(u"dado.txt"_qs)}, 0,
+         "3 page(s) %1/dado.txt, invoices 1 -> 5, 2 -> 6, 3 -> 7, last number 7\n"},
+        {{u"--preview"_qs}, 0, "0 page(s), invoices 1 -> none, 2 -> none, 3 -> none\n"},
+        {{u"--port"_qs, Caminho(u"nenhuma/lp0"_qs)}, 1, "0 page(s), invoices 1 -> 1001, 2 -> none, 3 -> none, last number 1001\n"},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.argumentos.join(u' ').toStdString());
+        QProcess processo;
+        Inicia(processo, QStringList{u"print"_qs, cumbrel, u"1"_qs, u"2"_qs, u"3"_qs} + caso.argumentos, {},
+               Caminho(QStringLiteral("resumo%1.db").arg(++n)));
+        const Execucao e = Fim(processo);
+        EXPECT_EQ(e.codigo, caso.codigo) << e.erro.toStdString();
+        EXPECT_EQ(e.saida, cumbrel + u": "_qs + QString::fromLatin1(caso.resumo).arg(pasta.path())) << e.erro.toStdString();
+    }
+}
+
 // --given-number takes a whole number the forms can print, and keys are whole
 // numbers: anything else is a usage error before the database is even opened. A
 // key without an invoice is named, and the others print; an empty database file
