@@ -21,6 +21,20 @@ TEST(PageGrid, CharactersAtTheirColumnsAndAFormFeedBetweenPages) {
     EXPECT_EQ(print::RenderGrid(document, setup), QStringLiteral("ação\n   ABxyEF\n\n\f\n\n\n\n  fim !\n"));
 }
 
+// The dot-matrix paper keeps a character that a later text's blanks pass over;
+// the grid shows what the paper, the PDF and the ESC/P bytes show.
+TEST(PageGrid, ABlankLeavesWhatWasPrintedUnderIt) {
+    print::Document document;
+    document.Place(1, 1, QStringLiteral("5101"), 0);
+    document.Place(1, 2, QStringLiteral("   15.000,00"), 0);  // an amount's leading blanks
+    document.Place(2, 1, QStringLiteral("ABCDE"), 0);
+    document.Place(2, 2, QStringLiteral("x\ty z"), 8);  // a control character prints as a blank
+    document.Place(3, 4, QStringLiteral("   "), 0);
+    print::PageSetup setup;
+    setup.lines = 3;
+    EXPECT_EQ(print::RenderGrid(document, setup), QStringLiteral("510115.000,00\nAxCyEz\n\n"));
+}
+
 // A run's text file grows by each document's pages; a new run starts it afresh.
 TEST(GridFileOutput, EachDocumentsPagesFollowTheLastAfterAFormFeed) {
     QTemporaryDir folder;
