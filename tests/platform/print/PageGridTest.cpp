@@ -6,6 +6,7 @@
 #include "platform/print/Output.h"
 #include "platform/print/PageGrid.h"
 #include "platform/print/PageRange.h"
+#include "platform/print/PrintError.h"
 
 namespace {
 
@@ -57,6 +58,28 @@ TEST(GridFileOutput, EachDocumentsPagesFollowTheLastAfterAFormFeed) {
     EXPECT_EQ(read(), QStringLiteral("um\n\f dois\n\f\n"));
     print::GridFileOutput(path).Deliver(one, setup);
     EXPECT_EQ(read(), QStringLiteral("um\n"));
+}
+
+// A page file on a full disk has not taken the document: each delivery (and the
+// PDF's end) fails, naming the file.
+TEST(FileOutputs, AFullDiskFailsTheDelivery) {
+    print::Document one;
+    one.Place(1, 1, QStringLiteral("um"), 0);
+    const print::PageSetup setup;
+    const auto error = [&](print::Output& output) {
+        try {
+            output.Deliver(one, setup);
+            output.Finish();
+        } catch (const print::PrintError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    print::GridFileOutput text(QStringLiteral("/dev/full"));
+    print::PdfOutput pdf(QStringLiteral("/dev/full"));
+    EXPECT_NE(error(text).find("/dev/full"), std::string::npos);
+    EXPECT_NE(error(pdf).find("/dev/full"), std::string::npos);
+    EXPECT_THROW(pdf.Finish(), print::PrintError) << "a PDF that failed stays failed";
 }
 
 TEST(PageRange, ListsOfPages) {
