@@ -6,6 +6,7 @@
 #include "host/CertificadoOpcoes.h"
 #include "host/DeliveryReport.h"
 #include "host/HostDatabase.h"
+#include "host/PrintDestination.h"
 #include "host/screens/DefineControle.h"
 #include "host/screens/TF_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/print/PrintError.h"
@@ -176,6 +177,7 @@ std::optional<int> PrintStandAloneCertificate(const QStringList& arguments, QTex
     if (!formulario) return std::nullopt;
     Corrida corrida;
     if (!Le(arguments, corrida)) return Uso(err);
+    if (!CheckDestinations({corrida.texto, corrida.pdf, corrida.porta, corrida.fila}, err)) return 2;
     return Imprime(corrida, *formulario, out, err);
 }
 

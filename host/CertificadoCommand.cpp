@@ -12,6 +12,7 @@
 #include "host/ExportMenu.h"
 #include "host/LibraryLoader.h"
 #include "host/PrintCommand.h"
+#include "host/PrintDestination.h"
 #include "host/abi/Abi.h"
 #include "host/screens/ImpressaoCertificado.h"
 #include "host/screens/TF_CertificadoInspecao.h"
@@ -177,6 +178,7 @@ std::optional<int> PrintWithLibrary(QStringList& arguments, QTextStream& out, QT
     }
     Corrida corrida;
     if (!Le(arguments, corrida)) return Uso(err);
+    if (!CheckDestinations({corrida.texto, corrida.pdf, corrida.porta, corrida.fila}, err)) return 2;
     if (ExportTelaCertificadoAvulsa(corrida.exportacao)) return PrintStandAloneCertificateScreen(corrida, out, err);
     return Imprime(corrida, out, err);
 }

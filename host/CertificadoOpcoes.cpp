@@ -34,8 +34,13 @@ bool Le(const QStringList& a, Corrida& c) {
     return int(c.preview) + int(!c.texto.isEmpty() || !c.pdf.isEmpty()) + int(!c.porta.isEmpty()) + int(!c.fila.isEmpty()) <= 1;
 }
 
+// A certificate's component delivers its one document of the run: the files are
+// complete, and checked, before it counts as delivered.
 void Contada::Deliver(const print::Document& documento, const print::PageSetup& setup) {
-    for (const auto& saida : saidas_) saida->Deliver(documento, setup);
+    for (const auto& saida : saidas_) {
+        saida->Deliver(documento, setup);
+        saida->Finish();
+    }
     paginas_ += int(documento.Pages().size());
 }
 

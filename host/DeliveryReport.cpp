@@ -82,6 +82,12 @@ void DeliveryReport::Failed(const print::DeliveryError& error) {
     if (!error.Kept().isEmpty()) kept_ << error.Kept();
 }
 
+void DeliveryReport::FailedAll(const print::DeliveryError& error) {
+    Failed(error);
+    delivered_.clear();
+    pages_ = 0;
+}
+
 // The number the invoice or return carries (recorded by the printed mark, or its
 // own); none when it was never numbered, or (`printedOnly`) never printed.
 std::optional<double> DeliveryReport::Number(db::Connection& connection, double key, bool printedOnly) const {

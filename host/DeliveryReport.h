@@ -46,6 +46,8 @@ public:
     // port or queue settings say at the time), and what arrives is counted.
     void Route(print::TextPrinter& printer, std::shared_ptr<print::Output> output);
     void Failed(const print::DeliveryError& error);
+    // The run's files could not be completed: no document of the run arrived.
+    void FailedAll(const print::DeliveryError& error);
     // A document that reached its destination other than through Route.
     void Delivered(const print::Document& document);
 

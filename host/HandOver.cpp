@@ -1,5 +1,7 @@
 #include "host/HandOver.h"
 
+#include <stdexcept>
+
 #include "host/HostDatabase.h"
 #include "host/dbpackages/Logon.h"
 #include "platform/db/Connection.h"
@@ -58,10 +60,26 @@ int PendingHandOverRows(db::Connection& connection) {
     return st.Step() ? st.ColumnValue(0).AsInteger() : 0;
 }
 
+namespace {
+
+// A session of a company the database does not have would show every screen
+// empty and print nothing, without a word on why.
+void RequireCompany(db::Connection& connection, const HandOver& handOver, const db::Params& params) {
+    db::NativeStatement company(connection, QStringLiteral(R"(SELECT 1 FROM "TARVO_FIS.EMPRESA" WHERE CODIGO_EMPRESA = :EMPRESA)"));
+    company.Bind(params);
+    if (company.Step()) return;
+    throw std::runtime_error(QStringLiteral("the company %1 of the setting Session/Company does not exist in the database %2")
+                                 .arg(handOver.defaultCompany, connection.Path())
+                                 .toStdString());
+}
+
+}  // namespace
+
 void OpenHostSession(db::Connection& connection, const HandOver& handOver) {
     dbpackages::Logon::SetSessionUser(connection, handOver.user);
     db::Params params;
     params.Add(QStringLiteral("EMPRESA"), handOver.defaultCompany.toDouble());
+    RequireCompany(connection, handOver, params);
     connection.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(:EMPRESA); END;"), params);
 }
 

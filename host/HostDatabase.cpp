@@ -7,6 +7,8 @@
 #include "host/dbpackages/DbPackages.h"
 #include "host/dbpackages/Dictionary.h"
 #include "host/dbpackages/PasswordHash.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/FileProbe.h"
 #include "platform/db/oracle/Catalogue.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/sys/Settings.h"
@@ -21,12 +23,34 @@ QString HostDatabase::SchemaFolder() {
     return sys::Settings::Text(QStringLiteral("Database/Schema"), QStringLiteral(TARVO_SCHEMA_DIR));
 }
 
+namespace {
+
+// The file of another application (or no database at all) is refused before
+// anything writes to it: opening it for the session would already switch its
+// journal. The host's database holds the hand-over table.
+void RefuseForeign(const QString& path) {
+    try {
+        if (db::FileHasTable(path, QStringLiteral("TARVO.TARVO_SESSION"))) return;
+    } catch (const db::DatabaseError& e) {
+        throw std::runtime_error(QStringLiteral("the database file %1 can't be read as a database (%2); it was left as it was")
+                                     .arg(path, QString::fromUtf8(e.what()))
+                                     .toStdString());
+    }
+    throw std::runtime_error(QStringLiteral("ORA-00942: table or view TARVO.TARVO_SESSION does not exist: the database file %1 "
+                                            "is not the host's database; it was left as it was")
+                                 .arg(path)
+                                 .toStdString());
+}
+
+}  // namespace
+
 HostDatabase::HostDatabase(const QString& path) {
     created_ = path == u":memory:" || !QFileInfo::exists(path);
     // An empty file is no database (an interrupted copy, a file made by mistake):
     // said so, instead of a missing table on the first statement.
     if (!created_ && QFileInfo(path).isFile() && QFileInfo(path).size() == 0)
         throw std::runtime_error(QStringLiteral("the database file %1 is empty").arg(path).toStdString());
+    if (!created_) RefuseForeign(path);
     connection_.Open(path);
     if (created_) {
         // One transaction: a failed creation leaves no half-made database behind.

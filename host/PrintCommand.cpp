@@ -13,7 +13,9 @@
 #include "host/HostDatabase.h"
 #include "host/LibraryLoader.h"
 #include "host/PreviewOutput.h"
+#include "host/PrintDestination.h"
 #include "host/RawFileRoute.h"
+#include "host/RunFiles.h"
 #include "host/TradeBillPrint.h"
 #include "host/CertificadoAvulsoCommand.h"
 #include "host/abi/Abi.h"
@@ -128,29 +130,13 @@ bool Le(const QStringList& a, Pedido& p) {
     return destinos <= 1;
 }
 
-// The pages of every invoice of the run in one text file and one PDF, each
-// document's pages added to what the files hold.
-class ArquivosDaCorrida : public print::Output {
-public:
-    ArquivosDaCorrida(const QString& texto, const QString& pdf) {
-        if (!texto.isEmpty()) saidas_.push_back(std::make_unique<print::GridFileOutput>(texto));
-        if (!pdf.isEmpty()) saidas_.push_back(std::make_unique<print::PdfOutput>(pdf));
-    }
-    void Deliver(const print::Document& documento, const print::PageSetup& setup) override {
-        for (const auto& saida : saidas_) saida->Deliver(documento, setup);
-    }
-
-private:
-    std::vector<std::unique_ptr<print::Output>> saidas_;
-};
-
 // No one answers dialogs on a command line: the set-up dialog takes the options,
 // messages and errors go to standard error. With a display the preview window is shown
 // (the dialogs installed before the run show it). A screen's run answers the set-up
 // dialog the same way but leaves errors and the preview to the user's dialogs.
 class DialogosDeLinha : public print::Dialogs, public ui::Dialogs {
 public:
-    DialogosDeLinha(const Pedido& pedido, DeliveryReport& relatorio, std::shared_ptr<print::Output> arquivos,
+    DialogosDeLinha(const Pedido& pedido, DeliveryReport& relatorio, std::shared_ptr<RunFiles> arquivos,
                     QTextStream& err)
         : pedido_(pedido), relatorio_(relatorio), arquivos_(std::move(arquivos)), err_(err),
           anteriores_(print::Dialogs::Current()) {}
@@ -172,7 +158,13 @@ public:
         if (pedido.botaoImprimir == print::EstadoBotao::Ativo) {
             pedido.imprimir();
         } else if (arquivos_) {
-            arquivos_->Deliver(pedido.document, pedido.setup);
+            try {
+                arquivos_->Deliver(pedido.document, pedido.setup);
+            } catch (const print::DeliveryError&) {
+                throw;
+            } catch (const print::PrintError& e) {
+                throw arquivos_->Kept(e, pedido.document, pedido.setup);
+            }
             relatorio_.Delivered(pedido.document);
         }
     }
@@ -192,7 +184,7 @@ public:
 private:
     const Pedido& pedido_;
     DeliveryReport& relatorio_;
-    const std::shared_ptr<print::Output> arquivos_;
+    const std::shared_ptr<RunFiles> arquivos_;
     QTextStream& err_;
     print::Dialogs& anteriores_;
 };
@@ -228,7 +220,7 @@ struct Ambiente {
 // normally or silently, 1 when an error stopped it or a document did not reach
 // the printer (told once, by the report).
 int Executa(const Pedido& pedido, Ambiente& ambiente, DeliveryReport& relatorio,
-            const std::shared_ptr<print::Output>& arquivos, const std::function<void()>& chama, QTextStream& err) {
+            const std::shared_ptr<RunFiles>& arquivos, const std::function<void()>& chama, QTextStream& err) {
     const auto dbSync = ambiente.biblioteca.Function<DBSyncFunction>(QStringLiteral("DBSync"));
     const auto libExit = ambiente.biblioteca.Function<LibExitFunction>(QStringLiteral("LibExit"));
     Pedido comPreview = pedido;
@@ -250,6 +242,12 @@ int Executa(const Pedido& pedido, Ambiente& ambiente, DeliveryReport& relatorio,
         err << "tarvo-host: " << e.what() << '\n';
         resultado = 1;
     }
+    // The run's files end with it; what they can't complete did not arrive.
+    try {
+        if (arquivos) arquivos->Finish();
+    } catch (const print::DeliveryError& e) {
+        relatorio.FailedAll(e);
+    }
     libExit();
     relatorio.Tell(ambiente.conexao, err);
     return relatorio.AnyFailed() ? 1 : resultado;
@@ -260,7 +258,7 @@ int Executa(const Pedido& pedido, Ambiente& ambiente, DeliveryReport& relatorio,
 // them; a screen's run shows the pages in the preview, from which the user sends
 // them; without either, each component prints where its settings say at the time.
 std::shared_ptr<print::Output> DestinoDaLinha(const Pedido& pedido, print::TextPrinter& impressora,
-                                              const std::shared_ptr<print::Output>& arquivos) {
+                                              const std::shared_ptr<RunFiles>& arquivos) {
     if (arquivos) return arquivos;
     if (!pedido.porta.isEmpty()) return std::make_shared<print::PortOutput>(pedido.porta, impressora.PaginaDeCodigo);
     if (!pedido.fila.isEmpty()) return std::make_shared<print::SpoolerOutput>(pedido.fila, impressora.PaginaDeCodigo);
@@ -270,11 +268,11 @@ std::shared_ptr<print::Output> DestinoDaLinha(const Pedido& pedido, print::TextP
 
 // What every printer component of the screen delivers goes through the report.
 // The files, when named, are shared by all of them: they take every page of the run.
-std::shared_ptr<print::Output> Encaminha(const Pedido& pedido, DeliveryReport& relatorio,
-                                         std::initializer_list<print::TextPrinter*> impressoras) {
-    std::shared_ptr<print::Output> arquivos;
+std::shared_ptr<RunFiles> Encaminha(const Pedido& pedido, DeliveryReport& relatorio,
+                                    std::initializer_list<print::TextPrinter*> impressoras) {
+    std::shared_ptr<RunFiles> arquivos;
     if (!pedido.texto.isEmpty() || !pedido.pdf.isEmpty())
-        arquivos = std::make_shared<ArquivosDaCorrida>(pedido.texto, pedido.pdf);
+        arquivos = std::make_shared<RunFiles>(pedido.texto, pedido.pdf, (*impressoras.begin())->PaginaDeCodigo);
     for (print::TextPrinter* impressora : impressoras) relatorio.Route(*impressora, DestinoDaLinha(pedido, *impressora, arquivos));
     return arquivos;
 }
@@ -547,6 +545,7 @@ int PrintMain(const QStringList& arguments, QTextStream& out, QTextStream& err) 
     if (const std::optional<int> avulso = PrintStandAloneCertificate(argumentos, out, err)) return *avulso;
     Pedido pedido;
     if (!Le(argumentos, pedido)) return Uso(err);
+    if (!CheckDestinations({pedido.texto, pedido.pdf, pedido.porta, pedido.fila}, err)) return 2;
     return Imprime(pedido, out, err);
 }
 

@@ -38,12 +38,16 @@ int Usage(QTextStream& err) {
     return 2;
 }
 
-// Points the component at the destination the option names; false for an unknown option.
-bool ChooseDestination(print::TextPrinter& printer, const QString& option, const QString& value) {
+// Points the component at the destination the option names (`file`: the page
+// file it then writes); false for an unknown option.
+bool ChooseDestination(print::TextPrinter& printer, const QString& option, const QString& value,
+                       std::shared_ptr<print::Output>& file) {
     if (option == u"--text") {
-        printer.SetSaida(std::make_shared<print::GridFileOutput>(value));
+        file = std::make_shared<print::GridFileOutput>(value);
+        printer.SetSaida(file);
     } else if (option == u"--pdf") {
-        printer.SetSaida(std::make_shared<print::PdfOutput>(value));
+        file = std::make_shared<print::PdfOutput>(value);
+        printer.SetSaida(file);
     } else if (option == u"--port") {
         printer.UsaGerenciadorImpr = false;
         printer.PortaComunicacao = value;
@@ -88,7 +92,8 @@ int SamplePrint(const QStringList& arguments, QTextStream& err) {
     CommandLineDialogs dialogs(err);
     print::ScopedDialogs installed(dialogs);
     print::TextPrinter printer;
-    if (!ChooseDestination(printer, arguments[0], arguments[1])) return Usage(err);
+    std::shared_ptr<print::Output> file;
+    if (!ChooseDestination(printer, arguments[0], arguments[1], file)) return Usage(err);
     printer.TamanhoQteLinhas = 86;
     printer.TamanhoQteColunas = 160;
     printer.TamanhoQteLPP = print::TamanhoLPP::Oito;
@@ -100,6 +105,7 @@ int SamplePrint(const QStringList& arguments, QTextStream& err) {
     ComposeSamplePage(printer);
     try {
         printer.Fechar();
+        if (file) file->Finish();
     } catch (const print::PrintError& e) {
         err << "tarvo-host: " << e.what() << '\n';
         return 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/DemoSession.h"
+#include "host/InstallationSettings.h"
 #include "host/LibraryLoader.h"
 #include "host/MainWindow.h"
 #include "host/OpenCommand.h"
@@ -55,6 +56,11 @@ void UseOffscreenWithoutDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    {
+        // Before anything reads them: the database, the libraries, the printers.
+        QTextStream err(stderr);
+        if (!host::CheckInstallationSettings(err)) return 2;
+    }
     if (argc > 1 && std::string_view(argv[1]) == "sample-print") return host::SamplePrintMain(argc, argv);
     UseOffscreenWithoutDisplay();
     QApplication app(argc, argv);

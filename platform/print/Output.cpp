@@ -16,6 +16,8 @@ namespace print {
 
 Output::~Output() = default;
 
+void Output::Finish() {}
+
 PortOutput::PortOutput(QString port, QString codePage) : port_(std::move(port)), codePage_(std::move(codePage)) {}
 
 void PortOutput::Deliver(const Document& document, const PageSetup& setup) {
@@ -30,21 +32,17 @@ void SpoolerOutput::Deliver(const Document& document, const PageSetup& setup) {
 
 GridFileOutput::GridFileOutput(QString path) : path_(std::move(path)) {}
 
-GridFileOutput::~GridFileOutput() = default;
-
 void GridFileOutput::Deliver(const Document& document, const PageSetup& setup) {
-    const bool first = !file_;
-    if (first) {
-        file_ = std::make_unique<QFile>(path_);
-        if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            const QString reason = file_->errorString();
-            file_.reset();
-            throw PrintError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path_, reason));
-        }
-    }
-    const QByteArray text = ((first ? QString() : QStringLiteral("\f")) + RenderGrid(document, setup)).toUtf8();
-    if (file_->write(text) != text.size() || !file_->flush())
-        throw PrintError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path_, file_->errorString()));
+    const QByteArray text = ((started_ ? QStringLiteral("\f") : QString()) + RenderGrid(document, setup)).toUtf8();
+    QFile file(path_);
+    const auto fail = [&] {
+        throw PrintError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path_, file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly | (started_ ? QIODevice::Append : QIODevice::Truncate))) fail();
+    if (file.write(text) != text.size() || !file.flush()) fail();
+    file.close();
+    if (file.error() != QFileDevice::NoError) fail();
+    started_ = true;
 }
 
 namespace {
@@ -54,30 +52,62 @@ constexpr int kDotsPerInch = 300;
 PdfOutput::PdfOutput(QString path) : path_(std::move(path)) {}
 
 PdfOutput::~PdfOutput() {
-    if (painter_) painter_->end();
+    try {
+        Finish();
+    } catch (const PrintError&) {
+        // Told by Finish to whoever asked; a destructor has no one to tell.
+    }
+}
+
+void PdfOutput::Fail(const QString& reason) {
+    if (failure_.isEmpty()) failure_ = reason;
+    painter_.reset();
+    writer_.reset();
+    file_.reset();
+    throw PrintError(QStringLiteral("Não foi possível gravar o PDF \"%1\": %2").arg(path_, failure_));
+}
+
+void PdfOutput::Start(const QPageSize& paper) {
+    finished_ = false;
+    file_ = std::make_unique<QFile>(path_);
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) Fail(file_->errorString());
+    writer_ = std::make_unique<QPdfWriter>(file_.get());
+    writer_->setResolution(kDotsPerInch);
+    writer_->setPageSize(paper);
+    writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(writer_.get())) Fail(QStringLiteral("o PDF não pôde ser iniciado"));
 }
 
 void PdfOutput::Deliver(const Document& document, const PageSetup& setup) {
+    if (!failure_.isEmpty()) Fail(failure_);
     for (const Page& page : document.Pages()) {
         const PageSetup pageSetup = SetupOfPage(setup, page);
         const QPageSize paper(PagePainter::PageSizeInches(document, pageSetup), QPageSize::Inch);
         if (!painter_) {
-            writer_ = std::make_unique<QPdfWriter>(path_);
-            writer_->setResolution(kDotsPerInch);
-            writer_->setPageSize(paper);
-            writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
-            painter_ = std::make_unique<QPainter>();
-            if (!painter_->begin(writer_.get())) {
-                painter_.reset();
-                writer_.reset();
-                throw PrintError(QStringLiteral("Não foi possível gravar o PDF \"%1\"").arg(path_));
-            }
+            Start(paper);
         } else {
             writer_->setPageSize(paper);
             writer_->newPage();
         }
         PagePainter::Paint(*painter_, page, pageSetup, kDotsPerInch);
     }
+    // What the writer passed on so far must have reached the file.
+    if (file_ && (!file_->flush() || file_->error() != QFileDevice::NoError)) Fail(file_->errorString());
+}
+
+void PdfOutput::Finish() {
+    if (!failure_.isEmpty()) Fail(failure_);
+    if (finished_ || !painter_) return;
+    finished_ = true;
+    const bool ended = painter_->end();
+    painter_.reset();
+    writer_.reset();
+    const bool flushed = file_->flush();
+    file_->close();
+    if (!ended || !flushed || file_->error() != QFileDevice::NoError)
+        Fail(ended ? file_->errorString() : QStringLiteral("o PDF não pôde ser concluído"));
+    file_.reset();
 }
 
 QtPrinterOutput::QtPrinterOutput(QString printer) : printer_(std::move(printer)) {}

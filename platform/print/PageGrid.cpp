@@ -19,8 +19,11 @@ QString RenderPage(const Page& page, const PageSetup& setup) {
     for (const PlacedText& text : page.Sorted()) {
         QString& row = rows[static_cast<size_t>(text.line - 1)];
         const qsizetype start = text.column - 1;
-        if (row.size() < start + text.text.size()) row.resize(start + text.text.size(), u' ');
-        row.replace(start, text.text.size(), Printable(text.text));
+        const QString printable = Printable(text.text);
+        if (row.size() < start + printable.size()) row.resize(start + printable.size(), u' ');
+        // As on the paper: a blank leaves what an earlier text printed there.
+        for (qsizetype i = 0; i < printable.size(); ++i)
+            if (printable[i] != u' ') row[start + i] = printable[i];
     }
     QString out;
     for (QString& row : rows) {

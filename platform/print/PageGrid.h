@@ -1,8 +1,9 @@
 #pragma once
 // The document as text: one character cell per column whatever the pitch, each
 // page as many lines as the page has (more when a text lies beyond them), trailing
-// blanks cut, a form feed between pages. A later text on the same cells covers an
-// earlier one, in print order.
+// blanks cut, a form feed between pages. A later text's characters cover an
+// earlier one's on the same cells, in print order; its blanks cover nothing, as a
+// dot-matrix printer's blank leaves the paper as it was.
 #include <QString>
 #include <QStringList>
 

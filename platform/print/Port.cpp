@@ -11,7 +11,10 @@
 
 #include <linux/sockios.h>
 #include <netdb.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -126,9 +129,18 @@ void AwaitClose(const QString& port, int fd, int timeoutMs) {
     }
 }
 
-void WriteToSocket(const QString& port, const QByteArray& bytes) {
+bool IsSocket(const QString& port) { return port.startsWith(QLatin1String("socket://"), Qt::CaseInsensitive); }
+
+// A network printer's address: a host and, when given, a port from 1 to 65535.
+QUrl SocketAddress(const QString& port) {
     const QUrl url(port);
-    if (!url.isValid() || url.host().isEmpty()) Fail(port, QStringLiteral("endereço inválido"));
+    if (!url.isValid() || url.host().isEmpty() || url.port(kDefaultRawPort) < 1)
+        Fail(port, QStringLiteral("endereço inválido (socket://HOST:PORTA, porta de 1 a 65535)"));
+    return url;
+}
+
+void WriteToSocket(const QString& port, const QByteArray& bytes) {
+    const QUrl url = SocketAddress(port);
     const int timeoutMs = TimeoutMs();
     const Descriptor socket = Connect(port, url.host(), url.port(kDefaultRawPort), timeoutMs);
     qsizetype written = 0;
@@ -146,24 +158,78 @@ void WriteToSocket(const QString& port, const QByteArray& bytes) {
     AwaitClose(port, socket.fd, timeoutMs);
 }
 
+// A pipe whose reader has gone would end the program with SIGPIPE: the signal is
+// held while writing, so the write fails with EPIPE instead, and one it raised is
+// taken back before the signal is let through again.
+class HeldSigpipe {
+public:
+    HeldSigpipe() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+    }
+    ~HeldSigpipe() {
+        if (raised_ && !wasPending_) {
+            const timespec now{0, 0};
+            while (sigtimedwait(&pipe_, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    HeldSigpipe(const HeldSigpipe&) = delete;
+    HeldSigpipe& operator=(const HeldSigpipe&) = delete;
+    void Raised() { raised_ = true; }
+
+private:
+    sigset_t pipe_{};
+    sigset_t previous_{};
+    bool wasPending_ = false;
+    bool raised_ = false;
+};
+
 // A device is never created: a missing /dev/lp0 on a machine without a parallel
-// port must fail, not leave a regular file where the device should be.
+// port must fail, not leave a regular file where the device should be. Opening
+// does not wait for a pipe no one reads (it fails); writing then waits for the
+// device as it always did, and the bytes count as delivered once every one was
+// written and the port closed without an error.
 void WriteToFile(const QString& port, const QByteArray& bytes) {
-    QFile file(port);
-    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
+    const QByteArray path = QFile::encodeName(port);
+    int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     if (QDir::cleanPath(port).startsWith(QLatin1String("/dev/"))) {
         if (!QFile::exists(port)) Fail(port, QStringLiteral("o dispositivo não existe"));
-        mode = QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered;  // a device has no end to append at
+    } else {
+        flags |= O_APPEND | O_CREAT;
     }
-    if (!file.open(mode)) Fail(port, file.errorString());
-    if (file.write(bytes) != bytes.size()) Fail(port, file.errorString());
+    Descriptor file{::open(path.constData(), flags, 0666)};
+    if (file.fd < 0) Fail(port, errno == ENXIO ? QStringLiteral("nenhum dispositivo ou leitor atende a porta") : SocketError());
+    if (::fcntl(file.fd, F_SETFL, ::fcntl(file.fd, F_GETFL) & ~O_NONBLOCK) != 0) Fail(port, SocketError());
+    HeldSigpipe held;
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(file.fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n >= 0) {
+            written += n;
+        } else if (errno != EINTR) {
+            if (errno == EPIPE) held.Raised();
+            Fail(port, SocketError());
+        }
+    }
+    if (::close(std::exchange(file.fd, -1)) != 0 && errno != EINTR) Fail(port, SocketError());
 }
 
 }  // namespace
 
-void WriteToPort(const QString& port, const QByteArray& bytes) {
+void CheckPort(const QString& port) {
     if (port.trimmed().isEmpty()) throw PrintError(QStringLiteral("Nenhuma porta de impressão foi definida"));
-    if (port.startsWith(QLatin1String("socket://"), Qt::CaseInsensitive))
+    if (IsSocket(port)) SocketAddress(port);
+}
+
+void WriteToPort(const QString& port, const QByteArray& bytes) {
+    CheckPort(port);
+    if (IsSocket(port))
         WriteToSocket(port, bytes);
     else
         WriteToFile(port, bytes);

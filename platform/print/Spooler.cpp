@@ -19,17 +19,17 @@ QString QueueLabel(const QString& queue) {
     throw PrintError(QStringLiteral("A fila de impressão %1 não recebeu o documento: %2").arg(QueueLabel(queue), reason));
 }
 
-// CUPS names are printable characters without blanks, "/", "#", "\\" or quotes;
-// a leading "-" would read as an option of lp.
-bool ValidQueueName(const QString& queue) {
-    static const QRegularExpression valid(QStringLiteral("^[^-\\s/#\\\\'\"][^\\s/#\\\\'\"]{0,126}$"));
-    return queue.isEmpty() || valid.match(queue).hasMatch();
-}
-
 }  // namespace
 
+// CUPS names are printable characters without blanks, "/", "#", "\\" or quotes;
+// a leading "-" would read as an option of lp.
+void CheckQueueName(const QString& queue) {
+    static const QRegularExpression valid(QStringLiteral("^[^-\\s/#\\\\'\"][^\\s/#\\\\'\"]{0,126}$"));
+    if (!queue.isEmpty() && !valid.match(queue).hasMatch()) Fail(queue, QStringLiteral("nome de fila inválido"));
+}
+
 void SendToQueue(const QString& queue, const QByteArray& bytes) {
-    if (!ValidQueueName(queue)) Fail(queue, QStringLiteral("nome de fila inválido"));
+    CheckQueueName(queue);
     QStringList arguments;
     if (!queue.isEmpty()) arguments << QStringLiteral("-d") << queue;
     arguments << QStringLiteral("-o") << QStringLiteral("raw");
@@ -48,6 +48,9 @@ void SendToQueue(const QString& queue, const QByteArray& bytes) {
         const QString said = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
         Fail(queue, said.isEmpty() ? QStringLiteral("lp terminou com o código %1").arg(lp.exitCode()) : said);
     }
+    // An lp that ended before it read the whole job did not queue it.
+    if (lp.error() == QProcess::WriteError || lp.bytesToWrite() > 0)
+        Fail(queue, QStringLiteral("o programa lp não recebeu o documento inteiro"));
 }
 
 }  // namespace print

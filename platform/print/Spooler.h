@@ -12,4 +12,8 @@ namespace print {
 // name is not one CUPS accepts, or CUPS refuses the job.
 TARVO_PLATFORM_API void SendToQueue(const QString& queue, const QByteArray& bytes);
 
+// Throws PrintError naming the queue when its name is not one CUPS accepts (or
+// would read as an option of lp); empty is the system's default printer.
+TARVO_PLATFORM_API void CheckQueueName(const QString& queue);
+
 }  // namespace print

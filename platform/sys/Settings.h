@@ -21,6 +21,13 @@ public:
     static QString ProgramFolder();
     // The name of the environment variable that overrides a key.
     static QString EnvironmentName(const QString& key);
+    // Where the value of a key comes from: its environment variable, the settings
+    // file or, when neither holds it, nowhere (empty).
+    static QString Origin(const QString& key);
+    // What keeps the settings file from being read (a file that can't be opened,
+    // or one that is not text in the format of a settings file); empty when it
+    // reads, or when there is none.
+    static QString FileProblem();
 };
 
 }  // namespace sys

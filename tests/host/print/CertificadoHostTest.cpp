@@ -283,7 +283,7 @@ TEST_F(CertificadoHostTest, DemoSmallCertificatesPrintUnderBothBillingMethods) {
         const char* sifs;
     } casos[] = {
         {"METODO_C", 10, 130, 27, "S.I.F. 1150 3317 4410"},
-        {"METODO_A", 20, 140, 28, " 1150 3317 4410"},
+        {"METODO_A", 20, 140, 28, ".115003317 4410"},  // the blanks leave what the paper holds under them
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.metodo);
@@ -343,7 +343,7 @@ TEST_F(CertificadoHostTest, DemoSmallTransitGuidesPrint) {
         {"ex_impressao_guia_transito_pristano", 2, 15, 7, 51, 152, 2, ""},
         // The demo bills by METODO_C: the first number's blank falls on the
         // label's last column.
-        {"ex_ImpressaoGuiaTransitoHexando", 2, 11, 10, 26, 45, 20, "S.I.F 1150 3317 4410"},
+        {"ex_ImpressaoGuiaTransitoHexando", 2, 11, 10, 26, 45, 20, "S.I.F.1150 3317 4410"},
     };
     int numero = 6051;
     for (const auto& c : casos) {

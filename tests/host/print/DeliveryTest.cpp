@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/host/print/HostProcess.h"
@@ -168,10 +169,27 @@ TEST_F(DeliveryTest, EachFailedDeliveryFailsTheRunNamesTheInvoiceAndKeepsItsByte
     const QByteArray first = ReadFile(one.filePath(QStringLiteral("lp0")));
     ASSERT_TRUE(!first.isEmpty() && both.startsWith(first) && both.size() > first.size());
 
+    // An lp that can't queue the job, first on PATH.
+    QTemporaryDir bin;
+    {
+        QFile lp(bin.filePath(QStringLiteral("lp")));
+        ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
+        lp.write("#!/bin/sh\necho 'lp: Error - The printer or class does not exist.' >&2\nexit 1\n");
+        lp.close();
+        lp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QString failingLp = QStringLiteral("PATH=") + bin.path() + u':' + qEnvironmentVariable("PATH");
+    // A device no one reads (a printer's pipe whose reader is gone).
+    const auto fifo = [](const QTemporaryDir& f) {
+        const QString path = f.filePath(QStringLiteral("lp-fifo"));
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+        return QStringList{QStringLiteral("--port"), path};
+    };
     const struct {
         const char* name;
         std::function<QStringList(const QTemporaryDir&)> options;
         BadPrinter::Kind printer = BadPrinter::Kind::Refuses;
+        QString setting = {};
     } cases[] = {
         {"refused connection", nullptr, BadPrinter::Kind::Refuses},
         {"printer that never reads", nullptr, BadPrinter::Kind::NeverReads},
@@ -180,20 +198,34 @@ TEST_F(DeliveryTest, EachFailedDeliveryFailsTheRunNamesTheInvoiceAndKeepsItsByte
         {"full device", [](const QTemporaryDir&) { return QStringList{QStringLiteral("--port"), QStringLiteral("/dev/full")}; }},
         {"missing device",
          [](const QTemporaryDir&) { return QStringList{QStringLiteral("--port"), QStringLiteral("/dev/tarvo-no-such-lp")}; }},
-        {"invalid queue", [](const QTemporaryDir&) { return QStringList{QStringLiteral("--queue"), QStringLiteral("fila#1")}; }},
+        {"device no one reads", fifo},
         {"unknown queue",
          [](const QTemporaryDir&) { return QStringList{QStringLiteral("--queue"), QStringLiteral("tarvo-no-such-queue")}; }},
+        {"queue whose lp fails",
+         [](const QTemporaryDir&) { return QStringList{QStringLiteral("--queue"), QStringLiteral("matricial")}; },
+         BadPrinter::Kind::Refuses, failingLp},
         {"text file that can't be written",
-         [](const QTemporaryDir& f) { return QStringList{QStringLiteral("--text"), f.filePath(QStringLiteral("no/notas.txt"))}; }},
+         [](const QTemporaryDir& f) { return QStringList{QStringLiteral("--text"), f.path()}; }},
+        {"text file on a full disk",
+         [](const QTemporaryDir&) { return QStringList{QStringLiteral("--text"), QStringLiteral("/dev/full")}; }},
         {"PDF that can't be written",
-         [](const QTemporaryDir& f) { return QStringList{QStringLiteral("--pdf"), f.filePath(QStringLiteral("no/notas.pdf"))}; }},
+         [](const QTemporaryDir& f) { return QStringList{QStringLiteral("--pdf"), f.path()}; }},
+        {"PDF on a full disk",
+         [](const QTemporaryDir&) { return QStringList{QStringLiteral("--pdf"), QStringLiteral("/dev/full")}; }},
+        {"text and PDF, the PDF on a full disk",
+         [](const QTemporaryDir& f) {
+             return QStringList{QStringLiteral("--text"), f.filePath(QStringLiteral("notas.txt")), QStringLiteral("--pdf"),
+                                QStringLiteral("/dev/full")};
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
         BadPrinter printer(c.printer);
         const QStringList options = c.options ? c.options(folder) : QStringList{QStringLiteral("--port"), printer.Port()};
-        const Outcome run = Print(folder, kBoth, options, {QStringLiteral("TARVO_PRINT_TIMEOUT=1")});
+        QStringList settings{QStringLiteral("TARVO_PRINT_TIMEOUT=1")};
+        if (!c.setting.isEmpty()) settings << c.setting;
+        const Outcome run = Print(folder, kBoth, options, settings);
         EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("not delivered to the printer: invoice(s) ") + number + u'\n'))
             << run.err.toStdString();
@@ -212,12 +244,136 @@ TEST_F(DeliveryTest, AnUnknownCodePageIsRefusedBeforeAnythingIsNumbered) {
     QTemporaryDir folder;
     const QString port = folder.filePath(QStringLiteral("lp0"));
     const Outcome run = Print(folder, kBoth, {QStringLiteral("--port"), port}, {QStringLiteral("TARVO_PRINT_CODEPAGE=CP9999")});
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("CP9999"))) << run.err.toStdString();
     for (int key : {1, 2})
         EXPECT_EQ(Invoice(folder.filePath(QStringLiteral("tarvo.db")), key), Invoice(pristine_->filePath(QStringLiteral("tarvo.db")), key));
     EXPECT_FALSE(QFile::exists(port));
     EXPECT_TRUE(Spooled(folder).isEmpty());
+}
+
+// A destination that can't take pages, a setting that is not of its kind and a
+// settings file that can't be read stop the command before it opens the database
+// (which it would create here), each told by name.
+TEST_F(DeliveryTest, WhatCanNotWorkIsRefusedBeforeTheDatabaseIsOpened) {
+    QTemporaryDir folder;
+    const QString binary = folder.filePath(QStringLiteral("binary.ini"));
+    {
+        QFile file(binary);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        static const char bytes[] = "[Print]\nPort=/dev/lp0\n\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe";
+        file.write(bytes, sizeof bytes - 1);
+    }
+    const QString missing = folder.filePath(QStringLiteral("no/such/folder/notas"));
+    const QString socket = QStringLiteral("socket://");
+    const struct {
+        const char* name;
+        QStringList options;
+        QString setting;
+        QStringList told;  // texts the refusal holds
+    } cases[] = {
+        {"port without a host", {"--port", socket + ":9100"}, {}, {socket + ":9100"}},
+        {"port number too big", {"--port", socket + "127.0.0.1:99999"}, {}, {"99999"}},
+        {"port number not a number", {"--port", socket + "127.0.0.1:abc"}, {}, {"abc"}},
+        {"unclosed address", {"--port", socket + "[::1"}, {}, {"[::1"}},
+        {"queue of shell text", {"--queue", "fila; rm -rf ~"}, {}, {"fila; rm -rf ~", "nome de fila"}},
+        {"queue read as an option", {"--queue", "-dfila"}, {}, {"-dfila"}},
+        {"queue with a #", {"--queue", "fila#1"}, {}, {"fila#1"}},
+        {"text in a missing folder", {"--text", missing + ".txt"}, {}, {missing + ".txt", "does not exist"}},
+        {"PDF in a missing folder", {"--pdf", missing + ".pdf"}, {}, {missing + ".pdf", "does not exist"}},
+        {"time-out not a number", {}, "TARVO_PRINT_TIMEOUT=abc", {"Print/Timeout", "\"abc\"", "TARVO_PRINT_TIMEOUT", "seconds"}},
+        {"negative time-out", {}, "TARVO_PRINT_TIMEOUT=-5", {"Print/Timeout", "\"-5\""}},
+        {"spooler switch", {}, "TARVO_PRINT_SPOOLER=maybe", {"Print/Spooler", "\"maybe\"", "true or false"}},
+        {"company not a number", {}, "TARVO_SESSION_COMPANY=abc", {"Session/Company", "\"abc\"", "whole number"}},
+        {"unknown language", {}, "TARVO_SESSION_LANGUAGE=9", {"Session/Language", "\"9\"", "3 (English)"}},
+        {"unknown code page", {}, "TARVO_PRINT_CODEPAGE=CP9999", {"Print/CodePage", "\"CP9999\""}},
+        {"settings file that is a folder", {}, "TARVO_INI=" + folder.path(), {folder.path(), "can't be read"}},
+        {"binary settings file", {}, "TARVO_INI=" + binary, {binary, "not a text file"}},
+    };
+    const QString database = folder.filePath(QStringLiteral("tarvo.db"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList settings{QStringLiteral("TARVO_DATABASE_PATH=") + database};
+        if (!c.setting.isEmpty()) settings << c.setting;
+        const Outcome run = Program(QStringLiteral("tarvo-host"),
+                                    QStringList{QStringLiteral("print"), QStringLiteral("ex_impressao_nota_saida_cumbrel"),
+                                                QStringLiteral("1")} + c.options,
+                                    {}, settings);
+        EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+        for (const QString& text : c.told) EXPECT_TRUE(run.err.contains(text)) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(database)) << "the database was opened";
+    }
+    // A setting from the file is named with the file.
+    const QString ini = folder.filePath(QStringLiteral("tarvo.ini"));
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Print]\nTimeout=cinco\n");
+    }
+    const Outcome fromFile = Program(QStringLiteral("tarvo-host"), {QStringLiteral("session")}, {},
+                                     {QStringLiteral("TARVO_DATABASE_PATH=") + database, QStringLiteral("TARVO_INI=") + ini});
+    EXPECT_EQ(fromFile.exitCode, 2);
+    EXPECT_TRUE(fromFile.err.contains(QStringLiteral("Print/Timeout is \"cinco\" (") + ini)) << fromFile.err.toStdString();
+    EXPECT_FALSE(QFile::exists(database));
+}
+
+// A company the database does not have is told by the session, for every command
+// that opens one, before a library is bound or anything printed.
+TEST_F(DeliveryTest, ACompanyThatDoesNotExistIsTold) {
+    QTemporaryDir folder;
+    const QString database = folder.filePath(QStringLiteral("tarvo.db"));
+    ASSERT_TRUE(QFile::copy(pristine_->filePath(QStringLiteral("tarvo.db")), database));
+    const QString text = folder.filePath(QStringLiteral("notas.txt"));
+    for (const QStringList& command :
+         {QStringList{QStringLiteral("session")},
+          QStringList{QStringLiteral("print"), QStringLiteral("ex_impressao_nota_saida_cumbrel"), QStringLiteral("1"),
+                      QStringLiteral("--text"), text}}) {
+        SCOPED_TRACE(command.first().toStdString());
+        const Outcome run = Program(QStringLiteral("tarvo-host"), command, {},
+                                    {QStringLiteral("TARVO_DATABASE_PATH=") + database, QStringLiteral("TARVO_SESSION_COMPANY=999")});
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("company 999 of the setting Session/Company does not exist")))
+            << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(text));
+    EXPECT_EQ(Invoice(database, 1), Invoice(pristine_->filePath(QStringLiteral("tarvo.db")), 1));
+}
+
+// An SQLite file of another application named as the host's database is refused
+// before anything writes to it: its bytes stay as they were, and no journal is
+// left beside it. So is a file that is no database at all.
+TEST_F(DeliveryTest, ADatabaseThatIsNotTheHostsIsLeftUntouched) {
+    QTemporaryDir folder;
+    const QString foreign = folder.filePath(QStringLiteral("outro.sqlite"));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(foreign.toUtf8().constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE agenda (nome TEXT); INSERT INTO agenda VALUES ('Ana');", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const QString text = folder.filePath(QStringLiteral("notas.txt"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database, but long enough to be read as one\n");
+    }
+    for (const QString& path : {foreign, text}) {
+        const QByteArray before = ReadFile(path);
+        for (const QStringList& command :
+             {QStringList{QStringLiteral("session")},
+              QStringList{QStringLiteral("print"), QStringLiteral("ex_impressao_nota_saida_cumbrel"), QStringLiteral("1"),
+                          QStringLiteral("--text"), folder.filePath(QStringLiteral("saida.txt"))}}) {
+            SCOPED_TRACE((path + u' ' + command.first()).toStdString());
+            const Outcome run = Program(QStringLiteral("tarvo-host"), command, {}, {QStringLiteral("TARVO_DATABASE_PATH=") + path});
+            EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(path) && run.err.contains(QStringLiteral("left as it was"))) << run.err.toStdString();
+            EXPECT_EQ(ReadFile(path), before);
+            EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
+            EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+        }
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("saida.txt"))));
 }
 
 // The demo invoice or return each export prints (README): returns 1701, the

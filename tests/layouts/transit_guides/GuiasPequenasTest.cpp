@@ -38,7 +38,7 @@ TEST_F(GuiasPequenasTest, HexandoWithAnEmptyReport) {
     ASSERT_FALSE(ImprimePequeno(Hexando));
     EXPECT_EQ(Paginas(), 1);
     Confere({{11, 6, QStringLiteral("OBS : "), 16}, {23, 71, Peso(77)}, {23, 25, QString()}, {24, 31, QString()}});
-    EXPECT_EQ(Grade(11, 6, 14), QStringLiteral("      PRIMEIRA")) << "the line over its label";
+    EXPECT_EQ(Grade(11, 6, 14), QStringLiteral("OBS : PRIMEIRA")) << "the line over its label, which the paper keeps";
     EXPECT_EQ(At(12, 6), QStringLiteral("      SEGUNDA"));
     EXPECT_FALSE(TemAsterisco(1));
     EXPECT_EQ(Carimbo(lote), QString());
@@ -61,7 +61,7 @@ TEST_F(GuiasPequenasTest, HexandoBodyClosingLineAndPages) {
     ASSERT_EQ(Paginas(), 2);
     EXPECT_EQ(At(23, 25), QStringLiteral("501 a 502"));
     EXPECT_EQ(At(11, 6, 2), QStringLiteral("OBS : "));
-    EXPECT_EQ(Grade(11, 6, 21, 2), QStringLiteral("      LACRE CONFERIDO"));
+    EXPECT_EQ(Grade(11, 6, 21, 2), QStringLiteral("OBS : LACRE CONFERIDO"));
     EXPECT_EQ(At(23, 25, 2), QStringLiteral("501 a 502"));
     EXPECT_FALSE(TemAsterisco(1) || TemAsterisco(2));
 }
@@ -121,7 +121,7 @@ TEST_F(GuiasPequenasTest, QuebralMemoLines) {
         Tela().memo.texto = QStringLiteral("PRIMEIRA\r\nSEGUNDA");
         ASSERT_FALSE(ImprimePequeno(Quebral));
         Confere({{17, 6, Asteriscos(73), 16}, {18, 6, QStringLiteral("OBS : "), 16}});
-        EXPECT_EQ(Grade(18, 6, 14), QStringLiteral("      PRIMEIRA"));
+        EXPECT_EQ(Grade(18, 6, 14), QStringLiteral("OBS : PRIMEIRA"));
         EXPECT_EQ(Grade(19, 6, 6 + int(strlen(c.segunda))), QStringLiteral("      ") + QLatin1String(c.segunda));
         EXPECT_EQ(Tela().memo.texto, QStringLiteral("PRIMEIRA SEGUNDA"));
     }

@@ -6,6 +6,7 @@
 #include "platform/print/Output.h"
 #include "platform/print/PageGrid.h"
 #include "platform/print/PageRange.h"
+#include "platform/print/PrintError.h"
 
 namespace {
 
@@ -19,6 +20,20 @@ TEST(PageGrid, CharactersAtTheirColumnsAndAFormFeedBetweenPages) {
     print::PageSetup setup;
     setup.lines = 3;
     EXPECT_EQ(print::RenderGrid(document, setup), QStringLiteral("ação\n   ABxyEF\n\n\f\n\n\n\n  fim !\n"));
+}
+
+// The dot-matrix paper keeps a character that a later text's blanks pass over;
+// the grid shows what the paper, the PDF and the ESC/P bytes show.
+TEST(PageGrid, ABlankLeavesWhatWasPrintedUnderIt) {
+    print::Document document;
+    document.Place(1, 1, QStringLiteral("5101"), 0);
+    document.Place(1, 2, QStringLiteral("   15.000,00"), 0);  // an amount's leading blanks
+    document.Place(2, 1, QStringLiteral("ABCDE"), 0);
+    document.Place(2, 2, QStringLiteral("x\ty z"), 8);  // a control character prints as a blank
+    document.Place(3, 4, QStringLiteral("   "), 0);
+    print::PageSetup setup;
+    setup.lines = 3;
+    EXPECT_EQ(print::RenderGrid(document, setup), QStringLiteral("510115.000,00\nAxCyEz\n\n"));
 }
 
 // A run's text file grows by each document's pages; a new run starts it afresh.
@@ -43,6 +58,28 @@ TEST(GridFileOutput, EachDocumentsPagesFollowTheLastAfterAFormFeed) {
     EXPECT_EQ(read(), QStringLiteral("um\n\f dois\n\f\n"));
     print::GridFileOutput(path).Deliver(one, setup);
     EXPECT_EQ(read(), QStringLiteral("um\n"));
+}
+
+// A page file on a full disk has not taken the document: each delivery (and the
+// PDF's end) fails, naming the file.
+TEST(FileOutputs, AFullDiskFailsTheDelivery) {
+    print::Document one;
+    one.Place(1, 1, QStringLiteral("um"), 0);
+    const print::PageSetup setup;
+    const auto error = [&](print::Output& output) {
+        try {
+            output.Deliver(one, setup);
+            output.Finish();
+        } catch (const print::PrintError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    print::GridFileOutput text(QStringLiteral("/dev/full"));
+    print::PdfOutput pdf(QStringLiteral("/dev/full"));
+    EXPECT_NE(error(text).find("/dev/full"), std::string::npos);
+    EXPECT_NE(error(pdf).find("/dev/full"), std::string::npos);
+    EXPECT_THROW(pdf.Finish(), print::PrintError) << "a PDF that failed stays failed";
 }
 
 TEST(PageRange, ListsOfPages) {

@@ -7,7 +7,10 @@
 #include <future>
 #include <thread>
 
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -99,6 +102,43 @@ TEST(Port, FailuresNameThePort) {
     EXPECT_FALSE(ErrorOf([] { print::WriteToPort(QStringLiteral("socket://"), "x"); }).empty());
 }
 
+// An address that can't name a printer is known without sending anything.
+TEST(Port, AnAddressThatNamesNoPrinterIsRefused) {
+    for (const char* bad : {"socket://", "socket://:9100", "socket://impressora:99999", "socket://impressora:0",
+                            "socket://impressora:abc", "socket://[::1", "   "}) {
+        const std::string error = ErrorOf([&] { print::CheckPort(QString::fromLatin1(bad)); });
+        EXPECT_FALSE(error.empty()) << bad;
+        EXPECT_NE(error.find(QString::fromLatin1(bad).trimmed().toStdString()), std::string::npos) << error;
+    }
+    for (const char* good : {"socket://impressora", "socket://192.168.0.20:9100", "socket://[::1]:9100", "/dev/usb/lp0",
+                             "lp0.prn"})
+        EXPECT_EQ(ErrorOf([&] { print::CheckPort(QString::fromLatin1(good)); }), "") << good;
+}
+
+// A device that can't take the job fails its delivery: a full one, a pipe no
+// one reads (not waited for), a pipe whose reader goes away part-way (not the
+// end of the program by SIGPIPE).
+TEST(Port, ADeviceThatDoesNotTakeTheJobFails) {
+    EXPECT_NE(ErrorOf([] { print::WriteToPort(QStringLiteral("/dev/full"), "x"); }).find("/dev/full"), std::string::npos);
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("lp-fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_NE(ErrorOf([&] { print::WriteToPort(fifo, "x"); }).find(fifo.toStdString()), std::string::npos);
+
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    std::thread leaves([reader] {
+        pollfd p{reader, POLLIN, 0};
+        ::poll(&p, 1, 10000);
+        char some[16];
+        (void)::read(reader, some, sizeof some);
+        ::close(reader);
+    });
+    const std::string error = ErrorOf([&] { print::WriteToPort(fifo, QByteArray(4 * 1024 * 1024, 'x')); });
+    leaves.join();
+    EXPECT_NE(error.find(fifo.toStdString()), std::string::npos) << error;
+}
+
 // Puts a stand-in lp first on PATH for the life of a test.
 class FakeLp {
 public:
@@ -142,10 +182,16 @@ TEST(Spooler, FailuresNameTheQueue) {
         EXPECT_NE(error.find("\"matricial\""), std::string::npos) << error;
         EXPECT_NE(error.find("lp"), std::string::npos) << error;
     }
+    {
+        FakeLp lp("exit 0\n");  // ends without reading the job
+        const std::string error = ErrorOf([] { print::SendToQueue(QStringLiteral("matricial"), QByteArray(4 * 1024 * 1024, 'x')); });
+        EXPECT_NE(error.find("\"matricial\""), std::string::npos) << error;
+    }
     FakeLp lp("touch \"$here/ran\"\n");
-    for (const char* bad : {"-o", "a b", "x/y", "fila#1"}) {
+    for (const char* bad : {"-o", "a b", "x/y", "fila#1", "fila; rm -rf ~"}) {
         const std::string error = ErrorOf([&] { print::SendToQueue(QString::fromLatin1(bad), "x"); });
         EXPECT_NE(error.find(bad), std::string::npos) << error;
+        EXPECT_EQ(ErrorOf([&] { print::CheckQueueName(QString::fromLatin1(bad)); }), error);
     }
     EXPECT_TRUE(lp.File("ran").isNull()) << "lp must not run for a queue name it would misread";
 }
