@@ -55,6 +55,10 @@ const Kind kKinds[] = {
     {"Cep/ConnectTimeout", "a whole number of seconds above 0", WholeAboveZero},
     {"Cep/Timeout", "a whole number of seconds above 0", WholeAboveZero},
     {"Sefaz/ReadTimeout", "a whole number of milliseconds above 0", WholeAboveZero},
+    {"Net/Deadline", "a whole number of seconds above 0", WholeAboveZero},
+    {"Net/MaxAnswerSize", "a whole number of bytes above 0", WholeAboveZero},
+    {"PamCard/ConnectTimeout", "a whole number of seconds above 0", WholeAboveZero},
+    {"PamCard/Timeout", "a whole number of seconds above 0", WholeAboveZero},
 };
 
 }  // namespace
