@@ -146,7 +146,9 @@ TEST_F(CertificadoHostTest, QuelvarGuidePrintsItsFixedTextsInTheirPlacesAndStamp
             SCOPED_TRACE(p + 1);
             const QString& pagina = paginas[p];
             const bool ultima = p == c.paginas - 1;
-            if (p == 0) EXPECT_EQ(Em(pagina, 15, 5, 12), u"CARNE BOVINA") << "the first row";
+            if (p == 0) {
+                EXPECT_EQ(Em(pagina, 15, 5, 12), u"CARNE BOVINA") << "the first row";
+            }
             EXPECT_EQ(Em(pagina, 26, 125, 11).trimmed(), ultima ? QString() : QStringLiteral("CONTINUA..."));
             EXPECT_EQ(Em(pagina, 31, 34, 13), u"RODOVIARIO - ");
             EXPECT_EQ(Em(pagina, 34, 70, 2), u"02");

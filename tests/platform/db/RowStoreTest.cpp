@@ -69,7 +69,9 @@ TEST(RowStoreTest, EveryValueReadsBackExactlyAndOfItsKind) {
         Field& v = q.FieldByName(QStringLiteral("V"));
         ExpectSame(v.Value(), stored, row);
         EXPECT_EQ(v.IsNull(), stored.IsNull()) << "row " << row;
-        if (stored.Kind() != ValueKind::Blob) EXPECT_EQ(v.AsString(), stored.AsString()) << "row " << row;
+        if (stored.Kind() != ValueKind::Blob) {
+            EXPECT_EQ(v.AsString(), stored.AsString()) << "row " << row;
+        }
         if (stored.Kind() == ValueKind::Integer || stored.Kind() == ValueKind::Float) {
             EXPECT_EQ(v.AsFloat(), stored.AsFloat()) << "row " << row;
             EXPECT_EQ(v.AsLargeInt(), stored.AsLargeInt()) << "row " << row;
