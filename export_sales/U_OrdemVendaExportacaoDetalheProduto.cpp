@@ -49,7 +49,7 @@ ui::ComponentDescription Texto(const char* nome, const char* campo, const char* 
             .width = largura};
 }
 
-// A look-up of the specification: the code, its search and the text it names on one line.
+// A look-up of the item form: the code, its search and the text it names on one line.
 ui::ComponentDescription Consulta(ui::ComponentDescription codigo, const char* botao, const char* dica,
                                   const char* texto, const char* campo) {
     ui::ComponentDescription b = ui::SearchButton(L(botao), L(dica));
