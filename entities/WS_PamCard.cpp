@@ -400,22 +400,24 @@ private:
     net::SoapBinding ligacao_;
 };
 
+// The registry outlives the library: its names are copied from plain literals, never
+// literals whose text stays in this library, which may be unloaded and loaded again.
 void Registra(const QString& ns) {
     net::SoapRegistry::RegisterInterface({.name = kInterface,
                                           .xmlNamespace = ns,
-                                          .encoding = QStringLiteral("utf-8"),
+                                          .encoding = QString::fromLatin1("utf-8"),
                                           .soapAction = {},
-                                          .operations = {QStringLiteral("execute")},
+                                          .operations = {QString::fromLatin1("execute")},
                                           .style = net::SoapStyle::DocumentLiteral,
                                           .emptySoapAction = true});
-    net::SoapRegistry::RegisterRecord(QStringLiteral("fieldTO"), ns, QStringLiteral("fieldTO"),
-                                      {{QStringLiteral("key")}, {QStringLiteral("value")}});
-    net::SoapRegistry::RegisterArray(QStringLiteral("Array_Of_fieldTO"), ns, QStringLiteral("Array_Of_fieldTO"),
-                                     QStringLiteral("fieldTO"), QStringLiteral("fields"));
-    net::SoapRegistry::RegisterRecord(QStringLiteral("requestTO"), ns, QStringLiteral("requestTO"),
-                                      {{QStringLiteral("context")}, {QStringLiteral("fields"), QStringLiteral("Array_Of_fieldTO")}});
-    net::SoapRegistry::RegisterArray(QStringLiteral("responseTO"), ns, QStringLiteral("responseTO"),
-                                     QStringLiteral("fieldTO"), QStringLiteral("fields"));
+    net::SoapRegistry::RegisterRecord(QString::fromLatin1("fieldTO"), ns, QString::fromLatin1("fieldTO"),
+                                      {{QString::fromLatin1("key")}, {QString::fromLatin1("value")}});
+    net::SoapRegistry::RegisterArray(QString::fromLatin1("Array_Of_fieldTO"), ns, QString::fromLatin1("Array_Of_fieldTO"),
+                                     QString::fromLatin1("fieldTO"), QString::fromLatin1("fields"));
+    net::SoapRegistry::RegisterRecord(QString::fromLatin1("requestTO"), ns, QString::fromLatin1("requestTO"),
+                                      {{QString::fromLatin1("context")}, {QString::fromLatin1("fields"), QString::fromLatin1("Array_Of_fieldTO")}});
+    net::SoapRegistry::RegisterArray(QString::fromLatin1("responseTO"), ns, QString::fromLatin1("responseTO"),
+                                     QString::fromLatin1("fieldTO"), QString::fromLatin1("fields"));
 }
 
 }  // namespace

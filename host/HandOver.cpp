@@ -75,11 +75,11 @@ void RequireCompany(db::Connection& connection, const HandOver& handOver, const 
 
 }  // namespace
 
-void OpenHostSession(db::Connection& connection, const HandOver& handOver) {
+void OpenHostSession(db::Connection& connection, const HandOver& handOver, bool requireCompany) {
     dbpackages::Logon::SetSessionUser(connection, handOver.user);
     db::Params params;
     params.Add(QStringLiteral("EMPRESA"), handOver.defaultCompany.toDouble());
-    RequireCompany(connection, handOver, params);
+    if (requireCompany) RequireCompany(connection, handOver, params);
     connection.Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(:EMPRESA); END;"), params);
 }
 

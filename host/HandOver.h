@@ -33,7 +33,9 @@ void WriteHandOver(db::Connection& connection, const HandOver& handOver);
 // The number of hand-over rows in the table.
 int PendingHandOverRows(db::Connection& connection);
 // The host's own session as its log-in leaves it before any library is bound:
-// the session user and the current company of the hand-over.
-void OpenHostSession(db::Connection& connection, const HandOver& handOver);
+// the session user and the current company of the hand-over. A company the
+// database does not hold is refused unless `requireCompany` is off (the SQL tool
+// also runs on databases that hold only the schema).
+void OpenHostSession(db::Connection& connection, const HandOver& handOver, bool requireCompany = true);
 
 }  // namespace host

@@ -492,8 +492,8 @@ void TF_ParametroExportacaoDetalhe::LigaCamposCodificados() {
     for (const P::TCampoCodificado& c : P::CamposCodificados()) {
         auto* edit = b.Get<ui::Control>(QString::fromLatin1(c.edit));
         if (c.saida) edit->OnExit = [this, &c](QObject*) { P::EditExit(*this, c); };
-        if (c.f3 != P::TeclaF3::Nenhuma)
-            edit->OnKeyDown = [this, &c](QObject*, int& key, Qt::KeyboardModifiers) { P::EditKeyDown(*this, c, key); };
+        // The field's own F3 rule takes the place of the look-up's, also where it is never to search.
+        edit->OnKeyDown = [this, &c](QObject*, int& key, Qt::KeyboardModifiers) { P::EditKeyDown(*this, c, key); };
         b.Get<ui::SpeedButton>(QString::fromLatin1(c.botao))->OnClick = [this, &c](QObject*) { P::BotaoClick(*this, c); };
     }
 }

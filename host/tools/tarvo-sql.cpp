@@ -288,7 +288,7 @@ void PrintRows(db::NativeStatement& st) {
 void OpenSession(db::Connection& connection, const QString& user) {
     host::HandOver session = host::HandOver::FromSettings();
     if (!user.isEmpty()) session.user = user;
-    host::OpenHostSession(connection, session);
+    host::OpenHostSession(connection, session, false);
 }
 
 int Run(const Options& o) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 
 namespace db {
@@ -22,6 +23,9 @@ bool FileHasTable(const QString& path, const QString& name) {
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle(opened, sqlite3_close_v2);
     if (rc != SQLITE_OK) Fail(path, opened, rc);
+    // Another workstation may be writing the file at this moment: wait for its lock
+    // as a connection of the session would.
+    sqlite3_busy_timeout(opened, Connection::DefaultBusyTimeoutMs);
     sqlite3_stmt* prepared = nullptr;
     const int prepare = sqlite3_prepare_v2(opened, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", -1,
                                            &prepared, nullptr);

@@ -117,7 +117,7 @@ TEST(Preview, PageNumberBoxKeysPageAndScrollTheViewer) {
     RelatorioLinhas r(30);
     NaPrevia(r.rel, [&](TF_Preview& p, ui::FormDriver& d) {
         d.Focus("NumEdit1");
-        p.ppViewer1->SetZoomPercent(150);
+        p.ppViewer1->SetZoomPercent(300);
         QScrollBar* v = p.ppViewer1->verticalScrollBar();
         QScrollBar* h = p.ppViewer1->horizontalScrollBar();
         ASSERT_GT(v->maximum(), 20 * v->singleStep()) << "the page must be taller than the viewer";

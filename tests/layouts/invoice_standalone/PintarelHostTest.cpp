@@ -1,6 +1,6 @@
 // tarvo-host print with the Pintarel text-file export on its demo invoices: the
 // port receives exactly the file, the text grid and the PDF show its pages, and a
-// queue that refuses it leaves the invoices unmarked and the run failed.
+// queue name the queue rule refuses stops the run before the database is opened.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -76,13 +76,11 @@ TEST_F(PintarelHost, TextGridAndPdfShowTheFilesPages) {
     EXPECT_TRUE(run.out.contains(u"3 page(s)")) << run.out.toStdString();
 }
 
-TEST_F(PintarelHost, RefusedQueueFailsTheRunAndMarksNothing) {
+TEST_F(PintarelHost, RefusedQueueIsRefusedBeforeAnythingIsNumbered) {
     const testsupport::HostRun run = Roda(u"fila.db"_qs, {u"--queue"_qs, u"fila recusada"_qs});
-    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.code, 2);
     EXPECT_TRUE(run.err.contains(u"\"fila recusada\"")) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(u"spool")) << run.err.toStdString();
-    EXPECT_EQ(Situacao(u"fila.db"_qs, 4601), u"A");
-    EXPECT_EQ(Situacao(u"fila.db"_qs, 4602), u"A");
+    EXPECT_FALSE(QFile::exists(pasta.filePath(u"fila.db"_qs))) << "the database is not even opened";
 }
 
 }  // namespace

@@ -109,9 +109,15 @@ TEST_P(BlocoTest, PrintsAtThePlaceOfItsVariant) {
     tela->TotalPeso = 1234.5;
     tela->ConsignatarioReferencia = QStringLiteral("MERCADO A");
     ASSERT_FALSE(Imprime(c.bloco));
-    // As the page shows it: a text printed later over another one wins.
+    // As the page shows it: a later text's characters print over what stood there,
+    // its blanks leave it (a blank of the text may show an earlier character).
     const QString esperado = QString::fromUtf8(c.texto);
-    EXPECT_EQ(saida->Grid(0).at(0).split(u'\n').at(c.linha - 1).mid(c.coluna - 1, esperado.size()), esperado);
+    const QString impresso = saida->Grid(0).at(0).split(u'\n').at(c.linha - 1).mid(c.coluna - 1, esperado.size());
+    ASSERT_EQ(impresso.size(), esperado.size());
+    for (int i = 0; i < esperado.size(); ++i) {
+        if (esperado[i] == u' ') continue;
+        EXPECT_EQ(impresso[i], esperado[i]) << "column " << c.coluna + i << " of " << impresso.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
