@@ -17,23 +17,30 @@ QStringList Pacotes(const QByteArray& inicio, const std::vector<QByteArray>& ent
     return recebidos;
 }
 
+struct Caso {
+    const char* nome;
+    QByteArray inicio;
+    std::vector<QByteArray> entregas;
+    QStringList pacotes;
+};
+
+template <std::size_t N>
+void Confere(const Caso (&casos)[N], qsizetype limite = 4096) {
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(Pacotes(c.inicio, c.entregas, limite), c.pacotes);
+    }
+}
+
 TEST(ComDataPacket, CutsTheStreamAtTheEndString) {
-    const struct {
-        const char* nome;
-        QByteArray inicio;
-        std::vector<QByteArray> entregas;
-        QStringList pacotes;
-    } casos[] = {
+    const Caso casos[] = {
         {"one packet", {}, {"ABC\r\n"}, {"ABC"}},
         {"split across reads", {}, {"AB", "C\r", "\nD"}, {"ABC"}},
         {"several in one read", {}, {"A\r\nB\r\n\r\nC"}, {"A", "B", ""}},
         {"bare line feed is data", {}, {"A\nB\r\n"}, {"A\nB"}},
         {"start string drops what comes before", "#", {"xx#A\r\nyy", "#B\r", "\n"}, {"A", "B"}},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        EXPECT_EQ(Pacotes(c.inicio, c.entregas), c.pacotes);
-    }
+    Confere(casos);
 }
 
 // A reader that never ends its packet costs neither memory nor time: past the
@@ -41,22 +48,14 @@ TEST(ComDataPacket, CutsTheStreamAtTheEndString) {
 // it arrive as they are.
 TEST(ComDataPacket, OverlongPacketIsDroppedUpToItsEnd) {
     const QByteArray longo(20, 'x');
-    const struct {
-        const char* nome;
-        QByteArray inicio;
-        std::vector<QByteArray> entregas;
-        QStringList pacotes;
-    } casos[] = {
+    const Caso casos[] = {
         {"at the limit", {}, {QByteArray(8, 'y') + "\r\n"}, {"yyyyyyyy"}},
         {"overlong in one read", {}, {longo + "\r\nA\r\n"}, {"A"}},
         {"overlong across reads", {}, {longo, longo, "zz\r", "\nA\r\n"}, {"A"}},
         {"end string split after the limit", {}, {longo + "\r", "\nA\r", "\n"}, {"A"}},
         {"with a start string", "#", {"#" + longo, "\r\n#A\r\n"}, {"A"}},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        EXPECT_EQ(Pacotes(c.inicio, c.entregas, 8), c.pacotes);
-    }
+    Confere(casos, 8);
 }
 
 // A packet that arrives while the handler runs (its modal message lets the
