@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "framework/Rotinas.h"
+#include "platform/text/CheckDigits.h"
 
 namespace U_TARVO {
 
@@ -59,8 +60,12 @@ QString JuntaLinhas(const QString& texto) {
     return resultado.trimmed();
 }
 
+// An alphanumeric CNPJ (letters among its first twelve characters) is grouped as
+// it stands; a numeric one goes through its number as always.
 QString FormataCNPJ(QString& texto) {
-    texto = Agrupa(DigitosDocumento(texto, 14), {2, 3, 3, 4, 2}, QStringLiteral("../-"));
+    const QString caracteres =
+        text::CnpjAlphanumeric(texto) ? text::CnpjCharacters(texto) : DigitosDocumento(texto, 14);
+    texto = Agrupa(caracteres, {2, 3, 3, 4, 2}, QStringLiteral("../-"));
     return texto;
 }
 

@@ -40,6 +40,8 @@ QString JuntaLinhas(const QString& texto);
 // laid out as 99.999.999/9999-99 (999.999.999-99); a longer number keeps its first
 // 14 (11) digits. The result is also written back into the argument. A text
 // without any digit raises the conversion error and leaves the argument alone.
+// An alphanumeric CNPJ (letters among its 14 characters) is laid out as it stands,
+// in capitals.
 QString FormataCNPJ(QString& texto);
 QString FormataCPF(QString& texto);
 

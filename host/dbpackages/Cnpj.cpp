@@ -7,8 +7,8 @@
 namespace host::dbpackages::Cnpj {
 
 bool Valido(const QString& cnpj) {
-    const QString digitos = text::DocumentDigits(cnpj);
-    return digitos.size() == 14 && digitos.count(digitos[0]) != 14 && text::CnpjValid(digitos);
+    const QString caracteres = text::CnpjCharacters(cnpj);
+    return caracteres.size() == 14 && caracteres.count(caracteres[0]) != 14 && text::CnpjValid(caracteres);
 }
 
 void Register(db::Connection& connection) {

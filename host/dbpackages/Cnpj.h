@@ -1,7 +1,8 @@
 #pragma once
 // TARVO_MAT.CNPJ(text) -> 'S' for a valid CNPJ, 'N' otherwise. The text may carry
-// the mask's dots, slash and hyphen (blanks too); what remains must be 14 digits,
-// not all the same, whose last two are the modulo-11 check digits of the first 12.
+// the mask's dots, slash and hyphen (blanks too); what remains must be 14
+// characters, not all the same: 12 digits or letters (a lower-case letter counts
+// as its capital) and the two modulo-11 check digits of those 12.
 #include <QString>
 
 namespace db {

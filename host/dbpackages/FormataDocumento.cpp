@@ -3,17 +3,25 @@
 #include "host/dbpackages/ApoioRotinas.h"
 #include "host/dbpackages/SoNumero.h"
 #include "platform/db/Connection.h"
+#include "platform/text/CheckDigits.h"
 
 namespace host::dbpackages::FormataDocumento {
 
 namespace {
 
-// Lays the digits over the mask ('9' takes the next digit), or gives the text
-// back untouched when it does not hold as many digits as the mask asks.
-db::Value Mascara(const db::Value& texto, const QString& mascara) {
-    if (texto.IsNull()) return {};
+// The characters a mask takes from a text: its digits; for a CNPJ that holds
+// letters (the alphanumeric form), its letters and digits in capitals.
+QString Caracteres(const db::Value& texto, bool letras) {
+    if (letras && text::CnpjAlphanumeric(texto.AsString())) return text::CnpjCharacters(texto.AsString());
     const db::Value digitos = SoNumero::Digitos(texto);
-    const QString d = digitos.IsNull() ? QString() : digitos.AsString();
+    return digitos.IsNull() ? QString() : digitos.AsString();
+}
+
+// Lays the characters over the mask ('9' takes the next one), or gives the text
+// back untouched when it does not hold as many as the mask asks.
+db::Value Mascara(const db::Value& texto, const QString& mascara, bool letras = false) {
+    if (texto.IsNull()) return {};
+    const QString d = Caracteres(texto, letras);
     if (d.size() != mascara.count(u'9')) return texto;
     QString saida;
     qsizetype i = 0;
@@ -31,7 +39,7 @@ void Funcao(db::Connection& connection, const QString& nome, db::Value (*formata
 
 }  // namespace
 
-db::Value Cnpj(const db::Value& texto) { return Mascara(texto, QStringLiteral("99.999.999/9999-99")); }
+db::Value Cnpj(const db::Value& texto) { return Mascara(texto, QStringLiteral("99.999.999/9999-99"), true); }
 
 db::Value Cpf(const db::Value& texto) { return Mascara(texto, QStringLiteral("999.999.999-99")); }
 

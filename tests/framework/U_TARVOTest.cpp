@@ -40,6 +40,8 @@ TEST(U_TARVO, TaxIdsAreLaidOutFromTheirNumberAndWrittenBack) {
         {U_TARVO::FormataCNPJ, "0", "00.000.000/0000-00"},
         {U_TARVO::FormataCNPJ, "0012345678000195", "12.345.678/0001-95"},
         {U_TARVO::FormataCNPJ, "9912345678000195", "99.123.456/7800-01"},
+        {U_TARVO::FormataCNPJ, "12ABC34501DE35", "12.ABC.345/01DE-35"},
+        {U_TARVO::FormataCNPJ, "12.abc.345/01de-35", "12.ABC.345/01DE-35"},
         {U_TARVO::FormataCPF, "123", "000.000.001-23"},
         {U_TARVO::FormataCPF, "123.456.789-09", "123.456.789-09"},
         {U_TARVO::FormataCPF, " 12345678909 ", "123.456.789-09"},

@@ -23,6 +23,8 @@ TEST(Cnpj, CheckDigitsAndShape) {
         {"27.027.027/0001-25", false}, {"27027027000142", false}, {"00000000000000", false},
         {"99.999.999/9999-99", false}, {"2702702700012", false},  {"270270270001245", false},
         {"27A27027000124", false},     {"", false},
+        {"12.ABC.345/01DE-35", true},  {"12abc34501de35", true},  {"27A27027000165", true},
+        {"12.ABC.345/01DE-53", false}, {"AAAAAAAAAAAAAA", false}, {"12.ABC.345/01DE-3", false},
     };
     for (const auto& c : casos) EXPECT_EQ(host::dbpackages::Cnpj::Valido(QString::fromLatin1(c.cnpj)), c.valido) << c.cnpj;
 }
@@ -31,6 +33,7 @@ TEST_F(ClientRoutines, CnpjAnswersNForAnInvalidNumberInTheClientFormsQuery) {
     const QString valido = QStringLiteral("SELECT tarvo_mat.cnpj(:cnpj) valido FROM dual");
     EXPECT_EQ(Value(valido, {{QStringLiteral("cnpj"), QStringLiteral("27.027.027/0001-24")}}).AsString(), u"S");
     EXPECT_EQ(Value(valido, {{QStringLiteral("cnpj"), QStringLiteral("27.027.027/0001-25")}}).AsString(), u"N");
+    EXPECT_EQ(Value(valido, {{QStringLiteral("cnpj"), QStringLiteral("12.ABC.345/01DE-35")}}).AsString(), u"S");
     EXPECT_EQ(Value(valido, {{QStringLiteral("cnpj"), db::Value()}}).AsString(), u"N");
 }
 
@@ -47,6 +50,8 @@ TEST_F(ClientRoutines, DocumentsFormattedByTheirMasks) {
         {"12345678909", "12345678909", "123.456.789-09"},
         {"123.456.789-09", "123.456.789-09", "123.456.789-09"},
         {"EXTERIOR", "EXTERIOR", "EXTERIOR"},
+        {"12ABC34501DE35", "12.ABC.345/01DE-35", "12ABC34501DE35"},
+        {"12.abc.345/01de-35", "12.ABC.345/01DE-35", "12.abc.345/01de-35"},
     };
     for (const auto& c : casos) {
         const hostroutines::Binds d{{QStringLiteral("d"), QString::fromLatin1(c.documento)}};

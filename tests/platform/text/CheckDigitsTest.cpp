@@ -24,18 +24,34 @@ TEST(CheckDigits, CpfAndCnpjNumbersMaskedOrNot) {
         {"11.222.333/0001-71", false, false},
         {"04.252.011/0001-10", false, true},  // a remainder under 2 gives 0
         {"00.000.000/0000-00", false, true},
-        {"11.222.333/0001-8A", false, false},  // a character outside the mask
+        {"11.222.333/0001-8A", false, false},  // check digits are digits
+        {"12.ABC.345/01DE-35", false, true},   // the alphanumeric form: 'A' counts 17
+        {"12ABC34501DE35", false, true},
+        {"12.abc.345/01de-35", false, true},   // lower case counts as its capital
+        {"27A27027000165", false, true},
+        {"12.ABC.345/01DE-36", false, false},
+        {"12.ABC.345/01DF-35", false, false},
+        {"12ABC34501DE3", false, false},       // thirteen characters
+        {"12ABC34501DE355", false, false},     // fifteen
+        {"12.ÀBC.345/01DE-35", false, false},  // a letter outside A to Z
+        {"12#ABC34501DE35", false, false},
         {"", false, false},
         {"   ", false, false},
     };
     for (const auto& row : table) {
-        EXPECT_EQ(text::CpfValid(QString::fromLatin1(row.document)), row.cpf) << row.document;
-        EXPECT_EQ(text::CnpjValid(QString::fromLatin1(row.document)), row.cnpj) << row.document;
+        EXPECT_EQ(text::CpfValid(QString::fromUtf8(row.document)), row.cpf) << row.document;
+        EXPECT_EQ(text::CnpjValid(QString::fromUtf8(row.document)), row.cnpj) << row.document;
     }
     EXPECT_EQ(text::CpfCheckDigits("529982247"), "25");
     EXPECT_EQ(text::CnpjCheckDigits("112223330001"), "81");
     EXPECT_EQ(text::CpfCheckDigits("52998224"), "") << "a short base has no check digits";
-    EXPECT_EQ(text::CnpjCheckDigits("11222333000X"), "");
+    EXPECT_EQ(text::CnpjCheckDigits("12ABC34501DE"), "35");
+    EXPECT_EQ(text::CnpjCheckDigits("12ABC34501D"), "");
+    EXPECT_EQ(text::CnpjCheckDigits("12ABC34501D#"), "");
+    EXPECT_EQ(text::CnpjCharacters("12.abc.345/01de-35"), "12ABC34501DE35");
+    EXPECT_TRUE(text::CnpjAlphanumeric("12.ABC.345/01DE-35"));
+    EXPECT_FALSE(text::CnpjAlphanumeric("11.222.333/0001-81"));
+    EXPECT_FALSE(text::CnpjAlphanumeric("EXTERIOR"));
     EXPECT_EQ(text::DocumentDigits("11.222.333/0001-81"), "11222333000181");
     EXPECT_EQ(text::DocumentDigits("1,2"), "");
 }
