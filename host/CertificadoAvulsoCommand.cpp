@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "host/ExitCodes.h"
 #include "host/CertificadoOpcoes.h"
 #include "host/DeliveryReport.h"
 #include "host/HostDatabase.h"
@@ -81,7 +82,8 @@ int Uso(QTextStream& err) {
            "                        [--preview | --text FILE | --pdf FILE | --port PORT | --queue QUEUE]\n"
            "  INVOICE          SEQUENCIAL_NOTA_SAIDA of a printed stand-alone invoice\n"
            "  --set C=V        sets the parameter screen's control C (edit, memo, number, time hh:mm)\n"
-           "                   or the host's field DeslocamentoColuna or OpcaoGuia (a whole number)\n";
+           "                   or the host's field DeslocamentoColuna or OpcaoGuia (a whole number)\n"
+        << kPrintExitCodes;
     return 2;
 }
 

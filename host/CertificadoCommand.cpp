@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/ExitCodes.h"
 #include "host/CertificadoInspecaoAvulsaCommand.h"
 #include "host/CertificadoOpcoes.h"
 #include "host/HandOver.h"
@@ -37,7 +38,8 @@ int Uso(QTextStream& err) {
            "  --text FILE      the pages as text, one character per column (with --pdf too)\n"
            "  --pdf FILE       the pages as PDF\n"
            "  --port PORT      ESC/P bytes to a device or file path, or socket://HOST:PORT\n"
-           "  --queue QUEUE    ESC/P bytes to a CUPS queue as a raw job\n";
+           "  --queue QUEUE    ESC/P bytes to a CUPS queue as a raw job\n"
+        << kPrintExitCodes;
     return 2;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -39,7 +40,10 @@ int Uso(QTextStream& err) {
            "  EXPORT       an export of the main window's menu: an opener, or a print export\n"
            "               (its calling screen opens)\n"
            "  --modeless   call the opener with the modal flag clear\n"
-           "  --png FILE   save the first form shown as a PNG and close it (needed without a display)\n";
+           "  --png FILE   save the first form shown as a PNG and close it (needed without a display)\n"
+           "exit codes: 0 the form was shown (and saved); 1 no form was shown or the PNG can't be written\n"
+           "            (its folder missing included); 2 an export the menu does not offer or a malformed\n"
+           "            command line; 3 a library missing; 4 the export missing from its library\n";
     return 2;
 }
 
@@ -172,6 +176,12 @@ int OpenMain(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (pedido.png.isEmpty() && !HasDisplay()) {
         err << "tarvo-host: open needs a display, or --png FILE\n";
         return 2;
+    }
+    // The picture goes where it is asked, never into a folder made for it.
+    if (!pedido.png.isEmpty() && !QFileInfo(QFileInfo(pedido.png).absolutePath()).isDir()) {
+        err << "tarvo-host: can't write " << pedido.png << ": the folder " << QFileInfo(pedido.png).absolutePath()
+            << " does not exist\n";
+        return 1;
     }
     return Abre(pedido, *entrada, out, err);
 }

@@ -8,6 +8,7 @@
 
 #include "host/CertificadoCommand.h"
 #include "host/DeliveryReport.h"
+#include "host/ExitCodes.h"
 #include "host/ExportMenu.h"
 #include "host/HandOver.h"
 #include "host/HostDatabase.h"
@@ -75,7 +76,8 @@ int Uso(QTextStream& err) {
            "  --text FILE      the pages as text, one character per column (with --pdf too)\n"
            "  --pdf FILE       the pages as PDF\n"
            "  --port PORT      ESC/P bytes to a device or file path, or socket://HOST:PORT\n"
-           "  --queue QUEUE    ESC/P bytes to a CUPS queue as a raw job\n";
+           "  --queue QUEUE    ESC/P bytes to a CUPS queue as a raw job\n"
+        << kPrintExitCodes;
     return 2;
 }
 
@@ -94,40 +96,61 @@ bool Inteiro(const QString& texto, qint64 minimo, qint64 maximo, double& valor) 
     return true;
 }
 
-bool Numero(const QString& texto, double& valor) { return Inteiro(texto, 1, kMaiorChave, valor); }
+// What a value must be, as the command line's error names it.
+QString Faixa(qint64 minimo, qint64 maximo) {
+    return QStringLiteral("a whole number from %1 to %2").arg(minimo).arg(maximo);
+}
 
-// False on a malformed command line.
-bool Le(const QStringList& a, Pedido& p) {
-    if (a.isEmpty() || a.first().startsWith(u"--")) return false;
+// A whole number option's value, or the error that names it ("--given-number 0: a
+// whole number from 1 to 999999").
+QString LeInteiro(const QString& nome, const QString& texto, qint64 minimo, qint64 maximo, double& valor) {
+    if (Inteiro(texto, minimo, maximo, valor)) return {};
+    return QStringLiteral("%1 %2: %3").arg(nome, texto, Faixa(minimo, maximo));
+}
+
+// An option that takes a value: the error for a wrong one, "" when it was read.
+QString LeOpcao(const QString& o, const QString& v, Pedido& p) {
+    double valor = 0;
+    if (o == u"--current" || o == u"--first-slip" || o == u"--key") {
+        const QString erro = LeInteiro(o, v, o == u"--key" ? 0 : 1, o == u"--key" ? 2 : kMaiorChave, valor);
+        if (!erro.isEmpty()) return erro;
+        if (o == u"--current") p.atual = valor;
+        else if (o == u"--first-slip") p.primeiroBoleto = valor;
+        else p.chave = int(valor);
+        return {};
+    }
+    if (o == u"--given-number") return LeInteiro(o, v, 1, kMaiorNumero, p.numeroInformado);
+    if (o == u"--property") return LeInteiro(o, v, 0, kMaiorChave, p.propriedade);
+    QString* texto = o == u"--text" ? &p.texto : o == u"--pdf" ? &p.pdf : o == u"--port" ? &p.porta
+                   : o == u"--queue" ? &p.fila : nullptr;
+    if (!texto) return QStringLiteral("%1: not an option of print").arg(o);
+    *texto = v;
+    return {};
+}
+
+// The command line read into `p`: "" when it is well formed, else what is wrong
+// with it (an empty line, or one without its export, is answered with the usage).
+std::optional<QString> Le(const QStringList& a, Pedido& p) {
+    if (a.isEmpty() || a.first().startsWith(u"--")) return QString();
     p.exportacao = a.first();
     for (qsizetype i = 1; i < a.size(); ++i) {
         const QString& o = a[i];
         double valor = 0;
         if (o == u"--preview") {
             p.preview = true;
-            continue;
-        }
-        if (!o.startsWith(u"--")) {
-            if (!Numero(o, valor)) return false;
+        } else if (!o.startsWith(u"--")) {
+            if (!Inteiro(o, 1, kMaiorChave, valor)) return QStringLiteral("KEY %1: %2").arg(o, Faixa(1, kMaiorChave));
             p.chaves << valor;
-            continue;
+        } else if (i + 1 >= a.size()) {
+            return QStringLiteral("%1: needs a value").arg(o);
+        } else if (const QString erro = LeOpcao(o, a[++i], p); !erro.isEmpty()) {
+            return erro;
         }
-        if (i + 1 >= a.size()) return false;
-        const QString& v = a[++i];
-        if (o == u"--current" && Numero(v, valor)) p.atual = valor;
-        else if (o == u"--given-number" && Inteiro(v, 1, kMaiorNumero, valor)) p.numeroInformado = valor;
-        else if (o == u"--property" && Inteiro(v, 0, kMaiorChave, valor)) p.propriedade = valor;
-        else if (o == u"--key" && Inteiro(v, 0, 2, valor)) p.chave = int(valor);
-        else if (o == u"--first-slip" && Numero(v, valor)) p.primeiroBoleto = valor;
-        else if (o == u"--text") p.texto = v;
-        else if (o == u"--pdf") p.pdf = v;
-        else if (o == u"--port") p.porta = v;
-        else if (o == u"--queue") p.fila = v;
-        else return false;
     }
     const int destinos = int(p.preview) + int(!p.texto.isEmpty() || !p.pdf.isEmpty()) + int(!p.porta.isEmpty()) +
                          int(!p.fila.isEmpty());
-    return destinos <= 1;
+    if (destinos > 1) return QStringLiteral("one destination at most: --preview, --text/--pdf, --port or --queue");
+    return std::nullopt;
 }
 
 // No one answers dialogs on a command line: the set-up dialog takes the options,
@@ -544,7 +567,11 @@ int PrintMain(const QStringList& arguments, QTextStream& out, QTextStream& err) 
     if (const std::optional<int> certificado = PrintWithLibrary(argumentos, out, err)) return *certificado;
     if (const std::optional<int> avulso = PrintStandAloneCertificate(argumentos, out, err)) return *avulso;
     Pedido pedido;
-    if (!Le(argumentos, pedido)) return Uso(err);
+    if (const std::optional<QString> erro = Le(argumentos, pedido)) {
+        if (erro->isEmpty()) return Uso(err);
+        err << "tarvo-host print: " << *erro << " (tarvo-host print for its options)\n";
+        return 2;
+    }
     if (!CheckDestinations({pedido.texto, pedido.pdf, pedido.porta, pedido.fila}, err)) return 2;
     return Imprime(pedido, out, err);
 }

@@ -34,7 +34,9 @@ int Usage(QTextStream& err) {
            "  --text FILE    the page as text, one character per column\n"
            "  --pdf FILE     the page as PDF\n"
            "  --port PORT    ESC/P bytes to a device or file path, or socket://HOST:PORT\n"
-           "  --queue QUEUE  ESC/P bytes to a CUPS queue as a raw job\n";
+           "  --queue QUEUE  ESC/P bytes to a CUPS queue as a raw job\n"
+           "exit codes: 0 the page was delivered; 1 it wasn't (the port or queue named); 2 a malformed\n"
+           "            command line\n";
     return 2;
 }
 

@@ -150,7 +150,7 @@ TEST_F(HostPrint, BadInputIsRefusedClearly) {
 
     e = Roda({u"ex_impressao_nota_saida_cumbrel"_qs, u"um"_qs});
     EXPECT_EQ(e.codigo, 2);
-    EXPECT_TRUE(e.erro.contains(u"usage")) << e.erro.toStdString();
+    EXPECT_TRUE(e.erro.contains(u"KEY um: a whole number")) << e.erro.toStdString();
 }
 
 // Two clerks print different invoices of one company at once, each time on a
@@ -230,7 +230,7 @@ TEST_F(HostPrint, SummaryTellsTheNumbersRecordedAndThePagesDelivered) {
 }
 
 // --given-number takes a whole number the forms can print, and keys are whole
-// numbers: anything else is a usage error before the database is even opened. A
+// numbers: anything else is named before the database is even opened. A
 // key without an invoice is named, and the others print; an empty database file
 // is said to be empty.
 TEST_F(HostPrint, GivenNumbersKeysAndTheDatabaseFileAreCheckedBeforeAnythingIsNumbered) {
@@ -241,13 +241,13 @@ TEST_F(HostPrint, GivenNumbersKeysAndTheDatabaseFileAreCheckedBeforeAnythingIsNu
         const char* erro;    // in standard error
         const char* numero;  // printed on page 1, line 4 at column 98 ("" nothing printed)
     } casos[] = {
-        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"1e20"_qs}, 2, "usage", ""},
-        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"2.5"_qs}, 2, "usage", ""},
-        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"0"_qs}, 2, "usage", ""},
-        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"1000000"_qs}, 2, "usage", ""},
-        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"-3"_qs}, 2, "usage", ""},
-        {{cumbrel, u"2.5"_qs}, 2, "usage", ""},
-        {{cumbrel, u"1e3"_qs}, 2, "usage", ""},
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"1e20"_qs}, 2, "--given-number 1e20: a whole number from 1 to 999999", ""},
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"2.5"_qs}, 2, "--given-number 2.5: a whole", ""},
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"0"_qs}, 2, "--given-number 0: a whole", ""},
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"1000000"_qs}, 2, "--given-number 1000000: a whole", ""},
+        {{cumbrel, u"1"_qs, u"--given-number"_qs, u"-3"_qs}, 2, "--given-number -3: a whole", ""},
+        {{cumbrel, u"2.5"_qs}, 2, "KEY 2.5: a whole number from 1 to", ""},
+        {{cumbrel, u"1e3"_qs}, 2, "KEY 1e3: a whole number from 1 to", ""},
         {{cumbrel, u"2"_qs, u"98"_qs}, 0, "there is no invoice 98", "001001"},
         {{cumbrel, u"99"_qs, u"1"_qs, u"--given-number"_qs, u"999999"_qs}, 0, "there is no invoice 99", "999999"},
     };
