@@ -216,7 +216,7 @@ QString TF_CEP::pHashAut() {
     db::Query q;
     Liga(q).SQL().Assign(
         {QStringLiteral("SELECT UPPER(SUBSTR(SYS_CONTEXT('USERENV', 'DB_NAME'),1,100)) DB_NAME, "
-                        "SUBSTR(TARVO.SO_NUMERO(CGC),1,100) CNPJ"),
+                        "SUBSTR(REGEXP_REPLACE(UPPER(CGC), '[^0-9A-Z]', ''),1,100) CNPJ"),
          QStringLiteral("FROM TARVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = TARVO.PKG_TARVO.Get_Empresa")});
     q.Open();
     QString banco, cnpj;

@@ -846,7 +846,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner) : TF_DetailGrid2(owne
     // Create: the tool bar keeps no "Novo"; the form opens on its first tab.
     B_Novo->SetVisible(false);
     PageControl1->SetActivePage(tsDadosPessoais);
-    MASK_CNPJ = U_TARVO::LeConfiguracao(QStringLiteral("mascara_cnpj")).AsString();
+    MASK_CNPJ = U_TARVO::MascaraCNPJ(U_TARVO::LeConfiguracao(QStringLiteral("mascara_cnpj")).AsString());
     MASK_CPF = U_TARVO::LeConfiguracao(QStringLiteral("mascara_cpf")).AsString();
     qryCliente->ParamByName(QStringLiteral("ID_ENTIDADE"))
         .SetValue(Entidade().FieldByName(QStringLiteral("ID_ENTIDADE")).Value());

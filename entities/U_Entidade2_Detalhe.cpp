@@ -618,7 +618,7 @@ void TF_Entidade2_Detalhe::FormShow(QObject*) {
         mascaras.SQL().SetText(
             QStringLiteral("select /*PRG#4370*/ mascara_cnpj, mascara_cpf from tarvo.config_tarvo"));
         mascaras.Open();
-        MASK_CNPJ = mascaras.FieldByName(QStringLiteral("mascara_cnpj")).AsString();
+        MASK_CNPJ = U_TARVO::MascaraCNPJ(mascaras.FieldByName(QStringLiteral("mascara_cnpj")).AsString());
         MASK_CPF = mascaras.FieldByName(QStringLiteral("mascara_cpf")).AsString();
     }
     dbrgFormaJuridicaClick(dbrgFormaJuridica);
@@ -814,7 +814,7 @@ bool CPFRepetido(const QString& digitos) {
 
 const char* SQL_CPF_CNPJ = R"(SELECT ativa
   FROM tarvo_ven.entidade
- WHERE REGEXP_REPLACE(cpf_cnpj, '[^0-9]', '') = REGEXP_REPLACE(:cpf_cnpj, '[^0-9]', '')
+ WHERE REGEXP_REPLACE(UPPER(cpf_cnpj), '[^0-9A-Z]', '') = REGEXP_REPLACE(UPPER(:cpf_cnpj), '[^0-9A-Z]', '')
    AND id_entidade <> :old_id_entidade
    AND tipo_entidade = :tipo_entidade)";
 const char* SQL_CPF_CNPJ_INSCRICAO =

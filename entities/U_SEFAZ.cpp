@@ -483,7 +483,7 @@ int TF_SEFAZ::Bloco112() {
     db::Query q;
     Liga(q).SQL().Assign({QStringLiteral("select tarvo.so_numero(c.inscricao_estadual) inscricao_estadual"),
                           QStringLiteral("  from tarvo_fin.cliente c"),
-                          QStringLiteral("where tarvo.so_numero(c.cgc) = tarvo.so_numero(:CNPJ)")});
+                          QStringLiteral("where regexp_replace(upper(c.cgc), '[^0-9A-Z]', '') = regexp_replace(upper(:CNPJ), '[^0-9A-Z]', '')")});
     q.ParamByName(QStringLiteral("CNPJ")).SetAsString(_Documento);
     q.Open();
     const QString inscricao = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("INSCRICAO_ESTADUAL")).AsString();

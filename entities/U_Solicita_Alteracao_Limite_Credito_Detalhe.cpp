@@ -2,6 +2,7 @@
 
 #include "entities/U_Solicita_Alteracao_Limite_Credito.h"
 #include "framework/U_DataModule_Library.h"
+#include "framework/U_TARVO.h"
 #include "platform/ui/CurrEdit.h"
 #include "platform/ui/Menus.h"
 
@@ -197,7 +198,7 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::AplicaTipoPessoa(const QStrin
     } else if (tipo == u"J") {
         legenda(LBL_CNPJ, QStringLiteral("CNPJ "));
         legenda(LBL_RazaoSocial, QStringLiteral("Razão Social "));
-        cgc.SetEditMask(QStringLiteral("99.999.999/9999-99;0;_"));
+        cgc.SetEditMask(U_TARVO::MascaraCNPJ(QStringLiteral("99.999.999/9999-99;0;_")));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/Rotinas.h"
@@ -67,6 +68,20 @@ QString FormataCNPJ(QString& texto) {
         text::CnpjAlphanumeric(texto) ? text::CnpjCharacters(texto) : DigitosDocumento(texto, 14);
     texto = Agrupa(caracteres, {2, 3, 3, 4, 2}, QStringLiteral("../-"));
     return texto;
+}
+
+QString MascaraCNPJ(const QString& mascara) {
+    const qsizetype fim = mascara.indexOf(u';');
+    QString corpo = mascara.left(fim < 0 ? mascara.size() : fim);
+    const auto posicao = [](QChar c) { return c == u'9' || c == u'0'; };
+    if (std::count_if(corpo.begin(), corpo.end(), posicao) != 14) return mascara;
+    int trocadas = 0;
+    for (QChar& c : corpo) {
+        if (!posicao(c) || trocadas == 12) continue;
+        c = c == u'0' ? u'A' : u'a';  // a required digit becomes a required character
+        ++trocadas;
+    }
+    return u'>' + corpo + mascara.mid(corpo.size());
 }
 
 QString FormataCPF(QString& texto) {

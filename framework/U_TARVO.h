@@ -43,6 +43,11 @@ QString JuntaLinhas(const QString& texto);
 // An alphanumeric CNPJ (letters among its 14 characters) is laid out as it stands,
 // in capitals.
 QString FormataCNPJ(QString& texto);
+// The edit mask of a CNPJ with letters let into its first twelve positions, in
+// capitals ("99.999.999/9999-99;0;_" -> ">aa.aaa.aaa/aaaa-99;0;_"): the check
+// digits stay digits, punctuation and the mask's options stay. A mask that is not
+// of a CNPJ's fourteen positions comes back as it is.
+QString MascaraCNPJ(const QString& mascara);
 QString FormataCPF(QString& texto);
 
 // True when every character is an ASCII letter, a digit, "_", "." or "-".

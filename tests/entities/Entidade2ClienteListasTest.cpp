@@ -347,7 +347,7 @@ TEST_F(ClienteListas, TheBillingDocumentFollowsTheLegalFormAndTheCompanysCountry
         const char* mascara;
     } casos[] = {
         {"F", "55", "CPF", "999.999.999-99;0;_"},
-        {"J", "55", "CNPJ", "99.999.999/9999-99;0;_"},
+        {"J", "55", "CNPJ", ">aa.aaa.aaa/aaaa-99;0;_"},
         {"J", "595", "RUC", "99999999-9;0;_"},
         {"F", "595", "CI", "9.999.999;0;_"},
     };

@@ -78,6 +78,8 @@ TEST_F(Verificacoes, DuplicatesIgnoreThePunctuationAndANaturalPersonNeedsTheSame
     Entidade(22, {{"TIPO_ENTIDADE", u"J"}, {"CPF_CNPJ", u"04252011000110"}, {"ATIVA", 0}});
     Entidade(30, {{"TIPO_ENTIDADE", u"F"}, {"CPF_CNPJ", u"52998224725"}, {"RG_INSCRICAO", u"ISENTO"}});
     Entidade(31, {{"TIPO_ENTIDADE", u"J"}, {"CPF_CNPJ", u"11222333000181"}});
+    Entidade(23, {{"TIPO_ENTIDADE", u"J"}, {"CPF_CNPJ", u"12.ABC.345/01DE-35"}});
+    Entidade(32, {{"TIPO_ENTIDADE", u"J"}, {"CPF_CNPJ", u"27A27027000165"}});
     const struct {
         int id;
         const char* inscricao;
@@ -92,6 +94,9 @@ TEST_F(Verificacoes, DuplicatesIgnoreThePunctuationAndANaturalPersonNeedsTheSame
         {31, nullptr, "04.252.011/0001-10",
          "Este CNPJ já está cadastrado e a Entidade encontra-se Inativa, por favor verifique!"},
         {20, nullptr, "52998224725", nullptr},  // only itself has that registration
+        {32, nullptr, "12ABC34501DE35", "Este CNPJ já existe!"},  // the letters count
+        {32, nullptr, "12.abc.345/01de-35", "Este CNPJ já existe!"},
+        {31, nullptr, "27.A27.027/0001-65", "Este CNPJ já existe!"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.documento) + " " + (c.inscricao ? c.inscricao : ""));
@@ -116,7 +121,8 @@ TEST_F(Verificacoes, TheDuplicateStatementIsTheRegistrysOwn) {
     EXPECT_EQ(form->qryCPF_CNPJ->SQL().Text().trimmed(),
               QStringLiteral("SELECT ativa\n"
                              "  FROM tarvo_ven.entidade\n"
-                             " WHERE REGEXP_REPLACE(cpf_cnpj, '[^0-9]', '') = REGEXP_REPLACE(:cpf_cnpj, '[^0-9]', '')\n"
+                             " WHERE REGEXP_REPLACE(UPPER(cpf_cnpj), '[^0-9A-Z]', '') = "
+                             "REGEXP_REPLACE(UPPER(:cpf_cnpj), '[^0-9A-Z]', '')\n"
                              "   AND id_entidade <> :old_id_entidade\n"
                              "   AND tipo_entidade = :tipo_entidade\n"
                              "   AND REGEXP_REPLACE(rg_inscricao, '[^[:alnum:]]', '') = "

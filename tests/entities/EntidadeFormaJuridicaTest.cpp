@@ -23,7 +23,7 @@ TEST_F(Verificacoes, TheLegalFormSwitchForEachItemInBrazilAndAbroad) {
         int codigoPais;         // CODIGO_PAIS of the new row (0: none)
         const char* cpfCnpj;    // CPF_CNPJ of the new row
     } casos[] = {
-        {true, "J", "CNPJ", "99.999.999/9999-99;0;_", "Razão Social", "Inscr. Municipal", false, false, false, false,
+        {true, "J", "CNPJ", ">aa.aaa.aaa/aaaa-99;0;_", "Razão Social", "Inscr. Municipal", false, false, false, false,
          true, "", 55, ""},
         {true, "F", "CPF", "999.999.999-99;0;_", "Nome", "Inscr. Municipal", true, true, false, false, false,
          "ISENTO", 55, ""},

@@ -90,7 +90,7 @@ TEST_F(LimiteCredito, ANewRequestShowsTheClientAndItsCreditSituation) {
     };
     const Caso casos[] = {
         // 3 x 100,505 = 301,52 (rounded per item) + 99,99 open; the invoiced order and the settled bill left out.
-        {60, "CNPJ ", "Razão Social ", "99.999.999/9999-99;0;_", false, 2000, 10000, 1500, 401.51},
+        {60, "CNPJ ", "Razão Social ", ">aa.aaa.aaa/aaaa-99;0;_", false, 2000, 10000, 1500, 401.51},
         {61, "CPF ", "Nome ", "999.999.999-99;0;_", true, 500, 0, 0, 0},
         {62, "CNPJ ", "Razão Social ", "", false, 0, 0, 0, 0},
     };

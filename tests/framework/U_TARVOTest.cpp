@@ -3,10 +3,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QString>
 #include <stdexcept>
 
 #include "framework/U_TARVO.h"
+#include "platform/ui/Mask.h"
 
 namespace {
 
@@ -64,6 +66,30 @@ TEST(U_TARVO, ATaxIdWithoutDigitsIsAConversionErrorAndStaysAsTyped) {
         QString vazio;
         EXPECT_THROW(rotina(vazio), std::invalid_argument);
     }
+}
+
+TEST(U_TARVO, MascaraCNPJLetsLettersIntoTheFirstTwelvePositions) {
+    const struct {
+        const char* mascara;
+        const char* esperada;
+    } casos[] = {
+        {"99.999.999/9999-99;0;_", ">aa.aaa.aaa/aaaa-99;0;_"},
+        {"00.000.000/0000-00;1;_", ">AA.AAA.AAA/AAAA-00;1;_"},
+        {"99999999999999", ">aaaaaaaaaaaa99"},
+        {"999.999.999-99;0;_", "999.999.999-99;0;_"},  // a CPF's mask stays
+        {">aa.aaa.aaa/aaaa-99;0;_", ">aa.aaa.aaa/aaaa-99;0;_"},
+        {"", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(U_TARVO::MascaraCNPJ(U(c.mascara)), U(c.esperada)) << c.mascara;
+    // What a clerk types into the widened mask: letters in capitals, check digits as digits.
+    const ui::EditMask mascara = ui::EditMask::Parse(U_TARVO::MascaraCNPJ(U("99.999.999/9999-99;0;_")));
+    QLineEdit edit;
+    edit.setInputMask(mascara.QtMask());
+    edit.setText(U("12abc34501de35"));
+    EXPECT_EQ(mascara.TextOf(edit.displayText()), U("12ABC34501DE35"));
+    EXPECT_EQ(edit.displayText(), U("12.ABC.345/01DE-35"));
+    edit.setText(U("12abc34501deXY"));
+    EXPECT_EQ(mascara.TextOf(edit.displayText()), U("12ABC34501DE  ")) << "no letter in the check digits";
 }
 
 TEST(U_TARVO, CaracteresEmailValidos) {
