@@ -12,7 +12,7 @@ class LorventoNorte : public DevolucaoFixture {};
 
 TEST_F(LorventoNorte, PrintsTheReturnAtTheFormsPositions) {
     const double d = Devolucao(1, {{"NOTA_ENTRADA", 4321}, {"DATA_EMISSAO", QDate(2026, 12, 1)}},
-                               {{"NOME_FANTAZIA", u"BOA VISTA"}});
+                               {{"NOME_FANTAZIA", u"BOA VISTA"}}, {{"OBSERVACAO", QString(150, u'X') + u'Y'}});
     Item(d, 77, {{"QUANTIDADE", 3.0}, {"PESO", 1234.5}, {"VALOR_UNITARIO", 10.0}});
     Item(d, 78, {{"QUANTIDADE", 2.0}, {"VALOR_UNITARIO", 7.5}}, {{"CODIGO_UNIDADE_MEDIDA", u"CXA"}});
     Tributacao(d, {{"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0}, {"IMPOSTO_CREDITADO", 120.0}, {"OBSERVACOES", u"CREDITO DE ICMS NA DEVOLUCAO"}});
@@ -55,6 +55,9 @@ TEST_F(LorventoNorte, PrintsTheReturnAtTheFormsPositions) {
         {22, 157, u"12,0"},
         {23, 91, u"CXA"},
         {23, 138, u"     15,00"},
+        // the observation: 150 characters, then the rest
+        {36, 11, u"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
+        {37, 11, u"Y"},
         // totals and carrier
         {40, 12, u"1.000,00"},
         {40, 44, u"120,00"},
@@ -87,8 +90,7 @@ TEST_F(LorventoNorte, PrintsTheReturnAtTheFormsPositions) {
         {53, 68, u"12,00"},
         {61, 142, u"4321"},
     };
-    for (const auto& e : esperado)
-        EXPECT_EQ(At(e.linha, e.coluna), QString::fromUtf16(e.texto)) << e.linha << ',' << e.coluna;
+    ConfereGrade(esperado);
     EXPECT_EQ(FonteEm(2, 145), 8);
     EXPECT_EQ(FonteEm(61, 142), 8);
     EXPECT_EQ(FonteEm(7, 2), 64);
