@@ -184,6 +184,32 @@ int DevolucaoFixture::FonteEm(int linha, int coluna, int pagina) const {
     return texto ? texto->fontSet : -1;
 }
 
+QStringList DevolucaoFixture::ForaSobrepostos(const std::vector<positions::Placement>& tabela) const {
+    const auto cruza = [](const positions::Placement& a, const positions::Placement& b) {
+        return a.page == b.page && a.line == b.line && a.column < b.column + b.text.size() &&
+               b.column < a.column + a.text.size();
+    };
+    std::vector<positions::Placement> naGrade;
+    QStringList errados;
+    for (size_t i = 0; i < tabela.size(); ++i) {
+        const positions::Placement& p = tabela[i];
+        bool sobreposto = false;
+        for (size_t j = 0; j < tabela.size() && !sobreposto; ++j) sobreposto = j != i && cruza(p, tabela[j]);
+        if (!sobreposto) {
+            naGrade.push_back(p);
+            continue;
+        }
+        const QString colocado = At(p.line, p.column, p.page);
+        if (colocado != p.text)
+            errados.append(QStringLiteral("page %1, line %2, column %3: expected \"%4\" placed, found \"%5\"")
+                               .arg(p.page)
+                               .arg(p.line)
+                               .arg(p.column)
+                               .arg(p.text, colocado));
+    }
+    return Fora(naGrade) + errados;
+}
+
 int DevolucaoFixture::Paginas() const {
     const int n = sessao->saida->Count();
     return n == 0 ? 0 : int(sessao->saida->DocumentAt(n - 1).Pages().size());

@@ -75,6 +75,10 @@ protected:
     QStringList Fora(const std::vector<positions::Placement>& tabela) const {
         return positions::Misplaced(*sessao->saida, tabela);
     }
+    // The same where the form's own table lets texts share columns of a line (a
+    // narrower pitch, a box printed over a line): those are checked as placed, at
+    // their line and column, the others on the printed page.
+    QStringList ForaSobrepostos(const std::vector<positions::Placement>& tabela) const;
     // A list of {line, column, text} of one page checked on the printed page; an
     // empty text expects nothing placed there.
     template <typename Lista>
