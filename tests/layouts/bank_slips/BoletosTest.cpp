@@ -163,7 +163,8 @@ TEST_F(Boletos, EachFormPlacesEveryTextOfItsTable) {
     };
     const double receber = Titulo({{"VALOR", 1234.5}, {"MORA", 1.0 / 3000}, {"VALOR_MINIMO_BOLETO", 1234.51}});
     for (const QString& nota : {u"1"_qs, u"2"_qs, longa})
-        db.Insert(u"TARVO_FIN.TITULO_RECEBER_OBSERVACAO"_qs, {{"SEQUENCIAL_TITULO_RECEBER", receber}, {"OBSERVACAO2", nota}});
+        db.Insert(u"TARVO_FIN.TITULO_RECEBER_OBSERVACAO"_qs,
+                  {{"SEQUENCIAL_TITULO_RECEBER", receber}, {"OBSERVACAO2", nota}});
     Cooperativa(7.0);
     rd.TamanhoQteLinhas = 40;  // Selvono prints on the component's page as it stands
     for (const Caso& caso : casos) {

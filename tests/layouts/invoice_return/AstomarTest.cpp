@@ -306,7 +306,8 @@ TEST_F(Astomar, EachFormPlacesEveryFieldOfItsTables) {
         db.Connection().ExecuteNative(QStringLiteral(R"(DELETE FROM "TARVO.CLAUSULA_IN")"), {});
         const double a = Devolucao(1);
         Item(a, 5, {{"QUANTIDADE", 2.0}, {"PESO", 8.0}, {"VALOR_UNITARIO", 2.5}}, {{"ALIQUOTA_IPI", 5.0}});
-        db.Connection().ExecuteNative(QStringLiteral(R"(UPDATE "TARVO_VEN.ITEM_SAIDA_PRODUTO" SET VALOR_IPI = 1.5)"), {});
+        db.Connection().ExecuteNative(
+            QStringLiteral(R"(UPDATE "TARVO_VEN.ITEM_SAIDA_PRODUTO" SET VALOR_IPI = 1.5)"), {});
         Itens(a, 13);
         Desconto(a, {{"TIPO", u"CO"}, {"PERCENTUAL", 3.0}, {"VALOR", 7.5}});
         Tributacao(a, {{"BASE_CALCULO", 80.0}, {"IMPOSTO_CREDITADO", 9.6}});
@@ -330,15 +331,17 @@ TEST_F(Astomar, EachFormPlacesEveryFieldOfItsTables) {
         };
         const QString numeroA = Numero(5000 + a - 1000), numeroB = Numero(5000 + b - 1000);
         const QString cabecalho[15] = {u"XX"_qs, numeroA, u"DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABE"_qs, u"1.202"_qs,
-                                       QStringLiteral("%1 - MERCADO BOA VISTA LTDA").arg(a - 1000), u"11.222.333/0001-81"_qs, u"01/12/2026"_qs,
+                                       QStringLiteral("%1 - MERCADO BOA VISTA LTDA").arg(a - 1000),
+                                       u"11.222.333/0001-81"_qs, u"01/12/2026"_qs,
                                        u"RUA DAS FLORES 10"_qs, u"CENTRO"_qs, u"78000000"_qs, u"02/12/2026"_qs,
                                        u"CUIABA"_qs, u"6533330000"_qs, u"MT"_qs, u"131234567"_qs};
         for (int pagina : {1, 2})
             for (int i = 0; i < 15; ++i) poe(pagina, f.cabecalho[i], cabecalho[i]);
         poe(3, f.cabecalho[1], numeroB);
-        const QString produto[11] = {u"      5"_qs, u"PRODUTO 5"_qs, u"       8,000"_qs, u"000"_qs, u"KG"_qs,
-                                     u"    002"_qs, u"      2,50"_qs, u"     20,00"_qs, QString::fromLatin1(f.aliquotaIcms),
-                                     u"5"_qs, u"1,50"_qs};
+        const QString produto[11] = {u"      5"_qs,    u"PRODUTO 5"_qs,  u"       8,000"_qs,
+                                     u"000"_qs,        u"KG"_qs,         u"    002"_qs,
+                                     u"      2,50"_qs, u"     20,00"_qs, QString::fromLatin1(f.aliquotaIcms),
+                                     u"5"_qs,          u"1,50"_qs};
         for (int i = 0; i < 11; ++i)
             if (f.item[i]) poe(1, {f.primeiraLinha, f.item[i]}, produto[i]);
         poe(1, {f.primeiraLinha + 13, f.item[0]}, u"    112"_qs);

@@ -1,5 +1,7 @@
 #include "DevolucaoFixture.h"
 
+#include <algorithm>
+
 #include "host/dbpackages/DbPackages.h"
 #include "platform/db/Params.h"
 #include "platform/db/oracle/OracleDialect.h"
@@ -191,21 +193,18 @@ QStringList DevolucaoFixture::ForaSobrepostos(const std::vector<positions::Place
     };
     std::vector<positions::Placement> naGrade;
     QStringList errados;
-    for (size_t i = 0; i < tabela.size(); ++i) {
-        const positions::Placement& p = tabela[i];
-        bool sobreposto = false;
-        for (size_t j = 0; j < tabela.size() && !sobreposto; ++j) sobreposto = j != i && cruza(p, tabela[j]);
+    for (const positions::Placement& p : tabela) {
+        const bool sobreposto = std::any_of(tabela.begin(), tabela.end(), [&](const positions::Placement& outro) {
+            return &outro != &p && cruza(p, outro);
+        });
         if (!sobreposto) {
             naGrade.push_back(p);
             continue;
         }
-        const QString colocado = At(p.line, p.column, p.page);
-        if (colocado != p.text)
-            errados.append(QStringLiteral("page %1, line %2, column %3: expected \"%4\" placed, found \"%5\"")
-                               .arg(p.page)
-                               .arg(p.line)
-                               .arg(p.column)
-                               .arg(p.text, colocado));
+        // the text placed there, alone on a page of its own
+        QStringList sozinho(p.page);
+        sozinho[p.page - 1] = QString(p.line - 1, u'\n') + QString(p.column - 1, u' ') + At(p.line, p.column, p.page);
+        errados += positions::Misplaced(sozinho, {p});
     }
     return Fora(naGrade) + errados;
 }

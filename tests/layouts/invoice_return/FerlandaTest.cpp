@@ -207,7 +207,8 @@ TEST_F(Ferlanda, EntryInvoiceOrReturnPrintedOrCancelledIsNotMarked) {
 TEST_F(Ferlanda, PlacesEveryFieldOfItsTables) {
     db.Insert(QStringLiteral("TARVO_MAT.NATUREZA_OPERACAO"),
               {{"CODIGO_NATUREZA_OPERACAO", u"1202"}, {"NOME", u"DEVOLUCAO DE VENDA DE MERCADORIA ADQUIRIDA"}});
-    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"), {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"02071"}});
+    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"02071"}});
     const double d = Devolucao(1, {{"CODIGO_NATUREZA_OPERACAO", u"1202"}});
     ItemPedido(d, 42, {{"QUANTIDADE", 3.0}, {"PESO", 12.5}, {"VALOR_UNITARIO", 10.0}},
                {{"DESCRICAO_FATURAMENTO", u"COXA E SOBRECOXA DE FRANGO"}, {"ID_CLASSIFICACAO_FISCAL", 1}});
@@ -233,7 +234,8 @@ TEST_F(Ferlanda, PlacesEveryFieldOfItsTables) {
             {pagina, 16, 62, u"78000000"_qs}, {pagina, 16, 73, u"02/12/2026"_qs}, {pagina, 18, 2, u"CUIABA"_qs},
             {pagina, 18, 38, u"6533330000"_qs}, {pagina, 18, 49, u"MT"_qs}, {pagina, 18, 53, u"131234567"_qs},
             {pagina, 65, 13, pagina == 1 ? u"Folha 01 / 02 - Continua..."_qs : u"Folha 02 / 02"_qs},
-            {pagina, 69, 24, u"1 - MERCADO BOA VISTA LTDA"_qs}, {pagina, 69, 57, u"   1300,25"_qs}, {pagina, 69, 71, numero}};
+            {pagina, 69, 24, u"1 - MERCADO BOA VISTA LTDA"_qs}, {pagina, 69, 57, u"   1300,25"_qs},
+            {pagina, 69, 71, numero}};
         tabela.insert(tabela.end(), cabecalho.begin(), cabecalho.end());
     }
     const std::vector<positions::Placement> resto{

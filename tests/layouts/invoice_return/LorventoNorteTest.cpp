@@ -55,9 +55,6 @@ TEST_F(LorventoNorte, PrintsTheReturnAtTheFormsPositions) {
         {22, 157, u"12,0"},
         {23, 91, u"CXA"},
         {23, 138, u"     15,00"},
-        // the observation: 150 characters, then the rest
-        {36, 11, u"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
-        {37, 11, u"Y"},
         // totals and carrier
         {40, 12, u"1.000,00"},
         {40, 44, u"120,00"},
@@ -91,6 +88,8 @@ TEST_F(LorventoNorte, PrintsTheReturnAtTheFormsPositions) {
         {61, 142, u"4321"},
     };
     ConfereGrade(esperado);
+    // the observation: 150 characters, then the rest
+    EXPECT_EQ(Fora({{1, 36, 11, QString(150, u'X')}, {1, 37, 11, u"Y"_qs}}), QStringList());
     EXPECT_EQ(FonteEm(2, 145), 8);
     EXPECT_EQ(FonteEm(61, 142), 8);
     EXPECT_EQ(FonteEm(7, 2), 64);

@@ -171,7 +171,8 @@ TEST_F(Nevalto, PlacesEveryFieldOfItsTables) {
         {1, 16, 68, u"6533330000"_qs}, {1, 16, 89, u"MT"_qs}, {1, 16, 96, u"131234567"_qs},
         // products by code, the discount, one empty line and the observation
         {1, 22, 1, u"    5"_qs}, {1, 22, 9, u"PRODUTO 5"_qs}, {1, 22, 76, u"02013"_qs}, {1, 22, 84, u"000"_qs},
-        {1, 22, 93, u"KG"_qs}, {1, 22, 97, u"  8,000"_qs}, {1, 22, 108, u"      2,50"_qs}, {1, 22, 127, u"     20,00"_qs},
+        {1, 22, 93, u"KG"_qs}, {1, 22, 97, u"  8,000"_qs}, {1, 22, 108, u"      2,50"_qs},
+        {1, 22, 127, u"     20,00"_qs},
         {1, 22, 145, u"12,0"_qs}, {1, 23, 1, u"    9"_qs}, {1, 23, 127, u"    125,00"_qs},
         {1, 24, 11, u"DESCONTO PROMOCIONAL.....:  2.50%"_qs}, {1, 24, 135, u"     12,30"_qs},
         {1, 25, 1, QString(40, u' ')}, {1, 26, 11, u"DEVOLUCAO POR AVARIA"_qs},

@@ -138,7 +138,8 @@ TEST_F(Obrelin, FifthSoldInvoiceIsNotListedAndNoneGivesNoHeading) {
 // lines and every total and carrier field filled in.
 TEST_F(Obrelin, PlacesEveryFieldOfItsTables) {
     ControlaFormulario(0);
-    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"), {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"0201"}});
+    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"0201"}});
     db.Insert(QStringLiteral("TARVO_VEN.GRUPO_ICMS"), {{"SEQUENCIAL_GRUPO_ICMS", 2}});
     db.Insert(QStringLiteral("TARVO_VEN.ITEM_GRUPO_ICMS"), {{"SEQUENCIAL_GRUPO_ICMS", 2}, {"DESTINO", 5},
                                                             {"SEQUENCIAL_CATEGORIA_PEDIDO", 1}, {"OBSERVACAO", u"ISENTO"}});

@@ -225,7 +225,8 @@ TEST_F(Trovesa, PlacesEveryFieldOfItsTables) {
             {pagina, 4, 125, u"XX"_qs}, {pagina, 4, 155, numero},
             {pagina, 11, 2, u"DEVOLUCAO DE VENDA DE MERCADORIA ADQUIRI"_qs}, {pagina, 11, 62, u"1.202"_qs},
             {pagina, 15, 2, u"1 - MERCADO BOA VISTA LTDA"_qs}, {pagina, 15, 110, u"11.222.333/0001-81"_qs},
-            {pagina, 15, 151, u"01/12/2026"_qs}, {pagina, 17, 2, u"RUA DAS FLORES 10"_qs}, {pagina, 17, 90, u"CENTRO"_qs},
+            {pagina, 15, 151, u"01/12/2026"_qs}, {pagina, 17, 2, u"RUA DAS FLORES 10"_qs},
+            {pagina, 17, 90, u"CENTRO"_qs},
             {pagina, 17, 130, u"78000000"_qs}, {pagina, 17, 151, u"02/12/2026"_qs}, {pagina, 20, 2, u"CUIABA"_qs},
             {pagina, 20, 75, u"6533330000"_qs}, {pagina, 20, 103, u"MT"_qs}, {pagina, 20, 115, u"131234567"_qs},
             {pagina, 89, 153, QStringLiteral("%1 / 02").arg(pagina, 2, 10, QChar(u'0'))}, {pagina, 90, 151, numero}};
@@ -234,7 +235,8 @@ TEST_F(Trovesa, PlacesEveryFieldOfItsTables) {
     const std::vector<positions::Placement> resto{
         // the first page: the rows, the amount carried and the boxes filled with asterisks
         {1, 32, 1, u"   42"_qs}, {1, 32, 11, u"FILE DE PEITO DE FRANGO CON"_qs}, {1, 32, 87, u"0201"_qs},
-        {1, 32, 93, u"000"_qs}, {1, 32, 100, u"KG"_qs}, {1, 32, 69, u"      12,500"_qs}, {1, 32, 103, u"       3,000"_qs},
+        {1, 32, 93, u"000"_qs}, {1, 32, 100, u"KG"_qs}, {1, 32, 69, u"      12,500"_qs},
+        {1, 32, 103, u"       3,000"_qs},
         {1, 32, 122, u"    10,00"_qs}, {1, 32, 145, u"    125,00"_qs}, {1, 32, 160, u"12"_qs},
         {1, 46, 1, u"  113"_qs}, {1, 47, 8, u"A TRANSPORTAR"_qs + pontos}, {1, 47, 66, u"   139,00"_qs},
         {1, 60, 3, dez}, {1, 60, 40, dez}, {1, 60, 77, dez}, {1, 60, 115, dez}, {1, 60, 145, dez},
@@ -257,7 +259,8 @@ TEST_F(Trovesa, PlacesEveryFieldOfItsTables) {
         {2, 72, 150, u"    100,25"_qs},
         // the exempt client
         {3, 15, 110, u"00.000.000/0000-00"_qs}, {3, 20, 115, u"ISENTO"_qs}, {3, 32, 1, u"    7"_qs},
-        {3, 72, 90, u"    120,50"_qs}, {3, 89, 153, QString(7, u' ')}, {3, 90, 151, QStringLiteral("%1").arg(5000 + isento - 1000, 6, 'f', 0, u'0')}};
+        {3, 72, 90, u"    120,50"_qs}, {3, 89, 153, QString(7, u' ')},
+        {3, 90, 151, QStringLiteral("%1").arg(5000 + isento - 1000, 6, 'f', 0, u'0')}};
     tabela.insert(tabela.end(), resto.begin(), resto.end());
     EXPECT_EQ(Fora(tabela), QStringList());
 }

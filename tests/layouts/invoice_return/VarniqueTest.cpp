@@ -246,7 +246,8 @@ TEST_F(Varnique, EachFormPlacesEveryFieldOfItsTables) {
     for (const FormaVarnique& f : kFormasVarnique) {
         SCOPED_TRACE(f.nome);
         db.Connection().ExecuteNative(QStringLiteral(R"(DELETE FROM "TARVO.CLAUSULA_IN")"));
-        db.Connection().ExecuteNative(QStringLiteral(R"(UPDATE "TARVO_MAT.NOTA_SAIDA_SEQUENCIA" SET SEQUENCIA_NOTA = 100)"));
+        db.Connection().ExecuteNative(
+            QStringLiteral(R"(UPDATE "TARVO_MAT.NOTA_SAIDA_SEQUENCIA" SET SEQUENCIA_NOTA = 100)"));
         const double d = Devolucao(1, {}, {}, {{"OBSERVACAO", observacao}});
         Item(d, 5, {{"QUANTIDADE", 2.0}, {"VALOR_UNITARIO", 2.5}}, {{"SEQUENCIAL_GRUPO_ICMS", 2}});
         db.Connection().ExecuteNative(
