@@ -245,7 +245,6 @@ struct FormaAstomar {
     int item[11];                       // the product row's columns, in the order of Produto's texts
     const char* aliquotaIcms;
     int desconto[2], observacao, trazido, levado;
-    bool levadoCoberto;  // the amount carried and the authorisation line share a line of a continued page
     Lc portaria;
     int linhasTotais[2];
     Lc estrelas[12];  // the carrier boxes of a continued page, in the order of kEstrelas
@@ -262,7 +261,7 @@ const FormaAstomar kFormasAstomar[] = {
     {"Astomar", impressao_nota_devolucao_astomar, 1,
      {{4, 123}, {4, 144}, {9, 2}, {9, 49}, {12, 2}, {12, 104}, {12, 148}, {14, 4}, {14, 90}, {14, 124}, {14, 148},
       {16, 4}, {16, 66}, {16, 95}, {16, 106}},
-     20, 21, {2, 12, 55, 75, 81, 87, 100, 120, 136, 0, 0}, "12,0", {12, 120}, 2, 10, 28, false,
+     20, 21, {2, 12, 55, 75, 81, 87, 100, 120, 136, 0, 0}, "12,0", {12, 120}, 2, 10, 28,
      {36, 12}, {39, 41},
      {{44, 2}, {44, 98}, {44, 102}, {44, 128}, {46, 2}, {46, 82}, {46, 120}, {46, 128}, {48, 12}, {48, 20},
       {48, 116}, {48, 142}},
@@ -274,7 +273,7 @@ const FormaAstomar kFormasAstomar[] = {
     {"company 6", impressao_nota_devolucao_astomar, 6,
      {{4, 108}, {4, 144}, {9, 5}, {9, 50}, {12, 5}, {12, 105}, {12, 148}, {14, 5}, {14, 90}, {14, 124}, {14, 148},
       {16, 5}, {16, 66}, {16, 96}, {16, 106}},
-     20, 20, {6, 22, 0, 67, 75, 82, 97, 112, 135, 142, 150}, "12", {12, 120}, 2, 10, 28, false,
+     20, 20, {6, 22, 0, 67, 75, 82, 97, 112, 135, 142, 150}, "12", {12, 120}, 2, 10, 28,
      {37, 12}, {39, 41},
      {{44, 4}, {44, 100}, {44, 104}, {44, 128}, {46, 4}, {46, 84}, {46, 122}, {46, 128}, {48, 12}, {48, 22},
       {48, 118}, {48, 144}},
@@ -286,7 +285,7 @@ const FormaAstomar kFormasAstomar[] = {
     {"AstomarCP", impressao_nota_devolucao_astomarcp, 1,
      {{8, 102}, {4, 144}, {14, 2}, {14, 49}, {17, 2}, {17, 104}, {17, 148}, {19, 4}, {19, 79}, {19, 124}, {19, 148},
       {21, 4}, {21, 66}, {21, 95}, {21, 106}},
-     25, 22, {2, 12, 72, 88, 94, 99, 119, 145, 156, 0, 0}, "12,0", {12, 120}, 2, 10, 28, true,
+     25, 22, {2, 12, 72, 88, 94, 99, 119, 145, 156, 0, 0}, "12,0", {12, 120}, 2, 10, 28,
      {39, 12}, {42, 44},
      {{47, 2}, {47, 98}, {47, 102}, {47, 128}, {49, 2}, {49, 82}, {49, 120}, {49, 128}, {51, 12}, {51, 20},
       {51, 116}, {51, 142}},
@@ -345,15 +344,9 @@ TEST_F(Astomar, EachFormPlacesEveryFieldOfItsTables) {
         for (int i = 0; i < 11; ++i)
             if (f.item[i]) poe(1, {f.primeiraLinha, f.item[i]}, produto[i]);
         poe(1, {f.primeiraLinha + 13, f.item[0]}, u"    112"_qs);
-        const QString levado = u"A TRANSPORTAR....    1.645,00"_qs;
-        const QString portaria = u"EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"_qs;
-        if (f.levadoCoberto) {  // both are placed, one over the other
-            EXPECT_EQ(At(f.primeiraLinha + 14, f.levado), levado);
-            EXPECT_EQ(At(f.portaria.linha, f.portaria.coluna), portaria);
-        } else {
-            poe(1, {f.primeiraLinha + 14, f.levado}, levado);
-            poe(1, f.portaria, portaria);
-        }
+        // on AstomarCP's form the amount carried and the authorisation text share line 39
+        poe(1, {f.primeiraLinha + 14, f.levado}, u"A TRANSPORTAR....    1.645,00"_qs);
+        poe(1, f.portaria, u"EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"_qs);
         for (int linha : f.linhasTotais)
             for (int coluna : {12, 44, 80, 110, 138}) poe(1, {linha, coluna}, u"******"_qs);
         for (int i = 0; i < 12; ++i) poe(1, f.estrelas[i], QString::fromUtf16(kEstrelas[i]));
@@ -377,7 +370,7 @@ TEST_F(Astomar, EachFormPlacesEveryFieldOfItsTables) {
         poe(3, {f.primeiraLinha + 1, f.observacao}, u"MERCADORIA AVARIADA"_qs);
         poe(3, f.folha, QString(13, u' '));  // one page: no page line
         poe(3, f.numero, numeroB);
-        EXPECT_EQ(Fora(tabela), QStringList());
+        EXPECT_EQ(ForaSobrepostos(tabela), QStringList());
     }
 }
 

@@ -167,7 +167,6 @@ struct Tabelas {
     Lc totais[10], transporte[12];
     std::vector<Mascara> mascaras;
     Lc referencia;
-    bool levadoCoberto;  // the amount carried falls on the first totals line, under its masks
     const char* levado;  // the products of the first page: all but the discount
 };
 
@@ -185,7 +184,7 @@ const Tabelas kTabelas[] = {
       {{60, 98}, "********"}, {{60, 133}, "********"}, {{62, 3}, "********"}, {{62, 80}, "********"},
       {{62, 119}, "**"}, {{62, 133}, "********"}, {{65, 5}, "********"}, {{65, 23}, "********"},
       {{65, 117}, "********"}, {{65, 145}, "********"}},
-     {68, 3}, false, "2.875,00"},
+     {68, 3}, "2.875,00"},
     {kFormas[1],
      {{2, 115}, {3, 147}, {83, 147}, {9, 3}, {9, 55}, {12, 3}, {12, 104}, {12, 150}, {14, 150}, {14, 3}, {14, 90},
       {14, 119}, {16, 3}, {16, 64}, {16, 93}, {16, 103}, {16, 150}},
@@ -199,7 +198,7 @@ const Tabelas kTabelas[] = {
       {{58, 107}, "********"}, {{58, 133}, "********"}, {{60, 3}, "********"}, {{60, 96}, "********"},
       {{60, 126}, "**"}, {{60, 133}, "********"}, {{62, 11}, "*****"}, {{62, 23}, "*****"},
       {{62, 125}, "********"}, {{62, 149}, "********"}},
-     {64, 3}, true, "3.000,00"},
+     {64, 3}, "3.000,00"},
 };
 
 // Every placement of each form on one return of 26 rows that runs onto a second
@@ -242,27 +241,19 @@ TEST_F(CumbrelTransporte, EachFormPlacesEveryFieldOfItsTables) {
         poe(1, {f.primeiraLinha, f.desconto}, u"DESCONTO PROMOCIONAL.....:  2.50%"_qs);
         poe(1, {f.primeiraLinha, 135}, u"     12,30"_qs);
         poe(1, {f.primeiraLinha + 1, f.produto[0]}, u"    100"_qs);
-        if (f.levadoCoberto)
-            EXPECT_EQ(At(52, 10), kCarregado + total);
-        else
-            poe(1, {52, 10}, kCarregado + total);
+        poe(1, {52, 10}, kCarregado + total);  // on Rosteiro's form under the first totals line's masks
         for (const Mascara& m : f.mascaras) poe(1, m.lc, QString::fromLatin1(m.texto));
         poe(2, {f.linhaTrazido, 10}, kTrazido + total);
         const int linha5 = f.linhaTrazido + (f.forma.porPagina == 24 ? 2 : 1);
-        for (int i = 0; i < 10; ++i) {
-            // Perudal's weight, ten wide from 79, ends on the unit value's first column 88
-            if (i > 0 && f.produto[i - 1] + produto[i - 1].size() > f.produto[i])
-                EXPECT_EQ(At(linha5, f.produto[i], 2), produto[i]);
-            else
-                poe(2, {linha5, f.produto[i]}, produto[i]);
-        }
+        // Perudal's weight, ten wide from 79, ends on the unit value's first column 88
+        for (int i = 0; i < 10; ++i) poe(2, {linha5, f.produto[i]}, produto[i]);
         poe(2, {linha5 + 1, f.observacao}, u"DEVOLUCAO POR AVARIA"_qs);
         for (int i = 0; i < 10; ++i) poe(2, f.totais[i], totais[i]);
         for (int i = 0; i < 12; ++i) poe(2, f.transporte[i], transporte[i]);
         if (f.forma.porPagina == 25) poe(2, {69, 108}, numero);
         poe(2, f.referencia, u"ENTRADA DEVOLUCAO REFERENTE A:"_qs);
         poe(2, {f.referencia.linha + 1, 3}, u"NOTA FISCAL Nro. 2 EMITIDA EM: 20/11/2026"_qs);
-        EXPECT_EQ(Fora(tabela), QStringList());
+        EXPECT_EQ(ForaSobrepostos(tabela), QStringList());
     }
 }
 

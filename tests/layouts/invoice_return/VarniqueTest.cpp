@@ -272,14 +272,9 @@ TEST_F(Varnique, EachFormPlacesEveryFieldOfItsTables) {
         }
         const QString produto[9] = {u"      5"_qs, u"PRODUTO 5"_qs, u"000"_qs, u"     2,000"_qs, u"      2,50"_qs,
                                     u"       5,00"_qs, QString::fromUtf16(f.aliquota), u" 5%"_qs, u"     1,50"_qs};
-        for (int i = 0; i < 9; ++i) {
-            if (!f.produto[i]) continue;
-            // the newer form's IPI rate, three wide from 127, ends on the IPI value's first column
-            if (i > 0 && f.produto[i - 1] && f.produto[i - 1] + produto[i - 1].size() > f.produto[i])
-                EXPECT_EQ(At(19, f.produto[i]), produto[i]);
-            else
-                tabela.push_back({1, 19, f.produto[i], produto[i]});
-        }
+        // the newer form's IPI rate, three wide from 127, ends on the IPI value's first column
+        for (int i = 0; i < 9; ++i)
+            if (f.produto[i]) tabela.push_back({1, 19, f.produto[i], produto[i]});
         const std::vector<positions::Placement> resto{
             {1, 20, 33, u"ICMS DIFERIDO"_qs}, {1, 21, 24, u"    100"_qs}, {1, 37, 24, u"    116"_qs},
             {1, 38, 32, u"A TRANSPORTAR....    515,00"_qs},
@@ -299,7 +294,7 @@ TEST_F(Varnique, EachFormPlacesEveryFieldOfItsTables) {
             {2, 50, 30, u"0"_qs}, {2, 50, 46, u"CAIXA"_qs}, {2, 50, 102, u"  120,500"_qs},
             {2, 50, 119, u"  100,250"_qs}};
         tabela.insert(tabela.end(), resto.begin(), resto.end());
-        EXPECT_EQ(Fora(tabela), QStringList());
+        EXPECT_EQ(ForaSobrepostos(tabela), QStringList());
     }
 }
 
