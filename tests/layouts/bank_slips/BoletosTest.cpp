@@ -12,6 +12,7 @@
 #include "U_Imprime_Boletos_Nota_Saida_Credinosp.h"
 #include "U_Imprime_Boletos_Nota_Saida_Real.h"
 #include "platform/db/Connection.h"
+#include "tests/support/PositionTable.h"
 
 namespace {
 
@@ -111,12 +112,13 @@ TEST_F(Boletos, FailureOnTheSecondSlipPrintsTheFirstCommitted) {
     EXPECT_EQ(Documentos(), 2);
 }
 
-// One receivable on each form: its page settings and a text of each kind (field,
-// fixed text, amount ending on a column, currency, joined lines, font sets).
-TEST_F(Boletos, EachFormPlacesItsTextsAtItsColumns) {
+// One receivable on each form, with a fee below the minimum slip and an invoice
+// list longer than a line: every text of the form's table at its line and column
+// of the printed page, and the font set it was given.
+TEST_F(Boletos, EachFormPlacesEveryTextOfItsTable) {
     struct Texto {
         int linha, coluna;
-        const char* texto;
+        QString texto;
         int fonte = 0;
     };
     struct Caso {
@@ -125,32 +127,45 @@ TEST_F(Boletos, EachFormPlacesItsTextsAtItsColumns) {
         print::TamanhoLPP lpp;
         std::vector<Texto> textos;
     };
+    const QString longa = QStringLiteral("1234567890").repeated(5);
+    const QString lista = u"Nota Fiscal: 1/2/"_qs + longa;  // 67 characters: 55 on the first line
+    const QString vencimento = u"15/01/2027"_qs, emissao = u"01/12/2026"_qs, titulo = u"NF101-1"_qs;
+    const QString sacado = u"CLIENTE DE TESTE LTDA - 44.555.666/0001-99"_qs, endereco = u"RUA DAS FLORES 10 - CENTRO"_qs;
+    const QString protesto = u"PROTESTAR 05 DIAS APÓS O VENCIMENTO"_qs;
     const std::vector<Caso> casos{
         {kFormas[0], 40, print::TamanhoLPP::Seis,
-         {{2, 2, "CUIABA"}, {2, 62, "15/01/2027"}, {6, 2, "01/12/2026"}, {6, 30, "DUPL."}, {6, 39, "N"},
-          {7, 64, "1.234,50"}, {9, 36, "R$ 0,41"}, {11, 2, "PROTESTAR APOS 03 DIAS DO VENCIMENTO"},
-          {16, 9, "CLIENTE DE TESTE LTDA - 44.555.666/0001-99"}, {17, 9, "RUA DAS FLORES 10 - CENTRO"},
-          {18, 9, "78000-000 - CUIABA"}}},
+         {{2, 2, u"CUIABA"_qs}, {2, 62, vencimento}, {6, 2, emissao}, {6, 14, titulo}, {6, 30, u"DUPL."_qs},
+          {6, 39, u"N"_qs}, {7, 64, u"1.234,50"_qs}, {9, 36, u"R$ 0,41"_qs},
+          {11, 2, u"PROTESTAR APOS 03 DIAS DO VENCIMENTO"_qs}, {12, 2, u"NAO EFETUAR DEPOSITOS"_qs}, {16, 9, sacado},
+          {17, 9, endereco}, {18, 9, u"78000-000 - CUIABA"_qs}}},
         {kFormas[1], 24, print::TamanhoLPP::Seis,
-         {{2, 67, "15/01/2027", 33}, {5, 14, "NF101-1"}, {5, 38, "DM"}, {5, 51, "01/12/2026"}, {6, 73, "1.234,50"},
-          {8, 2, "500"}, {9, 2, "Permanencia por dia: R$ 0,41"}, {11, 2, "CNPJ cedente : 11.222.333/0001-81"},
-          {12, 2, "PROTESTAR 05 DIAS APÓS O VENCIMENTO"}, {17, 6, "78000-000 - CUIABA"}, {17, 74, "1234/56"}}},
+         {{2, 67, vencimento, 33}, {5, 2, emissao}, {5, 14, titulo}, {5, 38, u"DM"_qs}, {5, 47, u"N"_qs},
+          {5, 51, emissao}, {6, 73, u"1.234,50"_qs}, {8, 2, u"500"_qs}, {9, 2, u"Permanencia por dia: R$ 0,41"_qs},
+          {10, 2, u"Apos o vencimento pagar somente no Banco do Brasil."_qs},
+          {11, 2, u"CNPJ cedente : 11.222.333/0001-81"_qs}, {12, 2, protesto}, {15, 6, sacado}, {16, 6, endereco},
+          {17, 6, u"78000-000 - CUIABA"_qs}, {17, 74, u"1234/56"_qs}}},
         {kFormas[2], 24, print::TamanhoLPP::Seis,
-         {{1, 68, "15/01/2027", 33}, {2, 1, "CUIABA"}, {5, 43, "01/12/2026"}, {6, 70, "1.234,50"},
-          {8, 1, "R$ 12,50"}, {8, 23, "10/01/2027"}, {8, 35, "R$ 0,41"}, {10, 1, "500"},
-          {11, 1, "CNPJ cedente: 11.222.333/0001-81"}, {14, 1, "DUPLICATA MERCANTIL"},
-          {15, 5, "CLIENTE DE TESTE LTDA - 44.555.666/0001-99"}, {17, 5, "78000-000 - CUIABA - MT"},
-          {17, 71, "1234/56"}}},
+         {{1, 68, vencimento, 33}, {2, 1, u"CUIABA"_qs}, {5, 1, emissao}, {5, 13, titulo}, {5, 43, emissao},
+          {6, 70, u"1.234,50"_qs}, {8, 1, u"R$ 12,50"_qs}, {8, 23, u"10/01/2027"_qs}, {8, 35, u"R$ 0,41"_qs},
+          {10, 1, u"500"_qs}, {11, 1, u"CNPJ cedente: 11.222.333/0001-81"_qs}, {12, 1, protesto},
+          {13, 1, u"Taxa Adicional: 2,50"_qs}, {14, 1, u"DUPLICATA MERCANTIL"_qs}, {15, 5, sacado}, {16, 5, endereco},
+          {17, 5, u"78000-000 - CUIABA - MT"_qs}, {17, 71, u"1234/56"_qs}}},
         {kFormas[3], 32, print::TamanhoLPP::Oito,
-         {{3, 62, "15/01/2027", 33}, {7, 1, "01/12/2026"}, {7, 44, "01/12/2026", 64}, {9, 62, "1.234,50"},
-          {12, 1, "APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA", 32}, {13, 1, "DE 5% AO MES", 32},
-          {21, 3, "CLIENTE DE TESTE LTDA - 44.555.666/0001-99", 128}, {23, 3, "78000-000 - CUIABA - MT", 128}}},
+         {{3, 62, vencimento, 33}, {7, 1, emissao}, {7, 13, titulo}, {7, 44, emissao, 64}, {9, 62, u"1.234,50"_qs},
+          {12, 1, u"APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA"_qs, 32}, {13, 1, u"DE 5% AO MES"_qs, 32},
+          {15, 1, lista.left(55), 128}, {16, 1, lista.mid(55), 128}, {21, 3, sacado, 128}, {22, 3, endereco, 128},
+          {23, 3, u"78000-000 - CUIABA - MT"_qs, 128}}},
         {kFormas[4], 24, print::TamanhoLPP::Seis,
-         {{2, 1, "CUIABA"}, {2, 68, "15/01/2027", 33}, {6, 47, "01/12/2026"}, {7, 70, "1.234,50"},
-          {9, 1, "APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA DE 5%"}, {10, 1, "AO MES"},
-          {16, 5, "RUA DAS FLORES 10 - CENTRO", 128}}},
+         {{2, 1, u"CUIABA"_qs}, {2, 68, vencimento, 33}, {6, 1, emissao}, {6, 13, titulo}, {6, 47, emissao},
+          {7, 70, u"1.234,50"_qs}, {9, 1, u"APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA DE 5%"_qs},
+          {10, 1, u"AO MES"_qs}, {12, 1, lista.left(55), 128}, {13, 1, lista.mid(55), 128}, {15, 5, sacado, 128},
+          {16, 5, endereco, 128}, {17, 5, u"78000-000 - CUIABA - MT"_qs, 128}}},
     };
-    Titulo({{"VALOR", 1234.5}, {"MORA", 1.0 / 3000}});
+    const double receber = Titulo({{"VALOR", 1234.5}, {"MORA", 1.0 / 3000}, {"VALOR_MINIMO_BOLETO", 1234.51}});
+    for (const QString& nota : {u"1"_qs, u"2"_qs, longa})
+        db.Insert(u"TARVO_FIN.TITULO_RECEBER_OBSERVACAO"_qs,
+                  {{"SEQUENCIAL_TITULO_RECEBER", receber}, {"OBSERVACAO2", nota}});
+    Cooperativa(7.0);
     rd.TamanhoQteLinhas = 40;  // Selvono prints on the component's page as it stands
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.forma.nome);
@@ -158,10 +173,12 @@ TEST_F(Boletos, EachFormPlacesItsTextsAtItsColumns) {
         const print::PageSetup& setup = saida->SetupAt(Documentos() - 1);
         EXPECT_EQ(setup.lines, caso.linhas);
         EXPECT_EQ(setup.spacing, caso.lpp);
+        std::vector<positions::Placement> tabela;
         for (const Texto& t : caso.textos) {
-            EXPECT_EQ(Em(1, t.linha, t.coluna), QString::fromUtf8(t.texto)) << t.linha << ',' << t.coluna;
+            tabela.push_back({1, t.linha, t.coluna, t.texto});
             EXPECT_EQ(FonteEm(1, t.linha, t.coluna), t.fonte) << t.linha << ',' << t.coluna;
         }
+        EXPECT_EQ(positions::Misplaced(*saida, tabela), QStringList());
     }
 }
 

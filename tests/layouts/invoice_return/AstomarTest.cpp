@@ -6,6 +6,7 @@
 #include "PlantasFixture.h"
 #include "U_Impressao_Nota_Devolucao_Astomar.h"
 #include "U_Impressao_Nota_Devolucao_AstomarCP.h"
+#include "tests/support/PositionTable.h"
 
 namespace {
 
@@ -227,6 +228,150 @@ TEST_F(Astomar, AstomarCPOnTwoWorkstationsNeverGivesTheSameNumber) {
     EXPECT_EQ(marcado.FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA")).AsFloat(), maior + 2);
     marcado.Close();
     dataModule.Database1.Attach(db.Connection());
+}
+
+
+// Where one of the three forms prints each thing, as (line, column); a column 0
+// is a field the form doesn't print.
+struct Lc {
+    int linha, coluna;
+};
+struct FormaAstomar {
+    const char* nome;
+    devolucaofixture::Layout layout;
+    int empresaVendida;                 // 6: the firm's layout hands the run over
+    Lc cabecalho[15];                   // in the order of Cabecalho's texts
+    int primeiraLinha, linhaAposQuebra;  // of the item rows
+    int item[11];                       // the product row's columns, in the order of Produto's texts
+    const char* aliquotaIcms;
+    int desconto[2], observacao, trazido, levado;
+    Lc portaria;
+    int linhasTotais[2];
+    Lc estrelas[12];  // the carrier boxes of a continued page, in the order of kEstrelas
+    Lc folha, numero;
+    Lc totais[22];  // in the order of the totals' texts
+    Lc zeroIpi;     // "0,00" in the box where the others print nothing
+};
+
+const char16_t* const kEstrelas[] = {u"****************", u"**",  u"********", u"********",
+                                     u"****************", u"****************", u"***", u"*********",
+                                     u"***", u"*****", u"*******", u"*******"};
+
+const FormaAstomar kFormasAstomar[] = {
+    {"Astomar", impressao_nota_devolucao_astomar, 1,
+     {{4, 123}, {4, 144}, {9, 2}, {9, 49}, {12, 2}, {12, 104}, {12, 148}, {14, 4}, {14, 90}, {14, 124}, {14, 148},
+      {16, 4}, {16, 66}, {16, 95}, {16, 106}},
+     20, 21, {2, 12, 55, 75, 81, 87, 100, 120, 136, 0, 0}, "12,0", {12, 120}, 2, 10, 28,
+     {36, 12}, {39, 41},
+     {{44, 2}, {44, 98}, {44, 102}, {44, 128}, {46, 2}, {46, 82}, {46, 120}, {46, 128}, {48, 12}, {48, 20},
+      {48, 116}, {48, 142}},
+     {56, 2}, {62, 144},
+     {{39, 12}, {39, 44}, {39, 80}, {39, 138}, {41, 12}, {41, 44}, {41, 80}, {41, 110}, {41, 138}, {44, 2},
+      {44, 98}, {44, 102}, {44, 128}, {46, 2}, {46, 82}, {46, 120}, {46, 128}, {48, 12}, {48, 20}, {48, 50},
+      {48, 96}, {48, 118}},
+     {0, 0}},
+    {"company 6", impressao_nota_devolucao_astomar, 6,
+     {{4, 108}, {4, 144}, {9, 5}, {9, 50}, {12, 5}, {12, 105}, {12, 148}, {14, 5}, {14, 90}, {14, 124}, {14, 148},
+      {16, 5}, {16, 66}, {16, 96}, {16, 106}},
+     20, 20, {6, 22, 0, 67, 75, 82, 97, 112, 135, 142, 150}, "12", {12, 120}, 2, 10, 28,
+     {37, 12}, {39, 41},
+     {{44, 4}, {44, 100}, {44, 104}, {44, 128}, {46, 4}, {46, 84}, {46, 122}, {46, 128}, {48, 12}, {48, 22},
+      {48, 118}, {48, 144}},
+     {56, 3}, {62, 142},
+     {{39, 12}, {39, 44}, {39, 80}, {39, 138}, {41, 12}, {41, 44}, {41, 80}, {41, 110}, {41, 138}, {44, 4},
+      {44, 100}, {44, 104}, {44, 128}, {46, 4}, {46, 84}, {46, 122}, {46, 128}, {48, 12}, {48, 21}, {48, 52},
+      {0, 0}, {0, 0}},
+     {0, 0}},
+    {"AstomarCP", impressao_nota_devolucao_astomarcp, 1,
+     {{8, 102}, {4, 144}, {14, 2}, {14, 49}, {17, 2}, {17, 104}, {17, 148}, {19, 4}, {19, 79}, {19, 124}, {19, 148},
+      {21, 4}, {21, 66}, {21, 95}, {21, 106}},
+     25, 22, {2, 12, 72, 88, 94, 99, 119, 145, 156, 0, 0}, "12,0", {12, 120}, 2, 10, 28,
+     {39, 12}, {42, 44},
+     {{47, 2}, {47, 98}, {47, 102}, {47, 128}, {49, 2}, {49, 82}, {49, 120}, {49, 128}, {51, 12}, {51, 20},
+      {51, 116}, {51, 142}},
+     {52, 2}, {63, 144},
+     {{42, 12}, {42, 44}, {42, 80}, {42, 138}, {44, 12}, {44, 44}, {44, 80}, {44, 110}, {44, 138}, {47, 2},
+      {47, 98}, {47, 102}, {47, 128}, {49, 2}, {49, 82}, {49, 120}, {49, 128}, {51, 12}, {51, 20}, {51, 50},
+      {0, 0}, {0, 0}},
+     {42, 110}},
+};
+
+// Every placement of a form on a run of two returns: the first of 15 rows (product
+// 5 with every column, 13 more products, a discount) runs onto a second page, the
+// second (a product and an observation) fits on one page without a page line.
+TEST_F(Astomar, EachFormPlacesEveryFieldOfItsTables) {
+    for (const FormaAstomar& f : kFormasAstomar) {
+        SCOPED_TRACE(f.nome);
+        db.Connection().ExecuteNative(QStringLiteral(R"(DELETE FROM "TARVO.CLAUSULA_IN")"), {});
+        const double a = Devolucao(1);
+        Item(a, 5, {{"QUANTIDADE", 2.0}, {"PESO", 8.0}, {"VALOR_UNITARIO", 2.5}}, {{"ALIQUOTA_IPI", 5.0}});
+        db.Connection().ExecuteNative(
+            QStringLiteral(R"(UPDATE "TARVO_VEN.ITEM_SAIDA_PRODUTO" SET VALOR_IPI = 1.5)"), {});
+        Itens(a, 13);
+        Desconto(a, {{"TIPO", u"CO"}, {"PERCENTUAL", 3.0}, {"VALOR", 7.5}});
+        Tributacao(a, {{"BASE_CALCULO", 80.0}, {"IMPOSTO_CREDITADO", 9.6}});
+        Tributacao(a, {{"CODIGO_TIPO_IMPOSTO", 2}, {"IMPOSTO_CREDITADO", 3.3}});
+        const double b = Devolucao(1);
+        Item(b, 7);
+        ObservacaoCorpo(b, QStringLiteral("MERCADORIA AVARIADA"));
+        EmpresaVendida(a, f.empresaVendida);
+        Seleciona({a, b});
+        Atual(a);
+        const auto fim = Imprime(f.layout);
+        if (f.empresaVendida == 6)
+            EXPECT_EQ(fim, QStringLiteral("Abort"));
+        else
+            EXPECT_FALSE(fim);
+        ASSERT_EQ(Paginas(), 3);
+
+        std::vector<positions::Placement> tabela;
+        const auto poe = [&](int pagina, Lc lc, const QString& texto) {
+            if (lc.linha) tabela.push_back({pagina, lc.linha, lc.coluna, texto});
+        };
+        const QString numeroA = Numero(5000 + a - 1000), numeroB = Numero(5000 + b - 1000);
+        const QString cabecalho[15] = {u"XX"_qs, numeroA, u"DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABE"_qs, u"1.202"_qs,
+                                       QStringLiteral("%1 - MERCADO BOA VISTA LTDA").arg(a - 1000),
+                                       u"11.222.333/0001-81"_qs, u"01/12/2026"_qs,
+                                       u"RUA DAS FLORES 10"_qs, u"CENTRO"_qs, u"78000000"_qs, u"02/12/2026"_qs,
+                                       u"CUIABA"_qs, u"6533330000"_qs, u"MT"_qs, u"131234567"_qs};
+        for (int pagina : {1, 2})
+            for (int i = 0; i < 15; ++i) poe(pagina, f.cabecalho[i], cabecalho[i]);
+        poe(3, f.cabecalho[1], numeroB);
+        const QString produto[11] = {u"      5"_qs,    u"PRODUTO 5"_qs,  u"       8,000"_qs,
+                                     u"000"_qs,        u"KG"_qs,         u"    002"_qs,
+                                     u"      2,50"_qs, u"     20,00"_qs, QString::fromLatin1(f.aliquotaIcms),
+                                     u"5"_qs,          u"1,50"_qs};
+        for (int i = 0; i < 11; ++i)
+            if (f.item[i]) poe(1, {f.primeiraLinha, f.item[i]}, produto[i]);
+        poe(1, {f.primeiraLinha + 13, f.item[0]}, u"    112"_qs);
+        // on AstomarCP's form the amount carried and the authorisation text share line 39
+        poe(1, {f.primeiraLinha + 14, f.levado}, u"A TRANSPORTAR....    1.645,00"_qs);
+        poe(1, f.portaria, u"EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"_qs);
+        for (int linha : f.linhasTotais)
+            for (int coluna : {12, 44, 80, 110, 138}) poe(1, {linha, coluna}, u"******"_qs);
+        for (int i = 0; i < 12; ++i) poe(1, f.estrelas[i], QString::fromUtf16(kEstrelas[i]));
+        poe(1, f.folha, u"Folha 01 / 02 - Continua..."_qs);
+        poe(1, f.numero, numeroA);
+        poe(2, {f.linhaAposQuebra, f.trazido}, u"DE TRANSPORTE .....  1.645,00"_qs);
+        poe(2, {f.linhaAposQuebra + 1, f.desconto[0]}, u"DESCONTO CONCEDIDO.......:  3.00%"_qs);
+        poe(2, {f.linhaAposQuebra + 1, f.desconto[1]}, u"      7,50"_qs);
+        const QString totais[22] = {u"80,00"_qs, u"9,60"_qs, u"0,00"_qs, u"1.234,50"_qs, u"40,00"_qs, u"0,00"_qs,
+                                    u"25,75"_qs, u"3,30"_qs, u"1.300,25"_qs, u"TRANSPORTES RIO VERDE"_qs, u"1"_qs,
+                                    u"QBE1A23"_qs, u"99888777000166"_qs, u"RODOVIA BR 163 KM 5"_qs, u"SINOP"_qs,
+                                    u"MT"_qs, u"132000111"_qs, u"41"_qs, u"CAIXA"_qs, u"ASTOMAR"_qs, u"  120,500"_qs,
+                                    u"  100,250"_qs};
+        for (int i = 0; i < 22; ++i) poe(2, f.totais[i], totais[i]);
+        poe(2, f.zeroIpi, u"0,00"_qs);
+        poe(2, f.folha, u"Folha 02 / 02"_qs);
+        poe(2, {53, 23}, u"ENTRADA DEVOLUCAO REFERENTE A:"_qs);
+        poe(2, {54, 23}, QStringLiteral("NOTA FISCAL Nro. %1 EMITIDA EM: 20/11/2026").arg(a + 1 - 1000));
+        poe(2, f.numero, numeroA);
+        poe(3, {f.primeiraLinha, f.item[0]}, u"      7"_qs);
+        poe(3, {f.primeiraLinha + 1, f.observacao}, u"MERCADORIA AVARIADA"_qs);
+        poe(3, f.folha, QString(13, u' '));  // one page: no page line
+        poe(3, f.numero, numeroB);
+        EXPECT_EQ(ForaSobrepostos(tabela), QStringList());
+    }
 }
 
 }  // namespace

@@ -181,4 +181,77 @@ TEST_F(Caspiro, RunTakesThePropertyOfTheFirstReturnsFirstSoldInvoice) {
     }
 }
 
+
+// The installation's plant texts, for the length of a case.
+struct TextosDaPlanta {
+    TextosDaPlanta() {
+        qputenv("TARVO_CASPIRO_INSCRICAOPLANTA", "IE 13.999.888-7");
+        qputenv("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM", "CENTRAL DE RECEBIMENTO");
+    }
+    ~TextosDaPlanta() {
+        qunsetenv("TARVO_CASPIRO_INSCRICAOPLANTA");
+        qunsetenv("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM");
+    }
+};
+
+// Every placement of the form on one return of 16 lines (a product with its
+// observation, 13 more and the reference row) that runs onto a second page, with
+// a return observation of three lines and every total and carrier field.
+TEST_F(Caspiro, PlacesEveryFieldOfItsTables) {
+    const TextosDaPlanta textos;
+    const QString observacao = QString(60, u'R') + QString(60, u'S') + QString(5, u'T');
+    const double d = Devolucao(1, {}, {}, {{"OBSERVACAO", observacao}});
+    ItemCaspiro(d, 77, {}, {{"OBSERVACAO", u"AGITE ANTES DE USAR"}});
+    for (int i = 0; i < 13; ++i) ItemCaspiro(d, 100 + i);
+    Tributacao(d, {{"BASE_CALCULO", 80.0}, {"IMPOSTO_CREDITADO", 9.6}});
+    Tributacao(d, {{"CODIGO_TIPO_IMPOSTO", 2}, {"IMPOSTO_CREDITADO", 3.3}});
+    db.Connection().ExecuteNative(QStringLiteral(R"(UPDATE "TARVO_MAT.NOTA_SAIDA" SET QUANTIDADE_VOLUMES = 4)"));
+    Seleciona({d});
+    ASSERT_FALSE(Imprime(impressao_nota_devolucao_caspiro));
+    ASSERT_EQ(Paginas(), 2);
+    std::vector<positions::Placement> tabela;
+    for (int pagina : {1, 2}) {
+        const std::vector<positions::Placement> cabecalho{
+            {pagina, 2, 75, u"XX"_qs}, {pagina, 7, 2, u"DEVOLUCAO DE VENDA DE PRO"_qs}, {pagina, 7, 34, u"1.202"_qs},
+            {pagina, 10, 2, u"MERCADO BOA VISTA LTDA"_qs}, {pagina, 10, 64, u"11.222.333/0001-81"_qs},
+            {pagina, 10, 87, u"01/12/2026"_qs}, {pagina, 12, 2, u"RUA DAS FLORES 10"_qs}, {pagina, 12, 48, u"CENTRO"_qs},
+            {pagina, 12, 73, u"78000000"_qs}, {pagina, 14, 2, u"CUIABA"_qs}, {pagina, 14, 60, u"MT"_qs},
+            {pagina, 14, 64, u"131234567"_qs}, {pagina, 12, 87, u"02/12/2026"_qs},
+            {pagina, 40, 78, u"IE 13.999.888-7"_qs}};
+        tabela.insert(tabela.end(), cabecalho.begin(), cabecalho.end());
+    }
+    const QString seis(6, u'*'), dezesseis(16, u'*');
+    const std::vector<positions::Placement> resto{
+        // the unit and the quantity share column 53
+        {1, 22, 2, u"77"_qs}, {1, 22, 8, u"PRODUTO 77/DEFENSIVOS"_qs}, {1, 22, 48, u"000"_qs},
+        {1, 22, 53, u"KG     3,000"_qs}, {1, 22, 65, u"     10,00"_qs}, {1, 22, 79, u"      30,00"_qs},
+        {1, 22, 94, u"12%"_qs}, {1, 23, 8, u"AGITE ANTES DE USAR"_qs}, {1, 36, 2, u"112"_qs},
+        {1, 37, 28, u"A TRANSPORTAR....    420,00"_qs},
+        {1, 42, 8, seis}, {1, 42, 24, seis}, {1, 42, 50, seis}, {1, 42, 70, seis}, {1, 42, 82, seis},
+        {1, 44, 8, seis}, {1, 44, 24, seis}, {1, 44, 50, seis}, {1, 44, 70, seis}, {1, 44, 82, seis},
+        {1, 47, 4, dezesseis}, {1, 47, 58, u"***"_qs}, {1, 47, 60, u"********"_qs}, {1, 47, 75, u"***"_qs},
+        {1, 49, 4, dezesseis}, {1, 49, 48, dezesseis}, {1, 49, 71, u"***"_qs}, {1, 49, 75, u"*********"_qs},
+        {1, 51, 10, u"***"_qs}, {1, 51, 20, u"*****"_qs}, {1, 51, 72, u"*******"_qs}, {1, 51, 85, u"*******"_qs},
+        {1, 63, 5, u"5001"_qs},
+        {2, 22, 1, u"DE TRANSPORTE .....  420,00"_qs}, {2, 24, 2, u"DEVOLUCAO REFERENTE NF(s): 2"_qs},
+        {2, 36, 2, QString(60, u'R')}, {2, 37, 2, QString(60, u'S')}, {2, 38, 2, QString(5, u'T')},
+        {2, 42, 8, u"80,00"_qs}, {2, 42, 24, u"9,60"_qs}, {2, 42, 50, u"0,00"_qs}, {2, 42, 70, u"0,00"_qs},
+        {2, 42, 82, u"1.234,50"_qs}, {2, 44, 8, u"40,00"_qs}, {2, 44, 24, u"0,00"_qs}, {2, 44, 50, u"0,00"_qs},
+        {2, 44, 70, u"3,30"_qs}, {2, 44, 82, u"1.300,25"_qs},
+        {2, 47, 4, u"TRANSPORTES RIO VERDE"_qs}, {2, 47, 58, u"1"_qs}, {2, 47, 60, u"QBE1A23"_qs},
+        {2, 47, 75, u"99888777000166"_qs}, {2, 49, 4, u"RODOVIA BR 163 KM 5"_qs}, {2, 49, 48, u"SINOP"_qs},
+        {2, 49, 71, u"MT"_qs}, {2, 49, 75, u"132000111"_qs}, {2, 51, 10, u"4"_qs}, {2, 51, 20, u"CAIXA"_qs},
+        {2, 51, 72, u"  120,500"_qs}, {2, 51, 85, u"  100,250"_qs}, {2, 61, 5, u"005001"_qs}};
+    tabela.insert(tabela.end(), resto.begin(), resto.end());
+    // the packaging declaration, in slices of 60 from line 53, each after the first behind a blank
+    const QString declaracao =
+        u"Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "_qs
+        u"os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."_qs
+        u"Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:"_qs
+        u"CENTRAL DE RECEBIMENTO"_qs;
+    for (int i = 0; i * 60 < declaracao.size(); ++i)
+        tabela.push_back({2, 53 + i, 2, (i ? u" "_qs : QString()) + declaracao.mid(60 * i, 60)});
+    EXPECT_EQ(ForaSobrepostos(tabela), QStringList());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "U_Impressao_Nota_Devolucao_Cumbrel_Calveno.h"
 #include "U_Impressao_Nota_Devolucao_Cumbrel_Continuo.h"
 #include "U_Impressao_Nota_Devolucao_Cumbrel_Monsaro.h"
+#include "platform/db/oracle/functions/SessionSettings.h"
 
 namespace {
 
@@ -278,6 +279,103 @@ TEST_F(Cumbrel, CancelledSetupEndsSilentlyWithNothingMarked) {
     EXPECT_EQ(Imprime(impressao_nota_devolucao_cumbrel), QStringLiteral("Abort"));
     EXPECT_EQ(Documentos(), 0);
     EXPECT_EQ(Situacao(d), u"A");
+}
+
+
+// Where one of the three printing forms places each thing, as (line, column); a
+// column 0 is a field the form doesn't print.
+struct Lc {
+    int linha, coluna;
+};
+struct FormaCumbrel {
+    const char* nome;
+    Layout layout;
+    Lc cabecalho[16];  // in the order of the header's texts
+    int primeiraLinha;
+    int produto[10];  // the product row's columns
+    int desconto[2], observacao;
+    Lc totais[10], transporte[12], referencia;
+    bool substituicao;  // the ICMS by substitution boxes print the return's values
+    int canhoto;        // first line of the stub's item list (0: none)
+};
+
+const FormaCumbrel kFormasCumbrel[] = {
+    {"Cumbrel", impressao_nota_devolucao_cumbrel,
+     {{6, 116}, {4, 117}, {12, 1}, {12, 51}, {16, 1}, {16, 96}, {16, 140}, {19, 1}, {19, 83}, {19, 112}, {19, 140},
+      {21, 1}, {21, 61}, {21, 89}, {21, 96}, {21, 140}},
+     33, {1, 11, 60, 69, 76, 84, 97, 113, 135, 148}, {11, 135}, 11,
+     {{56, 19}, {56, 50}, {56, 85}, {56, 115}, {56, 145}, {59, 19}, {59, 50}, {59, 85}, {59, 115}, {59, 145}},
+     {{63, 2}, {63, 95}, {63, 100}, {63, 126}, {65, 2}, {65, 90}, {65, 120}, {65, 126}, {68, 11}, {68, 20},
+      {68, 120}, {68, 146}},
+     {72, 2}, true, 0},
+    {"Monsaro", impressao_nota_devolucao_cumbrel_monsaro,
+     {{3, 100}, {3, 120}, {8, 5}, {8, 48}, {11, 5}, {11, 92}, {11, 123}, {13, 5}, {13, 81}, {13, 104}, {13, 123},
+      {15, 5}, {15, 61}, {15, 83}, {15, 92}, {15, 123}},
+     22, {6, 16, 68, 0, 78, 82, 91, 104, 122, 134}, {16, 122}, 16,
+     {{43, 21}, {43, 46}, {43, 75}, {43, 101}, {43, 126}, {45, 21}, {45, 46}, {45, 75}, {45, 101}, {45, 126}},
+     {{48, 5}, {48, 89}, {48, 92}, {48, 120}, {50, 5}, {50, 74}, {50, 102}, {50, 120}, {52, 11}, {52, 32},
+      {52, 100}, {52, 120}},
+     {55, 5}, true, 72},
+    {"Calveno", impressao_nota_devolucao_cumbrel_calveno,
+     {{2, 85}, {2, 120}, {7, 5}, {7, 47}, {10, 5}, {11, 88}, {11, 123}, {12, 5}, {13, 81}, {13, 103}, {13, 123},
+      {14, 5}, {15, 61}, {15, 81}, {15, 92}, {15, 123}},
+     21, {6, 16, 72, 0, 83, 87, 91, 100, 118, 133}, {16, 122}, 16,
+     {{39, 21}, {39, 46}, {39, 75}, {39, 101}, {39, 126}, {41, 21}, {41, 46}, {41, 75}, {41, 101}, {41, 126}},
+     {{44, 5}, {45, 89}, {45, 91}, {45, 120}, {46, 5}, {47, 74}, {47, 102}, {47, 120}, {48, 11}, {48, 32},
+      {49, 100}, {49, 120}},
+     {51, 5}, false, 0},
+};
+
+// Every placement of each printing form on one return of two products, a discount
+// and an observation, with every total and carrier field filled in.
+TEST_F(Cumbrel, EachFormPlacesEveryFieldOfItsTables) {
+    oracle::SessionSettings::Of(db.Connection().Handle())->fixedNow = QDateTime(QDate(2026, 12, 2), QTime(14, 35, 20));
+    const double d = Completa();
+    Tributacao(d, {{"CODIGO_TIPO_IMPOSTO", 2}, {"IMPOSTO_CREDITADO", 3.3}});
+    Atual(d);
+    const QString cabecalho[16] = {u"XX"_qs, u"005001"_qs, u"DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABE"_qs, u"1.202"_qs,
+                                   u"1 - MERCADO BOA VISTA LTDA"_qs, u"11.222.333/0001-81"_qs, u"01/12/2026"_qs,
+                                   u"RUA DAS FLORES 10"_qs, u"CENTRO"_qs, u"78000000"_qs, u"02/12/2026"_qs, u"CUIABA"_qs,
+                                   u"6533330000"_qs, u"MT"_qs, u"131234567"_qs, u"14:35:20"_qs};
+    const QString produto[10] = {u"      5"_qs, u"PRODUTO 5"_qs, u"    002"_qs, u"02013"_qs, u"000"_qs,
+                                 u"KG"_qs, u"  8,000"_qs, u"      2,50"_qs, u"     20,00"_qs, u"12,0"_qs};
+    const QString transporte[12] = {u"TRANSPORTES RIO VERDE"_qs, u"1"_qs, u"QBE1A23"_qs, u"99888777000166"_qs,
+                                    u"RODOVIA BR 163 KM 5"_qs, u"SINOP"_qs, u"MT"_qs, u"132000111"_qs, u"5"_qs,
+                                    u"CAIXA"_qs, u"  120,500"_qs, u"  100,250"_qs};
+    for (const FormaCumbrel& f : kFormasCumbrel) {
+        SCOPED_TRACE(f.nome);
+        ASSERT_FALSE(Imprime(f.layout));
+        ASSERT_EQ(Paginas(), 1);
+        const QString totais[10] = {u"80,00"_qs, u"9,60"_qs, f.substituicao ? u"50,00"_qs : u"0,00"_qs,
+                                    f.substituicao ? u"8,50"_qs : u"0,00"_qs, u"1.234,50"_qs, u"40,00"_qs, u"0,00"_qs,
+                                    u"25,75"_qs, u"3,30"_qs, u"1.300,25"_qs};
+        std::vector<positions::Placement> tabela;
+        const auto poe = [&](Lc lc, const QString& texto) {
+            if (lc.coluna) tabela.push_back({1, lc.linha, lc.coluna, texto});
+        };
+        for (int i = 0; i < 16; ++i) poe(f.cabecalho[i], cabecalho[i]);
+        for (int i = 0; i < 10; ++i) poe({f.primeiraLinha, f.produto[i]}, produto[i]);
+        poe({f.primeiraLinha + 1, f.produto[0]}, u"      9"_qs);
+        poe({f.primeiraLinha + 1, f.produto[8]}, u"    125,00"_qs);
+        poe({f.primeiraLinha + 2, f.desconto[0]}, u"DESCONTO PROMOCIONAL.....:  2.50%"_qs);
+        poe({f.primeiraLinha + 2, f.desconto[1]}, u"     12,30"_qs);
+        poe({f.primeiraLinha + 4, f.observacao}, u"DEVOLUCAO POR AVARIA NO TRANSPORTE"_qs);
+        for (int i = 0; i < 10; ++i) poe(f.totais[i], totais[i]);
+        for (int i = 0; i < 12; ++i) poe(f.transporte[i], transporte[i]);
+        poe(f.referencia, u"ENTRADA DEVOLUCAO REFERENTE A:"_qs);
+        poe({f.referencia.linha + 1, f.referencia.coluna}, u"NOTA FISCAL Nro. 2 EMITIDA EM: 20/11/2026"_qs);
+        if (f.layout != impressao_nota_devolucao_cumbrel) poe({66, 118}, u"005001"_qs);
+        if (f.canhoto) {
+            poe({f.canhoto, 9}, u"      5"_qs);
+            poe({f.canhoto, 17}, u"PRODUTO 5"_qs);
+            poe({f.canhoto, 101}, u"  8,000"_qs);
+            poe({f.canhoto, 108}, u"      2,50"_qs);
+            poe({f.canhoto, 122}, u"     20,00"_qs);
+            poe({f.canhoto + 1, 9}, u"      9"_qs);
+            poe({f.canhoto + 2, 9}, QString(40, u' '));  // the discount leaves its line empty
+        }
+        EXPECT_EQ(Fora(tabela), QStringList());
+    }
 }
 
 }  // namespace

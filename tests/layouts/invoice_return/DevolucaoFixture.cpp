@@ -1,5 +1,7 @@
 #include "DevolucaoFixture.h"
 
+#include <algorithm>
+
 #include "host/dbpackages/DbPackages.h"
 #include "platform/db/Params.h"
 #include "platform/db/oracle/OracleDialect.h"
@@ -182,6 +184,29 @@ QString DevolucaoFixture::At(int linha, int coluna, int pagina) const {
 int DevolucaoFixture::FonteEm(int linha, int coluna, int pagina) const {
     const auto texto = sessao->saida->At(pagina, linha, coluna);
     return texto ? texto->fontSet : -1;
+}
+
+QStringList DevolucaoFixture::ForaSobrepostos(const std::vector<positions::Placement>& tabela) const {
+    const auto cruza = [](const positions::Placement& a, const positions::Placement& b) {
+        return a.page == b.page && a.line == b.line && a.column < b.column + b.text.size() &&
+               b.column < a.column + a.text.size();
+    };
+    std::vector<positions::Placement> naGrade;
+    QStringList errados;
+    for (const positions::Placement& p : tabela) {
+        const bool sobreposto = std::any_of(tabela.begin(), tabela.end(), [&](const positions::Placement& outro) {
+            return &outro != &p && cruza(p, outro);
+        });
+        if (!sobreposto) {
+            naGrade.push_back(p);
+            continue;
+        }
+        // the text placed there, alone on a page of its own
+        QStringList sozinho(p.page);
+        sozinho[p.page - 1] = QString(p.line - 1, u'\n') + QString(p.column - 1, u' ') + At(p.line, p.column, p.page);
+        errados += positions::Misplaced(sozinho, {p});
+    }
+    return Fora(naGrade) + errados;
 }
 
 int DevolucaoFixture::Paginas() const {

@@ -17,6 +17,7 @@
 #include "platform/print/ScriptedDialogs.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/support/DbFixture.h"
+#include "tests/support/PositionTable.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -70,6 +71,28 @@ protected:
     // The text placed at a line and column of a page of the last document.
     QString At(int linha, int coluna, int pagina = 1) const;
     int FonteEm(int linha, int coluna, int pagina = 1) const;
+    // The placements of a table that the last document's printed pages don't show.
+    QStringList Fora(const std::vector<positions::Placement>& tabela) const {
+        return positions::Misplaced(*sessao->saida, tabela);
+    }
+    // The same where the form's own table lets texts share columns of a line (a
+    // narrower pitch, a box printed over a line): those are checked as placed, at
+    // their line and column, the others on the printed page.
+    QStringList ForaSobrepostos(const std::vector<positions::Placement>& tabela) const;
+    // A list of {line, column, text} of one page checked on the printed page; an
+    // empty text expects nothing placed there.
+    template <typename Lista>
+    void ConfereGrade(const Lista& esperado, int pagina = 1) const {
+        std::vector<positions::Placement> tabela;
+        for (const auto& e : esperado) {
+            const QString texto = QString::fromUtf16(e.texto);
+            if (texto.isEmpty())
+                EXPECT_EQ(At(e.linha, e.coluna, pagina), QString()) << e.linha << ',' << e.coluna;
+            else
+                tabela.push_back({pagina, e.linha, e.coluna, texto});
+        }
+        EXPECT_EQ(Fora(tabela), QStringList());
+    }
     int Documentos() const { return sessao->saida->Count(); }
     int Paginas() const;
     db::Value Coluna(const QString& sql, double chave);

@@ -200,4 +200,78 @@ TEST_F(Ferlanda, EntryInvoiceOrReturnPrintedOrCancelledIsNotMarked) {
     EXPECT_EQ(NumeroMarcado(nova).AsFloat(), 77);
 }
 
+
+// Every placement of the form on one run: a legal person's return of 12 rows (a
+// product by the kilogram, one by the box, 9 more and a discount) over two pages
+// with the tax observations of its sold invoice, then an exempt client's return.
+TEST_F(Ferlanda, PlacesEveryFieldOfItsTables) {
+    db.Insert(QStringLiteral("TARVO_MAT.NATUREZA_OPERACAO"),
+              {{"CODIGO_NATUREZA_OPERACAO", u"1202"}, {"NOME", u"DEVOLUCAO DE VENDA DE MERCADORIA ADQUIRIDA"}});
+    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"02071"}});
+    const double d = Devolucao(1, {{"CODIGO_NATUREZA_OPERACAO", u"1202"}});
+    ItemPedido(d, 42, {{"QUANTIDADE", 3.0}, {"PESO", 12.5}, {"VALOR_UNITARIO", 10.0}},
+               {{"DESCRICAO_FATURAMENTO", u"COXA E SOBRECOXA DE FRANGO"}, {"ID_CLASSIFICACAO_FISCAL", 1}});
+    ItemPedido(d, 43, {{"QUANTIDADE", 2.0}, {"VALOR_UNITARIO", 5.0}}, {{"CODIGO_UNIDADE_MEDIDA", u"CX"}});
+    Itens(d, 9);
+    Desconto(d, {{"TIPO", u"PR"}, {"PERCENTUAL", 2.0}, {"VALOR", 3.5}});
+    Tributacao(d, {{"BASE_CALCULO", 80.0}, {"IMPOSTO_CREDITADO", 9.6}});
+    Tributacao(d, {{"CODIGO_TIPO_IMPOSTO", 2}, {"IMPOSTO_CREDITADO", 3.3}});
+    ObservacaoFiscal(u"ICMS DIFERIDO"_qs);
+    const double isento = Devolucao(1, {}, {{"TIPO_PESSOA", u"E"}});
+    ItemPedido(isento, 7);
+    Seleciona({d, isento});
+    ASSERT_FALSE(Imprime(impressao_nota_devolucao_ferlanda));
+    ASSERT_EQ(Paginas(), 3);
+    const QString numero = u"005001"_qs, pontos(43, u'.'), dez(10, u'*'), vinte(20, u'*');
+    std::vector<positions::Placement> tabela;
+    for (int pagina : {1, 2}) {
+        const std::vector<positions::Placement> cabecalho{
+            {pagina, 6, 61, u"XX"_qs}, {pagina, 6, 70, numero},
+            {pagina, 11, 2, u"DEVOLUCAO DE VENDA DE MERCADORIA ADQUIRI"_qs}, {pagina, 11, 28, u"1.202"_qs},
+            {pagina, 14, 2, u"1 - MERCADO BOA VISTA LTDA"_qs}, {pagina, 14, 53, u"11.222.333/0001-81"_qs},
+            {pagina, 14, 73, u"01/12/2026"_qs}, {pagina, 16, 2, u"RUA DAS FLORES 10"_qs}, {pagina, 16, 49, u"CENTRO"_qs},
+            {pagina, 16, 62, u"78000000"_qs}, {pagina, 16, 73, u"02/12/2026"_qs}, {pagina, 18, 2, u"CUIABA"_qs},
+            {pagina, 18, 38, u"6533330000"_qs}, {pagina, 18, 49, u"MT"_qs}, {pagina, 18, 53, u"131234567"_qs},
+            {pagina, 65, 13, pagina == 1 ? u"Folha 01 / 02 - Continua..."_qs : u"Folha 02 / 02"_qs},
+            {pagina, 69, 24, u"1 - MERCADO BOA VISTA LTDA"_qs}, {pagina, 69, 57, u"   1300,25"_qs},
+            {pagina, 69, 71, numero}};
+        tabela.insert(tabela.end(), cabecalho.begin(), cabecalho.end());
+    }
+    const std::vector<positions::Placement> resto{
+        // by the kilogram: the quantity after the description, the weight in the quantity's column;
+        // the reverse operation nature as TO_CHAR(..., '9999') gives it, with the sign's blank
+        {1, 25, 2, u"   42"_qs}, {1, 25, 8, u"COXA E SOBRECOXA DE  - 003"_qs}, {1, 25, 31, u" 1202"_qs},
+        {1, 25, 36, u"0207"_qs}, {1, 25, 40, u"000"_qs}, {1, 25, 44, u"KG"_qs}, {1, 25, 45, u"      12,500"_qs},
+        {1, 25, 55, u"    10,00"_qs}, {1, 25, 65, u"    125,00"_qs}, {1, 25, 76, u"12"_qs},
+        {1, 26, 8, u"PRODUTO 43"_qs}, {1, 26, 44, u"CX"_qs}, {1, 26, 45, u"       2,000"_qs},
+        {1, 26, 65, u"     10,00"_qs}, {1, 35, 2, u"  108"_qs},
+        // the carry-over lines and the footer of a continued page
+        {1, 36, 8, u"A TRANSPORTAR"_qs + pontos}, {1, 36, 66, u"   144,00"_qs},
+        {1, 37, 8, u"EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"_qs},
+        {1, 47, 2, dez}, {1, 47, 20, dez}, {1, 47, 36, dez}, {1, 47, 50, dez}, {1, 47, 67, dez},
+        {1, 49, 2, dez}, {1, 49, 20, dez}, {1, 49, 36, dez}, {1, 49, 50, dez}, {1, 49, 67, dez},
+        {1, 52, 53, dez}, {1, 52, 67, dez}, {1, 54, 67, dez}, {1, 56, 15, dez}, {1, 56, 33, dez},
+        {1, 56, 44, dez}, {1, 56, 57, dez}, {1, 56, 71, dez}, {1, 52, 2, vinte}, {1, 54, 2, vinte},
+        {1, 54, 44, vinte}, {1, 52, 63, u"**"_qs}, {1, 54, 63, u"**"_qs}, {1, 56, 2, u"**"_qs},
+        // the last page: the amount brought forward, the discount and the closing blocks
+        {2, 25, 8, u"DE TRANSPORTE"_qs + pontos}, {2, 25, 65, u"    144,00"_qs},
+        {2, 26, 8, u"DESCONTO PROMOCIONAL.....:  2.00%"_qs}, {2, 26, 65, u"      3,50"_qs},
+        {2, 47, 3, u"     80,00"_qs}, {2, 47, 20, u"      9,60"_qs}, {2, 47, 70, u"  1.234,50"_qs},
+        {2, 49, 3, u"     40,00"_qs}, {2, 49, 36, u"     25,75"_qs}, {2, 49, 50, u"      3,30"_qs},
+        {2, 49, 70, u"  1.300,25"_qs},
+        {2, 52, 2, u"TRANSPORTES RIO VERDE"_qs}, {2, 52, 50, u"1"_qs}, {2, 52, 53, u"QBE1A23"_qs},
+        {2, 52, 65, u"99.888.777/0001-66"_qs}, {2, 54, 2, u"RODOVIA BR 163 KM 5"_qs}, {2, 54, 44, u"SINOP"_qs},
+        {2, 54, 63, u"MT"_qs}, {2, 54, 66, u"132000111"_qs}, {2, 56, 6, u"14"_qs}, {2, 56, 19, u"CAIXA"_qs},
+        {2, 56, 56, QString(10, u' ')},  // the gross weight is the exempt client's only
+        {2, 56, 70, u"    100,25"_qs},
+        {2, 59, 2, u"ENTRADA DEVOLUCAO REFERENTE A:"_qs}, {2, 60, 2, u"NOTA FISCAL Nro. 2 EMITIDA EM: 20/11/2026"_qs},
+        {2, 62, 2, u"ICMS DIFERIDO"_qs},
+        // the exempt client
+        {3, 14, 53, u"00.000.000/0000-00"_qs}, {3, 18, 53, u"ISENTO"_qs}, {3, 25, 2, u"    7"_qs},
+        {3, 56, 56, u"    120,50"_qs}, {3, 65, 13, QString(13, u' ')}};
+    tabela.insert(tabela.end(), resto.begin(), resto.end());
+    EXPECT_EQ(ForaSobrepostos(tabela), QStringList());
+}
+
 }  // namespace

@@ -12,7 +12,7 @@ class LorventoNorte : public DevolucaoFixture {};
 
 TEST_F(LorventoNorte, PrintsTheReturnAtTheFormsPositions) {
     const double d = Devolucao(1, {{"NOTA_ENTRADA", 4321}, {"DATA_EMISSAO", QDate(2026, 12, 1)}},
-                               {{"NOME_FANTAZIA", u"BOA VISTA"}});
+                               {{"NOME_FANTAZIA", u"BOA VISTA"}}, {{"OBSERVACAO", QString(150, u'X') + u'Y'}});
     Item(d, 77, {{"QUANTIDADE", 3.0}, {"PESO", 1234.5}, {"VALOR_UNITARIO", 10.0}});
     Item(d, 78, {{"QUANTIDADE", 2.0}, {"VALOR_UNITARIO", 7.5}}, {{"CODIGO_UNIDADE_MEDIDA", u"CXA"}});
     Tributacao(d, {{"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0}, {"IMPOSTO_CREDITADO", 120.0}, {"OBSERVACOES", u"CREDITO DE ICMS NA DEVOLUCAO"}});
@@ -87,8 +87,9 @@ TEST_F(LorventoNorte, PrintsTheReturnAtTheFormsPositions) {
         {53, 68, u"12,00"},
         {61, 142, u"4321"},
     };
-    for (const auto& e : esperado)
-        EXPECT_EQ(At(e.linha, e.coluna), QString::fromUtf16(e.texto)) << e.linha << ',' << e.coluna;
+    ConfereGrade(esperado);
+    // the observation: 150 characters, then the rest
+    EXPECT_EQ(Fora({{1, 36, 11, QString(150, u'X')}, {1, 37, 11, u"Y"_qs}}), QStringList());
     EXPECT_EQ(FonteEm(2, 145), 8);
     EXPECT_EQ(FonteEm(61, 142), 8);
     EXPECT_EQ(FonteEm(7, 2), 64);

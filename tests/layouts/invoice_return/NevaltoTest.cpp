@@ -150,4 +150,40 @@ TEST_F(Nevalto, ReturnInSituationIOrCIsPrintedAgainButNotMarked) {
     EXPECT_EQ(Sequencia(1).AsFloat(), 100);
 }
 
+
+// Every placement of the form on one return of two products, a discount and an
+// observation, with every total and carrier field filled in.
+TEST_F(Nevalto, PlacesEveryFieldOfItsTables) {
+    const double d = Devolucao(1, {{"OBSERVACOES", u"DEVOLUCAO POR AVARIA"}});
+    Item(d, 9);
+    Item(d, 5, {{"QUANTIDADE", 2.0}, {"PESO", 8.0}, {"VALOR_UNITARIO", 2.5}});
+    Desconto(d, {{"TIPO", u"PR"}, {"PERCENTUAL", 2.5}, {"VALOR", 12.3}});
+    Tributacao(d, {{"BASE_CALCULO", 80.0}, {"IMPOSTO_CREDITADO", 9.6}});
+    Tributacao(d, {{"CODIGO_TIPO_IMPOSTO", 2}, {"IMPOSTO_CREDITADO", 3.3}});
+    Seleciona({d});
+    ASSERT_FALSE(Imprime(ImpressaoNotaDevolucaoNevalto));
+    ASSERT_EQ(Paginas(), 1);
+    const std::vector<positions::Placement> tabela{
+        {1, 4, 96, u"XX"_qs}, {1, 4, 128, u"005001"_qs}, {1, 9, 1, u"DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABE"_qs},
+        {1, 9, 52, u"1.202"_qs}, {1, 12, 1, u"1 - MERCADO BOA VISTA LTDA"_qs}, {1, 12, 96, u"11.222.333/0001-81"_qs},
+        {1, 12, 138, u"01/12/2026"_qs}, {1, 14, 1, u"RUA DAS FLORES 10"_qs}, {1, 14, 83, u"CENTRO"_qs},
+        {1, 14, 111, u"78000000"_qs}, {1, 14, 138, u"02/12/2026"_qs}, {1, 16, 1, u"CUIABA"_qs},
+        {1, 16, 68, u"6533330000"_qs}, {1, 16, 89, u"MT"_qs}, {1, 16, 96, u"131234567"_qs},
+        // products by code, the discount, one empty line and the observation
+        {1, 22, 1, u"    5"_qs}, {1, 22, 9, u"PRODUTO 5"_qs}, {1, 22, 76, u"02013"_qs}, {1, 22, 84, u"000"_qs},
+        {1, 22, 93, u"KG"_qs}, {1, 22, 97, u"  8,000"_qs}, {1, 22, 108, u"      2,50"_qs},
+        {1, 22, 127, u"     20,00"_qs},
+        {1, 22, 145, u"12,0"_qs}, {1, 23, 1, u"    9"_qs}, {1, 23, 127, u"    125,00"_qs},
+        {1, 24, 11, u"DESCONTO PROMOCIONAL.....:  2.50%"_qs}, {1, 24, 135, u"     12,30"_qs},
+        {1, 25, 1, QString(40, u' ')}, {1, 26, 11, u"DEVOLUCAO POR AVARIA"_qs},
+        {1, 41, 19, u"80,00"_qs}, {1, 41, 50, u"9,60"_qs}, {1, 41, 85, u"0,00"_qs}, {1, 41, 115, u"0,00"_qs},
+        {1, 41, 140, u"1.234,50"_qs}, {1, 43, 19, u"40,00"_qs}, {1, 43, 50, u"0,00"_qs}, {1, 43, 85, u"25,75"_qs},
+        {1, 43, 115, u"3,30"_qs}, {1, 43, 140, u"1.300,25"_qs},
+        {1, 46, 2, u"TRANSPORTES RIO VERDE"_qs}, {1, 46, 73, u"1"_qs}, {1, 46, 79, u"QBE1A23"_qs},
+        {1, 46, 105, u"99888777000166"_qs}, {1, 48, 2, u"RODOVIA BR 163 KM 5"_qs}, {1, 48, 70, u"SINOP"_qs},
+        {1, 48, 97, u"MT"_qs}, {1, 48, 105, u"132000111"_qs}, {1, 50, 11, u"5"_qs}, {1, 50, 20, u"CAIXA"_qs},
+        {1, 50, 105, u"  120,500"_qs}, {1, 50, 138, u"  100,250"_qs}};
+    EXPECT_EQ(Fora(tabela), QStringList());
+}
+
 }  // namespace

@@ -212,4 +212,69 @@ TEST_F(Solvaro, CancelledPrintDialogDoesNothing) {
     EXPECT_EQ(Situacao(d), u"A");
 }
 
+
+// Every placement of the form on one return of 18 rows that runs onto a second
+// page: a product by the kilogram, one by the box, 15 more, a discount (last),
+// an observation of three lines and every total and carrier field filled in.
+TEST_F(Solvaro, PlacesEveryFieldOfItsTables) {
+    const QString observacao = QString(152, u'A') + QString(152, u'B') + QString(20, u'C');
+    const double d = Devolucao(1, {}, {}, {{"OBSERVACAO", observacao}});
+    Item(d, 42, {{"QUANTIDADE", 3.0}, {"PESO", 12.5}, {"VALOR_UNITARIO", 10.0}});
+    Item(d, 43, {{"QUANTIDADE", 2.0}, {"VALOR_UNITARIO", 5.0}}, {{"CODIGO_UNIDADE_MEDIDA", u"CX"}});
+    Produtos(d, 15);
+    Desconto(d, {{"TIPO", u"PR"}, {"PERCENTUAL", 2.5}, {"VALOR", 12.3}});
+    Tributacao(d, {{"BASE_CALCULO", 80.0}, {"IMPOSTO_CREDITADO", 9.6}});
+    Tributacao(d, {{"CODIGO_TIPO_IMPOSTO", 2}, {"IMPOSTO_CREDITADO", 3.3}});
+    Seleciona({d});
+    ASSERT_FALSE(Imprime(impressao_nota_devolucao_solvaro));
+    ASSERT_EQ(Paginas(), 2);
+    const QString numero = u"005001"_qs;
+    std::vector<positions::Placement> tabela;
+    for (int pagina : {1, 2}) {
+        const std::vector<positions::Placement> cabecalho{
+            {pagina, 3, 119, u"XX"_qs}, {pagina, 3, 144, numero},
+            {pagina, 8, 1, u"DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABE"_qs}, {pagina, 8, 56, u"1.202"_qs},
+            {pagina, 11, 1, u"1 - MERCADO BOA VISTA LTDA"_qs}, {pagina, 13, 1, u"RUA DAS FLORES 10"_qs},
+            {pagina, 13, 80, u"CENTRO"_qs}, {pagina, 15, 1, u"CUIABA"_qs}, {pagina, 11, 104, u"11.222.333/0001-81"_qs},
+            {pagina, 11, pagina == 1 ? 146 : 148, u"01/12/2026"_qs}, {pagina, 13, 124, u"78000000"_qs},
+            {pagina, 13, 146, u"02/12/2026"_qs}, {pagina, 15, 66, u"6533330000"_qs}, {pagina, 15, 97, u"MT"_qs},
+            {pagina, 15, 106, u"131234567"_qs},
+            {pagina, 63, 40, u"Cliente: 1 - MERCADO BOA VISTA LTDA"_qs},
+            {pagina, 63, 105, u"Valor Total: 1.300,25"_qs}, {pagina, 63, 144, numero}};
+        tabela.insert(tabela.end(), cabecalho.begin(), cabecalho.end());
+    }
+    const std::vector<positions::Placement> resto{
+        // by the kilogram: the quantity after the description, the weight at 91
+        {1, 19, 2, u"     42"_qs}, {1, 19, 14, u"PRODUTO 42 - 003"_qs}, {1, 19, 55, u"      12,500"_qs},
+        {1, 19, 77, u"000"_qs}, {1, 19, 85, u"KG"_qs}, {1, 19, 91, u"      12,500"_qs}, {1, 19, 106, u"     10,00"_qs},
+        {1, 19, 126, u"    125,00"_qs}, {1, 19, 140, u"12,0"_qs},
+        {1, 20, 14, u"PRODUTO 43"_qs}, {1, 20, 85, u"CX"_qs}, {1, 20, 94, u"    002"_qs},
+        {1, 35, 2, u"    114"_qs},
+        // the carry-over footer
+        {1, 36, 28, u"A TRANSPORTAR....    150,00"_qs},
+        {1, 39, 12, u"EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"_qs},
+        {1, 42, 12, u"******"_qs}, {1, 42, 44, u"******"_qs}, {1, 42, 80, u"******"_qs}, {1, 42, 110, u"******"_qs},
+        {1, 42, 138, u"******"_qs}, {1, 44, 12, u"******"_qs}, {1, 44, 44, u"******"_qs}, {1, 44, 80, u"******"_qs},
+        {1, 44, 110, u"******"_qs}, {1, 44, 138, u"******"_qs}, {1, 47, 2, u"****************"_qs},
+        {1, 47, 94, u"**"_qs}, {1, 47, 102, u"********"_qs}, {1, 47, 128, u"********"_qs},
+        {1, 49, 2, u"****************"_qs}, {1, 49, 82, u"****************"_qs}, {1, 49, 120, u"***"_qs},
+        {1, 49, 128, u"*********"_qs}, {1, 51, 5, u"***"_qs}, {1, 51, 20, u"*****"_qs}, {1, 51, 116, u"*******"_qs},
+        {1, 51, 142, u"*******"_qs}, {1, 59, 2, u"Folha 01 / 02 - Continua..."_qs},
+        // the second page: the amount brought forward, the discount, the observation and the totals
+        {2, 19, 10, u"DE TRANSPORTE .....  150,00"_qs}, {2, 20, 14, u"DESCONTO PROMOCIONAL.....:  2.50%"_qs},
+        {2, 20, 126, u"     12,30"_qs}, {2, 37, 1, QString(152, u'A')}, {2, 38, 1, QString(152, u'B')},
+        {2, 39, 1, QString(20, u'C')},
+        {2, 42, 12, u"80,00"_qs}, {2, 42, 44, u"9,60"_qs}, {2, 42, 80, u"0,00"_qs}, {2, 44, 12, u"40,00"_qs},
+        {2, 44, 44, u"0,00"_qs}, {2, 42, 110, u"0,00"_qs}, {2, 42, 138, u"1.234,50"_qs}, {2, 44, 80, u"25,75"_qs},
+        {2, 44, 110, u"3,30"_qs}, {2, 44, 138, u"1.300,25"_qs},
+        {2, 47, 1, u"TRANSPORTES RIO VERDE"_qs}, {2, 47, 94, u"1"_qs}, {2, 47, 102, u"QBE1A23"_qs},
+        {2, 47, 128, u"99888777000166"_qs}, {2, 49, 1, u"RODOVIA BR 163 KM 5"_qs}, {2, 49, 82, u"SINOP"_qs},
+        {2, 49, 120, u"MT"_qs}, {2, 49, 128, u"132000111"_qs}, {2, 51, 5, u"20"_qs}, {2, 51, 20, u"CAIXA"_qs},
+        {2, 51, 116, u"120,50"_qs}, {2, 51, 142, u"100,25"_qs},
+        {2, 54, 23, u"ENTRADA DEVOLUCAO REFERENTE A:"_qs}, {2, 55, 23, u"NOTA FISCAL Nro. 2 EMITIDA EM: 20/11/2026"_qs},
+        {2, 59, 2, u"Folha 02 / 02"_qs}};
+    tabela.insert(tabela.end(), resto.begin(), resto.end());
+    EXPECT_EQ(Fora(tabela), QStringList());
+}
+
 }  // namespace

@@ -197,4 +197,72 @@ TEST(TransporteDevolucao, PagesOfAReturn) {
         EXPECT_EQ(U_Formulario_Devolucao_Transporte::Paginas(c.itens, c.porPagina), c.paginas) << c.itens << '/' << c.porPagina;
 }
 
+
+// Every placement of the form on one run: a legal person's return of 16 rows (a
+// product by the kilogram, 14 more, a free-trade-zone discount) over two pages,
+// then an exempt client's return of one product on a third.
+TEST_F(Trovesa, PlacesEveryFieldOfItsTables) {
+    db.Insert(QStringLiteral("TARVO_MAT.NATUREZA_OPERACAO"),
+              {{"CODIGO_NATUREZA_OPERACAO", u"1202"}, {"NOME", u"DEVOLUCAO DE VENDA DE MERCADORIA ADQUIRIDA"}});
+    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"02013000"}});
+    const double d = Devolucao(1, {{"CODIGO_NATUREZA_OPERACAO", u"1202"}});
+    ItemPedido(d, 42, {{"QUANTIDADE", 3.0}, {"PESO", 12.5}, {"VALOR_UNITARIO", 10.0}}, {{"ID_CLASSIFICACAO_FISCAL", 1}},
+               {{"DESCRICAO_FATURAMENTO", u"FILE DE PEITO DE FRANGO CONGELADO IQF"}});
+    Itens(d, 14);
+    Desconto(d, {{"TIPO", u"SF"}, {"PERCENTUAL", 7.0}, {"VALOR", -8.75}});
+    Tributacao(d, {{"BASE_CALCULO", 80.0}, {"IMPOSTO_CREDITADO", 9.6}});
+    Tributacao(d, {{"CODIGO_TIPO_IMPOSTO", 2}, {"IMPOSTO_CREDITADO", 3.3}});
+    const double isento = Devolucao(1, {{"CODIGO_NATUREZA_OPERACAO", u"1202"}}, {{"TIPO_PESSOA", u"E"}});
+    ItemPedido(isento, 7);
+    Seleciona({d, isento});
+    ASSERT_FALSE(Imprime(impressao_nota_devolucao_trovesa));
+    ASSERT_EQ(Paginas(), 3);
+    const QString numero = u"005001"_qs, pontos(43, u'.'), dez(10, u'*'), vinte(20, u'*');
+    std::vector<positions::Placement> tabela;
+    for (int pagina : {1, 2}) {
+        const std::vector<positions::Placement> cabecalho{
+            {pagina, 4, 125, u"XX"_qs}, {pagina, 4, 155, numero},
+            {pagina, 11, 2, u"DEVOLUCAO DE VENDA DE MERCADORIA ADQUIRI"_qs}, {pagina, 11, 62, u"1.202"_qs},
+            {pagina, 15, 2, u"1 - MERCADO BOA VISTA LTDA"_qs}, {pagina, 15, 110, u"11.222.333/0001-81"_qs},
+            {pagina, 15, 151, u"01/12/2026"_qs}, {pagina, 17, 2, u"RUA DAS FLORES 10"_qs},
+            {pagina, 17, 90, u"CENTRO"_qs},
+            {pagina, 17, 130, u"78000000"_qs}, {pagina, 17, 151, u"02/12/2026"_qs}, {pagina, 20, 2, u"CUIABA"_qs},
+            {pagina, 20, 75, u"6533330000"_qs}, {pagina, 20, 103, u"MT"_qs}, {pagina, 20, 115, u"131234567"_qs},
+            {pagina, 89, 153, QStringLiteral("%1 / 02").arg(pagina, 2, 10, QChar(u'0'))}, {pagina, 90, 151, numero}};
+        tabela.insert(tabela.end(), cabecalho.begin(), cabecalho.end());
+    }
+    const std::vector<positions::Placement> resto{
+        // the first page: the rows, the amount carried and the boxes filled with asterisks
+        {1, 32, 1, u"   42"_qs}, {1, 32, 11, u"FILE DE PEITO DE FRANGO CON"_qs}, {1, 32, 87, u"0201"_qs},
+        {1, 32, 93, u"000"_qs}, {1, 32, 100, u"KG"_qs}, {1, 32, 69, u"      12,500"_qs},
+        {1, 32, 103, u"       3,000"_qs},
+        {1, 32, 122, u"    10,00"_qs}, {1, 32, 145, u"    125,00"_qs}, {1, 32, 160, u"12"_qs},
+        {1, 46, 1, u"  113"_qs}, {1, 47, 8, u"A TRANSPORTAR"_qs + pontos}, {1, 47, 66, u"   139,00"_qs},
+        {1, 60, 3, dez}, {1, 60, 40, dez}, {1, 60, 77, dez}, {1, 60, 115, dez}, {1, 60, 145, dez},
+        {1, 63, 3, dez}, {1, 63, 40, dez}, {1, 63, 77, dez}, {1, 63, 115, dez}, {1, 63, 145, dez},
+        {1, 67, 3, vinte}, {1, 67, 89, u"**"_qs}, {1, 67, 105, dez}, {1, 67, 124, u"**"_qs}, {1, 67, 135, dez},
+        {1, 69, 3, vinte}, {1, 69, 75, vinte}, {1, 69, 124, u"**"_qs}, {1, 69, 135, dez},
+        {1, 72, 3, u"**"_qs}, {1, 72, 30, dez}, {1, 72, 45, dez}, {1, 72, 75, dez}, {1, 72, 105, dez},
+        {1, 72, 150, dez},
+        // the second: the amount brought forward, the discount, the totals, carrier and references
+        {2, 32, 8, u"DE TRANSPORTE"_qs + pontos}, {2, 32, 65, u"    139,00"_qs},
+        {2, 33, 11, u"DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)"_qs}, {2, 33, 145, u"     -8,75"_qs},
+        {2, 50, 2, u"ENTRADA DEVOLUCAO REFERENTE A:"_qs}, {2, 51, 2, u"NOTA FISCAL Nro. 2 EMITIDA EM: 20/11/2026"_qs},
+        {2, 60, 3, u"     80,00"_qs}, {2, 60, 40, u"      9,60"_qs}, {2, 60, 145, u"  1.234,50"_qs},
+        {2, 63, 3, u"     40,00"_qs}, {2, 63, 40, u"     25,75"_qs}, {2, 63, 110, u"      3,30"_qs},
+        {2, 63, 145, u"  1.300,25"_qs},
+        {2, 67, 2, u"TRANSPORTES RIO VERDE"_qs}, {2, 67, 89, u"1"_qs}, {2, 67, 105, u"QBE1A23"_qs},
+        {2, 67, 135, u"99.888.777/0001-66"_qs}, {2, 69, 2, u"RODOVIA BR 163 KM 5"_qs}, {2, 69, 75, u"SINOP"_qs},
+        {2, 69, 124, u"MT"_qs}, {2, 69, 135, u"132000111"_qs}, {2, 72, 6, u"17"_qs}, {2, 72, 30, u"CAIXA"_qs},
+        {2, 72, 90, QString(10, u' ')},  // the gross weight is the exempt client's only
+        {2, 72, 150, u"    100,25"_qs},
+        // the exempt client
+        {3, 15, 110, u"00.000.000/0000-00"_qs}, {3, 20, 115, u"ISENTO"_qs}, {3, 32, 1, u"    7"_qs},
+        {3, 72, 90, u"    120,50"_qs}, {3, 89, 153, QString(7, u' ')},
+        {3, 90, 151, QStringLiteral("%1").arg(5000 + isento - 1000, 6, 'f', 0, u'0')}};
+    tabela.insert(tabela.end(), resto.begin(), resto.end());
+    EXPECT_EQ(Fora(tabela), QStringList());
+}
+
 }  // namespace

@@ -212,4 +212,90 @@ TEST_F(Varnique, NewerFormPrintsTheIpiOfTheSoldItem) {
     EXPECT_EQ(At(19, 89), QString());
 }
 
+
+// The item columns of one of the two forms, in the order of the product row's texts
+// (0: not printed).
+struct FormaVarnique {
+    const char* nome;
+    devolucaofixture::Layout layout;
+    int produto[10];
+    const char16_t* aliquota;
+};
+
+const FormaVarnique kFormasVarnique[] = {
+    {"Varnique", impressao_nota_devolucao_varnique, {24, 33, 89, 95, 107, 122, 133, 0, 0}, u"  12%"},
+    {"VarniqueNovo", ImpressaoNotaDevolucaoVarniqueNovo, {24, 33, 80, 88, 96, 111, 123, 127, 129}, u"12%"},
+};
+
+// The installation's tax-office text, for the length of a case.
+struct TextoFiscal {
+    TextoFiscal() { qputenv("TARVO_VARNIQUE_TEXTOFISCAL", "DRF CUIABA - INSC 13.111.222"); }
+    ~TextoFiscal() { qunsetenv("TARVO_VARNIQUE_TEXTOFISCAL"); }
+};
+
+// Every placement of each form on one return of 21 rows (22 lines) that runs onto
+// a second page: product 5 with an observation of its tax group first, then 20
+// more, a return observation of three lines and every total and carrier field.
+TEST_F(Varnique, EachFormPlacesEveryFieldOfItsTables) {
+    const TextoFiscal textoFiscal;
+    db.Insert(QStringLiteral("TARVO_VEN.GRUPO_ICMS"), {{"SEQUENCIAL_GRUPO_ICMS", 2}});
+    db.Insert(QStringLiteral("TARVO_VEN.ITEM_GRUPO_ICMS"),
+              {{"SEQUENCIAL_GRUPO_ICMS", 2}, {"DESTINO", 5}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1},
+               {"CODIGO_SITUACAO_TRIBUTARIA", u"000"}, {"ALIQUOTA", 12.0}, {"OBSERVACAO", u"ICMS DIFERIDO"}});
+    const QString observacao = QString(80, u'O') + QString(80, u'P') + QString(5, u'Q');
+    for (const FormaVarnique& f : kFormasVarnique) {
+        SCOPED_TRACE(f.nome);
+        db.Connection().ExecuteNative(QStringLiteral(R"(DELETE FROM "TARVO.CLAUSULA_IN")"));
+        db.Connection().ExecuteNative(
+            QStringLiteral(R"(UPDATE "TARVO_MAT.NOTA_SAIDA_SEQUENCIA" SET SEQUENCIA_NOTA = 100)"));
+        const double d = Devolucao(1, {}, {}, {{"OBSERVACAO", observacao}});
+        Item(d, 5, {{"QUANTIDADE", 2.0}, {"VALOR_UNITARIO", 2.5}}, {{"SEQUENCIAL_GRUPO_ICMS", 2}});
+        db.Connection().ExecuteNative(
+            QStringLiteral(R"(UPDATE "TARVO_VEN.ITEM_SAIDA_PRODUTO" SET ALIQUOTA_IPI = 5, VALOR_IPI = 1.5)"));
+        for (int i = 0; i < 20; ++i) Item(d, 100 + i);
+        Tributacao(d, {{"BASE_CALCULO", 80.0}, {"IMPOSTO_CREDITADO", 9.6}});
+        Seleciona({d});
+        ASSERT_FALSE(Imprime(f.layout));
+        ASSERT_EQ(Paginas(), 2);
+        const QString cliente = QStringLiteral("%1- MERCADO BOA VISTA LTDA").arg(d);
+        std::vector<positions::Placement> tabela;
+        for (int pagina : {1, 2}) {
+            const std::vector<positions::Placement> cabecalho{
+                {pagina, 3, 112, u"X"_qs}, {pagina, 3, 130, u"101"_qs}, {pagina, 8, 24, u"DEVOLUCAO DE VENDA DE PRO"_qs},
+                {pagina, 8, 50, u"1.202"_qs}, {pagina, 11, 24, cliente}, {pagina, 11, 101, u"11222333000181"_qs},
+                {pagina, 11, 126, u"01/12/2026"_qs}, {pagina, 13, 24, u"RUA DAS FLORES 10"_qs},
+                {pagina, 13, 81, u"CENTRO"_qs}, {pagina, 13, 109, pagina == 1 ? u"78000000"_qs : u"78000-000"_qs},
+                {pagina, 13, 126, u"02/12/2026"_qs}, {pagina, 15, 24, u"CUIABA"_qs}, {pagina, 15, 75, u"6533330000"_qs},
+                {pagina, 15, 92, u"MT"_qs}, {pagina, 15, 102, u"131234567"_qs},
+                {pagina, 53, 78, u"DRF CUIABA - INSC 13.111.222"_qs}, {pagina, 64, 124, u"101"_qs}};
+            tabela.insert(tabela.end(), cabecalho.begin(), cabecalho.end());
+        }
+        const QString produto[9] = {u"      5"_qs, u"PRODUTO 5"_qs, u"000"_qs, u"     2,000"_qs, u"      2,50"_qs,
+                                    u"       5,00"_qs, QString::fromUtf16(f.aliquota), u" 5%"_qs, u"     1,50"_qs};
+        // the newer form's IPI rate, three wide from 127, ends on the IPI value's first column
+        for (int i = 0; i < 9; ++i)
+            if (f.produto[i]) tabela.push_back({1, 19, f.produto[i], produto[i]});
+        const std::vector<positions::Placement> resto{
+            {1, 20, 33, u"ICMS DIFERIDO"_qs}, {1, 21, 24, u"    100"_qs}, {1, 37, 24, u"    116"_qs},
+            {1, 38, 32, u"A TRANSPORTAR....    515,00"_qs},
+            {1, 41, 24, u"******"_qs}, {1, 41, 52, u"******"_qs}, {1, 41, 72, u"******"_qs}, {1, 41, 94, u"******"_qs},
+            {1, 41, 114, u"******"_qs}, {1, 43, 24, u"******"_qs}, {1, 43, 52, u"******"_qs}, {1, 43, 94, u"******"_qs},
+            {1, 43, 114, u"******"_qs}, {1, 46, 24, u"****************"_qs}, {1, 46, 109, u"***"_qs},
+            {1, 46, 114, u"********"_qs}, {1, 48, 24, u"****************"_qs}, {1, 48, 81, u"*******"_qs},
+            {1, 48, 114, u"*********"_qs}, {1, 50, 30, u"***"_qs}, {1, 50, 46, u"*****"_qs},
+            {1, 50, 64, u"DIVERSAS"_qs}, {1, 50, 102, u"*******"_qs}, {1, 50, 119, u"*******"_qs},
+            {2, 19, 32, u"DE TRANSPORTE .....  515,00"_qs}, {2, 20, 24, u"    117"_qs}, {2, 22, 24, u"    119"_qs},
+            {2, 36, 33, QString(80, u'O')}, {2, 37, 33, QString(80, u'P')}, {2, 38, 33, QString(5, u'Q')},
+            {2, 41, 24, u"          80,00"_qs}, {2, 41, 41, u"           9,60"_qs}, {2, 41, 72, u"0,00"_qs},
+            {2, 43, 24, u"          40,00"_qs}, {2, 41, 94, u"0,00"_qs}, {2, 41, 105, u"             1.234,50"_qs},
+            {2, 43, 52, u"0,00"_qs}, {2, 43, 94, u"0,00"_qs}, {2, 43, 105, u"             1.300,25"_qs},
+            {2, 46, 24, u"TRANSPORTES RIO VERDE"_qs}, {2, 46, 91, u"1"_qs}, {2, 46, 109, u"MT"_qs},
+            {2, 46, 114, u"99888777000166"_qs}, {2, 48, 24, u"RODOVIA BR 163 KM 5"_qs}, {2, 48, 81, u"SINOP"_qs},
+            {2, 50, 30, u"0"_qs}, {2, 50, 46, u"CAIXA"_qs}, {2, 50, 102, u"  120,500"_qs},
+            {2, 50, 119, u"  100,250"_qs}};
+        tabela.insert(tabela.end(), resto.begin(), resto.end());
+        EXPECT_EQ(ForaSobrepostos(tabela), QStringList());
+    }
+}
+
 }  // namespace

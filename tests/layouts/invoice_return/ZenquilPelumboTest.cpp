@@ -38,6 +38,8 @@ TEST_P(ZenquilPelumbo, PrintsTheFormsPositions) {
     const double d = Devolucao(1, {{"NOTA_ENTRADA", 321}, {"OBSERVACOES", u"MERCADORIA AVARIADA\r\nNO TRANSPORTE"}});
     Item(d, 9, {{"QUANTIDADE", 4.0}, {"PESO", 20.0}, {"VALOR_UNITARIO", 3.0}});
     Desconto(d, {{"TIPO", u"PR"}, {"PERCENTUAL", 2.5}, {"VALOR", 12.3}});
+    Tributacao(d, {{"BASE_CALCULO", 80.0}, {"IMPOSTO_CREDITADO", 9.6}});
+    Tributacao(d, {{"CODIGO_TIPO_IMPOSTO", 2}, {"IMPOSTO_CREDITADO", 3.3}});
     Seleciona({d});
     ASSERT_FALSE(Imprime(forma.layout));
     EXPECT_EQ(printDialogs.setupsShown.size(), 1u);
@@ -73,11 +75,15 @@ TEST_P(ZenquilPelumbo, PrintsTheFormsPositions) {
         {30, 133, 27, 133, u"     12,30"},
         // one empty line, then the observations joined into one line
         {32, 22, 29, 22, u"MERCADORIA AVARIADA NO TRANSPORTE"},
-        {57, 23, 58, 23, u"0,00"},
+        {57, 23, 58, 23, u"80,00"},
+        {57, 52, 58, 52, u"9,60"},
         {57, 83, 58, 83, u"0,00"},
+        {57, 111, 58, 111, u"0,00"},
         {57, 141, 58, 141, u"1.234,50"},
         {59, 23, 61, 23, u"40,00"},
+        {59, 52, 61, 52, u"0,00"},
         {59, 83, 61, 83, u"25,75"},
+        {59, 111, 61, 111, u"3,30"},
         {59, 141, 61, 141, u"1.300,25"},
         {63, 12, 65, 12, u"TRANSPORTES RIO VERDE"},
         {63, 93, 65, 102, u"1"},
@@ -94,11 +100,13 @@ TEST_P(ZenquilPelumbo, PrintsTheFormsPositions) {
         {72, 12, 74, 12, u"ENTRADA DEVOLUCAO REFERENTE A:"},
         {73, 12, 75, 12, u"NOTA FISCAL Nro. 2 EMITIDA EM: 20/11/2026"},
     };
+    std::vector<positions::Placement> tabela;
     for (const auto& p : posicoes) {
         const int linha = zenquil ? p.zl : p.pl, coluna = zenquil ? p.zc : p.pc;
-        EXPECT_EQ(At(linha, coluna), QString::fromUtf16(p.texto)) << linha << ',' << coluna;
+        tabela.push_back({1, linha, coluna, QString::fromUtf16(p.texto)});
         EXPECT_EQ(FonteEm(linha, coluna), p.fonte) << linha << ',' << coluna;
     }
+    EXPECT_EQ(Fora(tabela), QStringList());
     EXPECT_EQ(Situacao(d), u"I");
     EXPECT_EQ(NumeroMarcado(d).AsFloat(), 321);
 }
