@@ -58,7 +58,7 @@ ui::ComponentDescription Codigo(const char* nome, const char* legenda, const cha
             .field = QString::fromLatin1(campo), .width = 8,
             .beside = {ui::SearchButton(QString::fromLatin1(botao), QString::fromUtf8(dica)),
                        ui::Description(QString::fromLatin1(descricao), QString::fromLatin1(kDS),
-                                       QString::fromLatin1(campoDescricao), 40, ui::Kind::DBText)}};
+                                       QString::fromLatin1(campoDescricao), 50, ui::Kind::DBText)}};
 }
 
 const ui::FormTable& Componentes() {
