@@ -3,27 +3,22 @@
 // after it. The form opens in edit or insert state, writes its row and one
 // relationship row into the master's transaction, locks itself for an inactive
 // entity, and asks before its changes are lost.
-#include "EntidadeVerificacoesFixture.h"
+#include "PapelFixture.h"
 #include "entities/U_Entidade2_AssessorPecuario.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/sys/Abort.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/FormDriver.h"
 
 namespace {
 
-using namespace verificacoestest;
 using U_Entidade2_AssessorPecuario::TF_Entidade2_AssessorPecuario;
 
-class AssessorPecuario : public Verificacoes {
+class AssessorPecuario : public papeltest::PapelFixture {
 protected:
     void SetUp() override {
-        Verificacoes::SetUp();
-        Configura("VALIDAR_CNPJ_CPF = 0");
-        fx.Insert("TARVO_VEN.SETUP_ENTIDADE", {{"ID_SETUP_ENTIDADE", 1}, {"USERNAME", u"demo"}});
-        fx.Insert("TARVO_VEN.ITEM_SETUP_ENTIDADE",
-                  {{"ID_ITEM_SETUP_ENTIDADE", 6}, {"ID_SETUP_ENTIDADE", 1}, {"ID_TIPO_ENTIDADE", 6}, {"PERMISSAO_FULL", 1}});
+        PapelFixture::SetUp();
+        PreparaPapel(6);
         fx.Insert("TARVO_PEC.TIPO_COMISSAO", {{"ID_TIPO_COMISSAO", 1}, {"DESCRICAO", u"PERCENTUAL"}});
         fx.Insert("TARVO_PEC.TIPO_COMISSAO", {{"ID_TIPO_COMISSAO", 2}, {"DESCRICAO", u"POR CABEÇA"}});
         fx.Insert("TARVO_FIN.TIPO_FECHAMENTO_COMISSAO", {{"ID_TIPO_FECHAMENTO_COMISSAO", 3}, {"DESCRICAO", u"MENSAL"}});
@@ -34,12 +29,7 @@ protected:
     }
     void TearDown() override {
         C_PesquisaGlobal2::F_PesquisaGlobal2 = nullptr;
-        Verificacoes::TearDown();
-    }
-    void EntidadeValida(int id, int ativa = 1) {
-        Entidade(id, {{"ATIVA", ativa}, {"CPF_CNPJ", QStringLiteral("1122233300%1").arg(id)}, {"CEP", u"78005-000"},
-                      {"ENDERECO", u"RUA CONCEIÇÃO"}, {"NUMERO", u"10"}, {"BAIRRO", u"CENTRO"}, {"CIDADE", u"CUIABA"},
-                      {"UF", u"MT"}, {"RG_INSCRICAO", u"ISENTO"}});
+        PapelFixture::TearDown();
     }
     void Assessor(int id, int entidade, db::Value comissao = {}) {
         fx.Insert("TARVO_PEC.ASSESSOR_PECUARIO",
@@ -47,18 +37,7 @@ protected:
     }
     // "&Detalhe" on the adviser role of entity `id`; `roteiro` drives the shown form.
     void Detalhe(int id, const std::function<void(TF_Entidade2_AssessorPecuario&, ui::FormDriver&)>& roteiro) {
-        form->PreparaDetalhe(id, false);
-        form->situacao = "A";
-        form->FormShow(form);
-        form->rbAssessorPecuario->SetChecked(true);
-        bool visto = false;
-        dialogs.ExpectModal("F_Entidade2_AssessorPecuario", [&](ui::Form& f) {
-            visto = true;
-            ui::FormDriver d(f);
-            roteiro(dynamic_cast<TF_Entidade2_AssessorPecuario&>(f), d);
-        });
-        form->bbEditTipoEntidadeClick(form->bbEditTipoEntidade);
-        EXPECT_TRUE(visto);
+        PapelFixture::Detalhe(id, &U_Entidade2_Detalhe::TF_Entidade2_Detalhe::rbAssessorPecuario, "F_Entidade2_AssessorPecuario", roteiro);
         EXPECT_EQ(U_Entidade2_AssessorPecuario::F_Entidade2_AssessorPecuario, nullptr) << "released after its showing";
     }
     // What the database holds once the open transaction is gone.
@@ -66,11 +45,7 @@ protected:
         if (fx.Connection().InTransaction()) fx.Connection().Rollback();
         return fx.Scalar(sql).AsString();
     }
-    int Relacoes(int entidade) {
-        return fx.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TARVO_VEN.RELACIONAMENTO_ENTIDADE\" "
-                                        "WHERE ID_ENTIDADE = %1 AND ID_TIPO_ENTIDADE = 6").arg(entidade))
-            .AsInteger();
-    }
+    int Relacoes(int entidade) { return Linhas("TARVO_VEN.RELACIONAMENTO_ENTIDADE", entidade); }
     static db::Field& Campo(TF_Entidade2_AssessorPecuario& f, const char* nome) {
         return f.Q_AssessorPecuario.FieldByName(QString::fromLatin1(nome));
     }
@@ -150,10 +125,7 @@ TEST_F(AssessorPecuario, SairAsksEvenUntouchedYesSavesNoDiscardsCancelStays) {
             dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);
             d.Click("B_Sair");
         });
-        EXPECT_EQ(fx.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TARVO_PEC.ASSESSOR_PECUARIO\" WHERE ID_ENTIDADE = %1")
-                                .arg(c.entidade))
-                      .AsInteger(),
-                  c.assessores);
+        EXPECT_EQ(Linhas("TARVO_PEC.ASSESSOR_PECUARIO", c.entidade), c.assessores);
         EXPECT_EQ(Relacoes(c.entidade), c.relacoes);
     }
     EXPECT_EQ(Comprometido("SELECT COALESCE(ID_TIPO_COMISSAO, 'vazio') || '|' || "

@@ -2,13 +2,12 @@
 // not edit at show: opened and closed unchanged it asks nothing and writes nothing
 // (also for an inactive entity), and the first change of an entity without a role
 // row starts that row with its defaults.
-#include "EntidadeVerificacoesFixture.h"
+#include "PapelFixture.h"
 #include "entities/U_Entidade2_Papel.h"
-#include "platform/ui/FormDriver.h"
 
 namespace {
 
-using namespace verificacoestest;
+using namespace papeltest;
 
 U_Entidade2_Detalhe::TEntidade gEntidade;
 
@@ -46,34 +45,17 @@ public:
 
 TF_PapelTeste* F_PapelTeste = nullptr;
 
-class Papel : public Verificacoes {
+class Papel : public PapelFixture {
 protected:
     void SetUp() override {
-        Verificacoes::SetUp();
-        Configura("VALIDAR_CNPJ_CPF = 0");
-        fx.Insert("TARVO_VEN.SETUP_ENTIDADE", {{"ID_SETUP_ENTIDADE", 1}, {"USERNAME", u"demo"}});
-        fx.Insert("TARVO_VEN.ITEM_SETUP_ENTIDADE",
-                  {{"ID_ITEM_SETUP_ENTIDADE", 5}, {"ID_SETUP_ENTIDADE", 1}, {"ID_TIPO_ENTIDADE", 5}, {"PERMISSAO_FULL", 1}});
+        PapelFixture::SetUp();
+        PreparaPapel(5);
         U_Entidade2_Papel::RegistraFormulario(TFormularioPapel::Pecuarista, F_PapelTeste);
     }
     void Detalhe(int id, int ativa, const std::function<void(TF_PapelTeste&, ui::FormDriver&)>& roteiro) {
-        Entidade(id, {{"ATIVA", ativa}, {"CPF_CNPJ", u"11222333000181"}, {"CEP", u"78005-000"}, {"ENDERECO", u"RUA A"},
-                      {"NUMERO", u"1"}, {"BAIRRO", u"CENTRO"}, {"CIDADE", u"CUIABA"}, {"UF", u"MT"},
-                      {"RG_INSCRICAO", u"ISENTO"}});
-        form->PreparaDetalhe(id, false);
-        form->situacao = "A";
-        form->FormShow(form);
-        form->rbPecuarista->SetChecked(true);
-        dialogs.ExpectModal("F_PapelTeste", [&](ui::Form& f) {
-            ui::FormDriver d(f);
-            roteiro(static_cast<TF_PapelTeste&>(f), d);
-        });
-        form->bbEditTipoEntidadeClick(form->bbEditTipoEntidade);
+        EntidadeValida(id, ativa);
+        PapelFixture::Detalhe(id, &TF_Entidade2_Detalhe::rbPecuarista, "F_PapelTeste", roteiro);
         EXPECT_EQ(F_PapelTeste, nullptr);
-    }
-    int Linhas(const char* tabela, int entidade) {
-        return fx.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE ID_ENTIDADE = %2").arg(QString::fromLatin1(tabela)).arg(entidade))
-            .AsInteger();
     }
 };
 
