@@ -9,6 +9,7 @@
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_ListasComerciais.h"
 #include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_Entidade2_Papel.h"
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_TARVO.h"
 #include "platform/sys/Abort.h"
@@ -24,16 +25,6 @@ using U_Entidade2_Detalhe::F_Entidade2_Detalhe;
 U_Entidade2_Detalhe::TEntidade Entidade2;
 
 const char* SQL_CNPJ_MATRIZ = "SELECT /*PRG#4370*/ TARVO_mat.cnpj(:cnpj) \"valido\" FROM DUAL";
-
-const char* SQL_RELAC_ENTIDADE = R"(SELECT /*PRG#4358*/ ID_RELACIONAMENTO_ENTIDADE
-  FROM TARVO_VEN.RELACIONAMENTO_ENTIDADE
- WHERE ID_ENTIDADE = :ID_ENTIDADE
-   AND ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE)";
-const char* SQL_PROX_RELAC_ENTIDADE = "SELECT /*PRG#4358*/ TARVO_VEN.SQ_RELACIONAMENTO_ENTIDADE.NEXTVAL RESULT FROM DUAL";
-const char* SQL_INS_RELAC_ENTIDADE = R"(INSERT /*PRG#4358*/ INTO TARVO_VEN.RELACIONAMENTO_ENTIDADE
-  (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)
-VALUES
-  (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE))";
 
 // The postal-code service's answer for a code: through the master record's look-up
 // form, or, when the client form was opened without one, through a look-up form
@@ -423,12 +414,8 @@ bool TF_Entidade2_Cliente::GravaCliente() {
         Campo(c.cliente).SetValue(e.FieldByName(QString::fromLatin1(c.entidade)).Value());
     try {
         qryCliente->ApplyUpdates();
-        const db::Value papel(F_Entidade2_Detalhe->IdTipo(U_Entidade2_Detalhe::TPapel::Cliente));
-        const db::Value entidade = Campo("ID_ENTIDADE").Value();
-        if (Primeiro(SQL_RELAC_ENTIDADE, {{"ID_ENTIDADE", entidade}, {"ID_TIPO_ENTIDADE", papel}}).IsNull())
-            Executa(SQL_INS_RELAC_ENTIDADE, {{"ID_RELACIONAMENTO_ENTIDADE", Primeiro(SQL_PROX_RELAC_ENTIDADE, {})},
-                                             {"ID_ENTIDADE", entidade},
-                                             {"ID_TIPO_ENTIDADE", papel}});
+        U_Entidade2_Papel::TRelacionamentoPapel(QStringLiteral("/*PRG#4358*/"))
+            .Garante(Campo("ID_ENTIDADE").AsInteger(), U_Entidade2_Papel::IdTipoPapel(U_Entidade2_Detalhe::TPapel::Cliente));
     } catch (...) {
         if (!ClienteEmEdicao()) qryCliente->Edit();
         throw;

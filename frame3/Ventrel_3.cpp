@@ -1,6 +1,7 @@
 #include "frame3/Ventrel_3.h"
 
 #include "entities/U_Entidade2.h"
+#include "entities/U_Entidade2_AssessorPecuario.h"
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_IQZDCep.h"
@@ -39,6 +40,7 @@ void InicializaBiblioteca() {
         new C_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(&Application());
     gBiblioteca.Inicia(std::move(estado));
     U_Entidade2_Cliente::RegistraFormulario();
+    U_Entidade2_AssessorPecuario::RegistraFormulario();
 }
 
 void DBSync(db::Connection* handle) { gBiblioteca.Vincula(handle); }

@@ -28,6 +28,7 @@
 #include "entities/U_CepCadastro.h"
 #include "entities/U_ConsultaPreCadastroEntidade.h"
 #include "entities/U_Entidade2.h"
+#include "entities/U_Entidade2_AssessorPecuario.h"
 #include "entities/U_Entidade2ClienteContaCategoria.h"
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_Agente.h"
@@ -1083,6 +1084,29 @@ const std::vector<Tela>& Telas() {
          {}, false},
         {"entidade-lista", [](Auditoria& a, const Roteiro& r) { a.Modal(new U_Entidade2::TF_Entidade2, r); }, {}, false},
         {"entidade-cliente", ClienteCompleto, {"cxDBCB_HorarioRecebimento"}, false},
+        {"entidade-assessor-pecuario",
+         [](Auditoria& a, const Roteiro& r) {
+             // Demo adviser 6712 with its commission type and closing kind, from the master record.
+             a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6712}, {"CODIGO_ENTIDADE", 6712}, {"TIPO_ENTIDADE", u"J"},
+                                                {"NOME", u"ASSESSORIA PECUARIA MATO GROSSO LTDA"}, {"ATIVA", 1}});
+             a.fx.Insert("TARVO_PEC.TIPO_COMISSAO", {{"ID_TIPO_COMISSAO", 1}, {"DESCRICAO", u"PERCENTUAL SOBRE O VALOR DA COMPRA"}});
+             a.fx.Insert("TARVO_FIN.TIPO_FECHAMENTO_COMISSAO", {{"ID_TIPO_FECHAMENTO_COMISSAO", 3}, {"DESCRICAO", u"MENSAL"}});
+             a.fx.Insert("TARVO_PEC.ASSESSOR_PECUARIO", {{"ID_ASSESSOR_PECUARIO", 6701}, {"ID_ENTIDADE", 6712},
+                                                         {"ID_TIPO_COMISSAO", 1}, {"ID_TIPO_FECHAMENTO_COMISSAO", 3}});
+             U_Entidade2_AssessorPecuario::RegistraFormulario();
+             auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+             U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+             registro->PreparaDetalhe(6712, false);
+             a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_AssessorPecuario"), [&](ui::Form& f) {
+                 r(f);
+                 a.dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);
+             });
+             registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Assessor);
+             registro->Free();
+             U_Entidade2_Detalhe::EsqueceFormulariosPapel();
+             a.fx.Connection().Rollback();
+         },
+         {"dbtDescricaoEntidade", "dbtDescricaoTipoComissao", "dbtDescricaoTipoFechamento"}, false},
         {"entidade-inativa",
          [](Auditoria& a, const Roteiro& r) {
              // An inactive entity: read-only behind its banner.

@@ -42,32 +42,43 @@ protected:
     // demo entity's postal code and CNPJ right (the role opens only after the
     // entity is saved); a client row left in edit is not saved.
     void NoCliente(int entidade, const char* aba, const std::function<void(ui::Form&)>& cliente) {
+        NoRegistro(entidade, [&](ui::Form& registro) {
+            ui::FormDriver r(registro);
+            AcertaEntidade(registro, QStringLiteral("67016701000190"));
+            r.Get<ui::RadioButton>(QStringLiteral("rbCliente")).SetChecked(true);
+            dialogs.ExpectModal(QStringLiteral("F_Entidade2_Cliente"), [&](ui::Form& f) {
+                ui::FormDriver c(f);
+                c.Get<ui::PageControl>(QStringLiteral("PageControl1"))
+                    .SetActivePage(&c.Get<ui::TabSheet>(QString::fromLatin1(aba)));
+                ui::FormDriver::ProcessEvents();
+                cliente(f);
+                const db::DataSetState estado =
+                    c.Get<ui::DBEdit>(QStringLiteral("dbeCNPJMatriz")).DataSource()->GetDataSet()->State();
+                if (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert)
+                    dialogs.ExpectMessage(QStringLiteral("Deseja gravar os dados?")).Answer(ui::mrNo);
+                f.SetModalResult(ui::mrCancel);
+            });
+            r.Click(QStringLiteral("bbEditTipoEntidade"));
+            r.Click(QStringLiteral("B_Sair"));
+        });
+    }
+    // The clerk puts the demo entity's postal code and CNPJ right in its record
+    // form: a role opens only after the entity is saved.
+    static void AcertaEntidade(ui::Form& registro, const QString& cnpj) {
+        db::DataSet& e = *ui::FormDriver(registro).Get<ui::DBEdit>(QStringLiteral("dbeCEP")).DataSource()->GetDataSet();
+        if (e.State() == db::DataSetState::Browse) e.Edit();
+        e.FieldByName(QStringLiteral("CEP")).SetAsString(QStringLiteral("78005-000"));
+        e.FieldByName(QStringLiteral("CPF_CNPJ")).SetAsString(cnpj);
+    }
+    // The record form of demo entity `entidade`, opened from the registry's list
+    // as the host's menu entry (`tarvo-host open ex_entidade2`) shows it;
+    // `registro` drives it.
+    void NoRegistro(int entidade, const std::function<void(ui::Form&)>& registro) {
         dialogs.ExpectModal(QStringLiteral("F_Entidade2"), [&](ui::Form& lista) {
             ui::FormDriver d(lista);
             ASSERT_TRUE(
                 d.Get<ui::DBGrid>(QStringLiteral("ListaEntidades")).DataSet()->Locate(QStringLiteral("ID_ENTIDADE"), entidade));
-            dialogs.ExpectModal(QStringLiteral("F_Entidade2_Detalhe"), [&](ui::Form& registro) {
-                ui::FormDriver r(registro);
-                db::DataSet& e = *r.Get<ui::DBEdit>(QStringLiteral("dbeCEP")).DataSource()->GetDataSet();
-                if (e.State() == db::DataSetState::Browse) e.Edit();
-                e.FieldByName(QStringLiteral("CEP")).SetAsString(QStringLiteral("78005-000"));
-                e.FieldByName(QStringLiteral("CPF_CNPJ")).SetAsString(QStringLiteral("67016701000190"));
-                r.Get<ui::RadioButton>(QStringLiteral("rbCliente")).SetChecked(true);
-                dialogs.ExpectModal(QStringLiteral("F_Entidade2_Cliente"), [&](ui::Form& f) {
-                    ui::FormDriver c(f);
-                    c.Get<ui::PageControl>(QStringLiteral("PageControl1"))
-                        .SetActivePage(&c.Get<ui::TabSheet>(QString::fromLatin1(aba)));
-                    ui::FormDriver::ProcessEvents();
-                    cliente(f);
-                    const db::DataSetState estado =
-                        c.Get<ui::DBEdit>(QStringLiteral("dbeCNPJMatriz")).DataSource()->GetDataSet()->State();
-                    if (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert)
-                        dialogs.ExpectMessage(QStringLiteral("Deseja gravar os dados?")).Answer(ui::mrNo);
-                    f.SetModalResult(ui::mrCancel);
-                });
-                r.Click(QStringLiteral("bbEditTipoEntidade"));
-                r.Click(QStringLiteral("B_Sair"));
-            });
+            dialogs.ExpectModal(QStringLiteral("F_Entidade2_Detalhe"), registro);
             d.Click(QStringLiteral("B_Altera"));
             d.Click(QStringLiteral("B_Sair"));
         });
