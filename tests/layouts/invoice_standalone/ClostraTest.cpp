@@ -264,6 +264,148 @@ TEST_F(Clostra, FirstPageBlocks) {
     EXPECT_EQ(At(86, 139), u"8-0201");
 }
 
+// A one-page invoice with every printed column: eight classified products and one
+// with an ICMS note, a service with withheld income tax, four receivables, the
+// service tax, the lines by nature.
+TEST_F(Clostra, PrintsAOnePageInvoiceAtItsPlaces) {
+    const double nota = NotaCheia(3, 3801, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}});
+    for (int i = 1; i <= 8; ++i) {
+        Produto(9200 + i, QStringLiteral("000%1").arg(i));
+        Item(nota, QStringLiteral("CORTE %1").arg(i),
+             i == 1 ? ColumnValues{{"TIPO", u"P"}, {"CODIGO_PRODUTO", 9201}, {"QUANTIDADE", 2.5}, {"IPI", 5.0}}
+                    : ColumnValues{{"TIPO", u"P"}, {"CODIGO_PRODUTO", 9200 + i}});
+    }
+    NotasIcms(nota, {u"DIFERIMENTO PARCIAL"_qs});
+    Item(nota, u"MANUTENCAO"_qs, {{"TIPO", u"S"}, {"VALOR_TOTAL", 200.0}, {"ISS", 5.0}, {"IRRF", 1.0}});
+    for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 10.0 * i, i);
+    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 11}, {"IMPOSTO_DEBITADO", 10.0}});
+    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 1}, {"CODIGO_TIPO_TRIBUTACAO", 1},
+               {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
+               {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACOES", u"BASE REDUZIDA"}});
+    ASSERT_FALSE(Imprime(impressao_nota_avulsa_clostra, {nota}));
+    ASSERT_EQ(Paginas(), 1);
+    const std::vector<positions::Placement> lugares{
+        {1, 5, 100, u"003801"_qs},
+        {1, 7, 102, u"XX"_qs},
+        {1, 12, 12, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+        {1, 12, 58, u"5.101"_qs},
+        {1, 15, 12, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+        {1, 15, 110, u"11.222.333/0001-81"_qs},
+        {1, 15, 144, u"01/12/2026"_qs},
+        {1, 17, 12, u"RUA DAS FLORES 10"_qs},
+        {1, 17, 86, u"CENTRO"_qs},
+        {1, 17, 120, u"78000000"_qs},
+        {1, 17, 144, u"02/12/2026"_qs},
+        {1, 19, 12, u"CUIABA"_qs},
+        {1, 19, 80, u"6533330000"_qs},
+        {1, 19, 97, u"MT"_qs},
+        {1, 19, 104, u"131234567"_qs},
+        {1, 19, 114, u"        "_qs},  // the server's time on continued pages only
+        {1, 26, 59, Rotinas::PreencheEsquerda(u"9-1"_qs, 20)},
+        {1, 28, 59, Rotinas::PreencheEsquerda(u"01/01/2027"_qs, 20)},
+        {1, 29, 59, Rotinas::PreencheEsquerda(u"10,00"_qs, 20)},
+        {1, 26, 85, Rotinas::PreencheEsquerda(u"9-2"_qs, 20)},
+        {1, 28, 85, Rotinas::PreencheEsquerda(u"02/01/2027"_qs, 20)},
+        {1, 29, 85, Rotinas::PreencheEsquerda(u"20,00"_qs, 20)},
+        {1, 26, 113, Rotinas::PreencheEsquerda(u"9-3"_qs, 20)},
+        {1, 28, 113, Rotinas::PreencheEsquerda(u"03/01/2027"_qs, 20)},
+        {1, 29, 113, Rotinas::PreencheEsquerda(u"30,00"_qs, 20)},
+        {1, 26, 139, Rotinas::PreencheEsquerda(u"9-4"_qs, 20)},
+        {1, 28, 139, Rotinas::PreencheEsquerda(u"04/01/2027"_qs, 20)},
+        {1, 29, 139, Rotinas::PreencheEsquerda(u"40,00"_qs, 20)},
+        {1, 30, 7, u"   9201"_qs},
+        {1, 30, 16, u"CORTE 1"_qs},
+        {1, 30, 64, u"  002,5"_qs},
+        {1, 30, 73, u"0001"_qs},
+        {1, 30, 78, u"000"_qs},
+        {1, 30, 84, u"KG"_qs},
+        {1, 30, 91, u" 10,50"_qs},
+        {1, 30, 104, u"     5,00"_qs},
+        {1, 30, 125, u"     52,50"_qs},
+        {1, 30, 139, u"12"_qs},
+        {1, 30, 144, u"5,0"_qs},
+        {1, 37, 16, u"CORTE 8"_qs},
+        {1, 38, 16, u"CORTE 0"_qs},
+        {1, 40, 16, u"ENTREGAR PELA MANHA"_qs},
+        {1, 41, 16, u"DIFERIMENTO PARCIAL"_qs},
+        {1, 52, 8, u"    002"_qs},
+        {1, 52, 20, u"MANUTENCAO"_qs},
+        {1, 52, 108, u"     5,00"_qs},
+        {1, 52, 125, u"    200,00"_qs},
+        {1, 53, 8, u"Imposto de Renda Retido na Fonte 1% : 2,00"_qs},
+        {1, 56, 144, u"       5,0"_qs},
+        {1, 59, 144, u"     10,00"_qs},
+        {1, 62, 144, u"    200,00"_qs},
+        {1, 66, 23, u"1.000,00"_qs},
+        {1, 66, 52, u"120,00"_qs},
+        {1, 66, 83, u"0,00"_qs},
+        {1, 66, 111, u"0,00"_qs},
+        {1, 66, 141, u"1.234,56"_qs},
+        {1, 68, 23, u"80,00"_qs},
+        {1, 68, 52, u"0,00"_qs},
+        {1, 68, 83, u"15,25"_qs},
+        {1, 68, 111, u"7,50"_qs},
+        {1, 68, 141, u"1.234,56"_qs},
+        {1, 71, 12, u"TRANSPORTES PANTANAL"_qs},
+        {1, 71, 93, u"2"_qs},
+        {1, 71, 98, u"QRT4B21"_qs},
+        {1, 71, 130, u"33444555000102"_qs},
+        {1, 73, 12, u"BR-364 KM 10"_qs},
+        {1, 73, 87, u"VARZEA GRANDE"_qs},
+        {1, 73, 114, u"MT"_qs},
+        {1, 73, 133, u"132223334"_qs},
+        {1, 75, 15, u"42"_qs},
+        {1, 75, 30, u"CAIXAS"_qs},
+        {1, 75, 116, u"1830,500"_qs},
+        {1, 75, 141, u"1790,250"_qs},
+        {1, 78, 12, u"MANTER RESFRIADO"_qs},
+        {1, 79, 93, u"   5101"_qs},
+        {1, 79, 101, u"1.000,00"_qs},  // the base's blanks under the code's last digits
+        {1, 79, 111, u"BASE REDUZIDA"_qs},
+        {1, 79, 129, u"      120,00"_qs},
+        {1, 79, 146, u"12,00"_qs},
+        {1, 80, 92, u"Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"_qs},
+        {1, 85, 91, u"0001-0201"_qs}, {1, 85, 107, u"0002-0201"_qs}, {1, 85, 123, u"0003-0201"_qs}, {1, 85, 139, u"0004-0201"_qs},
+        {1, 86, 91, u"0005-0201"_qs}, {1, 86, 107, u"0006-0201"_qs}, {1, 86, 123, u"0007-0201"_qs}, {1, 86, 139, u"0008-0201"_qs},
+    };
+    EXPECT_TRUE(NosLugares(lugares));
+    EXPECT_EQ(Fonte(5, 100), 8);
+    EXPECT_EQ(Fonte(53, 8), 32);
+}
+
+// An exempt customer's invoice under CIF without a carrier whose products carry to
+// a second page: the places that change, the carry lines and the server's time.
+TEST_F(Clostra, PrintsAContinuedExemptInvoiceAtItsPlaces) {
+    const QString descricao = u"CARCACA BOVINA CASADA RESFRIADA EM QUARTOS   DIANTEIROS E TRASEIROS"_qs;
+    const double nota = Nota(3, 3802, {{"TIPO_FRETE", u"C"}, {"FRETE", 77.0}}, {{"TIPO_PESSOA", u"E"}, {"CGC", db::Value()}});
+    Item(nota, descricao, {{"TIPO", u"P"}});
+    Produtos(nota, 10, 10, 2);
+    ASSERT_FALSE(Imprime(impressao_nota_avulsa_clostra, {nota}));
+    ASSERT_EQ(Paginas(), 2);
+    std::vector<positions::Placement> lugares{
+        {1, 30, 16, descricao.left(45)},
+        {1, 31, 16, descricao.mid(45)},
+        {1, 39, 16, u"PRODUTO 9"_qs},
+        {1, 40, 28, kATransportar + u"132,50"_qs},
+        {2, 5, 100, u"003802"_qs},
+        {2, 7, 102, u"XX"_qs},
+        {2, 19, 114, u"14:05:09"_qs},
+        {2, 26, 8, kDeTransporte + u"132,50"_qs},
+        {2, 27, 16, u"PRODUTO 10"_qs},
+        {2, 28, 16, u"PRODUTO 11"_qs},
+        {2, 68, 23, u"0,00"_qs},
+        {2, 71, 12, u"O PROPRIO"_qs},
+        {2, 71, 93, u"1"_qs},
+    };
+    for (int pagina : {1, 2}) {
+        lugares.push_back({pagina, 15, 110, u"00.000.000/0000-00"_qs});
+        lugares.push_back({pagina, 19, 104, u"ISENTO"_qs});
+    }
+    EXPECT_TRUE(NosLugares(lugares));
+}
+
 // --- Zenquil and Pelumbo ---------------------------------------------------------
 
 struct Forma {
