@@ -395,4 +395,101 @@ TEST_F(NotasIcms, FailedSecondInvoiceStillPrintsTheFirst) {
     EXPECT_FALSE(db.Connection().InTransaction());
 }
 
+// Every place of the Varnique forms for an invoice numbered by the run: a product of
+// two description lines followed by an ICMS note of two pieces, a receivable, every
+// total and the carrier.
+using positions::Placement;
+
+struct FormaVarnique {
+    const char* nome;
+    avulsafixture::Procedimento layout;
+    std::vector<Placement> item;  // the item line's places on line 19
+};
+
+const QString kDescricaoVarnique = u"CARCACA BOVINA CASADA RESFRIADA EM QUART"_qs + u"OS DIANTEIROS"_qs;
+const QString kNotaVarnique = QString(55, u'N') + u"FINAL"_qs;
+
+const std::vector<Placement> kLugaresVarnique{
+    {1, 3, 104, u"X"_qs},
+    {1, 3, 130, u"101"_qs},
+    {1, 8, 24, u"VENDA DE PRODUCAO DO ESTA"_qs},
+    {1, 8, 50, u"5101"_qs},
+    {1, 11, 24, u"1001- CLIENTE DE TESTE LTDA"_qs},
+    {1, 11, 101, u"11222333000181"_qs},
+    {1, 11, 126, u"01/12/2026"_qs},
+    {1, 13, 24, u"RUA DO CLIENTE 5"_qs},
+    {1, 13, 81, u"BAIRRO CLIENTE"_qs},
+    {1, 13, 109, u"78550000"_qs},
+    {1, 13, 126, u"02/12/2026"_qs},
+    {1, 15, 24, u"SINOP"_qs},
+    {1, 15, 75, u"6635310000"_qs},
+    {1, 15, 92, u"MT"_qs},
+    {1, 15, 102, u"139"_qs},
+    {1, 16, 45, u"Titulo : 101-1  VENC : 10/01/2027 Valor : "_qs},
+    {1, 19, 24, u"   9001"_qs},
+    {1, 19, 33, kDescricaoVarnique.left(40)},
+    {1, 20, 33, kDescricaoVarnique.mid(40)},
+    {1, 21, 24, u"        "_qs},  // the line below the product stays empty
+    {1, 22, 24, QString(55, u'N')},
+    {1, 23, 24, u"FINAL"_qs},
+    {1, 35, 33, u"ENTREGAR PELA MANHA"_qs},
+    {1, 41, 24, u"       1.000,00"_qs},
+    {1, 41, 41, u"         120,00"_qs},
+    {1, 41, 72, u"         300,00"_qs},
+    {1, 41, 102, u"          36,00"_qs},
+    {1, 41, 118, u"1.234,56"_qs},  // right-aligned in 21 from 105, over the box before it
+    {1, 43, 24, u"          80,00"_qs},
+    {1, 43, 52, u"0,00"_qs},
+    {1, 43, 94, u"        7,50"_qs},
+    {1, 43, 118, u"1.234,56"_qs},  // right-aligned in 21 from 105
+    {1, 46, 24, u"TRANSPORTES PANTANAL"_qs},
+    {1, 46, 91, u"2"_qs},
+    {1, 46, 95, u"QRT4B21"_qs},
+    {1, 46, 109, u"MT"_qs},
+    {1, 46, 114, u"33444555000102"_qs},
+    {1, 48, 24, u"BR-364 KM 10"_qs},
+    {1, 48, 81, u"VARZEA GRANDE"_qs},
+    {1, 48, 114, u"132223334"_qs},
+    {1, 50, 30, u"42"_qs},
+    {1, 50, 46, u"CAIXAS"_qs},
+    {1, 50, 64, u"DIVERSAS"_qs},
+    {1, 50, 102, u"1.830,500"_qs},
+    {1, 50, 119, u"1.790,250"_qs},
+    {1, 64, 124, u"101"_qs},
+};
+
+const FormaVarnique kFormasVarnique[] = {
+    {"Varnique", impressao_nota_avulsa_varnique,
+     {{1, 19, 89, u"000"_qs}, {1, 19, 93, u"KG"_qs}, {1, 19, 95, u"      2,50"_qs}, {1, 19, 105, u"        5,00"_qs},
+      {1, 19, 120, u"      52,50"_qs}, {1, 19, 133, u"  12%"_qs}}},
+    // The unit and the quantity both start at 88; the unit price's and the item
+    // excise's first columns lie under the quantity's and the rate's last ones.
+    {"VarniqueNovo", ImpressaoNotaAvulsaVarniqueNovo,
+     {{1, 19, 80, u"000"_qs}, {1, 19, 88, u"KG"_qs}, {1, 19, 90, u"    2,50"_qs}, {1, 19, 98, u"      5,00"_qs},
+      {1, 19, 111, u"      52,50"_qs}, {1, 19, 123, u"12%"_qs}, {1, 19, 127, u"  %"_qs}, {1, 19, 130, u"    1,25"_qs}}},
+};
+
+class VarniqueLugares : public NotasIcms {
+protected:
+    void ImprimeNaForma(const FormaVarnique& forma) {
+        ObservacaoIcms(kNotaVarnique);
+        Controla(0, 100);
+        const double nota = NotaCheia(1, 500, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}, {"VALOR_IPI", 7.5}},
+                                      {{"ENDERECO", u"RUA DO CLIENTE"}, {"NUMERO", u"5"}, {"BAIRRO", u"BAIRRO CLIENTE"},
+                                       {"CIDADE", u"SINOP"}, {"CEP", u"78550000"}, {"INSCRICAO_ESTADUAL", u"139"},
+                                       {"FONE", u"6635310000"}});
+        Item(nota, kDescricaoVarnique, {{"QUANTIDADE", 2.5}, {"IPI_VALOR", 1.25}});
+        Titulo(nota, u"9-1"_qs, 617.28, 10);
+        ASSERT_EQ(Imprime(forma.layout, {nota}), std::nullopt);
+        ASSERT_EQ(Paginas(), 1);
+        std::vector<Placement> lugares = kLugaresVarnique;
+        lugares.insert(lugares.end(), forma.item.begin(), forma.item.end());
+        EXPECT_TRUE(NosLugares(lugares));
+        EXPECT_EQ(Fonte(22, 24), 64);
+    }
+};
+
+TEST_F(VarniqueLugares, Varnique) { ImprimeNaForma(kFormasVarnique[0]); }
+TEST_F(VarniqueLugares, VarniqueNovo) { ImprimeNaForma(kFormasVarnique[1]); }
+
 }  // namespace
