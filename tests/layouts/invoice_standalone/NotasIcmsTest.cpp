@@ -395,6 +395,86 @@ TEST_F(NotasIcms, FailedSecondInvoiceStillPrintsTheFirst) {
     EXPECT_FALSE(db.Connection().InTransaction());
 }
 
+// Every place of the Obrelin form for an invoice with its own number: a classified
+// product of two description lines followed by an ICMS note, four receivables two a
+// line, every total and the carrier.
+TEST_F(NotasIcms, ObrelinPrintsTheInvoiceAtItsPlaces) {
+    U_TARVO::DefineRelogioLocal([] { return QDateTime(QDate(2026, 12, 3), QTime(14, 5, 9)); });
+    Controla(0, 100);
+    ObservacaoIcms(u"DIFERIMENTO PARCIAL"_qs);
+    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"0001"}, {"CODIGO_NCM", u"0201"}});
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PRODUTO\" SET ID_CLASSIFICACAO_FISCAL = 1 WHERE CODIGO_PRODUTO = 9001;"));
+    const QString descricao = u"CARCACA BOVINA CASADA RESFRIADA EM QUARTOS DIANTE"_qs + u"IROS E TRASEIROS"_qs;
+    const double nota = NotaCheia(1, 4321, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}, {"VALOR_IPI", 7.5}},
+                                  {{"ENDERECO", u"RUA DO CLIENTE"}, {"NUMERO", u"5"}, {"BAIRRO", u"BAIRRO CLIENTE"},
+                                   {"CIDADE", u"SINOP"}, {"CEP", u"78550000"}, {"INSCRICAO_ESTADUAL", u"139"}});
+    Item(nota, descricao, {{"QUANTIDADE", 2.5}});
+    for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 100 * i, 10 + i);
+    const std::optional<QString> erro = Imprime(impressao_nota_avulsa_obrelin, {nota});
+    U_TARVO::DefineRelogioLocal({});
+    ASSERT_EQ(erro, std::nullopt);
+    ASSERT_EQ(Paginas(), 1);
+    const std::vector<positions::Placement> lugares{
+        {1, 2, 90, u"X"_qs},
+        {1, 3, 124, u"4321"_qs},
+        {1, 7, 2, u"VENDA DE PRODUCAO DO ESTA"_qs},
+        {1, 7, 47, u"5101"_qs},
+        {1, 10, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {1, 10, 90, u"11.222.333/0001-81"_qs},
+        {1, 10, 125, u"01/12/2026"_qs},
+        {1, 12, 2, u"RUA DO CLIENTE 5"_qs},
+        {1, 12, 65, u"BAIRRO CLIENTE"_qs},
+        {1, 12, 104, u"78550000"_qs},
+        {1, 12, 125, u"02/12/2026"_qs},
+        {1, 14, 2, u"SINOP"_qs},
+        {1, 14, 84, u"MT"_qs},
+        {1, 14, 90, u"139"_qs},
+        {1, 14, 126, u"14:05:09"_qs},
+        {1, 17, 2, u"9-1"_qs}, {1, 17, 24, u"11/01/2027"_qs}, {1, 17, 44, u"100,00"_qs.rightJustified(21)},
+        {1, 17, 70, u"9-2"_qs}, {1, 17, 89, u"12/01/2027"_qs}, {1, 17, 108, u"200,00"_qs.rightJustified(21)},
+        {1, 18, 2, u"9-3"_qs}, {1, 18, 24, u"13/01/2027"_qs}, {1, 18, 44, u"300,00"_qs.rightJustified(21)},
+        {1, 18, 70, u"9-4"_qs}, {1, 18, 89, u"14/01/2027"_qs}, {1, 18, 108, u"400,00"_qs.rightJustified(21)},
+        {1, 21, 1, u"    9001"_qs},
+        {1, 21, 10, descricao.left(50)},
+        {1, 22, 10, descricao.mid(50)},
+        {1, 21, 62, u"0001"_qs},
+        {1, 21, 67, u"000"_qs},
+        {1, 21, 74, u"KG"_qs},
+        {1, 21, 84, u"  2,50"_qs},
+        {1, 21, 95, u"        5,00"_qs},
+        {1, 21, 115, u"         52,50"_qs},
+        {1, 21, 132, u"  12%"_qs},
+        {1, 23, 7, u"          "_qs},  // the line below the product stays empty
+        {1, 24, 7, u"DIFERIMENTO PARCIAL"_qs},
+        {1, 36, 7, u"ENTREGAR PELA MANHA"_qs},
+        {1, 42, 10, u"       1.000,00"_qs},
+        {1, 42, 35, u"         120,00"_qs},
+        {1, 42, 72, u"0,00"_qs},
+        {1, 42, 99, u"0,00"_qs},
+        {1, 42, 114, u"1.234,56"_qs.rightJustified(21)},
+        {1, 44, 10, u"          80,00"_qs},
+        {1, 44, 72, u"0,00"_qs},
+        {1, 44, 91, u"        7,50"_qs},
+        {1, 44, 114, u"1.234,56"_qs.rightJustified(21)},
+        {1, 47, 2, u"TRANSPORTES PANTANAL"_qs},
+        {1, 47, 81, u"2"_qs},
+        {1, 47, 85, u"QRT4B21"_qs},
+        {1, 47, 107, u"33444555000102"_qs},
+        {1, 49, 2, u"BR-364 KM 10"_qs},
+        {1, 49, 64, u"VARZEA GRANDE"_qs},
+        {1, 49, 101, u"MT"_qs},
+        {1, 49, 107, u"132223334"_qs},
+        {1, 51, 4, u"42"_qs},
+        {1, 51, 21, u"CAIXAS"_qs},
+        {1, 51, 103, u"1.830,500"_qs},
+        {1, 51, 126, u"1.790,250"_qs},
+        {1, 63, 124, u"4321"_qs},
+    };
+    EXPECT_TRUE(NosLugares(lugares));
+    EXPECT_EQ(Fonte(24, 7), 64);
+}
+
 // Every place of the Varnique forms for an invoice numbered by the run: a product of
 // two description lines followed by an ICMS note of two pieces, a receivable, every
 // total and the carrier.
