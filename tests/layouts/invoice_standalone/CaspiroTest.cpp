@@ -53,6 +53,74 @@ protected:
     double numero_ = 500;
 };
 
+// Every place of the first form of a one-form invoice: a product of two description
+// lines, four receivables in two columns, the body observation, every total, the
+// carrier and the additional observations. The first form carries no number.
+TEST_F(Caspiro, PrintsAOneFormInvoiceAtItsPlaces) {
+    const QString descricao = u"CARCACA BOVINA CASADA RESFRIADA EM Q"_qs + u"UARTOS DIANTEIROS"_qs;
+    const double nota = NotaCheia(1, 4567, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}});
+    Item(nota, descricao, {{"QUANTIDADE", 2.5}});
+    for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 10.0 * i, i);
+    ASSERT_EQ(Imprime(nota), std::nullopt);
+    ASSERT_EQ(Paginas(), 1);
+    const std::vector<positions::Placement> lugares{
+        {1, 2, 63, u"XX"_qs},
+        {1, 2, 86, u"      "_qs},
+        {1, 7, 1, u"VENDA DE PRODUCAO DO ESTA"_qs},
+        {1, 7, 33, u"5101"_qs},
+        {1, 10, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {1, 10, 63, u"11.222.333/0001-81"_qs},
+        {1, 10, 86, u"01/12/2026"_qs},
+        {1, 12, 2, u"RUA DAS FLORES 10"_qs},
+        {1, 12, 48, u"CENTRO"_qs},
+        {1, 12, 73, u"78000000"_qs},
+        {1, 12, 86, u"02/12/2026"_qs},
+        {1, 14, 2, u"CUIABA"_qs},
+        {1, 14, 45, u"6533330000"_qs},
+        {1, 14, 59, u"MT"_qs},
+        {1, 14, 63, u"131234567"_qs},
+        {1, 17, 2, u"9-1"_qs}, {1, 17, 17, u"01/01/2027"_qs}, {1, 17, 31, u"10,00"_qs.rightJustified(15)},
+        {1, 18, 2, u"9-2"_qs}, {1, 18, 17, u"02/01/2027"_qs}, {1, 18, 31, u"20,00"_qs.rightJustified(15)},
+        {1, 17, 50, u"9-3"_qs}, {1, 17, 65, u"03/01/2027"_qs}, {1, 17, 78, u"30,00"_qs.rightJustified(15)},
+        {1, 18, 50, u"9-4"_qs}, {1, 18, 65, u"04/01/2027"_qs}, {1, 18, 78, u"40,00"_qs.rightJustified(15)},
+        {1, 22, 1, u" 9001"_qs},
+        {1, 22, 7, descricao.left(36)},
+        {1, 23, 7, descricao.mid(36)},
+        {1, 22, 48, u"000"_qs},
+        {1, 22, 52, u"KG"_qs},
+        {1, 22, 55, u"002,5"_qs},  // right-aligned in 7 from 53, its blanks under the unit's last letter
+        {1, 22, 65, u"  5,0000"_qs},
+        {1, 22, 79, u"     52,50"_qs},
+        {1, 22, 94, u"12"_qs},
+        {1, 36, 7, u"ENTREGAR PELA MANHA"_qs},
+        {1, 42, 8, u"1.000,00"_qs},
+        {1, 42, 24, u"120,00"_qs},
+        {1, 42, 50, u"0,00"_qs},
+        {1, 42, 70, u"0,00"_qs},
+        {1, 42, 82, u"1.234,56"_qs},
+        {1, 44, 8, u"80,00"_qs},
+        {1, 44, 24, u"0,00"_qs},
+        {1, 44, 50, u"15,25"_qs},
+        {1, 44, 70, u"7,50"_qs},
+        {1, 44, 82, u"1.234,56"_qs},
+        {1, 47, 4, u"TRANSPORTES PANTANAL"_qs},
+        {1, 47, 58, u"2"_qs},
+        {1, 47, 60, u"QRT4B21"_qs},
+        {1, 47, 75, u"33444555000102"_qs},
+        {1, 49, 4, u"BR-364 KM 10"_qs},
+        {1, 49, 48, u"VARZEA GRANDE"_qs},
+        {1, 49, 71, u"MT"_qs},
+        {1, 49, 75, u"132223334"_qs},
+        {1, 51, 10, u"42"_qs},
+        {1, 51, 20, u"CAIXAS"_qs},
+        {1, 51, 72, u"1830,500"_qs},
+        {1, 51, 85, u"1790,250"_qs},
+        {1, 54, 1, u"MANTER RESFRIADO"_qs},
+        {1, 63, 5, u"      "_qs},
+    };
+    EXPECT_TRUE(NosLugares(lugares));
+}
+
 // The highest company of the list decides: its plant's form prints every invoice
 // of the run, which then ends silently; the Caspiro form opens no document.
 TEST_F(Caspiro, CompaniesThreeAndSevenGoToTheirPlants) {
