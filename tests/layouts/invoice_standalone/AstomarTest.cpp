@@ -479,10 +479,7 @@ protected:
         Item(nota, kDescricaoAstomar, {{"TIPO", u"P"}, {"QUANTIDADE", 2.5}, {"IPI", 5.0}, {"IPI_VALOR", 1.25}});
         for (int i = 2; i <= f.itens; ++i)
             Item(nota, QStringLiteral("ITEM %1").arg(i), {{"TIPO", u"P"}, {"CODIGO_PRODUTO", i <= 8 ? 9000 + i : 9001}});
-        db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
-                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 1}, {"CODIGO_TIPO_TRIBUTACAO", 1},
-                   {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
-                   {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACOES", u"BASE REDUZIDA"}});
+        LinhaPorNatureza(nota);
         ASSERT_FALSE(Imprime(f.layout, {nota}).value_or(QString()).contains(u"ORA-"));
         ASSERT_EQ(Paginas(), 2);
         EXPECT_TRUE(NosLugares(LugaresAstomar(f)));

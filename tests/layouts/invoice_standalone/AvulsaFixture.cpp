@@ -97,6 +97,13 @@ void AvulsaFixture::ObservacaoIcms(const QString& observacao) {
               {{"SEQUENCIAL_PRODUTO", 9001}, {"CODIGO_PRODUTO", 9001}, {"SEQUENCIAL_GRUPO_ICMS", 1}});
 }
 
+void AvulsaFixture::LinhaPorNatureza(double nota) {
+    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 1}, {"CODIGO_TIPO_TRIBUTACAO", 1},
+               {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
+               {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACOES", u"BASE REDUZIDA"}});
+}
+
 double AvulsaFixture::Titulo(double nota, const QString& numero, double valor, int dia) {
     const double id = ++proximo_;
     db.Insert(QStringLiteral("TARVO_FIN.TITULO_RECEBER"),

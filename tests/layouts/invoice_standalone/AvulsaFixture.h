@@ -45,6 +45,8 @@ protected:
     // An ICMS note for the default item (product 9001, tax situation "000") of the
     // default customer's state.
     void ObservacaoIcms(const QString& observacao);
+    // The invoice's ICMS line by nature: 5101, base 1000,00 at 12 % (120,00), "BASE REDUZIDA".
+    void LinhaPorNatureza(double nota);
     // A receivable of the invoice due on that day of January 2027.
     double Titulo(double nota, const QString& numero, double valor, int dia);
 

@@ -280,10 +280,7 @@ TEST_F(Clostra, PrintsAOnePageInvoiceAtItsPlaces) {
     for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 10.0 * i, i);
     db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
               {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 11}, {"IMPOSTO_DEBITADO", 10.0}});
-    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 1}, {"CODIGO_TIPO_TRIBUTACAO", 1},
-               {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
-               {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACOES", u"BASE REDUZIDA"}});
+    LinhaPorNatureza(nota);
     ASSERT_FALSE(Imprime(impressao_nota_avulsa_clostra, {nota}));
     ASSERT_EQ(Paginas(), 1);
     const std::vector<positions::Placement> lugares{
@@ -649,10 +646,7 @@ protected:
                  i == 1 ? ColumnValues{{"CODIGO_PRODUTO", 9201}, {"QUANTIDADE", 2.5}} : ColumnValues{{"CODIGO_PRODUTO", 9200 + i}});
         }
         for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 10.0 * i, i);
-        db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
-                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 1}, {"CODIGO_TIPO_TRIBUTACAO", 1},
-                   {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
-                   {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACOES", u"BASE REDUZIDA"}});
+        LinhaPorNatureza(nota);
         ASSERT_FALSE(Imprime(l.forma.layout, {nota}));
         EXPECT_TRUE(NosLugares(l.cheia));
     }

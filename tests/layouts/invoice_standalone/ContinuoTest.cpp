@@ -3,6 +3,7 @@
 // total is carried, the blocks of the first and the last page, and the runs they
 // hand over or give up.
 #include "AvulsaFixture.h"
+#include "Lugares.h"
 #include "U_ImpressaoNotaAvulsaTesmundoOrquelo.h"
 #include "U_Impressao_Nota_Avulsa_Cumbrel_Continuo.h"
 #include "U_Impressao_Nota_Avulsa_Cumbrel_Perudal.h"
@@ -296,28 +297,19 @@ TEST_F(Continuo, HandOverAndCancelledSetUp) {
 // The places of a full invoice on each continuous form: the item area one grid line
 // too long for the first page, so that the first page carries its total and stars
 // its boxes and the second repeats the header and holds the last page's blocks.
-using positions::Placement;
-using Lugares = std::vector<Placement>;
+using lugares::Estrelas;
+using lugares::Lugares;
+using lugares::NasPaginas;
+using lugares::Placement;
 
 // Its 44th and 45th characters blank, where a narrow form's quantity begins.
 const QString kDescricao = u"CARCACA BOVINA CASADA RESFRIADA EM QUARTOS   DIANTEIROS E TRASEIROS"_qs;
 
-// The page header's places on both pages.
-void NasDuasPaginas(Lugares& lugares, const Lugares& cabecalho) {
-    for (int pagina : {1, 2})
-        for (Placement p : cabecalho) {
-            p.page = pagina;
-            lugares.push_back(p);
-        }
-}
 
-void Estrelas(Lugares& lugares, std::initializer_list<std::pair<int, int>> caixas, const QString& estrelas = u"********"_qs) {
-    for (const auto& [linha, coluna] : caixas) lugares.push_back({1, linha, coluna, estrelas});
-}
 
 Lugares LugaresContinuo() {
     Lugares l;
-    NasDuasPaginas(l, {
+    NasPaginas(l, {
         {0, 3, 103, u"XX"_qs},
         {0, 4, 149, u"000801"_qs},
         {0, 10, 3, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
@@ -396,14 +388,14 @@ Lugares LugaresContinuo() {
         {2, 85, 40, u"Cliente: 1001 - CLIENTE DE TESTE LTDA"_qs},
         {2, 85, 108, u"Valor Total: 1.234,56"_qs},
     });
-    Estrelas(l, {{57, 19}, {57, 50}, {57, 85}, {57, 115}, {57, 145}, {59, 19}, {59, 50}, {59, 85}, {59, 115}, {59, 145},
+    Estrelas(l, u"********"_qs, {{57, 19}, {57, 50}, {57, 85}, {57, 115}, {57, 145}, {59, 19}, {59, 50}, {59, 85}, {59, 115}, {59, 145},
                  {63, 3}, {63, 107}, {63, 133}, {65, 3}, {65, 96}, {65, 133}, {67, 5}, {67, 23}, {67, 128}, {67, 151}});
     return l;
 }
 
 Lugares LugaresPerudal() {
     Lugares l;
-    NasDuasPaginas(l, {
+    NasPaginas(l, {
         {0, 3, 104, u"XX"_qs},
         {0, 1, 147, u"000801"_qs},
         {0, 9, 2, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
@@ -482,14 +474,14 @@ Lugares LugaresPerudal() {
         {2, 84, 2, u"Cliente: 1001 - CLIENTE DE TESTE LTDA"_qs},
         {2, 84, 68, u"Valor Total: 1.234,56"_qs},
     });
-    Estrelas(l, {{53, 18}, {53, 45}, {53, 80}, {53, 110}, {53, 145}, {56, 19}, {56, 45}, {56, 80}, {56, 110}, {56, 145},
+    Estrelas(l, u"********"_qs, {{53, 18}, {53, 45}, {53, 80}, {53, 110}, {53, 145}, {56, 19}, {56, 45}, {56, 80}, {56, 110}, {56, 145},
                  {60, 2}, {60, 98}, {60, 133}, {62, 3}, {62, 80}, {62, 133}, {65, 5}, {65, 23}, {65, 117}, {65, 145}});
     return l;
 }
 
 Lugares LugaresRosteiro() {
     Lugares l;
-    NasDuasPaginas(l, {
+    NasPaginas(l, {
         {0, 2, 102, u"XX"_qs},
         {0, 3, 147, u"000801"_qs},
         {0, 9, 3, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
@@ -566,14 +558,14 @@ Lugares LugaresRosteiro() {
         {2, 84, 40, u"Cliente: 1001 - CLIENTE DE TESTE LTDA"_qs},
         {2, 84, 108, u"Valor Total: 1.234,56"_qs},
     });
-    Estrelas(l, {{52, 19}, {52, 50}, {52, 85}, {52, 115}, {52, 145}, {54, 19}, {54, 50}, {54, 85}, {54, 115}, {54, 145},
+    Estrelas(l, u"********"_qs, {{52, 19}, {52, 50}, {52, 85}, {52, 115}, {52, 145}, {54, 19}, {54, 50}, {54, 85}, {54, 115}, {54, 145},
                  {58, 3}, {58, 107}, {58, 133}, {60, 3}, {60, 96}, {60, 133}, {62, 11}, {62, 23}, {62, 125}, {62, 149}});
     return l;
 }
 
 Lugares LugaresTesmundo() {
     Lugares l;
-    NasDuasPaginas(l, {
+    NasPaginas(l, {
         {0, 3, 107, u"XX"_qs},
         {0, 3, 147, u"000801"_qs},
         {0, 83, 147, u"000801"_qs},
@@ -641,7 +633,7 @@ Lugares LugaresTesmundo() {
         {2, 83, 35, u"Cliente: 1001 - CLIENTE DE TESTE LTDA"_qs},
         {2, 83, 100, u"Valor Total: 1.234,56"_qs},
     });
-    Estrelas(l, {{59, 17}, {59, 50}, {59, 82}, {59, 115}, {59, 150}, {61, 17}, {61, 50}, {61, 82}, {61, 115}, {61, 150},
+    Estrelas(l, u"********"_qs, {{59, 17}, {59, 50}, {59, 82}, {59, 115}, {59, 150}, {61, 17}, {61, 50}, {61, 82}, {61, 115}, {61, 150},
                  {64, 3}, {64, 107}, {64, 135}, {66, 3}, {66, 76}, {66, 135}, {68, 5}, {68, 27}, {68, 125}, {68, 150}});
     return l;
 }
@@ -657,10 +649,7 @@ protected:
         Item(nota, kDescricao, {{"QUANTIDADE", 2.5}, {"IPI", 5.0}});
         for (int i = 2; i <= f.limite; ++i) Item(nota, QStringLiteral("ITEM %1").arg(i), {{"CODIGO_PRODUTO", 9000 + std::min(i, 5)}});
         for (int i = 1; i <= 6; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 10 * i, i);
-        db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
-                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 1}, {"CODIGO_TIPO_TRIBUTACAO", 1},
-                   {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
-                   {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACOES", u"BASE REDUZIDA"}});
+        LinhaPorNatureza(nota);
         ASSERT_FALSE(Imprime(f.layout, {nota}));
         ASSERT_EQ(Paginas(), 2);
         EXPECT_TRUE(NosLugares(lugares));

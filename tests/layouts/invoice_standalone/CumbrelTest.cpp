@@ -31,10 +31,7 @@ TEST_F(Cumbrel, PrintsTheInvoiceAtItsPlaces) {
             Item(nota, QStringLiteral("ITEM %1").arg(i), {{"CODIGO_PRODUTO", 9000 + i}});
     }
     Titulo(nota, u"101-1"_qs, 617.28, 10);
-    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 1}, {"CODIGO_TIPO_TRIBUTACAO", 1},
-               {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
-               {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACOES", u"BASE REDUZIDA"}});
+    LinhaPorNatureza(nota);
     ASSERT_FALSE(Imprime(nota));
     const std::vector<positions::Placement> lugares{
         {1, 4, 98, u"004567"_qs},

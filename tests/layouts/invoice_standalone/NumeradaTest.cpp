@@ -2,6 +2,7 @@
 // table and continue long invoices over further forms (Lorvento, LorventoNorte,
 // Mirandel).
 #include "AvulsaFixture.h"
+#include "Lugares.h"
 
 #include "U_Impressao_Nota_Avulsa_Lorvento.h"
 #include "U_Impressao_Nota_Avulsa_LorventoNorte.h"
@@ -214,22 +215,14 @@ TEST_F(Numerada, CancelledPrintDialogOpensNothing) {
 // Every place of each form for a full invoice one item too long for its first form:
 // the header on both forms, the first form's items, carry line and starred boxes,
 // the second form's brought-forward line and the last form's blocks.
-using positions::Placement;
-using Lugares = std::vector<Placement>;
+using lugares::Estrelas;
+using lugares::Lugares;
+using lugares::NasPaginas;
+using lugares::Placement;
 
 const QString kDescricao = u"CARCACA BOVINA CASADA RESFRIADA EM QUARTOS   DIANTEIROS E TRASEIROS"_qs;
 
-void NasDuasPaginas(Lugares& lugares, const Lugares& cabecalho) {
-    for (int pagina : {1, 2})
-        for (Placement p : cabecalho) {
-            p.page = pagina;
-            lugares.push_back(p);
-        }
-}
 
-void Estrelas(Lugares& lugares, const QString& estrelas, std::initializer_list<std::pair<int, int>> caixas) {
-    for (const auto& [linha, coluna] : caixas) lugares.push_back({1, linha, coluna, estrelas});
-}
 
 // The item block the three forms share, at a line and from a column offset.
 void Item(Lugares& l, int linha, int cst, int unidade, int quantidade, int peso, const QString& textoPeso) {
@@ -249,7 +242,7 @@ void Item(Lugares& l, int linha, int cst, int unidade, int quantidade, int peso,
 
 Lugares LugaresLorvento() {
     Lugares l;
-    NasDuasPaginas(l, {
+    NasPaginas(l, {
         {0, 3, 60, u"XX"_qs},
         {0, 3, 86, u"000501"_qs},
         {0, 8, 2, u"5101-VENDA DE PRODUCAO DO   "_qs},  // the joined text's first 25
@@ -313,7 +306,7 @@ Lugares LugaresLorvento() {
 
 Lugares LugaresLorventoNorte() {
     Lugares l;
-    NasDuasPaginas(l, {
+    NasPaginas(l, {
         {0, 2, 61, u"XX"_qs},
         {0, 2, 88, u"000501"_qs},
         {0, 7, 2, u"VENDA DE PRODUCAO DO ESTABEL"_qs},
@@ -377,7 +370,7 @@ Lugares LugaresLorventoNorte() {
 
 Lugares LugaresMirandel() {
     Lugares l;
-    NasDuasPaginas(l, {
+    NasPaginas(l, {
         {0, 4, 60, u"XX"_qs},
         {0, 4, 86, u"000501"_qs},
         {0, 9, 2, u"VENDA DE PRODUCAO DO ESTABEL"_qs},

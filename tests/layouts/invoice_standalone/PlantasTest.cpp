@@ -194,10 +194,7 @@ protected:
                 Item(nota, QStringLiteral("ITEM %1").arg(i), {{"CODIGO_PRODUTO", 9000 + i}});
         }
         for (int i = 1; i <= 6; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 10 * i, i);
-        db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
-                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 1}, {"CODIGO_TIPO_TRIBUTACAO", 1},
-                   {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
-                   {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACOES", u"BASE REDUZIDA"}});
+        LinhaPorNatureza(nota);
         ASSERT_FALSE(Imprime(forma.layout, {nota}));
         EXPECT_TRUE(NosLugares(forma.lugares));
         EXPECT_EQ(Fonte(forma.linhaNumero, 120), 32);

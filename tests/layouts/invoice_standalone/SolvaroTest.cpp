@@ -146,10 +146,7 @@ TEST_F(Solvaro, NotesTaxesObservationsAndClassifications) {
 
     // With a tax line: the heading at 54, the line at 55, the observations after a gap.
     const double outra = NotaComItens(1, {{"OBSERVACOES_ADICIONAIS", QString(78, u'D')}});
-    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
-              {{"SEQUENCIAL_NOTA_SAIDA", outra}, {"CODIGO_TIPO_IMPOSTO", 1}, {"CODIGO_TIPO_TRIBUTACAO", 1},
-               {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
-               {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACOES", u"BASE REDUZIDA"}});
+    LinhaPorNatureza(outra);
     ASSERT_EQ(Imprime(outra), std::nullopt);
     EXPECT_TRUE(At(54, 2).startsWith(u"Nat. Op. Base Calculo ICMS"));
     EXPECT_EQ(At(55, 2), u"   5101");
@@ -222,10 +219,7 @@ TEST_F(Solvaro, PrintsATwoFormInvoiceAtItsPlaces) {
     const double nota = NotaCheia(1, 4567, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}});
     Item(nota, descricao, {{"QUANTIDADE", 2.5}, {"IPI", 5.0}, {"IPI_VALOR", 1.25}});
     for (int i = 2; i <= 17; ++i) Item(nota, QStringLiteral("ITEM %1").arg(i), {{"CODIGO_PRODUTO", i <= 8 ? 9000 + i : 9001}});
-    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 1}, {"CODIGO_TIPO_TRIBUTACAO", 1},
-               {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
-               {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACOES", u"BASE REDUZIDA"}});
+    LinhaPorNatureza(nota);
     ASSERT_EQ(Imprime(nota), std::nullopt);
     ASSERT_EQ(Paginas(), 2);
     std::vector<positions::Placement> lugares;
