@@ -2,6 +2,7 @@
 // plants' forms; numbering and marking in a transaction of the layout's own
 // before printing; the item grid with its carry-over; the packaging declaration.
 #include "AvulsaFixture.h"
+#include "Lugares.h"
 #include "U_Impressao_Nota_Avulsa_Agrelta.h"
 #include "U_Impressao_Nota_Avulsa_Caspiro.h"
 #include "U_Impressao_Nota_Avulsa_Fendral.h"
@@ -535,6 +536,44 @@ TEST_F(PlantaLugares, Agrelta) {
         {1, 52, 2, u"MANTER RESFRIADO"_qs},
     };
     EXPECT_TRUE(NosLugares(lugares));
+}
+
+// A continued form: the continuation header on the second (the code and nature
+// joined, the number, no registration), the carried-forward line, the first form's
+// star boxes and its number at the foot.
+TEST_F(Caspiro, PrintsAContinuedInvoiceAtItsPlaces) {
+    ASSERT_EQ(Imprime(NotaComItens(14)), std::nullopt);
+    ASSERT_EQ(Paginas(), 2);
+    lugares::Lugares l{
+        {1, 34, 7, u"ITEM 13"_qs},
+        {1, 35, 28, u"A TRANSPORTAR....    682,50"_qs},
+        {1, 63, 5, u"501"_qs},
+        {2, 2, 63, u"XX"_qs},
+        {2, 2, 86, u"000501"_qs},
+        {2, 7, 1, u"5101-VENDA DE PRODUCAO DO"_qs},
+        {2, 7, 33, u"5101"_qs},
+        {2, 10, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {2, 10, 63, u"11.222.333/0001-81"_qs},
+        {2, 10, 86, u"01/12/2026"_qs},
+        {2, 12, 2, u"RUA DAS FLORES 10"_qs},
+        {2, 12, 48, u"CENTRO"_qs},
+        {2, 12, 73, u"78000000"_qs},
+        {2, 12, 86, u"02/12/2026"_qs},
+        {2, 14, 2, u"CUIABA"_qs},
+        {2, 14, 45, u"6533330000"_qs},
+        {2, 14, 59, u"MT"_qs},
+        {2, 14, 63, u"         "_qs},  // no registration on a continued form
+        {2, 23, 7, u"ITEM 14"_qs},
+        {2, 42, 82, u"1.234,56"_qs},
+    };
+    lugares::Estrelas(l, u"******"_qs, {{42, 8}, {42, 24}, {42, 50}, {42, 70}, {42, 82}, {44, 8}, {44, 24}, {44, 50}, {44, 70}, {44, 82}});
+    lugares::Estrelas(l, QString(16, u'*'), {{47, 4}, {49, 4}, {49, 48}});
+    lugares::Estrelas(l, u"***"_qs, {{47, 58}, {47, 75}, {49, 71}, {51, 10}});
+    lugares::Estrelas(l, u"********"_qs, {{47, 60}});
+    lugares::Estrelas(l, u"*********"_qs, {{49, 75}});
+    lugares::Estrelas(l, u"*****"_qs, {{51, 20}});
+    lugares::Estrelas(l, u"*******"_qs, {{51, 72}, {51, 85}});
+    EXPECT_TRUE(NosLugares(l));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // discounts, the observations, the instalments, and the mark that keeps the
 // invoice's own number.
 #include "BlocosFixture.h"
+#include "Lugares.h"
 #include "U_Impressao_Nota_Avulsa_Gravelo.h"
 
 namespace {
@@ -277,6 +278,54 @@ TEST_F(Gravelo, PrintsAOnePageInvoiceAtItsPlaces) {
         {1, 84, 87, u"005012"_qs},
     };
     EXPECT_TRUE(NosLugares(lugares));
+}
+
+// A continued page: the header again (the nature cut to 25), the carry lines, the
+// first page's star boxes and the plain number at its foot.
+TEST_F(Gravelo, PrintsAContinuedInvoiceAtItsPlaces) {
+    const double nota = Nota(1, 5013);
+    Produtos(nota, 13);
+    ASSERT_FALSE(Imprime(impressao_nota_avulsa_gravelo, {nota}));
+    ASSERT_EQ(Paginas(), 2);
+    lugares::Lugares l;
+    lugares::NasPaginas(l, {
+        {0, 3, 86, u"005013"_qs},
+        {0, 4, 63, u"XX"_qs},
+        {0, 11, 33, u"5101"_qs},
+        {0, 14, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {0, 14, 63, u"11.222.333/0001-81"_qs},
+        {0, 14, 86, u"01/12/2026"_qs},
+        {0, 16, 2, u"RUA DAS FLORES 10"_qs},
+        {0, 16, 49, u"CENTRO"_qs},
+        {0, 16, 73, u"78000000"_qs},
+        {0, 16, 86, u"02/12/2026"_qs},
+        {0, 18, 2, u"CUIABA"_qs},
+        {0, 18, 45, u"6533330000"_qs},
+        {0, 18, 59, u"MT"_qs},
+        {0, 18, 63, u"131234567"_qs},
+    });
+    l.insert(l.end(), {
+        {1, 11, 1, u"5101-VENDA DE PRODUCAO DO ESTA"_qs},
+        {1, 37, 8, Em38(u"PRODUTO 12"_qs)},
+        {1, 38, 28, kATransportar + u"120,00"_qs},
+        {1, 84, 87, u"5013"_qs},
+        {2, 11, 1, u"5101-VENDA DE PRODUCAO DO     "_qs},
+        {2, 26, 2, kDeTransporte + u"120,00"_qs},
+        {2, 27, 8, Em38(u"PRODUTO 13"_qs)},
+        {2, 84, 87, u"005013"_qs},
+        {1, 48, 86, u"      "_qs},  // no services: their boxes stay empty
+        {1, 53, 86, u"      "_qs},
+    });
+    lugares::Estrelas(l, u"******"_qs, {{58, 8}, {58, 24}, {58, 50}, {58, 70}, {58, 82}, {60, 8}, {60, 24}, {60, 50}, {60, 70}, {60, 82}});
+    lugares::Estrelas(l, QString(16, u'*'), {{63, 4}, {65, 4}, {65, 48}});
+    lugares::Estrelas(l, u"*"_qs, {{63, 56}});
+    lugares::Estrelas(l, u"********"_qs, {{63, 60}, {63, 75}});
+    lugares::Estrelas(l, u"**"_qs, {{65, 70}});
+    lugares::Estrelas(l, u"*********"_qs, {{65, 75}});
+    lugares::Estrelas(l, u"***"_qs, {{67, 10}});
+    lugares::Estrelas(l, u"*****"_qs, {{67, 20}});
+    lugares::Estrelas(l, u"*******"_qs, {{67, 72}, {67, 85}});
+    EXPECT_TRUE(NosLugares(l));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // property's address, numbering and marking before the page) and Obrelin
 // (receivables two a line, every invoice marked).
 #include "AvulsaFixture.h"
+#include "Lugares.h"
 
 #include "U_ImpressaoNotaAvulsaVarniqueNovo.h"
 #include "U_Impressao_Nota_Avulsa_Obrelin.h"
@@ -571,5 +572,88 @@ protected:
 
 TEST_F(VarniqueLugares, Varnique) { ImprimeNaForma(kFormasVarnique[0]); }
 TEST_F(VarniqueLugares, VarniqueNovo) { ImprimeNaForma(kFormasVarnique[1]); }
+
+// A continued form of each layout: the header again on the second (Varnique with
+// the postal code split, Obrelin with 30 characters of the nature), the carry lines,
+// the first form's star boxes and the number at the foot of both.
+TEST_F(NotasIcms, VarniquePrintsAContinuedInvoiceAtItsPlaces) {
+    Controla(0, 100);
+    ASSERT_EQ(Imprime(impressao_nota_avulsa_varnique, {NotaComItens(15)}), std::nullopt);
+    ASSERT_EQ(Paginas(), 2);
+    lugares::Lugares l;
+    lugares::NasPaginas(l, {
+        {0, 3, 104, u"X"_qs},
+        {0, 3, 130, u"101"_qs},
+        {0, 8, 24, u"VENDA DE PRODUCAO DO ESTA"_qs},
+        {0, 8, 50, u"5101"_qs},
+        {0, 11, 24, u"1001- CLIENTE DE TESTE LTDA"_qs},
+        {0, 11, 101, u"11222333000181"_qs},
+        {0, 11, 126, u"01/12/2026"_qs},
+        {0, 13, 24, u"RUA DO CLIENTE 5"_qs},
+        {0, 13, 81, u"BAIRRO CLIENTE"_qs},
+        {0, 13, 126, u"02/12/2026"_qs},
+        {0, 15, 24, u"SINOP"_qs},
+        {0, 15, 75, u"6635310000"_qs},
+        {0, 15, 92, u"MT"_qs},
+        {0, 15, 102, u"139"_qs},
+        {0, 50, 64, u"DIVERSAS"_qs},
+        {0, 64, 124, u"101"_qs},
+    });
+    l.insert(l.end(), {
+        {1, 13, 109, u"78550000"_qs},
+        {2, 13, 109, u"78550-000"_qs},
+        {1, 32, 33, u"ITEM 14"_qs},
+        {1, 34, 32, u"A TRANSPORTAR....    735,00"_qs},
+        {2, 18, 32, u"DE TRANSPORTE .....  735,00"_qs},
+        {2, 19, 33, u"ITEM 15"_qs},
+    });
+    lugares::Estrelas(l, u"******"_qs, {{41, 24}, {41, 52}, {41, 72}, {41, 94}, {41, 115}, {43, 24}, {43, 52}, {43, 94}, {43, 115}});
+    lugares::Estrelas(l, QString(16, u'*'), {{46, 24}, {48, 24}});
+    lugares::Estrelas(l, u"***"_qs, {{46, 95}, {50, 30}});
+    lugares::Estrelas(l, u"********"_qs, {{46, 114}});
+    lugares::Estrelas(l, u"*******"_qs, {{48, 81}, {50, 83}, {50, 102}, {50, 119}});
+    lugares::Estrelas(l, u"*********"_qs, {{48, 114}});
+    lugares::Estrelas(l, u"*****"_qs, {{50, 46}});
+    EXPECT_TRUE(NosLugares(l));
+}
+
+TEST_F(NotasIcms, ObrelinPrintsAContinuedInvoiceAtItsPlaces) {
+    Controla(0, 100);
+    ASSERT_EQ(Imprime(impressao_nota_avulsa_obrelin, {NotaComItens(15)}), std::nullopt);
+    ASSERT_EQ(Paginas(), 2);
+    lugares::Lugares l;
+    lugares::NasPaginas(l, {
+        {0, 2, 90, u"X"_qs},
+        {0, 3, 124, u"501"_qs},
+        {0, 7, 47, u"5101"_qs},
+        {0, 10, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {0, 10, 90, u"11.222.333/0001-81"_qs},
+        {0, 10, 125, u"01/12/2026"_qs},
+        {0, 12, 2, u"RUA DO CLIENTE 5"_qs},
+        {0, 12, 65, u"BAIRRO CLIENTE"_qs},
+        {0, 12, 104, u"78550000"_qs},
+        {0, 12, 125, u"02/12/2026"_qs},
+        {0, 14, 2, u"SINOP"_qs},
+        {0, 14, 84, u"MT"_qs},
+        {0, 14, 90, u"139"_qs},
+        {0, 63, 124, u"501"_qs},
+    });
+    l.insert(l.end(), {
+        {1, 7, 2, u"VENDA DE PRODUCAO DO ESTA     "_qs},
+        {2, 7, 2, u"VENDA DE PRODUCAO DO ESTABELEC"_qs},
+        {1, 34, 10, u"ITEM 14"_qs},
+        {1, 36, 28, u"A TRANSPORTAR....    735,00"_qs},
+        {2, 20, 10, u"DE TRANSPORTE .....  735,00"_qs},
+        {2, 21, 10, u"ITEM 15"_qs},
+    });
+    lugares::Estrelas(l, u"******"_qs, {{42, 14}, {42, 40}, {42, 63}, {42, 93}, {42, 123}, {44, 14}, {44, 40}, {44, 63}, {44, 93}, {44, 123}});
+    lugares::Estrelas(l, QString(16, u'*'), {{47, 6}, {49, 6}, {49, 65}});
+    lugares::Estrelas(l, u"***"_qs, {{47, 82}, {47, 102}, {49, 102}, {51, 6}});
+    lugares::Estrelas(l, u"********"_qs, {{47, 87}, {47, 114}});
+    lugares::Estrelas(l, u"*********"_qs, {{49, 114}});
+    lugares::Estrelas(l, u"*****"_qs, {{51, 28}});
+    lugares::Estrelas(l, u"*******"_qs, {{51, 103}, {51, 127}});
+    EXPECT_TRUE(NosLugares(l));
+}
 
 }  // namespace

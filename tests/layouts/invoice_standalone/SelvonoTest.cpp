@@ -2,6 +2,7 @@
 // 14 item lines a form and 13 on a continued one, the number drawn under the
 // lock, and the freight or ICMS block by the company's parameters.
 #include "AvulsaFixture.h"
+#include "Lugares.h"
 #include "U_Impressao_Nota_Avulsa_Selvono.h"
 #include "U_Transporte.h"
 #include "platform/sys/Settings.h"
@@ -267,6 +268,47 @@ TEST_F(Selvono, CancelledPrintDialogPrintsAndMarksNothing) {
     EXPECT_FALSE(Imprime(nota));
     EXPECT_EQ(Documentos(), 0);
     EXPECT_EQ(Situacao(nota), u"A");
+}
+
+// A continued form: the header again on the second, the carry lines, the first
+// form's star boxes and the number at the foot of both.
+TEST_F(Selvono, PrintsAContinuedInvoiceAtItsPlaces) {
+    ASSERT_EQ(Imprime(NotaComItens(15)), std::nullopt);
+    ASSERT_EQ(Paginas(), 2);
+    lugares::Lugares l;
+    lugares::NasPaginas(l, {
+        {0, 7, 148, u"004567"_qs},
+        {0, 14, 5, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+        {0, 14, 48, u"5101"_qs},
+        {0, 17, 5, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+        {0, 17, 115, u"11.222.333/0001-81"_qs},
+        {0, 17, 150, u"01/12/2026"_qs},
+        {0, 19, 5, u"RUA DAS FLORES 10"_qs},
+        {0, 19, 85, u"CENTRO"_qs},
+        {0, 19, 128, u"78000000"_qs},
+        {0, 19, 150, u"02/12/2026"_qs},
+        {0, 21, 5, u"CUIABA"_qs},
+        {0, 21, 70, u"6533330000"_qs},
+        {0, 21, 98, u"MT"_qs},
+        {0, 21, 120, u"131234567"_qs},
+        {0, 68, 107, u"004567"_qs},
+    });
+    l.insert(l.end(), {
+        {1, 41, 15, u"ITEM 14"_qs},
+        {1, 42, 28, u"A TRANSPORTAR....    735,00"_qs},
+        {2, 27, 10, u"DE TRANSPORTE .....  735,00"_qs},
+        {2, 28, 15, u"ITEM 15"_qs},
+        {2, 45, 148, u"1.234,56"_qs},
+    });
+    lugares::Estrelas(l, u"******"_qs, {{45, 26}, {45, 60}, {45, 90}, {45, 120}, {45, 148}, {47, 26}, {47, 60}, {47, 90}, {47, 120}, {47, 148}});
+    lugares::Estrelas(l, QString(16, u'*'), {{50, 9}, {52, 9}, {52, 79}});
+    lugares::Estrelas(l, u"**"_qs, {{50, 94}});
+    lugares::Estrelas(l, u"********"_qs, {{50, 103}, {50, 138}});
+    lugares::Estrelas(l, u"***"_qs, {{52, 122}, {54, 20}});
+    lugares::Estrelas(l, u"*********"_qs, {{52, 138}});
+    lugares::Estrelas(l, u"*****"_qs, {{54, 34}});
+    lugares::Estrelas(l, u"*******"_qs, {{54, 130}, {54, 152}});
+    EXPECT_TRUE(NosLugares(l));
 }
 
 }  // namespace
