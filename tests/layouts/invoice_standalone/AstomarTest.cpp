@@ -3,6 +3,8 @@
 // blocks, the company-6 hand-over and the print dialog.
 #include "AvulsaFixture.h"
 
+#include <array>
+
 #include "U_Impressao_Nota_Avulsa_Astomar.h"
 #include "U_Impressao_Nota_Avulsa_AstomarCP.h"
 #include "U_Impressao_Nota_Avulsa_Astomar_Quimica.h"
@@ -319,5 +321,173 @@ TEST_F(Astomar, CompanySixGoesToQuimicaAndACancelledDialogPrintsNothing) {
         EXPECT_EQ(Situacao(nota), u"A");
     }
 }
+
+// Every place of each Astomar form for a full invoice one item line too long for its
+// first form: the head on both forms, the first form's item line, carry line, star
+// boxes and foot number, the second form's brought-forward line and the last form's
+// blocks. The positions are those of each form's column of the tables.
+using positions::Placement;
+using Lugares = std::vector<Placement>;
+
+struct FormaAstomar {
+    const char* forma;
+    avulsafixture::Procedimento layout;
+    int empresa;
+    int itens;                       // one item line over the first form's capacity
+    int primeiroItem, deTransporte;  // lines
+    QString carregado;               // the carried total of the first form
+    int linhaNota;                   // the ICMS note's line on the last form
+    // The head: "XX", number, nature, code, name, tax id, emission, address, district
+    // (first form; further forms), postal code, departure, city, phone, state, registration.
+    std::pair<int, int> xx, numero, natureza, codigo, cliente_, cnpj, emissao, endereco, bairro;
+    int colunaBairroSeguinte;
+    std::pair<int, int> cep, saida, cidade, fone, uf, inscricao;
+    Lugares item;                           // the item line's places, line 0 for the first item line
+    int colunaDescricao;
+    std::pair<int, int> observacao;         // the body observation
+    int linhaTotais, linhaFretes;           // the rows of the totals, at 12, 44, 80, 110, 138
+    int linhaTransportadora;                // name, freight kind, plate, CGC on it
+    std::array<int, 4> colunasTransportadora;
+    int linhaEndereco;                      // address, city, state, registration
+    std::array<int, 4> colunasEndereco;
+    int linhaVolumes;                       // volumes, kind, gross, net
+    std::array<int, 4> colunasVolumes;
+    std::pair<int, int> cabecalhoTributos;  // the heading; the row on the next line
+    std::pair<int, int> adicionais;
+    int linhaClassificacoes, colunaClassificacoes;  // then 18, 34, 50
+    std::pair<int, int> cliente, valorTotal, numeroPe;
+};
+
+const QString kDescricaoAstomar = u"CARCACA BOVINA CASADA RESFRIADA EM QUART"_qs + u"OS DIANTEIROS"_qs;
+
+const FormaAstomar kFormasAstomar[] = {
+    {"Astomar", impressao_nota_avulsa_astomar, 1, 12, 20, 21, u"577,50"_qs, 32,
+     {4, 106}, {4, 144}, {9, 2}, {9, 49}, {12, 2}, {12, 104}, {12, 148}, {14, 4}, {14, 90}, 90,
+     {14, 124}, {14, 148}, {16, 4}, {16, 66}, {16, 95}, {16, 106},
+     {{0, 0, 2, u"   9001"_qs}, {0, 0, 58, u" 10,50"_qs}, {0, 0, 70, u"0001"_qs}, {0, 0, 75, u"000"_qs}, {0, 0, 81, u"KG"_qs},
+      {0, 0, 87, u"  002,5"_qs}, {0, 0, 100, u"    5,0000"_qs}, {0, 0, 120, u"     52,50"_qs}, {0, 0, 136, u"12,0"_qs},
+      {0, 0, 142, u"5,0"_qs}, {0, 0, 150, u"    1,25"_qs}},
+     12, {35, 2}, 39, 41, 44, {2, 98, 102, 128}, 46, {2, 82, 120, 128}, 48, {12, 20, 116, 142},
+     {50, 2}, {53, 2}, 57, 2, {61, 30}, {61, 95}, {62, 142}},
+    {"Astomar_Quimica", impressao_nota_avulsa_astomar_quimica, 6, 13, 20, 20, u"630,00"_qs, 23,
+     {4, 108}, {4, 144}, {9, 5}, {9, 50}, {12, 5}, {12, 105}, {12, 148}, {14, 5}, {14, 90}, 90,
+     {14, 124}, {14, 148}, {16, 5}, {16, 66}, {16, 96}, {16, 106},
+     {{0, 0, 6, u"   9001"_qs}, {0, 0, 63, u"0001"_qs}, {0, 0, 67, u"000"_qs}, {0, 0, 75, u"KG"_qs},
+      {0, 0, 82, u"  002,5"_qs}, {0, 0, 97, u"    5,0000"_qs}, {0, 0, 112, u"     52,50"_qs}, {0, 0, 135, u"12"_qs},
+      {0, 0, 142, u"5"_qs}, {0, 0, 150, u"1,25"_qs}},
+     22, {35, 4}, 39, 41, 44, {4, 100, 104, 128}, 46, {4, 84, 122, 128}, 48, {12, 22, 118, 144},
+     {51, 3}, {54, 3}, 57, 3, {62, 31}, {62, 96}, {62, 142}},
+    {"AstomarCP", impressao_nota_avulsa_astomarcp, 1, 10, 24, 25, u"472,50"_qs, 35,
+     {8, 102}, {4, 144}, {14, 2}, {14, 49}, {17, 2}, {17, 104}, {17, 148}, {19, 4}, {19, 79}, 90,
+     {19, 124}, {19, 148}, {21, 4}, {21, 66}, {21, 95}, {21, 106},
+     {{0, 0, 2, u"   9001"_qs}, {0, 0, 72, u" 10,50"_qs}, {0, 0, 83, u"0001"_qs}, {0, 0, 88, u"000"_qs}, {0, 0, 94, u"KG"_qs},
+      {0, 0, 99, u"  002,5"_qs}, {0, 0, 119, u"    5,0000"_qs}, {0, 0, 145, u"     52,50"_qs}, {0, 0, 156, u"12,0"_qs}},
+     12, {38, 2}, 42, 44, 47, {2, 98, 102, 128}, 49, {2, 82, 120, 128}, 51, {12, 20, 116, 142},
+     {53, 2}, {59, 2}, 60, 2, {64, 30}, {64, 95}, {63, 144}},
+};
+
+Lugares LugaresAstomar(const FormaAstomar& f) {
+    Lugares l;
+    auto em = [&l](int pagina, std::pair<int, int> lugar, const QString& texto) {
+        l.push_back({pagina, lugar.first, lugar.second, texto});
+    };
+    for (int pagina : {1, 2}) {
+        em(pagina, f.xx, u"XX"_qs);
+        em(pagina, f.numero, u"000701"_qs);
+        em(pagina, f.natureza, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs);
+        em(pagina, f.codigo, u"5.101"_qs);
+        em(pagina, f.cliente_, u"1001 - CLIENTE DE TESTE LTDA"_qs);
+        em(pagina, f.cnpj, u"11.222.333/0001-81"_qs);
+        em(pagina, f.emissao, u"01/12/2026"_qs);
+        em(pagina, f.endereco, u"RUA DAS FLORES 10"_qs);
+        em(pagina, {f.bairro.first, pagina == 1 ? f.bairro.second : f.colunaBairroSeguinte}, u"CENTRO"_qs);
+        em(pagina, f.cep, u"78000000"_qs);
+        em(pagina, f.saida, u"02/12/2026"_qs);
+        em(pagina, f.cidade, u"CUIABA"_qs);
+        em(pagina, f.fone, u"6533330000"_qs);
+        em(pagina, f.uf, u"MT"_qs);
+        em(pagina, f.inscricao, u"131234567"_qs);
+        em(pagina, f.numeroPe, u"000701"_qs);
+    }
+    for (Placement p : f.item) {
+        p.page = 1;
+        p.line = f.primeiroItem;
+        l.push_back(p);
+    }
+    const int carrega = f.primeiroItem + f.itens;  // the first item takes two lines
+    l.insert(l.end(), {
+        {1, f.primeiroItem, f.colunaDescricao, kDescricaoAstomar.left(40)},
+        {1, f.primeiroItem + 1, f.colunaDescricao, kDescricaoAstomar.mid(40)},
+        {1, carrega - 1, f.colunaDescricao, QStringLiteral("ITEM %1").arg(f.itens - 1)},
+        {1, carrega, 28, u"A TRANSPORTAR....    "_qs + f.carregado},
+        {2, f.deTransporte, 10, u"DE TRANSPORTE .....  "_qs + f.carregado},
+        {2, f.deTransporte + 1, f.colunaDescricao, QStringLiteral("ITEM %1").arg(f.itens)},
+        {2, f.linhaNota, 6, u"DIFERIMENTO PARCIAL"_qs},
+    });
+    em(2, f.observacao, u"ENTREGAR PELA MANHA"_qs);
+    const int colunasTotais[] = {12, 44, 80, 110, 138};
+    const QString totais[] = {u"1.000,00"_qs, u"120,00"_qs, u"0,00"_qs, u"0,00"_qs, u"1.234,56"_qs};
+    const QString fretes[] = {u"80,00"_qs, u"0,00"_qs, u"15,25"_qs, u"7,50"_qs, u"1.234,56"_qs};
+    for (int i = 0; i < 5; ++i) {
+        l.push_back({2, f.linhaTotais, colunasTotais[i], totais[i]});
+        l.push_back({2, f.linhaFretes, colunasTotais[i], fretes[i]});
+        l.push_back({1, f.linhaTotais, colunasTotais[i], u"******"_qs});
+        l.push_back({1, f.linhaFretes, colunasTotais[i], u"******"_qs});
+    }
+    const QString transportadora[] = {u"TRANSPORTES PANTANAL"_qs, u"2"_qs, u"QRT4B21"_qs, u"33444555000102"_qs};
+    const QString endereco[] = {u"BR-364 KM 10"_qs, u"VARZEA GRANDE"_qs, u"MT"_qs, u"132223334"_qs};
+    const QString volumes[] = {u"42"_qs, u"CAIXAS"_qs, u"1830,500"_qs, u"1790,250"_qs};
+    const QString estrelasTransportadora[] = {QString(16, u'*'), u"**"_qs, u"********"_qs, u"********"_qs};
+    const QString estrelasEndereco[] = {QString(16, u'*'), QString(16, u'*'), u"***"_qs, u"*********"_qs};
+    const QString estrelasVolumes[] = {u"***"_qs, u"*****"_qs, u"*******"_qs, u"*******"_qs};
+    for (int i = 0; i < 4; ++i) {
+        l.push_back({2, f.linhaTransportadora, f.colunasTransportadora[i], transportadora[i]});
+        l.push_back({2, f.linhaEndereco, f.colunasEndereco[i], endereco[i]});
+        l.push_back({2, f.linhaVolumes, f.colunasVolumes[i], volumes[i]});
+        l.push_back({1, f.linhaTransportadora, f.colunasTransportadora[i], estrelasTransportadora[i]});
+        l.push_back({1, f.linhaEndereco, f.colunasEndereco[i], estrelasEndereco[i]});
+        l.push_back({1, f.linhaVolumes, f.colunasVolumes[i], estrelasVolumes[i]});
+    }
+    em(2, f.cabecalhoTributos, u"Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"_qs);
+    const int tributos = f.cabecalhoTributos.first + 1;
+    l.insert(l.end(), {
+        {2, tributos, 2, u"   5101"_qs},
+        {2, tributos, 11, u"    1.000,00"_qs},
+        {2, tributos, 24, u"BASE REDUZIDA"_qs},
+        {2, tributos, 49, u"      120,00"_qs},
+        {2, tributos, 66, u"12,00"_qs},
+    });
+    em(2, f.adicionais, u"MANTER RESFRIADO"_qs);
+    for (int i = 0; i < 8; ++i)
+        l.push_back({2, f.linhaClassificacoes + i / 4, i % 4 == 0 ? f.colunaClassificacoes : 2 + 16 * (i % 4),
+                     QStringLiteral("000%1-0201").arg(i + 1)});
+    em(2, f.cliente, u"Cliente: 1001 - CLIENTE DE TESTE LTDA"_qs);
+    em(2, f.valorTotal, u"Valor Total: 1.234,56"_qs);
+    return l;
+}
+
+class AstomarLugares : public Astomar {
+protected:
+    void ImprimeCheia(const FormaAstomar& f) {
+        ObservacaoIcms(u"DIFERIMENTO PARCIAL"_qs);
+        db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.ITEM_GRUPO_ICMS\" SET REGIME_RICMS_DECRETO_49113 = 0;"));
+        db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+                  {{"ID_CLASSIFICACAO_FISCAL", 9001}, {"CODIGO_CLASSIFICACAO", u"0001"}, {"CODIGO_NCM", u"0201"}});
+        db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PRODUTO\" SET ID_CLASSIFICACAO_FISCAL = 9001 WHERE CODIGO_PRODUTO = 9001;"));
+        for (int i = 2; i <= 8; ++i) Produto(9000 + i, QStringLiteral("000%1").arg(i));
+        const double nota = NotaCheia(f.empresa, 701, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}});
+        Item(nota, kDescricaoAstomar, {{"TIPO", u"P"}, {"QUANTIDADE", 2.5}, {"IPI", 5.0}, {"IPI_VALOR", 1.25}});
+        for (int i = 2; i <= f.itens; ++i)
+            Item(nota, QStringLiteral("ITEM %1").arg(i), {{"TIPO", u"P"}, {"CODIGO_PRODUTO", i <= 8 ? 9000 + i : 9001}});
+        LinhaPorNatureza(nota);
+        ASSERT_FALSE(Imprime(f.layout, {nota}).value_or(QString()).contains(u"ORA-"));
+        ASSERT_EQ(Paginas(), 2);
+        EXPECT_TRUE(NosLugares(LugaresAstomar(f)));
+    }
+};
+
+TEST_F(AstomarLugares, Astomar) { ImprimeCheia(kFormasAstomar[0]); }
+TEST_F(AstomarLugares, AstomarQuimica) { ImprimeCheia(kFormasAstomar[1]); }
+TEST_F(AstomarLugares, AstomarCP) { ImprimeCheia(kFormasAstomar[2]); }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include "host/dbpackages/DbPackages.h"
 #include "platform/db/Params.h"
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/db/oracle/functions/SessionSettings.h"
 #include "platform/sys/Abort.h"
 
 namespace avulsafixture {
 
 AvulsaFixture::AvulsaFixture() : db(std::make_shared<oracle::OracleDialect>()), tela(db.Connection()) {
     host::dbpackages::RegisterAll(db.Connection());
+    // The server's clock (the header's time of departure) stands still.
+    oracle::SessionSettings::Of(db.Connection().Handle())->fixedNow = QDateTime(QDate(2026, 12, 3), QTime(14, 5, 9));
     db.Connection().Execute(QStringLiteral("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
     for (int empresa : {1, 2, 4, 5, 6, 15}) {
         db.Insert(QStringLiteral("TARVO_FIS.EMPRESA"), {{"CODIGO_EMPRESA", empresa},
@@ -48,6 +51,25 @@ double AvulsaFixture::Nota(int empresa, double numero, const ColumnValues& nota,
     return chave;
 }
 
+double AvulsaFixture::NotaCheia(int empresa, double numero, const ColumnValues& nota, const ColumnValues& cliente) {
+    if (!db.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"TARVO_VEN.TRANSPORTADORA\" WHERE SEQUENCIAL_TRANSPORTADORA = 7"))
+             .AsInteger())
+        db.Insert(QStringLiteral("TARVO_VEN.TRANSPORTADORA"),
+                  {{"SEQUENCIAL_TRANSPORTADORA", 7}, {"RAZAO_SOCIAL", u"TRANSPORTES PANTANAL"}, {"ENDERECO", u"BR-364"},
+                   {"NUMERO", u"KM 10"}, {"BAIRRO", u"DISTRITO"}, {"CIDADE", u"VARZEA GRANDE"}, {"UF", u"MT"},
+                   {"CEP", u"78110000"}, {"CGC", u"33444555000102"}, {"INSCRICAO_ESTADUAL", u"132223334"},
+                   {"TELEFONE", u"6536661111"}, {"FAX", u"6536662222"}});
+    return Nota(empresa, numero,
+                testsupport::WithValues(
+                    {{"SEQUENCIAL_TRANSPORTADORA", 7}, {"PLACA_VEICULO", u"QRT4B21"}, {"FRETE", 80.0},
+                     {"BASE_ICMS", 1000.0}, {"IMPOSTO_ICMS", 120.0}, {"BASE_ICMS_SUBSTITUICAO", 300.0},
+                     {"IMPOSTO_ICMS_SUBSTITUICAO", 36.0}, {"VALOR_TOTAL_IPI", 7.5}, {"DESPESAS_ACESSORIAS", 15.25},
+                     {"QUANTIDADE_VOLUMES", 42}, {"ESPECIE_VOLUMES", u"CAIXAS"}, {"MARCA", u"VESPRAL"},
+                     {"PESO_BRUTO", 1830.5}, {"PESO_LIQUIDO", 1790.25}, {"OBSERVACOES_ADICIONAIS", u"MANTER RESFRIADO"}},
+                    nota),
+                cliente);
+}
+
 void AvulsaFixture::Item(double nota, const QString& descricao, const ColumnValues& item) {
     const double chave = ++proximo_;
     db.Insert(QStringLiteral("TARVO_MAT.ITEM_NOTA_SERVICO"),
@@ -58,6 +80,13 @@ void AvulsaFixture::Item(double nota, const QString& descricao, const ColumnValu
                   item));
 }
 
+void AvulsaFixture::Produto(int codigo, const QString& classificacao) {
+    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+              {{"ID_CLASSIFICACAO_FISCAL", codigo}, {"CODIGO_CLASSIFICACAO", classificacao}, {"CODIGO_NCM", u"0201"}});
+    db.Insert(QStringLiteral("TARVO_VEN.PRODUTO"),
+              {{"SEQUENCIAL_PRODUTO", codigo}, {"CODIGO_PRODUTO", codigo}, {"ID_CLASSIFICACAO_FISCAL", codigo}});
+}
+
 void AvulsaFixture::ObservacaoIcms(const QString& observacao) {
     db.Insert(QStringLiteral("TARVO_MAT.ESTADO"), {{"UF", u"MT"}, {"CODIGO_REGIAO_UF", 5}});
     db.Insert(QStringLiteral("TARVO_VEN.GRUPO_ICMS"), {{"SEQUENCIAL_GRUPO_ICMS", 1}});
@@ -66,6 +95,13 @@ void AvulsaFixture::ObservacaoIcms(const QString& observacao) {
                {"CODIGO_SITUACAO_TRIBUTARIA", u"000"}, {"OBSERVACAO", observacao}});
     db.Insert(QStringLiteral("TARVO_VEN.PRODUTO"),
               {{"SEQUENCIAL_PRODUTO", 9001}, {"CODIGO_PRODUTO", 9001}, {"SEQUENCIAL_GRUPO_ICMS", 1}});
+}
+
+void AvulsaFixture::LinhaPorNatureza(double nota) {
+    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 1}, {"CODIGO_TIPO_TRIBUTACAO", 1},
+               {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
+               {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACOES", u"BASE REDUZIDA"}});
 }
 
 double AvulsaFixture::Titulo(double nota, const QString& numero, double valor, int dia) {
@@ -103,6 +139,13 @@ int AvulsaFixture::Fonte(int linha, int coluna, int pagina) const {
 
 int AvulsaFixture::Paginas() const {
     return saida->Count() == 0 ? 0 : int(saida->DocumentAt(saida->Count() - 1).Pages().size());
+}
+
+::testing::AssertionResult AvulsaFixture::NosLugares(const std::vector<positions::Placement>& tabela) const {
+    const QStringList fora = positions::Misplaced(*saida, tabela);
+    if (fora.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << fora.size() << " of " << tabela.size() << " texts misplaced:\n"
+                                         << fora.join(u'\n').toStdString();
 }
 
 void AvulsaFixture::Controla(int controla, double sequencia) {

@@ -17,6 +17,7 @@
 #include "platform/print/ScriptedDialogs.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/support/DbFixture.h"
+#include "tests/support/PositionTable.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -33,11 +34,19 @@ protected:
     // An invoice of origin 'M' of a company, numbered `numero`, with its customer
     // (a firm unless said) and entity; the columns given replace the defaults.
     double Nota(int empresa, double numero, const ColumnValues& nota = {}, const ColumnValues& cliente = {});
+    // An invoice whose every printed column holds a value of its own, carried by
+    // "TRANSPORTES PANTANAL" (carrier 7) with freight paid by the customer; the
+    // columns given replace these.
+    double NotaCheia(int empresa, double numero, const ColumnValues& nota = {}, const ColumnValues& cliente = {});
     // An item; the description and columns given replace the defaults.
     void Item(double nota, const QString& descricao = QStringLiteral("ITEM"), const ColumnValues& item = {});
+    // A product with its fiscal classification (NCM "0201"), for the items that name it.
+    void Produto(int codigo, const QString& classificacao);
     // An ICMS note for the default item (product 9001, tax situation "000") of the
     // default customer's state.
     void ObservacaoIcms(const QString& observacao);
+    // The invoice's ICMS line by nature: 5101, base 1000,00 at 12 % (120,00), "BASE REDUZIDA".
+    void LinhaPorNatureza(double nota);
     // A receivable of the invoice due on that day of January 2027.
     double Titulo(double nota, const QString& numero, double valor, int dia);
 
@@ -49,6 +58,9 @@ protected:
     QString At(int linha, int coluna, int pagina = 1) const;
     int Fonte(int linha, int coluna, int pagina = 1) const;
     int Paginas() const;
+    // Every placement of the table stands on the last delivered document's grid;
+    // a failure names each misplaced text.
+    ::testing::AssertionResult NosLugares(const std::vector<positions::Placement>& tabela) const;
     int Documentos() const { return saida->Count(); }
 
     // controla_formulario, and the last number of every company in the number table.

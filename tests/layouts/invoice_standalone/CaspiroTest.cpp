@@ -2,6 +2,7 @@
 // plants' forms; numbering and marking in a transaction of the layout's own
 // before printing; the item grid with its carry-over; the packaging declaration.
 #include "AvulsaFixture.h"
+#include "Lugares.h"
 #include "U_Impressao_Nota_Avulsa_Agrelta.h"
 #include "U_Impressao_Nota_Avulsa_Caspiro.h"
 #include "U_Impressao_Nota_Avulsa_Fendral.h"
@@ -52,6 +53,74 @@ protected:
 
     double numero_ = 500;
 };
+
+// Every place of the first form of a one-form invoice: a product of two description
+// lines, four receivables in two columns, the body observation, every total, the
+// carrier and the additional observations. The first form carries no number.
+TEST_F(Caspiro, PrintsAOneFormInvoiceAtItsPlaces) {
+    const QString descricao = u"CARCACA BOVINA CASADA RESFRIADA EM Q"_qs + u"UARTOS DIANTEIROS"_qs;
+    const double nota = NotaCheia(1, 4567, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}});
+    Item(nota, descricao, {{"QUANTIDADE", 2.5}});
+    for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 10.0 * i, i);
+    ASSERT_EQ(Imprime(nota), std::nullopt);
+    ASSERT_EQ(Paginas(), 1);
+    const std::vector<positions::Placement> lugares{
+        {1, 2, 63, u"XX"_qs},
+        {1, 2, 86, u"      "_qs},
+        {1, 7, 1, u"VENDA DE PRODUCAO DO ESTA"_qs},
+        {1, 7, 33, u"5101"_qs},
+        {1, 10, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {1, 10, 63, u"11.222.333/0001-81"_qs},
+        {1, 10, 86, u"01/12/2026"_qs},
+        {1, 12, 2, u"RUA DAS FLORES 10"_qs},
+        {1, 12, 48, u"CENTRO"_qs},
+        {1, 12, 73, u"78000000"_qs},
+        {1, 12, 86, u"02/12/2026"_qs},
+        {1, 14, 2, u"CUIABA"_qs},
+        {1, 14, 45, u"6533330000"_qs},
+        {1, 14, 59, u"MT"_qs},
+        {1, 14, 63, u"131234567"_qs},
+        {1, 17, 2, u"9-1"_qs}, {1, 17, 17, u"01/01/2027"_qs}, {1, 17, 31, u"10,00"_qs.rightJustified(15)},
+        {1, 18, 2, u"9-2"_qs}, {1, 18, 17, u"02/01/2027"_qs}, {1, 18, 31, u"20,00"_qs.rightJustified(15)},
+        {1, 17, 50, u"9-3"_qs}, {1, 17, 65, u"03/01/2027"_qs}, {1, 17, 78, u"30,00"_qs.rightJustified(15)},
+        {1, 18, 50, u"9-4"_qs}, {1, 18, 65, u"04/01/2027"_qs}, {1, 18, 78, u"40,00"_qs.rightJustified(15)},
+        {1, 22, 1, u" 9001"_qs},
+        {1, 22, 7, descricao.left(36)},
+        {1, 23, 7, descricao.mid(36)},
+        {1, 22, 48, u"000"_qs},
+        {1, 22, 52, u"KG"_qs},
+        {1, 22, 55, u"002,5"_qs},  // right-aligned in 7 from 53, its blanks under the unit's last letter
+        {1, 22, 65, u"  5,0000"_qs},
+        {1, 22, 79, u"     52,50"_qs},
+        {1, 22, 94, u"12"_qs},
+        {1, 36, 7, u"ENTREGAR PELA MANHA"_qs},
+        {1, 42, 8, u"1.000,00"_qs},
+        {1, 42, 24, u"120,00"_qs},
+        {1, 42, 50, u"0,00"_qs},
+        {1, 42, 70, u"0,00"_qs},
+        {1, 42, 82, u"1.234,56"_qs},
+        {1, 44, 8, u"80,00"_qs},
+        {1, 44, 24, u"0,00"_qs},
+        {1, 44, 50, u"15,25"_qs},
+        {1, 44, 70, u"7,50"_qs},
+        {1, 44, 82, u"1.234,56"_qs},
+        {1, 47, 4, u"TRANSPORTES PANTANAL"_qs},
+        {1, 47, 58, u"2"_qs},
+        {1, 47, 60, u"QRT4B21"_qs},
+        {1, 47, 75, u"33444555000102"_qs},
+        {1, 49, 4, u"BR-364 KM 10"_qs},
+        {1, 49, 48, u"VARZEA GRANDE"_qs},
+        {1, 49, 71, u"MT"_qs},
+        {1, 49, 75, u"132223334"_qs},
+        {1, 51, 10, u"42"_qs},
+        {1, 51, 20, u"CAIXAS"_qs},
+        {1, 51, 72, u"1830,500"_qs},
+        {1, 51, 85, u"1790,250"_qs},
+        {1, 54, 1, u"MANTER RESFRIADO"_qs},
+        {1, 63, 5, u"      "_qs},
+    };
+    EXPECT_TRUE(NosLugares(lugares));
+}
 
 // The highest company of the list decides: its plant's form prints every invoice
 // of the run, which then ends silently; the Caspiro form opens no document.
@@ -341,6 +410,170 @@ TEST_F(Agrelta, ContinuedFormsRepeatTheHeaderWithoutANumber) {
         EXPECT_TRUE(At(62, 5, pagina).isEmpty());
         EXPECT_TRUE(At(1, 86, pagina).isEmpty());
     }
+}
+
+// Every place of each plant's form for a one-form invoice but the time of printing,
+// which the forms read from the workstation's own clock.
+class PlantaLugares : public Caspiro {
+protected:
+    const QString descricao = u"CARCACA BOVINA CASADA RESFRIADA EM QUARTOS DIA"_qs + u"NTEIROS E TRASEIROS"_qs;
+};
+
+TEST_F(PlantaLugares, Fendral) {
+    db.Insert(QStringLiteral("TARVO_FIS.TIPO_IMPOSTO"), {{"CODIGO_TIPO_IMPOSTO", 5}, {"DESCRICAO", u"PIS"}});
+    const double nota = NotaCheia(3, 4567, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}});
+    Item(nota, descricao, {{"TIPO", u"P"}, {"QUANTIDADE", 2.5}});
+    Item(nota, u"MANUTENCAO"_qs, {{"TIPO", u"S"}, {"VALOR_TOTAL", 200.0}, {"ISS", 5.0}});
+    for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 10.0 * i, i);
+    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 5}, {"ALIQUOTA", 0.65}, {"IMPOSTO_DEBITADO", 8.0}});
+    ASSERT_EQ(AvulsaFixture::Imprime(impressao_nota_avulsa_fendral, {nota}), std::nullopt);
+    ASSERT_EQ(Paginas(), 1);
+    const std::vector<positions::Placement> lugares{
+        {1, 1, 63, u"XX"_qs},
+        {1, 6, 1, u"VENDA DE PRODUCAO DO ESTA"_qs},
+        {1, 6, 33, u"5101"_qs},
+        {1, 9, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {1, 9, 63, u"11.222.333/0001-81"_qs},
+        {1, 9, 87, u"01/12/2026"_qs},
+        {1, 11, 2, u"RUA DAS FLORES 10"_qs},
+        {1, 11, 48, u"CENTRO"_qs},
+        {1, 11, 73, u"78000000"_qs},
+        {1, 11, 87, u"02/12/2026"_qs},
+        {1, 13, 2, u"CUIABA"_qs},
+        {1, 13, 45, u"6533330000"_qs},
+        {1, 13, 59, u"MT"_qs},
+        {1, 13, 63, u"131234567"_qs},
+        {1, 16, 2, u"101-1"_qs}, {1, 16, 17, u"01/01/2027"_qs}, {1, 16, 31, u"10,00"_qs.rightJustified(15)},
+        {1, 17, 2, u"101-2"_qs}, {1, 17, 17, u"02/01/2027"_qs}, {1, 17, 31, u"20,00"_qs.rightJustified(15)},
+        {1, 16, 50, u"101-3"_qs}, {1, 16, 65, u"03/01/2027"_qs}, {1, 16, 78, u"30,00"_qs.rightJustified(15)},
+        {1, 17, 50, u"101-4"_qs}, {1, 17, 65, u"04/01/2027"_qs}, {1, 17, 78, u"40,00"_qs.rightJustified(15)},
+        {1, 21, 1, u" 9001"_qs},
+        {1, 21, 7, descricao.left(36)},
+        {1, 22, 7, descricao.mid(36)},
+        {1, 21, 48, u"000"_qs},
+        {1, 21, 52, u"KG"_qs},
+        {1, 21, 55, u"002,5"_qs},  // right-aligned in 7 from 53, its blanks under the unit's last letter
+        {1, 21, 65, u"  5,0000"_qs},
+        {1, 21, 79, u"     52,50"_qs},
+        {1, 21, 94, u"12"_qs},
+        {1, 29, 7, u"ENTREGAR PELA MANHA"_qs},
+        {1, 33, 2, u"MANUTENCAO"_qs},
+        {1, 36, 82, u"10,00"_qs},
+        {1, 38, 82, u"200,00"_qs},
+        {1, 41, 8, u"1.000,00"_qs},
+        {1, 41, 24, u"120,00"_qs},
+        {1, 41, 50, u"0,00"_qs},
+        {1, 41, 70, u"0,00"_qs},
+        {1, 41, 82, u"52,50"_qs},
+        {1, 43, 8, u"80,00"_qs},
+        {1, 43, 24, u"0,00"_qs},
+        {1, 43, 50, u"15,25"_qs},
+        {1, 43, 70, u"7,50"_qs},
+        {1, 43, 82, u"1.234,56"_qs},
+        {1, 46, 4, u"TRANSPORTES PANTANAL"_qs},
+        {1, 46, 58, u"2"_qs},
+        {1, 46, 60, u"QRT4B21"_qs},
+        {1, 46, 75, u"33444555000102"_qs},
+        {1, 48, 4, u"BR-364 KM 10"_qs},
+        {1, 48, 48, u"VARZEA GRANDE"_qs},
+        {1, 48, 71, u"MT"_qs},
+        {1, 48, 75, u"132223334"_qs},
+        {1, 50, 10, u"42"_qs},
+        {1, 50, 20, u"CAIXAS"_qs},
+        {1, 50, 72, u"1830,500"_qs},
+        {1, 50, 85, u"1790,250"_qs},
+        {1, 53, 2, u"RETENCAO CONFORME LEI 10833/2003"_qs},
+        {1, 54, 2, u"PIS"_qs},
+        {1, 54, 14, u"0,65%"_qs},
+        {1, 54, 22, u"      8,00"_qs},
+    };
+    EXPECT_TRUE(NosLugares(lugares));
+}
+
+TEST_F(PlantaLugares, Agrelta) {
+    const double nota = NotaCheia(7, 4567, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}});
+    Item(nota, descricao, {{"QUANTIDADE", 2.5}});
+    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 11}, {"BASE_CALCULO", 200.0}, {"IMPOSTO_DEBITADO", 10.0}});
+    ASSERT_EQ(AvulsaFixture::Imprime(impressao_nota_avulsa_agrelta, {nota}), std::nullopt);
+    ASSERT_EQ(Paginas(), 1);
+    const std::vector<positions::Placement> lugares{
+        {1, 8, 2, u"VENDA DE PRODUCAO DO ESTA"_qs},
+        {1, 8, 30, u"5101"_qs},
+        {1, 11, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {1, 11, 62, u"11.222.333/0001-81"_qs},
+        {1, 11, 85, u"01/12/2026"_qs},
+        {1, 13, 2, u"RUA DAS FLORES 10"_qs},
+        {1, 13, 53, u"CENTRO"_qs},
+        {1, 13, 71, u"78000000"_qs},
+        {1, 13, 85, u"02/12/2026"_qs},
+        {1, 15, 2, u"CUIABA"_qs},
+        {1, 15, 39, u"6533330000"_qs},
+        {1, 15, 58, u"MT"_qs},
+        {1, 15, 63, u"131234567"_qs},
+        {1, 18, 14, descricao.left(40)},
+        {1, 19, 14, descricao.mid(40)},
+        {1, 18, 57, u"  002,5"_qs},
+        {1, 18, 69, u"  5,0000"_qs},
+        {1, 18, 81, u"     52,50"_qs},
+        {1, 38, 5, u"ENTREGAR PELA MANHA"_qs},
+        {1, 43, 6, u"200,00"_qs},
+        {1, 43, 21, u"10,00"_qs},
+        {1, 43, 75, u"1.234,56"_qs},
+        {1, 46, 2, u"TRANSPORTES PANTANAL"_qs},
+        {1, 46, 56, u"2"_qs},
+        {1, 46, 59, u"QRT4B21"_qs},
+        {1, 46, 77, u"33444555000102"_qs},
+        {1, 48, 2, u"BR-364 KM 10"_qs},
+        {1, 48, 50, u"VARZEA GRANDE"_qs},
+        {1, 48, 73, u"MT"_qs},
+        {1, 48, 77, u"132223334"_qs},
+        {1, 50, 6, u"42"_qs},
+        {1, 50, 15, u"CAIXAS"_qs},
+        {1, 50, 71, u"1830,500"_qs},
+        {1, 50, 86, u"1790,250"_qs},
+        {1, 52, 2, u"MANTER RESFRIADO"_qs},
+    };
+    EXPECT_TRUE(NosLugares(lugares));
+}
+
+// A continued form: the continuation header on the second (the code and nature
+// joined, the number, no registration), the carried-forward line, the first form's
+// star boxes and its number at the foot.
+TEST_F(Caspiro, PrintsAContinuedInvoiceAtItsPlaces) {
+    ASSERT_EQ(Imprime(NotaComItens(14)), std::nullopt);
+    ASSERT_EQ(Paginas(), 2);
+    lugares::Lugares l{
+        {1, 34, 7, u"ITEM 13"_qs},
+        {1, 35, 28, u"A TRANSPORTAR....    682,50"_qs},
+        {1, 63, 5, u"501"_qs},
+        {2, 2, 63, u"XX"_qs},
+        {2, 2, 86, u"000501"_qs},
+        {2, 7, 1, u"5101-VENDA DE PRODUCAO DO"_qs},
+        {2, 7, 33, u"5101"_qs},
+        {2, 10, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {2, 10, 63, u"11.222.333/0001-81"_qs},
+        {2, 10, 86, u"01/12/2026"_qs},
+        {2, 12, 2, u"RUA DAS FLORES 10"_qs},
+        {2, 12, 48, u"CENTRO"_qs},
+        {2, 12, 73, u"78000000"_qs},
+        {2, 12, 86, u"02/12/2026"_qs},
+        {2, 14, 2, u"CUIABA"_qs},
+        {2, 14, 45, u"6533330000"_qs},
+        {2, 14, 59, u"MT"_qs},
+        {2, 14, 63, u"         "_qs},  // no registration on a continued form
+        {2, 23, 7, u"ITEM 14"_qs},
+        {2, 42, 82, u"1.234,56"_qs},
+    };
+    lugares::Estrelas(l, u"******"_qs, {{42, 8}, {42, 24}, {42, 50}, {42, 70}, {42, 82}, {44, 8}, {44, 24}, {44, 50}, {44, 70}, {44, 82}});
+    lugares::Estrelas(l, QString(16, u'*'), {{47, 4}, {49, 4}, {49, 48}});
+    lugares::Estrelas(l, u"***"_qs, {{47, 58}, {47, 75}, {49, 71}, {51, 10}});
+    lugares::Estrelas(l, u"********"_qs, {{47, 60}});
+    lugares::Estrelas(l, u"*********"_qs, {{49, 75}});
+    lugares::Estrelas(l, u"*****"_qs, {{51, 20}});
+    lugares::Estrelas(l, u"*******"_qs, {{51, 72}, {51, 85}});
+    EXPECT_TRUE(NosLugares(l));
 }
 
 }  // namespace

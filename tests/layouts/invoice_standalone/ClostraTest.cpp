@@ -264,6 +264,145 @@ TEST_F(Clostra, FirstPageBlocks) {
     EXPECT_EQ(At(86, 139), u"8-0201");
 }
 
+// A one-page invoice with every printed column: eight classified products and one
+// with an ICMS note, a service with withheld income tax, four receivables, the
+// service tax, the lines by nature.
+TEST_F(Clostra, PrintsAOnePageInvoiceAtItsPlaces) {
+    const double nota = NotaCheia(3, 3801, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}});
+    for (int i = 1; i <= 8; ++i) {
+        Produto(9200 + i, QStringLiteral("000%1").arg(i));
+        Item(nota, QStringLiteral("CORTE %1").arg(i),
+             i == 1 ? ColumnValues{{"TIPO", u"P"}, {"CODIGO_PRODUTO", 9201}, {"QUANTIDADE", 2.5}, {"IPI", 5.0}}
+                    : ColumnValues{{"TIPO", u"P"}, {"CODIGO_PRODUTO", 9200 + i}});
+    }
+    NotasIcms(nota, {u"DIFERIMENTO PARCIAL"_qs});
+    Item(nota, u"MANUTENCAO"_qs, {{"TIPO", u"S"}, {"VALOR_TOTAL", 200.0}, {"ISS", 5.0}, {"IRRF", 1.0}});
+    for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 10.0 * i, i);
+    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 11}, {"IMPOSTO_DEBITADO", 10.0}});
+    LinhaPorNatureza(nota);
+    ASSERT_FALSE(Imprime(impressao_nota_avulsa_clostra, {nota}));
+    ASSERT_EQ(Paginas(), 1);
+    const std::vector<positions::Placement> lugares{
+        {1, 5, 100, u"003801"_qs},
+        {1, 7, 102, u"XX"_qs},
+        {1, 12, 12, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+        {1, 12, 58, u"5.101"_qs},
+        {1, 15, 12, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+        {1, 15, 110, u"11.222.333/0001-81"_qs},
+        {1, 15, 144, u"01/12/2026"_qs},
+        {1, 17, 12, u"RUA DAS FLORES 10"_qs},
+        {1, 17, 86, u"CENTRO"_qs},
+        {1, 17, 120, u"78000000"_qs},
+        {1, 17, 144, u"02/12/2026"_qs},
+        {1, 19, 12, u"CUIABA"_qs},
+        {1, 19, 80, u"6533330000"_qs},
+        {1, 19, 97, u"MT"_qs},
+        {1, 19, 104, u"131234567"_qs},
+        {1, 19, 114, u"        "_qs},  // the server's time on continued pages only
+        {1, 26, 59, Rotinas::PreencheEsquerda(u"9-1"_qs, 20)},
+        {1, 28, 59, Rotinas::PreencheEsquerda(u"01/01/2027"_qs, 20)},
+        {1, 29, 59, Rotinas::PreencheEsquerda(u"10,00"_qs, 20)},
+        {1, 26, 85, Rotinas::PreencheEsquerda(u"9-2"_qs, 20)},
+        {1, 28, 85, Rotinas::PreencheEsquerda(u"02/01/2027"_qs, 20)},
+        {1, 29, 85, Rotinas::PreencheEsquerda(u"20,00"_qs, 20)},
+        {1, 26, 113, Rotinas::PreencheEsquerda(u"9-3"_qs, 20)},
+        {1, 28, 113, Rotinas::PreencheEsquerda(u"03/01/2027"_qs, 20)},
+        {1, 29, 113, Rotinas::PreencheEsquerda(u"30,00"_qs, 20)},
+        {1, 26, 139, Rotinas::PreencheEsquerda(u"9-4"_qs, 20)},
+        {1, 28, 139, Rotinas::PreencheEsquerda(u"04/01/2027"_qs, 20)},
+        {1, 29, 139, Rotinas::PreencheEsquerda(u"40,00"_qs, 20)},
+        {1, 30, 7, u"   9201"_qs},
+        {1, 30, 16, u"CORTE 1"_qs},
+        {1, 30, 64, u"  002,5"_qs},
+        {1, 30, 73, u"0001"_qs},
+        {1, 30, 78, u"000"_qs},
+        {1, 30, 84, u"KG"_qs},
+        {1, 30, 91, u" 10,50"_qs},
+        {1, 30, 104, u"     5,00"_qs},
+        {1, 30, 125, u"     52,50"_qs},
+        {1, 30, 139, u"12"_qs},
+        {1, 30, 144, u"5,0"_qs},
+        {1, 37, 16, u"CORTE 8"_qs},
+        {1, 38, 16, u"CORTE 0"_qs},
+        {1, 40, 16, u"ENTREGAR PELA MANHA"_qs},
+        {1, 41, 16, u"DIFERIMENTO PARCIAL"_qs},
+        {1, 52, 8, u"    002"_qs},
+        {1, 52, 20, u"MANUTENCAO"_qs},
+        {1, 52, 108, u"     5,00"_qs},
+        {1, 52, 125, u"    200,00"_qs},
+        {1, 53, 8, u"Imposto de Renda Retido na Fonte 1% : 2,00"_qs},
+        {1, 56, 144, u"       5,0"_qs},
+        {1, 59, 144, u"     10,00"_qs},
+        {1, 62, 144, u"    200,00"_qs},
+        {1, 66, 23, u"1.000,00"_qs},
+        {1, 66, 52, u"120,00"_qs},
+        {1, 66, 83, u"0,00"_qs},
+        {1, 66, 111, u"0,00"_qs},
+        {1, 66, 141, u"1.234,56"_qs},
+        {1, 68, 23, u"80,00"_qs},
+        {1, 68, 52, u"0,00"_qs},
+        {1, 68, 83, u"15,25"_qs},
+        {1, 68, 111, u"7,50"_qs},
+        {1, 68, 141, u"1.234,56"_qs},
+        {1, 71, 12, u"TRANSPORTES PANTANAL"_qs},
+        {1, 71, 93, u"2"_qs},
+        {1, 71, 98, u"QRT4B21"_qs},
+        {1, 71, 130, u"33444555000102"_qs},
+        {1, 73, 12, u"BR-364 KM 10"_qs},
+        {1, 73, 87, u"VARZEA GRANDE"_qs},
+        {1, 73, 114, u"MT"_qs},
+        {1, 73, 133, u"132223334"_qs},
+        {1, 75, 15, u"42"_qs},
+        {1, 75, 30, u"CAIXAS"_qs},
+        {1, 75, 116, u"1830,500"_qs},
+        {1, 75, 141, u"1790,250"_qs},
+        {1, 78, 12, u"MANTER RESFRIADO"_qs},
+        {1, 79, 93, u"   5101"_qs},
+        {1, 79, 101, u"1.000,00"_qs},  // the base's blanks under the code's last digits
+        {1, 79, 111, u"BASE REDUZIDA"_qs},
+        {1, 79, 129, u"      120,00"_qs},
+        {1, 79, 146, u"12,00"_qs},
+        {1, 80, 92, u"Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"_qs},
+        {1, 85, 91, u"0001-0201"_qs}, {1, 85, 107, u"0002-0201"_qs}, {1, 85, 123, u"0003-0201"_qs}, {1, 85, 139, u"0004-0201"_qs},
+        {1, 86, 91, u"0005-0201"_qs}, {1, 86, 107, u"0006-0201"_qs}, {1, 86, 123, u"0007-0201"_qs}, {1, 86, 139, u"0008-0201"_qs},
+    };
+    EXPECT_TRUE(NosLugares(lugares));
+    EXPECT_EQ(Fonte(5, 100), 8);
+    EXPECT_EQ(Fonte(53, 8), 32);
+}
+
+// An exempt customer's invoice under CIF without a carrier whose products carry to
+// a second page: the places that change, the carry lines and the server's time.
+TEST_F(Clostra, PrintsAContinuedExemptInvoiceAtItsPlaces) {
+    const QString descricao = u"CARCACA BOVINA CASADA RESFRIADA EM QUARTOS   DIANTEIROS E TRASEIROS"_qs;
+    const double nota = Nota(3, 3802, {{"TIPO_FRETE", u"C"}, {"FRETE", 77.0}}, {{"TIPO_PESSOA", u"E"}, {"CGC", db::Value()}});
+    Item(nota, descricao, {{"TIPO", u"P"}});
+    Produtos(nota, 10, 10, 2);
+    ASSERT_FALSE(Imprime(impressao_nota_avulsa_clostra, {nota}));
+    ASSERT_EQ(Paginas(), 2);
+    std::vector<positions::Placement> lugares{
+        {1, 30, 16, descricao.left(45)},
+        {1, 31, 16, descricao.mid(45)},
+        {1, 39, 16, u"PRODUTO 9"_qs},
+        {1, 40, 28, kATransportar + u"132,50"_qs},
+        {2, 5, 100, u"003802"_qs},
+        {2, 7, 102, u"XX"_qs},
+        {2, 19, 114, u"14:05:09"_qs},
+        {2, 26, 8, kDeTransporte + u"132,50"_qs},
+        {2, 27, 16, u"PRODUTO 10"_qs},
+        {2, 28, 16, u"PRODUTO 11"_qs},
+        {2, 68, 23, u"0,00"_qs},
+        {2, 71, 12, u"O PROPRIO"_qs},
+        {2, 71, 93, u"1"_qs},
+    };
+    for (int pagina : {1, 2}) {
+        lugares.push_back({pagina, 15, 110, u"00.000.000/0000-00"_qs});
+        lugares.push_back({pagina, 19, 104, u"ISENTO"_qs});
+    }
+    EXPECT_TRUE(NosLugares(lugares));
+}
+
 // --- Zenquil and Pelumbo ---------------------------------------------------------
 
 struct Forma {
@@ -336,6 +475,195 @@ TEST_F(Zenquil, EachFormPrintsItsBlocksAtItsOwnLines) {
         EXPECT_EQ(Situacao(nota), u"I");
     }
 }
+
+// Every place of each form, for a full invoice (eight classified items, the first
+// of two description lines, four receivables, a line by nature) and for an exempt
+// customer's invoice under CIF without a carrier, with an ICMS note.
+struct LugaresDaForma {
+    const Forma& forma;
+    std::vector<positions::Placement> cheia, isenta;
+};
+
+const QString kDescricaoZenquil = u"CARCACA BOVINA CASADA RESFRIADA EM QUARTOS   DIANTEIROS E TRASEIROS"_qs;
+
+const LugaresDaForma kLugaresZenquil{kZenquil, {
+    {1, 6, 108, u"XX"_qs},
+    {1, 4, 106, u"003816"_qs},
+    {1, 14, 12, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+    {1, 14, 58, u"5.101"_qs},
+    {1, 18, 12, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+    {1, 18, 110, u"11.222.333/0001-81"_qs},
+    {1, 18, 149, u"01/12/2026"_qs},
+    {1, 21, 12, u"RUA DAS FLORES 10"_qs},
+    {1, 21, 86, u"CENTRO"_qs},
+    {1, 21, 120, u"78000000"_qs},
+    {1, 20, 149, u"02/12/2026"_qs},
+    {1, 23, 12, u"CUIABA"_qs},
+    {1, 23, 66, u"6533330000"_qs},
+    {1, 23, 97, u"MT"_qs},
+    {1, 23, 104, u"131234567"_qs},
+    {1, 26, 59, u"9-1"_qs.rightJustified(20)}, {1, 28, 59, u"01/01/2027"_qs.rightJustified(20)}, {1, 29, 59, u"10,00"_qs.rightJustified(20)},
+    {1, 26, 85, u"9-2"_qs.rightJustified(20)}, {1, 28, 85, u"02/01/2027"_qs.rightJustified(20)}, {1, 29, 85, u"20,00"_qs.rightJustified(20)},
+    {1, 26, 113, u"9-3"_qs.rightJustified(20)}, {1, 28, 113, u"03/01/2027"_qs.rightJustified(20)}, {1, 29, 113, u"30,00"_qs.rightJustified(20)},
+    {1, 26, 139, u"9-4"_qs.rightJustified(20)}, {1, 28, 139, u"04/01/2027"_qs.rightJustified(20)}, {1, 29, 139, u"40,00"_qs.rightJustified(20)},
+    {1, 35, 11, u"   9201"_qs},
+    {1, 35, 20, kDescricaoZenquil.left(45)},
+    {1, 35, 79, u"  002,5"_qs},
+    {1, 35, 91, u"000"_qs},
+    {1, 35, 99, u"KG"_qs},
+    {1, 35, 109, u" 10,50"_qs},
+    {1, 35, 124, u"    5,0000"_qs},
+    {1, 35, 145, u"     52,50"_qs},
+    {1, 35, 157, u"12,0"_qs},
+    {1, 36, 20, kDescricaoZenquil.mid(45)},
+    {1, 43, 20, u"CORTE 8"_qs},
+    {1, 44, 20, u"ENTREGAR PELA MANHA"_qs},
+    {1, 61, 23, u"1.000,00"_qs},
+    {1, 61, 52, u"120,00"_qs},
+    {1, 61, 83, u"0,00"_qs},
+    {1, 61, 111, u"0,00"_qs},
+    {1, 61, 141, u"1.234,56"_qs},
+    {1, 64, 23, u"80,00"_qs},
+    {1, 64, 52, u"0,00"_qs},
+    {1, 64, 83, u"15,25"_qs},
+    {1, 64, 111, u"7,50"_qs},
+    {1, 64, 141, u"1.234,56"_qs},
+    {1, 68, 12, u"TRANSPORTES PANTANAL"_qs},
+    {1, 68, 99, u"2"_qs},
+    {1, 68, 104, u"QRT4B21"_qs},
+    {1, 68, 133, u"33444555000102"_qs},
+    {1, 71, 12, u"BR-364 KM 10"_qs},
+    {1, 71, 87, u"VARZEA GRANDE"_qs},
+    {1, 71, 127, u"MT"_qs},
+    {1, 71, 133, u"132223334"_qs},
+    {1, 73, 15, u"42"_qs},
+    {1, 73, 28, u"CAIXAS"_qs},
+    {1, 73, 120, u"1830,500"_qs},
+    {1, 73, 141, u"1790,250"_qs},
+    {1, 79, 12, u"MANTER RESFRIADO"_qs},
+    {1, 78, 97, u"Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"_qs},
+    {1, 79, 98, u"   5101"_qs},
+    {1, 79, 105, u"   1.000,00"_qs},  // its first column under the code's last digit
+    {1, 79, 117, u"BASE REDUZIDA"_qs},
+    {1, 79, 135, u"      120,00"_qs},
+    {1, 79, 152, u"12,00"_qs},
+    {1, 85, 91, u"0001-0201"_qs}, {1, 85, 107, u"0002-0201"_qs}, {1, 85, 123, u"0003-0201"_qs}, {1, 85, 139, u"0004-0201"_qs},
+    {1, 86, 91, u"0005-0201"_qs}, {1, 86, 107, u"0006-0201"_qs}, {1, 86, 123, u"0007-0201"_qs}, {1, 86, 139, u"0008-0201"_qs},
+}, {
+    {1, 18, 110, u"00.000.000/0000-00"_qs},
+    {1, 23, 104, u"ISENTO"_qs},
+    {1, 35, 20, u"ITEM"_qs},
+    {1, 36, 20, u"DIFERIMENTO PARCIAL"_qs},
+    {1, 64, 23, u"0,00"_qs},
+    {1, 68, 12, u"O PROPRIO"_qs},
+    {1, 68, 99, u"1"_qs},
+    {1, 79, 12, QString(70, u'A')},
+    {1, 80, 12, u"FIM"_qs},
+}};
+
+const LugaresDaForma kLugaresPelumbo{kPelumbo, {
+    {1, 6, 108, u"  "_qs},  // no mark
+    {1, 1, 127, u"003816"_qs},
+    {1, 11, 12, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+    {1, 11, 58, u"5.101"_qs},
+    {1, 15, 12, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+    {1, 15, 110, u"11.222.333/0001-81"_qs},
+    {1, 15, 149, u"01/12/2026"_qs},
+    {1, 18, 12, u"RUA DAS FLORES 10"_qs},
+    {1, 18, 86, u"CENTRO"_qs},
+    {1, 18, 120, u"78000000"_qs},
+    {1, 18, 149, u"02/12/2026"_qs},
+    {1, 20, 12, u"CUIABA"_qs},
+    {1, 20, 66, u"6533330000"_qs},
+    {1, 20, 97, u"MT"_qs},
+    {1, 20, 104, u"131234567"_qs},
+    {1, 23, 59, u"9-1"_qs.rightJustified(20)}, {1, 25, 59, u"01/01/2027"_qs.rightJustified(20)}, {1, 26, 59, u"10,00"_qs.rightJustified(20)},
+    {1, 23, 85, u"9-2"_qs.rightJustified(20)}, {1, 25, 85, u"02/01/2027"_qs.rightJustified(20)}, {1, 26, 85, u"20,00"_qs.rightJustified(20)},
+    {1, 23, 113, u"9-3"_qs.rightJustified(20)}, {1, 25, 113, u"03/01/2027"_qs.rightJustified(20)}, {1, 26, 113, u"30,00"_qs.rightJustified(20)},
+    {1, 23, 139, u"9-4"_qs.rightJustified(20)}, {1, 25, 139, u"04/01/2027"_qs.rightJustified(20)}, {1, 26, 139, u"40,00"_qs.rightJustified(20)},
+    {1, 32, 11, u"   9201"_qs},
+    {1, 32, 20, kDescricaoZenquil.left(45)},
+    {1, 32, 79, u"  002,5"_qs},
+    {1, 32, 91, u"000"_qs},
+    {1, 32, 99, u"KG"_qs},
+    {1, 32, 109, u" 10,50"_qs},
+    {1, 32, 124, u"    5,0000"_qs},
+    {1, 32, 145, u"     52,50"_qs},
+    {1, 32, 157, u"12,0"_qs},
+    {1, 33, 20, kDescricaoZenquil.mid(45)},
+    {1, 40, 20, u"CORTE 8"_qs},
+    {1, 41, 20, u"ENTREGAR PELA MANHA"_qs},
+    {1, 58, 23, u"1.000,00"_qs},
+    {1, 58, 52, u"120,00"_qs},
+    {1, 58, 83, u"0,00"_qs},
+    {1, 58, 111, u"0,00"_qs},
+    {1, 58, 141, u"1.234,56"_qs},
+    {1, 61, 23, u"80,00"_qs},
+    {1, 61, 52, u"0,00"_qs},
+    {1, 61, 83, u"15,25"_qs},
+    {1, 61, 111, u"7,50"_qs},
+    {1, 61, 141, u"1.234,56"_qs},
+    {1, 65, 12, u"TRANSPORTES PANTANAL"_qs},
+    {1, 65, 102, u"2"_qs},
+    {1, 65, 107, u"QRT4B21"_qs},
+    {1, 65, 133, u"33444555000102"_qs},
+    {1, 67, 12, u"BR-364 KM 10"_qs},
+    {1, 67, 87, u"VARZEA GRANDE"_qs},
+    {1, 67, 127, u"MT"_qs},
+    {1, 67, 133, u"132223334"_qs},
+    {1, 70, 15, u"42"_qs},
+    {1, 70, 28, u"CAIXAS"_qs},
+    {1, 70, 120, u"1830,500"_qs},
+    {1, 70, 141, u"1790,250"_qs},
+    {1, 76, 12, u"MANTER RESFRIADO"_qs},
+    {1, 75, 97, u"Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"_qs},
+    {1, 76, 98, u"   5101"_qs},
+    {1, 76, 105, u"   1.000,00"_qs},  // its first column under the code's last digit
+    {1, 76, 117, u"BASE REDUZIDA"_qs},
+    {1, 76, 135, u"      120,00"_qs},
+    {1, 76, 152, u"12,00"_qs},
+    {1, 82, 91, u"0001-0201"_qs}, {1, 82, 107, u"0002-0201"_qs}, {1, 82, 123, u"0003-0201"_qs}, {1, 82, 139, u"0004-0201"_qs},
+    {1, 83, 91, u"0005-0201"_qs}, {1, 83, 107, u"0006-0201"_qs}, {1, 83, 123, u"0007-0201"_qs}, {1, 83, 139, u"0008-0201"_qs},
+}, {
+    {1, 15, 110, u"00.000.000/0000-00"_qs},
+    {1, 20, 104, u"ISENTO"_qs},
+    {1, 32, 20, u"ITEM"_qs},
+    {1, 33, 20, u"DIFERIMENTO PARCIAL"_qs},
+    {1, 61, 23, u"0,00"_qs},
+    {1, 65, 12, u"O PROPRIO"_qs},
+    {1, 65, 102, u"1"_qs},
+    {1, 76, 12, QString(70, u'A')},
+    {1, 77, 12, u"FIM"_qs},
+}};
+
+class ZenquilLugares : public Zenquil {
+protected:
+    void ImprimeCheia(const LugaresDaForma& l) {
+        const double nota = NotaCheia(1, 3816, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}});
+        for (int i = 1; i <= 8; ++i) {
+            Produto(9200 + i, QStringLiteral("000%1").arg(i));
+            Item(nota, i == 1 ? kDescricaoZenquil : QStringLiteral("CORTE %1").arg(i),
+                 i == 1 ? ColumnValues{{"CODIGO_PRODUTO", 9201}, {"QUANTIDADE", 2.5}} : ColumnValues{{"CODIGO_PRODUTO", 9200 + i}});
+        }
+        for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 10.0 * i, i);
+        LinhaPorNatureza(nota);
+        ASSERT_FALSE(Imprime(l.forma.layout, {nota}));
+        EXPECT_TRUE(NosLugares(l.cheia));
+    }
+    void ImprimeIsenta(const LugaresDaForma& l) {
+        ObservacaoIcms(u"DIFERIMENTO PARCIAL"_qs);
+        const double nota = Nota(1, 3817, {{"TIPO_FRETE", u"C"}, {"FRETE", 150.0}, {"OBSERVACOES_ADICIONAIS", QString(70, u'A') + u"FIM"_qs}},
+                                 {{"TIPO_PESSOA", u"E"}, {"CGC", db::Value()}});
+        Item(nota);
+        ASSERT_FALSE(Imprime(l.forma.layout, {nota}));
+        EXPECT_TRUE(NosLugares(l.isenta));
+    }
+};
+
+TEST_F(ZenquilLugares, ZenquilFullInvoice) { ImprimeCheia(kLugaresZenquil); }
+TEST_F(ZenquilLugares, ZenquilExemptCifInvoice) { ImprimeIsenta(kLugaresZenquil); }
+TEST_F(ZenquilLugares, PelumboFullInvoice) { ImprimeCheia(kLugaresPelumbo); }
+TEST_F(ZenquilLugares, PelumboExemptCifInvoice) { ImprimeIsenta(kLugaresPelumbo); }
 
 // The highest company of the list decides: 3 hands the whole run to Clostra,
 // followed by a silent abort; 3 and 4 stay with the form.

@@ -3,6 +3,7 @@
 // total is carried, the blocks of the first and the last page, and the runs they
 // hand over or give up.
 #include "AvulsaFixture.h"
+#include "Lugares.h"
 #include "U_ImpressaoNotaAvulsaTesmundoOrquelo.h"
 #include "U_Impressao_Nota_Avulsa_Cumbrel_Continuo.h"
 #include "U_Impressao_Nota_Avulsa_Cumbrel_Perudal.h"
@@ -292,5 +293,372 @@ TEST_F(Continuo, HandOverAndCancelledSetUp) {
         EXPECT_EQ(Situacao(nota), u"A");
     }
 }
+
+// The places of a full invoice on each continuous form: the item area one grid line
+// too long for the first page, so that the first page carries its total and stars
+// its boxes and the second repeats the header and holds the last page's blocks.
+using lugares::Estrelas;
+using lugares::Lugares;
+using lugares::NasPaginas;
+using lugares::Placement;
+
+// Its 44th and 45th characters blank, where a narrow form's quantity begins.
+const QString kDescricao = u"CARCACA BOVINA CASADA RESFRIADA EM QUARTOS   DIANTEIROS E TRASEIROS"_qs;
+
+
+
+Lugares LugaresContinuo() {
+    Lugares l;
+    NasPaginas(l, {
+        {0, 3, 103, u"XX"_qs},
+        {0, 4, 149, u"000801"_qs},
+        {0, 10, 3, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+        {0, 10, 55, u"5.101"_qs},
+        {0, 13, 3, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+        {0, 13, 104, u"11.222.333/0001-81"_qs},
+        {0, 13, 150, u"01/12/2026"_qs},
+        {0, 15, 3, u"RUA DAS FLORES 10"_qs},
+        {0, 15, 90, u"CENTRO"_qs},
+        {0, 15, 119, u"78000000"_qs},
+        {0, 15, 150, u"02/12/2026"_qs},
+        {0, 17, 3, u"CUIABA"_qs},
+        {0, 17, 66, u"6533330000"_qs},
+        {0, 17, 95, u"MT"_qs},
+        {0, 17, 103, u"131234567"_qs},
+        {0, 17, 150, u"14:05:09"_qs},
+        {0, 85, 149, u"000801"_qs},
+    });
+    l.insert(l.end(), {
+        {1, 20, 17, u"UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS"_qs},
+        {1, 21, 107, u"9-1"_qs}, {1, 21, 130, u"01/01/2027"_qs}, {1, 21, 149, u"     10,00"_qs},
+        {1, 24, 107, u"9-4"_qs}, {1, 24, 130, u"04/01/2027"_qs}, {1, 24, 149, u"     40,00"_qs},
+        {1, 25, 107, u"   "_qs},  // four receivables only
+        {1, 28, 2, u"    9001"_qs},
+        {1, 28, 14, kDescricao.left(45)},
+        {1, 28, 61, u"   002,5"_qs},
+        {1, 28, 71, u"0001"_qs},
+        {1, 28, 79, u"000"_qs},
+        {1, 28, 89, u"KG"_qs},
+        {1, 28, 100, u"     10,50"_qs},
+        {1, 28, 120, u"    5,0000"_qs},
+        {1, 28, 140, u"     52,50"_qs},
+        {1, 28, 153, u"12,0"_qs},
+        {1, 28, 157, u"5,0"_qs},
+        {1, 29, 14, kDescricao.mid(45)},
+        {1, 52, 14, u"ITEM 24"_qs},
+        {1, 53, 10, kATransportar + u"1.260,00"_qs},
+        {1, 63, 99, u"*"_qs},
+        {1, 65, 126, u"**"_qs},
+        {2, 20, 17, u"  "_qs},  // the words and the receivables on the first page only
+        {2, 21, 107, u"  "_qs},
+        {2, 28, 10, kDeTransporte + u"1.260,00"_qs},
+        {2, 29, 14, u"ITEM 25"_qs},
+        {2, 30, 7, u"ENTREGAR PELA MANHA"_qs},
+        {2, 57, 19, u"1.000,00"_qs},
+        {2, 57, 50, u"120,00"_qs},
+        {2, 57, 85, u"300,00"_qs},
+        {2, 57, 115, u"36,00"_qs},
+        {2, 57, 145, u"1.234,56"_qs},
+        {2, 59, 19, u"80,00"_qs},
+        {2, 59, 50, u"0,00"_qs},
+        {2, 59, 85, u"15,25"_qs},
+        {2, 59, 115, u"7,50"_qs},
+        {2, 59, 145, u"1.234,56"_qs},
+        {2, 63, 3, u"TRANSPORTES PANTANAL"_qs},
+        {2, 63, 99, u"2"_qs},
+        {2, 63, 107, u"QRT4B21"_qs},
+        {2, 63, 133, u"33444555000102"_qs},
+        {2, 65, 3, u"BR-364 KM 10"_qs},
+        {2, 65, 96, u"VARZEA GRANDE"_qs},
+        {2, 65, 127, u"MT"_qs},
+        {2, 65, 130, u"132223334"_qs},
+        {2, 67, 11, u"42"_qs},
+        {2, 67, 23, u"CAIXAS"_qs},
+        {2, 67, 125, u"   1830,50"_qs},
+        {2, 67, 149, u"   1790,25"_qs},
+        {2, 71, 3, u"MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11"_qs},
+        {2, 72, 3, u"MANTER RESFRIADO"_qs},
+        {2, 72, 87, u"   5101"_qs},
+        {2, 72, 94, u"   1.000,00"_qs},  // its first column under the code's last digit
+        {2, 72, 110, u"BASE REDUZIDA"_qs},
+        {2, 72, 125, u"      120,00"_qs},
+        {2, 72, 143, u"12,00"_qs},
+        {2, 76, 88, u"0001-0201"_qs}, {2, 76, 104, u"0002-0201"_qs}, {2, 76, 120, u"0003-0201"_qs}, {2, 76, 136, u"0004-0201"_qs},
+        {2, 77, 88, u"0005-0201"_qs},
+        {2, 85, 40, u"Cliente: 1001 - CLIENTE DE TESTE LTDA"_qs},
+        {2, 85, 108, u"Valor Total: 1.234,56"_qs},
+    });
+    Estrelas(l, u"********"_qs, {{57, 19}, {57, 50}, {57, 85}, {57, 115}, {57, 145}, {59, 19}, {59, 50}, {59, 85}, {59, 115}, {59, 145},
+                 {63, 3}, {63, 107}, {63, 133}, {65, 3}, {65, 96}, {65, 133}, {67, 5}, {67, 23}, {67, 128}, {67, 151}});
+    return l;
+}
+
+Lugares LugaresPerudal() {
+    Lugares l;
+    NasPaginas(l, {
+        {0, 3, 104, u"XX"_qs},
+        {0, 1, 147, u"000801"_qs},
+        {0, 9, 2, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+        {0, 9, 48, u"5.101"_qs},
+        {0, 13, 3, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+        {0, 13, 104, u"11.222.333/0001-81"_qs},
+        {0, 13, 150, u"01/12/2026"_qs},
+        {0, 16, 3, u"RUA DAS FLORES 10"_qs},
+        {0, 16, 90, u"CENTRO"_qs},
+        {0, 16, 119, u"78000000"_qs},
+        {0, 16, 150, u"02/12/2026"_qs},
+        {0, 19, 3, u"CUIABA"_qs},
+        {0, 19, 66, u"6533330000"_qs},
+        {0, 19, 95, u"MT"_qs},
+        {0, 19, 103, u"131234567"_qs},
+        {0, 19, 150, u"14:05:09"_qs},
+        {0, 81, 147, u"000801"_qs},
+    });
+    l.insert(l.end(), {
+        {1, 20, 17, u"  "_qs},  // no amount in words
+        // Four a column; the second column's due date and amount share columns 61 to
+        // 72 with the first column's amount, so only its number is checked.
+        {1, 22, 22, u"9-1"_qs}, {1, 22, 34, u"01/01/2027"_qs},
+        {1, 25, 22, u"9-4"_qs}, {1, 25, 34, u"04/01/2027"_qs}, {1, 25, 63, u"     40,00"_qs},
+        {1, 22, 50, u"9-5"_qs},
+        {1, 23, 50, u"9-6"_qs},
+        {1, 28, 1, u"    9001"_qs},
+        {1, 28, 10, kDescricao.left(45)},
+        {1, 28, 53, u"   002,5"_qs},
+        {1, 28, 64, u"0001"_qs},
+        {1, 28, 70, u"000"_qs},
+        {1, 28, 75, u"KG"_qs},
+        {1, 28, 79, u"     10,50"_qs},
+        {1, 28, 89, u"   5,0000"_qs},  // its first column under the weight's last digit
+        {1, 28, 110, u"     52,50"_qs},
+        {1, 28, 132, u"12,0"_qs},
+        {1, 28, 136, u"5,0"_qs},
+        {1, 29, 10, kDescricao.mid(45)},
+        {1, 51, 10, u"ITEM 23"_qs},
+        {1, 52, 10, kATransportar + u"1.207,50"_qs},
+        {1, 60, 92, u"*"_qs},
+        {1, 62, 119, u"**"_qs},
+        {2, 28, 10, kDeTransporte + u"1.207,50"_qs},
+        {2, 29, 10, u"ITEM 24"_qs},
+        {2, 30, 7, u"ENTREGAR PELA MANHA"_qs},
+        {2, 53, 18, u"1.000,00"_qs},
+        {2, 53, 45, u"120,00"_qs},
+        {2, 53, 80, u"300,00"_qs},
+        {2, 53, 110, u"36,00"_qs},
+        {2, 53, 145, u"1.234,56"_qs},
+        {2, 56, 19, u"80,00"_qs},
+        {2, 56, 45, u"0,00"_qs},
+        {2, 56, 80, u"15,25"_qs},
+        {2, 56, 110, u"7,50"_qs},
+        {2, 56, 145, u"1.234,56"_qs},
+        {2, 60, 3, u"TRANSPORTES PANTANAL"_qs},
+        {2, 60, 92, u"2"_qs},
+        {2, 60, 98, u"QRT4B21"_qs},
+        {2, 60, 133, u"33444555000102"_qs},
+        {2, 62, 3, u"BR-364 KM 10"_qs},
+        {2, 62, 80, u"VARZEA GRANDE"_qs},
+        {2, 62, 119, u"MT"_qs},
+        {2, 62, 133, u"132223334"_qs},
+        {2, 65, 11, u"42"_qs},
+        {2, 65, 23, u"CAIXAS"_qs},
+        {2, 65, 117, u"   1830,50"_qs},
+        {2, 65, 145, u"   1790,25"_qs},
+        {2, 68, 3, u"MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11"_qs},
+        {2, 70, 3, u"MANTER RESFRIADO"_qs},
+        {2, 71, 3, u"   5101"_qs},
+        {2, 71, 10, u"    1.000,00"_qs},
+        {2, 71, 26, u"BASE REDUZIDA"_qs},
+        {2, 71, 44, u"      120,00"_qs},
+        {2, 71, 60, u"12,00"_qs},
+        {2, 73, 3, u"0001-0201"_qs}, {2, 77, 3, u"0005-0201"_qs},
+        {2, 84, 2, u"Cliente: 1001 - CLIENTE DE TESTE LTDA"_qs},
+        {2, 84, 68, u"Valor Total: 1.234,56"_qs},
+    });
+    Estrelas(l, u"********"_qs, {{53, 18}, {53, 45}, {53, 80}, {53, 110}, {53, 145}, {56, 19}, {56, 45}, {56, 80}, {56, 110}, {56, 145},
+                 {60, 2}, {60, 98}, {60, 133}, {62, 3}, {62, 80}, {62, 133}, {65, 5}, {65, 23}, {65, 117}, {65, 145}});
+    return l;
+}
+
+Lugares LugaresRosteiro() {
+    Lugares l;
+    NasPaginas(l, {
+        {0, 2, 102, u"XX"_qs},
+        {0, 3, 147, u"000801"_qs},
+        {0, 9, 3, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+        {0, 9, 55, u"5.101"_qs},
+        {0, 12, 3, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+        {0, 12, 104, u"11.222.333/0001-81"_qs},
+        {0, 12, 150, u"01/12/2026"_qs},
+        {0, 14, 3, u"RUA DAS FLORES 10"_qs},
+        {0, 14, 90, u"CENTRO"_qs},
+        {0, 14, 119, u"78000000"_qs},
+        {0, 14, 150, u"02/12/2026"_qs},
+        {0, 16, 3, u"CUIABA"_qs},
+        {0, 16, 66, u"6533330000"_qs},
+        {0, 16, 95, u"MT"_qs},
+        {0, 16, 103, u"131234567"_qs},
+        {0, 16, 150, u"14:05:09"_qs},
+        {0, 83, 147, u"000801"_qs},
+    });
+    l.insert(l.end(), {
+        {1, 19, 17, u"UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS"_qs},
+        {1, 19, 107, u"9-1"_qs}, {1, 19, 130, u"01/01/2027"_qs}, {1, 19, 149, u"     10,00"_qs},
+        {1, 24, 107, u"9-6"_qs}, {1, 24, 130, u"06/01/2027"_qs}, {1, 24, 149, u"     60,00"_qs},
+        {1, 27, 2, u"    9001"_qs},
+        {1, 27, 14, kDescricao.left(45)},
+        {1, 27, 61, u"   002,5"_qs},
+        {1, 27, 71, u"0001"_qs},
+        {1, 27, 79, u"000"_qs},
+        {1, 27, 89, u"KG"_qs},
+        {1, 27, 100, u"     10,50"_qs},
+        {1, 27, 120, u"    5,0000"_qs},
+        {1, 27, 140, u"     52,50"_qs},
+        {1, 27, 153, u"12,0"_qs},
+        {1, 27, 157, u"   "_qs},  // no excise rate
+        {1, 28, 14, kDescricao.mid(45)},
+        {1, 50, 14, u"ITEM 23"_qs},
+        {1, 51, 10, kATransportar + u"1.207,50"_qs},
+        {1, 58, 99, u"*"_qs},
+        {1, 60, 126, u"**"_qs},
+        {1, 69, 108, u"      "_qs},  // the third number on the last page only
+        {2, 27, 10, kDeTransporte + u"1.207,50"_qs},
+        {2, 28, 14, u"ITEM 24"_qs},
+        {2, 29, 7, u"ENTREGAR PELA MANHA"_qs},
+        {2, 52, 19, u"1.000,00"_qs},
+        {2, 52, 50, u"120,00"_qs},
+        {2, 52, 85, u"300,00"_qs},
+        {2, 52, 115, u"36,00"_qs},
+        {2, 52, 145, u"1.234,56"_qs},
+        {2, 54, 19, u"80,00"_qs},
+        {2, 54, 50, u"0,00"_qs},
+        {2, 54, 85, u"15,25"_qs},
+        {2, 54, 115, u"7,50"_qs},
+        {2, 54, 145, u"1.234,56"_qs},
+        {2, 58, 3, u"TRANSPORTES PANTANAL"_qs},
+        {2, 58, 99, u"2"_qs},
+        {2, 58, 107, u"QRT4B21"_qs},
+        {2, 58, 133, u"33444555000102"_qs},
+        {2, 60, 3, u"BR-364 KM 10"_qs},
+        {2, 60, 96, u"VARZEA GRANDE"_qs},
+        {2, 60, 127, u"MT"_qs},
+        {2, 60, 130, u"132223334"_qs},
+        {2, 62, 11, u"42"_qs},
+        {2, 62, 23, u"CAIXAS"_qs},
+        {2, 62, 125, u"   1830,50"_qs},
+        {2, 62, 149, u"   1790,25"_qs},
+        {2, 64, 3, u"MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11"_qs},
+        {2, 66, 3, u"MANTER RESFRIADO"_qs},
+        {2, 69, 3, u"   5101"_qs},
+        {2, 69, 12, u"    1.000,00"_qs},
+        {2, 69, 26, u"BASE REDUZIDA"_qs},
+        {2, 69, 46, u"      120,00"_qs},
+        {2, 69, 65, u"12,00"_qs},
+        {2, 69, 108, u"000801"_qs},
+        {2, 71, 3, u"0001-0201"_qs}, {2, 75, 3, u"0005-0201"_qs},
+        {2, 84, 40, u"Cliente: 1001 - CLIENTE DE TESTE LTDA"_qs},
+        {2, 84, 108, u"Valor Total: 1.234,56"_qs},
+    });
+    Estrelas(l, u"********"_qs, {{52, 19}, {52, 50}, {52, 85}, {52, 115}, {52, 145}, {54, 19}, {54, 50}, {54, 85}, {54, 115}, {54, 145},
+                 {58, 3}, {58, 107}, {58, 133}, {60, 3}, {60, 96}, {60, 133}, {62, 11}, {62, 23}, {62, 125}, {62, 149}});
+    return l;
+}
+
+Lugares LugaresTesmundo() {
+    Lugares l;
+    NasPaginas(l, {
+        {0, 3, 107, u"XX"_qs},
+        {0, 3, 147, u"000801"_qs},
+        {0, 83, 147, u"000801"_qs},
+        {0, 9, 1, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+        {0, 9, 62, u"5.101"_qs},
+        {0, 12, 1, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+        {0, 12, 112, u"11.222.333/0001-81"_qs},
+        {0, 12, 142, u"01/12/2026"_qs},
+        {0, 14, 1, u"RUA DAS FLORES 10"_qs},
+        {0, 14, 83, u"CENTRO"_qs},
+        {0, 14, 120, u"78000000"_qs},
+        {0, 14, 142, u"02/12/2026"_qs},
+        {0, 16, 1, u"CUIABA"_qs},
+        {0, 16, 72, u"6533330000"_qs},
+        {0, 16, 101, u"MT"_qs},
+        {0, 16, 107, u"131234567"_qs},
+        {0, 16, 142, u"14:05:09"_qs},
+    });
+    l.insert(l.end(), {
+        {1, 19, 17, u"UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS"_qs},
+        {1, 18, 107, u"9-1"_qs}, {1, 18, 130, u"01/01/2027"_qs}, {1, 18, 149, u"     10,00"_qs},
+        {1, 23, 107, u"9-6"_qs}, {1, 23, 130, u"06/01/2027"_qs}, {1, 23, 149, u"     60,00"_qs},
+        {1, 24, 1, u"    9001"_qs},
+        {1, 24, 10, kDescricao.left(45)},
+        {1, 24, 66, u"0001"_qs},
+        {1, 24, 73, u"000"_qs},
+        {1, 24, 79, u"KG"_qs},
+        {1, 24, 85, u"  0002,5"_qs},
+        {1, 24, 104, u"    5,0000"_qs},
+        {1, 24, 136, u"     52,50"_qs},
+        {1, 24, 150, u"12,0"_qs},
+        {1, 24, 157, u"5,0"_qs},
+        {1, 25, 10, kDescricao.mid(45)},
+        {1, 55, 10, u"ITEM 31"_qs},
+        {1, 56, 10, kATransportar + u"1.627,50"_qs},
+        {1, 64, 101, u"*"_qs},
+        {1, 66, 129, u"**"_qs},
+        {2, 24, 10, kDeTransporte + u"1.627,50"_qs},
+        {2, 25, 10, u"ITEM 32"_qs},
+        {2, 26, 7, u"ENTREGAR PELA MANHA"_qs},
+        {2, 59, 17, u"1.000,00"_qs},
+        {2, 59, 50, u"120,00"_qs},
+        {2, 59, 82, u"300,00"_qs},
+        {2, 59, 115, u"36,00"_qs},
+        {2, 59, 150, u"1.234,56"_qs},
+        {2, 61, 17, u"80,00"_qs},
+        {2, 61, 50, u"0,00"_qs},
+        {2, 61, 82, u"15,25"_qs},
+        {2, 61, 115, u"7,50"_qs},
+        {2, 61, 150, u"1.234,56"_qs},
+        {2, 64, 3, u"TRANSPORTES PANTANAL"_qs},
+        {2, 64, 101, u"2"_qs},
+        {2, 64, 107, u"QRT4B21"_qs},
+        {2, 64, 135, u"33444555000102"_qs},
+        {2, 66, 3, u"BR-364 KM 10"_qs},
+        {2, 66, 76, u"VARZEA GRANDE"_qs},
+        {2, 66, 129, u"MT"_qs},
+        {2, 66, 135, u"132223334"_qs},
+        {2, 68, 5, u"42"_qs},
+        {2, 68, 27, u"CAIXAS"_qs},
+        {2, 68, 123, u"   1830,50"_qs},
+        {2, 68, 150, u"   1790,25"_qs},
+        {2, 71, 3, u"MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11"_qs},
+        {2, 72, 3, u"MANTER RESFRIADO"_qs},
+        {2, 83, 35, u"Cliente: 1001 - CLIENTE DE TESTE LTDA"_qs},
+        {2, 83, 100, u"Valor Total: 1.234,56"_qs},
+    });
+    Estrelas(l, u"********"_qs, {{59, 17}, {59, 50}, {59, 82}, {59, 115}, {59, 150}, {61, 17}, {61, 50}, {61, 82}, {61, 115}, {61, 150},
+                 {64, 3}, {64, 107}, {64, 135}, {66, 3}, {66, 76}, {66, 135}, {68, 5}, {68, 27}, {68, 125}, {68, 150}});
+    return l;
+}
+
+class ContinuoLugares : public Continuo {
+protected:
+    // A company 1 invoice with every printed column, six receivables, an ICMS line and
+    // as many items as the form's first page has grid lines: the first of two
+    // description pieces and five classified, so the last item opens the second page.
+    void ImprimeCheia(const Forma& f, const Lugares& lugares) {
+        const double nota = NotaCheia(1, 801, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}});
+        for (int i = 1; i <= 5; ++i) Produto(9000 + i, QStringLiteral("000%1").arg(i));
+        Item(nota, kDescricao, {{"QUANTIDADE", 2.5}, {"IPI", 5.0}});
+        for (int i = 2; i <= f.limite; ++i) Item(nota, QStringLiteral("ITEM %1").arg(i), {{"CODIGO_PRODUTO", 9000 + std::min(i, 5)}});
+        for (int i = 1; i <= 6; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 10 * i, i);
+        LinhaPorNatureza(nota);
+        ASSERT_FALSE(Imprime(f.layout, {nota}));
+        ASSERT_EQ(Paginas(), 2);
+        EXPECT_TRUE(NosLugares(lugares));
+    }
+};
+
+TEST_F(ContinuoLugares, Continuo) { ImprimeCheia(kContinuo, LugaresContinuo()); }
+TEST_F(ContinuoLugares, Perudal) { ImprimeCheia(kPerudal, LugaresPerudal()); }
+TEST_F(ContinuoLugares, Rosteiro) { ImprimeCheia(kRosteiro, LugaresRosteiro()); }
+TEST_F(ContinuoLugares, TesmundoOrquelo) { ImprimeCheia(kTesmundo, LugaresTesmundo()); }
 
 }  // namespace

@@ -15,101 +15,135 @@ using U_Impressao_Nota_Avulsa_Cumbrel::impressao_nota_avulsa_cumbrel;
 class Cumbrel : public AvulsaFixture {
 protected:
     std::optional<QString> Imprime(double nota) { return AvulsaFixture::Imprime(impressao_nota_avulsa_cumbrel, {nota}); }
-    // A product with its fiscal classification, for the items that name it.
-    void Produto(int codigo, const QString& classificacao) {
-        db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
-                  {{"ID_CLASSIFICACAO_FISCAL", codigo}, {"CODIGO_CLASSIFICACAO", classificacao}, {"CODIGO_NCM", u"0201"}});
-        db.Insert(QStringLiteral("TARVO_VEN.PRODUTO"),
-                  {{"SEQUENCIAL_PRODUTO", codigo}, {"CODIGO_PRODUTO", codigo}, {"ID_CLASSIFICACAO_FISCAL", codigo}});
-    }
 };
 
+// A firm's invoice with a carrier and freight paid by the customer: every place of
+// the form, eight fiscal classifications and a description of two lines.
 TEST_F(Cumbrel, PrintsTheInvoiceAtItsPlaces) {
-    db.Insert(QStringLiteral("TARVO_VEN.TRANSPORTADORA"),
-              {{"SEQUENCIAL_TRANSPORTADORA", 7}, {"RAZAO_SOCIAL", u"TRANSPORTES PANTANAL"}, {"ENDERECO", u"BR-364"},
-               {"NUMERO", u"KM 10"}, {"CIDADE", u"VARZEA GRANDE"}, {"UF", u"MT"}, {"CGC", u"33444555000102"}});
-    const double nota = Nota(1, 4567,
-                             {{"SEQUENCIAL_TRANSPORTADORA", 7}, {"PLACA_VEICULO", u"QRT4B21"}, {"TIPO_FRETE", u"F"},
-                              {"FRETE", 80.0}, {"BASE_ICMS", 1000.0}, {"IMPOSTO_ICMS", 120.0}, {"VALOR_IPI", 7.5},
-                              {"VALOR_TOTAL_IPI", 0.0}, {"QUANTIDADE_VOLUMES", 42}, {"ESPECIE_VOLUMES", u"CAIXAS"}, {"PESO_BRUTO", 1830.5},
-                              {"OBSERVACOES_ADICIONAIS", u"MANTER RESFRIADO"}});
-    Produto(9001, u"0101"_qs);
-    Item(nota, u"CARCACA BOVINA"_qs, {{"IPI", 5.0}, {"QUANTIDADE", 2.5}});
+    const double nota = NotaCheia(1, 4567, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}});
+    // Its 50th character blank: the first piece ends on the quantity's first column.
+    const QString descricao = u"CARCACA BOVINA CASADA RESFRIADA EM QUARTOS"_qs.leftJustified(50) + u"DIANTEIROS E TRASEIROS"_qs;
+    for (int i = 1; i <= 8; ++i) {
+        Produto(9000 + i, QStringLiteral("000%1").arg(i));
+        if (i == 1)
+            Item(nota, descricao, {{"IPI", 5.0}, {"QUANTIDADE", 2.5}});
+        else
+            Item(nota, QStringLiteral("ITEM %1").arg(i), {{"CODIGO_PRODUTO", 9000 + i}});
+    }
     Titulo(nota, u"101-1"_qs, 617.28, 10);
-    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 1}, {"CODIGO_TIPO_TRIBUTACAO", 1},
-               {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
-               {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACOES", u"BASE REDUZIDA"}});
+    LinhaPorNatureza(nota);
     ASSERT_FALSE(Imprime(nota));
-    const struct {
-        int linha, coluna;
-        QString texto;
-    } casos[] = {
-        {4, 98, u"004567"_qs},
-        {6, 98, u"XX"_qs},
-        {12, 1, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
-        {12, 52, u"5.101"_qs},
-        {16, 1, u"1001 - CLIENTE DE TESTE LTDA"_qs},
-        {16, 96, u"11.222.333/0001-81"_qs},
-        {16, 140, u"01/12/2026"_qs},
-        {19, 1, u"RUA DAS FLORES 10"_qs},
-        {19, 83, u"CENTRO"_qs},
-        {19, 112, u"78000000"_qs},
-        {19, 140, u"02/12/2026"_qs},
-        {21, 1, u"CUIABA"_qs},
-        {21, 61, u"6533330000"_qs},
-        {21, 89, u"MT"_qs},
-        {21, 96, u"131234567"_qs},
-        {25, 14, u"UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS"_qs},
-        {25, 101, u"101-1"_qs},
-        {25, 123, u"10/01/2027"_qs},
-        {25, 145, u"    617,28"_qs},
-        {33, 1, u"   9001"_qs},
-        {33, 11, u"CARCACA BOVINA"_qs},
-        {33, 60, u"  002,5"_qs},
-        {33, 70, u"0101"_qs},
-        {33, 76, u"000"_qs},
-        {33, 84, u"KG"_qs},
-        {33, 97, u" 10,50"_qs},
-        {33, 113, u"    5,0000"_qs},
-        {33, 135, u"     52,50"_qs},
-        {33, 149, u"12,0"_qs},
-        {33, 155, u"5,0"_qs},
-        {56, 19, u"1.000,00"_qs},
-        {56, 50, u"120,00"_qs},
-        {56, 145, u"1.234,56"_qs},
-        {59, 19, u"80,00"_qs},  // freight paid by the customer
-        {59, 50, u"0,00"_qs},
-        {59, 115, u"7,50"_qs},  // the invoice's own excise when the function gives 0
-        {59, 145, u"1.234,56"_qs},
-        {63, 2, u"TRANSPORTES PANTANAL"_qs},
-        {63, 95, u"2"_qs},
-        {63, 100, u"QRT4B21"_qs},
-        {63, 126, u"33444555000102"_qs},
-        {65, 2, u"BR-364 KM 10"_qs},
-        {65, 90, u"VARZEA GRANDE"_qs},
-        {65, 120, u"MT"_qs},
-        {68, 11, u"42"_qs},
-        {68, 20, u"CAIXAS"_qs},
-        {68, 120, u"1830,50"_qs},
-        {71, 2, u"MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11"_qs},
-        {72, 81, u"   5101"_qs},
-        {72, 90, u"    1.000,00"_qs},
-        {72, 103, u"BASE REDUZIDA         "_qs},
-        {72, 128, u"      120,00"_qs},
-        {72, 145, u"12,00"_qs},
-        {73, 2, u"MANTER RESFRIADO"_qs},
-        {77, 84, u"0101-0201"_qs},
-        {86, 36, u"Cliente: 1001 - CLIENTE DE TESTE LTDA"_qs},
-        {86, 104, u"Valor Total: 1.234,56"_qs},
+    const std::vector<positions::Placement> lugares{
+        {1, 4, 98, u"004567"_qs},
+        {1, 6, 98, u"XX"_qs},
+        {1, 12, 1, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+        {1, 12, 52, u"5.101"_qs},
+        {1, 16, 1, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+        {1, 16, 96, u"11.222.333/0001-81"_qs},
+        {1, 16, 140, u"01/12/2026"_qs},
+        {1, 19, 1, u"RUA DAS FLORES 10"_qs},
+        {1, 19, 83, u"CENTRO"_qs},
+        {1, 19, 112, u"78000000"_qs},
+        {1, 19, 140, u"02/12/2026"_qs},
+        {1, 21, 1, u"CUIABA"_qs},
+        {1, 21, 61, u"6533330000"_qs},
+        {1, 21, 89, u"MT"_qs},
+        {1, 21, 96, u"131234567"_qs},
+        {1, 21, 140, u"14:05:09"_qs},
+        {1, 25, 14, u"UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS"_qs},
+        {1, 25, 101, u"101-1"_qs},
+        {1, 25, 123, u"10/01/2027"_qs},
+        {1, 25, 145, u"    617,28"_qs},
+        {1, 33, 1, u"   9001"_qs},
+        {1, 33, 11, descricao.left(50)},
+        {1, 33, 60, u"  002,5"_qs},
+        {1, 33, 70, u"0001"_qs},
+        {1, 33, 76, u"000"_qs},
+        {1, 33, 84, u"KG"_qs},
+        {1, 33, 97, u" 10,50"_qs},
+        {1, 33, 113, u"    5,0000"_qs},
+        {1, 33, 135, u"     52,50"_qs},
+        {1, 33, 149, u"12,0"_qs},
+        {1, 33, 155, u"5,0"_qs},
+        {1, 34, 11, descricao.mid(50)},
+        {1, 35, 11, u"ITEM 2"_qs},
+        {1, 41, 11, u"ITEM 8"_qs},
+        {1, 42, 11, u"ENTREGAR PELA MANHA"_qs},
+        {1, 56, 19, u"1.000,00"_qs},
+        {1, 56, 50, u"120,00"_qs},
+        {1, 56, 85, u"300,00"_qs},
+        {1, 56, 115, u"36,00"_qs},
+        {1, 56, 145, u"1.234,56"_qs},
+        {1, 59, 19, u"80,00"_qs},  // freight paid by the customer
+        {1, 59, 50, u"0,00"_qs},
+        {1, 59, 85, u"15,25"_qs},
+        {1, 59, 115, u"7,50"_qs},
+        {1, 59, 145, u"1.234,56"_qs},
+        {1, 63, 2, u"TRANSPORTES PANTANAL"_qs},
+        {1, 63, 95, u"2"_qs},
+        {1, 63, 100, u"QRT4B21"_qs},
+        {1, 63, 126, u"33444555000102"_qs},
+        {1, 65, 2, u"BR-364 KM 10"_qs},
+        {1, 65, 90, u"VARZEA GRANDE"_qs},
+        {1, 65, 120, u"MT"_qs},
+        {1, 65, 126, u"132223334"_qs},
+        {1, 68, 11, u"42"_qs},
+        {1, 68, 20, u"CAIXAS"_qs},
+        {1, 68, 120, u"1830,50"_qs},
+        {1, 68, 146, u"1790,25"_qs},
+        {1, 71, 2, u"MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11"_qs},
+        {1, 72, 81, u"   5101"_qs},
+        {1, 72, 90, u"    1.000,00"_qs},
+        {1, 72, 103, u"BASE REDUZIDA         "_qs},
+        {1, 72, 128, u"      120,00"_qs},
+        {1, 72, 145, u"12,00"_qs},
+        {1, 73, 2, u"MANTER RESFRIADO"_qs},
+        {1, 77, 84, u"0001-0201"_qs},
+        {1, 77, 100, u"0002-0201"_qs},
+        {1, 77, 116, u"0003-0201"_qs},
+        {1, 77, 132, u"0004-0201"_qs},
+        {1, 78, 84, u"0005-0201"_qs},
+        {1, 78, 100, u"0006-0201"_qs},
+        {1, 78, 116, u"0007-0201"_qs},
+        {1, 78, 132, u"0008-0201"_qs},
+        {1, 86, 36, u"Cliente: 1001 - CLIENTE DE TESTE LTDA"_qs},
+        {1, 86, 104, u"Valor Total: 1.234,56"_qs},
     };
-    for (const auto& caso : casos) EXPECT_EQ(At(caso.linha, caso.coluna), caso.texto) << caso.linha << ',' << caso.coluna;
+    EXPECT_TRUE(NosLugares(lugares));
     EXPECT_EQ(Fonte(4, 98), 32);
     EXPECT_EQ(Fonte(63, 100), 32);
-    EXPECT_TRUE(At(34, 11).isEmpty());  // no CIF line for freight paid by the customer
     const print::PageSetup setup = saida->SetupAt(0);
     EXPECT_EQ(setup.lines, 86);
     EXPECT_EQ(setup.columns, 160);
+}
+
+// An exempt customer's invoice under CIF without a carrier: the places that change,
+// the ICMS note and the CIF line in the body, the additional notes on line 72 when
+// there are no ICMS lines.
+TEST_F(Cumbrel, PrintsAnExemptCustomersCifInvoiceAtItsPlaces) {
+    ObservacaoIcms(u"DIFERIMENTO PARCIAL"_qs);
+    const QString adicionais = QString(70, u'A') + u"FIM"_qs;
+    const double nota = Nota(1, 4568,
+                             {{"TIPO_FRETE", u"C"}, {"FRETE", 150.0}, {"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"},
+                              {"OBSERVACOES_ADICIONAIS", adicionais}},
+                             {{"TIPO_PESSOA", u"E"}, {"CGC", db::Value()}});
+    Item(nota);
+    ASSERT_FALSE(Imprime(nota));
+    const std::vector<positions::Placement> lugares{
+        {1, 16, 96, u"00.000.000/0000-00"_qs},
+        {1, 21, 96, u"ISENTO"_qs},
+        {1, 33, 11, u"ITEM"_qs},
+        {1, 34, 11, u"ENTREGAR PELA MANHA"_qs},
+        {1, 35, 11, u"DIFERIMENTO PARCIAL"_qs},
+        {1, 36, 11, QString(20, u' ')},
+        {1, 37, 11, u"VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 150,00"_qs},
+        {1, 59, 19, u"0,00"_qs},
+        {1, 63, 2, u"O PROPRIO"_qs},
+        {1, 63, 95, u"1"_qs},
+        {1, 72, 2, QString(70, u'A')},
+        {1, 73, 2, u"FIM"_qs},
+    };
+    EXPECT_TRUE(NosLugares(lugares));
 }
 
 // Items, description lines, observation and note pieces and the CIF freight line

@@ -334,4 +334,164 @@ TEST_F(Grades, TrovesaContinuedFormShowsTheStub) {
     EXPECT_EQ(At(60, 145, 2), u"    110,00");
 }
 
+// Every place of each form for a one-form invoice: a classified product of two
+// description lines (its ICMS note among the rows), a service with withheld income
+// tax, receivables, every total, the carrier, the notes and the stub.
+using positions::Placement;
+
+// Blanks where the description's first piece would meet the item's operation code.
+const QString kDescricaoGrade = u"CARCACA BOVINA CASADA R    "_qs + u"ESFRIADA EM QUARTOS DIANTEIROS"_qs;
+
+class GradesLugares : public Grades {
+protected:
+    double NotaCompleta(double numero, int titulos) {
+        ObservacaoIcms(u"DIFERIMENTO PARCIAL"_qs);
+        db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+                  {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"0001"}, {"CODIGO_NCM", u"0201"}});
+        Executa("UPDATE \"TARVO_VEN.PRODUTO\" SET ID_CLASSIFICACAO_FISCAL = 1 WHERE CODIGO_PRODUTO = 9001;");
+        const double nota = NotaCheia(1, numero, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}}, {{"NOME_FANTAZIA", u"BOA CARNE"}});
+        Item(nota, kDescricaoGrade, {{"TIPO", u"P"}, {"QUANTIDADE", 2.5}, {"CODIGO_NATUREZA_OPERACAO", 5101}});
+        Item(nota, u"MANUTENCAO"_qs, {{"TIPO", u"S"}, {"VALOR_TOTAL", 200.0}, {"IRRF", 10.0}});
+        for (int i = 1; i <= titulos; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 10.0 * i, i);
+        db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
+                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 11}, {"IMPOSTO_DEBITADO", 10.0}});
+        return nota;
+    }
+};
+
+TEST_F(GradesLugares, Ferlanda) {
+    ASSERT_FALSE(Imprime(impressao_nota_avulsa_ferlanda, {NotaCompleta(4710, 4)}));
+    ASSERT_EQ(Paginas(), 1);
+    const std::vector<Placement> lugares{
+        {1, 6, 52, u"XX"_qs},
+        {1, 6, 70, u"004710"_qs},
+        {1, 11, 2, u"VENDA DE PRODUCAO DO ESTAB"_qs},  // the code at 28 over the rest
+        {1, 11, 28, u"5.101"_qs},
+        {1, 14, 2, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+        {1, 14, 53, u"11.222.333/0001-81"_qs},
+        {1, 14, 73, u"01/12/2026"_qs},
+        {1, 16, 2, u"RUA DAS FLORES 10"_qs},
+        {1, 16, 49, u"CENTRO"_qs},
+        {1, 16, 62, u"78000000"_qs},
+        {1, 16, 73, u"02/12/2026"_qs},
+        {1, 18, 2, u"CUIABA"_qs},
+        {1, 18, 38, u"6533330000"_qs},
+        {1, 18, 49, u"MT"_qs},
+        {1, 18, 53, u"131234567"_qs},
+        {1, 21, 8, u"01/01/2027"_qs}, {1, 21, 19, u"     10,00"_qs},
+        {1, 21, 34, u"02/01/2027"_qs}, {1, 21, 45, u"     20,00"_qs},
+        {1, 21, 60, u"03/01/2027"_qs}, {1, 21, 71, u"     30,00"_qs},
+        {1, 22, 8, u"04/01/2027"_qs}, {1, 22, 19, u"     40,00"_qs},
+        {1, 25, 2, u" 9001"_qs},
+        {1, 25, 8, kDescricaoGrade.left(23)},  // its blanks leave the code beneath
+        {1, 26, 8, kDescricaoGrade.mid(27)},
+        {1, 25, 31, u" 5101"_qs},
+        {1, 25, 36, u"0001"_qs},
+        {1, 25, 40, u"000"_qs},
+        {1, 25, 44, u"KG"_qs},
+        {1, 25, 46, u"  002,5"_qs},
+        {1, 25, 55, u"     5,00"_qs},
+        {1, 25, 65, u"     52,50"_qs},
+        {1, 25, 76, u"12"_qs},
+        {1, 36, 2, u"ENTREGAR PELA MANHA"_qs},
+        {1, 39, 8, u"MANUTENCAO"_qs},
+        {1, 40, 8, u"Imposto de Renda Retido na Fonte 20,00"_qs},
+        {1, 42, 70, u"     10,00"_qs},
+        {1, 44, 70, u"    200,00"_qs},
+        {1, 47, 3, u"  1.000,00"_qs},
+        {1, 47, 20, u"    120,00"_qs},
+        {1, 47, 70, u"     52,50"_qs},
+        {1, 49, 3, u"     80,00"_qs},
+        {1, 49, 36, u"     15,25"_qs},
+        {1, 49, 50, u"      7,50"_qs},
+        {1, 49, 70, u"  1.234,56"_qs},
+        {1, 52, 2, u"TRANSPORTES PANTANAL"_qs},
+        {1, 52, 50, u"2"_qs},
+        {1, 52, 53, u"QRT4B21"_qs},
+        {1, 52, 65, u"33.444.555/0001-02"_qs},
+        {1, 54, 2, u"BR-364 KM 10"_qs},
+        {1, 54, 44, u"VARZEA GRANDE"_qs},
+        {1, 54, 62, u"MT"_qs},
+        {1, 54, 66, u"132223334"_qs},
+        {1, 56, 6, u"42"_qs},
+        {1, 56, 19, u"CAIXAS"_qs},
+        {1, 56, 33, u"VESPRAL"_qs},
+        {1, 56, 56, u"   1830,50"_qs},
+        {1, 56, 70, u"   1790,25"_qs},
+        {1, 59, 2, u"DIFERIMENTO PARCIAL"_qs},  // a registered product: no additional notes
+        {1, 69, 24, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+        {1, 69, 57, u"   1234,56"_qs},
+        {1, 69, 71, u"004710"_qs},
+    };
+    EXPECT_TRUE(NosLugares(lugares));
+    EXPECT_EQ(Fonte(25, 8), 32);
+    EXPECT_EQ(Fonte(6, 70), 8);
+}
+
+TEST_F(GradesLugares, Trovesa) {
+    ASSERT_FALSE(Imprime(impressao_nota_avulsa_trovesa, {NotaCompleta(4711, 3)}));
+    ASSERT_EQ(Paginas(), 1);
+    const std::vector<Placement> lugares{
+        {1, 4, 110, u"XX"_qs},
+        {1, 4, 155, u"004711"_qs},
+        {1, 11, 2, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+        {1, 11, 62, u"5.101"_qs},
+        {1, 15, 2, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+        {1, 15, 110, u"11.222.333/0001-81"_qs},
+        {1, 15, 151, u"01/12/2026"_qs},
+        {1, 17, 2, u"RUA DAS FLORES 10"_qs},
+        {1, 17, 90, u"CENTRO"_qs},
+        {1, 17, 130, u"78000000"_qs},
+        {1, 17, 151, u"02/12/2026"_qs},
+        {1, 20, 2, u"CUIABA"_qs},
+        {1, 20, 75, u"6533330000"_qs},
+        {1, 20, 103, u"MT"_qs},
+        {1, 20, 115, u"131234567"_qs},
+        {1, 25, 52, u"     10,00"_qs}, {1, 25, 90, u"01/01/2027"_qs},
+        {1, 25, 120, u"     20,00"_qs}, {1, 25, 149, u"02/01/2027"_qs},
+        {1, 26, 52, u"     30,00"_qs}, {1, 26, 90, u"03/01/2027"_qs},
+        {1, 31, 1, u" 9001"_qs},
+        {1, 31, 11, kDescricaoGrade.left(27)},
+        {1, 32, 11, kDescricaoGrade.mid(27)},
+        {1, 31, 69, u"      10,500"_qs},
+        {1, 31, 87, u"0001"_qs},
+        {1, 31, 93, u"000"_qs},
+        {1, 31, 100, u"KG"_qs},
+        {1, 31, 103, u"  002,5"_qs},
+        {1, 31, 122, u"     5,00"_qs},
+        {1, 31, 145, u"     52,50"_qs},
+        {1, 31, 160, u"12"_qs},
+        {1, 33, 1, u"          "_qs},  // the ICMS note's row takes a grid line and prints nothing
+        {1, 34, 1, u"ENTREGAR PELA MANHA"_qs},
+        {1, 35, 1, u"DIFERIMENTO PARCIAL"_qs},
+        {1, 45, 8, u"MANUTENCAO"_qs},
+        {1, 46, 8, u"Imposto de Renda Retido na Fonte 20,00"_qs},
+        {1, 60, 3, u"  1.000,00"_qs},
+        {1, 60, 40, u"    120,00"_qs},
+        {1, 60, 145, u"     52,50"_qs},
+        {1, 63, 3, u"     80,00"_qs},
+        {1, 63, 60, u"     15,25"_qs},
+        {1, 63, 110, u"      7,50"_qs},
+        {1, 63, 145, u"  1.234,56"_qs},
+        {1, 67, 2, u"TRANSPORTES PANTANAL"_qs},
+        {1, 67, 89, u"2"_qs},
+        {1, 67, 105, u"QRT4B21"_qs},
+        {1, 67, 135, u"33.444.555/0001-02"_qs},
+        {1, 69, 2, u"BR-364 KM 10"_qs},
+        {1, 69, 75, u"VARZEA GRANDE"_qs},
+        {1, 69, 124, u"MT"_qs},
+        {1, 69, 135, u"132223334"_qs},
+        {1, 72, 6, u"42"_qs},
+        {1, 72, 30, u"CAIXAS"_qs},
+        {1, 72, 50, u"VESPRAL"_qs},
+        {1, 72, 90, u"   1830,50"_qs},
+        {1, 72, 150, u"   1790,25"_qs},
+        {1, 82, 26, u"MANTER RESFRIADO"_qs},
+        {1, 90, 80, u"BOA CARNE"_qs},
+        {1, 90, 132, u"QRT4B21"_qs},
+        {1, 90, 151, u"004711"_qs},
+    };
+    EXPECT_TRUE(NosLugares(lugares));
+}
+
 }  // namespace

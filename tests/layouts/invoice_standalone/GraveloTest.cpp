@@ -3,6 +3,7 @@
 // discounts, the observations, the instalments, and the mark that keeps the
 // invoice's own number.
 #include "BlocosFixture.h"
+#include "Lugares.h"
 #include "U_Impressao_Nota_Avulsa_Gravelo.h"
 
 namespace {
@@ -192,6 +193,139 @@ TEST_F(Gravelo, CancelledPrintDialogDoesNothing) {
     EXPECT_EQ(Documentos(), 0);
     EXPECT_TRUE(printDialogs.previews.empty());
     EXPECT_EQ(Situacao(nota), u"A");
+}
+
+// Every place of the form for a one-page invoice: a product of two description lines,
+// a service, six instalments under their condition, the service boxes, the foot,
+// the foot observation and the number.
+TEST_F(Gravelo, PrintsAOnePageInvoiceAtItsPlaces) {
+    const QString descricao = u"CARCACA BOVINA CASADA RESFRIADA EM QUARTOS DI"_qs + u"ANTEIROS E TRASEIROS"_qs;
+    db.Insert(QStringLiteral("TARVO_VEN.CONDICAO_PAGAMENTO"), {{"SEQUENCIAL_CONDICAO_PAGAMENTO", 1}, {"DESCRICAO", u"30/60 DIAS"}});
+    const double nota = NotaCheia(1, 5012, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", 1}});
+    Item(nota, descricao, {{"TIPO", u"P"}, {"QUANTIDADE", 2.5}});
+    Item(nota, u"MANUTENCAO"_qs, {{"TIPO", u"S"}, {"VALOR_TOTAL", 200.0}});
+    for (int i = 1; i <= 6; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 10.0 * i, i);
+    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_TIPO_IMPOSTO", 11}, {"IMPOSTO_DEBITADO", 10.0}});
+    db.Insert(QStringLiteral("TARVO_VEN.ITEM_GRUPO_ICMS"),
+              {{"SEQUENCIAL_GRUPO_ICMS", 1}, {"DESTINO", 5}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1}, {"OBSERVACAO", u"DIFERIMENTO PARCIAL"}});
+    ASSERT_FALSE(Imprime(impressao_nota_avulsa_gravelo, {nota}));
+    ASSERT_EQ(Paginas(), 1);
+    const std::vector<positions::Placement> lugares{
+        {1, 3, 86, u"005012"_qs},
+        {1, 4, 63, u"XX"_qs},
+        {1, 11, 1, u"5101-VENDA DE PRODUCAO DO ESTA"_qs},
+        {1, 11, 33, u"5101"_qs},
+        {1, 14, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {1, 14, 63, u"11.222.333/0001-81"_qs},
+        {1, 14, 86, u"01/12/2026"_qs},
+        {1, 16, 2, u"RUA DAS FLORES 10"_qs},
+        {1, 16, 49, u"CENTRO"_qs},
+        {1, 16, 73, u"78000000"_qs},
+        {1, 16, 86, u"02/12/2026"_qs},
+        {1, 18, 2, u"CUIABA"_qs},
+        {1, 18, 45, u"6533330000"_qs},
+        {1, 18, 59, u"MT"_qs},
+        {1, 18, 63, u"131234567"_qs},
+        {1, 21, 1, u"Condicao.:30/60 DIAS"_qs},
+        // Each value right-aligned in 13 from the column after its due date's first
+        // eight, its blanks under the date's last two digits.
+        {1, 21, 28, u"01/01/2027"_qs}, {1, 21, 44, u"10,00"_qs},
+        {1, 22, 28, u"02/01/2027"_qs}, {1, 22, 44, u"20,00"_qs},
+        {1, 21, 51, u"03/01/2027"_qs}, {1, 21, 67, u"30,00"_qs},
+        {1, 22, 51, u"04/01/2027"_qs}, {1, 22, 67, u"40,00"_qs},
+        {1, 21, 74, u"05/01/2027"_qs}, {1, 21, 90, u"50,00"_qs},
+        {1, 22, 74, u"06/01/2027"_qs}, {1, 22, 90, u"60,00"_qs},
+        {1, 26, 1, u"  9001"_qs},
+        {1, 26, 8, descricao.left(45)},
+        {1, 27, 8, descricao.mid(45)},
+        {1, 26, 57, u"000"_qs},
+        {1, 26, 62, u"KG"_qs},
+        {1, 26, 65, u"  002,5"_qs},
+        {1, 26, 74, u"    5,0000"_qs},
+        {1, 26, 84, u"     52,50"_qs},
+        {1, 26, 95, u"12"_qs},
+        {1, 28, 7, u"ENTREGAR PELA MANHA"_qs},
+        {1, 42, 5, u"MANUTENCAO"_qs},
+        {1, 42, 50, u"    002"_qs},
+        {1, 42, 65, u"    5,0000"_qs},
+        {1, 42, 75, u"   200,00"_qs},  // right-aligned in 10 from 74, under the unit price's last digit
+        {1, 48, 84, u"     10,00"_qs},
+        {1, 53, 84, u"    200,00"_qs},
+        {1, 58, 8, u"1.000,00"_qs},
+        {1, 58, 24, u"120,00"_qs},
+        {1, 58, 50, u"0,00"_qs},
+        {1, 58, 70, u"0,00"_qs},
+        {1, 58, 82, u"52,50"_qs},
+        {1, 60, 8, u"80,00"_qs},
+        {1, 60, 24, u"0,00"_qs},
+        {1, 60, 50, u"15,25"_qs},
+        {1, 60, 70, u"7,50"_qs},
+        {1, 60, 82, u"1.234,56"_qs},
+        {1, 63, 4, u"TRANSPORTES PANTANAL"_qs},
+        {1, 63, 56, u"2"_qs},
+        {1, 63, 60, u"QRT4B21"_qs},
+        {1, 63, 75, u"33444555000102"_qs},
+        {1, 65, 4, u"BR-364 KM 10"_qs},
+        {1, 65, 48, u"VARZEA GRANDE"_qs},
+        {1, 65, 70, u"MT"_qs},
+        {1, 65, 75, u"132223334"_qs},
+        {1, 67, 10, u"42"_qs},
+        {1, 67, 20, u"CAIXAS"_qs},
+        {1, 67, 72, u"1830,500"_qs},
+        {1, 67, 85, u"1790,250"_qs},
+        {1, 70, 7, u"DIFERIMENTO PARCIAL"_qs},
+        {1, 84, 87, u"005012"_qs},
+    };
+    EXPECT_TRUE(NosLugares(lugares));
+}
+
+// A continued page: the header again (the nature cut to 25), the carry lines, the
+// first page's star boxes and the plain number at its foot.
+TEST_F(Gravelo, PrintsAContinuedInvoiceAtItsPlaces) {
+    const double nota = Nota(1, 5013);
+    Produtos(nota, 13);
+    ASSERT_FALSE(Imprime(impressao_nota_avulsa_gravelo, {nota}));
+    ASSERT_EQ(Paginas(), 2);
+    lugares::Lugares l;
+    lugares::NasPaginas(l, {
+        {0, 3, 86, u"005013"_qs},
+        {0, 4, 63, u"XX"_qs},
+        {0, 11, 33, u"5101"_qs},
+        {0, 14, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {0, 14, 63, u"11.222.333/0001-81"_qs},
+        {0, 14, 86, u"01/12/2026"_qs},
+        {0, 16, 2, u"RUA DAS FLORES 10"_qs},
+        {0, 16, 49, u"CENTRO"_qs},
+        {0, 16, 73, u"78000000"_qs},
+        {0, 16, 86, u"02/12/2026"_qs},
+        {0, 18, 2, u"CUIABA"_qs},
+        {0, 18, 45, u"6533330000"_qs},
+        {0, 18, 59, u"MT"_qs},
+        {0, 18, 63, u"131234567"_qs},
+    });
+    l.insert(l.end(), {
+        {1, 11, 1, u"5101-VENDA DE PRODUCAO DO ESTA"_qs},
+        {1, 37, 8, Em38(u"PRODUTO 12"_qs)},
+        {1, 38, 28, kATransportar + u"120,00"_qs},
+        {1, 84, 87, u"5013"_qs},
+        {2, 11, 1, u"5101-VENDA DE PRODUCAO DO     "_qs},
+        {2, 26, 2, kDeTransporte + u"120,00"_qs},
+        {2, 27, 8, Em38(u"PRODUTO 13"_qs)},
+        {2, 84, 87, u"005013"_qs},
+        {1, 48, 86, u"      "_qs},  // no services: their boxes stay empty
+        {1, 53, 86, u"      "_qs},
+    });
+    lugares::Estrelas(l, u"******"_qs, {{58, 8}, {58, 24}, {58, 50}, {58, 70}, {58, 82}, {60, 8}, {60, 24}, {60, 50}, {60, 70}, {60, 82}});
+    lugares::Estrelas(l, QString(16, u'*'), {{63, 4}, {65, 4}, {65, 48}});
+    lugares::Estrelas(l, u"*"_qs, {{63, 56}});
+    lugares::Estrelas(l, u"********"_qs, {{63, 60}, {63, 75}});
+    lugares::Estrelas(l, u"**"_qs, {{65, 70}});
+    lugares::Estrelas(l, u"*********"_qs, {{65, 75}});
+    lugares::Estrelas(l, u"***"_qs, {{67, 10}});
+    lugares::Estrelas(l, u"*****"_qs, {{67, 20}});
+    lugares::Estrelas(l, u"*******"_qs, {{67, 72}, {67, 85}});
+    EXPECT_TRUE(NosLugares(l));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // property's address, numbering and marking before the page) and Obrelin
 // (receivables two a line, every invoice marked).
 #include "AvulsaFixture.h"
+#include "Lugares.h"
 
 #include "U_ImpressaoNotaAvulsaVarniqueNovo.h"
 #include "U_Impressao_Nota_Avulsa_Obrelin.h"
@@ -393,6 +394,266 @@ TEST_F(NotasIcms, FailedSecondInvoiceStillPrintsTheFirst) {
     EXPECT_EQ(Situacao(primeira), u"I");
     EXPECT_EQ(Situacao(segunda), u"A");
     EXPECT_FALSE(db.Connection().InTransaction());
+}
+
+// Every place of the Obrelin form for an invoice with its own number: a classified
+// product of two description lines followed by an ICMS note, four receivables two a
+// line, every total and the carrier.
+TEST_F(NotasIcms, ObrelinPrintsTheInvoiceAtItsPlaces) {
+    U_TARVO::DefineRelogioLocal([] { return QDateTime(QDate(2026, 12, 3), QTime(14, 5, 9)); });
+    Controla(0, 100);
+    ObservacaoIcms(u"DIFERIMENTO PARCIAL"_qs);
+    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"0001"}, {"CODIGO_NCM", u"0201"}});
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PRODUTO\" SET ID_CLASSIFICACAO_FISCAL = 1 WHERE CODIGO_PRODUTO = 9001;"));
+    const QString descricao = u"CARCACA BOVINA CASADA RESFRIADA EM QUARTOS DIANTE"_qs + u"IROS E TRASEIROS"_qs;
+    const double nota = NotaCheia(1, 4321, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}, {"VALOR_IPI", 7.5}},
+                                  {{"ENDERECO", u"RUA DO CLIENTE"}, {"NUMERO", u"5"}, {"BAIRRO", u"BAIRRO CLIENTE"},
+                                   {"CIDADE", u"SINOP"}, {"CEP", u"78550000"}, {"INSCRICAO_ESTADUAL", u"139"}});
+    Item(nota, descricao, {{"QUANTIDADE", 2.5}});
+    for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("9-%1").arg(i), 100 * i, 10 + i);
+    const std::optional<QString> erro = Imprime(impressao_nota_avulsa_obrelin, {nota});
+    U_TARVO::DefineRelogioLocal({});
+    ASSERT_EQ(erro, std::nullopt);
+    ASSERT_EQ(Paginas(), 1);
+    const std::vector<positions::Placement> lugares{
+        {1, 2, 90, u"X"_qs},
+        {1, 3, 124, u"4321"_qs},
+        {1, 7, 2, u"VENDA DE PRODUCAO DO ESTA"_qs},
+        {1, 7, 47, u"5101"_qs},
+        {1, 10, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {1, 10, 90, u"11.222.333/0001-81"_qs},
+        {1, 10, 125, u"01/12/2026"_qs},
+        {1, 12, 2, u"RUA DO CLIENTE 5"_qs},
+        {1, 12, 65, u"BAIRRO CLIENTE"_qs},
+        {1, 12, 104, u"78550000"_qs},
+        {1, 12, 125, u"02/12/2026"_qs},
+        {1, 14, 2, u"SINOP"_qs},
+        {1, 14, 84, u"MT"_qs},
+        {1, 14, 90, u"139"_qs},
+        {1, 14, 126, u"14:05:09"_qs},
+        {1, 17, 2, u"9-1"_qs}, {1, 17, 24, u"11/01/2027"_qs}, {1, 17, 44, u"100,00"_qs.rightJustified(21)},
+        {1, 17, 70, u"9-2"_qs}, {1, 17, 89, u"12/01/2027"_qs}, {1, 17, 108, u"200,00"_qs.rightJustified(21)},
+        {1, 18, 2, u"9-3"_qs}, {1, 18, 24, u"13/01/2027"_qs}, {1, 18, 44, u"300,00"_qs.rightJustified(21)},
+        {1, 18, 70, u"9-4"_qs}, {1, 18, 89, u"14/01/2027"_qs}, {1, 18, 108, u"400,00"_qs.rightJustified(21)},
+        {1, 21, 1, u"    9001"_qs},
+        {1, 21, 10, descricao.left(50)},
+        {1, 22, 10, descricao.mid(50)},
+        {1, 21, 62, u"0001"_qs},
+        {1, 21, 67, u"000"_qs},
+        {1, 21, 74, u"KG"_qs},
+        {1, 21, 84, u"  2,50"_qs},
+        {1, 21, 95, u"        5,00"_qs},
+        {1, 21, 115, u"         52,50"_qs},
+        {1, 21, 132, u"  12%"_qs},
+        {1, 23, 7, u"          "_qs},  // the line below the product stays empty
+        {1, 24, 7, u"DIFERIMENTO PARCIAL"_qs},
+        {1, 36, 7, u"ENTREGAR PELA MANHA"_qs},
+        {1, 42, 10, u"       1.000,00"_qs},
+        {1, 42, 35, u"         120,00"_qs},
+        {1, 42, 72, u"0,00"_qs},
+        {1, 42, 99, u"0,00"_qs},
+        {1, 42, 114, u"1.234,56"_qs.rightJustified(21)},
+        {1, 44, 10, u"          80,00"_qs},
+        {1, 44, 72, u"0,00"_qs},
+        {1, 44, 91, u"        7,50"_qs},
+        {1, 44, 114, u"1.234,56"_qs.rightJustified(21)},
+        {1, 47, 2, u"TRANSPORTES PANTANAL"_qs},
+        {1, 47, 81, u"2"_qs},
+        {1, 47, 85, u"QRT4B21"_qs},
+        {1, 47, 107, u"33444555000102"_qs},
+        {1, 49, 2, u"BR-364 KM 10"_qs},
+        {1, 49, 64, u"VARZEA GRANDE"_qs},
+        {1, 49, 101, u"MT"_qs},
+        {1, 49, 107, u"132223334"_qs},
+        {1, 51, 4, u"42"_qs},
+        {1, 51, 21, u"CAIXAS"_qs},
+        {1, 51, 103, u"1.830,500"_qs},
+        {1, 51, 126, u"1.790,250"_qs},
+        {1, 63, 124, u"4321"_qs},
+    };
+    EXPECT_TRUE(NosLugares(lugares));
+    EXPECT_EQ(Fonte(24, 7), 64);
+}
+
+// Every place of the Varnique forms for an invoice numbered by the run: a product of
+// two description lines followed by an ICMS note of two pieces, a receivable, every
+// total and the carrier.
+using positions::Placement;
+
+struct FormaVarnique {
+    const char* nome;
+    avulsafixture::Procedimento layout;
+    std::vector<Placement> item;  // the item line's places on line 19
+};
+
+const QString kDescricaoVarnique = u"CARCACA BOVINA CASADA RESFRIADA EM QUART"_qs + u"OS DIANTEIROS"_qs;
+const QString kNotaVarnique = QString(55, u'N') + u"FINAL"_qs;
+
+const std::vector<Placement> kLugaresVarnique{
+    {1, 3, 104, u"X"_qs},
+    {1, 3, 130, u"101"_qs},
+    {1, 8, 24, u"VENDA DE PRODUCAO DO ESTA"_qs},
+    {1, 8, 50, u"5101"_qs},
+    {1, 11, 24, u"1001- CLIENTE DE TESTE LTDA"_qs},
+    {1, 11, 101, u"11222333000181"_qs},
+    {1, 11, 126, u"01/12/2026"_qs},
+    {1, 13, 24, u"RUA DO CLIENTE 5"_qs},
+    {1, 13, 81, u"BAIRRO CLIENTE"_qs},
+    {1, 13, 109, u"78550000"_qs},
+    {1, 13, 126, u"02/12/2026"_qs},
+    {1, 15, 24, u"SINOP"_qs},
+    {1, 15, 75, u"6635310000"_qs},
+    {1, 15, 92, u"MT"_qs},
+    {1, 15, 102, u"139"_qs},
+    {1, 16, 45, u"Titulo : 101-1  VENC : 10/01/2027 Valor : "_qs},
+    {1, 19, 24, u"   9001"_qs},
+    {1, 19, 33, kDescricaoVarnique.left(40)},
+    {1, 20, 33, kDescricaoVarnique.mid(40)},
+    {1, 21, 24, u"        "_qs},  // the line below the product stays empty
+    {1, 22, 24, QString(55, u'N')},
+    {1, 23, 24, u"FINAL"_qs},
+    {1, 35, 33, u"ENTREGAR PELA MANHA"_qs},
+    {1, 41, 24, u"       1.000,00"_qs},
+    {1, 41, 41, u"         120,00"_qs},
+    {1, 41, 72, u"         300,00"_qs},
+    {1, 41, 102, u"          36,00"_qs},
+    {1, 41, 118, u"1.234,56"_qs},  // right-aligned in 21 from 105, over the box before it
+    {1, 43, 24, u"          80,00"_qs},
+    {1, 43, 52, u"0,00"_qs},
+    {1, 43, 94, u"        7,50"_qs},
+    {1, 43, 118, u"1.234,56"_qs},  // right-aligned in 21 from 105
+    {1, 46, 24, u"TRANSPORTES PANTANAL"_qs},
+    {1, 46, 91, u"2"_qs},
+    {1, 46, 95, u"QRT4B21"_qs},
+    {1, 46, 109, u"MT"_qs},
+    {1, 46, 114, u"33444555000102"_qs},
+    {1, 48, 24, u"BR-364 KM 10"_qs},
+    {1, 48, 81, u"VARZEA GRANDE"_qs},
+    {1, 48, 114, u"132223334"_qs},
+    {1, 50, 30, u"42"_qs},
+    {1, 50, 46, u"CAIXAS"_qs},
+    {1, 50, 64, u"DIVERSAS"_qs},
+    {1, 50, 102, u"1.830,500"_qs},
+    {1, 50, 119, u"1.790,250"_qs},
+    {1, 64, 124, u"101"_qs},
+};
+
+const FormaVarnique kFormasVarnique[] = {
+    {"Varnique", impressao_nota_avulsa_varnique,
+     {{1, 19, 89, u"000"_qs}, {1, 19, 93, u"KG"_qs}, {1, 19, 95, u"      2,50"_qs}, {1, 19, 105, u"        5,00"_qs},
+      {1, 19, 120, u"      52,50"_qs}, {1, 19, 133, u"  12%"_qs}}},
+    // The unit and the quantity both start at 88; the unit price's and the item
+    // excise's first columns lie under the quantity's and the rate's last ones.
+    {"VarniqueNovo", ImpressaoNotaAvulsaVarniqueNovo,
+     {{1, 19, 80, u"000"_qs}, {1, 19, 88, u"KG"_qs}, {1, 19, 90, u"    2,50"_qs}, {1, 19, 98, u"      5,00"_qs},
+      {1, 19, 111, u"      52,50"_qs}, {1, 19, 123, u"12%"_qs}, {1, 19, 127, u"  %"_qs}, {1, 19, 130, u"    1,25"_qs}}},
+};
+
+class VarniqueLugares : public NotasIcms {
+protected:
+    void ImprimeNaForma(const FormaVarnique& forma) {
+        ObservacaoIcms(kNotaVarnique);
+        Controla(0, 100);
+        const double nota = NotaCheia(1, 500, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}, {"VALOR_IPI", 7.5}},
+                                      {{"ENDERECO", u"RUA DO CLIENTE"}, {"NUMERO", u"5"}, {"BAIRRO", u"BAIRRO CLIENTE"},
+                                       {"CIDADE", u"SINOP"}, {"CEP", u"78550000"}, {"INSCRICAO_ESTADUAL", u"139"},
+                                       {"FONE", u"6635310000"}});
+        Item(nota, kDescricaoVarnique, {{"QUANTIDADE", 2.5}, {"IPI_VALOR", 1.25}});
+        Titulo(nota, u"9-1"_qs, 617.28, 10);
+        ASSERT_EQ(Imprime(forma.layout, {nota}), std::nullopt);
+        ASSERT_EQ(Paginas(), 1);
+        std::vector<Placement> lugares = kLugaresVarnique;
+        lugares.insert(lugares.end(), forma.item.begin(), forma.item.end());
+        EXPECT_TRUE(NosLugares(lugares));
+        EXPECT_EQ(Fonte(22, 24), 64);
+    }
+};
+
+TEST_F(VarniqueLugares, Varnique) { ImprimeNaForma(kFormasVarnique[0]); }
+TEST_F(VarniqueLugares, VarniqueNovo) { ImprimeNaForma(kFormasVarnique[1]); }
+
+// A continued form of each layout: the header again on the second (Varnique with
+// the postal code split, Obrelin with 30 characters of the nature), the carry lines,
+// the first form's star boxes and the number at the foot of both.
+TEST_F(NotasIcms, VarniquePrintsAContinuedInvoiceAtItsPlaces) {
+    Controla(0, 100);
+    ASSERT_EQ(Imprime(impressao_nota_avulsa_varnique, {NotaComItens(15)}), std::nullopt);
+    ASSERT_EQ(Paginas(), 2);
+    lugares::Lugares l;
+    lugares::NasPaginas(l, {
+        {0, 3, 104, u"X"_qs},
+        {0, 3, 130, u"101"_qs},
+        {0, 8, 24, u"VENDA DE PRODUCAO DO ESTA"_qs},
+        {0, 8, 50, u"5101"_qs},
+        {0, 11, 24, u"1001- CLIENTE DE TESTE LTDA"_qs},
+        {0, 11, 101, u"11222333000181"_qs},
+        {0, 11, 126, u"01/12/2026"_qs},
+        {0, 13, 24, u"RUA DO CLIENTE 5"_qs},
+        {0, 13, 81, u"BAIRRO CLIENTE"_qs},
+        {0, 13, 126, u"02/12/2026"_qs},
+        {0, 15, 24, u"SINOP"_qs},
+        {0, 15, 75, u"6635310000"_qs},
+        {0, 15, 92, u"MT"_qs},
+        {0, 15, 102, u"139"_qs},
+        {0, 50, 64, u"DIVERSAS"_qs},
+        {0, 64, 124, u"101"_qs},
+    });
+    l.insert(l.end(), {
+        {1, 13, 109, u"78550000"_qs},
+        {2, 13, 109, u"78550-000"_qs},
+        {1, 32, 33, u"ITEM 14"_qs},
+        {1, 34, 32, u"A TRANSPORTAR....    735,00"_qs},
+        {2, 18, 32, u"DE TRANSPORTE .....  735,00"_qs},
+        {2, 19, 33, u"ITEM 15"_qs},
+    });
+    lugares::Estrelas(l, u"******"_qs, {{41, 24}, {41, 52}, {41, 72}, {41, 94}, {41, 115}, {43, 24}, {43, 52}, {43, 94}, {43, 115}});
+    lugares::Estrelas(l, QString(16, u'*'), {{46, 24}, {48, 24}});
+    lugares::Estrelas(l, u"***"_qs, {{46, 95}, {50, 30}});
+    lugares::Estrelas(l, u"********"_qs, {{46, 114}});
+    lugares::Estrelas(l, u"*******"_qs, {{48, 81}, {50, 83}, {50, 102}, {50, 119}});
+    lugares::Estrelas(l, u"*********"_qs, {{48, 114}});
+    lugares::Estrelas(l, u"*****"_qs, {{50, 46}});
+    EXPECT_TRUE(NosLugares(l));
+}
+
+TEST_F(NotasIcms, ObrelinPrintsAContinuedInvoiceAtItsPlaces) {
+    Controla(0, 100);
+    ASSERT_EQ(Imprime(impressao_nota_avulsa_obrelin, {NotaComItens(15)}), std::nullopt);
+    ASSERT_EQ(Paginas(), 2);
+    lugares::Lugares l;
+    lugares::NasPaginas(l, {
+        {0, 2, 90, u"X"_qs},
+        {0, 3, 124, u"501"_qs},
+        {0, 7, 47, u"5101"_qs},
+        {0, 10, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {0, 10, 90, u"11.222.333/0001-81"_qs},
+        {0, 10, 125, u"01/12/2026"_qs},
+        {0, 12, 2, u"RUA DO CLIENTE 5"_qs},
+        {0, 12, 65, u"BAIRRO CLIENTE"_qs},
+        {0, 12, 104, u"78550000"_qs},
+        {0, 12, 125, u"02/12/2026"_qs},
+        {0, 14, 2, u"SINOP"_qs},
+        {0, 14, 84, u"MT"_qs},
+        {0, 14, 90, u"139"_qs},
+        {0, 63, 124, u"501"_qs},
+    });
+    l.insert(l.end(), {
+        {1, 7, 2, u"VENDA DE PRODUCAO DO ESTA     "_qs},
+        {2, 7, 2, u"VENDA DE PRODUCAO DO ESTABELEC"_qs},
+        {1, 34, 10, u"ITEM 14"_qs},
+        {1, 36, 28, u"A TRANSPORTAR....    735,00"_qs},
+        {2, 20, 10, u"DE TRANSPORTE .....  735,00"_qs},
+        {2, 21, 10, u"ITEM 15"_qs},
+    });
+    lugares::Estrelas(l, u"******"_qs, {{42, 14}, {42, 40}, {42, 63}, {42, 93}, {42, 123}, {44, 14}, {44, 40}, {44, 63}, {44, 93}, {44, 123}});
+    lugares::Estrelas(l, QString(16, u'*'), {{47, 6}, {49, 6}, {49, 65}});
+    lugares::Estrelas(l, u"***"_qs, {{47, 82}, {47, 102}, {49, 102}, {51, 6}});
+    lugares::Estrelas(l, u"********"_qs, {{47, 87}, {47, 114}});
+    lugares::Estrelas(l, u"*********"_qs, {{49, 114}});
+    lugares::Estrelas(l, u"*****"_qs, {{51, 28}});
+    lugares::Estrelas(l, u"*******"_qs, {{51, 103}, {51, 127}});
+    EXPECT_TRUE(NosLugares(l));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // table and continue long invoices over further forms (Lorvento, LorventoNorte,
 // Mirandel).
 #include "AvulsaFixture.h"
+#include "Lugares.h"
 
 #include "U_Impressao_Nota_Avulsa_Lorvento.h"
 #include "U_Impressao_Nota_Avulsa_LorventoNorte.h"
@@ -210,5 +211,241 @@ TEST_F(Numerada, CancelledPrintDialogOpensNothing) {
     EXPECT_EQ(Situacao(nota), u"A");
     EXPECT_EQ(Sequencia(1), 100);
 }
+
+// Every place of each form for a full invoice one item too long for its first form:
+// the header on both forms, the first form's items, carry line and starred boxes,
+// the second form's brought-forward line and the last form's blocks.
+using lugares::Estrelas;
+using lugares::Lugares;
+using lugares::NasPaginas;
+using lugares::Placement;
+
+const QString kDescricao = u"CARCACA BOVINA CASADA RESFRIADA EM QUARTOS   DIANTEIROS E TRASEIROS"_qs;
+
+
+
+// The item block the three forms share, at a line and from a column offset.
+void Item(Lugares& l, int linha, int cst, int unidade, int quantidade, int peso, const QString& textoPeso) {
+    l.insert(l.end(), {
+        {1, linha, 1, u" 9001"_qs},
+        {1, linha, 7, kDescricao.left(40)},
+        {1, linha + 1, 7, kDescricao.mid(40)},
+        {1, linha, cst, u"000"_qs},
+        {1, linha, unidade, u"KG"_qs},
+        {1, linha, quantidade, u"  002,5"_qs},
+        {1, linha, peso, textoPeso},
+        {1, linha, 72, u"    5,00"_qs},
+        {1, linha, 83, u"     52,50"_qs},
+        {1, linha, 94, u"12"_qs},
+    });
+}
+
+Lugares LugaresLorvento() {
+    Lugares l;
+    NasPaginas(l, {
+        {0, 3, 60, u"XX"_qs},
+        {0, 3, 86, u"000501"_qs},
+        {0, 8, 2, u"5101-VENDA DE PRODUCAO DO   "_qs},  // the joined text's first 25
+        {0, 8, 30, u"5101"_qs},
+        {0, 11, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {0, 11, 62, u"11.222.333/0001-81"_qs},
+        {0, 11, 85, u"01/12/2026"_qs},
+        {0, 13, 2, u"RUA DAS FLORES 10"_qs},
+        {0, 13, 53, u"CENTRO"_qs},
+        {0, 13, 73, u"78000000"_qs},
+        {0, 13, 85, u"02/12/2026"_qs},
+        {0, 14, 86, u"14:05"_qs},
+        {0, 15, 2, u"CUIABA"_qs},
+        {0, 15, 38, u"6533330000"_qs},
+        {0, 15, 57, u"MT"_qs},
+        {0, 15, 62, u"131234567"_qs},
+        {0, 61, 86, u"000501"_qs},
+    });
+    Item(l, 19, 51, 55, 57, 65, u" 10,50"_qs);
+    l.insert(l.end(), {
+        {1, 32, 7, u"ITEM 13"_qs},
+        {1, 33, 28, u"A TRANSPORTAR....    682,50"_qs},
+        {2, 19, 10, u"DE TRANSPORTE .....  682,50"_qs},
+        {2, 20, 7, u"ITEM 14"_qs},
+        {2, 21, 7, u"ITEM 15"_qs},
+        {2, 34, 7, u"ENTREGAR PELA MANHA"_qs},
+        {2, 41, 8, u"1.000,00"_qs},
+        {2, 41, 24, u"120,00"_qs},
+        {2, 41, 50, u"0,00"_qs},
+        {2, 41, 70, u"0,00"_qs},
+        {2, 41, 82, u"1.234,56"_qs},
+        {2, 43, 8, u"80,00"_qs},
+        {2, 43, 24, u"0,00"_qs},
+        {2, 43, 50, u"15,25"_qs},
+        {2, 43, 70, u"7,50"_qs},
+        {2, 43, 82, u"1.234,56"_qs},
+        {2, 46, 2, u"TRANSPORTES PANTANAL"_qs},
+        {2, 46, 56, u"2"_qs},
+        {2, 46, 59, u"QRT4B21"_qs},
+        {2, 46, 75, u"33444555000102"_qs},
+        {2, 48, 2, u"BR-364 KM 10"_qs},
+        {2, 48, 48, u"VARZEA GRANDE"_qs},
+        {2, 48, 71, u"MT"_qs},
+        {2, 48, 75, u"132223334"_qs},
+        {2, 50, 10, u"42"_qs},
+        {2, 50, 20, u"CAIXAS"_qs},
+        {2, 50, 67, u"1830,500"_qs},
+        {2, 50, 84, u"1790,250"_qs},
+        {2, 53, 1, u"MANTER RESFRIADO"_qs},
+    });
+    Estrelas(l, u"******"_qs, {{41, 8}, {41, 24}, {41, 50}, {41, 70}, {41, 82}, {43, 8}, {43, 24}, {43, 50}, {43, 70}, {43, 82}});
+    Estrelas(l, QString(16, u'*'), {{46, 2}, {48, 2}, {48, 48}});
+    Estrelas(l, u"**"_qs, {{46, 56}});
+    Estrelas(l, u"********"_qs, {{46, 59}, {46, 75}});
+    Estrelas(l, u"***"_qs, {{48, 71}, {50, 10}});
+    Estrelas(l, u"*********"_qs, {{48, 75}});
+    Estrelas(l, u"*****"_qs, {{50, 20}});
+    Estrelas(l, u"*******"_qs, {{50, 67}, {50, 84}});
+    return l;
+}
+
+Lugares LugaresLorventoNorte() {
+    Lugares l;
+    NasPaginas(l, {
+        {0, 2, 61, u"XX"_qs},
+        {0, 2, 88, u"000501"_qs},
+        {0, 7, 2, u"VENDA DE PRODUCAO DO ESTABEL"_qs},
+        {0, 7, 31, u"5101"_qs},
+        {0, 10, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {0, 10, 62, u"11.222.333/0001-81"_qs},
+        {0, 10, 86, u"01/12/2026"_qs},
+        {0, 12, 2, u"RUA DAS FLORES 10"_qs},
+        {0, 12, 53, u"CENTRO"_qs},
+        {0, 12, 73, u"78000000"_qs},
+        {0, 12, 86, u"02/12/2026"_qs},
+        {0, 14, 86, u"14:05"_qs},
+        {0, 14, 2, u"CUIABA"_qs},
+        {0, 14, 37, u"6533330000"_qs},
+        {0, 14, 57, u"MT"_qs},
+        {0, 14, 62, u"131234567"_qs},
+        {0, 61, 86, u"000501"_qs},
+    });
+    Item(l, 22, 51, 55, 57, 65, u" 10,50"_qs);
+    l.insert(l.end(), {
+        {1, 32, 7, u"ITEM 10"_qs},
+        {1, 33, 28, u"A TRANSPORTAR....    525,00"_qs},
+        {2, 22, 10, u"DE TRANSPORTE .....  525,00"_qs},
+        {2, 23, 7, u"ITEM 11"_qs},
+        {2, 24, 7, u"ITEM 12"_qs},
+        {2, 34, 7, u"ENTREGAR PELA MANHA"_qs},
+        {2, 40, 14, u"1.000,00"_qs},
+        {2, 40, 30, u"120,00"_qs},
+        {2, 40, 55, u"0,00"_qs},
+        {2, 40, 70, u"0,00"_qs},
+        {2, 40, 82, u"1.234,56"_qs},
+        {2, 42, 14, u"80,00"_qs},
+        {2, 42, 30, u"0,00"_qs},
+        {2, 42, 55, u"15,25"_qs},
+        {2, 42, 70, u"7,50"_qs},
+        {2, 42, 82, u"1.234,56"_qs},
+        {2, 45, 4, u"TRANSPORTES PANTANAL"_qs},
+        {2, 45, 57, u"2"_qs},
+        {2, 45, 59, u"QRT4B21"_qs},
+        {2, 45, 75, u"33444555000102"_qs},
+        {2, 47, 4, u"BR-364 KM 10"_qs},
+        {2, 47, 48, u"VARZEA GRANDE"_qs},
+        {2, 47, 70, u"MT"_qs},
+        {2, 47, 75, u"132223334"_qs},
+        {2, 49, 10, u"42"_qs},
+        {2, 49, 20, u"CAIXAS"_qs},
+        {2, 49, 67, u"1830,500"_qs},
+        {2, 49, 84, u"1790,250"_qs},
+        {2, 53, 2, u"MANTER RESFRIADO"_qs},
+    });
+    Estrelas(l, u"******"_qs, {{40, 14}, {40, 30}, {40, 55}, {40, 70}, {40, 82}, {42, 14}, {42, 30}, {42, 55}, {42, 70}, {42, 82}});
+    Estrelas(l, QString(16, u'*'), {{45, 4}, {47, 4}, {47, 48}});
+    Estrelas(l, u"**"_qs, {{45, 57}});
+    Estrelas(l, u"********"_qs, {{45, 59}, {45, 75}});
+    Estrelas(l, u"***"_qs, {{47, 70}, {49, 10}});
+    Estrelas(l, u"*********"_qs, {{47, 75}});
+    Estrelas(l, u"*****"_qs, {{49, 20}});
+    Estrelas(l, u"*******"_qs, {{49, 67}, {49, 84}});
+    return l;
+}
+
+Lugares LugaresMirandel() {
+    Lugares l;
+    NasPaginas(l, {
+        {0, 4, 60, u"XX"_qs},
+        {0, 4, 86, u"000501"_qs},
+        {0, 9, 2, u"VENDA DE PRODUCAO DO ESTABEL"_qs},
+        {0, 9, 30, u"5101"_qs},
+        {0, 12, 2, u"CLIENTE DE TESTE LTDA"_qs},
+        {0, 12, 62, u"11.222.333/0001-81"_qs},
+        {0, 12, 86, u"01/12/2026"_qs},
+        {0, 14, 2, u"RUA DAS FLORES 10"_qs},
+        {0, 14, 52, u"CENTRO"_qs},
+        {0, 14, 73, u"78000000"_qs},
+        {0, 14, 86, u"02/12/2026"_qs},
+        {0, 16, 2, u"CUIABA"_qs},
+        {0, 16, 37, u"6533330000"_qs},
+        {0, 16, 56, u"MT"_qs},
+        {0, 16, 62, u"131234567"_qs},
+        {0, 63, 86, u"000501"_qs},
+    });
+    Item(l, 20, 50, 54, 56, 64, u"  10,5"_qs);
+    l.insert(l.end(), {
+        {1, 33, 7, u"ITEM 13"_qs},
+        {1, 34, 28, u"A TRANSPORTAR....    682,50"_qs},
+        {2, 20, 10, u"DE TRANSPORTE .....  682,50"_qs},
+        {2, 21, 7, u"ITEM 14"_qs},
+        {2, 22, 7, u"ITEM 15"_qs},
+        {2, 33, 7, u"ENTREGAR PELA MANHA"_qs},
+        {2, 42, 8, u"1.000,00"_qs},
+        {2, 42, 24, u"120,00"_qs},
+        {2, 42, 50, u"0,00"_qs},
+        {2, 42, 70, u"0,00"_qs},
+        {2, 42, 82, u"1.234,56"_qs},
+        {2, 44, 8, u"80,00"_qs},
+        {2, 44, 24, u"0,00"_qs},
+        {2, 44, 50, u"15,25"_qs},
+        {2, 44, 70, u"7,50"_qs},
+        {2, 44, 82, u"1.234,56"_qs},
+        {2, 47, 4, u"TRANSPORTES PANTANAL"_qs},
+        {2, 47, 55, u"2"_qs},
+        {2, 47, 59, u"QRT4B21"_qs},
+        {2, 47, 75, u"33444555000102"_qs},
+        {2, 49, 4, u"BR-364 KM 10"_qs},
+        {2, 49, 48, u"VARZEA GRANDE"_qs},
+        {2, 49, 70, u"MT"_qs},
+        {2, 49, 75, u"132223334"_qs},
+        {2, 51, 10, u"42"_qs},
+        {2, 51, 20, u"CAIXAS"_qs},
+        {2, 51, 67, u"1830,500"_qs},
+        {2, 51, 84, u"1790,250"_qs},
+        {2, 54, 1, u"MANTER RESFRIADO"_qs},
+    });
+    Estrelas(l, u"******"_qs, {{42, 8}, {42, 24}, {42, 50}, {42, 70}, {42, 82}, {44, 8}, {44, 24}, {44, 50}, {44, 70}, {44, 82}});
+    Estrelas(l, QString(16, u'*'), {{47, 4}, {49, 4}, {49, 48}});
+    Estrelas(l, u"**"_qs, {{47, 55}});
+    Estrelas(l, u"********"_qs, {{47, 59}, {47, 75}});
+    Estrelas(l, u"***"_qs, {{49, 70}, {51, 10}});
+    Estrelas(l, u"*********"_qs, {{49, 75}});
+    Estrelas(l, u"*****"_qs, {{51, 20}});
+    Estrelas(l, u"*******"_qs, {{51, 67}, {51, 84}});
+    return l;
+}
+
+class NumeradaLugares : public Numerada {
+protected:
+    // `itens` items, the first of two description lines.
+    void ImprimeCheia(avulsafixture::Procedimento layout, int itens, const Lugares& lugares) {
+        const double nota = NotaCheia(1, 501, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}});
+        AvulsaFixture::Item(nota, kDescricao, {{"QUANTIDADE", 2.5}});
+        for (int i = 2; i <= itens; ++i) AvulsaFixture::Item(nota, QStringLiteral("ITEM %1").arg(i));
+        ASSERT_FALSE(Imprime(layout, {nota}));
+        ASSERT_EQ(Paginas(), 2);
+        EXPECT_TRUE(NosLugares(lugares));
+    }
+};
+
+TEST_F(NumeradaLugares, Lorvento) { ImprimeCheia(impressao_nota_avulsa_lorvento, 15, LugaresLorvento()); }
+TEST_F(NumeradaLugares, LorventoNorte) { ImprimeCheia(impressao_nota_avulsa_lorventonorte, 12, LugaresLorventoNorte()); }
+TEST_F(NumeradaLugares, Mirandel) { ImprimeCheia(impressao_nota_avulsa_mirandel, 15, LugaresMirandel()); }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // 14 item lines a form and 13 on a continued one, the number drawn under the
 // lock, and the freight or ICMS block by the company's parameters.
 #include "AvulsaFixture.h"
+#include "Lugares.h"
 #include "U_Impressao_Nota_Avulsa_Selvono.h"
 #include "U_Transporte.h"
 #include "platform/sys/Settings.h"
@@ -38,8 +39,8 @@ protected:
 // The page the component holds, shown in its preview; the texts at their places.
 TEST_F(Selvono, PrintsOnTheComponentsPageThroughThePreview) {
     Parametros(1, {{"IMPRIME_TIPO_NOTA", 1}});
-    const double nota = NotaComItens(0, {{"OBSERVACOES_CORPO", QString(150, u'O') + u"FIM"_qs}, {"BASE_ICMS", 1000.0},
-                                         {"IMPOSTO_ICMS", 120.0}, {"OBSERVACOES_ADICIONAIS", QString(80, u'A') + u"B"_qs}});
+    const double nota = NotaCheia(1, 4567, {{"OBSERVACOES_CORPO", QString(150, u'O') + u"FIM"_qs}, {"BASE_ICMS_SUBSTITUICAO", 0.0},
+                                            {"OBSERVACOES_ADICIONAIS", QString(80, u'A') + u"B"_qs}});
     Item(nota, QString(53, u'D') + u"SEGUNDA"_qs, {{"QUANTIDADE", 3.0}, {"PESO", 1234.5}});
     Tributacao(nota, 1000, 120);
     ASSERT_EQ(Imprime(nota), std::nullopt);
@@ -47,40 +48,68 @@ TEST_F(Selvono, PrintsOnTheComponentsPageThroughThePreview) {
     ASSERT_EQ(printDialogs.previews.size(), 1u);
     EXPECT_EQ(saida->SetupAt(0).lines, 72);
     EXPECT_EQ(saida->SetupAt(0).columns, 170);
-    const struct {
-        int linha, coluna;
-        QString texto;
-    } casos[] = {
-        {8, 105, u"XX"_qs},
-        {7, 148, u"004567"_qs},
-        {14, 5, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
-        {14, 48, u"5101"_qs},
-        {17, 5, u"1001 - CLIENTE DE TESTE LTDA"_qs},
-        {17, 115, u"11.222.333/0001-81"_qs},
-        {17, 150, u"01/12/2026"_qs},
-        {19, 5, u"RUA DAS FLORES 10"_qs},
-        {21, 120, u"131234567"_qs},
-        {28, 5, u"    9001"_qs},
-        {28, 15, QString(53, u'D')},
-        {28, 77, u"   1.234,500"_qs},
-        {28, 105, u"    003"_qs},
-        {28, 147, u"     52,50"_qs},
-        {28, 159, u"12,00"_qs},
-        {29, 15, u"SEGUNDA"_qs},
-        {41, 9, QString(150, u'O')},
-        {42, 9, u"FIM"_qs},
-        {45, 26, u"1.000,00"_qs},
-        {45, 148, u"1.234,56"_qs},
-        {47, 60, u"0,00"_qs},
-        {57, 10, u"Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota"_qs},
-        {58, 10, u"   5101"_qs},
-        {58, 57, u"      120,00"_qs},
-        {61, 1, QString(80, u'A')},
-        {62, 1, u"B"_qs},
-        {63, 10, u"FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."_qs},
-        {68, 107, u"004567"_qs},
+    const std::vector<positions::Placement> lugares{
+        {1, 8, 105, u"XX"_qs},
+        {1, 7, 148, u"004567"_qs},
+        {1, 14, 5, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+        {1, 14, 48, u"5101"_qs},
+        {1, 17, 5, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+        {1, 17, 115, u"11.222.333/0001-81"_qs},
+        {1, 17, 150, u"01/12/2026"_qs},
+        {1, 19, 5, u"RUA DAS FLORES 10"_qs},
+        {1, 19, 85, u"CENTRO"_qs},
+        {1, 19, 128, u"78000000"_qs},
+        {1, 19, 150, u"02/12/2026"_qs},
+        {1, 21, 5, u"CUIABA"_qs},
+        {1, 21, 70, u"6533330000"_qs},
+        {1, 21, 98, u"MT"_qs},
+        {1, 21, 120, u"131234567"_qs},
+        {1, 28, 5, u"    9001"_qs},
+        {1, 28, 15, QString(53, u'D')},
+        {1, 28, 77, u"   1.234,500"_qs},
+        {1, 28, 92, u"000"_qs},
+        {1, 28, 97, u"KG"_qs},
+        {1, 28, 105, u"    003"_qs},
+        {1, 28, 121, u"      5,00"_qs},
+        {1, 28, 147, u"     52,50"_qs},
+        {1, 28, 159, u"12,00"_qs},
+        {1, 29, 15, u"SEGUNDA"_qs},
+        {1, 41, 9, QString(150, u'O')},
+        {1, 42, 9, u"FIM"_qs},
+        {1, 45, 26, u"1.000,00"_qs},
+        {1, 45, 60, u"120,00"_qs},
+        {1, 45, 85, u"0,00"_qs},
+        {1, 45, 120, u"36,00"_qs},
+        {1, 45, 148, u"1.234,56"_qs},
+        {1, 47, 26, u"80,00"_qs},
+        {1, 47, 60, u"0,00"_qs},
+        {1, 47, 85, u"15,25"_qs},
+        {1, 47, 120, u"7,50"_qs},
+        {1, 47, 148, u"1.234,56"_qs},
+        {1, 50, 9, u"TRANSPORTES PANTANAL"_qs},
+        {1, 50, 94, u"2"_qs},
+        {1, 50, 103, u"QRT4B21"_qs},
+        {1, 50, 138, u"33444555000102"_qs},
+        {1, 52, 9, u"BR-364 KM 10"_qs},
+        {1, 52, 79, u"VARZEA GRANDE"_qs},
+        {1, 52, 122, u"MT"_qs},
+        {1, 52, 138, u"132223334"_qs},
+        {1, 54, 20, u"42"_qs},
+        {1, 54, 34, u"CAIXAS"_qs},
+        {1, 54, 130, u"1830,500"_qs},
+        {1, 54, 152, u"1790,250"_qs},
+        {1, 57, 10, u"Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota"_qs},
+        {1, 58, 10, u"   5101"_qs},
+        {1, 58, 19, u"    1.000,00"_qs},
+        {1, 58, 32, u"BASE REDUZIDA"_qs},
+        {1, 58, 57, u"      120,00"_qs},
+        {1, 58, 74, u"12,00"_qs},
+        {1, 61, 1, QString(80, u'A')},
+        {1, 62, 1, u"B"_qs},
+        {1, 63, 10, u"FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."_qs},
+        {1, 68, 107, u"004567"_qs},
     };
-    for (const auto& caso : casos) EXPECT_EQ(At(caso.linha, caso.coluna), caso.texto) << caso.linha << "," << caso.coluna;
+    EXPECT_TRUE(NosLugares(lugares));
     EXPECT_EQ(Fonte(7, 148), 8);
     EXPECT_EQ(Fonte(14, 5), 64);
     EXPECT_EQ(Fonte(68, 107), 8);
@@ -239,6 +268,47 @@ TEST_F(Selvono, CancelledPrintDialogPrintsAndMarksNothing) {
     EXPECT_FALSE(Imprime(nota));
     EXPECT_EQ(Documentos(), 0);
     EXPECT_EQ(Situacao(nota), u"A");
+}
+
+// A continued form: the header again on the second, the carry lines, the first
+// form's star boxes and the number at the foot of both.
+TEST_F(Selvono, PrintsAContinuedInvoiceAtItsPlaces) {
+    ASSERT_EQ(Imprime(NotaComItens(15)), std::nullopt);
+    ASSERT_EQ(Paginas(), 2);
+    lugares::Lugares l;
+    lugares::NasPaginas(l, {
+        {0, 7, 148, u"004567"_qs},
+        {0, 14, 5, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+        {0, 14, 48, u"5101"_qs},
+        {0, 17, 5, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+        {0, 17, 115, u"11.222.333/0001-81"_qs},
+        {0, 17, 150, u"01/12/2026"_qs},
+        {0, 19, 5, u"RUA DAS FLORES 10"_qs},
+        {0, 19, 85, u"CENTRO"_qs},
+        {0, 19, 128, u"78000000"_qs},
+        {0, 19, 150, u"02/12/2026"_qs},
+        {0, 21, 5, u"CUIABA"_qs},
+        {0, 21, 70, u"6533330000"_qs},
+        {0, 21, 98, u"MT"_qs},
+        {0, 21, 120, u"131234567"_qs},
+        {0, 68, 107, u"004567"_qs},
+    });
+    l.insert(l.end(), {
+        {1, 41, 15, u"ITEM 14"_qs},
+        {1, 42, 28, u"A TRANSPORTAR....    735,00"_qs},
+        {2, 27, 10, u"DE TRANSPORTE .....  735,00"_qs},
+        {2, 28, 15, u"ITEM 15"_qs},
+        {2, 45, 148, u"1.234,56"_qs},
+    });
+    lugares::Estrelas(l, u"******"_qs, {{45, 26}, {45, 60}, {45, 90}, {45, 120}, {45, 148}, {47, 26}, {47, 60}, {47, 90}, {47, 120}, {47, 148}});
+    lugares::Estrelas(l, QString(16, u'*'), {{50, 9}, {52, 9}, {52, 79}});
+    lugares::Estrelas(l, u"**"_qs, {{50, 94}});
+    lugares::Estrelas(l, u"********"_qs, {{50, 103}, {50, 138}});
+    lugares::Estrelas(l, u"***"_qs, {{52, 122}, {54, 20}});
+    lugares::Estrelas(l, u"*********"_qs, {{52, 138}});
+    lugares::Estrelas(l, u"*****"_qs, {{54, 34}});
+    lugares::Estrelas(l, u"*******"_qs, {{54, 130}, {54, 152}});
+    EXPECT_TRUE(NosLugares(l));
 }
 
 }  // namespace

@@ -146,10 +146,7 @@ TEST_F(Solvaro, NotesTaxesObservationsAndClassifications) {
 
     // With a tax line: the heading at 54, the line at 55, the observations after a gap.
     const double outra = NotaComItens(1, {{"OBSERVACOES_ADICIONAIS", QString(78, u'D')}});
-    db.Insert(QStringLiteral("TARVO_FIS.TRIBUTACAO_SAIDA"),
-              {{"SEQUENCIAL_NOTA_SAIDA", outra}, {"CODIGO_TIPO_IMPOSTO", 1}, {"CODIGO_TIPO_TRIBUTACAO", 1},
-               {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
-               {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACOES", u"BASE REDUZIDA"}});
+    LinhaPorNatureza(outra);
     ASSERT_EQ(Imprime(outra), std::nullopt);
     EXPECT_TRUE(At(54, 2).startsWith(u"Nat. Op. Base Calculo ICMS"));
     EXPECT_EQ(At(55, 2), u"   5101");
@@ -206,6 +203,105 @@ TEST_F(Solvaro, CancelledPrintDialogPrintsAndMarksNothing) {
     EXPECT_FALSE(Imprime(nota));
     EXPECT_EQ(Documentos(), 0);
     EXPECT_EQ(Situacao(nota), u"A");
+}
+
+// Every place of the form for a full invoice one grid line too long for the first
+// form: the header and footer on both forms, the first form's item line, carry line
+// and star boxes, and the last form's brought-forward line, observation, ICMS note,
+// totals, carrier, lines by nature, additional observations and classifications.
+TEST_F(Solvaro, PrintsATwoFormInvoiceAtItsPlaces) {
+    ObservacaoIcms(u"DIFERIMENTO PARCIAL"_qs);
+    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+              {{"ID_CLASSIFICACAO_FISCAL", 9001}, {"CODIGO_CLASSIFICACAO", u"0001"}, {"CODIGO_NCM", u"0201"}});
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PRODUTO\" SET ID_CLASSIFICACAO_FISCAL = 9001 WHERE CODIGO_PRODUTO = 9001;"));
+    for (int i = 2; i <= 8; ++i) Produto(9000 + i, QStringLiteral("000%1").arg(i));
+    const QString descricao = u"CARCACA BOVINA CASADA RESFRIADA EM QUART"_qs + u"OS DIANTEIROS"_qs;
+    const double nota = NotaCheia(1, 4567, {{"OBSERVACOES_CORPO", u"ENTREGAR PELA MANHA"}});
+    Item(nota, descricao, {{"QUANTIDADE", 2.5}, {"IPI", 5.0}, {"IPI_VALOR", 1.25}});
+    for (int i = 2; i <= 17; ++i) Item(nota, QStringLiteral("ITEM %1").arg(i), {{"CODIGO_PRODUTO", i <= 8 ? 9000 + i : 9001}});
+    LinhaPorNatureza(nota);
+    ASSERT_EQ(Imprime(nota), std::nullopt);
+    ASSERT_EQ(Paginas(), 2);
+    std::vector<positions::Placement> lugares;
+    for (int pagina : {1, 2})
+        lugares.insert(lugares.end(), {
+            {pagina, 3, 103, u"XX"_qs},
+            {pagina, 3, 144, u"004567"_qs},
+            {pagina, 8, 1, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+            {pagina, 8, 56, u"5.101"_qs},
+            {pagina, 11, 1, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+            {pagina, 11, 104, u"11.222.333/0001-81"_qs},
+            {pagina, 11, 146, u"01/12/2026"_qs},
+            {pagina, 13, 1, u"RUA DAS FLORES 10"_qs},
+            {pagina, 13, 80, u"CENTRO"_qs},
+            {pagina, 13, 124, u"78000000"_qs},
+            {pagina, 13, 146, u"02/12/2026"_qs},
+            {pagina, 15, 1, u"CUIABA"_qs},
+            {pagina, 15, 66, u"6533330000"_qs},
+            {pagina, 15, 97, u"MT"_qs},
+            {pagina, 15, 106, u"131234567"_qs},
+            {pagina, 63, 40, u"1001 - CLIENTE DE TESTE LTDA"_qs},
+            {pagina, 63, 105, u"Valor Total: 1.234,56"_qs},
+            {pagina, 63, 144, u"004567"_qs},
+        });
+    lugares.insert(lugares.end(), {
+        {1, 19, 2, u"   9001"_qs},
+        {1, 19, 14, descricao.left(40)},
+        {1, 20, 14, descricao.mid(40)},
+        {1, 19, 58, u"  002,5"_qs},
+        {1, 19, 70, u"0001"_qs},
+        {1, 19, 77, u"000"_qs},
+        {1, 19, 85, u"KG"_qs},
+        {1, 19, 91, u"      10,500"_qs},
+        {1, 19, 106, u"    5,0000"_qs},
+        {1, 19, 126, u"     52,50"_qs},
+        {1, 19, 140, u"12,0"_qs},
+        {1, 19, 146, u"5,0"_qs},
+        {1, 19, 150, u"    1,25"_qs},
+        {1, 35, 14, u"ITEM 16"_qs},
+        {1, 36, 28, u"A TRANSPORTAR....    840,00"_qs},
+        {1, 42, 12, u"******"_qs}, {1, 42, 44, u"******"_qs}, {1, 42, 80, u"******"_qs}, {1, 42, 110, u"******"_qs}, {1, 42, 138, u"******"_qs},
+        {1, 44, 12, u"******"_qs}, {1, 44, 44, u"******"_qs}, {1, 44, 80, u"******"_qs}, {1, 44, 110, u"******"_qs}, {1, 44, 138, u"******"_qs},
+        {1, 47, 2, QString(16, u'*')}, {1, 47, 94, u"**"_qs}, {1, 47, 102, u"********"_qs}, {1, 47, 128, u"********"_qs},
+        {1, 49, 2, QString(16, u'*')}, {1, 49, 82, QString(16, u'*')}, {1, 49, 120, u"***"_qs}, {1, 49, 128, u"*********"_qs},
+        {1, 51, 5, u"***"_qs}, {1, 51, 20, u"*****"_qs}, {1, 51, 116, u"*******"_qs}, {1, 51, 142, u"*******"_qs},
+        {2, 19, 10, u"DE TRANSPORTE .....  840,00"_qs},
+        {2, 20, 14, u"ITEM 17"_qs},
+        {2, 21, 1, u"ENTREGAR PELA MANHA"_qs},
+        {2, 37, 1, u"DIFERIMENTO PARCIAL"_qs},
+        {2, 42, 12, u"1.000,00"_qs},
+        {2, 42, 44, u"120,00"_qs},
+        {2, 42, 80, u"0,00"_qs},
+        {2, 42, 110, u"0,00"_qs},
+        {2, 42, 138, u"1.234,56"_qs},
+        {2, 44, 12, u"80,00"_qs},
+        {2, 44, 44, u"0,00"_qs},
+        {2, 44, 80, u"15,25"_qs},
+        {2, 44, 110, u"7,50"_qs},
+        {2, 44, 138, u"1.234,56"_qs},
+        {2, 47, 1, u"TRANSPORTES PANTANAL"_qs},
+        {2, 47, 94, u"2"_qs},
+        {2, 47, 102, u"QRT4B21"_qs},
+        {2, 47, 128, u"33444555000102"_qs},  // a carrier without an entity: as stored
+        {2, 49, 1, u"BR-364 KM 10"_qs},
+        {2, 49, 82, u"VARZEA GRANDE"_qs},
+        {2, 49, 120, u"MT"_qs},
+        {2, 49, 128, u"132223334"_qs},
+        {2, 51, 5, u"42"_qs},
+        {2, 51, 20, u"CAIXAS"_qs},
+        {2, 51, 116, u"1830,500"_qs},
+        {2, 51, 142, u"1790,250"_qs},
+        {2, 54, 2, u"Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"_qs},
+        {2, 55, 2, u"   5101"_qs},
+        {2, 55, 11, u"    1.000,00"_qs},
+        {2, 55, 24, u"BASE REDUZIDA"_qs},
+        {2, 55, 49, u"      120,00"_qs},
+        {2, 55, 66, u"12,00"_qs},
+        {2, 56, 1, u"MANTER RESFRIADO"_qs},
+        {2, 59, 1, u"0001-0201"_qs}, {2, 59, 18, u"0002-0201"_qs}, {2, 59, 34, u"0003-0201"_qs}, {2, 59, 50, u"0004-0201"_qs},
+        {2, 60, 1, u"0005-0201"_qs}, {2, 60, 18, u"0006-0201"_qs}, {2, 60, 34, u"0007-0201"_qs}, {2, 60, 50, u"0008-0201"_qs},
+    });
+    EXPECT_TRUE(NosLugares(lugares));
 }
 
 }  // namespace
