@@ -3,6 +3,7 @@
 #include "framework/C_ProtocoloRegistro.h"
 #include "framework_xe/U_Global_Library.h"
 #include "framework_xe/U_PainelFiltro.h"
+#include "platform/ui/GridSizing.h"
 
 namespace C_EntryGridXE {
 
@@ -89,7 +90,17 @@ TCF_EntryGridXE::~TCF_EntryGridXE() {
     MainTable->AfterDelete = nullptr;
 }
 
-void TCF_EntryGridXE::FormCreate(QObject*) { U_PainelFiltro::LigaMenu(*this, *Localizar, *LimparFiltro); }
+// The screen's grids and its show handler exist once it is created: the list
+// opens wide enough for their columns, up to the screen, once the handler has
+// filled them (the window's border then keeps that size).
+void TCF_EntryGridXE::FormCreate(QObject*) {
+    U_PainelFiltro::LigaMenu(*this, *Localizar, *LimparFiltro);
+    ui::GridSizing::OpenToColumns(*this);
+    OnShow = [this, daTela = OnShow](QObject* s) {
+        if (daTela) daTela(s);
+        ui::GridSizing::GrowToColumns(*this);
+    };
+}
 
 void TCF_EntryGridXE::Ativa_Desativa_Botoes() {
     C_ProtocoloRegistro::HabilitaComandos({btnNovo, btnAltera, btnExclui, btnImprime, Novo1, Altera1, Exclui1, Imprime1},

@@ -3,7 +3,8 @@
 // query MainTable on Global_Library's DBXConnection, with commands that follow the
 // rights the screen sets (notInsert, notDelete) and whether the list has rows,
 // the companies the user may work in (qryEmpresa), the filter panel's commands in
-// its menu, and its grid printer (PrintGrid). Its queries run
+// its menu, and its grid printer (PrintGrid). It opens wide enough for the
+// columns of its grids, up to the screen's width. Its queries run
 // on DBXConnection, so Global_Library must exist when one is created.
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "host/HostDatabase.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <stdexcept>
@@ -82,8 +83,20 @@ void HostDatabase::PrepareSession(db::Connection& connection) {
     connection.SetDialect(std::make_shared<oracle::OracleDialect>());
     // The name the installation gives its database, as the server would report
     // it; unset, the file's base name stands for it.
-    if (oracle::SessionSettings* settings = oracle::SessionSettings::Of(connection.Handle()))
+    if (oracle::SessionSettings* settings = oracle::SessionSettings::Of(connection.Handle())) {
         settings->databaseName = DatabaseName();
+        if (const std::optional<QDateTime> agora = TestClock()) settings->fixedNow = agora;
+    }
+}
+
+std::optional<QDateTime> HostDatabase::TestClock() {
+    const QString texto = sys::Settings::Text(QStringLiteral("Test/Now"));
+    if (texto.isEmpty()) return std::nullopt;
+    const QDateTime agora = QDateTime::fromString(texto, Qt::ISODate);
+    if (!agora.isValid())
+        throw std::runtime_error(
+            QStringLiteral("the setting Test/Now (%1) is no date and time such as 2026-12-18T10:00:00").arg(texto).toStdString());
+    return agora;
 }
 
 QString HostDatabase::DatabaseName() { return sys::Settings::Text(QStringLiteral("Database/Name")); }

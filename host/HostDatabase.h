@@ -3,8 +3,10 @@
 // Oracle SQL functions, the host's database packages and the Oracle dialect on
 // its connection. A file that does not exist yet is created with the schema DDL
 // and the demo data.
+#include <QDateTime>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "platform/db/Connection.h"
 #include "platform/db/oracle/functions/SessionSettings.h"
@@ -38,6 +40,11 @@ public:
     static void PrepareSession(db::Connection& connection);
     // Setting Database/Name; empty: the file's base name stands for it.
     static QString DatabaseName();
+    // Setting Test/Now (environment TARVO_TEST_NOW), for tests only: an ISO 8601
+    // date and time every session answers as the server's clock (SYSDATE, and so
+    // DataHoraServidor); unset: the real clock. A value that is no date and time
+    // is refused.
+    static std::optional<QDateTime> TestClock();
 
 private:
     void CreateLibraryRole();

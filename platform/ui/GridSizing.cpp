@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QHeaderView>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -9,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/db/Field.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/GridLevels.h"
 
@@ -63,6 +65,22 @@ void OpenToColumns(QWidget& window) {
     for (QAbstractScrollArea* view : window.findChildren<QAbstractScrollArea*>())
         if (dynamic_cast<DBGrid*>(view) || dynamic_cast<LevelGrid*>(view))
             view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+}
+
+void GrowToColumns(QWidget& window) {
+    // The grids as the window lays them out now, and the room the widest-asking
+    // one lacks, added to the window as it is.
+    AlignChildren(&window);
+    for (QLayout* layout : window.findChildren<QLayout*>()) layout->activate();
+    int lacking = 0;
+    for (QAbstractScrollArea* view : window.findChildren<QAbstractScrollArea*>())
+        if ((dynamic_cast<DBGrid*>(view) || dynamic_cast<LevelGrid*>(view)) && !view->isHidden() &&
+            view->sizeAdjustPolicy() == QAbstractScrollArea::AdjustToContents)
+            lacking = std::max(lacking, view->sizeHint().width() - view->width());
+    if (lacking <= 0) return;
+    int width = window.width() + lacking;
+    if (const QScreen* screen = window.screen()) width = std::min(width, screen->availableGeometry().width());
+    window.resize(width, window.height());
 }
 
 }  // namespace ui::GridSizing

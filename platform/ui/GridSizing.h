@@ -46,5 +46,9 @@ TARVO_PLATFORM_API QSize GridHint(const QAbstractScrollArea& view, int columns, 
 // Every grid of a list window adjusts to its contents: the window opens wide enough
 // for their columns, up to the screen's width.
 TARVO_PLATFORM_API void OpenToColumns(QWidget& window);
+// A window about to show at the size it was made with (a fixed border keeps it)
+// grows by the width its grids that adjust to their contents lack once they hold
+// their rows, up to the screen's width.
+TARVO_PLATFORM_API void GrowToColumns(QWidget& window);
 
 }  // namespace ui::GridSizing

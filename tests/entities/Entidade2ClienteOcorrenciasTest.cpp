@@ -476,8 +476,8 @@ TEST_F(ClienteOcorrencias, ACertificateNeedsItsNumberProtocolAndValidity) {
         Abre(50, [&](TF_Entidade2_Cliente& f) {
             NaLista(dialogs, f, "CND", TOperacao::Adiciona, "F_Entidade2_Cliente_CND", [&](ui::Form& form) {
                 db::Query& q = *f.qryCND;
-                EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_VALIDADE")).AsDateTime().date(),
-                          U_TARVO::DataHoraServidor().date().addDays(30));
+                // Thirty days after the fixture's server date, 15 March 2024.
+                EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_VALIDADE")).AsDateTime().date(), QDate(2024, 4, 14));
                 q.FieldByName(QStringLiteral("NUMERO")).SetAsString(QString::fromLatin1(c.numero));
                 q.FieldByName(QStringLiteral("PROTOCOLO")).SetAsString(QString::fromLatin1(c.protocolo));
                 if (!c.validade) q.FieldByName(QStringLiteral("DATA_VALIDADE")).Clear();

@@ -13,6 +13,7 @@
 #include "platform/ui/FormDriver.h"
 #include "tests/framework/LibraryFixture.h"
 #include "tests/support/SmtpTestServer.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ class DocumentosEmail : public LibraryFixture {
 protected:
     void SetUp() override {
         LibraryFixture::SetUp();
-        qputenv(kChave.constData(), QByteArray(32, '\x42').toBase64());
         ASSERT_TRUE(pasta.isValid());
         anexo = pasta.filePath(QStringLiteral("carta.odt"));
         for (int i = 0; i < 700; ++i) bytes.append(char(255 - i % 256));
@@ -43,10 +43,7 @@ protected:
         fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 500}, {"NOME", u"HELENA MARQUES"}, {"E_MAIL", kRemetente}});
         fx.Insert("TARVO_RH.FUNCIONARIO", {{"CODIGO_FUNCIONARIO", 9}, {"USERNAME", u"DEMO"}, {"ID_ENTIDADE", 500}});
     }
-    void TearDown() override {
-        qunsetenv(kChave.constData());
-        LibraryFixture::TearDown();
-    }
+    testsupport::ScopedEnv chave{kChave.constData(), QByteArray(32, '\x42').toBase64()};
     std::unique_ptr<SmtpTestServer> Servidor(bool auth) {
         SmtpTestServer::Options o;
         o.auth = auth;

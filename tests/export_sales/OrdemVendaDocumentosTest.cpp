@@ -16,6 +16,7 @@
 #include "platform/ui/FormDriver.h"
 #include "tests/framework/LibraryFixture.h"
 #include "tests/support/TextoOdt.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -93,7 +94,6 @@ protected:
     void TearDown() override {
         if (tela) tela->Free();
         ordens.reset();
-        qunsetenv("TARVO_DOCUMENTOS_EDITOR");
         LibraryFixture::TearDown();
     }
     void Modelo(int id, int pasta, const char* tipo, const char* nome, const char* arquivo, const QByteArray& modelo) {
@@ -247,7 +247,7 @@ TEST_F(OrdemVendaDocumentos, EmailFromTheSecondInvoiceSkipsTheFirstAndWritesTheT
 
 TEST_F(OrdemVendaDocumentos, PrintingFillsTheModelPerInvoiceOpensItAndLogsIt) {
     Anexa(100, 1);
-    qputenv("TARVO_DOCUMENTOS_EDITOR", (Editor() + " --nologo").toLocal8Bit());
+    testsupport::ScopedEnv editor("TARVO_DOCUMENTOS_EDITOR", (Editor() + " --nologo").toLocal8Bit());
     auto& t = Abre();
     t.B_Enviar->Click();
     EXPECT_EQ(Logs("I"), 2);

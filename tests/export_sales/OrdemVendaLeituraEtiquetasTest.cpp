@@ -17,6 +17,7 @@
 #include "platform/sys/Sound.h"
 #include "platform/ui/ComPortSetup.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -390,12 +391,12 @@ TEST_F(LeituraEtiquetas, MessageWindowSoundsTheErrorSoundOrTheBeep) {
         {"unset", QString(), false},
         {"set to a missing file", dir.filePath(QStringLiteral("nenhum.wav")), false},
     };
+    testsupport::ScopedEnv somErro("TARVO_LEITURAETIQUETAS_SOMERRO", std::nullopt);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         gravador.tocados.clear();
         gravador.bipes = 0;
-        if (c.ajuste.isEmpty()) qunsetenv("TARVO_LEITURAETIQUETAS_SOMERRO");
-        else qputenv("TARVO_LEITURAETIQUETAS_SOMERRO", c.ajuste.toLocal8Bit());
+        somErro.Set(c.ajuste.isEmpty() ? std::nullopt : std::optional<QByteArray>(c.ajuste.toLocal8Bit()));
         auto* m = new Mensagem;
         m->Mensagem(QStringLiteral("Etiqueta não localizada!"));
         dialogs.ExpectModal(kMensagem,
@@ -405,7 +406,6 @@ TEST_F(LeituraEtiquetas, MessageWindowSoundsTheErrorSoundOrTheBeep) {
         EXPECT_EQ(gravador.tocados, c.toca ? QStringList{wav} : QStringList{});
         EXPECT_EQ(gravador.bipes, c.toca ? 0 : 1);
     }
-    qunsetenv("TARVO_LEITURAETIQUETAS_SOMERRO");
     sys::SetSoundPlayer(anterior);
 }
 

@@ -18,15 +18,16 @@
 #include "platform/db/Connection.h"
 #include "platform/db/oracle/functions/SessionSettings.h"
 #include "platform/print/CodePage.h"
+#include "tests/support/ScopedEnv.h"
 
 class VentrelDatabase : public ::testing::Test {
 protected:
     static constexpr const char* kRolePassword = "Pw29lettersAndDigits012345678";
+    testsupport::ScopedEnv senhaPapel{"TARVO_DATABASE_ROLEPASSWORD", kRolePassword};
     static inline const QDateTime kLocal{QDate(2026, 12, 1), QTime(10, 30, 0)};
 
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        qputenv("TARVO_DATABASE_ROLEPASSWORD", kRolePassword);
         // The demo database is made once and copied for each test.
         static QTemporaryDir templateFolder;
         const QString made = templateFolder.filePath("tarvo.db");
@@ -43,7 +44,6 @@ protected:
         Ventrel::Application().FreeForms();
         host.reset();
         db::Connection::SetServerSetup(nullptr);
-        qunsetenv("TARVO_DATABASE_ROLEPASSWORD");
     }
 
     void SetPassword(const QString& password) {

@@ -10,6 +10,7 @@
 #include "host/LibraryLoader.h"
 #include "platform/db/NativeStatement.h"
 #include "platform/net/SoapRegistry.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ TEST(Ventrel_3Library, LoadRegistersThePostalCodeService) {
 // And the freight payment-card service's: document/literal, the empty SOAP
 // action, its namespace from the installation's settings.
 TEST(Ventrel_3Library, LoadRegistersThePaymentCardService) {
-    qputenv("TARVO_PAMCARD_NAMESPACE", "urn:cartao-frete");
+    std::optional<testsupport::ScopedEnv> espaco(std::in_place, "TARVO_PAMCARD_NAMESPACE", "urn:cartao-frete");
     LoadedLibrary ventrel;
-    qunsetenv("TARVO_PAMCARD_NAMESPACE");
+    espaco.reset();
     const auto ws = net::SoapRegistry::Interface("WSTransacional");
     ASSERT_TRUE(ws.has_value());
     EXPECT_EQ(ws->xmlNamespace, "urn:cartao-frete");

@@ -8,6 +8,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/FormDriver.h"
+#include "platform/db/DatabaseError.h"
 
 namespace {
 
@@ -312,7 +313,7 @@ TEST_F(TF_DetailGrid5Test, UserWithoutUpdateRightGetsALockedFormUntilTheNextNovo
 
 TEST_F(TF_DetailGrid5Test, RightsQueryFailurePropagatesBeforeTheFormShows) {
     fx.Exec(R"(DROP TABLE "TARVO.USUARIO_RESTRICAO")");
-    EXPECT_ANY_THROW(form->NovoRegistro(*lista));
+    EXPECT_THROW(form->NovoRegistro(*lista), db::DatabaseError);
     EXPECT_EQ(dialogs.Shown().size(), 0u);
     EXPECT_EQ(lista->State(), db::DataSetState::Browse);
 }

@@ -9,6 +9,7 @@
 #include "host/dbpackages/Roles.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/oracle/Catalogue.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -81,8 +82,7 @@ struct OwnConnection {
 
 class DataModuleConnect : public ::testing::Test {
 protected:
-    void SetUp() override { qputenv("TARVO_DATABASE_ROLEPASSWORD", "Papel#1"); }
-    void TearDown() override { qunsetenv("TARVO_DATABASE_ROLEPASSWORD"); }
+    testsupport::ScopedEnv senhaPapel{"TARVO_DATABASE_ROLEPASSWORD", "Papel#1"};
     U_DataModule_Library::TDataModule_Library dataModule;
 };
 
@@ -105,21 +105,21 @@ TEST_F(DataModuleConnect, OwnConnectionEnablesTheRoleTheLanguageSettingsAndTheDe
 
 TEST_F(DataModuleConnect, RolePasswordComesOnlyFromTheSettings) {
     OwnConnection own;
-    qunsetenv("TARVO_DATABASE_ROLEPASSWORD");
-    qputenv("TARVO_INI", TARVO_BINARY_DIR "/no-such-tarvo.ini");
+    senhaPapel.Set(std::nullopt);
+    std::optional<testsupport::ScopedEnv> semArquivo(std::in_place, "TARVO_INI", TARVO_BINARY_DIR "/no-such-tarvo.ini");
     try {
         dataModule.Database1.Open(std::move(own.connection));
         FAIL() << "connected without a role password";
     } catch (const db::DatabaseError& e) {
         EXPECT_NE(QString::fromUtf8(e.what()).indexOf("Database/RolePassword"), -1) << e.what();
     }
-    qunsetenv("TARVO_INI");
+    semArquivo.reset();
     EXPECT_FALSE(dataModule.Database1.Connected());
 }
 
 TEST_F(DataModuleConnect, AWrongRolePasswordFailsWithoutShowingIt) {
     OwnConnection own;
-    qputenv("TARVO_DATABASE_ROLEPASSWORD", "Errada#9");
+    senhaPapel.Set(QByteArray("Errada#9"));
     try {
         dataModule.Database1.Open(std::move(own.connection));
         FAIL() << "connected with a wrong role password";

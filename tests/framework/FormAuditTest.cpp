@@ -1630,7 +1630,8 @@ QStringList GradesCortadas(ui::Form& f) {
 // whole: a list opens wide enough for its columns up to that.
 QStringList JanelaEstreita(ui::Form& f) {
     QStringList estreitas;
-    const bool lista = dynamic_cast<C_EntryGrid5::TF_EntryGrid5*>(&f) || dynamic_cast<C_EntryGrid2::TF_EntryGrid2*>(&f);
+    const bool lista = dynamic_cast<C_EntryGrid5::TF_EntryGrid5*>(&f) || dynamic_cast<C_EntryGrid2::TF_EntryGrid2*>(&f) ||
+                       dynamic_cast<C_EntryGridXE::TCF_EntryGridXE*>(&f);
     if (!lista || f.width() >= 1280) return estreitas;
     for (QTableView* grade : f.findChildren<QTableView*>()) {
         const int colunas = grade->horizontalHeader()->length();
@@ -1870,6 +1871,158 @@ TEST_F(Auditoria, ALookUpSplitOverCellsIsCaught) {
     EXPECT_TRUE(partidos.join(u' ').contains(QLatin1String("b_pais"))) << partidos.join(u' ').toStdString();
     EXPECT_TRUE(partidos.join(u' ').contains(QLatin1String("edtDescricaoPais"))) << partidos.join(u' ').toStdString();
     Nenhuma(monta(true), "look-ups split over cells");
+}
+
+// A small screen with a grid of each kind over the demo rows: a plain grid, a
+// banded view and a grid of levels, each with a long title over short codes, a
+// short title over figures, and (banded view, grid of levels) a band caption
+// wider than its one column's title. The grid of levels sums the figures in its
+// footer.
+class TelaDeGrades {
+public:
+    explicit TelaDeGrades(db::Database& base) : demo(base) {
+        demo.SQL().SetText(QStringLiteral("SELECT CODIGO, VALOR, NOME FROM TARVO.DEMO_PESQUISA ORDER BY CODIGO"));
+        demo.Open();
+        f->setObjectName(QStringLiteral("F_Grades"));
+        ui::FormBuilder b(*f);
+        b.Source(QStringLiteral("dsDemo"), &fonte);
+        b.Build({{.name = "G_Plana", .kind = ui::Kind::DBGrid, .source = "dsDemo",
+                  .columns = {{.field = "CODIGO", .title = kTituloLongo},
+                              {.field = "VALOR", .title = "Vl", .format = ",0.00"},
+                              {.field = "NOME", .title = "Nome", .width = 20}},
+                  .lines = 6},
+                 {.name = "P_Bandas", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Column},
+                 {.name = "G_Niveis", .kind = ui::Kind::LevelGrid,
+                  .columns = {{.field = "CODIGO", .title = kTituloLongo, .band = 0},
+                              {.field = "VALOR", .title = "Vl", .format = ",0.00", .band = 1,
+                               .summary = ui::SummaryKind::Sum, .summaryFormat = ",0.00"},
+                              {.field = "NOME", .title = "Nome", .width = 20, .band = 0}},
+                  .levels = {{.source = "dsDemo", .bands = {"Cadastro", kBandaLonga}}},
+                  .lines = 6}},
+                ui::Arrange::Column);
+        auto* bandas = new ui::BandedTableView(f->findChild<QWidget*>(QStringLiteral("P_Bandas")), "G_Bandas");
+        bandas->SetDataSource(&fonte);
+        const int cadastro = bandas->AddBand(QStringLiteral("Cadastro"));
+        const int valores = bandas->AddBand(QString::fromUtf8(kBandaLonga));
+        bandas->AddBandColumn(cadastro, QStringLiteral("CODIGO"), QString::fromUtf8(kTituloLongo));
+        bandas->AddBandColumn(valores, QStringLiteral("VALOR"), QStringLiteral("Vl")).SetDisplayFormat(",0.00");
+        bandas->AddBandColumn(cadastro, QStringLiteral("NOME"), QStringLiteral("Nome"));
+        bandas->parentWidget()->layout()->addWidget(bandas);
+        ui::FormDriver(*f).Show();
+        ui::FormDriver::ProcessEvents();
+    }
+    ~TelaDeGrades() { f->Free(); }
+    TelaDeGrades(const TelaDeGrades&) = delete;
+    TelaDeGrades& operator=(const TelaDeGrades&) = delete;
+
+    QTableView& Grade(const char* nome) { return *f->findChild<QTableView*>(QLatin1String(nome)); }
+
+    static constexpr const char* kTituloLongo = "Código do cadastro";
+    static constexpr const char* kBandaLonga = "Valores do cadastro";
+    db::Query demo;
+    db::DataSource fonte{&demo};
+    ui::Form* f = new ui::Form;
+};
+
+// Each grid kind shows its titles, band captions, figures and sums whole as it
+// opens; a column narrowed below its title, its band's caption or its figures
+// (the footer's sum among them) is caught in every kind.
+TEST_F(Auditoria, ACutTitleOrNumberIsCaughtInEveryGridKind) {
+    {
+        TelaDeGrades tela(dataModule->Database1);
+        Nenhuma(GradesCortadas(*tela.f), "grids cut as they open");
+    }
+    // The column narrowed, and how wide: a title cut in half, or a figure's
+    // column just as wide as its short title wants.
+    enum class Estreita { Titulo, Figura };
+    struct Caso {
+        const char* grade;
+        int coluna;
+        Estreita estreita;
+        QStringList faltas;
+    };
+    const QString titulo = QStringLiteral("title \"%1\"").arg(QString::fromUtf8(TelaDeGrades::kTituloLongo));
+    const QString banda = QStringLiteral("band \"%1\"").arg(QString::fromUtf8(TelaDeGrades::kBandaLonga));
+    const QString figura = QStringLiteral("cell \"2.500,00\"");
+    const Caso casos[] = {
+        {"G_Plana", 0, Estreita::Titulo, {titulo}},
+        {"G_Plana", 1, Estreita::Figura, {figura}},
+        {"G_Bandas", 0, Estreita::Titulo, {titulo}},
+        {"G_Bandas", 1, Estreita::Figura, {figura, banda}},
+        {"G_Niveis", 0, Estreita::Titulo, {titulo}},
+        {"G_Niveis", 1, Estreita::Figura, {figura, banda, QStringLiteral("footer \"2.760,40\"")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.grade) + " column " + std::to_string(c.coluna));
+        // The narrowed width is kept as the user's: each case opens with none kept.
+        QTemporaryDir larguras;
+        ui::GridLayouts::SetFolder(larguras.path());
+        TelaDeGrades tela(dataModule->Database1);
+        QTableView& grade = tela.Grade(c.grade);
+        const QFontMetrics medida = grade.horizontalHeader()->fontMetrics();
+        const int margem = 2 * grade.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grade.horizontalHeader());
+        const QString cabecalho = grade.model()->headerData(c.coluna, Qt::Horizontal).toString();
+        const int largura = c.estreita == Estreita::Titulo ? medida.horizontalAdvance(cabecalho) / 2
+                                                           : medida.horizontalAdvance(cabecalho) + margem + 2;
+        grade.setColumnWidth(c.coluna, largura);
+        const QString cortadas = GradesCortadas(*tela.f).join(u'\n');
+        for (const QString& falta : c.faltas)
+            EXPECT_TRUE(cortadas.contains(QStringLiteral("%1 %2").arg(QLatin1String(c.grade), falta)))
+                << falta.toStdString() << " not among:\n" << cortadas.toStdString();
+    }
+}
+
+// A list that opens wide enough for its columns passes; the same list once a
+// column grows past what its window shows is caught, whatever its base.
+TEST_F(Auditoria, AListWindowNarrowerThanItsColumnsIsCaught) {
+    const auto confere = [](ui::Form& f) {
+        ui::FormDriver::ProcessEvents();
+        Nenhuma(JanelaEstreita(f), "list windows narrower than their columns as they open");
+        ASSERT_LT(f.width(), 1280);
+        auto* grade = f.findChild<ui::DBGrid*>();
+        ASSERT_NE(grade, nullptr);
+        grade->setColumnWidth(0, grade->columnWidth(0) + f.width());
+        ui::FormDriver::ProcessEvents();
+        EXPECT_FALSE(JanelaEstreita(f).isEmpty()) << f.objectName().toStdString() << " " << f.width();
+        f.SetModalResult(ui::mrCancel);
+    };
+    {
+        SCOPED_TRACE("C_EntryGrid5");
+        DemoOrdensVenda demo(*this);
+        if (!fx.Count("TARVO_VEN.PARAMETRO_EXPORTACAO"))
+            fx.Insert("TARVO_VEN.PARAMETRO_EXPORTACAO", {{"CODIGO_EMPRESA", 27}});
+        Modal(new U_ParametroExportacao::TF_ParametroExportacao, confere);
+    }
+    {
+        SCOPED_TRACE("C_EntryGridXE");
+        NaConexaoXE(*this, [&] { Modal(new U_OrdemCompraDireta::TF_OrdemCompraDireta, confere); });
+    }
+}
+
+// A flat speed button standing among fields draws its frame and passes; one
+// painted as the style paints a flat button, with no frame, reads as a text and
+// is caught.
+TEST_F(Auditoria, AFlatButtonWithoutItsFrameIsCaught) {
+    struct SemMoldura : ui::SpeedButton {
+        using ui::SpeedButton::SpeedButton;
+        void paintEvent(QPaintEvent* e) override { QToolButton::paintEvent(e); }
+    };
+    auto* f = new ui::Form;
+    f->setObjectName(QStringLiteral("F_Botoes"));
+    ui::FormBuilder b(*f);
+    b.Build({{.name = "edtCep", .kind = ui::Kind::Edit, .caption = "CEP", .width = 10},
+             {.name = "P_Botoes", .kind = ui::Kind::Panel, .arrange = ui::Arrange::Row}});
+    auto* painel = f->findChild<QWidget*>(QStringLiteral("P_Botoes"));
+    auto* comMoldura = new ui::SpeedButton(painel, QStringLiteral("b_Cadastrar"), QStringLiteral("Cadastrar Cep"));
+    auto* semMoldura = new SemMoldura(painel, QStringLiteral("b_Pesquisar"), QStringLiteral("Pesquisar"));
+    painel->layout()->addWidget(comMoldura);
+    painel->layout()->addWidget(semMoldura);
+    ui::FormDriver(*f).Show();
+    ui::FormDriver::ProcessEvents();
+    ASSERT_TRUE(comMoldura->Flat());
+    ASSERT_TRUE(semMoldura->Flat());
+    EXPECT_EQ(BotoesSemMoldura(*f), QStringList({QStringLiteral("b_Pesquisar \"Pesquisar\" has no frame")}));
+    f->Free();
 }
 
 // The entity record form as each legal form lays it out in Brazil: the captions,

@@ -14,6 +14,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -106,8 +107,7 @@ TEST(ClausulaIn, KeysWrittenOnOneConnectionAreNotSeenByAnother) {
 }
 
 TEST(NomeEstacao, TakesTheTerminalClientsNameOnlyWhenItCanBeOne) {
-    const QByteArray anterior = qgetenv("ClientName");
-    const bool havia = qEnvironmentVariableIsSet("ClientName");
+    testsupport::ScopedEnv cliente("ClientName", std::nullopt);
     const QString computador = QSysInfo::machineHostName().toUpper();
     struct Case {
         const char* cliente;  // nullptr: not set
@@ -124,12 +124,9 @@ TEST(NomeEstacao, TakesTheTerminalClientsNameOnlyWhenItCanBeOne) {
         {" term ", QStringLiteral(" TERM ")},
     };
     for (const Case& c : cases) {
-        if (c.cliente) qputenv("ClientName", c.cliente);
-        else qunsetenv("ClientName");
+        cliente.Set(c.cliente ? std::optional<QByteArray>(c.cliente) : std::nullopt);
         EXPECT_EQ(U_TARVO::NomeEstacao(), c.esperado) << (c.cliente ? c.cliente : "<unset>");
     }
-    if (havia) qputenv("ClientName", anterior);
-    else qunsetenv("ClientName");
 }
 
 TEST(Rotinas, JustificaTextoDoublesBlanksLeftToRight) {
@@ -148,8 +145,9 @@ TEST(Rotinas, JustificaTextoDoublesBlanksLeftToRight) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Rotinas::JustificaTexto(c.texto, c.largura), c.esperado) << c.texto << " to " << c.largura;
-    EXPECT_EQ(Rotinas::VersaoWindows(), "");
 }
+
+TEST(Rotinas, VersaoWindowsIsEmptyOffWindows) { EXPECT_EQ(Rotinas::VersaoWindows(), ""); }
 
 // The field sits on a page of an inner page control, itself on a hidden page of
 // the outer one: both pages turn, the outer first, and the field takes the focus.

@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/db/DatabaseError.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(FlagsXE, ANameTheDataSetLacksIsAnError) {
     db::Query ordens(Prepare().DBXConnection);
     ordens.SQL().Assign({QStringLiteral("SELECT ANO_ORDEM_COMPRA FROM TARVO_MAT.ORDEM_COMPRA")});
     ordens.Open();
-    EXPECT_ANY_THROW(TCF_Global_FormXE::SetFlagField(ordens, {"NAO_EXISTE"}, 0));
+    EXPECT_THROW(TCF_Global_FormXE::SetFlagField(ordens, {"NAO_EXISTE"}, 0), db::DatabaseError);
 }
 
 }  // namespace

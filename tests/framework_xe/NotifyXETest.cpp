@@ -182,7 +182,7 @@ TEST_F(NotifyXE, AFailureBeforeTheBlockEndsTheRoutineAndReachesTheCaller) {
     auto good = Message("a@example.com", 1), bad = Message("b@example.com", 2), after = Message("c@example.com", 3);
     bad->idProcesso = QStringLiteral("processo");
     TF_NotifyXE form;
-    EXPECT_ANY_THROW(form.notificar({good.get(), bad.get(), after.get()}));
+    EXPECT_THROW(form.notificar({good.get(), bad.get(), after.get()}), std::runtime_error);
     EXPECT_EQ(fx.Count("TARVO.NOTIFICACAO"), 1) << "the message before it is queued, none after";
     EXPECT_TRUE(dialogs.Shown().empty());
 }

@@ -9,6 +9,7 @@
 #include "host/dbpackages/Roles.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(GlobalLibrary, TheDefaultCompanyIsMadeCurrentOrCompanyZero) {
 }
 
 TEST_F(GlobalLibrary, AWrongRolePasswordOrUserPasswordFailsTheOpeningAndLeavesItClosed) {
-    qputenv("TARVO_DATABASE_ROLEPASSWORD", "Errada9");
+    senhaPapel.Set(QByteArray("Errada9"));
     try {
         Prepare();
         FAIL() << "opened with a wrong role password";
@@ -79,7 +80,7 @@ TEST_F(GlobalLibrary, AWrongRolePasswordOrUserPasswordFailsTheOpeningAndLeavesIt
     ASSERT_NE(Global_Library, nullptr);
     EXPECT_FALSE(Global_Library->DBXConnection.Connected());
 
-    qputenv("TARVO_DATABASE_ROLEPASSWORD", kRolePassword);
+    senhaPapel.Set(QByteArray(kRolePassword));
     dataBase.Close();
     dataBase.SetParams({QStringLiteral("SERVER NAME=") + folder.filePath("tarvo.db"), QStringLiteral("USER NAME=DEMO"),
                         QStringLiteral("PASSWORD=errada")});
@@ -186,17 +187,18 @@ TEST(SQLconectionThreads, TakesACopyOrThePointOfSaleUserAndStaysClosed) {
               (QStringList{"Database=/dados/tarvo.db", "User_Name=DEMO", "Password=demo", "DEFAULT COMPANY=3", "EnableBCD=False"}));
 
     library.FePDVOFFLine = true;
-    qputenv("TARVO_INI", TARVO_BINARY_DIR "/no-such-tarvo.ini");
+    testsupport::ScopedEnv semArquivo("TARVO_INI", TARVO_BINARY_DIR "/no-such-tarvo.ini");
+    std::optional<testsupport::ScopedEnv> senhaPdv;
     try {
         library.SQLconectionThreadsBeforeConnect();
         ADD_FAILURE() << "the point-of-sale password has no built-in value";
     } catch (const db::DatabaseError& e) {
         EXPECT_TRUE(e.Text().contains("Database/PdvPassword")) << e.what();
     }
-    qputenv("TARVO_DATABASE_PDVPASSWORD", "Pdv#2026");
+    senhaPdv.emplace("TARVO_DATABASE_PDVPASSWORD", "Pdv#2026");
     library.SQLconectionThreadsBeforeConnect();
-    qunsetenv("TARVO_DATABASE_PDVPASSWORD");
-    qunsetenv("TARVO_INI");
+    senhaPdv.reset();
+    semArquivo.Set(std::nullopt);
     const db::Database& threads = library.SQLconectionThreads;
     EXPECT_EQ(threads.ParamValue("DATABASE"), "/dados/tarvo.db");
     EXPECT_EQ(threads.ParamValue("User_Name"), "TARVO$PDV");

@@ -13,14 +13,15 @@
 #include "host/dbpackages/Logon.h"
 #include "host/dbpackages/PasswordHash.h"
 #include "platform/db/Database.h"
+#include "tests/support/ScopedEnv.h"
 
 class XeDatabase : public ::testing::Test {
 protected:
     static constexpr const char* kRolePassword = "Pw29lettersAndDigits012345678";
+    testsupport::ScopedEnv senhaPapel{"TARVO_DATABASE_ROLEPASSWORD", kRolePassword};
 
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        qputenv("TARVO_DATABASE_ROLEPASSWORD", kRolePassword);
         host = std::make_unique<host::HostDatabase>(folder.filePath("tarvo.db"));
         db::Params pw;
         pw.Add(QStringLiteral("PW"), host::dbpackages::PasswordHash::Make(QStringLiteral("demo"), 1000));
@@ -35,7 +36,6 @@ protected:
         dataBase.Close();
         host.reset();
         db::Connection::SetServerSetup(nullptr);
-        qunsetenv("TARVO_DATABASE_ROLEPASSWORD");
     }
 
     // Global_Library as the purchase-order screen makes it, owned by `owner`.

@@ -19,6 +19,7 @@
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -28,15 +29,13 @@ constexpr int kEntidade = 7006;
 
 class Entidade2AtivacaoHost : public ::testing::Test {
 protected:
+    testsupport::ScopedEnv bibliotecas{"TARVO_LIBRARIES_FOLDER", TARVO_BINARY_DIR "/bin"};
+    testsupport::ScopedEnv senha{"TARVO_SESSION_PASSWORD", kSenha};
     void SetUp() override {
-        qputenv("TARVO_LIBRARIES_FOLDER", QByteArray(TARVO_BINARY_DIR "/bin"));
-        qputenv("TARVO_SESSION_PASSWORD", kSenha);
         database = std::make_unique<host::HostDatabase>(dir.filePath(QStringLiteral("tarvo.db")));
     }
     void TearDown() override {
         database.reset();
-        qunsetenv("TARVO_SESSION_PASSWORD");
-        qunsetenv("TARVO_LIBRARIES_FOLDER");
     }
     // Opens the demo entity from the registry's list of active (or inactive)
     // entities; `registro` drives its record form.

@@ -22,19 +22,15 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/SegundaConexao.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace entidadehost {
 
 class Entidade2ClienteHostFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        qputenv("TARVO_LIBRARIES_FOLDER", QByteArray(TARVO_BINARY_DIR "/bin"));
-        database = std::make_unique<host::HostDatabase>(Arquivo());
-    }
-    void TearDown() override {
-        database.reset();
-        qunsetenv("TARVO_LIBRARIES_FOLDER");
-    }
+    testsupport::ScopedEnv bibliotecas{"TARVO_LIBRARIES_FOLDER", TARVO_BINARY_DIR "/bin"};
+    void SetUp() override { database = std::make_unique<host::HostDatabase>(Arquivo()); }
+    void TearDown() override { database.reset(); }
     QString Arquivo() const { return dir.filePath(QStringLiteral("tarvo.db")); }
 
     // The client role of demo client `entidade`, opened from its record form on

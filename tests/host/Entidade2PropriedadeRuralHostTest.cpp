@@ -4,6 +4,7 @@
 // crop's variety then changed; a second connection reads the property, the crop
 // with its new variety and the plot.
 #include "Entidade2ClienteHostFixture.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -13,14 +14,7 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 
 class Entidade2PropriedadeRuralHost : public entidadehost::Entidade2ClienteHostFixture {
 protected:
-    void SetUp() override {
-        qputenv("TARVO_SESSION_COMPANY", "31");  // the company whose line of business is "AGRI"
-        Entidade2ClienteHostFixture::SetUp();
-    }
-    void TearDown() override {
-        Entidade2ClienteHostFixture::TearDown();
-        qunsetenv("TARVO_SESSION_COMPANY");
-    }
+    testsupport::ScopedEnv empresa{"TARVO_SESSION_COMPANY", "31"};  // the company whose line of business is "AGRI"
     // A crop's record form: its crop code (a new crop) and its variety code typed,
     // each field left as the clerk leaves it, and saved.
     void Cultura(const char* cultura, const char* variedade) {

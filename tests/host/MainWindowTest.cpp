@@ -27,6 +27,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/support/QtPrint.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -102,17 +103,16 @@ QString Line(const print::Page& page, int line) {
 class HostWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        qputenv("TARVO_DATABASE_PATH", dir.filePath(QStringLiteral("tarvo.db")).toUtf8());
-        qputenv("TARVO_LIBRARIES_FOLDER", BuiltFolder().toUtf8());
+        caminho.emplace("TARVO_DATABASE_PATH", dir.filePath(QStringLiteral("tarvo.db")).toUtf8());
+        bibliotecas.emplace("TARVO_LIBRARIES_FOLDER", BuiltFolder().toUtf8());
         database = std::make_unique<host::HostDatabase>(host::HostDatabase::DefaultPath());
         window = new host::MainWindow(*database);
     }
     void TearDown() override {
         window->Free();
         database.reset();
-        qunsetenv("TARVO_DATABASE_PATH");
-        qunsetenv("TARVO_LIBRARIES_FOLDER");
     }
+    std::optional<testsupport::ScopedEnv> caminho, bibliotecas;
 
     // Ticks the row of the document as a click on its check box does.
     static void Tick(ui::DBGrid& grid, double invoice, const QString& key = QStringLiteral("SEQUENCIAL_NOTA_SAIDA")) {

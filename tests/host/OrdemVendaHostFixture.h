@@ -18,6 +18,7 @@
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/support/SegundaConexao.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace ordemvendahost {
 
@@ -25,18 +26,17 @@ class OrdemVendaHostFixture : public ::testing::Test {
 protected:
     using NoRegistro = std::function<void(ui::Form& registro, db::DataSet& ordens)>;
 
+    testsupport::ScopedEnv bibliotecas{"TARVO_LIBRARIES_FOLDER", TARVO_BINARY_DIR "/bin"};
+    // The host's session works in the demo orders' company.
+    testsupport::ScopedEnv empresa{"TARVO_SESSION_COMPANY", "27"};
+
     void SetUp() override {
-        qputenv("TARVO_LIBRARIES_FOLDER", QByteArray(TARVO_BINARY_DIR "/bin"));
-        // The host's session works in the demo orders' company.
-        qputenv("TARVO_SESSION_COMPANY", "27");
         database = std::make_unique<host::HostDatabase>(dir.filePath(QStringLiteral("tarvo.db")));
         // The demo orders were created in the last weeks, whatever today is.
         Executa("UPDATE TARVO_VEN.ORDEM_VENDA SET DATA_CRIACAO = TRUNC(SYSDATE) - 20 WHERE CODIGO_EMPRESA = 27");
     }
     void TearDown() override {
         database.reset();
-        qunsetenv("TARVO_LIBRARIES_FOLDER");
-        qunsetenv("TARVO_SESSION_COMPANY");
     }
 
     void Executa(const char* sql) { database->Connection().Execute(QString::fromUtf8(sql)); }

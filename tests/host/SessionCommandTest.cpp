@@ -13,6 +13,7 @@
 #include "host/HostDatabase.h"
 #include "host/dbpackages/Logon.h"
 #include "platform/db/NativeStatement.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -49,13 +50,11 @@ TEST(HostDatabase, HandOverRowsAreWrittenInOrderAndReplaceUnreadOnes) {
 }
 
 TEST(HostDatabase, HandOverFollowsTheSessionSettings) {
-    qputenv("TARVO_SESSION_LANGUAGE", "3");
-    qputenv("TARVO_SESSION_USER", "MARIA");
-    qputenv("TARVO_SESSION_PASSWORD", "Segredo1");
-    qputenv("TARVO_DATABASE_PATH", "/dados/tarvo.db");
+    const testsupport::ScopedEnv idioma("TARVO_SESSION_LANGUAGE", "3");
+    const testsupport::ScopedEnv usuario("TARVO_SESSION_USER", "MARIA");
+    const testsupport::ScopedEnv senha("TARVO_SESSION_PASSWORD", "Segredo1");
+    const testsupport::ScopedEnv caminho("TARVO_DATABASE_PATH", "/dados/tarvo.db");
     const host::HandOver handOver = host::HandOver::FromSettings();
-    for (const char* name : {"TARVO_SESSION_LANGUAGE", "TARVO_SESSION_USER", "TARVO_SESSION_PASSWORD", "TARVO_DATABASE_PATH"})
-        qunsetenv(name);
     EXPECT_EQ(handOver.Lines(), (QStringList{"LANGUAGE=3", "DEFAULT COMPANY=1", "USER NAME=MARIA",
                                              "SERVER NAME=/dados/tarvo.db", "PASSWORD=Segredo1"}));
 }
@@ -91,9 +90,9 @@ HostRun RunHost(const QStringList& args, const QString& databasePath,
 TEST(HostCommand, SessionBindsAndReleasesBothLibrariesOnTheDemoDatabase) {
     QTemporaryDir dir;
     const QString path = dir.filePath("demo.db");
-    qputenv("TARVO_SESSION_PASSWORD", "Segredo1");
+    std::optional<testsupport::ScopedEnv> senha(std::in_place, "TARVO_SESSION_PASSWORD", "Segredo1");
     const HostRun run = RunHost({"session"}, path);
-    qunsetenv("TARVO_SESSION_PASSWORD");
+    senha.reset();
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("created the demo database")) << run.out.toStdString();
     for (const char* library : {"libVentrel_3.so", "libVentrel_2.so"}) {
@@ -116,9 +115,9 @@ TEST(HostCommand, SessionBindsAndReleasesBothLibrariesOnTheDemoDatabase) {
 // that use the host's connection and says why Ventrel stays out.
 TEST(HostCommand, SessionWithoutThePasswordsLeavesVentrelOutAndSaysSo) {
     QTemporaryDir dir;
-    qputenv("TARVO_SESSION_PASSWORD", "");
+    std::optional<testsupport::ScopedEnv> senha(std::in_place, "TARVO_SESSION_PASSWORD", "");
     const HostRun run = RunHost({"session"}, dir.filePath("demo.db"));
-    qunsetenv("TARVO_SESSION_PASSWORD");
+    senha.reset();
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("loaded libVentrel_2.so")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("libVentrel.so not bound")) << run.out.toStdString();
@@ -185,9 +184,9 @@ namespace {
 // A library that opens a connection of its own enables the role TARVO_USER with the
 // installation's role password: a new database must hold that role for its user.
 TEST(HostDatabase, ANewDatabaseLetsTheDemoUserEnableTheLibrariesRole) {
-    qputenv("TARVO_DATABASE_ROLEPASSWORD", "Segredo1");
+    std::optional<testsupport::ScopedEnv> senhaPapel(std::in_place, "TARVO_DATABASE_ROLEPASSWORD", "Segredo1");
     host::HostDatabase database(":memory:");
-    qunsetenv("TARVO_DATABASE_ROLEPASSWORD");
+    senhaPapel.reset();
     db::Connection& c = database.Connection();
     host::dbpackages::Logon::SetSessionUser(c, QStringLiteral("DEMO"));
     EXPECT_THROW(c.Execute("SET ROLE TARVO_USER IDENTIFIED BY errada"), std::exception);

@@ -16,6 +16,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormDriver.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -23,16 +24,16 @@ class VentrelSession : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        for (const auto& [name, value] : kEnvironment) qputenv(name, value);
-        qputenv("TARVO_DATABASE_PATH", path.toUtf8());
+        for (const auto& [name, value] : kEnvironment) ambiente.push_back(std::make_unique<testsupport::ScopedEnv>(name, value));
+        ambiente.push_back(std::make_unique<testsupport::ScopedEnv>("TARVO_DATABASE_PATH", path.toUtf8()));
         database = std::make_unique<host::HostDatabase>(path);
     }
     void TearDown() override {
         database.reset();
         db::Connection::SetServerSetup(nullptr);
-        for (const auto& [name, value] : kEnvironment) qunsetenv(name);
-        qunsetenv("TARVO_DATABASE_PATH");
+        ambiente.clear();
     }
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> ambiente;
     static constexpr std::pair<const char*, const char*> kEnvironment[] = {
         {"TARVO_DATABASE_ROLEPASSWORD", "Papel2026"}, {"TARVO_SESSION_PASSWORD", "Sessão-2026"}, {"TARVO_SESSION_COMPANY", "9"}};
 

@@ -330,7 +330,7 @@ TEST_F(ParametroExportacaoDetalhe, SignatureIsStoredAtOnceAndRemovedOnConfirmati
 
         QFile(png).remove();
         dialogs.ExpectFile(ui::DialogKind::OpenFile).Value(png);
-        EXPECT_ANY_THROW(f.btnAdicionaAssinaturaClick(nullptr)) << "an unreadable file writes nothing";
+        EXPECT_THROW(f.btnAdicionaAssinaturaClick(nullptr), std::runtime_error) << "an unreadable file writes nothing";
         EXPECT_TRUE(d.FieldByName("ASSINATURA_PROFORMA").IsNull());
     });
     EXPECT_EQ(dialogs.PendingSteps(), 0u);

@@ -18,18 +18,14 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/SmtpTestServer.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace testsupport {
 
 // The installation's key of remembered mail passwords, set for one test.
 struct ChaveSenhaEmail {
-    ChaveSenhaEmail() : nome(sys::Settings::EnvironmentName(QString::fromLatin1(Remessor::kChaveSenha)).toLatin1()) {
-        qputenv(nome.constData(), QByteArray(32, '\x61').toBase64());
-    }
-    ~ChaveSenhaEmail() { qunsetenv(nome.constData()); }
-    ChaveSenhaEmail(const ChaveSenhaEmail&) = delete;
-    ChaveSenhaEmail& operator=(const ChaveSenhaEmail&) = delete;
-    QByteArray nome;
+    QByteArray nome = sys::Settings::EnvironmentName(QString::fromLatin1(Remessor::kChaveSenha)).toLatin1();
+    ScopedEnv chave{nome.constData(), QByteArray(32, '\x61').toBase64()};
 };
 
 // A local mail server that wants the demo clerk's login.

@@ -15,6 +15,8 @@ inline constexpr char kVentrel_2[] = "Ventrel_2";
 
 class CumbrelMembrosHostTest : public hosttest::DemoDatabaseTest<kVentrel_2> {
 protected:
+    // The certificates are dated on the server's clock.
+    CumbrelMembrosHostTest() { agora = QStringLiteral("2026-12-18T10:00:00"); }
     Outcome Imprime(const char* exportacao, const char* pedido) {
         return DemoDatabaseTest::Imprime(QString::fromLatin1(exportacao),
                                          {QString::fromLatin1(pedido), QStringLiteral("--set"), QStringLiteral("edCertificado=5711"),
@@ -33,12 +35,13 @@ TEST_F(CumbrelMembrosHostTest, TheDemoOrdersPrintWithEachMember) {
         const char* pedido;
         int linhaItem, colunaItem;
         const char* produto;
-        int linhaData, colunaAno, digitosAno;
+        int linhaData, colunaAno;
+        const char* ano;
     } casos[] = {
-        {"ex_impressao_certificado_sanitario_cumbrel_rosteiro", "5201", 20, 8, "CARNE BOVINA", 53, 150, 2},
-        {"ex_ImpressaoCertificadoSanitarioCumbrelQuebral", "5202", 16, 8, "FARINHA DE C", 50, 150, 4},
-        {"ex_impressao_certificado_sanitario_sorvanha", "5201", 18, 12, "CARNE BOVINA", 49, 146, 4},
-        {"ex_impressao_certificado_sanitario_murivel", "5201", 20, 8, "CARNE BOVINA", 53, 150, 4},
+        {"ex_impressao_certificado_sanitario_cumbrel_rosteiro", "5201", 20, 8, "CARNE BOVINA", 53, 150, "26"},
+        {"ex_ImpressaoCertificadoSanitarioCumbrelQuebral", "5202", 16, 8, "FARINHA DE C", 50, 150, "2026"},
+        {"ex_impressao_certificado_sanitario_sorvanha", "5201", 18, 12, "CARNE BOVINA", 49, 146, "2026"},
+        {"ex_impressao_certificado_sanitario_murivel", "5201", 20, 8, "CARNE BOVINA", 53, 150, "2026"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.exportacao);
@@ -46,9 +49,7 @@ TEST_F(CumbrelMembrosHostTest, TheDemoOrdersPrintWithEachMember) {
         ASSERT_EQ(saida.exitCode, 0) << saida.err.toStdString();
         EXPECT_TRUE(hosttest::ReadFile(Arquivo("certificado.pdf")).startsWith("%PDF"));
         EXPECT_EQ(Em(c.linhaItem, c.colunaItem, 12), QString::fromLatin1(c.produto));
-        const QString ano = Em(c.linhaData, c.colunaAno, c.digitosAno);
-        EXPECT_EQ(ano.size(), c.digitosAno);
-        EXPECT_TRUE(ano.toInt() > 0) << ano.toStdString();
+        EXPECT_EQ(Em(c.linhaData, c.colunaAno, int(qstrlen(c.ano))), QLatin1String(c.ano));
     }
 }
 
@@ -58,7 +59,7 @@ TEST_F(CumbrelMembrosHostTest, SorvanhaPrintsTheFixedShipperOfCompanySix) {
     ASSERT_EQ(saida.exitCode, 0) << saida.err.toStdString();
     EXPECT_EQ(Em(18, 12, 17), u"FARINHA DE SANGUE");
     EXPECT_EQ(Em(40, 110, 28), u"IND. COM. ALIM. TORMINA LTDA");
-    EXPECT_EQ(Em(49, 154, 4).size(), 4);
+    EXPECT_EQ(Em(49, 154, 4), u"2026");
 }
 
 // Murivel's own page: 57 lines at 8 lines per inch, 155 columns at 20 per inch.

@@ -52,8 +52,12 @@ protected:
         return Program(QStringLiteral("tarvo-host"),
                        QStringList{QStringLiteral("print"), QStringLiteral("--lib"), QLatin1String(Biblioteca), exportacao} +
                            opcoes,
-                       {}, {QStringLiteral("TARVO_DATABASE_PATH=") + Banco()});
+                       {}, {QStringLiteral("TARVO_DATABASE_PATH=") + Banco(), QStringLiteral("TARVO_TEST_NOW=") + agora});
     }
+    // The host's clock for the prints: the setting Test/Now (TARVO_TEST_NOW), an
+    // ISO 8601 date and time every session of the host answers as the server's
+    // (SYSDATE, DataHoraServidor); empty: the real clock.
+    QString agora;
 
     static inline QTemporaryDir* pristine_ = nullptr;
     QTemporaryDir pasta;

@@ -198,8 +198,14 @@ TEST_F(OracleAnswersTest, ConstraintFailuresGiveTheServersTexts) {
 // A connection told nothing of the server's routines translates calls of them;
 // only running one finds out.
 TEST_F(OracleAnswersTest, WithoutRegisteredRoutinesCallsAreLeftToTheRun) {
-    EXPECT_NO_THROW(dialect->Translate("SELECT TARVO.PKG_TARVO.GET_EMPRESA FROM DUAL"));
-    EXPECT_NO_THROW(dialect->Translate("BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;"));
+    const Answer chamadas[] = {
+        {"SELECT TARVO.PKG_TARVO.GET_EMPRESA FROM DUAL", {}, 904},
+        {"BEGIN TARVO.PKG_TARVO.SET_EMPRESA(1); END;", {}, 6550},
+    };
+    for (const Answer& a : chamadas) {
+        EXPECT_NO_THROW(dialect->Translate(a.sql)) << a.sql.toStdString();
+        Expect(a);
+    }
     EXPECT_THROW(dialect->Translate("SELECT NVL(1) FROM DUAL"), std::exception);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/net/Http.h"
 #include "tests/support/SoapTestServer.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -107,13 +108,13 @@ TEST(HttpClient, DeadlineAndAnswerCapEndARequest) {
 // The installation's deadline and cap; a value that is not a positive whole
 // number is refused by name.
 TEST(HttpClient, DeadlineAndCapSettings) {
-    qputenv("TARVO_NET_DEADLINE", "7");
-    qputenv("TARVO_NET_MAXANSWERSIZE", "1000");
+    testsupport::ScopedEnv prazo("TARVO_NET_DEADLINE", "7");
+    testsupport::ScopedEnv limite("TARVO_NET_MAXANSWERSIZE", "1000");
     const net::HttpOptions o = net::HttpOptions::Defaults();
     EXPECT_EQ(o.deadlineMs, 7000);
     EXPECT_EQ(o.maxAnswerBytes, 1000);
     for (const char* errado : {"abc", "-5", "0"}) {
-        qputenv("TARVO_NET_DEADLINE", errado);
+        prazo.Set(QByteArray(errado));
         try {
             net::HttpOptions::Defaults();
             ADD_FAILURE() << errado;
@@ -121,8 +122,8 @@ TEST(HttpClient, DeadlineAndCapSettings) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Setting Net/Deadline=") + errado)) << e.what();
         }
     }
-    qunsetenv("TARVO_NET_DEADLINE");
-    qunsetenv("TARVO_NET_MAXANSWERSIZE");
+    prazo.Set(std::nullopt);
+    limite.Set(std::nullopt);
     EXPECT_EQ(net::HttpOptions::Defaults().deadlineMs, 30000);
     EXPECT_EQ(net::HttpOptions::Defaults().maxAnswerBytes, 10 * 1024 * 1024);
 }

@@ -10,6 +10,7 @@
 #include "platform/net/NFeConsultaCadastro.h"
 #include "tests/support/SoapTestServer.h"
 #include "tests/support/TestCertificates.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ class NFeConsulta : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        qputenv("TARVO_NET_CAFILE", certificados.ServerCertificate().toLocal8Bit());
-        qputenv("TARVO_NFE_CONFIGFOLDER", pasta.path().toLocal8Bit());
+        caFile.emplace("TARVO_NET_CAFILE", certificados.ServerCertificate().toLocal8Bit());
+        pastaConfig.emplace("TARVO_NFE_CONFIGFOLDER", pasta.path().toLocal8Bit());
         QFile f(QDir(pasta.path()).filePath(QStringLiteral("nfeConfig.ini")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QStringLiteral("[ConsultaCadastro]\nMT=%1%2\n").arg(servidor.Address(), kServico).toUtf8());
@@ -38,10 +39,7 @@ protected:
                                        QStringLiteral("</nfeResultMsg></soap:Body></soap:Envelope>"))
                                           .toUtf8());
     }
-    void TearDown() override {
-        qunsetenv("TARVO_NET_CAFILE");
-        qunsetenv("TARVO_NFE_CONFIGFOLDER");
-    }
+    std::optional<testsupport::ScopedEnv> caFile, pastaConfig;
 
     testsupport::TestCertificates certificados{kSenha};
     SoapTestServer servidor{{certificados.ServerCertificate(), certificados.ServerKey(), certificados.ClientCertificate()}};

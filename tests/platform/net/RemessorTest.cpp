@@ -9,6 +9,7 @@
 #include "platform/sys/SealedText.h"
 #include "platform/sys/Settings.h"
 #include "tests/support/SmtpTestServer.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ const QByteArray kOutra = QByteArray(32, '\x17').toBase64();
 
 class SenhaProtegida : public ::testing::Test {
 protected:
-    void SetUp() override { qputenv(kVariavel.constData(), kChave); }
-    void TearDown() override { qunsetenv(kVariavel.constData()); }
+    testsupport::ScopedEnv ambiente{kVariavel.constData(), kChave.constData()};
 };
 
 TEST_F(SenhaProtegida, TheStoredFormIsNotThePasswordFitsAndOpensOnlyUnderItsKey) {
@@ -35,14 +35,14 @@ TEST_F(SenhaProtegida, TheStoredFormIsNotThePasswordFitsAndOpensOnlyUnderItsKey)
     mudada[20] = mudada[20] == u'A' ? u'B' : u'A';
     for (const QString& ilegivel : {mudada, senha, QStringLiteral("3A9F0C"), QString()})
         EXPECT_EQ(Remessor::Decrypt(ilegivel), QString()) << ilegivel.toStdString();
-    qputenv(kVariavel.constData(), kOutra);
+    ambiente.Set(kOutra);
     EXPECT_EQ(Remessor::Decrypt(a), QString());
 }
 
 TEST_F(SenhaProtegida, WithoutAKeyNothingIsKeptAndAMalformedKeyIsRefused) {
-    qputenv(kVariavel.constData(), "");
+    ambiente.Set(QByteArray(""));
     EXPECT_EQ(Remessor::Encrypt(QStringLiteral("segredo")), QString());
-    qputenv(kVariavel.constData(), "curta-demais");
+    ambiente.Set(QByteArray("curta-demais"));
     try {
         Remessor::Encrypt(QStringLiteral("segredo"));
         ADD_FAILURE() << "a malformed key must be refused";
@@ -63,12 +63,12 @@ TEST_F(SenhaProtegida, TheKeyIsReadFromTheSettingsFile) {
     ASSERT_TRUE(chave.contains('+') && chave.contains('/') && chave.endsWith('='));
     f.write("[Mail]\nPasswordKey=" + chave + "\n");
     f.close();
-    qunsetenv(kVariavel.constData());
-    qputenv("TARVO_INI", ini.toLocal8Bit());
+    ambiente.Set(std::nullopt);
+    std::optional<testsupport::ScopedEnv> arquivo(std::in_place, "TARVO_INI", ini.toLocal8Bit());
     const QString guardada = Remessor::Encrypt(QStringLiteral("segredo"));
-    qunsetenv("TARVO_INI");
+    arquivo.reset();
     ASSERT_FALSE(guardada.isEmpty());
-    qputenv(kVariavel.constData(), chave);
+    ambiente.Set(chave);
     EXPECT_EQ(Remessor::Decrypt(guardada), QStringLiteral("segredo"));
 }
 

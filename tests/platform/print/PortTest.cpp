@@ -17,6 +17,7 @@
 #include "platform/print/Port.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/Spooler.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -142,20 +143,19 @@ TEST(Port, ADeviceThatDoesNotTakeTheJobFails) {
 // Puts a stand-in lp first on PATH for the life of a test.
 class FakeLp {
 public:
-    explicit FakeLp(const char* body) : oldPath_(qgetenv("PATH")) {
+    explicit FakeLp(const char* body) {
         QFile script(folder_.filePath(QStringLiteral("lp")));
         script.open(QIODevice::WriteOnly);
         script.write(QByteArray("#!/bin/sh\nhere=$(dirname \"$0\")\n") + body);
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("PATH", folder_.path().toLocal8Bit() + (body[0] ? ":" + oldPath_ : QByteArray()));
+        path_.Set(folder_.path().toLocal8Bit() + (body[0] ? ":" + qgetenv("PATH") : QByteArray()));
     }
-    ~FakeLp() { qputenv("PATH", oldPath_); }
     QByteArray File(const char* name) const { return ReadFile(folder_.filePath(QString::fromLatin1(name))); }
 
 private:
     QTemporaryDir folder_;
-    QByteArray oldPath_;
+    testsupport::ScopedEnv path_{"PATH", qgetenv("PATH")};
 };
 
 TEST(Spooler, TheJobGoesRawToTheNamedQueueUnchanged) {

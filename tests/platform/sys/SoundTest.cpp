@@ -135,15 +135,31 @@ TEST(ReadWave, UncompressedSamplesOnly) {
 }
 
 // The system's own player on what it may meet: a sound (on a build machine
-// there is no audio output to open), a file that is no sound, a missing file.
-// Each fails, if it does, at once and on its own, and the caller goes on.
+// there may be no audio output to open), a file that is no sound, a missing file.
+// Each returns to the caller; a file it cannot play opens no output and leaves
+// the sound before it as it was; a sound stops the one before, so that at most
+// one output and its samples are held however often it is called.
 TEST_F(Som, SystemPlayerPassesOverWhatItCannotPlay) {
     sys::SetSoundPlayer(nullptr);
-    for (const QString& path : {Arquivo("silencio.wav", Wav(1, 1, 8000, 16, Silencio(16))),
-                                Arquivo("texto.wav", "not a sound"), dir.filePath(QStringLiteral("nenhum.wav"))}) {
-        SCOPED_TRACE(path.toStdString());
-        EXPECT_NO_THROW(sys::PlaySoundOrBeep(path));
-        EXPECT_NO_THROW(sys::PlaySoundOrBeep(path));
+    const auto saidas = [] {
+        int n = 0;
+        for (QObject* o : QCoreApplication::instance()->children())
+            n += o->inherits("QAudioSink") || o->inherits("QBuffer") ? 1 : 0;
+        return n;
+    };
+    const QString som = Arquivo("silencio.wav", Wav(1, 1, 8000, 16, Silencio(16)));
+    const QString texto = Arquivo("texto.wav", "not a sound");
+    const QString nenhum = dir.filePath(QStringLiteral("nenhum.wav"));
+    const int antes = saidas();
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        EXPECT_NO_THROW(sys::PlaySoundOrBeep(som));
+        const int comSom = saidas();
+        EXPECT_TRUE(comSom == antes || comSom == antes + 2) << "one output with its samples, or none: " << comSom;
+        for (const QString& path : {texto, nenhum}) {
+            EXPECT_NO_THROW(sys::PlaySoundOrBeep(path));
+            EXPECT_EQ(saidas(), comSom) << path.toStdString() << " opens no output and stops no sound";
+        }
         QCoreApplication::processEvents();
     }
 }
