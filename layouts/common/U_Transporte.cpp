@@ -9,8 +9,9 @@ QString ATransportar(double total) {
     return QStringLiteral("A TRANSPORTAR....    ") + text::FormatFloat(QStringLiteral("##,###,##0.00"), total);
 }
 
-QString DeTransporte(double total) {
-    return QStringLiteral("DE TRANSPORTE .....  ") + text::FormatFloat(QStringLiteral("###,###,##0.00"), total);
+QString DeTransporte(double total, int brancos) {
+    return QStringLiteral("DE TRANSPORTE .....") + QString(brancos, u' ') +
+           text::FormatFloat(QStringLiteral("###,###,##0.00"), total);
 }
 
 QString Transporte(const QString& rotulo, double total) {
@@ -87,7 +88,8 @@ void Paginas::ProximaLinha() {
     ++linha;
     if (!TrazAgora()) return;
     rd_.Imp(linha, regras_.colunaDeTransporte,
-            regras_.textoDeTransporte.isEmpty() ? DeTransporte(total) : Transporte(regras_.textoDeTransporte, total));
+            regras_.textoDeTransporte.isEmpty() ? DeTransporte(total, regras_.brancosDeTransporte)
+                                                : Transporte(regras_.textoDeTransporte, total));
     ++linha;
 }
 

@@ -40,6 +40,9 @@ struct Regras {
     // outgoing forms' (ATransportar, DeTransporte).
     QString textoATransportar = QString();
     QString textoDeTransporte = QString();
+    // Blanks between the outgoing forms' brought-forward label and its total (some
+    // stand-alone forms word it with one).
+    int brancosDeTransporte = 2;
 };
 
 // A box of the totals, tax or carrier blocks that a page which is not the last
@@ -51,7 +54,7 @@ struct Mascara {
 void PreencheQuadros(print::TextPrinter& rd, const std::vector<Mascara>& mascaras);
 
 QString ATransportar(double total);
-QString DeTransporte(double total);
+QString DeTransporte(double total, int brancos = 2);
 // The continuous Cumbrel forms' carry-over line: the label, 11 blanks and the total.
 QString Transporte(const QString& rotulo, double total);
 // "Folha 01 / 02", the sheet text of a page of an invoice of several pages, and

@@ -161,7 +161,8 @@ Grade::Grade(Corrida& c, const Formulario& f, int linhas)
       f_(f),
       p_(c.rd,
          {.limite = f.capacidade, .linhaAntes = f.primeiraLinha + f.deslocamento - 1, .colunaATransportar = 28,
-          .colunaDeTransporte = f.colunaDeTransporte, .soTotalPositivo = true, .esperaTotal = true, .quebraNaUltima = false},
+          .colunaDeTransporte = f.colunaDeTransporte, .soTotalPositivo = true, .esperaTotal = true, .quebraNaUltima = false,
+          .brancosDeTransporte = 1},
          linhas, c.linha) {
     p_.continua = [this] { Continua(); };
     c.linha = f.primeiraLinha + f.deslocamento;

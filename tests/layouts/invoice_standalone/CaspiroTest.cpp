@@ -188,7 +188,7 @@ TEST_F(Caspiro, StoredNumberOnContinuedFormsAndReprintsWriteNothing) {
     EXPECT_EQ(At(63, 5), u"501");
     EXPECT_EQ(At(2, 86, 2), u"000501");
     EXPECT_EQ(At(35, 28), U_Transporte::ATransportar(52.5 * 13));
-    EXPECT_EQ(At(22, 1, 2), U_Transporte::DeTransporte(52.5 * 13));
+    EXPECT_EQ(At(22, 1, 2), u"DE TRANSPORTE ..... 682,50");
     EXPECT_EQ(At(23, 7, 2), u"ITEM 14");
     EXPECT_EQ(At(42, 8), u"******");
 
@@ -320,7 +320,7 @@ TEST_F(Fendral, EightProductLinesAFormOneLineHigher) {
     EXPECT_EQ(At(29, 28), U_Transporte::ATransportar(52.5 * 8));
     EXPECT_EQ(At(62, 5), u"102");
     EXPECT_EQ(At(35, 82), u"*****");
-    EXPECT_EQ(At(21, 1, 2), U_Transporte::DeTransporte(52.5 * 8));
+    EXPECT_EQ(At(21, 1, 2), u"DE TRANSPORTE ..... 420,00");
     EXPECT_EQ(At(22, 7, 2), u"ITEM 9");
     EXPECT_EQ(At(1, 86, 2), u"000102");
 }
@@ -402,7 +402,7 @@ TEST_F(Agrelta, ContinuedFormsRepeatTheHeaderWithoutANumber) {
     }
     EXPECT_EQ(At(36, 14), u"ITEM 19");
     EXPECT_EQ(At(37, 28), U_Transporte::ATransportar(52.5 * 19));
-    EXPECT_EQ(At(18, 28, 2), U_Transporte::DeTransporte(52.5 * 19));
+    EXPECT_EQ(At(18, 28, 2), u"DE TRANSPORTE ..... 997,50");
     EXPECT_EQ(At(19, 14, 2), u"ITEM 20");
     EXPECT_EQ(At(43, 2), u"**********");
     EXPECT_EQ(At(43, 75, 2), u"1.234,56");
@@ -563,6 +563,7 @@ TEST_F(Caspiro, PrintsAContinuedInvoiceAtItsPlaces) {
         {2, 14, 45, u"6533330000"_qs},
         {2, 14, 59, u"MT"_qs},
         {2, 14, 63, u"         "_qs},  // no registration on a continued form
+        {2, 22, 1, u"DE TRANSPORTE ..... 682,50"_qs},
         {2, 23, 7, u"ITEM 14"_qs},
         {2, 42, 82, u"1.234,56"_qs},
     };
