@@ -85,6 +85,28 @@ double NotaFixture::Nota(int empresa, const ColumnValues& nota, const ColumnValu
     return chave;
 }
 
+double NotaFixture::NotaCheia(int empresa, const ColumnValues& nota, const ColumnValues& cliente) {
+    const double transportadora = ++proximo_;
+    db.Insert(QStringLiteral("TARVO_VEN.TRANSPORTADORA"),
+              {{"SEQUENCIAL_TRANSPORTADORA", transportadora}, {"RAZAO_SOCIAL", u"TRANSPORTES RAPIDO LTDA"},
+               {"ENDERECO", u"AV BRASIL 500"}, {"CIDADE", u"VARZEA GRANDE"}, {"UF", u"MS"}, {"CGC", u"99888777000166"},
+               {"INSCRICAO_ESTADUAL", u"132000111"}});
+    const double local = ++proximo_;
+    db.Insert(QStringLiteral("TARVO_FIN.LOCAL_ENTREGA"), {{"SEQUENCIAL_LOCAL_ENTREGA", local}, {"RAZAO_SOCIAL", u"FILIAL SÃO JOSÉ"}});
+    const double chave =
+        Nota(empresa,
+             Com({{"SEQUENCIAL_TRANSPORTADORA", transportadora}, {"FRETE", 15.0}, {"DESPESAS_ACESSORIAS", 7.0},
+                  {"VALOR_TOTAL_IPI", 3.0}, {"TOTAL_PRODUTOS", 1100.0}, {"QUANTIDADE_VOLUMES", 3}, {"ESPECIE_VOLUMES", u"CAIXAS"},
+                  {"MARCA", u"MARCA X"}, {"PESO_BRUTO", 12.5}, {"PESO_LIQUIDO", 11.25}, {"SELO_FISCAL", u"SF123"},
+                  {"OBSERVACOES", u"OBS DA NOTA"}},
+                 nota),
+             cliente);
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET SEQUENCIAL_LOCAL_ENTREGA = %1 WHERE SEQUENCIAL_PEDIDO = %2")
+                .arg(local)
+                .arg(chave));
+    return chave;
+}
+
 void NotaFixture::Produto(double nota, int codigo, const ColumnValues& item, const ColumnValues& produto) {
     const double sequencial = ++proximo_;
     db.Insert(QStringLiteral("TARVO_VEN.PRODUTO"),
@@ -138,6 +160,11 @@ QString NotaFixture::At(int linha, int coluna, int documento) const {
         if (texto.document == documento && texto.page == 1 && texto.line == linha && texto.column == coluna)
             achado = texto.text;
     return achado;
+}
+
+void NotaFixture::Posicoes(const std::vector<positions::Placement>& tabela, int documento) const {
+    const QStringList erradas = positions::Misplaced(*sessao->saida, tabela, documento);
+    EXPECT_TRUE(erradas.empty()) << erradas.join(u'\n').toStdString();
 }
 
 int NotaFixture::FonteEm(int linha, int coluna) const {

@@ -16,6 +16,7 @@
 #include "platform/print/ScriptedDialogs.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/support/DbFixture.h"
+#include "tests/support/PositionTable.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -46,6 +47,10 @@ protected:
     // the columns given replace the defaults. Returns its key.
     double Nota(int empresa, const ColumnValues& nota = {}, const ColumnValues& cliente = {});
     // A product row (with its product) and a text row of an invoice.
+    // The same with every column a form prints filled with a value of its own: a
+    // carrier, a delivery place, freight, expenses, IPI, volumes, weights, seal
+    // and observation.
+    double NotaCheia(int empresa, const ColumnValues& nota = {}, const ColumnValues& cliente = {});
     void Produto(double nota, int codigo, const ColumnValues& item = {}, const ColumnValues& produto = {});
     void Texto(double nota, const ColumnValues& texto);
     void Titulo(double nota, const QString& numero, double valor, int dia);
@@ -63,6 +68,9 @@ protected:
     // the last document.
     QString NaPagina(int pagina, int linha, int coluna) const;
     int FonteNaPagina(int pagina, int linha, int coluna) const;
+    // Every placement of a table stands on the printed grid of a document (the
+    // last one unless said); one failure lists every misplaced text.
+    void Posicoes(const std::vector<positions::Placement>& tabela, int documento = -1) const;
     int Documentos() const { return sessao->saida->Count(); }
     db::Value Coluna(const QString& sql, double chave);
 
