@@ -190,6 +190,149 @@ TEST_F(Folhas, TrovesaPrintsEveryPlacementOfItsForm) {
     Posicoes(tabela);
 }
 
+// Two pages of the Ferlanda form: the header on both (seal line and
+// installments on the first only), every kind of row, the carried amount and
+// the continuation footer; the amount brought forward, totals, carrier, order
+// lines, observation, classification and sheet text on the last; the receipt
+// stub on both.
+TEST_F(Folhas, FerlandaPrintsEveryPlacementOfItsForm) {
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PARAMETROS\" SET UTILIZA_SELO_FISCAL = 1"));
+    sessao->tela.Q_Parametros().ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(1);
+    sessao->tela.Q_Parametros().Open();
+    db.Insert(QStringLiteral("TARVO_FIN.REPRESENTANTE"),
+              {{"CODIGO_REPRESENTANTE", 5}, {"NOME_FANTASIA", u"REPRESENTA SUL"}, {"FONE", u"6533334444"}});
+    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A123"}, {"CODIGO_NCM", u"02023000"}});
+    const double nota = NotaCheia(1, {{"NOTA_SAIDA", 501}});
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET CODIGO_REPRESENTANTE = 5, ORDEM_CARREGAMENTO = 1, "
+                           "SEQUENCIAL_ROMANEIO = SEQUENCIAL_PEDIDO"));
+    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
+    for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 1000.0 * i, i);
+    Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
+    Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
+    Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}, {"DESCONTO_SUFRAMA", 1.25}});
+    Texto(nota, {{"DESCRICAO", u"LACRES: 123"}, {"TIPO", 3}});
+    for (int i = 1; i <= 8; ++i) Produto(nota, i, {{"TOTAL_ITEM", 10.0}});
+    Seleciona({nota});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_ferlanda, nota));
+    ASSERT_EQ(Paginas(), 2);
+    const QString dez(10, u'*'), vinte(20, u'*');
+    std::vector<positions::Placement> tabela;
+    for (int pagina : {1, 2}) {
+        const std::vector<positions::Placement> comum{
+            {pagina, 6, 52, "XX"},
+            {pagina, 6, 70, "000501"},
+            {pagina, 11, 2, "VENDA DE PRODUCAO DO ESTAB"},  // the operation code covers the rest
+            {pagina, 11, 28, "5.101"},
+            {pagina, 14, 2, "CLIENTE DE TESTE LTDA"},
+            {pagina, 14, 53, "11.222.333/0001-81"},
+            {pagina, 14, 73, "01/12/2026"},
+            {pagina, 16, 2, "RUA DAS FLORES 10"},
+            {pagina, 16, 49, "CENTRO"},
+            {pagina, 16, 62, "78000000"},
+            {pagina, 16, 73, "02/12/2026"},
+            {pagina, 18, 2, "CUIABA"},
+            {pagina, 18, 38, "6533330000"},
+            {pagina, 18, 49, "MT"},
+            {pagina, 18, 53, "131234567"},
+            {pagina, 37, 8, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+            {pagina, 65, 13, pagina == 1 ? "Folha 01 / 02 - Continua..." : "Folha 02 / 02"},
+            {pagina, 69, 24, "CLIENTE DE TESTE LTDA"},
+            {pagina, 69, 57, "   1234,56"},
+            {pagina, 69, 71, "000501"},
+        };
+        tabela.insert(tabela.end(), comum.begin(), comum.end());
+    }
+    const std::vector<positions::Placement> paginas{
+        {1, 19, 14, "ESTA NF ACOMPANHA SELO FISCAL N. SF123"},
+        {1, 21, 8, "01/01/2027"},
+        {1, 21, 19, "  1.000,00"},
+        {1, 21, 34, "02/01/2027"},
+        {1, 21, 45, "  2.000,00"},
+        {1, 21, 60, "03/01/2027"},
+        {1, 21, 71, "  3.000,00"},
+        {1, 22, 8, "04/01/2027"},
+        {1, 22, 19, "  4.000,00"},
+        {1, 25, 2, " 4711"},
+        {1, 25, 8, "PRODUTO 4711 - 002"},
+        {1, 25, 31, "5101"},
+        {1, 25, 36, "A123"},
+        {1, 25, 40, "000"},
+        {1, 25, 44, "KG"},
+        // right-aligned in 12 from 45 and in 9 from 55: their blanks leave the
+        // unit and the weight's last digits as they were
+        {1, 25, 51, "10,500"},
+        {1, 25, 60, "5,00"},
+        {1, 25, 65, "     52,50"},
+        {1, 25, 76, "12"},
+        {1, 26, 8, "DESCONTO ESPECIAL"},
+        {1, 26, 65, "      7,50"},
+        {1, 27, 2, "OBS DO ITEM"},
+        {1, 27, 65, "      1,25"},
+        {1, 28, 8, "LACRES: 123"},
+        {1, 35, 2, "    7"},
+        {1, 36, 8, "A TRANSPORTAR" + QString(43, u'.')},
+        {1, 36, 66, "   130,00"},
+        {1, 47, 2, dez},
+        {1, 47, 20, dez},
+        {1, 47, 36, dez},
+        {1, 47, 50, dez},
+        {1, 47, 67, dez},
+        {1, 49, 2, dez},
+        {1, 49, 20, dez},
+        {1, 49, 36, dez},
+        {1, 49, 50, dez},
+        {1, 49, 67, dez},
+        {1, 52, 53, dez},
+        {1, 52, 67, dez},
+        {1, 54, 67, dez},
+        {1, 56, 15, dez},
+        {1, 56, 33, dez},
+        {1, 56, 44, dez},
+        {1, 56, 57, dez},
+        {1, 56, 71, dez},
+        {1, 52, 2, vinte},
+        {1, 54, 2, vinte},
+        {1, 54, 44, vinte},
+        {1, 52, 63, "**"},
+        {1, 54, 63, "**"},
+        {1, 56, 2, "**"},
+        {2, 19, 14, "                                      "},
+        {2, 21, 8, "          "},
+        {2, 25, 8, "DE TRANSPORTE" + QString(43, u'.')},
+        {2, 25, 65, "    130,00"},
+        {2, 26, 2, "    8"},
+        {2, 47, 3, "  1.000,00"},
+        {2, 47, 20, "    120,00"},
+        {2, 47, 70, "  1.100,00"},
+        {2, 49, 3, "     15,00"},
+        {2, 49, 36, "      7,00"},
+        {2, 49, 50, "      3,00"},
+        {2, 49, 70, "  1.234,56"},
+        {2, 52, 2, "TRANSPORTES RAPIDO LTDA"},
+        {2, 52, 50, "1"},
+        {2, 52, 53, "ABC1234"},
+        {2, 52, 65, "99888777000166"},
+        {2, 54, 2, "AV BRASIL 500"},
+        {2, 54, 44, "VARZEA GRANDE"},
+        {2, 54, 63, "MS"},
+        {2, 54, 66, "132000111"},
+        {2, 56, 6, "3"},
+        {2, 56, 19, "CAIXAS"},
+        {2, 56, 33, "MARCA X"},
+        {2, 56, 70, "     11,25"},
+        {2, 57, 13, "Vendedor: REPRESENTA SUL6533334444"},
+        {2, 58, 7, "3"},
+        {2, 58, 28, "5"},
+        {2, 58, 35, "Seq.001"},
+        {2, 60, 2, "OBSERVACAO FISCAL"},
+        {2, 62, 2, "A123-02023000"},
+    };
+    tabela.insert(tabela.end(), paginas.begin(), paginas.end());
+    Posicoes(tabela);
+}
+
 // Rows per page and where the carry-over lines and sheet numbers go. Ferlanda
 // breaks after a full last page too, so two full pages print a third for the
 // totals, and the sheets count it.
