@@ -356,6 +356,200 @@ TEST_F(Continuo, PlantInvoiceOnTheScreenHandsTheRunToThePlantLayout) {
     }
 }
 
+// The plant forms on a one-page invoice with every kind of row, receivables, an
+// observation, a driver, an ICMS summary row and a classification.
+class ContinuoPlanta : public Continuo {
+protected:
+    double NotaCompleta(int titulos) {
+        db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+                  {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A123"}, {"CODIGO_NCM", u"02023000"}});
+        db.Insert(QStringLiteral("TARVO_VEN.ENTIDADE"), {{"ID_ENTIDADE", 1}, {"TIPO_ENTIDADE", u"F"}, {"CPF_CNPJ", u"12345678901"}});
+        db.Insert(QStringLiteral("TARVO_RH.FUNCIONARIO"),
+                  {{"CODIGO_FUNCIONARIO", 9}, {"NOME", u"JOAO MOTORISTA"}, {"ID_ENTIDADE", 1}});
+        const double nota = NotaCheia(1, {{"BASE_ICMS_SUBSTITUICAO", 30.0}, {"IMPOSTO_ICMS_SUBSTITUICAO", 3.6}});
+        db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.ROMANEIO\" SET CODIGO_MOTORISTA = 9"));
+        for (int i = 1; i <= titulos; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 100.0 * i, i);
+        Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
+        Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
+        Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}, {"DESCONTO_SUFRAMA", 1.25}});
+        Produto(nota, 4712);
+        db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
+                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
+        db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"),
+                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0},
+                   {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"VENDA"}});
+        return nota;
+    }
+};
+
+TEST_F(ContinuoPlanta, PerudalPrintsEveryPlacementOfItsForm) {
+    ImprimeSo(impressao_nota_saida_perudal, NotaCompleta(5));
+    ASSERT_EQ(Paginas(), 1);
+    Posicoes({
+        {1, 1, 147, "000101"},
+        {1, 3, 104, "XX"},
+        {1, 9, 2, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+        {1, 9, 48, "5.101"},
+        {1, 13, 3, "CLIENTE DE TESTE LTDA"},
+        {1, 13, 104, "11.222.333/0001-81"},
+        {1, 13, 150, "01/12/2026"},
+        {1, 16, 3, "RUA DAS FLORES 10"},
+        {1, 16, 90, "CENTRO"},
+        {1, 16, 119, "78000000"},
+        {1, 16, 150, "02/12/2026"},
+        {1, 19, 3, "CUIABA"},
+        {1, 19, 66, "6533330000"},
+        {1, 19, 95, "MT"},
+        {1, 19, 103, "131234567"},
+        {1, 19, 150, "08:30"},
+        {1, 81, 147, "000101"},
+        {1, 22, 22, "101-1"},
+        {1, 22, 34, "01/01/2027"},
+        {1, 22, 50, "    100,00"},
+        {1, 25, 22, "101-4"},
+        {1, 25, 34, "04/01/2027"},
+        {1, 25, 50, "    400,00"},
+        {1, 22, 60, "101-5"},
+        {1, 22, 75, "05/01/2027"},
+        {1, 22, 85, "    500,00"},
+        {1, 28, 1, "   4711"},
+        {1, 28, 10, "PRODUTO 4711"},
+        {1, 28, 53, "     002"},
+        {1, 28, 64, "A123"},
+        {1, 28, 70, "000"},
+        {1, 28, 75, "KG"},
+        {1, 28, 79, "     10,50"},
+        {1, 28, 94, "5,00"},  // right-aligned in 10 from 88, whose blank leaves the weight's last digit
+        {1, 28, 110, "     52,50"},
+        {1, 28, 132, "12,0"},
+        {1, 29, 10, "DESCONTO ESPECIAL"},
+        {1, 29, 140, "      7,50"},
+        {1, 30, 11, "OBS DO ITEM"},
+        {1, 30, 140, "      1,25"},
+        {1, 31, 1, "   4712"},
+        {1, 32, 10, "OBSERVACAO FISCAL"},
+        {1, 53, 18, "1.000,00"},
+        {1, 53, 45, "120,00"},
+        {1, 53, 80, "30,00"},
+        {1, 53, 110, "3,60"},
+        {1, 53, 145, "1.100,00"},
+        {1, 56, 19, "15,00"},
+        {1, 56, 45, "0,00"},
+        {1, 56, 80, "7,00"},
+        {1, 56, 110, "3,00"},
+        {1, 56, 145, "1.234,56"},
+        {1, 60, 3, "TRANSPORTES RAPIDO LTDA"},
+        {1, 60, 92, "1"},
+        {1, 60, 98, "ABC1234"},
+        {1, 60, 133, "99888777000166"},
+        {1, 62, 3, "AV BRASIL 500"},
+        {1, 62, 80, "VARZEA GRANDE"},
+        {1, 62, 119, "MS"},
+        {1, 62, 133, "132000111"},
+        {1, 65, 11, "3"},
+        {1, 65, 23, "CAIXAS"},
+        {1, 65, 55, "MARCA X"},
+        {1, 65, 117, "     12,50"},
+        {1, 65, 145, "     11,25"},
+        {1, 67, 23, "Pedido No. - 3"},
+        {1, 68, 3, "MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11"},
+        {1, 71, 3, "   5101"},
+        {1, 71, 10, "    1.000,00"},
+        {1, 71, 26, "VENDA                 "},
+        {1, 71, 44, "      120,00"},
+        {1, 71, 60, "12,00"},
+        {1, 73, 3, "A123-02023000"},
+        {1, 76, 2, "Motorista: JOAO MOTORISTA"},
+        {1, 84, 2, "Cliente: CLIENTE DE TESTE LTDA"},
+        {1, 84, 68, "Valor Total: 1.234,56"},
+    });
+    EXPECT_EQ(FonteEm(9, 2), 128);
+}
+
+TEST_F(ContinuoPlanta, RosteiroPrintsEveryPlacementOfItsForm) {
+    ImprimeSo(impressao_nota_saida_cumbrel_rosteiro, NotaCompleta(2));
+    ASSERT_EQ(Paginas(), 1);
+    Posicoes({
+        {1, 2, 102, "XX"},
+        {1, 3, 145, "000101"},
+        {1, 9, 3, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+        {1, 9, 55, "5.101"},
+        {1, 12, 3, "CLIENTE DE TESTE LTDA"},
+        {1, 12, 104, "11.222.333/0001-81"},
+        {1, 12, 150, "01/12/2026"},
+        {1, 14, 3, "RUA DAS FLORES 10"},
+        {1, 14, 90, "CENTRO"},
+        {1, 14, 119, "78000000"},
+        {1, 14, 150, "02/12/2026"},
+        {1, 16, 3, "CUIABA"},
+        {1, 16, 64, "6533330000"},
+        {1, 16, 93, "MT"},
+        {1, 16, 103, "131234567"},
+        {1, 16, 150, "08:30"},
+        {1, 83, 145, "000101"},
+        {1, 19, 17, "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS"},
+        {1, 19, 107, "101-1"},
+        {1, 19, 130, "01/01/2027"},
+        {1, 19, 149, "    100,00"},
+        {1, 20, 107, "101-2"},
+        {1, 20, 130, "02/01/2027"},
+        {1, 20, 149, "    200,00"},
+        {1, 27, 2, "   4711"},
+        {1, 27, 14, "PRODUTO 4711"},
+        {1, 27, 61, "     002"},
+        {1, 27, 71, "A123"},
+        {1, 27, 79, "000"},
+        {1, 27, 89, "KG"},
+        {1, 27, 100, "     10,50"},
+        {1, 27, 120, "      5,00"},
+        {1, 27, 140, "     52,50"},
+        {1, 27, 153, "12,0"},
+        {1, 28, 14, "DESCONTO ESPECIAL"},
+        {1, 28, 140, "      7,50"},
+        {1, 29, 11, "OBS DO ITEM"},
+        {1, 29, 140, "      1,25"},
+        {1, 30, 2, "   4712"},
+        {1, 32, 14, "OBSERVACAO FISCAL"},
+        {1, 33, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 15,00"},
+        {1, 52, 19, "1.000,00"},
+        {1, 52, 50, "120,00"},
+        {1, 52, 85, "30,00"},
+        {1, 52, 115, "3,60"},
+        {1, 52, 145, "1.100,00"},
+        {1, 54, 19, "15,00"},
+        {1, 54, 50, "0,00"},
+        {1, 54, 85, "7,00"},
+        {1, 54, 115, "3,00"},
+        {1, 54, 145, "1.234,56"},
+        {1, 58, 3, "TRANSPORTES RAPIDO LTDA"},
+        {1, 58, 99, "1"},
+        {1, 58, 107, "ABC1234"},
+        {1, 58, 133, "99888777000166"},
+        {1, 60, 3, "AV BRASIL 500"},
+        {1, 60, 96, "VARZEA GRANDE"},
+        {1, 60, 126, "MS"},
+        {1, 60, 133, "132000111"},
+        {1, 62, 11, "3"},
+        {1, 62, 23, "CAIXAS"},
+        {1, 62, 55, "MARCA X"},
+        {1, 62, 125, "     12,50"},
+        {1, 62, 149, "     11,25"},
+        {1, 65, 3, "Pedido No. - 3"},
+        {1, 66, 3, "MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11"},
+        {1, 69, 3, "   5101"},
+        {1, 69, 12, "    1.000,00"},
+        {1, 69, 26, "VENDA                 "},
+        {1, 69, 46, "      120,00"},
+        {1, 69, 65, "12,00"},
+        {1, 69, 108, "000101"},
+        {1, 70, 3, "A123-02023000"},
+        {1, 75, 2, "Motorista: JOAO MOTORISTA"},
+        {1, 84, 40, "Cliente: CLIENTE DE TESTE LTDA"},
+        {1, 84, 108, "Valor Total: 1.234,56"},
+    });
+    EXPECT_EQ(FonteEm(9, 3), 64);
+}
+
 TEST_F(Continuo, PerudalReceivablesInTwoGroupsAndClassificationsOnePerLine) {
     const double nota = Nota(1);
     for (int i = 1; i <= 3; ++i) {
