@@ -237,6 +237,7 @@ TEST_F(Continuo, FirmFormPrintsEveryPlacementOfBothPages) {
     tabela.insert(tabela.end(), paginas.begin(), paginas.end());
     Posicoes(tabela);
     EXPECT_EQ(FonteNaPagina(2, 63, 107), 32);
+    EXPECT_TRUE(sessao->tela.Extenso.isEmpty());  // the amount in words used up
 }
 
 // The page breaks exactly when the count passes the form's limit, carries the
