@@ -276,9 +276,7 @@ std::vector<positions::Placement> Junta(Partes&&... partes) {
 // rows, the NCM line, tax and body observations, totals, carrier, ICMS summary,
 // the classification block and the footer.
 TEST_F(Astomar, OnePageInvoicePrintsEveryPlacementOfTheForm) {
-    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PARAMETROS\" SET UTILIZA_SELO_FISCAL = 1"));
-    sessao->tela.Q_Parametros().ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(1);
-    sessao->tela.Q_Parametros().Open();
+    SeloFiscal();
     const char16_t* classes[] = {u"A", u"B", u"C", u"D", u"E"};
     for (int i = 0; i < 5; ++i)
         db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
@@ -286,8 +284,7 @@ TEST_F(Astomar, OnePageInvoicePrintsEveryPlacementOfTheForm) {
                    {"CODIGO_NCM", QStringLiteral("0202300%1").arg(i)}});
     const double nota = NotaCheia(1, {{"NOTA_SAIDA", 501}});
     db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET OBSERVACAO_CORPO_NOTA = 'CORPO DO PEDIDO'"));
-    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
+    ObservacaoFiscal(nota);
     db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"), {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"},
                                                            {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
                                                            {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"VENDA"}});
@@ -343,9 +340,7 @@ TEST_F(Astomar, OnePageInvoicePrintsEveryPlacementOfTheForm) {
 // boxes and sheet text on page 1; the header without the seal line, the amount
 // brought forward and the last page's texts on page 2.
 TEST_F(Astomar, ContinuedInvoicePrintsEveryPlacementOfBothPages) {
-    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PARAMETROS\" SET UTILIZA_SELO_FISCAL = 1"));
-    sessao->tela.Q_Parametros().ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(1);
-    sessao->tela.Q_Parametros().Open();
+    SeloFiscal();
     const double nota = NotaCheia(1, {{"NOTA_SAIDA", 501}});
     for (int i = 1; i <= 15; ++i) Produto(nota, 100 + i, {{"TOTAL_ITEM", 10.0}});
     Seleciona({nota});
@@ -401,8 +396,7 @@ TEST_F(Astomar, ExportInvoicePrintsItsBlockAtTheFormsPlaces) {
     db.Insert(QStringLiteral("TARVO_VEN.CONTAINER"),
               {{"ID_CONTAINER", 1}, {"ID_INVOICE", 1}, {"SEQUENCIAL_PEDIDO", nota}, {"VALOR_TAXA_CAMBIO", 5.4321}});
     db.Insert(QStringLiteral("TARVO_VEN.CONTAINER_PRODUTO"), {{"ID_CONTAINER_PRODUTO", 1}, {"ID_CONTAINER", 1}});
-    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
-              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A"}, {"CODIGO_NCM", u"1"}});
+    Classificacao(1, u"A"_qs, u"1"_qs);
     Seleciona({nota});
     ASSERT_FALSE(Imprime(impressao_nota_saida_astomar, nota));
     Posicoes({
@@ -602,8 +596,7 @@ TEST_F(Astomar, Plant6InvoicePrintsEveryPlacementOfItsForm) {
     db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"), {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"},
                                                            {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
                                                            {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"VENDA"}});
-    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
-              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A123"}, {"CODIGO_NCM", u"02023000"}});
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
     Produto(nota, 100, {{"ALIQUOTA_IPI", 5.0}, {"VALOR_IPI", 2.63}}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
     Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
     Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}});
@@ -724,15 +717,12 @@ TEST_F(Astomar, Plant6InvoicePrintsEveryPlacementOfItsForm) {
 // The AstomarCP form, two pages: its header, item columns, continuation footer,
 // last-page totals and footer ("Valor Total: " continued, "Total: " last).
 TEST_F(Astomar, CpInvoicePrintsEveryPlacementOfItsForm) {
-    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PARAMETROS\" SET UTILIZA_SELO_FISCAL = 1"));
-    sessao->tela.Q_Parametros().ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(1);
-    sessao->tela.Q_Parametros().Open();
+    SeloFiscal();
     const double nota = NotaCheia(1, {{"NOTA_SAIDA", 501}});
     db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"), {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"},
                                                            {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0},
                                                            {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"VENDA"}});
-    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
-              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A123"}, {"CODIGO_NCM", u"02023000"}});
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
     Produto(nota, 100, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
     Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
     Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}});

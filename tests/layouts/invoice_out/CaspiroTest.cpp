@@ -122,8 +122,7 @@ TEST_F(Caspiro, FormPrintsEveryPlacementOfBothPages) {
     Produto(a, 7, {{"OBSERVACAO", u"OBS DO ITEM"}}, {{"CODIGO_MATERIAL", 1}});
     Produtos(a, 15, {{"TOTAL_ITEM", 10.0}});
     for (int i = 1; i <= 4; ++i) Titulo(a, QStringLiteral("T-%1").arg(i), 10 * i, i);
-    db.Insert(u"TARVO_MAT.NOTA_SAIDA_OBSERVACAO"_qs,
-              {{"SEQUENCIAL_NOTA_SAIDA", a}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
+    ObservacaoFiscal(a);
     Seleciona({a});
     ASSERT_FALSE(Imprime(impressao_nota_saida_caspiro, a));
     ASSERT_EQ(Paginas(), 2);

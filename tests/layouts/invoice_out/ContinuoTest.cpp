@@ -98,24 +98,10 @@ protected:
 // in words, receivables, each kind of item row, the carry-over pair and the
 // masked boxes; then observation, freight line and every last-page block.
 TEST_F(Continuo, FirmFormPrintsEveryPlacementOfBothPages) {
-    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
-              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A123"}, {"CODIGO_NCM", u"02023000"}});
-    db.Insert(QStringLiteral("TARVO_VEN.ENTIDADE"), {{"ID_ENTIDADE", 1}, {"TIPO_ENTIDADE", u"F"}, {"CPF_CNPJ", u"12345678901"}});
-    db.Insert(QStringLiteral("TARVO_RH.FUNCIONARIO"), {{"CODIGO_FUNCIONARIO", 9}, {"NOME", u"JOAO MOTORISTA"}, {"ID_ENTIDADE", 1}});
-    const double nota = NotaCheia(1, {{"BASE_ICMS_SUBSTITUICAO", 30.0}, {"IMPOSTO_ICMS_SUBSTITUICAO", 3.6}});
-    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.ROMANEIO\" SET CODIGO_MOTORISTA = 9"));
-    Titulo(nota, QStringLiteral("T-1"), 100.0, 1);
-    Titulo(nota, QStringLiteral("T-2"), 200.0, 2);
-    Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
-    db.Exec(QStringLiteral("INSERT INTO \"TARVO_VEN.TABELA_PRECO_PRODUTO\" SELECT 7, SEQUENCIAL_PRODUTO, 8 FROM \"TARVO_VEN.PRODUTO\""));
-    Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
-    Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}, {"DESCONTO_SUFRAMA", 1.25}});
+    const double nota = NotaComMotorista(2);
     for (int i = 1; i <= 23; ++i) Produto(nota, 100 + i, {{"TOTAL_ITEM", 10.0}});
-    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
-    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0},
-               {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"VENDA"}});
+    ObservacaoFiscal(nota);
+    ResumoIcms(nota);
     ImprimeSo(impressao_nota_saida_cumbrel_continuo, nota);
     ASSERT_EQ(Paginas(), 2);
     const QString oito(8, u'*');
@@ -362,23 +348,10 @@ TEST_F(Continuo, PlantInvoiceOnTheScreenHandsTheRunToThePlantLayout) {
 class ContinuoPlanta : public Continuo {
 protected:
     double NotaCompleta(int titulos) {
-        db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
-                  {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A123"}, {"CODIGO_NCM", u"02023000"}});
-        db.Insert(QStringLiteral("TARVO_VEN.ENTIDADE"), {{"ID_ENTIDADE", 1}, {"TIPO_ENTIDADE", u"F"}, {"CPF_CNPJ", u"12345678901"}});
-        db.Insert(QStringLiteral("TARVO_RH.FUNCIONARIO"),
-                  {{"CODIGO_FUNCIONARIO", 9}, {"NOME", u"JOAO MOTORISTA"}, {"ID_ENTIDADE", 1}});
-        const double nota = NotaCheia(1, {{"BASE_ICMS_SUBSTITUICAO", 30.0}, {"IMPOSTO_ICMS_SUBSTITUICAO", 3.6}});
-        db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.ROMANEIO\" SET CODIGO_MOTORISTA = 9"));
-        for (int i = 1; i <= titulos; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 100.0 * i, i);
-        Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
-        Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
-        Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}, {"DESCONTO_SUFRAMA", 1.25}});
+        const double nota = NotaComMotorista(titulos);
         Produto(nota, 4712);
-        db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
-                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
-        db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"),
-                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0},
-                   {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"VENDA"}});
+        ObservacaoFiscal(nota);
+        ResumoIcms(nota);
         return nota;
     }
 };

@@ -17,23 +17,9 @@ class Cumbrel : public NotaFixture {};
 // totals, carrier, producer line, ICMS summary, guideline price,
 // classification, driver and receipt stub.
 TEST_F(Cumbrel, InvoicePrintsEveryPlacementOfTheForm) {
-    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
-              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A123"}, {"CODIGO_NCM", u"02023000"}});
-    db.Insert(QStringLiteral("TARVO_VEN.ENTIDADE"), {{"ID_ENTIDADE", 1}, {"TIPO_ENTIDADE", u"F"}, {"CPF_CNPJ", u"12345678901"}});
-    db.Insert(QStringLiteral("TARVO_RH.FUNCIONARIO"), {{"CODIGO_FUNCIONARIO", 9}, {"NOME", u"JOAO MOTORISTA"}, {"ID_ENTIDADE", 1}});
-    const double nota = NotaCheia(1, {{"BASE_ICMS_SUBSTITUICAO", 30.0}, {"IMPOSTO_ICMS_SUBSTITUICAO", 3.6}});
-    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.ROMANEIO\" SET CODIGO_MOTORISTA = 9"));
-    Titulo(nota, QStringLiteral("T-1"), 100.0, 1);
-    Titulo(nota, QStringLiteral("T-2"), 200.0, 2);
-    Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
-    db.Exec(QStringLiteral("INSERT INTO \"TARVO_VEN.TABELA_PRECO_PRODUTO\" SELECT 7, SEQUENCIAL_PRODUTO, 8 FROM \"TARVO_VEN.PRODUTO\""));
-    Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
-    Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}, {"DESCONTO_SUFRAMA", 1.25}});
-    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
-    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0},
-               {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"VENDA"}});
+    const double nota = NotaComMotorista(2);
+    ObservacaoFiscal(nota);
+    ResumoIcms(nota);
     Seleciona({nota});
     ASSERT_FALSE(Imprime(impressao_nota_saida_cumbrel, nota));
     ASSERT_EQ(Documentos(), 1);

@@ -72,14 +72,12 @@ TEST_F(Folhas, TrovesaHeaderRowTotalsAndCarrier) {
 // last.
 TEST_F(Folhas, TrovesaPrintsEveryPlacementOfItsForm) {
     db.Insert(QStringLiteral("TARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 5}, {"NOME_FANTASIA", u"REPRESENTA SUL"}});
-    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
-              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A123"}, {"CODIGO_NCM", u"02023000"}});
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
     const double nota = NotaCheia(1, {{"NOTA_SAIDA", 501}}, {{"TIPO_PESSOA", u"E"}});
     db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET CODIGO_REPRESENTANTE = 5, ORDEM_CARREGAMENTO = 1, SEQUENCIAL_ROMANEIO = SEQUENCIAL_PEDIDO"));
     for (int i = 1; i <= 3; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 1000.0 * i, i);
     Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
-    Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
-    Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}, {"DESCONTO_SUFRAMA", 1.25}});
+    Textos(nota);
     Texto(nota, {{"DESCRICAO", u"LACRES: 123"}, {"TIPO", 3}});
     for (int i = 1; i <= 17; ++i) Produto(nota, i, {{"TOTAL_ITEM", 10.0}});
     Seleciona({nota});
@@ -196,22 +194,17 @@ TEST_F(Folhas, TrovesaPrintsEveryPlacementOfItsForm) {
 // lines, observation, classification and sheet text on the last; the receipt
 // stub on both.
 TEST_F(Folhas, FerlandaPrintsEveryPlacementOfItsForm) {
-    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PARAMETROS\" SET UTILIZA_SELO_FISCAL = 1"));
-    sessao->tela.Q_Parametros().ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(1);
-    sessao->tela.Q_Parametros().Open();
+    SeloFiscal();
     db.Insert(QStringLiteral("TARVO_FIN.REPRESENTANTE"),
               {{"CODIGO_REPRESENTANTE", 5}, {"NOME_FANTASIA", u"REPRESENTA SUL"}, {"FONE", u"6533334444"}});
-    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
-              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A123"}, {"CODIGO_NCM", u"02023000"}});
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
     const double nota = NotaCheia(1, {{"NOTA_SAIDA", 501}});
     db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET CODIGO_REPRESENTANTE = 5, ORDEM_CARREGAMENTO = 1, "
                            "SEQUENCIAL_ROMANEIO = SEQUENCIAL_PEDIDO"));
-    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
+    ObservacaoFiscal(nota);
     for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 1000.0 * i, i);
     Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
-    Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
-    Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}, {"DESCONTO_SUFRAMA", 1.25}});
+    Textos(nota);
     Texto(nota, {{"DESCRICAO", u"LACRES: 123"}, {"TIPO", 3}});
     for (int i = 1; i <= 8; ++i) Produto(nota, i, {{"TOTAL_ITEM", 10.0}});
     Seleciona({nota});

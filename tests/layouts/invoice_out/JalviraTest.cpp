@@ -51,11 +51,8 @@ TEST_F(Jalvira, FormPrintsEveryPlacement) {
     const double a = NotaCheia(1);
     Produto(a, 100, {{"QUANTIDADE", 1.0}});
     Executa(QStringLiteral("UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET OBSERVACOES_CORPO = 'CORPO DA NOTA' WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(a));
-    db.Insert(u"TARVO_MAT.NOTA_SAIDA_OBSERVACAO"_qs,
-              {{"SEQUENCIAL_NOTA_SAIDA", a}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
-    db.Insert(u"TARVO_MAT.NOTA_SAIDA_ICMS"_qs, {{"SEQUENCIAL_NOTA_SAIDA", a}, {"CODIGO_NATUREZA_OPERACAO", u"5101"},
-                                              {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0},
-                                              {"OBSERVACAO", u"VENDA"}});
+    ObservacaoFiscal(a);
+    ResumoIcms(a);
     Seleciona({a});
     ASSERT_FALSE(Imprime(impressao_nota_saida_jalvira, a));
     ASSERT_EQ(Paginas(), 1);

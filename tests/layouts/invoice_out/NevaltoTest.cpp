@@ -20,17 +20,14 @@ protected:
 // One invoice with every block: header, two receivables, each kind of item row,
 // an observation, the freight line and the footer.
 TEST_F(Nevalto, PrintsEveryPlacementOfTheForm) {
-    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
-              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A123"}, {"CODIGO_NCM", u"02023000"}});
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
     const double nota = NotaCheia(1);
     Titulo(nota, QStringLiteral("T-1"), 100.0, 1);
     Titulo(nota, QStringLiteral("T-2"), 200.0, 2);
     Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
-    Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
-    Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}, {"DESCONTO_SUFRAMA", 1.25}});
+    Textos(nota);
     Produto(nota, 4712);
-    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
+    ObservacaoFiscal(nota);
     Seleciona({nota});
     ASSERT_FALSE(Imprime(ImpressaoNotaSaidaNevalto, nota));
     ASSERT_EQ(Documentos(), 1);

@@ -107,6 +107,18 @@ double NotaFixture::NotaCheia(int empresa, const ColumnValues& nota, const Colum
     return chave;
 }
 
+double NotaFixture::NotaComMotorista(int titulos) {
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
+    Motorista();
+    const double nota = NotaCheia(1, {{"BASE_ICMS_SUBSTITUICAO", 30.0}, {"IMPOSTO_ICMS_SUBSTITUICAO", 3.6}});
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.ROMANEIO\" SET CODIGO_MOTORISTA = 9"));
+    for (int i = 1; i <= titulos; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 100.0 * i, i);
+    Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
+    db.Exec(QStringLiteral("INSERT INTO \"TARVO_VEN.TABELA_PRECO_PRODUTO\" SELECT 7, SEQUENCIAL_PRODUTO, 8 FROM \"TARVO_VEN.PRODUTO\""));
+    Textos(nota);
+    return nota;
+}
+
 void NotaFixture::Produto(double nota, int codigo, const ColumnValues& item, const ColumnValues& produto) {
     const double sequencial = ++proximo_;
     db.Insert(QStringLiteral("TARVO_VEN.PRODUTO"),
@@ -133,6 +145,38 @@ void NotaFixture::Titulo(double nota, const QString& numero, double valor, int d
                                                            {"DATA_VENCIMENTO", QDate(2027, 1, dia)}, {"VALOR", valor}});
     db.Insert(QStringLiteral("TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER"),
               {{"SEQUENCIAL_TITULO_RECEBER", id}, {"SEQUENCIAL_PEDIDO", nota}, {"SEQUENCIAL_NOTA_SAIDA", nota}});
+}
+
+void NotaFixture::Classificacao(int id, const QString& codigo, const QString& ncm) {
+    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+              {{"ID_CLASSIFICACAO_FISCAL", id}, {"CODIGO_CLASSIFICACAO", codigo}, {"CODIGO_NCM", ncm}});
+}
+
+void NotaFixture::Motorista() {
+    db.Insert(QStringLiteral("TARVO_VEN.ENTIDADE"), {{"ID_ENTIDADE", 1}, {"TIPO_ENTIDADE", u"F"}, {"CPF_CNPJ", u"12345678901"}});
+    db.Insert(QStringLiteral("TARVO_RH.FUNCIONARIO"), {{"CODIGO_FUNCIONARIO", 9}, {"NOME", u"JOAO MOTORISTA"}, {"ID_ENTIDADE", 1}});
+}
+
+void NotaFixture::ResumoIcms(double nota) {
+    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0},
+               {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"VENDA"}});
+}
+
+void NotaFixture::ObservacaoFiscal(double nota) {
+    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
+}
+
+void NotaFixture::Textos(double nota) {
+    Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
+    Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}, {"DESCONTO_SUFRAMA", 1.25}});
+}
+
+void NotaFixture::SeloFiscal() {
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PARAMETROS\" SET UTILIZA_SELO_FISCAL = 1"));
+    sessao->tela.Q_Parametros().ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(1);
+    sessao->tela.Q_Parametros().Open();
 }
 
 void NotaFixture::Seleciona(std::initializer_list<double> notas) { sessao->tela.Seleciona(QList<double>(notas)); }

@@ -220,10 +220,8 @@ TEST_F(Plantas, EachPlantPrintsEveryPlacementOfItsForm) {
             {1, 64, 118, "000101"},
         }},
     };
-    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
-              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A123"}, {"CODIGO_NCM", u"02023000"}});
-    db.Insert(QStringLiteral("TARVO_VEN.ENTIDADE"), {{"ID_ENTIDADE", 1}, {"TIPO_ENTIDADE", u"F"}, {"CPF_CNPJ", u"12345678901"}});
-    db.Insert(QStringLiteral("TARVO_RH.FUNCIONARIO"), {{"CODIGO_FUNCIONARIO", 9}, {"NOME", u"JOAO MOTORISTA"}, {"ID_ENTIDADE", 1}});
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
+    Motorista();
     db.Exec(QStringLiteral("UPDATE \"TARVO_FIS.EMPRESA\" SET RAZAO_SOCIAL = 'CUMBREL ' || CODIGO_EMPRESA"));
     for (const Planta& p : plantas) {
         SCOPED_TRACE(p.nome);
@@ -236,13 +234,9 @@ TEST_F(Plantas, EachPlantPrintsEveryPlacementOfItsForm) {
         Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
         db.Exec(QStringLiteral("INSERT INTO \"TARVO_VEN.TABELA_PRECO_PRODUTO\" SELECT 7, SEQUENCIAL_PRODUTO, 8 FROM "
                                "\"TARVO_VEN.ITEM_SAIDA_PRODUTO\" WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(nota));
-        Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
-        Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}, {"DESCONTO_SUFRAMA", 1.25}});
-        db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
-                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
-        db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"),
-                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0},
-                   {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"VENDA"}});
+        Textos(nota);
+        ObservacaoFiscal(nota);
+        ResumoIcms(nota);
         Seleciona({nota});
         ASSERT_FALSE(Imprime(p.layout, nota));
         Posicoes(p.tabela);

@@ -96,19 +96,15 @@ std::vector<positions::Placement> CabecalhoSelvono(bool juridica) {
 TEST_F(Selvono, FormWithoutIpiPrintsEveryPlacement) {
     Parametros(u"IMPRIME_TIPO_NOTA = 3, UTILIZA_SELO_FISCAL = 1"_qs);
     Executa(u"UPDATE \"TARVO_VEN.CATEGORIA_PEDIDO\" SET DESTACA_ICMS = 1"_qs);
-    db.Insert(u"TARVO_FIS.CLASSIFICACAO_FISCAL"_qs,
-              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A123"}, {"CODIGO_NCM", u"02023000"}});
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
     const double a = NotaCheia(1, {{"BASE_ICMS_SUBSTITUICAO", 0.0}, {"IMPOSTO_ICMS_SUBSTITUICAO", 0.0}},
                                {{"SEQUENCIAL_REGIAO_VENDA", 4}});
     Executa(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET DATA_EMISSAO = DATE '2026-11-30' WHERE SEQUENCIAL_PEDIDO = %1").arg(a));
     Produto(a, 100, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
     Desconto(a, 10);
     CorpoDoPedido(a, u"CORPO DA NOTA"_qs);
-    db.Insert(u"TARVO_MAT.NOTA_SAIDA_OBSERVACAO"_qs,
-              {{"SEQUENCIAL_NOTA_SAIDA", a}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
-    db.Insert(u"TARVO_MAT.NOTA_SAIDA_ICMS"_qs, {{"SEQUENCIAL_NOTA_SAIDA", a}, {"CODIGO_NATUREZA_OPERACAO", u"5101"},
-                                              {"BASE_CALCULO", 1000.0}, {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0},
-                                              {"OBSERVACAO", u"VENDA"}});
+    ObservacaoFiscal(a);
+    ResumoIcms(a);
     Seleciona({a});
     ASSERT_FALSE(Imprime(impressao_nota_saida_selvono, a));
     std::vector<positions::Placement> tabela = CabecalhoSelvono(true);
@@ -158,8 +154,7 @@ TEST_F(Selvono, FormWithoutIpiPrintsEveryPlacement) {
 // columns moved left for the IPI rate and value, and the substitution totals.
 TEST_F(Selvono, FormWithIpiPrintsEveryPlacement) {
     Parametros(u"IMPRIME_TIPO_NOTA = 2, IMPRIME_IPI_NOTA = 1, UTILIZA_SELO_FISCAL = 1"_qs);
-    db.Insert(u"TARVO_FIS.CLASSIFICACAO_FISCAL"_qs,
-              {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A123"}, {"CODIGO_NCM", u"02023000"}});
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
     const double a = NotaCheia(1, {{"BASE_ICMS_SUBSTITUICAO", 30.0}, {"IMPOSTO_ICMS_SUBSTITUICAO", 3.6}},
                                {{"TIPO_PESSOA", u"F"}, {"CGC", u"12345678909"}});
     Produto(a, 100, {{"ALIQUOTA_IPI", 5.0}, {"VALOR_IPI", 2.63}}, {{"ID_CLASSIFICACAO_FISCAL", 1}});

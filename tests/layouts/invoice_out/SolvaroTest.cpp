@@ -14,8 +14,7 @@ using U_Impressao_Nota_Saida_Solvaro::impressao_nota_saida_solvaro;
 class Solvaro : public NotaFixture {
 protected:
     Solvaro() {
-        db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
-                  {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A"}, {"CODIGO_NCM", u"02013000"}});
+        Classificacao(1, u"A"_qs, u"02013000"_qs);
     }
 
     QString Em(int pagina, int linha, int coluna, int documento = -1) const {
@@ -53,9 +52,7 @@ TEST_F(Solvaro, HeaderItemTotalsAndFooterPositions) {
     Produto(nota, 7, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
     Produto(nota, 8, {{"CODIGO_UNIDADE_MEDIDA", u"CX"}, {"QUANTIDADE", 3.0}});
     Texto(nota, {{"DESCRICAO", u"BONIFICACAO"}, {"TOTAL_ITEM", 0.0}, {"ORDEM", 0}});
-    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0},
-               {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"VENDA"}});
+    ResumoIcms(nota);
     Seleciona({nota});
     ASSERT_FALSE(Imprime(impressao_nota_saida_solvaro, nota));
     ASSERT_EQ(Documentos(), 1);
@@ -144,8 +141,7 @@ TEST_F(Solvaro, TwoPagesPrintEveryPlacementOfTheForm) {
     Produtos(nota, 15, 100);
     db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.ITEM_SAIDA_PRODUTO\" SET TOTAL_ITEM = 10 WHERE SEQUENCIAL_PRODUTO IN "
                            "(SELECT SEQUENCIAL_PRODUTO FROM \"TARVO_VEN.PRODUTO\" WHERE CODIGO_PRODUTO >= 100)"));
-    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
+    ObservacaoFiscal(nota);
     Seleciona({nota});
     ASSERT_FALSE(Imprime(impressao_nota_saida_solvaro, nota));
     ASSERT_EQ(Paginas(0), 2);

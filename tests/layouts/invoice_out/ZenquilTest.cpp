@@ -285,8 +285,7 @@ TEST_F(Zenquil, EachMemberPrintsEveryPlacementOfItsForm) {
         db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
                   {{"ID_CLASSIFICACAO_FISCAL", i + 1}, {"CODIGO_CLASSIFICACAO", QChar(u'A' + i) + u"123"_qs},
                    {"CODIGO_NCM", QStringLiteral("0202300%1").arg(i)}});
-    db.Insert(QStringLiteral("TARVO_VEN.ENTIDADE"), {{"ID_ENTIDADE", 1}, {"TIPO_ENTIDADE", u"F"}, {"CPF_CNPJ", u"12345678901"}});
-    db.Insert(QStringLiteral("TARVO_RH.FUNCIONARIO"), {{"CODIGO_FUNCIONARIO", 9}, {"NOME", u"JOAO MOTORISTA"}, {"ID_ENTIDADE", 1}});
+    Motorista();
     int numero = 100;  // each invoice draws the next number of the company
     for (const Membro& m : membros) {
         const double nota = NotaCheia(1);
@@ -301,11 +300,8 @@ TEST_F(Zenquil, EachMemberPrintsEveryPlacementOfItsForm) {
                     .arg(nota));
         Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
         Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}});
-        db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
-                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
-        db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"),
-                  {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0},
-                   {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"VENDA"}});
+        ObservacaoFiscal(nota);
+        ResumoIcms(nota);
         db.Exec(QStringLiteral("UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET BASE_ICMS_SUBSTITUICAO = 30, IMPOSTO_ICMS_SUBSTITUICAO = 3.6 "
                                "WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(nota));
         Seleciona({nota});
@@ -426,8 +422,7 @@ TEST_F(Zenquil, FiscalBlockBySuframaExemption) {
 // Murivel prints the load's driver in the carrier's place; a load without one
 // leaves the places empty.
 TEST_F(Zenquil, MurivelPrintsTheDriverOfTheLoad) {
-    db.Insert(QStringLiteral("TARVO_VEN.ENTIDADE"), {{"ID_ENTIDADE", 1}, {"TIPO_ENTIDADE", u"F"}, {"CPF_CNPJ", u"12345678901"}});
-    db.Insert(QStringLiteral("TARVO_RH.FUNCIONARIO"), {{"CODIGO_FUNCIONARIO", 9}, {"NOME", u"JOAO MOTORISTA"}, {"ID_ENTIDADE", 1}});
+    Motorista();
     const double comMotorista = Nota(1);
     db.Connection().Execute(QStringLiteral("UPDATE \"TARVO_VEN.ROMANEIO\" SET CODIGO_MOTORISTA = 9"));
     const double semMotorista = Nota(1);
