@@ -87,6 +87,153 @@ TEST_F(Caspiro, OneInvoiceNumberedPrintedAndStampedOnce) {
     EXPECT_EQ(sessao->tela.NumeroAtual, 101);
 }
 
+// An installation setting for one test, as it was again on every way out.
+class Ajuste {
+public:
+    Ajuste(const char* variavel, const QByteArray& valor)
+        : variavel_(variavel), tinha_(qEnvironmentVariableIsSet(variavel)), antes_(qgetenv(variavel)) {
+        qputenv(variavel, valor);
+    }
+    ~Ajuste() { tinha_ ? qputenv(variavel_, antes_) : qunsetenv(variavel_); }
+
+private:
+    const char* variavel_;
+    bool tinha_;
+    QByteArray antes_;
+};
+
+// Two pages of the Caspiro form: the header on both, the order number, plant
+// registration and boxes on the first, its instalments, a product row with its
+// observation and the carried amount; the amount brought forward, observation,
+// totals, carrier and packaging declaration on the last.
+TEST_F(Caspiro, FormPrintsEveryPlacementOfBothPages) {
+    const Ajuste planta("TARVO_CASPIRO_INSCRICAOPLANTA", "INSC. PLANTA 123");
+    const Ajuste devolucao("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM", "POSTO DE RECEBIMENTO DE EMBALAGENS");
+    const double a = NotaCheia(1, {}, {{"NUMERO", u"55"}});
+    Executa(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = %1, OBSERVACAO_NOTA = 'ENTREGAR', "
+                           "SEQUENCIAL_TRANSPORTADORA = (SELECT SEQUENCIAL_TRANSPORTADORA FROM \"TARVO_MAT.NOTA_SAIDA\" "
+                           "WHERE SEQUENCIAL_NOTA_SAIDA = %1) WHERE SEQUENCIAL_PEDIDO = %1")
+                .arg(a));
+    Executa(QStringLiteral("UPDATE \"TARVO_VEN.ROMANEIO\" SET NOME_MOTORISTA = 'JOAO' WHERE SEQUENCIAL_ROMANEIO = %1").arg(a));
+    ItemRomaneio(a);
+    db.Insert(u"TARVO_VEN.LINHA"_qs, {{"SEQUENCIAL_LINHA", 1}, {"DESCRICAO", u"HERBICIDAS"}});
+    db.Insert(u"TARVO_MAT.GRUPO"_qs, {{"CODIGO_FAMILIA", 1}, {"CODIGO_GRUPO", 1}, {"SEQUENCIAL_LINHA", 1}});
+    db.Insert(u"TARVO_MAT.MATERIAL"_qs, {{"CODIGO_MATERIAL", 1}, {"CODIGO_FAMILIA", 1}, {"CODIGO_GRUPO", 1}});
+    Produto(a, 7, {{"OBSERVACAO", u"OBS DO ITEM"}}, {{"CODIGO_MATERIAL", 1}});
+    Produtos(a, 15, {{"TOTAL_ITEM", 10.0}});
+    for (int i = 1; i <= 4; ++i) Titulo(a, QStringLiteral("T-%1").arg(i), 10 * i, i);
+    ObservacaoFiscal(a);
+    Seleciona({a});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_caspiro, a));
+    ASSERT_EQ(Paginas(), 2);
+    const QString seis(6, u'*'), dezesseis(16, u'*');
+    std::vector<positions::Placement> tabela;
+    for (int pagina : {1, 2}) {
+        const std::vector<positions::Placement> comum{
+            {pagina, 2, 63, "XX"},
+            {pagina, 7, 2, "VENDA DE PRODUCAO DO ESTABELECIM"},  // the operation code covers the rest
+            {pagina, 7, 34, "5101"},
+            {pagina, 10, 2, "CLIENTE DE TESTE LTDA"},
+            {pagina, 10, 64, "11.222.333/0001-81"},
+            {pagina, 10, 87, "01/12/2026"},
+            {pagina, 12, 2, "RUA DAS FLORES 10 55"},
+            {pagina, 12, 48, "CENTRO"},
+            {pagina, 12, 73, "78000000"},
+            {pagina, 12, 87, "02/12/2026"},
+            {pagina, 14, 2, "CUIABA"},
+            {pagina, 14, 60, "MT"},
+            {pagina, 14, 64, "131234567"},
+            {pagina, 39, 8, "Nr. Pedido: 3"},
+            {pagina, 40, 78, "INSC. PLANTA 123"},
+        };
+        tabela.insert(tabela.end(), comum.begin(), comum.end());
+    }
+    const std::vector<positions::Placement> paginas{
+        {1, 17, 2, "101-1"},
+        {1, 17, 17, "01/01/2027"},
+        {1, 17, 31, "          10,00"},
+        {1, 18, 2, "101-2"},
+        {1, 18, 17, "02/01/2027"},
+        {1, 18, 31, "          20,00"},
+        {1, 17, 50, "101-3"},
+        {1, 17, 65, "03/01/2027"},
+        {1, 17, 78, "                30,00"},
+        {1, 18, 50, "101-4"},
+        {1, 18, 65, "04/01/2027"},
+        {1, 18, 78, "                40,00"},
+        {1, 21, 2, "7"},
+        {1, 21, 8, "PRODUTO 7/HERBICIDAS"},
+        {1, 21, 48, "000"},
+        {1, 21, 52, "KG"},
+        {1, 21, 55, "  2,00"},
+        {1, 21, 65, "    5,000000"},
+        {1, 21, 79, "         52,50"},
+        {1, 21, 94, "12%"},  // right-aligned in 5 from 92, whose blanks leave the total's last digit
+        {1, 22, 7, "OBS DO ITEM"},
+        {1, 36, 2, "113"},
+        {1, 38, 28, "A TRANSPORTAR....    192,50"},
+        {1, 42, 8, seis},
+        {1, 42, 24, seis},
+        {1, 42, 50, seis},
+        {1, 42, 70, seis},
+        {1, 42, 82, seis},
+        {1, 44, 8, seis},
+        {1, 44, 24, seis},
+        {1, 44, 50, seis},
+        {1, 44, 70, seis},
+        {1, 44, 82, seis},
+        {1, 47, 4, dezesseis},
+        {1, 47, 58, "**"},
+        {1, 47, 60, QString(8, u'*')},
+        {1, 47, 75, "***"},
+        {1, 49, 4, dezesseis},
+        {1, 49, 48, dezesseis},
+        {1, 49, 71, "***"},
+        {1, 49, 75, QString(9, u'*')},
+        {1, 51, 10, "***"},
+        {1, 51, 20, "*****"},
+        {1, 51, 72, QString(7, u'*')},
+        {1, 51, 85, QString(7, u'*')},
+        {2, 17, 2, "     "},  // instalments on page 1 only
+        {2, 22, 1, "DE TRANSPORTE .....  192,50"},
+        {2, 23, 2, "114"},
+        {2, 34, 2, "OBSERVACAO FISCAL"},
+        {2, 42, 3, "1.000,00"},
+        {2, 42, 22, "120,00"},
+        {2, 42, 50, "0,00"},
+        {2, 42, 70, "0,00"},
+        {2, 42, 82, "1.100,00"},
+        {2, 44, 3, "15,00"},
+        {2, 44, 22, "0,00"},
+        {2, 44, 50, "0,00"},
+        {2, 44, 70, "0,00"},
+        {2, 44, 82, "1.234,56"},
+        {2, 47, 4, "TRANSPORTES RAPIDO LTDA - JOAO"},
+        {2, 47, 58, "2"},
+        {2, 47, 60, "ABC1234"},
+        {2, 47, 75, "99.888.777/0001-66"},
+        {2, 49, 4, "AV BRASIL 500"},
+        {2, 49, 48, "VARZEA GRANDE"},
+        {2, 49, 71, "MS"},
+        {2, 49, 75, "132000111"},
+        {2, 51, 10, "3"},
+        {2, 51, 20, "CAIXAS"},
+        {2, 51, 72, "   12,500"},
+        {2, 51, 85, "   11,250"},
+        {2, 53, 2, "Declaramos que o(s) produto(s) esta(ao) adequadamente embala"},
+        // the order's note at (54, 10) stands over the declaration's second slice
+        {2, 54, 2, "do(s) e "},
+        {2, 54, 10, "ENTREGAR"},
+        {2, 54, 18, "onado(s) para suportar os riscos de carregam"},
+        {2, 55, 2, "ento, transporte, descarga e transbordo conf. Legislacao em "},
+        {2, 56, 2, "vigor.Siga as instrucoes contidas no rotulo e bula. LOCAL DE"},
+        {2, 57, 2, " DEVOLUCAO DE EMBALAGEM VAZIA:POSTO DE RECEBIMENTO DE EMBALA"},
+        {2, 58, 2, "GENS"},
+    };
+    tabela.insert(tabela.end(), paginas.begin(), paginas.end());
+    Posicoes(tabela);
+}
+
 TEST_F(Caspiro, InstalmentsByTheirIndex) {
     struct Caso {
         const char* descricao;

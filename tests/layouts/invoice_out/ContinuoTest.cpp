@@ -94,67 +94,136 @@ protected:
     }
 };
 
-TEST_F(Continuo, FirmFormPlacesHeaderReceivablesItemAndLastPageBlocks) {
-    const double nota = Nota(1, {{"QUANTIDADE_VOLUMES", 3}, {"PESO_BRUTO", 25.0}, {"PESO_LIQUIDO", 21.0}});
-    Produto(nota, 4711);
-    for (int i = 1; i <= 5; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 10.0 * i, i);
-    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"),
-              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0},
-               {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"ICMS NORMAL"}});
+// The firm's form over two pages: header and stub number on both, the amount
+// in words, receivables, each kind of item row, the carry-over pair and the
+// masked boxes; then observation, freight line and every last-page block.
+TEST_F(Continuo, FirmFormPrintsEveryPlacementOfBothPages) {
+    const double nota = NotaComMotorista(2);
+    for (int i = 1; i <= 23; ++i) Produto(nota, 100 + i, {{"TOTAL_ITEM", 10.0}});
+    ObservacaoFiscal(nota);
+    ResumoIcms(nota);
     ImprimeSo(impressao_nota_saida_cumbrel_continuo, nota);
-    ASSERT_EQ(Paginas(), 1);
-    struct Caso { int linha, coluna; const char* texto; int fonte; };
-    const Caso casos[] = {
-        {3, 102, "XX", 0},
-        {4, 147, "000101", 8},
-        {10, 3, "VENDA DE PRODUCAO DO ESTABELECIMENTO", 64},
-        {10, 55, "5.101", 0},
-        {13, 3, "CLIENTE DE TESTE LTDA", 0},
-        {13, 104, "11.222.333/0001-81", 0},
-        {15, 119, "78000000", 0},
-        {17, 103, "131234567", 0},
-        {17, 150, "08:30", 0},
-        {85, 147, "000101", 8},
-        // Four receivables at most, renumbered with the invoice number.
-        {21, 107, "101-1", 0},
-        {21, 130, "01/01/2027", 0},
-        {21, 149, "     10,00", 0},
-        {24, 107, "101-4", 0},
-        {25, 107, "", 0},
-        {28, 2, "   4711", 0},
-        {28, 14, "PRODUTO 4711", 0},
-        {28, 61, "     002", 0},
-        {28, 89, "KG", 0},
-        {28, 100, "     10,50", 0},
-        {28, 120, "      5,00", 0},
-        {28, 140, "     52,50", 0},
-        {28, 153, "12,0", 0},
-        {57, 19, "1.000,00", 0},
-        {59, 19, "0,00", 0},
-        {59, 145, "1.234,56", 0},
-        {63, 107, "ABC1234", 32},
-        {67, 11, "3", 0},
-        {67, 125, "     25,00", 0},
-        {67, 149, "     21,00", 0},
-        {70, 23, "Pedido No. - 1", 0},
-        {71, 3, "MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11", 0},
-        {72, 87, "   5101", 0},
-        {72, 93, "    1.000,00", 0},
-        {72, 110, "ICMS NORMAL           ", 0},
-        {72, 125, "      120,00", 0},
-        {85, 40, "Cliente: CLIENTE DE TESTE LTDA", 0},
-        {85, 108, "Valor Total: 1.234,56", 0},
-    };
-    for (const Caso& c : casos) {
-        EXPECT_EQ(Em(1, c.linha, c.coluna), QString::fromUtf8(c.texto)) << c.linha << ',' << c.coluna;
-        if (*c.texto) {
-            EXPECT_EQ(FonteEm(c.linha, c.coluna), c.fonte) << c.linha << ',' << c.coluna;
-        }
+    ASSERT_EQ(Paginas(), 2);
+    const QString oito(8, u'*');
+    std::vector<positions::Placement> tabela;
+    for (int pagina : {1, 2}) {
+        const std::vector<positions::Placement> comum{
+            {pagina, 3, 102, "XX"},
+            {pagina, 4, 147, "000101"},
+            {pagina, 10, 3, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+            {pagina, 10, 55, "5.101"},
+            {pagina, 13, 3, "CLIENTE DE TESTE LTDA"},
+            {pagina, 13, 104, "11.222.333/0001-81"},
+            {pagina, 13, 150, "01/12/2026"},
+            {pagina, 15, 3, "RUA DAS FLORES 10"},
+            {pagina, 15, 90, "CENTRO"},
+            {pagina, 15, 119, "78000000"},
+            {pagina, 15, 150, "02/12/2026"},
+            {pagina, 17, 3, "CUIABA"},
+            {pagina, 17, 64, "6533330000"},
+            {pagina, 17, 93, "MT"},
+            {pagina, 17, 103, "131234567"},
+            {pagina, 17, 150, "08:30"},
+            {pagina, 85, 147, "000101"},
+        };
+        tabela.insert(tabela.end(), comum.begin(), comum.end());
     }
-    // The amount in words from line 20, and the work field used up.
-    EXPECT_TRUE(Em(1, 20, 17).startsWith(u"UM MIL, DUZENTOS E TRINTA E QUATRO REAIS")) << Em(1, 20, 17).toStdString();
-    EXPECT_TRUE(sessao->tela.Extenso.isEmpty());
-    EXPECT_FALSE(Impresso(QStringLiteral("A TRANSPORTAR....")));
+    const std::vector<positions::Placement> paginas{
+        {1, 20, 17, "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS"},
+        {1, 21, 107, "101-1"},
+        {1, 21, 130, "01/01/2027"},
+        {1, 21, 149, "    100,00"},
+        {1, 22, 107, "101-2"},
+        {1, 22, 130, "02/01/2027"},
+        {1, 22, 149, "    200,00"},
+        {1, 28, 2, "   4711"},
+        {1, 28, 14, "PRODUTO 4711"},
+        {1, 28, 61, "     002"},
+        {1, 28, 71, "A123"},
+        {1, 28, 79, "000"},
+        {1, 28, 89, "KG"},
+        {1, 28, 100, "     10,50"},
+        {1, 28, 120, "      5,00"},
+        {1, 28, 140, "     52,50"},
+        {1, 28, 153, "12,0"},
+        {1, 29, 14, "DESCONTO ESPECIAL"},
+        {1, 29, 140, "      7,50"},
+        {1, 30, 11, "OBS DO ITEM"},
+        {1, 30, 140, "      1,25"},
+        {1, 52, 2, "    122"},
+        {1, 53, 10, "A TRANSPORTAR...." + QString(11, u' ') + "280,00"},
+        {1, 57, 19, oito},
+        {1, 57, 50, oito},
+        {1, 57, 85, oito},
+        {1, 57, 115, oito},
+        {1, 57, 145, oito},
+        {1, 59, 19, oito},
+        {1, 59, 50, oito},
+        {1, 59, 85, oito},
+        {1, 59, 115, oito},
+        {1, 59, 145, oito},
+        {1, 63, 2, oito},
+        {1, 63, 99, "*"},
+        {1, 63, 107, oito},
+        {1, 63, 133, oito},
+        {1, 65, 2, oito},
+        {1, 65, 96, oito},
+        {1, 65, 126, "**"},
+        {1, 65, 133, oito},
+        {1, 67, 5, oito},
+        {1, 67, 23, oito},
+        {1, 67, 128, oito},
+        {1, 67, 151, oito},
+        {2, 20, 17, "  "},  // the amount in words on page 1 only
+        {2, 28, 10, "DE TRANSPORTE...." + QString(11, u' ') + "280,00"},
+        {2, 29, 2, "    123"},
+        {2, 30, 14, "OBSERVACAO FISCAL"},
+        {2, 31, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 15,00"},
+        {2, 57, 19, "1.000,00"},
+        {2, 57, 50, "120,00"},
+        {2, 57, 85, "30,00"},
+        {2, 57, 115, "3,60"},
+        {2, 57, 145, "1.100,00"},
+        {2, 59, 19, "15,00"},
+        {2, 59, 50, "0,00"},
+        {2, 59, 85, "7,00"},
+        {2, 59, 115, "3,00"},
+        {2, 59, 145, "1.234,56"},
+        {2, 63, 3, "TRANSPORTES RAPIDO LTDA"},
+        {2, 63, 99, "1"},
+        {2, 63, 107, "ABC1234"},
+        {2, 63, 133, "99888777000166"},
+        {2, 65, 3, "AV BRASIL 500"},
+        {2, 65, 96, "VARZEA GRANDE"},
+        {2, 65, 126, "MS"},
+        {2, 65, 133, "132000111"},
+        {2, 67, 11, "3"},
+        {2, 67, 23, "CAIXAS"},
+        {2, 67, 55, "MARCA X"},
+        {2, 67, 125, "     12,50"},
+        {2, 67, 149, "     11,25"},
+        {2, 70, 23, "Pedido No. - 3"},
+        {2, 71, 3, "MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11"},
+        {2, 72, 3, "Pauta Fiscal:"},
+        {2, 72, 87, "   5101"},
+        // the base right-aligned in 12 from 93 leaves the code's last digit, the
+        // ICMS value from 125 stands over the end of the observation's field
+        {2, 72, 97, "1.000,00"},
+        {2, 72, 110, "VENDA"},
+        {2, 72, 125, "      120,00"},
+        {2, 72, 143, "12,00"},
+        {2, 73, 3, "Produto   Valor Pauta"},
+        {2, 74, 3, "   4711"},
+        {2, 74, 11, "        8,00"},
+        {2, 76, 88, "A123-02023000"},
+        {2, 78, 2, "Motorista: JOAO MOTORISTA"},
+        {2, 85, 40, "Cliente: CLIENTE DE TESTE LTDA"},
+        {2, 85, 108, "Valor Total: 1.234,56"},
+    };
+    tabela.insert(tabela.end(), paginas.begin(), paginas.end());
+    Posicoes(tabela);
+    EXPECT_EQ(FonteNaPagina(2, 63, 107), 32);
+    EXPECT_TRUE(sessao->tela.Extenso.isEmpty());  // the amount in words used up
 }
 
 // The page breaks exactly when the count passes the form's limit, carries the
@@ -272,6 +341,187 @@ TEST_F(Continuo, PlantInvoiceOnTheScreenHandsTheRunToThePlantLayout) {
         EXPECT_EQ(At(3, 87, antes), u"XX");  // Monsaro's form, for both invoices
         EXPECT_EQ(At(3, 87, antes + 1), u"XX");
     }
+}
+
+// The plant forms on a one-page invoice with every kind of row, receivables, an
+// observation, a driver, an ICMS summary row and a classification.
+class ContinuoPlanta : public Continuo {
+protected:
+    double NotaCompleta(int titulos) {
+        const double nota = NotaComMotorista(titulos);
+        Produto(nota, 4712);
+        ObservacaoFiscal(nota);
+        ResumoIcms(nota);
+        return nota;
+    }
+};
+
+TEST_F(ContinuoPlanta, PerudalPrintsEveryPlacementOfItsForm) {
+    ImprimeSo(impressao_nota_saida_perudal, NotaCompleta(5));
+    ASSERT_EQ(Paginas(), 1);
+    Posicoes({
+        {1, 1, 147, "000101"},
+        {1, 3, 104, "XX"},
+        {1, 9, 2, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+        {1, 9, 48, "5.101"},
+        {1, 13, 3, "CLIENTE DE TESTE LTDA"},
+        {1, 13, 104, "11.222.333/0001-81"},
+        {1, 13, 150, "01/12/2026"},
+        {1, 16, 3, "RUA DAS FLORES 10"},
+        {1, 16, 90, "CENTRO"},
+        {1, 16, 119, "78000000"},
+        {1, 16, 150, "02/12/2026"},
+        {1, 19, 3, "CUIABA"},
+        {1, 19, 66, "6533330000"},
+        {1, 19, 95, "MT"},
+        {1, 19, 103, "131234567"},
+        {1, 19, 150, "08:30"},
+        {1, 81, 147, "000101"},
+        {1, 22, 22, "101-1"},
+        {1, 22, 34, "01/01/2027"},
+        {1, 22, 50, "    100,00"},
+        {1, 25, 22, "101-4"},
+        {1, 25, 34, "04/01/2027"},
+        {1, 25, 50, "    400,00"},
+        {1, 22, 60, "101-5"},
+        {1, 22, 75, "05/01/2027"},
+        {1, 22, 85, "    500,00"},
+        {1, 28, 1, "   4711"},
+        {1, 28, 10, "PRODUTO 4711"},
+        {1, 28, 53, "     002"},
+        {1, 28, 64, "A123"},
+        {1, 28, 70, "000"},
+        {1, 28, 75, "KG"},
+        {1, 28, 79, "     10,50"},
+        {1, 28, 94, "5,00"},  // right-aligned in 10 from 88, whose blank leaves the weight's last digit
+        {1, 28, 110, "     52,50"},
+        {1, 28, 132, "12,0"},
+        {1, 29, 10, "DESCONTO ESPECIAL"},
+        {1, 29, 140, "      7,50"},
+        {1, 30, 11, "OBS DO ITEM"},
+        {1, 30, 140, "      1,25"},
+        {1, 31, 1, "   4712"},
+        {1, 32, 10, "OBSERVACAO FISCAL"},
+        {1, 53, 18, "1.000,00"},
+        {1, 53, 45, "120,00"},
+        {1, 53, 80, "30,00"},
+        {1, 53, 110, "3,60"},
+        {1, 53, 145, "1.100,00"},
+        {1, 56, 19, "15,00"},
+        {1, 56, 45, "0,00"},
+        {1, 56, 80, "7,00"},
+        {1, 56, 110, "3,00"},
+        {1, 56, 145, "1.234,56"},
+        {1, 60, 3, "TRANSPORTES RAPIDO LTDA"},
+        {1, 60, 92, "1"},
+        {1, 60, 98, "ABC1234"},
+        {1, 60, 133, "99888777000166"},
+        {1, 62, 3, "AV BRASIL 500"},
+        {1, 62, 80, "VARZEA GRANDE"},
+        {1, 62, 119, "MS"},
+        {1, 62, 133, "132000111"},
+        {1, 65, 11, "3"},
+        {1, 65, 23, "CAIXAS"},
+        {1, 65, 55, "MARCA X"},
+        {1, 65, 117, "     12,50"},
+        {1, 65, 145, "     11,25"},
+        {1, 67, 23, "Pedido No. - 3"},
+        {1, 68, 3, "MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11"},
+        {1, 71, 3, "   5101"},
+        {1, 71, 10, "    1.000,00"},
+        {1, 71, 26, "VENDA                 "},
+        {1, 71, 44, "      120,00"},
+        {1, 71, 60, "12,00"},
+        {1, 73, 3, "A123-02023000"},
+        {1, 76, 2, "Motorista: JOAO MOTORISTA"},
+        {1, 84, 2, "Cliente: CLIENTE DE TESTE LTDA"},
+        {1, 84, 68, "Valor Total: 1.234,56"},
+    });
+    EXPECT_EQ(FonteEm(9, 2), 128);
+}
+
+TEST_F(ContinuoPlanta, RosteiroPrintsEveryPlacementOfItsForm) {
+    ImprimeSo(impressao_nota_saida_cumbrel_rosteiro, NotaCompleta(2));
+    ASSERT_EQ(Paginas(), 1);
+    Posicoes({
+        {1, 2, 102, "XX"},
+        {1, 3, 145, "000101"},
+        {1, 9, 3, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+        {1, 9, 55, "5.101"},
+        {1, 12, 3, "CLIENTE DE TESTE LTDA"},
+        {1, 12, 104, "11.222.333/0001-81"},
+        {1, 12, 150, "01/12/2026"},
+        {1, 14, 3, "RUA DAS FLORES 10"},
+        {1, 14, 90, "CENTRO"},
+        {1, 14, 119, "78000000"},
+        {1, 14, 150, "02/12/2026"},
+        {1, 16, 3, "CUIABA"},
+        {1, 16, 64, "6533330000"},
+        {1, 16, 93, "MT"},
+        {1, 16, 103, "131234567"},
+        {1, 16, 150, "08:30"},
+        {1, 83, 145, "000101"},
+        {1, 19, 17, "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS"},
+        {1, 19, 107, "101-1"},
+        {1, 19, 130, "01/01/2027"},
+        {1, 19, 149, "    100,00"},
+        {1, 20, 107, "101-2"},
+        {1, 20, 130, "02/01/2027"},
+        {1, 20, 149, "    200,00"},
+        {1, 27, 2, "   4711"},
+        {1, 27, 14, "PRODUTO 4711"},
+        {1, 27, 61, "     002"},
+        {1, 27, 71, "A123"},
+        {1, 27, 79, "000"},
+        {1, 27, 89, "KG"},
+        {1, 27, 100, "     10,50"},
+        {1, 27, 120, "      5,00"},
+        {1, 27, 140, "     52,50"},
+        {1, 27, 153, "12,0"},
+        {1, 28, 14, "DESCONTO ESPECIAL"},
+        {1, 28, 140, "      7,50"},
+        {1, 29, 11, "OBS DO ITEM"},
+        {1, 29, 140, "      1,25"},
+        {1, 30, 2, "   4712"},
+        {1, 32, 14, "OBSERVACAO FISCAL"},
+        {1, 33, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 15,00"},
+        {1, 52, 19, "1.000,00"},
+        {1, 52, 50, "120,00"},
+        {1, 52, 85, "30,00"},
+        {1, 52, 115, "3,60"},
+        {1, 52, 145, "1.100,00"},
+        {1, 54, 19, "15,00"},
+        {1, 54, 50, "0,00"},
+        {1, 54, 85, "7,00"},
+        {1, 54, 115, "3,00"},
+        {1, 54, 145, "1.234,56"},
+        {1, 58, 3, "TRANSPORTES RAPIDO LTDA"},
+        {1, 58, 99, "1"},
+        {1, 58, 107, "ABC1234"},
+        {1, 58, 133, "99888777000166"},
+        {1, 60, 3, "AV BRASIL 500"},
+        {1, 60, 96, "VARZEA GRANDE"},
+        {1, 60, 126, "MS"},
+        {1, 60, 133, "132000111"},
+        {1, 62, 11, "3"},
+        {1, 62, 23, "CAIXAS"},
+        {1, 62, 55, "MARCA X"},
+        {1, 62, 125, "     12,50"},
+        {1, 62, 149, "     11,25"},
+        {1, 65, 3, "Pedido No. - 3"},
+        {1, 66, 3, "MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11"},
+        {1, 69, 3, "   5101"},
+        {1, 69, 12, "    1.000,00"},
+        {1, 69, 26, "VENDA                 "},
+        {1, 69, 46, "      120,00"},
+        {1, 69, 65, "12,00"},
+        {1, 69, 108, "000101"},
+        {1, 70, 3, "A123-02023000"},
+        {1, 75, 2, "Motorista: JOAO MOTORISTA"},
+        {1, 84, 40, "Cliente: CLIENTE DE TESTE LTDA"},
+        {1, 84, 108, "Valor Total: 1.234,56"},
+    });
+    EXPECT_EQ(FonteEm(9, 3), 64);
 }
 
 TEST_F(Continuo, PerudalReceivablesInTwoGroupsAndClassificationsOnePerLine) {

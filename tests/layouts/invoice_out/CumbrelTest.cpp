@@ -12,48 +12,99 @@ using U_Impressao_Nota_Saida_Cumbrel::impressao_nota_saida_cumbrel;
 
 class Cumbrel : public NotaFixture {};
 
-TEST_F(Cumbrel, HeaderAndProductRowLandWhereTheFormHasThem) {
-    const double nota = Nota(1, {{"QUANTIDADE_VOLUMES", 3}, {"PESO_BRUTO", 25.0}, {"PESO_LIQUIDO", 21.0}});
-    Produto(nota, 4711, {{"ALIQUOTA_ICMS", 12.0}});
+// One invoice with every block: header, amount in words beside two
+// receivables, each kind of item row, an observation row, the freight line,
+// totals, carrier, producer line, ICMS summary, guideline price,
+// classification, driver and receipt stub.
+TEST_F(Cumbrel, InvoicePrintsEveryPlacementOfTheForm) {
+    const double nota = NotaComMotorista(2);
+    ObservacaoFiscal(nota);
+    ResumoIcms(nota);
     Seleciona({nota});
-    ASSERT_FALSE(Imprime(impressao_nota_saida_cumbrel, nota)) << Imprime(impressao_nota_saida_cumbrel, nota)->toStdString();
+    ASSERT_FALSE(Imprime(impressao_nota_saida_cumbrel, nota));
     ASSERT_EQ(Documentos(), 1);
-    struct Caso { int linha, coluna; const char* texto; int fonte; };
-    const Caso casos[] = {
-        {4, 98, "000101", 8},
-        {6, 98, "XX", 0},
-        {12, 1, "VENDA DE PRODUCAO DO ESTABELECIMENTO", 64},
-        {12, 51, "5.101", 0},
-        {16, 1, "CLIENTE DE TESTE LTDA", 0},
-        {16, 96, "11.222.333/0001-81", 0},
-        {16, 140, "01/12/2026", 0},
-        {19, 1, "RUA DAS FLORES 10", 0},
-        {19, 112, "78000000", 0},
-        {19, 140, "02/12/2026", 0},
-        {21, 89, "MT", 0},
-        {21, 96, "131234567", 0},
-        {21, 140, "08:30", 0},
-        {33, 1, "   4711", 0},
-        {33, 11, "PRODUTO 4711", 0},
-        {33, 60, "    002", 0},
-        {33, 84, "KG", 0},
-        {33, 97, "  10,50", 0},
-        {33, 113, "      5,00", 0},
-        {33, 135, "     52,50", 0},
-        {33, 149, "12,0", 0},
-        {56, 19, "1.000,00", 0},
-        {59, 145, "1.234,56", 0},
-        {63, 100, "ABC1234", 32},
-        {68, 11, "3", 0},
-        {68, 120, "25,00", 0},
-        {70, 23, "Pedido No. - 1", 0},
-        {86, 36, "Cliente: CLIENTE DE TESTE LTDA", 0},
-        {86, 104, "Valor Total: 1.234,56", 0},
-    };
-    for (const Caso& c : casos) {
-        EXPECT_EQ(At(c.linha, c.coluna), QString::fromUtf8(c.texto)) << c.linha << ',' << c.coluna;
-        EXPECT_EQ(FonteEm(c.linha, c.coluna), c.fonte) << c.linha << ',' << c.coluna;
-    }
+    Posicoes({
+        {1, 4, 98, "000101"},
+        {1, 6, 98, "XX"},
+        {1, 12, 1, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+        {1, 12, 51, "5.101"},
+        {1, 16, 1, "CLIENTE DE TESTE LTDA"},
+        {1, 16, 96, "11.222.333/0001-81"},
+        {1, 16, 140, "01/12/2026"},
+        {1, 19, 1, "RUA DAS FLORES 10"},
+        {1, 19, 83, "CENTRO"},
+        {1, 19, 112, "78000000"},
+        {1, 19, 140, "02/12/2026"},
+        {1, 21, 1, "CUIABA"},
+        {1, 21, 61, "6533330000"},
+        {1, 21, 89, "MT"},
+        {1, 21, 96, "131234567"},
+        {1, 21, 140, "08:30"},
+        {1, 25, 14, "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS"},
+        {1, 25, 101, "101-1"},
+        {1, 25, 123, "01/01/2027"},
+        {1, 25, 145, "    100,00"},
+        {1, 26, 101, "101-2"},
+        {1, 26, 123, "02/01/2027"},
+        {1, 26, 145, "    200,00"},
+        {1, 33, 1, "   4711"},
+        {1, 33, 11, "PRODUTO 4711"},
+        {1, 33, 60, "    002"},
+        {1, 33, 69, "A123"},
+        {1, 33, 76, "000"},
+        {1, 33, 84, "KG"},
+        {1, 33, 97, "  10,50"},
+        {1, 33, 113, "      5,00"},
+        {1, 33, 135, "     52,50"},
+        {1, 33, 149, "12,0"},
+        {1, 34, 11, "DESCONTO ESPECIAL"},
+        {1, 34, 135, "      7,50"},
+        {1, 35, 11, "OBS DO ITEM"},
+        {1, 35, 135, "      1,25"},
+        {1, 36, 11, "OBSERVACAO FISCAL"},
+        {1, 38, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 15,00"},
+        {1, 56, 19, "1.000,00"},
+        {1, 56, 50, "120,00"},
+        {1, 56, 85, "30,00"},
+        {1, 56, 115, "3,60"},
+        {1, 56, 145, "1.100,00"},
+        {1, 59, 19, "0,00"},  // the last row is a text row: no freight type
+        {1, 59, 50, "0,00"},
+        {1, 59, 85, "7,00"},
+        {1, 59, 115, "3,00"},
+        {1, 59, 145, "1.234,56"},
+        {1, 63, 2, "TRANSPORTES RAPIDO LTDA"},
+        {1, 63, 95, "1"},
+        {1, 63, 100, "ABC1234"},
+        {1, 63, 126, "99888777000166"},
+        {1, 65, 2, "AV BRASIL 500"},
+        {1, 65, 90, "VARZEA GRANDE"},
+        {1, 65, 120, "MS"},
+        {1, 65, 126, "132000111"},
+        {1, 68, 11, "3"},
+        {1, 68, 20, "CAIXAS"},
+        {1, 68, 51, "MARCA X"},
+        {1, 68, 120, "12,50"},
+        {1, 68, 146, "11,25"},
+        {1, 70, 23, "Pedido No. - 3"},
+        {1, 71, 2, "MERCADORIA PRODUZIDA POR CUMBREL ALIMENTOS 1 SIF 11"},
+        {1, 72, 2, "Pauta Fiscal:"},
+        {1, 72, 81, "   5101"},
+        {1, 72, 90, "    1.000,00"},
+        {1, 72, 103, "VENDA                 "},
+        {1, 72, 128, "      120,00"},
+        {1, 72, 145, "12,00"},
+        {1, 73, 2, "Produto   Valor Pauta"},
+        {1, 74, 2, "   4711"},
+        {1, 74, 11, "        8,00"},
+        {1, 77, 84, "A123-02023000"},
+        {1, 78, 2, "Motorista: JOAO MOTORISTA"},
+        {1, 86, 36, "Cliente: CLIENTE DE TESTE LTDA"},
+        {1, 86, 104, "Valor Total: 1.234,56"},
+    });
+    EXPECT_EQ(FonteEm(4, 98), 8);
+    EXPECT_EQ(FonteEm(12, 1), 64);
+    EXPECT_EQ(FonteEm(63, 100), 32);
 }
 
 TEST_F(Cumbrel, AmountInWordsOfThreePiecesMovesTheReceivablesDown) {

@@ -66,6 +66,266 @@ TEST_F(Folhas, TrovesaHeaderRowTotalsAndCarrier) {
     EXPECT_EQ(Situacao(nota), u"I");
 }
 
+// Two pages of the Trovesa form: header, footer and sheet number on both,
+// installments, every kind of row and the carried amount and masks on the
+// first, the amount brought forward, totals, carrier and classification on the
+// last.
+TEST_F(Folhas, TrovesaPrintsEveryPlacementOfItsForm) {
+    db.Insert(QStringLiteral("TARVO_FIN.REPRESENTANTE"), {{"CODIGO_REPRESENTANTE", 5}, {"NOME_FANTASIA", u"REPRESENTA SUL"}});
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
+    const double nota = NotaCheia(1, {{"NOTA_SAIDA", 501}}, {{"TIPO_PESSOA", u"E"}});
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET CODIGO_REPRESENTANTE = 5, ORDEM_CARREGAMENTO = 1, SEQUENCIAL_ROMANEIO = SEQUENCIAL_PEDIDO"));
+    for (int i = 1; i <= 3; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 1000.0 * i, i);
+    Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
+    Textos(nota);
+    Texto(nota, {{"DESCRICAO", u"LACRES: 123"}, {"TIPO", 3}});
+    for (int i = 1; i <= 17; ++i) Produto(nota, i, {{"TOTAL_ITEM", 10.0}});
+    Seleciona({nota});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_trovesa, nota));
+    ASSERT_EQ(Paginas(), 2);
+    const QString dez(10, u'*'), vinte(20, u'*');
+    std::vector<positions::Placement> tabela;
+    for (int pagina : {1, 2}) {
+        const std::vector<positions::Placement> comum{
+            {pagina, 4, 110, "XX"},
+            {pagina, 4, 155, "000501"},
+            {pagina, 11, 2, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+            {pagina, 11, 62, "5.101"},
+            {pagina, 15, 2, "CLIENTE DE TESTE LTDA"},
+            {pagina, 15, 110, "00.000.000/0000-00"},
+            {pagina, 15, 151, "01/12/2026"},
+            {pagina, 17, 2, "RUA DAS FLORES 10"},
+            {pagina, 17, 90, "CENTRO"},
+            {pagina, 17, 130, "78000000"},
+            {pagina, 17, 151, "02/12/2026"},
+            {pagina, 20, 2, "CUIABA"},
+            {pagina, 20, 75, "6533330000"},
+            {pagina, 20, 103, "MT"},
+            {pagina, 20, 115, "ISENTO"},
+            {pagina, 89, 153, pagina == 1 ? "01 / 02" : "02 / 02"},
+            {pagina, 90, 80, "REPRESENTA SUL"},
+            {pagina, 90, 132, "ABC1234"},
+            {pagina, 90, 151, "000501"},
+        };
+        tabela.insert(tabela.end(), comum.begin(), comum.end());
+    }
+    const std::vector<positions::Placement> paginas{
+        {1, 25, 52, "  1.000,00"},
+        {1, 25, 90, "01/01/2027"},
+        {1, 25, 120, "  2.000,00"},
+        {1, 25, 149, "02/01/2027"},
+        {1, 26, 52, "  3.000,00"},
+        {1, 26, 90, "03/01/2027"},
+        {1, 32, 1, " 4711"},
+        {1, 32, 11, "PRODUTO 4711"},
+        {1, 32, 69, "      10,500"},
+        {1, 32, 87, "A123"},
+        {1, 32, 93, "000"},
+        {1, 32, 100, "KG"},
+        {1, 32, 103, "       2,000"},
+        {1, 32, 122, "     5,00"},
+        {1, 32, 145, "     52,50"},
+        {1, 32, 160, "12"},
+        {1, 33, 2, "DESCONTO ESPECIAL"},
+        {1, 33, 65, "      7,50"},
+        {1, 34, 2, "OBS DO ITEM"},
+        {1, 34, 65, "      1,25"},
+        {1, 35, 11, "LACRES: 123"},
+        {1, 51, 1, "   16"},
+        {1, 52, 8, "A TRANSPORTAR" + QString(43, u'.')},
+        {1, 52, 66, "   220,00"},
+        {1, 60, 3, dez},
+        {1, 60, 40, dez},
+        {1, 60, 77, dez},
+        {1, 60, 115, dez},
+        {1, 60, 145, dez},
+        {1, 63, 3, dez},
+        {1, 63, 40, dez},
+        {1, 63, 77, dez},
+        {1, 63, 115, dez},
+        {1, 63, 145, dez},
+        {1, 67, 3, vinte},
+        {1, 67, 89, "**"},
+        {1, 67, 105, dez},
+        {1, 67, 124, "**"},
+        {1, 67, 135, dez},
+        {1, 69, 3, vinte},
+        {1, 69, 75, vinte},
+        {1, 69, 124, "**"},
+        {1, 69, 135, dez},
+        {1, 72, 3, "**"},
+        {1, 72, 30, dez},
+        {1, 72, 45, dez},
+        {1, 72, 75, dez},
+        {1, 72, 105, dez},
+        {1, 72, 150, dez},
+        {2, 32, 8, "DE TRANSPORTE" + QString(43, u'.')},
+        {2, 32, 65, "    220,00"},
+        {2, 33, 1, "   17"},
+        {2, 60, 3, "  1.000,00"},
+        {2, 60, 40, "    120,00"},
+        {2, 60, 145, "  1.100,00"},
+        {2, 63, 3, "     15,00"},
+        {2, 63, 40, "      7,00"},
+        {2, 63, 110, "      3,00"},
+        {2, 63, 145, "  1.234,56"},
+        {2, 67, 2, "TRANSPORTES RAPIDO LTDA"},
+        {2, 67, 89, "1"},
+        {2, 67, 105, "ABC1234"},
+        {2, 67, 135, "99888777000166"},
+        {2, 69, 2, "AV BRASIL 500"},
+        {2, 69, 75, "VARZEA GRANDE"},
+        {2, 69, 124, "MS"},
+        {2, 69, 135, "132000111"},
+        {2, 72, 6, "3"},
+        {2, 72, 30, "CAIXAS"},
+        {2, 72, 50, "MARCA X"},
+        {2, 72, 90, "     12,50"},
+        {2, 72, 150, "     11,25"},
+        {2, 78, 2, "A123-02023000"},
+    };
+    tabela.insert(tabela.end(), paginas.begin(), paginas.end());
+    Posicoes(tabela);
+}
+
+// Two pages of the Ferlanda form: the header on both (seal line and
+// installments on the first only), every kind of row, the carried amount and
+// the continuation footer; the amount brought forward, totals, carrier, order
+// lines, observation, classification and sheet text on the last; the receipt
+// stub on both.
+TEST_F(Folhas, FerlandaPrintsEveryPlacementOfItsForm) {
+    SeloFiscal();
+    db.Insert(QStringLiteral("TARVO_FIN.REPRESENTANTE"),
+              {{"CODIGO_REPRESENTANTE", 5}, {"NOME_FANTASIA", u"REPRESENTA SUL"}, {"FONE", u"6533334444"}});
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
+    const double nota = NotaCheia(1, {{"NOTA_SAIDA", 501}});
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET CODIGO_REPRESENTANTE = 5, ORDEM_CARREGAMENTO = 1, "
+                           "SEQUENCIAL_ROMANEIO = SEQUENCIAL_PEDIDO"));
+    ObservacaoFiscal(nota);
+    for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 1000.0 * i, i);
+    Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
+    Textos(nota);
+    Texto(nota, {{"DESCRICAO", u"LACRES: 123"}, {"TIPO", 3}});
+    for (int i = 1; i <= 8; ++i) Produto(nota, i, {{"TOTAL_ITEM", 10.0}});
+    Seleciona({nota});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_ferlanda, nota));
+    ASSERT_EQ(Paginas(), 2);
+    const QString dez(10, u'*'), vinte(20, u'*');
+    std::vector<positions::Placement> tabela;
+    for (int pagina : {1, 2}) {
+        const std::vector<positions::Placement> comum{
+            {pagina, 6, 52, "XX"},
+            {pagina, 6, 70, "000501"},
+            {pagina, 11, 2, "VENDA DE PRODUCAO DO ESTAB"},  // the operation code covers the rest
+            {pagina, 11, 28, "5.101"},
+            {pagina, 14, 2, "CLIENTE DE TESTE LTDA"},
+            {pagina, 14, 53, "11.222.333/0001-81"},
+            {pagina, 14, 73, "01/12/2026"},
+            {pagina, 16, 2, "RUA DAS FLORES 10"},
+            {pagina, 16, 49, "CENTRO"},
+            {pagina, 16, 62, "78000000"},
+            {pagina, 16, 73, "02/12/2026"},
+            {pagina, 18, 2, "CUIABA"},
+            {pagina, 18, 38, "6533330000"},
+            {pagina, 18, 49, "MT"},
+            {pagina, 18, 53, "131234567"},
+            {pagina, 37, 8, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+            {pagina, 65, 13, pagina == 1 ? "Folha 01 / 02 - Continua..." : "Folha 02 / 02"},
+            {pagina, 69, 24, "CLIENTE DE TESTE LTDA"},
+            {pagina, 69, 57, "   1234,56"},
+            {pagina, 69, 71, "000501"},
+        };
+        tabela.insert(tabela.end(), comum.begin(), comum.end());
+    }
+    const std::vector<positions::Placement> paginas{
+        {1, 19, 14, "ESTA NF ACOMPANHA SELO FISCAL N. SF123"},
+        {1, 21, 8, "01/01/2027"},
+        {1, 21, 19, "  1.000,00"},
+        {1, 21, 34, "02/01/2027"},
+        {1, 21, 45, "  2.000,00"},
+        {1, 21, 60, "03/01/2027"},
+        {1, 21, 71, "  3.000,00"},
+        {1, 22, 8, "04/01/2027"},
+        {1, 22, 19, "  4.000,00"},
+        {1, 25, 2, " 4711"},
+        {1, 25, 8, "PRODUTO 4711 - 002"},
+        {1, 25, 31, "5101"},
+        {1, 25, 36, "A123"},
+        {1, 25, 40, "000"},
+        {1, 25, 44, "KG"},
+        // right-aligned in 12 from 45 and in 9 from 55: their blanks leave the
+        // unit and the weight's last digits as they were
+        {1, 25, 51, "10,500"},
+        {1, 25, 60, "5,00"},
+        {1, 25, 65, "     52,50"},
+        {1, 25, 76, "12"},
+        {1, 26, 8, "DESCONTO ESPECIAL"},
+        {1, 26, 65, "      7,50"},
+        {1, 27, 2, "OBS DO ITEM"},
+        {1, 27, 65, "      1,25"},
+        {1, 28, 8, "LACRES: 123"},
+        {1, 35, 2, "    7"},
+        {1, 36, 8, "A TRANSPORTAR" + QString(43, u'.')},
+        {1, 36, 66, "   130,00"},
+        {1, 47, 2, dez},
+        {1, 47, 20, dez},
+        {1, 47, 36, dez},
+        {1, 47, 50, dez},
+        {1, 47, 67, dez},
+        {1, 49, 2, dez},
+        {1, 49, 20, dez},
+        {1, 49, 36, dez},
+        {1, 49, 50, dez},
+        {1, 49, 67, dez},
+        {1, 52, 53, dez},
+        {1, 52, 67, dez},
+        {1, 54, 67, dez},
+        {1, 56, 15, dez},
+        {1, 56, 33, dez},
+        {1, 56, 44, dez},
+        {1, 56, 57, dez},
+        {1, 56, 71, dez},
+        {1, 52, 2, vinte},
+        {1, 54, 2, vinte},
+        {1, 54, 44, vinte},
+        {1, 52, 63, "**"},
+        {1, 54, 63, "**"},
+        {1, 56, 2, "**"},
+        {2, 19, 14, "                                      "},
+        {2, 21, 8, "          "},
+        {2, 25, 8, "DE TRANSPORTE" + QString(43, u'.')},
+        {2, 25, 65, "    130,00"},
+        {2, 26, 2, "    8"},
+        {2, 47, 3, "  1.000,00"},
+        {2, 47, 20, "    120,00"},
+        {2, 47, 70, "  1.100,00"},
+        {2, 49, 3, "     15,00"},
+        {2, 49, 36, "      7,00"},
+        {2, 49, 50, "      3,00"},
+        {2, 49, 70, "  1.234,56"},
+        {2, 52, 2, "TRANSPORTES RAPIDO LTDA"},
+        {2, 52, 50, "1"},
+        {2, 52, 53, "ABC1234"},
+        {2, 52, 65, "99888777000166"},
+        {2, 54, 2, "AV BRASIL 500"},
+        {2, 54, 44, "VARZEA GRANDE"},
+        {2, 54, 63, "MS"},
+        {2, 54, 66, "132000111"},
+        {2, 56, 6, "3"},
+        {2, 56, 19, "CAIXAS"},
+        {2, 56, 33, "MARCA X"},
+        {2, 56, 70, "     11,25"},
+        {2, 57, 13, "Vendedor: REPRESENTA SUL6533334444"},
+        {2, 58, 7, "3"},
+        {2, 58, 28, "5"},
+        {2, 58, 35, "Seq.001"},
+        {2, 60, 2, "OBSERVACAO FISCAL"},
+        {2, 62, 2, "A123-02023000"},
+    };
+    tabela.insert(tabela.end(), paginas.begin(), paginas.end());
+    Posicoes(tabela);
+}
+
 // Rows per page and where the carry-over lines and sheet numbers go. Ferlanda
 // breaks after a full last page too, so two full pages print a third for the
 // totals, and the sheets count it.

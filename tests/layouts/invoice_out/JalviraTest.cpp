@@ -44,6 +44,81 @@ TEST_F(Jalvira, PrintsTheRunAsOneDocumentNumberedFromTheTable) {
     EXPECT_EQ(Sequencia(1), 102);
 }
 
+// One invoice without freight in the ICMS summary: header, seal line, item row,
+// observations, totals, carrier, order line, summary and receipt stub.
+TEST_F(Jalvira, FormPrintsEveryPlacement) {
+    Executa(u"UPDATE \"TARVO_VEN.PARAMETROS\" SET UTILIZA_SELO_FISCAL = 1"_qs);
+    const double a = NotaCheia(1);
+    Produto(a, 100, {{"QUANTIDADE", 1.0}});
+    Executa(QStringLiteral("UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET OBSERVACOES_CORPO = 'CORPO DA NOTA' WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(a));
+    ObservacaoFiscal(a);
+    ResumoIcms(a);
+    Seleciona({a});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_jalvira, a));
+    ASSERT_EQ(Paginas(), 1);
+    Posicoes({
+        {1, 2, 61, "XX"},
+        {1, 2, 88, "000101"},
+        {1, 7, 2, "VENDA DE PRODUCAO DO ESTABEL"},
+        {1, 7, 31, "5101"},
+        {1, 10, 2, "CLIENTE DE TESTE LTDA"},
+        {1, 10, 62, "11.222.333/0001-81"},
+        {1, 10, 86, "01/12/2026"},
+        {1, 12, 2, "RUA DAS FLORES 10"},
+        {1, 12, 53, "CENTRO"},
+        {1, 12, 73, "78000000"},
+        {1, 12, 86, "02/12/2026"},
+        {1, 14, 2, "CUIABA"},
+        {1, 14, 37, "6533330000"},
+        {1, 14, 57, "MT"},
+        {1, 14, 62, "131234567"},
+        {1, 15, 10, "ESTA NF ACOMPANHA SELO FISCAL N. SF123"},
+        {1, 23, 1, "  100"},
+        {1, 23, 7, "PRODUTO 100"},
+        {1, 23, 51, "000"},
+        {1, 23, 55, "KG"},
+        {1, 23, 57, "    001"},
+        {1, 23, 65, " 10,50"},
+        {1, 23, 72, "    5,00"},
+        {1, 23, 83, "     52,50"},
+        {1, 23, 94, "12"},
+        {1, 34, 11, "CORPO DA NOTA"},
+        {1, 35, 11, "OBSERVACAO FISCAL"},
+        {1, 38, 40, "OBS DA NOTA"},
+        {1, 40, 14, "1.000,00"},
+        {1, 40, 30, "120,00"},
+        {1, 40, 55, "0,00"},
+        {1, 40, 70, "0,00"},
+        {1, 40, 82, "1.100,00"},
+        {1, 42, 14, "15,00"},
+        {1, 42, 30, "0,00"},
+        {1, 42, 55, "7,00"},
+        {1, 42, 70, "3,00"},
+        {1, 42, 82, "1.234,56"},
+        {1, 45, 2, "TRANSPORTES RAPIDO LTDA"},
+        {1, 45, 57, "1"},
+        {1, 45, 59, "ABC1234"},
+        {1, 45, 75, "99888777000166"},
+        {1, 47, 2, "AV BRASIL 500"},
+        {1, 47, 48, "VARZEA GRANDE"},
+        {1, 47, 70, "MS"},
+        {1, 47, 75, "132000111"},
+        {1, 49, 10, "3"},
+        {1, 49, 20, "CAIXAS"},
+        {1, 49, 67, "12,500"},
+        {1, 49, 84, "10,500"},  // the weight query's, from the item rows
+        {1, 51, 20, "Pedido No. - 3"},
+        {1, 52, 2, "Nat Op Base Calc ICMS  Valor do ICMS Aliq"},
+        {1, 53, 2, "   5101"},
+        {1, 53, 10, "    1.000,00"},
+        {1, 53, 25, "      120,00"},
+        {1, 53, 39, "12,00"},
+        {1, 61, 86, "000101"},
+        {1, 63, 20, "CLIENTE DE TESTE LTDA"},
+        {1, 63, 75, "R$ 1.234,56"},
+    });
+}
+
 TEST_F(Jalvira, DeclinedPrintDialogOpensAndWritesNothing) {
     const double a = Nota(1);
     Seleciona({a});

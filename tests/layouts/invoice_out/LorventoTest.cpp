@@ -62,84 +62,179 @@ protected:
     }
 };
 
-TEST_F(Lorvento, FirmsFormPrintsThroughRDprint4AtItsPlacesAndTypeSets) {
-    const double nota = Nota(1, {{"SELO_FISCAL", u"SF-77"}, {"OBSERVACOES", u"ENTREGAR NA DOCA 2"}},
-                             {{"UF", u"GO"}, {"INSCRICAO_ESTADUAL", u"101234567"}});
-    Produto(nota, 101, {{"PESO_BRUTO", 11.0}});
-    Executa(QStringLiteral("UPDATE \"TARVO_VEN.PARAMETROS\" SET UTILIZA_SELO_FISCAL = 1 WHERE CODIGO_EMPRESA = 1"));
-    Seleciona({nota});
-    ASSERT_FALSE(Imprime(impressao_nota_saida_lorvento, nota));
-    ASSERT_EQ(Documentos(), 1);
-    EXPECT_EQ(printDialogs.setupsShown.size(), 1u);  // the print dialog, and no set-up dialog
-    const struct {
-        int linha, coluna;
-        const char* texto;
-        int fonte;
-    } casos[] = {
-        {3, 60, "XX", 16},
-        {3, 86, "000101", 16},
-        {8, 2, "5101-VENDA DE PRODUCAO DO ESTA", 16},
-        {8, 30, "5101", 16},
-        {11, 2, "CLIENTE DE TESTE LTDA", 16},
-        {11, 62, "11.222.333/0001-81", 16},
-        {11, 85, "01/12/2026", 16},
-        {15, 62, "10.123.456-7", 16},  // the host's formatting of the registration
-        {16, 10, "ESTA NF ACOMPANHA SELO FISCAL N. SF-77", 16},
-        {19, 1, "  101", 32},
-        {19, 7, "PRODUTO 101", 32},
-        {19, 51, "000", 32},
-        {19, 55, "KG", 32},
-        {19, 57, "    002", 32},
-        {19, 65, " 10,50", 32},
-        {19, 72, "    5,00", 32},
-        {19, 83, "     52,50", 32},
-        {19, 94, "12", 32},
-        {39, 40, "ENTREGAR NA DOCA 2", 0},
-        {41, 8, "1.000,00", 16},
-        {41, 82, "1.234,56", 16},
-        {43, 8, "0,00", 16},
-        {43, 82, "1.234,56", 16},
-        {50, 20, "DIVERSOS", 16},  // the last item's quantity is above 1
-        {50, 84, "10,500", 16},
-        {62, 54, "RG:", 32},
-        {62, 86, "000101", 32},
-        {64, 20, "CLIENTE DE TESTE LTDA", 32},
-        {64, 75, "R$ 1.234,56", 32},
+// Both forms on a one-page invoice: header with the seal line, a product row,
+// the body observation, the footer, an observation row, the plant lines of
+// company 1 and the stub. The firm's form prints through RDprint4 with its type
+// sets after the print dialog; the north form plainly through RDprint after the
+// set-up dialog. The second invoice draws the next number.
+TEST_F(Lorvento, EachFormPrintsEveryPlacement) {
+    const Ajuste registro("TARVO_LORVENTO_REGISTROPLANTA1", QStringLiteral("CUIABA - MT - IE 13.123.456-7"));
+    struct Forma {
+        const char* nome;
+        void (*layout)(hostabi::TF_Nota_Faturada&);
+        int colunas;
+        std::vector<positions::Placement> tabela;
+        std::vector<std::pair<int, int>> fontes;  // (line, column) of a header, item, observation and plain text
     };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(testing::Message() << caso.linha << ',' << caso.coluna);
-        EXPECT_EQ(At(caso.linha, caso.coluna), QString::fromUtf8(caso.texto));
-        EXPECT_EQ(FonteEm(caso.linha, caso.coluna), caso.fonte);
+    const Forma formas[] = {
+        {"Lorvento", impressao_nota_saida_lorvento, 96, {
+            {1, 3, 60, "XX"},
+            {1, 3, 86, "000101"},
+            {1, 8, 2, "5101-VENDA DE PRODUCAO DO ES"},  // the operation code at 30 covers the rest
+            {1, 8, 30, "5101"},
+            {1, 11, 2, "CLIENTE DE TESTE LTDA"},
+            {1, 11, 62, "11.222.333/0001-81"},
+            {1, 11, 85, "01/12/2026"},
+            {1, 13, 2, "RUA DAS FLORES 10"},
+            {1, 13, 53, "CENTRO"},
+            {1, 13, 73, "78000000"},
+            {1, 13, 85, "02/12/2026"},
+            {1, 15, 2, "CUIABA"},
+            {1, 15, 38, "6533330000"},
+            {1, 15, 57, "MT"},
+            {1, 15, 62, "131234567"},
+            {1, 16, 10, "ESTA NF ACOMPANHA SELO FISCAL N. SF123"},
+            {1, 19, 1, " 4711"},
+            {1, 19, 7, "PRODUTO 4711"},
+            {1, 19, 51, "000"},
+            {1, 19, 55, "KG"},
+            {1, 19, 57, "    001"},
+            {1, 19, 65, " 10,50"},
+            {1, 19, 72, "    5,00"},
+            {1, 19, 83, "     52,50"},
+            {1, 19, 94, "12"},
+            {1, 35, 11, "CORPO DA NOTA"},
+            {1, 39, 40, "OBS DA NOTA"},
+            {1, 41, 8, "1.000,00"},
+            {1, 41, 24, "120,00"},
+            {1, 41, 50, "0,00"},
+            {1, 41, 70, "0,00"},
+            {1, 41, 82, "1.100,00"},
+            {1, 43, 8, "15,00"},
+            {1, 43, 24, "0,00"},
+            {1, 43, 50, "7,00"},
+            {1, 43, 70, "3,00"},
+            {1, 43, 82, "1.234,56"},
+            {1, 46, 2, "TRANSPORTES RAPIDO LTDA"},
+            {1, 46, 56, "1"},
+            {1, 46, 59, "ABC1234"},
+            {1, 46, 75, "99.888.777/0001-66"},
+            {1, 48, 2, "AV BRASIL 500"},
+            {1, 48, 48, "VARZEA GRANDE"},
+            {1, 48, 71, "MS"},
+            {1, 48, 75, "132000111"},
+            {1, 50, 10, "3"},
+            {1, 50, 20, "CAIXAS"},
+            {1, 50, 67, "12,500"},
+            {1, 50, 84, "10,500"},  // the weight query's, from the item rows
+            {1, 53, 2, "OBSERVACAO FISCAL"},
+            {1, 57, 1, "GADO ABATIDO NO FRIGOIFICO LORVENTO LTDA "},
+            {1, 58, 1, "CUIABA - MT - IE 13.123.456-7"},
+            {1, 62, 54, "RG:"},
+            {1, 62, 86, "000101"},
+            {1, 64, 20, "CLIENTE DE TESTE LTDA"},
+            {1, 64, 75, "R$ 1.234,56"},
+        }, {{3, 60}, {19, 1}, {53, 2}, {39, 40}}},
+        {"LorventoNorte", impressao_nota_saida_lorventonorte, 166, {
+            {1, 2, 60, "XX"},
+            {1, 2, 86, "000102"},
+            {1, 7, 2, "VENDA DE PRODUCAO DO ESTABEL"},
+            {1, 7, 30, "5101"},
+            {1, 10, 2, "CLIENTE DE TESTE LTDA"},
+            {1, 10, 62, "11.222.333/0001-81"},
+            {1, 10, 86, "01/12/2026"},
+            {1, 12, 2, "RUA DAS FLORES 10"},
+            {1, 12, 52, "CENTRO"},
+            {1, 12, 73, "78000000"},
+            {1, 12, 86, "02/12/2026"},
+            {1, 14, 2, "CUIABA"},
+            {1, 14, 37, "6533330000"},
+            {1, 14, 56, "MT"},
+            {1, 14, 62, "131234567"},
+            {1, 15, 10, "ESTA NF ACOMPANHA SELO FISCAL N. SF123"},
+            {1, 23, 1, " 4711"},
+            {1, 23, 7, "PRODUTO 4711"},
+            {1, 23, 50, "000"},
+            {1, 23, 54, "KG"},
+            {1, 23, 56, "    001"},
+            {1, 23, 64, " 10,50"},
+            {1, 23, 72, "    5,00"},
+            {1, 23, 83, "     52,50"},
+            {1, 23, 94, "12"},
+            {1, 34, 11, "CORPO DA NOTA"},
+            {1, 38, 40, "OBS DA NOTA"},
+            {1, 40, 8, "1.000,00"},
+            {1, 40, 24, "120,00"},
+            {1, 40, 50, "0,00"},
+            {1, 40, 70, "0,00"},
+            {1, 40, 82, "1.100,00"},
+            {1, 42, 8, "15,00"},
+            {1, 42, 24, "0,00"},
+            {1, 42, 50, "7,00"},
+            {1, 42, 70, "3,00"},
+            {1, 42, 82, "1.234,56"},
+            {1, 45, 2, "TRANSPORTES RAPIDO LTDA"},
+            {1, 45, 55, "1"},
+            {1, 45, 59, "ABC1234"},
+            {1, 45, 75, "99888777000166"},
+            {1, 47, 2, "AV BRASIL 500"},
+            {1, 47, 48, "VARZEA GRANDE"},
+            {1, 47, 70, "MS"},
+            {1, 47, 75, "132000111"},
+            {1, 49, 10, "3"},
+            {1, 49, 20, "CAIXAS"},
+            {1, 49, 67, "12,500"},
+            {1, 49, 84, "10,500"},
+            {1, 52, 2, "OBSERVACAO FISCAL"},
+            {1, 56, 1, "GADO ABATIDO NO FRIGORIFICO LORVENTO LTDA "},
+            {1, 57, 1, "CUIABA - MT - IE 13.123.456-7"},
+            {1, 61, 54, "RG:"},
+            {1, 61, 86, "000102"},
+            {1, 63, 20, "CLIENTE DE TESTE LTDA"},
+            {1, 63, 75, "R$ 1.234,56"},
+        }, {{2, 60}, {23, 1}, {52, 2}, {38, 40}}},
+    };
+    Executa(QStringLiteral("UPDATE \"TARVO_VEN.PARAMETROS\" SET UTILIZA_SELO_FISCAL = 1 WHERE CODIGO_EMPRESA = 1"));
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(f.nome);
+        Executa(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET NUMERO_PEDIDO = SEQUENCIAL_PEDIDO"));
+        const double nota = NotaCheia(1, {{"OBSERVACOES_CORPO", u"CORPO DA NOTA"}});
+        Produto(nota, 4711, {{"QUANTIDADE", 1.0}});
+        Observacao(nota, QStringLiteral("OBSERVACAO FISCAL"));
+        Seleciona({nota});
+        const size_t dialogos = printDialogs.setupsShown.size();
+        ASSERT_FALSE(Imprime(f.layout, nota));
+        EXPECT_EQ(printDialogs.setupsShown.size(), dialogos + 1);  // one dialog: print (firm) or set-up (north)
+        EXPECT_EQ(sessao->saida->SetupAt(Documentos() - 1).columns, f.colunas);
+        Posicoes(f.tabela);
+        const bool firma = f.layout == impressao_nota_saida_lorvento;
+        const int fontes[] = {firma ? 16 : 0, firma ? 32 : 0, 64, 0};  // observation rows are condensed on both
+        for (size_t i = 0; i < f.fontes.size(); ++i)
+            EXPECT_EQ(FonteEm(f.fontes[i].first, f.fontes[i].second), fontes[i]) << f.fontes[i].first << ',' << f.fontes[i].second;
+        EXPECT_EQ(Situacao(nota), u"I");
     }
-    EXPECT_EQ(At(14, 86).size(), 5);  // the server's time, hh:mm
-    EXPECT_EQ(sessao->saida->SetupAt(0).columns, 96);
-    EXPECT_EQ(Situacao(nota), u"I");
-    EXPECT_EQ(Coluna(QStringLiteral("SELECT SERIE FROM \"TARVO_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_NOTA_SAIDA = :chave"), nota)
-                  .AsString(), u"1");
 }
 
-TEST_F(Lorvento, NorthFormPrintsPlainThroughRDprintAfterTheSetupDialog) {
-    const double nota = Nota(1, {{"ESPECIE_VOLUMES", u"CAIXAS"}});
-    Produto(nota, 101, {{"QUANTIDADE", 1.0}});
-    Seleciona({nota});
-    ASSERT_FALSE(Imprime(impressao_nota_saida_lorventonorte, nota));
-    ASSERT_EQ(Documentos(), 1);
-    const struct {
-        int linha, coluna;
-        const char* texto;
-    } casos[] = {
-        {2, 60, "XX"},           {2, 86, "000101"},          {7, 2, "VENDA DE PRODUCAO DO ESTABEL"},
-        {10, 2, "CLIENTE DE TESTE LTDA"}, {14, 62, "131234567"}, {23, 1, "  101"},
-        {23, 56, "    001"},     {40, 82, "1.234,56"},       {49, 20, "CAIXAS"},
-        {61, 54, "RG:"},         {61, 86, "000101"},         {63, 75, "R$ 1.234,56"},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(testing::Message() << caso.linha << ',' << caso.coluna);
-        EXPECT_EQ(At(caso.linha, caso.coluna), QString::fromUtf8(caso.texto));
-        EXPECT_EQ(FonteEm(caso.linha, caso.coluna), 0);
-    }
-    EXPECT_EQ(sessao->saida->SetupAt(0).columns, 166);
-    EXPECT_TRUE(At(15, 10).isEmpty());  // the company uses no fiscal seal
+// The registration as the host's function formats it, "DIVERSOS" for a last
+// item of more than one unit, the server's time and the series of the mark; no
+// seal line for a company that uses none.
+TEST_F(Lorvento, RegistrationSpeciesTimeAndSeal) {
+    const double firma = Nota(1, {}, {{"UF", u"GO"}, {"INSCRICAO_ESTADUAL", u"101234567"}});
+    Produto(firma, 101);
+    Seleciona({firma});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_lorvento, firma));
+    EXPECT_EQ(At(15, 62), u"10.123.456-7");
+    EXPECT_EQ(At(50, 20), u"DIVERSOS");
+    EXPECT_EQ(At(14, 86).size(), 5);  // the server's time, hh:mm
+    EXPECT_EQ(At(16, 10), u"");
+    EXPECT_EQ(Coluna(QStringLiteral("SELECT SERIE FROM \"TARVO_MAT.NOTA_SAIDA\" WHERE SEQUENCIAL_NOTA_SAIDA = :chave"), firma)
+                  .AsString(), u"1");
+    const double norte = Nota(1);
+    Produto(norte, 101);
+    Seleciona({norte});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_lorventonorte, norte));
+    EXPECT_EQ(At(14, 86).size(), 5);
+    EXPECT_EQ(At(15, 10), u"");
 }
 
 TEST_F(Lorvento, NumbersPastSixDigits) {

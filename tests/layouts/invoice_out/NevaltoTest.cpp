@@ -17,61 +17,83 @@ protected:
     }
 };
 
-TEST_F(Nevalto, PrintsHeaderItemsAndFooterAtTheFormsPlaces) {
-    const double nota = Nota(1, {{"QUANTIDADE_VOLUMES", 3}, {"ESPECIE_VOLUMES", u"CAIXAS"}, {"PESO_BRUTO", 25.0},
-                                 {"PESO_LIQUIDO", 21.0}, {"DESPESAS_ACESSORIAS", 7.5}});
-    Produto(nota, 101);
-    Texto(nota, {{"DESCRICAO", u"MANTER CONGELADO"}, {"TOTAL_ITEM", 0}});
+// One invoice with every block: header, two receivables, each kind of item row,
+// an observation, the freight line and the footer.
+TEST_F(Nevalto, PrintsEveryPlacementOfTheForm) {
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
+    const double nota = NotaCheia(1);
+    Titulo(nota, QStringLiteral("T-1"), 100.0, 1);
+    Titulo(nota, QStringLiteral("T-2"), 200.0, 2);
+    Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
+    Textos(nota);
+    Produto(nota, 4712);
+    ObservacaoFiscal(nota);
     Seleciona({nota});
     ASSERT_FALSE(Imprime(ImpressaoNotaSaidaNevalto, nota));
     ASSERT_EQ(Documentos(), 1);
-    const struct {
-        int linha, coluna;
-        const char* texto;
-        int fonte;
-    } casos[] = {
-        {4, 96, "XX", 0},
-        {4, 128, "000101", 8},
-        {9, 1, "VENDA DE PRODUCAO DO ESTABELECIMENTO", 64},
-        {9, 52, "5.101", 0},
-        {12, 1, "CLIENTE DE TESTE LTDA", 0},
-        {12, 96, "11.222.333/0001-81", 0},
-        {12, 138, "01/12/2026", 0},
-        {14, 138, "02/12/2026", 0},
-        {16, 90, "MT", 0},
-        {16, 96, "131234567", 0},
-        {22, 1, "  101", 0},
-        {22, 9, "PRODUTO 101", 0},
-        {22, 97, "  10,50", 0},
-        {22, 108, "      5,00", 0},
-        {22, 127, "     52,50", 0},
-        {22, 145, "12,0", 0},
-        {23, 9, "MANTER CONGELADO", 0},
-        {41, 19, "1.000,00", 0},
-        {41, 85, "0,00", 0},
-        {41, 140, "1.234,56", 0},
-        {43, 19, "0,00", 0},
-        {43, 85, "7,50", 0},
-        {43, 140, "1.234,56", 0},
-        {46, 79, "ABC1234", 32},
-        {50, 11, "3", 0},
-        {50, 20, "CAIXAS", 0},
-        {50, 105, "25,00", 0},
-        {50, 138, "21,00", 0},
-        {51, 23, "Pedido No. - 1", 0},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(testing::Message() << caso.linha << ',' << caso.coluna);
-        EXPECT_EQ(At(caso.linha, caso.coluna), QString::fromUtf8(caso.texto));
-        if (caso.fonte) {
-            EXPECT_EQ(FonteEm(caso.linha, caso.coluna), caso.fonte);
-        }
-    }
-    EXPECT_TRUE(At(23, 135).isEmpty());  // a description row without a value
+    Posicoes({
+        {1, 4, 96, "XX"},
+        {1, 4, 128, "000101"},
+        {1, 9, 1, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+        {1, 9, 52, "5.101"},
+        {1, 12, 1, "CLIENTE DE TESTE LTDA"},
+        {1, 12, 96, "11.222.333/0001-81"},
+        {1, 12, 138, "01/12/2026"},
+        {1, 14, 1, "RUA DAS FLORES 10"},
+        {1, 14, 83, "CENTRO"},
+        {1, 14, 111, "78000000"},
+        {1, 14, 138, "02/12/2026"},
+        {1, 16, 1, "CUIABA"},
+        {1, 16, 68, "6533330000"},
+        {1, 16, 90, "MT"},
+        {1, 16, 96, "131234567"},
+        {1, 18, 1, "101-1  01/01/2027  100,00"},
+        {1, 18, 36, "101-2  02/01/2027  200,00"},
+        {1, 22, 1, " 4711"},
+        {1, 22, 9, "PRODUTO 4711"},
+        {1, 22, 76, "A123"},
+        {1, 22, 84, "000"},
+        {1, 22, 93, "KG"},
+        {1, 22, 97, "  10,50"},
+        {1, 22, 108, "      5,00"},
+        {1, 22, 127, "     52,50"},
+        {1, 22, 145, "12,0"},
+        {1, 23, 9, "DESCONTO ESPECIAL"},
+        {1, 23, 135, "      7,50"},
+        {1, 24, 11, "OBS DO ITEM"},
+        {1, 24, 135, "      1,25"},
+        {1, 25, 1, " 4712"},
+        {1, 26, 11, "OBSERVACAO FISCAL"},
+        {1, 28, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 15,00"},
+        {1, 41, 19, "1.000,00"},
+        {1, 41, 50, "120,00"},
+        {1, 41, 85, "0,00"},
+        {1, 41, 115, "0,00"},
+        {1, 41, 140, "1.100,00"},
+        {1, 43, 19, "15,00"},
+        {1, 43, 50, "0,00"},
+        {1, 43, 85, "7,00"},
+        {1, 43, 115, "3,00"},
+        {1, 43, 140, "1.234,56"},
+        {1, 46, 2, "TRANSPORTES RAPIDO LTDA"},
+        {1, 46, 73, "1"},
+        {1, 46, 79, "ABC1234"},
+        {1, 46, 105, "99888777000166"},
+        {1, 48, 2, "AV BRASIL 500"},
+        {1, 48, 70, "VARZEA GRANDE"},
+        {1, 48, 97, "MS"},
+        {1, 48, 105, "132000111"},
+        {1, 50, 11, "3"},
+        {1, 50, 20, "CAIXAS"},
+        {1, 50, 51, "MARCA X"},
+        {1, 50, 105, "12,50"},
+        {1, 50, 138, "11,25"},
+        {1, 51, 23, "Pedido No. - 3"},
+    });
+    EXPECT_EQ(FonteEm(4, 128), 8);
+    EXPECT_EQ(FonteEm(9, 1), 64);
+    EXPECT_EQ(FonteEm(46, 79), 32);
     EXPECT_EQ(Situacao(nota), u"I");
-    const auto& pagina = sessao->saida->SetupAt(0);
-    EXPECT_EQ(pagina.lines, 66);
-    EXPECT_EQ(pagina.columns, 160);
 }
 
 TEST_F(Nevalto, ReceivablesFlowAlongTheLinesAndWrapBeforeColumn146) {

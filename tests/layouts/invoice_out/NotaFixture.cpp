@@ -85,6 +85,40 @@ double NotaFixture::Nota(int empresa, const ColumnValues& nota, const ColumnValu
     return chave;
 }
 
+double NotaFixture::NotaCheia(int empresa, const ColumnValues& nota, const ColumnValues& cliente) {
+    const double transportadora = ++proximo_;
+    db.Insert(QStringLiteral("TARVO_VEN.TRANSPORTADORA"),
+              {{"SEQUENCIAL_TRANSPORTADORA", transportadora}, {"RAZAO_SOCIAL", u"TRANSPORTES RAPIDO LTDA"},
+               {"ENDERECO", u"AV BRASIL 500"}, {"CIDADE", u"VARZEA GRANDE"}, {"UF", u"MS"}, {"CGC", u"99888777000166"},
+               {"INSCRICAO_ESTADUAL", u"132000111"}});
+    const double local = ++proximo_;
+    db.Insert(QStringLiteral("TARVO_FIN.LOCAL_ENTREGA"), {{"SEQUENCIAL_LOCAL_ENTREGA", local}, {"RAZAO_SOCIAL", u"FILIAL SÃO JOSÉ"}});
+    const double chave =
+        Nota(empresa,
+             Com({{"SEQUENCIAL_TRANSPORTADORA", transportadora}, {"FRETE", 15.0}, {"DESPESAS_ACESSORIAS", 7.0},
+                  {"VALOR_TOTAL_IPI", 3.0}, {"TOTAL_PRODUTOS", 1100.0}, {"QUANTIDADE_VOLUMES", 3}, {"ESPECIE_VOLUMES", u"CAIXAS"},
+                  {"MARCA", u"MARCA X"}, {"PESO_BRUTO", 12.5}, {"PESO_LIQUIDO", 11.25}, {"SELO_FISCAL", u"SF123"},
+                  {"OBSERVACOES", u"OBS DA NOTA"}},
+                 nota),
+             cliente);
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET SEQUENCIAL_LOCAL_ENTREGA = %1 WHERE SEQUENCIAL_PEDIDO = %2")
+                .arg(local)
+                .arg(chave));
+    return chave;
+}
+
+double NotaFixture::NotaComMotorista(int titulos) {
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
+    Motorista();
+    const double nota = NotaCheia(1, {{"BASE_ICMS_SUBSTITUICAO", 30.0}, {"IMPOSTO_ICMS_SUBSTITUICAO", 3.6}});
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.ROMANEIO\" SET CODIGO_MOTORISTA = 9"));
+    for (int i = 1; i <= titulos; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 100.0 * i, i);
+    Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
+    db.Exec(QStringLiteral("INSERT INTO \"TARVO_VEN.TABELA_PRECO_PRODUTO\" SELECT 7, SEQUENCIAL_PRODUTO, 8 FROM \"TARVO_VEN.PRODUTO\""));
+    Textos(nota);
+    return nota;
+}
+
 void NotaFixture::Produto(double nota, int codigo, const ColumnValues& item, const ColumnValues& produto) {
     const double sequencial = ++proximo_;
     db.Insert(QStringLiteral("TARVO_VEN.PRODUTO"),
@@ -113,6 +147,38 @@ void NotaFixture::Titulo(double nota, const QString& numero, double valor, int d
               {{"SEQUENCIAL_TITULO_RECEBER", id}, {"SEQUENCIAL_PEDIDO", nota}, {"SEQUENCIAL_NOTA_SAIDA", nota}});
 }
 
+void NotaFixture::Classificacao(int id, const QString& codigo, const QString& ncm) {
+    db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+              {{"ID_CLASSIFICACAO_FISCAL", id}, {"CODIGO_CLASSIFICACAO", codigo}, {"CODIGO_NCM", ncm}});
+}
+
+void NotaFixture::Motorista() {
+    db.Insert(QStringLiteral("TARVO_VEN.ENTIDADE"), {{"ID_ENTIDADE", 1}, {"TIPO_ENTIDADE", u"F"}, {"CPF_CNPJ", u"12345678901"}});
+    db.Insert(QStringLiteral("TARVO_RH.FUNCIONARIO"), {{"CODIGO_FUNCIONARIO", 9}, {"NOME", u"JOAO MOTORISTA"}, {"ID_ENTIDADE", 1}});
+}
+
+void NotaFixture::ResumoIcms(double nota) {
+    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1000.0},
+               {"ALIQUOTA", 12.0}, {"IMPOSTO_DEBITADO", 120.0}, {"OBSERVACAO", u"VENDA"}});
+}
+
+void NotaFixture::ObservacaoFiscal(double nota) {
+    db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_OBSERVACAO"),
+              {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"ORDEM", 1}, {"UF", u"MT"}, {"OBSERVACAO", u"OBSERVACAO FISCAL"}});
+}
+
+void NotaFixture::Textos(double nota) {
+    Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
+    Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}, {"DESCONTO_SUFRAMA", 1.25}});
+}
+
+void NotaFixture::SeloFiscal() {
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PARAMETROS\" SET UTILIZA_SELO_FISCAL = 1"));
+    sessao->tela.Q_Parametros().ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(1);
+    sessao->tela.Q_Parametros().Open();
+}
+
 void NotaFixture::Seleciona(std::initializer_list<double> notas) { sessao->tela.Seleciona(QList<double>(notas)); }
 
 std::optional<QString> NotaFixture::Imprime(Layout layout, double atual, Sessao* outra) {
@@ -138,6 +204,11 @@ QString NotaFixture::At(int linha, int coluna, int documento) const {
         if (texto.document == documento && texto.page == 1 && texto.line == linha && texto.column == coluna)
             achado = texto.text;
     return achado;
+}
+
+void NotaFixture::Posicoes(const std::vector<positions::Placement>& tabela, int documento) const {
+    const QStringList erradas = positions::Misplaced(*sessao->saida, tabela, documento);
+    EXPECT_TRUE(erradas.empty()) << erradas.join(u'\n').toStdString();
 }
 
 int NotaFixture::FonteEm(int linha, int coluna) const {

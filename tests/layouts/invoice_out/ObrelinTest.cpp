@@ -66,6 +66,123 @@ TEST_F(Obrelin, OneInvoiceOnItsFormMarkedOnceWhateverItsLoadItems) {
     EXPECT_EQ(sessao->tela.NumeroAtual, 4321);
 }
 
+// Two pages of the Obrelin form: the header on both, installments, a product
+// row, an observation row and the carried amount with the continuation footer on
+// the first; the amount brought forward, totals, carrier and order note on the
+// last.
+TEST_F(Obrelin, FormPrintsEveryPlacementOfBothPages) {
+    const double a = Carregada({{"NOTA_SAIDA", 501}, {"SEQUENCIAL_TRANSPORTADORA", 1}, {"FRETE", 15.0}, {"DESPESAS_ACESSORIAS", 7.0},
+                                {"VALOR_TOTAL_IPI", 3.0}, {"TOTAL_PRODUTOS", 1100.0}, {"QUANTIDADE_VOLUMES", 3}, {"ESPECIE_VOLUMES", u"CAIXAS"},
+                                {"PESO_BRUTO", 12.5}, {"PESO_LIQUIDO", 11.25}},
+                               {{"NUMERO", u"55"}});
+    db.Insert(u"TARVO_VEN.TRANSPORTADORA"_qs,
+              {{"SEQUENCIAL_TRANSPORTADORA", 1}, {"RAZAO_SOCIAL", u"TRANSPORTES RAPIDO LTDA"}, {"ENDERECO", u"AV BRASIL"},
+               {"NUMERO", u"500"}, {"CIDADE", u"VARZEA GRANDE"}, {"UF", u"MS"}, {"CGC", u"99888777000166"},
+               {"INSCRICAO_ESTADUAL", u"132000111"}});
+    Executa(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET SEQUENCIAL_TRANSPORTADORA = 1, OBSERVACAO_NOTA = 'ENTREGAR\nNA DOCA' "
+                           "WHERE SEQUENCIAL_PEDIDO = %1").arg(a));
+    for (int i = 1; i <= 3; ++i) Titulo(a, QStringLiteral("501-%1").arg(i), 100 * i, i);
+    Produto(a, 7);
+    Texto(a, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}});
+    Produtos(a, 16, {{"TOTAL_ITEM", 10.0}});
+    Seleciona({a});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_obrelin, a));
+    ASSERT_EQ(Paginas(), 2);
+    std::vector<positions::Placement> tabela;
+    for (int pagina : {1, 2}) {
+        const std::vector<positions::Placement> comum{
+            {pagina, 2, 90, "XX"},
+            {pagina, 3, 124, "501"},
+            {pagina, 7, 2, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+            {pagina, 7, 47, "5101"},
+            {pagina, 10, 2, "CLIENTE DE TESTE LTDA"},
+            {pagina, 10, 90, "11.222.333/0001-81"},
+            {pagina, 10, 125, "01/12/2026"},
+            {pagina, 12, 2, "RUA DAS FLORES 10 55"},
+            {pagina, 12, 65, "CENTRO"},
+            {pagina, 12, 104, "78000000"},
+            {pagina, 12, 125, "02/12/2026"},
+            {pagina, 14, 2, "CUIABA"},
+            {pagina, 14, 84, "MT"},
+            {pagina, 14, 90, "131234567"},
+            {pagina, 63, 124, "501"},
+        };
+        tabela.insert(tabela.end(), comum.begin(), comum.end());
+    }
+    const std::vector<positions::Placement> paginas{
+        {1, 17, 2, "501-1"},
+        {1, 17, 24, "01/01/2027"},
+        {1, 17, 44, "               100,00"},
+        {1, 17, 66, "501-2"},
+        {1, 17, 88, "02/01/2027"},
+        {1, 17, 108, "               200,00"},
+        {1, 18, 2, "501-3"},
+        {1, 18, 24, "03/01/2027"},
+        {1, 18, 44, "               300,00"},
+        {1, 21, 1, "       7"},
+        {1, 21, 10, "PRODUTO 7"},
+        {1, 21, 67, "000"},
+        {1, 21, 74, "KG"},
+        {1, 21, 84, "  2,00"},
+        {1, 21, 95, "        5,00"},
+        {1, 21, 119, "         52,50"},
+        {1, 21, 134, "12%"},  // right-aligned in 5 from 132, whose blanks leave the total's last digit
+        {1, 23, 15, "OBS DO ITEM"},
+        {1, 38, 1, "     114"},
+        {1, 39, 28, "A TRANSPORTAR....    202,50"},
+        {1, 42, 14, "******"},
+        {1, 42, 40, "******"},
+        {1, 42, 63, "******"},
+        {1, 42, 93, "******"},
+        {1, 42, 123, "******"},
+        {1, 44, 14, "******"},
+        {1, 44, 40, "******"},
+        {1, 44, 63, "******"},
+        {1, 44, 93, "******"},
+        {1, 44, 123, "******"},
+        {1, 47, 6, QString(16, u'*')},
+        {1, 47, 82, "***"},
+        {1, 47, 87, QString(8, u'*')},
+        {1, 47, 102, "***"},
+        {1, 47, 114, QString(8, u'*')},
+        {1, 49, 6, QString(16, u'*')},
+        {1, 49, 65, QString(16, u'*')},
+        {1, 49, 102, "***"},
+        {1, 49, 114, QString(9, u'*')},
+        {1, 51, 6, "***"},
+        {1, 51, 28, "*****"},
+        {1, 51, 103, QString(7, u'*')},
+        {1, 51, 127, QString(7, u'*')},
+        {2, 17, 2, "     "},  // installments on the first page only
+        {2, 21, 10, "DE TRANSPORTE .....  202,50"},
+        {2, 22, 1, "     115"},
+        {2, 42, 10, "       1.000,00"},
+        {2, 42, 35, "         120,00"},
+        {2, 42, 72, "0,00"},
+        {2, 42, 99, "0,00"},
+        {2, 42, 114, "             1.100,00"},
+        {2, 44, 10, "          15,00"},
+        {2, 44, 72, "0,00"},
+        {2, 44, 91, "        3,00"},
+        {2, 44, 114, "             1.234,56"},
+        {2, 47, 2, "TRANSPORTES RAPIDO LTDA"},
+        {2, 47, 81, "2"},
+        {2, 47, 85, "ABC1234"},
+        {2, 47, 107, "99.888.777/0001-66"},
+        {2, 49, 2, "AV BRASIL 500"},
+        {2, 49, 64, "VARZEA GRANDE"},
+        {2, 49, 101, "MS"},
+        {2, 49, 107, "132000111"},
+        {2, 51, 4, "3"},
+        {2, 51, 21, "CAIXAS"},
+        {2, 51, 103, "   12,500"},
+        {2, 51, 126, "   11,250"},
+        {2, 54, 10, "ENTREGAR NA DOCA"},
+    };
+    tabela.insert(tabela.end(), paginas.begin(), paginas.end());
+    Posicoes(tabela);
+}
+
 TEST_F(Obrelin, ContinuedPagesCarryTheRunningTotal) {
     struct Caso {
         int linhas, paginas;

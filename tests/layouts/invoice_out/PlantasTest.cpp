@@ -26,48 +26,221 @@ protected:
     }
 };
 
-struct Esperado {
-    int linha, coluna;
-    const char* texto;
-    int fonte;
-};
-
-TEST_F(Plantas, MonsaroPlacesHeaderItemsTotalsAndStub) {
-    ImprimeNota(impressao_nota_saida_cumbrel_monsaro, 4);
-    ASSERT_EQ(sessao->saida->SetupAt(0).columns, 150);
-    const Esperado casos[] = {
-        {3, 87, "XX", 0},          {3, 120, "000101", 8},        {8, 5, "VENDA DE PRODUCAO DO ESTABELECIMENTO", 0},
-        {8, 48, "5.101", 0},       {11, 92, "11.222.333/0001-81", 0}, {13, 104, "78000000", 0},
-        {15, 83, "MT", 0},         {15, 92, "131234567", 0},    {22, 6, "   4711", 0},
-        {22, 68, "    002", 0},    {22, 91, "  10,50", 0},      {22, 104, "      5,00", 0},
-        {22, 122, "     52,50", 0}, {22, 134, "12,0", 0},       {43, 21, "1.000,00", 0},
-        {43, 75, "0,00", 0},       {45, 126, "1.234,56", 0},    {48, 92, "ABC1234", 0},
-        {52, 11, "4", 0},          {52, 100, "30,00", 0},       {54, 30, "Pedido No. - 1", 0},
-        {66, 20, "01/12/2026", 0}, {66, 36, "Cliente: CLIENTE DE TESTE LTDA", 0},
-        {66, 90, "Valor Total: 1.234,56", 0}, {66, 118, "000101", 8},
+// Each plant's form with every block: header, receivables, each kind of item
+// row, an observation row, the freight line, totals, carrier, producer line,
+// ICMS summary, guideline price, classification, receipt stub, and Monsaro's
+// driver and packing list. (Calveno's driver line is its first guideline
+// price's place, so the load has no driver there.)
+TEST_F(Plantas, EachPlantPrintsEveryPlacementOfItsForm) {
+    struct Planta {
+        const char* nome;
+        Layout layout;
+        int empresa;
+        std::vector<positions::Placement> tabela;
     };
-    for (const Esperado& c : casos) {
-        EXPECT_EQ(At(c.linha, c.coluna), QString::fromUtf8(c.texto)) << c.linha << ',' << c.coluna;
-        EXPECT_EQ(FonteEm(c.linha, c.coluna), c.fonte) << c.linha << ',' << c.coluna;
-    }
-    EXPECT_TRUE(sessao->tela.Extenso.isEmpty());  // no amount in words on the plant forms
-}
-
-TEST_F(Plantas, CalvenoPlacesHeaderItemsTotalsAndStub) {
-    ImprimeNota(impressao_nota_saida_cumbrel_calveno, 5);
-    const Esperado casos[] = {
-        {2, 85, "XX", 0},          {2, 120, "000101", 8},       {7, 5, "VENDA DE PRODUCAO DO ESTABELECIMENTO", 0},
-        {7, 47, "5.101", 0},       {10, 5, "CLIENTE DE TESTE LTDA", 0}, {11, 88, "11.222.333/0001-81", 0},
-        {13, 103, "78000000", 0},  {14, 5, "CUIABA", 0},        {15, 81, "MT", 0},
-        {21, 6, "   4711", 0},     {21, 72, "    002", 0},      {21, 83, "000", 0},
-        {21, 87, "KG", 0},         {21, 100, "      5,00", 0},  {21, 118, "     52,50", 0},
-        {21, 133, "12,0", 0},      {39, 21, "1.000,00", 0},     {41, 126, "1.234,56", 0},
-        {45, 92, "ABC1234", 0},    {48, 11, "4", 0},            {49, 100, "30,00", 0},
-        {50, 30, "Pedido No. - 1", 0}, {64, 118, "000101", 8},
+    const Planta plantas[] = {
+        {"Monsaro", impressao_nota_saida_cumbrel_monsaro, 4, {
+            {1, 3, 87, "XX"},
+            {1, 3, 120, "000101"},
+            {1, 8, 5, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+            {1, 8, 48, "5.101"},
+            {1, 11, 5, "CLIENTE DE TESTE LTDA"},
+            {1, 11, 92, "11.222.333/0001-81"},
+            {1, 11, 123, "01/12/2026"},
+            {1, 13, 5, "RUA DAS FLORES 10"},
+            {1, 13, 81, "CENTRO"},
+            {1, 13, 104, "78000000"},
+            {1, 13, 123, "02/12/2026"},
+            {1, 15, 5, "CUIABA"},
+            {1, 15, 61, "6533330000"},
+            {1, 15, 83, "MT"},
+            {1, 15, 92, "131234567"},
+            {1, 15, 123, "08:30"},
+            {1, 17, 12, "101-1"},
+            {1, 17, 38, "01/01/2027"},
+            {1, 17, 57, "    100,00"},
+            {1, 17, 79, "101-2"},
+            {1, 17, 104, "02/01/2027"},
+            {1, 17, 123, "    200,00"},
+            {1, 18, 12, "101-3"},
+            {1, 18, 38, "03/01/2027"},
+            {1, 18, 57, "    300,00"},
+            {1, 18, 79, "101-4"},
+            {1, 18, 104, "04/01/2027"},
+            {1, 18, 123, "    400,00"},
+            {1, 19, 79, "101-5"},
+            {1, 19, 104, "05/01/2027"},
+            {1, 19, 123, "    500,00"},
+            {1, 22, 6, "   4711"},
+            {1, 22, 16, "PRODUTO 4711"},
+            {1, 22, 68, "    002"},
+            {1, 22, 78, "000"},
+            {1, 22, 82, "KG"},
+            {1, 22, 91, "  10,50"},
+            {1, 22, 104, "      5,00"},
+            {1, 22, 122, "     52,50"},
+            {1, 22, 134, "12,0"},
+            {1, 23, 16, "DESCONTO ESPECIAL"},
+            {1, 23, 122, "      7,50"},
+            {1, 24, 16, "OBS DO ITEM"},
+            {1, 24, 122, "      1,25"},
+            {1, 25, 16, "OBSERVACAO FISCAL"},
+            {1, 27, 16, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 15,00"},
+            {1, 43, 21, "1.000,00"},
+            {1, 43, 46, "120,00"},
+            {1, 43, 75, "0,00"},
+            {1, 43, 101, "0,00"},
+            {1, 43, 126, "1.100,00"},
+            {1, 45, 21, "0,00"},
+            {1, 45, 46, "0,00"},
+            {1, 45, 75, "7,00"},
+            {1, 45, 101, "3,00"},
+            {1, 45, 126, "1.234,56"},
+            {1, 48, 5, "TRANSPORTES RAPIDO LTDA"},
+            {1, 48, 89, "1"},
+            {1, 48, 92, "ABC1234"},
+            {1, 48, 120, "99888777000166"},
+            {1, 50, 5, "AV BRASIL 500"},
+            {1, 50, 74, "VARZEA GRANDE"},
+            {1, 50, 102, "MS"},
+            {1, 50, 120, "132000111"},
+            {1, 52, 11, "3"},
+            {1, 52, 32, "CAIXAS"},
+            {1, 52, 52, "MARCA X"},
+            {1, 52, 100, "12,50"},
+            {1, 52, 120, "11,25"},
+            {1, 54, 30, "Pedido No. - 3"},
+            {1, 55, 5, "MERCADORIA PRODUZIDA POR CUMBREL 4 SIF 14"},
+            {1, 55, 54, "   5101"},
+            {1, 55, 63, "    1.000,00"},
+            {1, 55, 76, "VENDA             "},
+            {1, 55, 95, "      120,00"},
+            {1, 55, 111, "12,00"},
+            {1, 56, 5, "Pauta Fiscal:"},
+            {1, 57, 5, "Produto   Valor Pauta"},
+            {1, 58, 5, "   4711"},
+            {1, 58, 14, "        8,00"},
+            {1, 62, 54, "A123-02023000"},
+            {1, 63, 5, "Motorista: JOAO MOTORISTA"},
+            {1, 66, 20, "01/12/2026"},
+            {1, 66, 36, "Cliente: CLIENTE DE TESTE LTDA"},
+            {1, 66, 90, "Valor Total: 1.234,56"},
+            {1, 66, 118, "000101"},
+            {1, 70, 11, "CLIENTE DE TESTE LTDA"},
+            {1, 70, 75, "1003/000101"},
+            {1, 70, 114, "01/12/2026"},
+            {1, 72, 9, "   4711"},
+            {1, 72, 17, "PRODUTO 4711"},
+            {1, 72, 101, "  10,50"},
+            {1, 72, 108, "      5,00"},
+            {1, 72, 122, "     52,50"},
+        }},
+        {"Calveno", impressao_nota_saida_cumbrel_calveno, 5, {
+            {1, 2, 85, "XX"},
+            {1, 2, 120, "000101"},
+            {1, 7, 5, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+            {1, 7, 47, "5.101"},
+            {1, 10, 5, "CLIENTE DE TESTE LTDA"},
+            {1, 11, 88, "11.222.333/0001-81"},
+            {1, 11, 123, "01/12/2026"},
+            {1, 12, 5, "RUA DAS FLORES 10"},
+            {1, 13, 81, "CENTRO"},
+            {1, 13, 103, "78000000"},
+            {1, 13, 123, "02/12/2026"},
+            {1, 14, 5, "CUIABA"},
+            {1, 15, 61, "6533330000"},
+            {1, 15, 81, "MT"},
+            {1, 15, 92, "131234567"},
+            {1, 15, 123, "08:30"},
+            {1, 17, 12, "101-1"},
+            {1, 17, 38, "01/01/2027"},
+            {1, 17, 57, "    100,00"},
+            {1, 17, 79, "101-2"},
+            {1, 17, 104, "02/01/2027"},
+            {1, 17, 123, "    200,00"},
+            {1, 18, 12, "101-3"},
+            {1, 18, 38, "03/01/2027"},
+            {1, 18, 57, "    300,00"},
+            {1, 18, 79, "101-4"},
+            {1, 18, 104, "04/01/2027"},
+            {1, 18, 123, "    400,00"},
+            {1, 21, 6, "   4711"},
+            {1, 21, 16, "PRODUTO 4711"},
+            {1, 21, 72, "    002"},
+            {1, 21, 83, "000"},
+            {1, 21, 87, "KG"},
+            {1, 21, 91, "  10,50"},
+            {1, 21, 100, "      5,00"},
+            {1, 21, 118, "     52,50"},
+            {1, 21, 133, "12,0"},
+            {1, 22, 16, "DESCONTO ESPECIAL"},
+            {1, 22, 122, "      7,50"},
+            {1, 23, 16, "OBS DO ITEM"},
+            {1, 23, 122, "      1,25"},
+            {1, 24, 16, "OBSERVACAO FISCAL"},
+            {1, 26, 16, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 15,00"},
+            {1, 39, 21, "1.000,00"},
+            {1, 39, 46, "120,00"},
+            {1, 39, 75, "0,00"},
+            {1, 39, 101, "0,00"},
+            {1, 39, 126, "1.100,00"},
+            {1, 41, 21, "0,00"},
+            {1, 41, 46, "0,00"},
+            {1, 41, 75, "7,00"},
+            {1, 41, 101, "3,00"},
+            {1, 41, 126, "1.234,56"},
+            {1, 45, 5, "TRANSPORTES RAPIDO LTDA"},
+            {1, 45, 89, "1"},
+            {1, 45, 92, "ABC1234"},
+            {1, 45, 120, "99888777000166"},
+            {1, 46, 5, "AV BRASIL 500"},
+            {1, 47, 74, "VARZEA GRANDE"},
+            {1, 47, 102, "MS"},
+            {1, 47, 120, "132000111"},
+            {1, 48, 11, "3"},
+            {1, 48, 32, "CAIXAS"},
+            {1, 48, 52, "MARCA X"},
+            {1, 49, 100, "12,50"},
+            {1, 49, 120, "11,25"},
+            {1, 50, 30, "Pedido No. - 3"},
+            {1, 51, 5, "MERCADORIA PRODUZIDA POR CUMBREL 5 SIF 15"},
+            {1, 51, 54, "   5101"},
+            {1, 51, 63, "    1.000,00"},
+            {1, 51, 76, "VENDA             "},
+            {1, 51, 95, "      120,00"},
+            {1, 51, 111, "12,00"},
+            {1, 59, 5, "Pauta Fiscal:"},
+            {1, 60, 5, "Produto   Valor Pauta"},
+            {1, 61, 5, "   4711"},
+            {1, 61, 14, "        8,00"},
+            {1, 59, 54, "A123-02023000"},
+            {1, 64, 20, "01/12/2026"},
+            {1, 64, 36, "Cliente: CLIENTE DE TESTE LTDA"},
+            {1, 64, 90, "Valor Total: 1.234,56"},
+            {1, 64, 118, "000101"},
+        }},
     };
-    for (const Esperado& c : casos) {
-        EXPECT_EQ(At(c.linha, c.coluna), QString::fromUtf8(c.texto)) << c.linha << ',' << c.coluna;
-        EXPECT_EQ(FonteEm(c.linha, c.coluna), c.fonte) << c.linha << ',' << c.coluna;
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
+    Motorista();
+    db.Exec(QStringLiteral("UPDATE \"TARVO_FIS.EMPRESA\" SET RAZAO_SOCIAL = 'CUMBREL ' || CODIGO_EMPRESA"));
+    for (const Planta& p : plantas) {
+        SCOPED_TRACE(p.nome);
+        db.Exec(QStringLiteral("DELETE FROM \"TARVO.CLAUSULA_IN\""));
+        const double nota = NotaCheia(p.empresa);  // the first one's load list is 1003
+        if (p.empresa == 4) db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.ROMANEIO\" SET CODIGO_MOTORISTA = 9 WHERE SEQUENCIAL_ROMANEIO = %1").arg(nota));
+        db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET NUMERO_PEDIDO = SEQUENCIAL_PEDIDO"));
+        db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET NUMERO_PEDIDO = 3 WHERE SEQUENCIAL_PEDIDO = %1").arg(nota));
+        for (int i = 1; i <= 5; ++i) Titulo(nota, QStringLiteral("T-%1").arg(i), 100.0 * i, i);
+        Produto(nota, 4711, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
+        db.Exec(QStringLiteral("INSERT INTO \"TARVO_VEN.TABELA_PRECO_PRODUTO\" SELECT 7, SEQUENCIAL_PRODUTO, 8 FROM "
+                               "\"TARVO_VEN.ITEM_SAIDA_PRODUTO\" WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(nota));
+        Textos(nota);
+        ObservacaoFiscal(nota);
+        ResumoIcms(nota);
+        Seleciona({nota});
+        ASSERT_FALSE(Imprime(p.layout, nota));
+        Posicoes(p.tabela);
+        EXPECT_EQ(FonteEm(p.tabela[1].line, p.tabela[1].column), 8);
     }
 }
 

@@ -50,6 +50,141 @@ TEST_F(Selvono, HeaderItemsTotalsAndCarrierAtTheirPlaces) {
     EXPECT_EQ(Numero(a).AsFloat(), 101);
 }
 
+// The header and footer of the Selvono form, the same for both item layouts but
+// for the printed-type box, the tax number and the registration.
+std::vector<positions::Placement> CabecalhoSelvono(bool juridica) {
+    return {
+        {1, 7, 148, "000101"},
+        {1, 14, 5, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+        {1, 14, 48, "5101"},
+        {1, 17, 5, "CLIENTE DE TESTE LTDA"},
+        {1, 17, 115, juridica ? "11.222.333/0001-81" : "123.456.789-09"},
+        {1, 17, 150, "01/12/2026"},
+        {1, 19, 5, "RUA DAS FLORES 10"},
+        {1, 19, 85, "CENTRO"},
+        {1, 19, 128, "78000000"},
+        {1, 19, 150, "02/12/2026"},
+        {1, 21, 5, "CUIABA"},
+        {1, 21, 70, "6533330000"},
+        {1, 21, 98, "MT"},
+        {1, 21, 120, juridica ? "131234567" : "ISENTO   "},
+        {1, 24, 9, "ESTA NF ACOMPANHA SELO FISCAL N. SF123"},
+        {1, 26, 65, "NCM"},
+        {1, 43, 45, "OBS DA NOTA"},
+        {1, 45, 148, "1.100,00"},
+        {1, 47, 60, "0,00"},
+        {1, 47, 85, "7,00"},
+        {1, 47, 148, "1.234,56"},
+        {1, 50, 9, "TRANSPORTES RAPIDO LTDA"},
+        {1, 50, 94, "1"},
+        {1, 50, 103, "ABC1234"},
+        {1, 50, 138, "99888777000166"},
+        {1, 52, 9, "AV BRASIL 500"},
+        {1, 52, 79, "VARZEA GRANDE"},
+        {1, 52, 124, "MS"},
+        {1, 52, 138, "132000111"},
+        {1, 54, 20, "3"},
+        {1, 54, 34, "CAIXAS"},
+        {1, 54, 130, "12,500"},
+        {1, 54, 152, "10,500"},  // the weight query's, from the item rows
+        {1, 68, 107, "000101"},
+    };
+}
+
+// Without IPI columns: the printed-type box, a discount summary, observations,
+// the ICMS summary and the order lines.
+TEST_F(Selvono, FormWithoutIpiPrintsEveryPlacement) {
+    Parametros(u"IMPRIME_TIPO_NOTA = 3, UTILIZA_SELO_FISCAL = 1"_qs);
+    Executa(u"UPDATE \"TARVO_VEN.CATEGORIA_PEDIDO\" SET DESTACA_ICMS = 1"_qs);
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
+    const double a = NotaCheia(1, {{"BASE_ICMS_SUBSTITUICAO", 0.0}, {"IMPOSTO_ICMS_SUBSTITUICAO", 0.0}},
+                               {{"SEQUENCIAL_REGIAO_VENDA", 4}});
+    Executa(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET DATA_EMISSAO = DATE '2026-11-30' WHERE SEQUENCIAL_PEDIDO = %1").arg(a));
+    Produto(a, 100, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
+    Desconto(a, 10);
+    CorpoDoPedido(a, u"CORPO DA NOTA"_qs);
+    ObservacaoFiscal(a);
+    ResumoIcms(a);
+    Seleciona({a});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_selvono, a));
+    std::vector<positions::Placement> tabela = CabecalhoSelvono(true);
+    const std::vector<positions::Placement> proprias{
+        {1, 8, 105, "XX"},
+        {1, 28, 5, "    100"},
+        {1, 28, 15, "PRODUTO 100"},
+        {1, 28, 60, "02023000"},
+        {1, 28, 77, "      10,500"},
+        {1, 28, 92, "000"},
+        {1, 28, 97, "KG"},
+        {1, 28, 105, "    002"},
+        {1, 28, 121, "      5,00"},
+        {1, 28, 147, "     52,50"},
+        {1, 28, 159, "12,00"},
+        {1, 35, 121, "SUBTOTAL.........: "},
+        {1, 35, 147, "     52,50"},
+        {1, 36, 121, "DESCONTO (10,00%) :"},
+        {1, 36, 147, "      5,25"},
+        {1, 37, 147, "................. "},
+        {1, 38, 121, "VALOR TOTAL......: "},
+        {1, 38, 147, "  1.234,56"},
+        {1, 39, 9, "CORPO DA NOTA"},
+        {1, 40, 9, "OBSERVACAO FISCAL"},
+        {1, 45, 26, "1.000,00"},
+        {1, 45, 60, "120,00"},
+        {1, 45, 85, "0,00"},
+        {1, 45, 120, "0,00"},
+        {1, 47, 26, "0,00"},
+        {1, 47, 120, "3,00"},
+        {1, 57, 10, "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota"},
+        {1, 58, 10, "   5101"},
+        {1, 58, 19, "    1.000,00"},
+        {1, 58, 32, "VENDA                 "},
+        {1, 58, 57, "      120,00"},
+        {1, 58, 74, "12,00"},
+        {1, 59, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."},
+        {1, 60, 10, "Pedido No. - 3"},
+        {1, 60, 33, " - 4"},
+        {1, 60, 38, " - 30/11/2026"},
+    };
+    tabela.insert(tabela.end(), proprias.begin(), proprias.end());
+    Posicoes(tabela);
+}
+
+// With IPI columns: no printed-type box, a person's tax number, the item
+// columns moved left for the IPI rate and value, and the substitution totals.
+TEST_F(Selvono, FormWithIpiPrintsEveryPlacement) {
+    Parametros(u"IMPRIME_TIPO_NOTA = 2, IMPRIME_IPI_NOTA = 1, UTILIZA_SELO_FISCAL = 1"_qs);
+    Classificacao(1, u"A123"_qs, u"02023000"_qs);
+    const double a = NotaCheia(1, {{"BASE_ICMS_SUBSTITUICAO", 30.0}, {"IMPOSTO_ICMS_SUBSTITUICAO", 3.6}},
+                               {{"TIPO_PESSOA", u"F"}, {"CGC", u"12345678909"}});
+    Produto(a, 100, {{"ALIQUOTA_IPI", 5.0}, {"VALOR_IPI", 2.63}}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
+    Seleciona({a});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_selvono, a));
+    std::vector<positions::Placement> tabela = CabecalhoSelvono(false);
+    const std::vector<positions::Placement> proprias{
+        {1, 8, 105, "  "},
+        {1, 28, 5, "    100"},
+        {1, 28, 15, "PRODUTO 100"},
+        {1, 28, 60, "02023000"},
+        {1, 28, 70, "      10,500"},
+        {1, 28, 86, "000"},
+        {1, 28, 92, "KG"},
+        {1, 28, 95, "    002"},
+        {1, 28, 103, "      5,00"},
+        {1, 28, 127, "     52,50"},
+        {1, 28, 142, "12,00"},
+        {1, 28, 148, "5,00"},
+        {1, 28, 154, "    2,63"},
+        {1, 45, 26, "0,00"},  // a substitution base outside the SOAP line
+        {1, 45, 60, "0,00"},
+        {1, 45, 85, "30,00"},
+        {1, 45, 116, "3,60"},
+        {1, 47, 116, "3,00"},
+    };
+    tabela.insert(tabela.end(), proprias.begin(), proprias.end());
+    Posicoes(tabela);
+}
+
 TEST_F(Selvono, PersonTypeAndPrintedTypeBox) {
     Parametros(u"IMPRIME_TIPO_NOTA = 2, IMPRIME_IPI_NOTA = 1"_qs);
     const double a = Nota(1, {}, {{"TIPO_PESSOA", u"F"}, {"CGC", u"12345678909"}});

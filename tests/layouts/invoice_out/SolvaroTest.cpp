@@ -14,8 +14,7 @@ using U_Impressao_Nota_Saida_Solvaro::impressao_nota_saida_solvaro;
 class Solvaro : public NotaFixture {
 protected:
     Solvaro() {
-        db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
-                  {{"ID_CLASSIFICACAO_FISCAL", 1}, {"CODIGO_CLASSIFICACAO", u"A"}, {"CODIGO_NCM", u"02013000"}});
+        Classificacao(1, u"A"_qs, u"02013000"_qs);
     }
 
     QString Em(int pagina, int linha, int coluna, int documento = -1) const {
@@ -53,6 +52,7 @@ TEST_F(Solvaro, HeaderItemTotalsAndFooterPositions) {
     Produto(nota, 7, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
     Produto(nota, 8, {{"CODIGO_UNIDADE_MEDIDA", u"CX"}, {"QUANTIDADE", 3.0}});
     Texto(nota, {{"DESCRICAO", u"BONIFICACAO"}, {"TOTAL_ITEM", 0.0}, {"ORDEM", 0}});
+    ResumoIcms(nota);
     Seleciona({nota});
     ASSERT_FALSE(Imprime(impressao_nota_saida_solvaro, nota));
     ASSERT_EQ(Documentos(), 1);
@@ -98,13 +98,20 @@ TEST_F(Solvaro, HeaderItemTotalsAndFooterPositions) {
         {51, 116, u"30,00"_qs},
         {52, 30, u"Pedido No. - 1"_qs},
         {54, 1, u"Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"_qs},
-        {55, 1, u"A-02013000"_qs},
+        {55, 1, u"   5101"_qs},
+        {55, 10, u"    1.000,00"_qs},
+        {55, 23, u"VENDA                 "_qs},
+        {55, 48, u"      120,00"_qs},
+        {55, 65, u"12,00"_qs},
+        {56, 1, u"A-02013000"_qs},
         {63, 40, u"Cliente: CLIENTE DE TESTE LTDA"_qs},
         {63, 105, u"Valor Total: 1.234,56"_qs},
         {63, 144, u"000055"_qs, 8},
     };
+    std::vector<positions::Placement> tabela;
+    for (const auto& caso : casos) tabela.push_back({1, caso.linha, caso.coluna, caso.texto});
+    Posicoes(tabela);
     for (const auto& caso : casos) {
-        EXPECT_EQ(Em(1, caso.linha, caso.coluna), caso.texto) << caso.linha << "," << caso.coluna;
         if (caso.fonte) {
             EXPECT_EQ(FonteEm(caso.linha, caso.coluna), caso.fonte) << caso.linha << "," << caso.coluna;
         }
@@ -117,6 +124,126 @@ TEST_F(Solvaro, HeaderItemTotalsAndFooterPositions) {
     EXPECT_FALSE(Contem(u"Folha"_qs));
     EXPECT_FALSE(Contem(u"TRANSPORT"_qs));
     EXPECT_EQ(sessao->tela.NumeroAtual, 55);
+}
+
+// Two pages: the header, footer and masks, the carried amount and sheet text of
+// the continued page; the amount brought forward, observation, sheet text,
+// classification, totals and transport of the last. With a base percentage
+// there is no ICMS summary, so nothing stands under the last sheet text.
+TEST_F(Solvaro, TwoPagesPrintEveryPlacementOfTheForm) {
+    Parametros(u"PERCENTUAL_BASE = 20, UTILIZA_SELO_FISCAL = 1"_qs);
+    sessao->tela.Q_Parametros().ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(1);
+    sessao->tela.Q_Parametros().Open();
+    const double nota = NotaCheia(1, {{"NOTA_SAIDA", 55}});
+    Produto(nota, 7, {}, {{"ID_CLASSIFICACAO_FISCAL", 1}});
+    Produto(nota, 8, {{"CODIGO_UNIDADE_MEDIDA", u"CX"}, {"QUANTIDADE", 3.0}});
+    Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
+    Produtos(nota, 15, 100);
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.ITEM_SAIDA_PRODUTO\" SET TOTAL_ITEM = 10 WHERE SEQUENCIAL_PRODUTO IN "
+                           "(SELECT SEQUENCIAL_PRODUTO FROM \"TARVO_VEN.PRODUTO\" WHERE CODIGO_PRODUTO >= 100)"));
+    ObservacaoFiscal(nota);
+    Seleciona({nota});
+    ASSERT_FALSE(Imprime(impressao_nota_saida_solvaro, nota));
+    ASSERT_EQ(Paginas(0), 2);
+    std::vector<positions::Placement> tabela;
+    for (int pagina : {1, 2}) {
+        const std::vector<positions::Placement> comum{
+            {pagina, 3, 103, "XX"},
+            {pagina, 3, 144, "000055"},
+            {pagina, 8, 1, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+            {pagina, 8, 56, "5.101"},
+            {pagina, 11, 1, "CLIENTE DE TESTE LTDA"},
+            {pagina, 11, 104, "11.222.333/0001-81"},
+            {pagina, 11, pagina == 1 ? 146 : 148, "01/12/2026"},
+            {pagina, 13, 1, "RUA DAS FLORES 10"},
+            {pagina, 13, 80, "CENTRO"},
+            {pagina, 13, 124, "78000000"},
+            {pagina, 13, 146, "02/12/2026"},
+            {pagina, 15, 1, "CUIABA"},
+            {pagina, 15, 66, "6533330000"},
+            {pagina, 15, 97, "MT"},
+            {pagina, 15, 106, "131234567"},
+            {pagina, 39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+            {pagina, 63, 40, "Cliente: CLIENTE DE TESTE LTDA"},
+            {pagina, 63, 105, "Valor Total: 1.234,56"},
+            {pagina, 63, 144, "000055"},
+        };
+        tabela.insert(tabela.end(), comum.begin(), comum.end());
+    }
+    const QString seis(6, u'*'), dezesseis(16, u'*'), sete(7, u'*'), oito(8, u'*');
+    const std::vector<positions::Placement> paginas{
+        {1, 16, 10, "ESTA NF ACOMPANHA SELO FISCAL N. SF123"},
+        {1, 19, 2, "      7"},
+        {1, 19, 14, "PRODUTO 7 - 002"},
+        {1, 19, 70, "A"},
+        {1, 19, 77, "000"},
+        {1, 19, 85, "KG"},
+        {1, 19, 91, "      10,500"},
+        {1, 19, 106, "    5,0000"},
+        {1, 19, 126, "     52,50"},
+        {1, 19, 140, "12,0"},
+        {1, 20, 14, "PRODUTO 8"},
+        {1, 20, 94, "    003"},
+        {1, 21, 14, "DESCONTO ESPECIAL"},
+        {1, 21, 126, "      7,50"},
+        {1, 35, 2, "    113"},
+        {1, 36, 28, "A TRANSPORTAR....    252,50"},
+        {1, 42, 12, seis},
+        {1, 42, 44, seis},
+        {1, 42, 80, seis},
+        {1, 42, 110, seis},
+        {1, 42, 138, seis},
+        {1, 44, 12, seis},
+        {1, 44, 44, seis},
+        {1, 44, 80, seis},
+        {1, 44, 110, seis},
+        {1, 44, 138, seis},
+        {1, 47, 2, dezesseis},
+        {1, 49, 2, dezesseis},
+        {1, 49, 82, dezesseis},
+        {1, 47, 94, "**"},
+        {1, 47, 102, oito},
+        {1, 47, 128, oito},
+        {1, 49, 120, "***"},
+        {1, 51, 5, "***"},
+        {1, 49, 128, QString(9, u'*')},
+        {1, 51, 20, "*****"},
+        {1, 51, 116, sete},
+        {1, 51, 142, sete},
+        {1, 59, 2, "Folha 01 / 02 - Continua..."},
+        {2, 16, 10, "          "},  // the seal line on the first page only
+        {2, 19, 10, "DE TRANSPORTE .....  252,50"},
+        {2, 20, 2, "    114"},
+        {2, 37, 1, "OBSERVACAO FISCAL"},
+        {2, 38, 2, "Folha 02 / 02"},
+        {2, 39, 1, "A-02013000"},
+        {2, 42, 12, "1.000,00"},
+        {2, 42, 44, "120,00"},
+        {2, 42, 80, "0,00"},
+        {2, 42, 110, "0,00"},
+        {2, 42, 138, "1.100,00"},
+        {2, 44, 12, "15,00"},
+        {2, 44, 44, "0,00"},
+        {2, 44, 80, "7,00"},
+        {2, 44, 110, "3,00"},
+        {2, 44, 138, "1.234,56"},
+        {2, 47, 1, "TRANSPORTES RAPIDO LTDA"},
+        {2, 47, 94, "1"},
+        {2, 47, 102, "ABC1234"},
+        {2, 47, 128, "99888777000166"},
+        {2, 49, 1, "AV BRASIL 500"},
+        {2, 49, 82, "VARZEA GRANDE"},
+        {2, 49, 120, "MS"},
+        {2, 49, 128, "132000111"},
+        {2, 51, 5, "3"},
+        {2, 51, 20, "CAIXAS"},
+        {2, 51, 54, "MARCA X"},
+        {2, 51, 116, "12,50"},
+        {2, 51, 142, "11,25"},
+        {2, 52, 30, "Pedido No. - 3"},
+    };
+    tabela.insert(tabela.end(), paginas.begin(), paginas.end());
+    Posicoes(tabela);
 }
 
 TEST_F(Solvaro, CancelledPrintDialogPrintsAndWritesNothing) {

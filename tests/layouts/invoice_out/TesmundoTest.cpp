@@ -56,38 +56,35 @@ protected:
     int item_ = 0;
 };
 
-TEST_F(Tesmundo, PrintsHeaderItemsAndTaxLineAtTheirPlaces) {
-    const double nota = Avulsa();
+TEST_F(Tesmundo, PrintsEveryPlacementOfTheForm) {
+    const double nota = Avulsa({{"OBSERVACOES_CORPO", u"CORPO DA NOTA"}});
     const double fora = Avulsa();  // not selected: its document keeps its status
     Item(nota, QStringLiteral("DESOSSA DE CARCACAS"), 25, 60);
     Tributo(nota, 1850, 5, 92.5);
     ASSERT_FALSE(Imprime({nota}));
     ASSERT_EQ(Documentos(), 1);
-    const struct {
-        int linha, coluna;
-        QString texto;
-    } casos[] = {
-        {13, 2, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
-        {13, 42, u"5101"_qs},
-        {13, 60, u"01/12/2026"_qs},
-        {13, 140, u"701"_qs},
-        {16, 13, u"CLIENTE DE TESTE LTDA"_qs},
-        {17, 13, u"RUA DAS FLORES 10"_qs},
-        {17, 100, u"CUIABA"_qs},
-        {17, 150, u"MT"_qs},
-        {18, 13, u"11.222.333/0001-81"_qs},
-        {18, 75, u"131234567"_qs},
-        {22, 1, u"   9001"_qs},
-        {22, 20, u"    025"_qs},
-        {22, 31, u"DESOSSA DE CARCACAS"_qs.leftJustified(84)},
-        {22, 124, u"     60,00"_qs},
-        {22, 150, u"  1.500,00"_qs},
-        {54, 30, u"1.850,00"_qs},
-        {54, 48, u"    005"_qs},
-        {54, 79, u"     92,50"_qs},
-        {54, 150, u"  1.234,56"_qs},
-    };
-    for (const auto& caso : casos) EXPECT_EQ(At(caso.linha, caso.coluna), caso.texto) << caso.linha << ',' << caso.coluna;
+    Posicoes({
+        {1, 13, 2, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_qs},
+        {1, 13, 42, u"5101"_qs},
+        {1, 13, 60, u"01/12/2026"_qs},
+        {1, 13, 140, u"701"_qs},
+        {1, 16, 13, u"CLIENTE DE TESTE LTDA"_qs},
+        {1, 17, 13, u"RUA DAS FLORES 10"_qs},
+        {1, 17, 100, u"CUIABA"_qs},
+        {1, 17, 150, u"MT"_qs},
+        {1, 18, 13, u"11.222.333/0001-81"_qs},
+        {1, 18, 75, u"131234567"_qs},
+        {1, 22, 1, u"   9001"_qs},
+        {1, 22, 20, u"    025"_qs},
+        {1, 22, 31, u"DESOSSA DE CARCACAS"_qs.leftJustified(84)},
+        {1, 22, 124, u"     60,00"_qs},
+        {1, 22, 150, u"  1.500,00"_qs},
+        {1, 47, 2, u"CORPO DA NOTA"_qs},
+        {1, 54, 30, u"1.850,00"_qs},
+        {1, 54, 48, u"    005"_qs},
+        {1, 54, 79, u"     92,50"_qs},
+        {1, 54, 150, u"  1.234,56"_qs},
+    });
     EXPECT_EQ(FonteEm(13, 140), 64);
     EXPECT_EQ(sessao->saida->SetupAt(0).columns, 165);
     EXPECT_EQ(Status(nota), u"A");

@@ -75,66 +75,160 @@ protected:
     }
 };
 
-TEST_F(Varnique, FirstPageHeaderItemTotalsAndFooterPositions) {
-    const double nota = NotaV({{"OBSERVACOES", u"OBS DA NOTA"}, {"SEQUENCIAL_TRANSPORTADORA", db::Value()}},
-                              {{"NUMERO", u"55"}}, {{"PEDIDO_CLIENTE", u"PC-9"}, {"OBSERVACAO_NOTA", u"ENTREGAR\r\nCEDO"}});
-    Produto(nota, 7);
-    Titulo(nota, QStringLiteral("P-1"), 100, 10);
-    Seleciona({nota});
-    ASSERT_FALSE(Imprime(impressao_nota_saida_varnique, nota));
-    ASSERT_EQ(Documentos(), 1);
-    const struct {
-        int linha, coluna;
-        QString texto;
-    } casos[] = {
-        {3, 130, u"101"_qs},
-        {3, 104, u"X"_qs},
-        {8, 24, u"VENDA DE PRODUCAO DO ESTA"_qs},
-        {8, 50, u"5101"_qs},
-        {11, 24, u"1001- CLIENTE DE TESTE LTDA"_qs},
-        {11, 101, u"11.222.333/0001-81"_qs},
-        {11, 126, u"01/12/2026"_qs},
-        {13, 24, u"RUA DAS FLORES 10 55"_qs},
-        {13, 81, u"CENTRO"_qs},
-        {13, 109, u"78000000"_qs},
-        {13, 126, u"02/12/2026"_qs},
-        {15, 24, u"CUIABA"_qs},
-        {15, 75, u"6533330000"_qs},
-        {15, 92, u"MT"_qs},
-        {15, 102, u"131234567"_qs},
-        {16, 45, u"Titulo : 101-1  VENC : 10/01/2027 Valor : 100"_qs},
-        {19, 24, u"      7"_qs},
-        {19, 33, u"PRODUTO 7"_qs},
-        {19, 60, u"  2"_qs},
-        {19, 65, u"PC"_qs},
-        {19, 89, u"000"_qs},
-        {19, 93, u"KG"_qs},
-        {19, 95, u"    10,500"_qs},
-        {19, 107, u"      5,00"_qs},
-        {19, 122, u"      52,50"_qs},
-        {19, 133, u"  12%"_qs},
-        {20, 24, u"ENTREGAR CEDO"_qs},
-        {39, 45, u"OBS DA NOTA"_qs},
-        {41, 24, u"       1.000,00"_qs},
-        {41, 41, u"         120,00"_qs},
-        {41, 105, u"             1.234,56"_qs},
-        {43, 24, u"           0,00"_qs},
-        {43, 52, u"0,00"_qs},
-        {43, 105, u"             1.234,56"_qs},
-        {46, 24, u"O PROPRIO"_qs},
-        {46, 91, u"2"_qs},
-        {46, 95, u"ABC1234"_qs},
-        {50, 64, u"DIVERSAS"_qs},
-        {50, 83, u"1"_qs},
-        {51, 55, u"Ref. Pedido Nº PC-9"_qs},
-        {53, 78, u"CODIGO DO POSTO FISCAL: 30470-9"_qs},
-        {59, 78, u"7-JOAO"_qs},
-        {64, 124, u"101"_qs},
+// Both forms over two pages: the header on both, the receivable line, a
+// product, a discount and an observation row and the carried amount with the
+// masked boxes and notes on the first; the amount brought forward, the order's
+// note, totals, transport, notes and footer on the last. The forms differ in
+// the product row only.
+TEST_F(Varnique, EachFormPrintsEveryPlacementOfBothPages) {
+    db.Insert(QStringLiteral("TARVO_VEN.TRANSPORTADORA"),
+              {{"SEQUENCIAL_TRANSPORTADORA", 3}, {"RAZAO_SOCIAL", u"TRANSPORTES RAPIDO LTDA"}, {"ENDERECO", u"AV BRASIL"},
+               {"NUMERO", u"9"}, {"CIDADE", u"VARZEA GRANDE"}, {"UF", u"MS"}, {"CGC", u"99888777000166"},
+               {"INSCRICAO_ESTADUAL", u"132000111"}});
+    struct Forma {
+        const char* nome;
+        void (*layout)(hostabi::TF_Nota_Faturada&);
+        std::vector<positions::Placement> produto;  // the first product row, line 19 of page 1
     };
-    for (const auto& caso : casos) EXPECT_EQ(Em(1, caso.linha, caso.coluna), caso.texto) << caso.linha << "," << caso.coluna;
-    EXPECT_EQ(sessao->saida->SetupAt(0).lines, 68);
-    EXPECT_EQ(sessao->saida->SetupAt(0).columns, 137);
-    EXPECT_FALSE(Contem(u"A TRANSPORTAR"_qs));
+    const Forma formas[] = {
+        {"Varnique", impressao_nota_saida_varnique, {
+            {1, 19, 24, "      7"},
+            {1, 19, 33, "PRODUTO 7"},
+            {1, 19, 60, "  2"},
+            {1, 19, 65, "PC"},
+            {1, 19, 89, "000"},
+            {1, 19, 93, "KG"},
+            {1, 19, 95, "    10,500"},
+            {1, 19, 107, "      5,00"},
+            {1, 19, 122, "      52,50"},
+            {1, 19, 133, "  12%"},
+        }},
+        {"VarniqueNovo", ImpressaoNotaSaidaVarniqueNovo, {
+            {1, 19, 24, "      7"},
+            {1, 19, 33, "PRODUTO 7"},
+            {1, 19, 60, "  2"},
+            {1, 19, 65, "PC"},
+            {1, 19, 80, "000"},
+            // the weight from 89 and the unit value from 96 are right-aligned:
+            // their blanks leave the unit's last letter and the weight's last digits
+            {1, 19, 88, "KG"},
+            {1, 19, 93, "10,500"},
+            {1, 19, 102, "5,00"},
+            {1, 19, 111, "      52,50"},
+            {1, 19, 123, "12%"},
+            {1, 19, 127, " 5%"},
+            {1, 19, 134, "2,63"},  // right-aligned in 9 from 129, whose blank leaves the rate's "%"
+        }},
+    };
+    int numero = 100;
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(f.nome);
+        db.Connection().Execute(QStringLiteral("DELETE FROM TARVO.CLAUSULA_IN"));
+        const double nota = NotaV({{"OBSERVACOES", u"OBS DA NOTA"}, {"SEQUENCIAL_TRANSPORTADORA", 3}, {"FRETE", 15.0},
+                                   {"TOTAL_PRODUTOS", 1100.0}, {"BASE_ICMS_SUBSTITUICAO", 30.0}, {"IMPOSTO_ICMS_SUBSTITUICAO", 3.6},
+                                   {"QUANTIDADE_VOLUMES", 3}, {"ESPECIE_VOLUMES", u"CAIXAS"}, {"PESO_BRUTO", 12.5},
+                                   {"PESO_LIQUIDO", 11.25}, {"VALOR_ICMS_FRETE", 12.5}},
+                                  {{"NUMERO", u"55"}}, {{"PEDIDO_CLIENTE", u"PC-9"}, {"OBSERVACAO_NOTA", u"ENTREGAR\r\nCEDO"}});
+        Executa(QStringLiteral("UPDATE TARVO_VEN.PEDIDO SET NUMERO_PEDIDO = SEQUENCIAL_PEDIDO"), nota);
+        Executa(QStringLiteral("UPDATE TARVO_VEN.PEDIDO SET NUMERO_PEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = :chave"), nota);
+        Produto(nota, 7, {{"ALIQUOTA_IPI", 5.0}, {"VALOR_IPI", 2.63}});
+        Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
+        Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}});
+        for (int i = 0; i < 18; ++i) Produto(nota, 100 + i, {{"TOTAL_ITEM", 10.0}});
+        Titulo(nota, QStringLiteral("P-1"), 100, 10);
+        Seleciona({nota});
+        ASSERT_FALSE(Imprime(f.layout, nota));
+        ASSERT_EQ(Paginas(), 2);
+        const QString n = QString::number(++numero);
+        std::vector<positions::Placement> tabela = f.produto;
+        for (int pagina : {1, 2}) {
+            const std::vector<positions::Placement> cabecalho{
+                {pagina, 3, 130, n},
+                {pagina, 3, 104, "X"},
+                {pagina, 8, 24, "VENDA DE PRODUCAO DO ESTA"},
+                {pagina, 8, 50, "5101"},
+                {pagina, 11, 24, QString::number(nota) + u"- CLIENTE DE TESTE LTDA"_qs},
+                {pagina, 11, 101, "11.222.333/0001-81"},
+                {pagina, 11, 126, "01/12/2026"},
+                {pagina, 13, 24, "RUA DAS FLORES 10 55"},
+                {pagina, 13, 81, "CENTRO"},
+                {pagina, 13, 109, "78000000"},
+                {pagina, 13, 126, "02/12/2026"},
+                {pagina, 15, 24, "CUIABA"},
+                {pagina, 15, 75, "6533330000"},
+                {pagina, 15, 92, "MT"},
+                {pagina, 15, 102, "131234567"},
+                {pagina, 50, 64, "DIVERSAS"},
+                {pagina, 50, 83, "1"},
+                {pagina, 51, 55, "Ref. Pedido Nº PC-9"},
+                {pagina, 53, 78, "CODIGO DO POSTO FISCAL: 30470-9"},
+                {pagina, 59, 78, "7-JOAO"},
+                {pagina, 64, 124, n},
+            };
+            tabela.insert(tabela.end(), cabecalho.begin(), cabecalho.end());
+        }
+        const QString seis(6, u'*'), sete(7, u'*');
+        const std::vector<positions::Placement> paginas{
+            {1, 16, 45, "Titulo : " + n + "-1  VENC : 10/01/2027 Valor : 100"},
+            {1, 20, 33, "DESCONTO ESPECIAL"},
+            {1, 20, 101, "       7,50"},
+            {1, 21, 24, "OBS DO ITEM"},
+            {1, 37, 33, "PRODUTO 114"},
+            {1, 38, 32, "A TRANSPORTAR....    202,50"},
+            {1, 41, 24, seis},
+            {1, 41, 52, seis},
+            {1, 41, 72, seis},
+            {1, 41, 94, seis},
+            {1, 41, 115, seis},
+            {1, 43, 24, seis},
+            {1, 43, 52, seis},
+            {1, 43, 94, seis},
+            {1, 43, 115, seis},
+            {1, 46, 24, QString(16, u'*')},
+            {1, 48, 24, QString(16, u'*')},
+            {1, 46, 95, sete},
+            {1, 48, 81, sete},
+            {1, 50, 102, sete},
+            {1, 50, 119, sete},
+            {1, 46, 114, QString(8, u'*')},
+            {1, 48, 114, QString(9, u'*')},
+            {1, 50, 30, "***"},
+            {1, 50, 46, "*****"},
+            {2, 16, 45, "         "},  // the receivable line is the first page's
+            {2, 19, 32, "DE TRANSPORTE .....  202,50"},
+            {2, 20, 33, "PRODUTO 115"},
+            {2, 22, 33, "PRODUTO 117"},
+            {2, 23, 24, "ENTREGAR CEDO"},
+            {2, 39, 45, "OBS DA NOTA"},
+            {2, 41, 24, "       1.000,00"},
+            {2, 41, 41, "         120,00"},
+            {2, 41, 72, "          30,00"},
+            {2, 41, 94, "           3,60"},
+            {2, 41, 118, "1.100,00"},  // right-aligned in 21 from 105: its blanks leave the value before it
+            {2, 43, 24, "          15,00"},
+            {2, 43, 52, "0,00"},
+            {2, 43, 94, "0,00"},
+            {2, 43, 105, "             1.234,56"},
+            {2, 46, 24, "TRANSPORTES RAPIDO LTDA"},
+            {2, 46, 91, "2"},
+            {2, 46, 95, "ABC1234"},
+            {2, 46, 109, "MS"},
+            {2, 46, 114, "99888777000166"},
+            {2, 48, 24, "AV BRASIL 9"},
+            {2, 48, 81, "VARZEA GRANDE"},
+            {2, 48, 114, "132000111"},
+            {2, 50, 30, "3"},
+            {2, 50, 46, "CAIXAS"},
+            {2, 50, 102, "   12,500"},
+            {2, 50, 119, "   11,250"},
+            {2, 58, 24, "ICMS do Frete R$ 12,50 , a ser recolhido em conta"},
+            {2, 59, 24, " grafica."},
+        };
+        tabela.insert(tabela.end(), paginas.begin(), paginas.end());
+        Posicoes(tabela);
+        EXPECT_EQ(sessao->saida->SetupAt(0).lines, 68);
+        EXPECT_EQ(sessao->saida->SetupAt(0).columns, 137);
+    }
 }
 
 TEST_F(Varnique, NumberingIsCommittedBeforeTheInvoicePrints) {

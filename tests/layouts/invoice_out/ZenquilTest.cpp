@@ -33,68 +33,284 @@ protected:
     }
 };
 
-struct Posicao {
-    int linha, coluna;
-    const char* texto;
-    int fonte = -2;  // -2: not checked
-};
-
-TEST_F(Zenquil, EachMemberPrintsTheInvoiceAtItsOwnPlaces) {
+// Each member's form: header, four receivables, product, description and
+// observation rows, the observation line, totals, carrier, ICMS summary, list
+// prices and classifications, all on one page.
+TEST_F(Zenquil, EachMemberPrintsEveryPlacementOfItsForm) {
     struct Membro {
         const char* nome;
         Layout layout;
-        std::initializer_list<Posicao> casos;
+        std::vector<positions::Placement> tabela;
     };
     const Membro membros[] = {
         {"Zenquil", impressao_nota_saida_zenquil, {
-            {4, 106, "000101", 8}, {6, 108, "XX"}, {14, 12, "VENDA DE PRODUCAO DO ESTABELECIMENTO"}, {14, 58, "5.101"},
-            {18, 12, "CLIENTE DE TESTE LTDA"}, {18, 110, "11.222.333/0001-81"}, {18, 149, "01/12/2026"},
-            {20, 149, "02/12/2026"}, {21, 12, "RUA DAS FLORES 10"}, {21, 120, "78000000"}, {23, 97, "MT"},
-            {23, 104, "131234567"},
-            {35, 11, "   4711"}, {35, 20, "PRODUTO 4711"}, {35, 79, "    002"}, {35, 91, "000"}, {35, 99, "KG"},
-            {35, 109, "  10,50"}, {35, 124, "      5,00"}, {35, 145, "     52,50"}, {35, 157, "12,0"},
-            {61, 23, "1.000,00"}, {61, 52, "120,00"}, {61, 83, "0,00"}, {61, 111, "0,00"}, {61, 141, "1.234,56"},
-            {64, 23, "0,00"}, {64, 141, "1.234,56"}, {68, 12, "TRANSPORTES RAPIDO"}, {68, 99, "1"},
-            {68, 104, "ABC1234", 32}, {68, 133, "99888777000166"}, {71, 12, "AV. CENTRAL 5"}, {73, 15, "3"},
-            {73, 120, "25,00"}, {73, 141, "21,00"}, {75, 23, "Pedido No. - 1"}}},
+            {1, 4, 106, "000101"},
+            {1, 6, 108, "XX"},
+            {1, 14, 12, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+            {1, 14, 58, "5.101"},
+            {1, 18, 12, "CLIENTE DE TESTE LTDA"},
+            {1, 18, 110, "11.222.333/0001-81"},
+            {1, 18, 149, "01/12/2026"},
+            {1, 21, 12, "RUA DAS FLORES 10"},
+            {1, 21, 86, "CENTRO"},
+            {1, 21, 120, "78000000"},
+            {1, 20, 149, "02/12/2026"},
+            {1, 23, 12, "CUIABA"},
+            {1, 23, 66, "6533330000"},
+            {1, 23, 97, "MT"},
+            {1, 23, 104, "131234567"},
+            {1, 26, 59, "               101-1"},
+            {1, 28, 59, "          01/01/2027"},
+            {1, 29, 59, "              100,00"},
+            {1, 26, 85, "               101-2"},
+            {1, 28, 85, "          02/01/2027"},
+            {1, 29, 85, "              200,00"},
+            {1, 26, 113, "               101-3"},
+            {1, 28, 113, "          03/01/2027"},
+            {1, 29, 113, "              300,00"},
+            {1, 26, 139, "               101-4"},
+            {1, 28, 139, "          04/01/2027"},
+            {1, 29, 139, "              400,00"},
+            {1, 35, 11, "   4711"},
+            {1, 35, 20, "PRODUTO 4711"},
+            {1, 35, 79, "    002"},
+            {1, 35, 91, "000"},
+            {1, 35, 99, "KG"},
+            {1, 35, 109, "  10,50"},
+            {1, 35, 124, "      5,00"},
+            {1, 35, 145, "     52,50"},
+            {1, 35, 157, "12,0"},
+            {1, 36, 11, "   4712"},
+            {1, 37, 11, "   4713"},
+            {1, 38, 11, "   4714"},
+            {1, 39, 11, "   4715"},
+            {1, 40, 20, "DESCONTO ESPECIAL"},
+            {1, 40, 145, "      7,50"},
+            {1, 41, 20, "OBS DO ITEM"},
+            {1, 42, 20, "OBSERVACAO FISCAL"},
+            {1, 61, 23, "1.000,00"},
+            {1, 61, 52, "120,00"},
+            {1, 61, 83, "0,00"},
+            {1, 61, 111, "0,00"},
+            {1, 61, 141, "1.100,00"},
+            {1, 64, 23, "0,00"},  // the last row is a text row: no freight type
+            {1, 64, 52, "0,00"},
+            {1, 64, 83, "7,00"},
+            {1, 64, 111, "3,00"},
+            {1, 64, 141, "1.234,56"},
+            {1, 68, 12, "TRANSPORTES RAPIDO LTDA"},
+            {1, 68, 99, "1"},
+            {1, 68, 104, "ABC1234"},
+            {1, 68, 133, "99888777000166"},
+            {1, 71, 12, "AV BRASIL 500"},
+            {1, 71, 87, "VARZEA GRANDE"},
+            {1, 71, 127, "MS"},
+            {1, 71, 133, "132000111"},
+            {1, 73, 15, "3"},
+            {1, 73, 28, "CAIXAS"},
+            {1, 73, 59, "MARCA X"},
+            {1, 73, 120, "12,50"},
+            {1, 73, 141, "11,25"},
+            {1, 75, 23, "Pedido No. - 7"},
+            {1, 78, 97, "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"},
+            {1, 79, 98, "   5101"},
+            {1, 79, 108, "1.000,00"},  // right-aligned in 12 from 104, whose blanks leave the code\'s last digit
+            {1, 79, 117, "VENDA                 "},
+            {1, 79, 135, "      120,00"},
+            {1, 79, 152, "12,00"},
+            {1, 78, 12, "Pauta Fiscal:"},
+            {1, 79, 12, "Produto   Valor Pauta"},
+            {1, 80, 12, "   4711"},
+            {1, 80, 21, "        8,00"},
+            {1, 85, 97, "A123-02023000"},
+            {1, 85, 113, "B123-02023001"},
+            {1, 85, 129, "C123-02023002"},
+            {1, 85, 145, "D123-02023003"},
+            {1, 86, 97, "E123-02023004"},
+        }},
         {"Pelumbo", ImpressaoNotaSaidaPelumbo, {
-            {1, 127, "000102", 8}, {6, 108, ""}, {11, 58, "5.101"}, {15, 110, "11.222.333/0001-81"},
-            {18, 149, "02/12/2026"}, {20, 104, "131234567"},
-            {32, 11, "   4711"}, {32, 124, "      5,00"}, {32, 157, "12,0"},
-            {58, 23, "1.000,00"}, {61, 141, "1.234,56"}, {65, 12, "TRANSPORTES RAPIDO"}, {65, 102, "1"},
-            {65, 107, "ABC1234", 32}, {67, 12, "AV. CENTRAL 5"}, {70, 120, "25,00"}, {71, 43, "Pedido No. - 1"}}},
+            {1, 1, 127, "000102"},
+            {1, 11, 12, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+            {1, 11, 58, "5.101"},
+            {1, 15, 12, "CLIENTE DE TESTE LTDA"},
+            {1, 15, 110, "11.222.333/0001-81"},
+            {1, 15, 149, "01/12/2026"},
+            {1, 18, 12, "RUA DAS FLORES 10"},
+            {1, 18, 86, "CENTRO"},
+            {1, 18, 120, "78000000"},
+            {1, 18, 149, "02/12/2026"},
+            {1, 20, 12, "CUIABA"},
+            {1, 20, 66, "6533330000"},
+            {1, 20, 97, "MT"},
+            {1, 20, 104, "131234567"},
+            {1, 23, 59, "               102-1"},
+            {1, 24, 59, "          01/01/2027"},
+            {1, 26, 59, "              100,00"},
+            {1, 23, 85, "               102-2"},
+            {1, 24, 85, "          02/01/2027"},
+            {1, 26, 85, "              200,00"},
+            {1, 23, 113, "               102-3"},
+            {1, 24, 113, "          03/01/2027"},
+            {1, 26, 113, "              300,00"},
+            {1, 23, 139, "               102-4"},
+            {1, 24, 139, "          04/01/2027"},
+            {1, 26, 139, "              400,00"},
+            {1, 32, 11, "   4711"},
+            {1, 32, 20, "PRODUTO 4711"},
+            {1, 32, 79, "    002"},
+            {1, 32, 91, "000"},
+            {1, 32, 99, "KG"},
+            {1, 32, 109, "  10,50"},
+            {1, 32, 124, "      5,00"},
+            {1, 32, 145, "     52,50"},
+            {1, 32, 157, "12,0"},
+            {1, 33, 11, "   4712"},
+            {1, 34, 11, "   4713"},
+            {1, 35, 11, "   4714"},
+            {1, 36, 11, "   4715"},
+            {1, 37, 20, "DESCONTO ESPECIAL"},
+            {1, 37, 145, "      7,50"},
+            {1, 38, 20, "OBS DO ITEM"},
+            {1, 39, 20, "OBSERVACAO FISCAL"},
+            {1, 58, 23, "1.000,00"},
+            {1, 58, 52, "120,00"},
+            {1, 58, 83, "0,00"},
+            {1, 58, 111, "0,00"},
+            {1, 58, 141, "1.100,00"},
+            {1, 61, 23, "0,00"},  // the last row is a text row: no freight type
+            {1, 61, 52, "0,00"},
+            {1, 61, 83, "7,00"},
+            {1, 61, 111, "3,00"},
+            {1, 61, 141, "1.234,56"},
+            {1, 65, 12, "TRANSPORTES RAPIDO LTDA"},
+            {1, 65, 102, "1"},
+            {1, 65, 107, "ABC1234"},
+            {1, 65, 133, "99888777000166"},
+            {1, 67, 12, "AV BRASIL 500"},
+            {1, 67, 87, "VARZEA GRANDE"},
+            {1, 67, 127, "MS"},
+            {1, 67, 133, "132000111"},
+            {1, 70, 15, "3"},
+            {1, 70, 28, "CAIXAS"},
+            {1, 70, 59, "MARCA X"},
+            {1, 70, 120, "12,50"},
+            {1, 70, 141, "11,25"},
+            {1, 71, 43, "Pedido No. - 7"},
+            {1, 75, 97, "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"},
+            {1, 76, 98, "   5101"},
+            {1, 76, 108, "1.000,00"},  // right-aligned in 12 from 104, whose blanks leave the code\'s last digit
+            {1, 76, 117, "VENDA                 "},
+            {1, 76, 135, "      120,00"},
+            {1, 76, 152, "12,00"},
+            {1, 75, 12, "Pauta Fiscal:"},
+            {1, 76, 12, "Produto   Valor Pauta"},
+            {1, 77, 12, "   4711"},
+            {1, 77, 21, "        8,00"},
+            {1, 82, 97, "A123-02023000"},
+            {1, 82, 113, "B123-02023001"},
+            {1, 82, 129, "C123-02023002"},
+            {1, 82, 145, "D123-02023003"},
+            {1, 83, 97, "E123-02023004"},
+        }},
         {"Murivel", impressao_nota_saida_murivel, {
-            {7, 106, "000103", 8}, {13, 58, "5.101"}, {17, 110, "11.222.333/0001-81"}, {22, 104, "131234567"},
-            {34, 10, "   4711"}, {34, 98, "KG"}, {34, 115, "      5,00"}, {34, 143, "     52,50"}, {34, 156, "12,0"},
-            {60, 83, "30,00"}, {60, 111, "3,60"}, {63, 141, "1.234,56"}, {67, 12, ""}, {67, 99, "1"},
-            {67, 133, ""}, {69, 12, ""}, {72, 45, "CX"}, {72, 125, "25,00"}, {72, 145, "21,00"},
-            {76, 10, "Pedido No. - 1"}}},
+            {1, 7, 106, "000103"},
+            {1, 13, 12, "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
+            {1, 13, 58, "5.101"},
+            {1, 17, 12, "CLIENTE DE TESTE LTDA"},
+            {1, 17, 110, "11.222.333/0001-81"},
+            {1, 17, 149, "01/12/2026"},
+            {1, 19, 12, "RUA DAS FLORES 10"},
+            {1, 19, 86, "CENTRO"},
+            {1, 19, 120, "78000000"},
+            {1, 19, 149, "02/12/2026"},
+            {1, 22, 12, "CUIABA"},
+            {1, 22, 66, "6533330000"},
+            {1, 22, 97, "MT"},
+            {1, 22, 104, "131234567"},
+            {1, 25, 59, "               103-1"},
+            {1, 27, 59, "          01/01/2027"},
+            {1, 28, 59, "              100,00"},
+            {1, 25, 85, "               103-2"},
+            {1, 27, 85, "          02/01/2027"},
+            {1, 28, 85, "              200,00"},
+            {1, 25, 113, "               103-3"},
+            {1, 27, 113, "          03/01/2027"},
+            {1, 28, 113, "              300,00"},
+            {1, 25, 139, "               103-4"},
+            {1, 27, 139, "          04/01/2027"},
+            {1, 28, 139, "              400,00"},
+            {1, 34, 10, "   4711"},
+            {1, 34, 20, "PRODUTO 4711"},
+            {1, 34, 79, "    002"},
+            {1, 34, 91, "000"},
+            {1, 34, 98, "KG"},
+            {1, 34, 109, "  10,50"},
+            {1, 34, 116, "     5,00"},  // right-aligned in 10 from 115, whose blank leaves the weight's last digit
+            {1, 34, 143, "     52,50"},
+            {1, 34, 156, "12,0"},
+            {1, 35, 10, "   4712"},
+            {1, 36, 10, "   4713"},
+            {1, 37, 10, "   4714"},
+            {1, 38, 10, "   4715"},
+            {1, 39, 20, "DESCONTO ESPECIAL"},
+            {1, 39, 145, "      7,50"},
+            {1, 40, 20, "OBS DO ITEM"},
+            {1, 41, 20, "OBSERVACAO FISCAL"},
+            {1, 60, 23, "1.000,00"},
+            {1, 60, 52, "120,00"},
+            {1, 60, 83, "30,00"},
+            {1, 60, 111, "3,60"},
+            {1, 60, 141, "1.100,00"},
+            {1, 63, 23, "0,00"},  // the last row is a text row: no freight type
+            {1, 63, 52, "0,00"},
+            {1, 63, 83, "7,00"},
+            {1, 63, 111, "3,00"},
+            {1, 63, 141, "1.234,56"},
+            {1, 67, 12, "JOAO MOTORISTA"},
+            {1, 67, 99, "1"},
+            {1, 67, 104, "ABC1234"},
+            {1, 67, 133, "123.456.789-01"},
+            {1, 72, 15, "3"},
+            {1, 72, 45, "CAIXAS"},
+            {1, 72, 125, "12,50"},
+            {1, 72, 145, "11,25"},
+            {1, 76, 10, "Pedido No. - 7"},
+            {1, 78, 12, "Pauta Fiscal:"},
+            {1, 79, 12, "Produto   Valor Pauta"},
+            {1, 80, 12, "   4711"},
+            {1, 80, 21, "        8,00"},
+        }},
     };
+    for (int i = 0; i < 5; ++i)
+        db.Insert(QStringLiteral("TARVO_FIS.CLASSIFICACAO_FISCAL"),
+                  {{"ID_CLASSIFICACAO_FISCAL", i + 1}, {"CODIGO_CLASSIFICACAO", QChar(u'A' + i) + u"123"_qs},
+                   {"CODIGO_NCM", QStringLiteral("0202300%1").arg(i)}});
+    Motorista();
     int numero = 100;  // each invoice draws the next number of the company
     for (const Membro& m : membros) {
-        db.Insert(QStringLiteral("TARVO_VEN.TRANSPORTADORA"),
-                  {{"SEQUENCIAL_TRANSPORTADORA", 1}, {"RAZAO_SOCIAL", u"TRANSPORTES RAPIDO"}, {"CGC", u"99888777000166"},
-                   {"ENDERECO", u"AV. CENTRAL 5"}, {"CIDADE", u"CUIABA"}, {"UF", u"MT"}});
-        const double nota = Nota(1, {{"QUANTIDADE_VOLUMES", 3}, {"ESPECIE_VOLUMES", u"CX"}, {"PESO_BRUTO", 25.0},
-                                     {"PESO_LIQUIDO", 21.0}, {"SEQUENCIAL_TRANSPORTADORA", 1},
-                                     {"BASE_ICMS_SUBSTITUICAO", 30.0}, {"IMPOSTO_ICMS_SUBSTITUICAO", 3.6}});
-        Produto(nota, 4711);
-        // Order number 1 for this member's invoice, the earlier ones out of the way.
-        db.Connection().Execute(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET NUMERO_PEDIDO = SEQUENCIAL_PEDIDO"));
-        db::Params pedido;
-        pedido.Add(QStringLiteral("nota"), nota);
-        db.Connection().Execute(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET NUMERO_PEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = :nota"), pedido);
+        const double nota = NotaCheia(1);
+        db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET NUMERO_PEDIDO = SEQUENCIAL_PEDIDO"));
+        db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PEDIDO\" SET NUMERO_PEDIDO = 7 WHERE SEQUENCIAL_PEDIDO = %1").arg(nota));
+        db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.ROMANEIO\" SET CODIGO_MOTORISTA = 9"));
+        for (int i = 1; i <= 4; ++i) Titulo(nota, QStringLiteral("X-%1").arg(i), 100.0 * i, i);
+        for (int i = 0; i < 5; ++i) Produto(nota, 4711 + i, {}, {{"ID_CLASSIFICACAO_FISCAL", i + 1}});
+        db.Exec(QStringLiteral("INSERT INTO \"TARVO_VEN.TABELA_PRECO_PRODUTO\" SELECT 7, SEQUENCIAL_PRODUTO, 8 FROM "
+                               "\"TARVO_VEN.ITEM_SAIDA_PRODUTO\" WHERE SEQUENCIAL_NOTA_SAIDA = %1 AND ORDEM = "
+                               "(SELECT MIN(ORDEM) FROM \"TARVO_VEN.ITEM_SAIDA_PRODUTO\" WHERE SEQUENCIAL_NOTA_SAIDA = %1)")
+                    .arg(nota));
+        Texto(nota, {{"DESCRICAO", u"DESCONTO ESPECIAL"}, {"TOTAL_ITEM", 7.5}});
+        Texto(nota, {{"OBSERVACAO_CORPO", u"OBS DO ITEM"}});
+        ObservacaoFiscal(nota);
+        ResumoIcms(nota);
+        db.Exec(QStringLiteral("UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET BASE_ICMS_SUBSTITUICAO = 30, IMPOSTO_ICMS_SUBSTITUICAO = 3.6 "
+                               "WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(nota));
         Seleciona({nota});
         ASSERT_FALSE(Imprime(m.layout, nota)) << m.nome;
-        for (const Posicao& c : m.casos) {
-            EXPECT_EQ(At(c.linha, c.coluna), QString::fromUtf8(c.texto)) << m.nome << ' ' << c.linha << ',' << c.coluna;
-            if (c.fonte != -2) {
-                EXPECT_EQ(FonteEm(c.linha, c.coluna), c.fonte) << m.nome << ' ' << c.linha << ',' << c.coluna;
-            }
-        }
-        EXPECT_EQ(Campo("SITUACAO", nota), u"I") << m.nome;
-        EXPECT_EQ(Campo("NOTA_SAIDA", nota), QString::number(++numero)) << m.nome;
-        db.Connection().Execute(QStringLiteral("DELETE FROM \"TARVO_VEN.TRANSPORTADORA\""));
+        SCOPED_TRACE(m.nome);
+        Posicoes(m.tabela);
+        EXPECT_EQ(FonteEm(m.tabela.front().line, m.tabela.front().column), 8);
+        EXPECT_EQ(Campo("SITUACAO", nota), u"I");
+        EXPECT_EQ(Campo("NOTA_SAIDA", nota), QString::number(++numero));
     }
 }
 
@@ -206,8 +422,7 @@ TEST_F(Zenquil, FiscalBlockBySuframaExemption) {
 // Murivel prints the load's driver in the carrier's place; a load without one
 // leaves the places empty.
 TEST_F(Zenquil, MurivelPrintsTheDriverOfTheLoad) {
-    db.Insert(QStringLiteral("TARVO_VEN.ENTIDADE"), {{"ID_ENTIDADE", 1}, {"TIPO_ENTIDADE", u"F"}, {"CPF_CNPJ", u"12345678901"}});
-    db.Insert(QStringLiteral("TARVO_RH.FUNCIONARIO"), {{"CODIGO_FUNCIONARIO", 9}, {"NOME", u"JOAO MOTORISTA"}, {"ID_ENTIDADE", 1}});
+    Motorista();
     const double comMotorista = Nota(1);
     db.Connection().Execute(QStringLiteral("UPDATE \"TARVO_VEN.ROMANEIO\" SET CODIGO_MOTORISTA = 9"));
     const double semMotorista = Nota(1);
