@@ -31,7 +31,7 @@ QString ScannedName(const QString& detail) {
 
 // What each name a plan shows stands for in the statement: a table's own name,
 // or each table the statement gives that alias.
-QHash<QString, QSet<QString>> Aliases(const QString& sql) {
+QHash<QString, QSet<QString>> NamesOf(const QString& sql) {
     static const QRegularExpression source(QStringLiteral(R"re("([^"]+)"(?:\s+(?:AS\s+)?(?:"([^"]+)"|([A-Za-z_][A-Za-z0-9_$#]*)))?)re"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QSet<QString> keywords = {
@@ -48,6 +48,36 @@ QHash<QString, QSet<QString>> Aliases(const QString& sql) {
         names[table].insert(table);
         QString alias = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
         if (!alias.isEmpty() && !keywords.contains(alias.toUpper())) names[alias.toUpper()].insert(table);
+    }
+    return names;
+}
+
+// The views of the database by name ("SCHEMA.VIEW"), with their SQL.
+using Views = QHash<QString, QString>;
+
+Views ReadViews(db::Connection& c) {
+    Views views;
+    db::NativeStatement st(c, QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'view'"));
+    while (st.Step()) views.insert(st.ColumnValue(0).AsString().toUpper(), st.ColumnValue(1).AsString());
+    return views;
+}
+
+// NamesOf with the names inside each view the statement reads, as the engine
+// plans a view's tables under the view's own aliases; views within views too.
+QHash<QString, QSet<QString>> Aliases(const QString& sql, const Views& views) {
+    QHash<QString, QSet<QString>> names = NamesOf(sql);
+    QSet<QString> seen;
+    QStringList pending(names.keyBegin(), names.keyEnd());
+    while (!pending.isEmpty()) {
+        const QString name = pending.takeLast();
+        const auto view = views.constFind(name);
+        if (view == views.constEnd() || seen.contains(name)) continue;
+        seen.insert(name);
+        const QHash<QString, QSet<QString>> inner = NamesOf(view.value());
+        for (auto it = inner.constBegin(); it != inner.constEnd(); ++it) {
+            names[it.key()].unite(it.value());
+            pending << it.key();
+        }
     }
     return names;
 }
@@ -241,15 +271,18 @@ TableRows CountRows(db::Connection& c) {
 
 Result Check(db::Connection& c, const std::vector<Entry>& list, const TableRows& rows) {
     Result result;
+    const Views views = ReadViews(c);
     for (const Entry& e : list) {
         QString error;
         const QStringList plan = Plan(c.Handle(), e.sqlite, &error);
         if (!error.isEmpty()) {
             result.skipped << QStringLiteral("%1: %2").arg(error, e.sqlite.left(120));
+            result.plans.push_back(QStringLiteral("not preparable on the plant's database (objects only a test makes): ") + error);
             continue;
         }
         ++result.checked;
-        const QHash<QString, QSet<QString>> aliases = Aliases(e.sqlite);
+        result.plans.push_back(plan.join(QStringLiteral(" | ")));
+        const QHash<QString, QSet<QString>> aliases = Aliases(e.sqlite, views);
         const QString reason = e.design.isEmpty() && !Filters(e.sqlite) ? kNoFilter : e.design;
         QSet<QString> reported;
         for (const QString& line : plan) {
@@ -287,6 +320,26 @@ QString Report(const Result& result, const TableRows& rows) {
                    .arg(s.table, s.entry->oracle.isEmpty() ? QStringLiteral("(engine SQL)") : s.entry->oracle, s.entry->sqlite, s.plan);
     out += QStringLiteral("large tables whose foreign key no index serves: %1\n").arg(result.unindexedForeignKeys.size());
     for (const QString& fk : result.unindexedForeignKeys) out += QStringLiteral("  %1\n").arg(fk);
+    return out;
+}
+
+QString MissingReport(const std::vector<Entry>& missing, const Result& result, const TableRows& rows) {
+    QString out;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        const Entry& e = missing[i];
+        QStringList verdict;
+        for (const Scan& s : result.scans)
+            if (s.entry == &e) verdict << QStringLiteral("scans %1 (%2 rows in a plant): give it an index, or a \"design\" reason in the list")
+                                              .arg(s.table)
+                                              .arg(rows.value(s.table));
+        for (const Scan& s : result.byDesign)
+            if (s.entry == &e) verdict << QStringLiteral("reads %1 whole: %2").arg(s.table, s.reason);
+        if (verdict.isEmpty()) verdict << QStringLiteral("served by indexes");
+        out += QStringLiteral("not in the list: %1\n").arg(e.oracle.isEmpty() ? e.sqlite : e.oracle);
+        if (!e.oracle.isEmpty()) out += QStringLiteral("  sqlite: %1\n").arg(e.sqlite);
+        out += QStringLiteral("  plan: %1\n").arg(i < result.plans.size() ? result.plans[i] : QString());
+        for (const QString& v : verdict) out += QStringLiteral("  index check: %1\n").arg(v);
+    }
     return out;
 }
 
