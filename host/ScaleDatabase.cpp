@@ -59,17 +59,19 @@ QString GrandchildJoin(const QString& middle, const QString& middleKey, const QS
 
 // An invoice's own rows: items, texts, observations, ICMS lines, taxes,
 // discounts, its receivables with their links, and its sales order with the
-// order's items. Each copy has a sales order of its own, as a plant's invoices
-// do: the print renumbers the receivables of the invoice's order, which would
-// otherwise be every copy's.
+// order's items and load list. Each copy has a sales order and a load list of
+// its own, as a plant's invoices do: the print renumbers the receivables of the
+// invoice's order and reads the orders of its load list, which would otherwise
+// be every copy's.
 std::vector<Member> InvoiceMembers() {
     const QString root = QStringLiteral("TARVO_MAT.NOTA_SAIDA"), key = QStringLiteral("SEQUENCIAL_NOTA_SAIDA");
     const QString rel = QStringLiteral("TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER");
-    const QString pedido = QStringLiteral("SEQUENCIAL_PEDIDO");
+    const QString pedido = QStringLiteral("SEQUENCIAL_PEDIDO"), romaneio = QStringLiteral("SEQUENCIAL_ROMANEIO");
     std::vector<Member> members;
     // A copy is a new, unnumbered note: the number is the print's to draw.
-    members.push_back({root, RootJoin(), {key, pedido}, {{QStringLiteral("NOTA_SAIDA"), QStringLiteral("NULL")}}});
-    members.push_back({QStringLiteral("TARVO_VEN.PEDIDO"), ChildJoin(root, pedido, pedido), {pedido, QStringLiteral("NUMERO_PEDIDO")}, {}, true});
+    members.push_back({root, RootJoin(), {key, pedido, romaneio}, {{QStringLiteral("NOTA_SAIDA"), QStringLiteral("NULL")}}});
+    members.push_back({QStringLiteral("TARVO_VEN.PEDIDO"), ChildJoin(root, pedido, pedido), {pedido, QStringLiteral("NUMERO_PEDIDO"), romaneio}, {}, true});
+    members.push_back({QStringLiteral("TARVO_VEN.ROMANEIO"), ChildJoin(root, romaneio, romaneio), {romaneio}, {}, true});
     members.push_back({QStringLiteral("TARVO_VEN.ITEM_PEDIDO"), ChildJoin(root, pedido, pedido), {QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), pedido}, {}, true});
     members.push_back({QStringLiteral("TARVO_VEN.ITEM_SAIDA_PRODUTO"), ChildJoin(root, key, key), {QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), key}, {}});
     members.push_back({QStringLiteral("TARVO_MAT.ITEM_NOTA_SERVICO"), ChildJoin(root, key, key), {QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO"), key}, {}});
