@@ -143,16 +143,17 @@ void BM_ExportOrderListOpen(benchmark::State& state, bool planta) {
 BENCHMARK_CAPTURE(BM_ExportOrderListOpen, demo, false)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_ExportOrderListOpen, plant, true)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The purchase orders of company 27 issued over the demo's orders' own dates:
-// the copies lie before them, so the plant's list shows the demo's rows.
+// The purchase orders of company 27 issued in the 300 days up to the demo's
+// latest: the copies lie more than a year before it, so the plant's list shows
+// the demo's rows.
 void BM_PurchaseOrderListOpen(benchmark::State& state, bool planta) {
     static int linhasDemo = -1;
     Banco& banco = TheBanco(planta);
     banco.UseXe(27);
     const QString demo = QStringLiteral(R"( FROM "TARVO_MAT.ORDEM_COMPRA" WHERE CODIGO_EMPRESA = 27 AND SEQUENCIAL_ORDEM_COMPRA < 1000000)");
     const QDate dia0(1899, 12, 30);
-    const QDate inicio = dia0.addDays(banco.Conta(QStringLiteral("SELECT floor(min(DATA_EMISSAO))") + demo));
     const QDate fim = dia0.addDays(banco.Conta(QStringLiteral("SELECT floor(max(DATA_EMISSAO))") + demo));
+    const QDate inicio = fim.addDays(-300);
     ui::ScriptedDialogs dialogs([&](const QString& m) { state.SkipWithError(m.toStdString().c_str()); });
     double total = 0;
     int linhas = 0;
