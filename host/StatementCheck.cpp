@@ -12,7 +12,6 @@
 #include <stdexcept>
 
 #include "platform/db/Connection.h"
-#include "platform/db/NativeStatement.h"
 
 namespace host::StatementCheck {
 namespace {
@@ -52,13 +51,41 @@ QHash<QString, QSet<QString>> NamesOf(const QString& sql) {
     return names;
 }
 
+// A statement of the check's own (the catalogue, the counts) straight on the
+// engine: they are no statements of the system and stay out of its log.
+class Raw {
+public:
+    Raw(db::Connection& c, const QString& sql) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(c.Handle(), text.constData(), int(text.size()), &st_, nullptr) != SQLITE_OK) {
+            const std::string error = sqlite3_errmsg(c.Handle());
+            sqlite3_finalize(st_);
+            throw std::runtime_error(error);
+        }
+    }
+    ~Raw() { sqlite3_finalize(st_); }
+    Raw(const Raw&) = delete;
+    Raw& operator=(const Raw&) = delete;
+    void Bind(int index, const QString& value) {
+        const QByteArray text = value.toUtf8();
+        sqlite3_bind_text(st_, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    void Bind(int index, qint64 value) { sqlite3_bind_int64(st_, index, value); }
+    bool Step() { return sqlite3_step(st_) == SQLITE_ROW; }
+    QString Text(int column) const { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, column))); }
+    qint64 Number(int column) const { return sqlite3_column_int64(st_, column); }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+};
+
 // The views of the database by name ("SCHEMA.VIEW"), with their SQL.
 using Views = QHash<QString, QString>;
 
 Views ReadViews(db::Connection& c) {
     Views views;
-    db::NativeStatement st(c, QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'view'"));
-    while (st.Step()) views.insert(st.ColumnValue(0).AsString().toUpper(), st.ColumnValue(1).AsString());
+    Raw st(c, QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'view'"));
+    while (st.Step()) views.insert(st.Text(0).toUpper(), st.Text(1));
     return views;
 }
 
@@ -104,21 +131,17 @@ QStringList UnindexedForeignKeys(db::Connection& c, const TableRows& rows) {
         if (it.value() <= LargeTableRows) continue;
         std::map<int, QStringList> keys;
         {
-            db::NativeStatement fk(c, QStringLiteral("SELECT id, \"from\" FROM pragma_foreign_key_list(:T) ORDER BY id, seq"));
-            db::Params p;
-            p.Add(QStringLiteral("T"), it.key());
-            fk.Bind(p);
-            while (fk.Step()) keys[int(fk.ColumnValue(0).AsInteger())] << fk.ColumnValue(1).AsString().toUpper();
+            Raw fk(c, QStringLiteral("SELECT id, \"from\" FROM pragma_foreign_key_list(?1) ORDER BY id, seq"));
+            fk.Bind(1, it.key());
+            while (fk.Step()) keys[int(fk.Number(0))] << fk.Text(1).toUpper();
         }
         for (const auto& [id, columns] : keys) {
-            db::NativeStatement leads(c, QStringLiteral(
-                "SELECT 1 FROM pragma_index_list(:T) l WHERE (SELECT upper(group_concat(name, ',')) FROM "
-                "(SELECT name FROM pragma_index_info(l.name) WHERE seqno < :N ORDER BY seqno)) = :COLUMNS"));
-            db::Params p;
-            p.Add(QStringLiteral("T"), it.key());
-            p.Add(QStringLiteral("N"), int(columns.size()));
-            p.Add(QStringLiteral("COLUMNS"), columns.join(QLatin1Char(',')));
-            leads.Bind(p);
+            Raw leads(c, QStringLiteral(
+                "SELECT 1 FROM pragma_index_list(?1) l WHERE (SELECT upper(group_concat(name, ',')) FROM "
+                "(SELECT name FROM pragma_index_info(l.name) WHERE seqno < ?2 ORDER BY seqno)) = ?3"));
+            leads.Bind(1, it.key());
+            leads.Bind(2, qint64(columns.size()));
+            leads.Bind(3, columns.join(QLatin1Char(',')));
             if (!leads.Step()) found << QStringLiteral("%1 (%2)").arg(it.key(), columns.join(QStringLiteral(", ")));
         }
     }
@@ -257,14 +280,14 @@ std::vector<Entry> Missing(const std::vector<Entry>& list, const std::vector<Ent
 TableRows CountRows(db::Connection& c) {
     QStringList tables;
     {
-        db::NativeStatement st(c, QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
-        while (st.Step()) tables << st.ColumnValue(0).AsString();
+        Raw st(c, QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+        while (st.Step()) tables << st.Text(0);
     }
     TableRows rows;
     for (const QString& t : tables) {
-        db::NativeStatement st(c, QStringLiteral("SELECT count(*) FROM main.\"%1\"").arg(t));
+        Raw st(c, QStringLiteral("SELECT count(*) FROM main.\"%1\"").arg(t));
         st.Step();
-        rows.insert(t.toUpper(), st.ColumnValue(0).AsLargeInt());
+        rows.insert(t.toUpper(), st.Number(0));
     }
     return rows;
 }
