@@ -68,7 +68,7 @@ public:
             "ORDER BY SEQUENCIAL_NOTA_SAIDA DESC LIMIT %1;").arg(kNotas));
         db::NativeStatement primeira(c, QStringLiteral("SELECT min(NUMERO), count(*) FROM \"TARVO.CLAUSULA_IN\" WHERE CHAVE = 0"));
         primeira.Step();
-        chave = primeira.ColumnValue(0).AsInteger();
+        chave = double(primeira.ColumnValue(0).AsLargeInt());
         notas = primeira.ColumnValue(1).AsInteger();
         db::NativeStatement total(c, QStringLiteral("SELECT count(*) FROM \"TARVO_MAT.NOTA_SAIDA\""));
         total.Step();
@@ -81,7 +81,9 @@ public:
     U_DataModule_Library::TDataModule_Library dataModule;
     print::ScriptedDialogs dialogos;
     print::ScopedDialogs instalados{dialogos};
-    int chave = 0, notas = 0, notasNoBanco = 0;
+    // The first invoice's key: past 32 bits in a plant's database.
+    double chave = 0;
+    int notas = 0, notasNoBanco = 0;
 };
 
 void BM_Imprime100Notas(benchmark::State& state, bool planta) {

@@ -49,6 +49,19 @@ const QString kPeriodo = QStringLiteral(
     "   and nfe.codigo_empresa = :codigo_empresa\n"
     "   and nfe.situacao = 'A'");
 const QString kNoPeriodo = QStringLiteral("having min(nfe.data_emissao) between :data_inicial and :data_final");
+// The orders with an active electronic invoice in the period: every order whose
+// earliest one falls in it is among them, so the grouping above reads only their
+// invoices (on the issue-date index) instead of the company's whole history.
+const QString kCandidatas = QStringLiteral(
+    "   and o.id_ordem_venda in (select i2.id_ordem_venda\n"
+    "                              from tarvo_ven.invoice i2, tarvo_ven.container c2, tarvo_mat.nota_saida n2,\n"
+    "                                   tarvo_nfe.nota_fiscal f2\n"
+    "                             where c2.id_invoice = i2.id_invoice\n"
+    "                               and n2.sequencial_pedido = c2.sequencial_pedido\n"
+    "                               and f2.id_nota_fiscal = n2.id_nota_fiscal\n"
+    "                               and f2.codigo_empresa = :codigo_empresa\n"
+    "                               and f2.situacao = 'A'\n"
+    "                               and f2.data_emissao between :data_inicial and :data_final)");
 
 // A text column with CR and LF each made a blank: a record is one line.
 QString UmaLinha(const QString& coluna) {
@@ -86,7 +99,7 @@ QString Sql2000_3000() {
                "       %2 correio_eletronico, pa.codigo_siscomex contraparte_pais_codigo,\n"
                "       e.codigo_entidade, pa.codigo_pais, pa.descricao descricao_pais, o.id_ordem_venda\n")
                .arg(UmaLinha(QStringLiteral("e.nome")), UmaLinha(QStringLiteral("e.e_mail"))) +
-           kTabelas + u'\n' + kLigacoes + u'\n' + kPeriodo +
+           kTabelas + u'\n' + kLigacoes + u'\n' + kPeriodo + u'\n' + kCandidatas +
            QStringLiteral(
                "\n group by o.id_ordem_venda, o.numero_referencia_frigorifico, o.data_assinatura, o.data_criacao,\n"
                "          o.data_vigencia_inicial, o.data_vigencia_final, e.nome, e.inscricao_municipal, e.e_mail,\n"
@@ -145,7 +158,7 @@ QString SqlRelatorio() {
                "               min(nfe.numero_documento) ordem_nota, o.numero_referencia_frigorifico ordem_contrato,\n"
                "               to_number(pr.codigo_produto) ordem_produto\n") +
            kTabelas + kTabelasItens + QStringLiteral(", tarvo_fis.empresa ep\n") + kLigacoes + u'\n' + kLigacoesItens +
-           QStringLiteral("\n   and o.codigo_empresa = ep.codigo_empresa\n") + kPeriodo +
+           QStringLiteral("\n   and o.codigo_empresa = ep.codigo_empresa\n") + kPeriodo + u'\n' + kCandidatas +
            QStringLiteral(
                "\n         group by ep.codigo_empresa, ep.razao_social, e.codigo_entidade, e.nome, e.inscricao_municipal,\n"
                "                  o.id_ordem_venda, o.data_assinatura, o.data_criacao, o.numero_referencia_frigorifico,\n"

@@ -58,13 +58,21 @@ QString GrandchildJoin(const QString& middle, const QString& middleKey, const QS
 }
 
 // An invoice's own rows: items, texts, observations, ICMS lines, taxes,
-// discounts and its receivables with their links.
+// discounts, its receivables with their links, and its sales order with the
+// order's items and load list. Each copy has a sales order and a load list of
+// its own, as a plant's invoices do: the print renumbers the receivables of the
+// invoice's order and reads the orders of its load list, which would otherwise
+// be every copy's.
 std::vector<Member> InvoiceMembers() {
     const QString root = QStringLiteral("TARVO_MAT.NOTA_SAIDA"), key = QStringLiteral("SEQUENCIAL_NOTA_SAIDA");
     const QString rel = QStringLiteral("TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER");
+    const QString pedido = QStringLiteral("SEQUENCIAL_PEDIDO"), romaneio = QStringLiteral("SEQUENCIAL_ROMANEIO");
     std::vector<Member> members;
     // A copy is a new, unnumbered note: the number is the print's to draw.
-    members.push_back({root, RootJoin(), {key}, {{QStringLiteral("NOTA_SAIDA"), QStringLiteral("NULL")}}});
+    members.push_back({root, RootJoin(), {key, pedido, romaneio}, {{QStringLiteral("NOTA_SAIDA"), QStringLiteral("NULL")}}});
+    members.push_back({QStringLiteral("TARVO_VEN.PEDIDO"), ChildJoin(root, pedido, pedido), {pedido, QStringLiteral("NUMERO_PEDIDO"), romaneio}, {}, true});
+    members.push_back({QStringLiteral("TARVO_VEN.ROMANEIO"), ChildJoin(root, romaneio, romaneio), {romaneio}, {}, true});
+    members.push_back({QStringLiteral("TARVO_VEN.ITEM_PEDIDO"), ChildJoin(root, pedido, pedido), {QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), pedido}, {}, true});
     members.push_back({QStringLiteral("TARVO_VEN.ITEM_SAIDA_PRODUTO"), ChildJoin(root, key, key), {QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), key}, {}});
     members.push_back({QStringLiteral("TARVO_MAT.ITEM_NOTA_SERVICO"), ChildJoin(root, key, key), {QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO"), key}, {}});
     members.push_back({QStringLiteral("TARVO_MAT.NOTA_SAIDA_TEXTO"), ChildJoin(root, key, key), {QStringLiteral("ID_NOTA_SAIDA_TEXTO"), key}, {}});
@@ -72,7 +80,7 @@ std::vector<Member> InvoiceMembers() {
         members.push_back({QString::fromLatin1(detail), ChildJoin(root, key, key), {key}, {}});
     const QString titulo = QStringLiteral("SEQUENCIAL_TITULO_RECEBER");
     members.push_back({QStringLiteral("TARVO_FIN.TITULO_RECEBER"), GrandchildJoin(rel, titulo, titulo, root, key, key), {titulo, key}, {}, true});
-    members.push_back({rel, ChildJoin(root, key, key), {titulo, key}, {}});
+    members.push_back({rel, ChildJoin(root, key, key), {titulo, key, pedido}, {}});
     return members;
 }
 

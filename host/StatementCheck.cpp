@@ -12,7 +12,6 @@
 #include <stdexcept>
 
 #include "platform/db/Connection.h"
-#include "platform/db/NativeStatement.h"
 
 namespace host::StatementCheck {
 namespace {
@@ -31,7 +30,7 @@ QString ScannedName(const QString& detail) {
 
 // What each name a plan shows stands for in the statement: a table's own name,
 // or each table the statement gives that alias.
-QHash<QString, QSet<QString>> Aliases(const QString& sql) {
+QHash<QString, QSet<QString>> NamesOf(const QString& sql) {
     static const QRegularExpression source(QStringLiteral(R"re("([^"]+)"(?:\s+(?:AS\s+)?(?:"([^"]+)"|([A-Za-z_][A-Za-z0-9_$#]*)))?)re"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QSet<QString> keywords = {
@@ -48,6 +47,64 @@ QHash<QString, QSet<QString>> Aliases(const QString& sql) {
         names[table].insert(table);
         QString alias = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
         if (!alias.isEmpty() && !keywords.contains(alias.toUpper())) names[alias.toUpper()].insert(table);
+    }
+    return names;
+}
+
+// A statement of the check's own (the catalogue, the counts) straight on the
+// engine: they are no statements of the system and stay out of its log.
+class Raw {
+public:
+    Raw(db::Connection& c, const QString& sql) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(c.Handle(), text.constData(), int(text.size()), &st_, nullptr) != SQLITE_OK) {
+            const std::string error = sqlite3_errmsg(c.Handle());
+            sqlite3_finalize(st_);
+            throw std::runtime_error(error);
+        }
+    }
+    ~Raw() { sqlite3_finalize(st_); }
+    Raw(const Raw&) = delete;
+    Raw& operator=(const Raw&) = delete;
+    void Bind(int index, const QString& value) {
+        const QByteArray text = value.toUtf8();
+        sqlite3_bind_text(st_, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    void Bind(int index, qint64 value) { sqlite3_bind_int64(st_, index, value); }
+    bool Step() { return sqlite3_step(st_) == SQLITE_ROW; }
+    QString Text(int column) const { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, column))); }
+    qint64 Number(int column) const { return sqlite3_column_int64(st_, column); }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+};
+
+// The views of the database by name ("SCHEMA.VIEW"), with their SQL.
+using Views = QHash<QString, QString>;
+
+Views ReadViews(db::Connection& c) {
+    Views views;
+    Raw st(c, QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'view'"));
+    while (st.Step()) views.insert(st.Text(0).toUpper(), st.Text(1));
+    return views;
+}
+
+// NamesOf with the names inside each view the statement reads, as the engine
+// plans a view's tables under the view's own aliases; views within views too.
+QHash<QString, QSet<QString>> Aliases(const QString& sql, const Views& views) {
+    QHash<QString, QSet<QString>> names = NamesOf(sql);
+    QSet<QString> seen;
+    QStringList pending(names.keyBegin(), names.keyEnd());
+    while (!pending.isEmpty()) {
+        const QString name = pending.takeLast();
+        const auto view = views.constFind(name);
+        if (view == views.constEnd() || seen.contains(name)) continue;
+        seen.insert(name);
+        const QHash<QString, QSet<QString>> inner = NamesOf(view.value());
+        for (auto it = inner.constBegin(); it != inner.constEnd(); ++it) {
+            names[it.key()].unite(it.value());
+            pending << it.key();
+        }
     }
     return names;
 }
@@ -74,21 +131,17 @@ QStringList UnindexedForeignKeys(db::Connection& c, const TableRows& rows) {
         if (it.value() <= LargeTableRows) continue;
         std::map<int, QStringList> keys;
         {
-            db::NativeStatement fk(c, QStringLiteral("SELECT id, \"from\" FROM pragma_foreign_key_list(:T) ORDER BY id, seq"));
-            db::Params p;
-            p.Add(QStringLiteral("T"), it.key());
-            fk.Bind(p);
-            while (fk.Step()) keys[int(fk.ColumnValue(0).AsInteger())] << fk.ColumnValue(1).AsString().toUpper();
+            Raw fk(c, QStringLiteral("SELECT id, \"from\" FROM pragma_foreign_key_list(?1) ORDER BY id, seq"));
+            fk.Bind(1, it.key());
+            while (fk.Step()) keys[int(fk.Number(0))] << fk.Text(1).toUpper();
         }
         for (const auto& [id, columns] : keys) {
-            db::NativeStatement leads(c, QStringLiteral(
-                "SELECT 1 FROM pragma_index_list(:T) l WHERE (SELECT upper(group_concat(name, ',')) FROM "
-                "(SELECT name FROM pragma_index_info(l.name) WHERE seqno < :N ORDER BY seqno)) = :COLUMNS"));
-            db::Params p;
-            p.Add(QStringLiteral("T"), it.key());
-            p.Add(QStringLiteral("N"), int(columns.size()));
-            p.Add(QStringLiteral("COLUMNS"), columns.join(QLatin1Char(',')));
-            leads.Bind(p);
+            Raw leads(c, QStringLiteral(
+                "SELECT 1 FROM pragma_index_list(?1) l WHERE (SELECT upper(group_concat(name, ',')) FROM "
+                "(SELECT name FROM pragma_index_info(l.name) WHERE seqno < ?2 ORDER BY seqno)) = ?3"));
+            leads.Bind(1, it.key());
+            leads.Bind(2, qint64(columns.size()));
+            leads.Bind(3, columns.join(QLatin1Char(',')));
             if (!leads.Step()) found << QStringLiteral("%1 (%2)").arg(it.key(), columns.join(QStringLiteral(", ")));
         }
     }
@@ -227,29 +280,32 @@ std::vector<Entry> Missing(const std::vector<Entry>& list, const std::vector<Ent
 TableRows CountRows(db::Connection& c) {
     QStringList tables;
     {
-        db::NativeStatement st(c, QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
-        while (st.Step()) tables << st.ColumnValue(0).AsString();
+        Raw st(c, QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+        while (st.Step()) tables << st.Text(0);
     }
     TableRows rows;
     for (const QString& t : tables) {
-        db::NativeStatement st(c, QStringLiteral("SELECT count(*) FROM main.\"%1\"").arg(t));
+        Raw st(c, QStringLiteral("SELECT count(*) FROM main.\"%1\"").arg(t));
         st.Step();
-        rows.insert(t.toUpper(), st.ColumnValue(0).AsLargeInt());
+        rows.insert(t.toUpper(), st.Number(0));
     }
     return rows;
 }
 
 Result Check(db::Connection& c, const std::vector<Entry>& list, const TableRows& rows) {
     Result result;
+    const Views views = ReadViews(c);
     for (const Entry& e : list) {
         QString error;
         const QStringList plan = Plan(c.Handle(), e.sqlite, &error);
         if (!error.isEmpty()) {
             result.skipped << QStringLiteral("%1: %2").arg(error, e.sqlite.left(120));
+            result.plans.push_back(QStringLiteral("not preparable on the plant's database (objects only a test makes): ") + error);
             continue;
         }
         ++result.checked;
-        const QHash<QString, QSet<QString>> aliases = Aliases(e.sqlite);
+        result.plans.push_back(plan.join(QStringLiteral(" | ")));
+        const QHash<QString, QSet<QString>> aliases = Aliases(e.sqlite, views);
         const QString reason = e.design.isEmpty() && !Filters(e.sqlite) ? kNoFilter : e.design;
         QSet<QString> reported;
         for (const QString& line : plan) {
@@ -287,6 +343,26 @@ QString Report(const Result& result, const TableRows& rows) {
                    .arg(s.table, s.entry->oracle.isEmpty() ? QStringLiteral("(engine SQL)") : s.entry->oracle, s.entry->sqlite, s.plan);
     out += QStringLiteral("large tables whose foreign key no index serves: %1\n").arg(result.unindexedForeignKeys.size());
     for (const QString& fk : result.unindexedForeignKeys) out += QStringLiteral("  %1\n").arg(fk);
+    return out;
+}
+
+QString MissingReport(const std::vector<Entry>& missing, const Result& result, const TableRows& rows) {
+    QString out;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        const Entry& e = missing[i];
+        QStringList verdict;
+        for (const Scan& s : result.scans)
+            if (s.entry == &e) verdict << QStringLiteral("scans %1 (%2 rows in a plant): give it an index, or a \"design\" reason in the list")
+                                              .arg(s.table)
+                                              .arg(rows.value(s.table));
+        for (const Scan& s : result.byDesign)
+            if (s.entry == &e) verdict << QStringLiteral("reads %1 whole: %2").arg(s.table, s.reason);
+        if (verdict.isEmpty()) verdict << QStringLiteral("served by indexes");
+        out += QStringLiteral("not in the list: %1\n").arg(e.oracle.isEmpty() ? e.sqlite : e.oracle);
+        if (!e.oracle.isEmpty()) out += QStringLiteral("  sqlite: %1\n").arg(e.sqlite);
+        out += QStringLiteral("  plan: %1\n").arg(i < result.plans.size() ? result.plans[i] : QString());
+        for (const QString& v : verdict) out += QStringLiteral("  index check: %1\n").arg(v);
+    }
     return out;
 }
 

@@ -59,6 +59,7 @@ struct Result {
     std::vector<Scan> scans;      // full scans of large tables without a reason: the failures
     std::vector<Scan> byDesign;   // full scans of large tables that say why
     QStringList unindexedForeignKeys;  // large child tables whose foreign key no index leads with
+    std::vector<QString> plans;   // per statement of the list, its plan's lines joined, or why it can't be prepared
 };
 
 // Row counts a plant holds per table ("SCHEMA.TABLE").
@@ -72,5 +73,11 @@ Result Check(db::Connection& connection, const std::vector<Entry>& list, const T
 // The check's report: the counts, the statements scanned by design with their
 // reasons, and each failure with its plan.
 QString Report(const Result& result, const TableRows& rows);
+
+// What the index check would say of each statement of `missing` (a run's
+// statements the list lacks), planned in `result` by Check: its text, its plan
+// and whether its tables are served, so that the one who adds it knows whether it
+// needs an index or a reason.
+QString MissingReport(const std::vector<Entry>& missing, const Result& result, const TableRows& rows);
 
 }  // namespace host::StatementCheck

@@ -1,6 +1,7 @@
 // The commodities transaction register export on the demo period (November 2026,
 // company 9): the checks and their messages, the register's bytes, the
 // conference report, and that a failed export leaves no register behind.
+#include <algorithm>
 #include <sys/resource.h>
 
 #include <QDir>
@@ -340,3 +341,32 @@ TEST_F(RegisterExport, AWriteFailureShowsTheErrorAndKeepsTheEarlierFile) {
 }
 
 }  // namespace
+
+// An order belongs to the period of its earliest active electronic invoice: one
+// more invoice of order 6101 in December keeps it in November's register and
+// out of December's, where order 6104 stays alone.
+TEST_F(RegisterExport, AnOrderIsInThePeriodOfItsEarliestInvoiceOnly) {
+    Execute(R"(INSERT INTO "TARVO_VEN.PEDIDO" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO) VALUES (6106, 9, 6106))");
+    Execute(R"(INSERT INTO "TARVO_VEN.CONTAINER" (ID_CONTAINER, ID_INVOICE, SEQUENCIAL_PEDIDO) VALUES (6106, 6101, 6106))");
+    Execute(R"(INSERT INTO "TARVO_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, SITUACAO, CODIGO_EMPRESA, DATA_EMISSAO, ESPECIE, SERIE, NUMERO_DOCUMENTO)
+               VALUES (6106, 'A', 9, 46362, 'NFE', '1', 1506))");
+    Execute(R"(INSERT INTO "TARVO_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL, SITUACAO)
+               VALUES (6106, 9, 1506, 6106, 6106, 'A'))");
+    const auto orders = [&](const QDate& a, const QDate& b) {
+        QList<int> ids;
+        for (db::Query* q : {&form->Q_2000_3000, &form->Q_Relatorio}) {
+            q->Close();
+            q->ParamByName("codigo_empresa").SetValue(9);
+            q->ParamByName("data_inicial").SetAsDateTime(a.startOfDay());
+            q->ParamByName("data_final").SetAsDateTime(b.startOfDay());
+            q->Open();
+            for (; !q->Eof(); q->Next())
+                if (!ids.contains(q->FieldByName("id_ordem_venda").AsInteger())) ids << q->FieldByName("id_ordem_venda").AsInteger();
+            q->Close();
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    EXPECT_EQ(orders(QDate(2026, 11, 1), QDate(2026, 11, 30)), (QList<int>{6101, 6102, 6103}));
+    EXPECT_EQ(orders(QDate(2026, 12, 1), QDate(2026, 12, 31)), (QList<int>{6104}));
+}

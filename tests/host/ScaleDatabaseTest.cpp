@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "host/HostDatabase.h"
@@ -36,6 +37,12 @@ TEST(ScaleDatabase, CopiesCarryTheirDetailsUnderKeysOfTheirOwn) {
              "WHERE t.SEQUENCIAL_TITULO_RECEBER = r.SEQUENCIAL_TITULO_RECEBER)",
              "SELECT count(*) FROM \"TARVO_VEN.DEVOLUCAO_CLIENTE_ITEM\" i WHERE NOT EXISTS (SELECT 1 FROM \"TARVO_VEN.DEVOLUCAO_CLIENTE_NOTA\" n "
              "WHERE n.ID_DEVOLUCAO_CLIENTE_NOTA = i.ID_DEVOLUCAO_CLIENTE_NOTA)",
+             // Each copied invoice has its sales order, no other copy's.
+             "SELECT count(*) FROM \"TARVO_MAT.NOTA_SAIDA\" n WHERE n.SEQUENCIAL_NOTA_SAIDA > 1000000 AND n.SEQUENCIAL_NOTA_SAIDA % 1000000 IN (1, 2, 3) "
+             "AND NOT EXISTS (SELECT 1 FROM \"TARVO_VEN.PEDIDO\" p WHERE p.SEQUENCIAL_PEDIDO = n.SEQUENCIAL_PEDIDO AND p.SEQUENCIAL_PEDIDO > 1000000)",
+             "SELECT count(*) FROM \"TARVO_FIN.RELACIONAMENTO_TITULO_RECEBER\" r WHERE r.SEQUENCIAL_NOTA_SAIDA > 1000000 AND r.SEQUENCIAL_PEDIDO < 1000000",
+             "SELECT count(*) FROM \"TARVO_VEN.PEDIDO\" p WHERE p.SEQUENCIAL_PEDIDO > 1000000 AND p.SEQUENCIAL_ROMANEIO IS NOT NULL AND NOT EXISTS "
+             "(SELECT 1 FROM \"TARVO_VEN.ROMANEIO\" r WHERE r.SEQUENCIAL_ROMANEIO = p.SEQUENCIAL_ROMANEIO AND r.SEQUENCIAL_ROMANEIO > 1000000)",
              "SELECT count(*) FROM \"TARVO_VEN.CONTAINER\" k WHERE NOT EXISTS (SELECT 1 FROM \"TARVO_VEN.INVOICE\" i WHERE i.ID_INVOICE = k.ID_INVOICE)",
              "SELECT count(*) FROM \"TARVO_MAT.ITEM_COMPRA\" i WHERE NOT EXISTS (SELECT 1 FROM \"TARVO_MAT.ORDEM_COMPRA\" o "
              "WHERE o.ANO_ORDEM_COMPRA = i.ANO_ORDEM_COMPRA AND o.NUMERO_ORDEM_COMPRA = i.NUMERO_ORDEM_COMPRA)",
@@ -88,17 +95,47 @@ TEST(StatementCheck, FullScansOfLargeTablesFailUnlessTheyGiveTheirReason) {
         {QStringLiteral("SELECT * FROM \"TARVO_VEN.ENTIDADE\" WHERE ID_ENTIDADE = ?1"), {}, {}},
         {QStringLiteral("SELECT * FROM \"TARVO_FIS.EMPRESA\" WHERE RAZAO_SOCIAL = ?1"), {}, {}},
         {QStringLiteral("SELECT * FROM NO_SUCH_TABLE_OF_A_TEST"), {}, {}},
+        // The view's own alias of the table it scans.
+        {QStringLiteral("SELECT * FROM \"TARVO_MAT.V_ORDEM_COMPRA_DIRETA\" AS \"V\" WHERE \"V\".\"VALOR_TOTAL\" = ?1"), {}, {}},
     };
     TableRows rows = CountRows(database.Connection());
     rows[QStringLiteral("TARVO_VEN.ENTIDADE")] = 200000;
+    rows[QStringLiteral("TARVO_MAT.ORDEM_COMPRA")] = 100000;
     const Result result = Check(database.Connection(), list, rows);
-    EXPECT_EQ(result.checked, 5);
+    EXPECT_EQ(result.checked, 6);
     EXPECT_EQ(result.skipped.size(), 1);
-    ASSERT_EQ(result.scans.size(), 1u);
+    ASSERT_EQ(result.scans.size(), 2u);
     EXPECT_EQ(result.scans[0].entry, &list[0]);
+    EXPECT_EQ(result.scans[1].entry, &list[6]);
+    EXPECT_EQ(result.scans[1].table, QStringLiteral("TARVO_MAT.ORDEM_COMPRA"));
     ASSERT_EQ(result.byDesign.size(), 2u);
     EXPECT_EQ(result.byDesign[0].reason, QStringLiteral("a report of every entity"));
     EXPECT_EQ(result.byDesign[1].entry, &list[2]);
+}
+
+// A run's statement the list lacks is named with its plan and what the check
+// will say of it; one the list has under other values is not.
+TEST(StatementCheck, TheRunsStatementsTheListLacksComeWithTheirPlans) {
+    host::HostDatabase database(QStringLiteral(":memory:"));
+    using namespace host::StatementCheck;
+    QTemporaryDir log;
+    const auto record = [&](const char* name, const char* json) {
+        QFile f(log.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(json);
+    };
+    record("a.json", R"({"oracle":"SELECT * FROM TARVO_VEN.ENTIDADE WHERE ID_ENTIDADE = 7","sqlite":["SELECT * FROM \"TARVO_VEN.ENTIDADE\" WHERE ID_ENTIDADE = 7"]})");
+    record("b.json", R"({"sqlite":["SELECT * FROM \"TARVO_VEN.ENTIDADE\" AS \"E\" WHERE E.NOME = ?1"]})");
+    const std::vector<Entry> list = {{QStringLiteral("SELECT * FROM \"TARVO_VEN.ENTIDADE\" WHERE ID_ENTIDADE = 1"), {}, {}}};
+    const std::vector<Entry> missing = Missing(list, ReadLog(log.path()));
+    ASSERT_EQ(missing.size(), 1u);
+    TableRows rows = CountRows(database.Connection());
+    rows[QStringLiteral("TARVO_VEN.ENTIDADE")] = 200000;
+    const Result result = Check(database.Connection(), missing, rows);
+    const QString report = MissingReport(missing, result, rows);
+    EXPECT_TRUE(report.contains(QStringLiteral("not in the list: SELECT * FROM \"TARVO_VEN.ENTIDADE\" AS \"E\" WHERE E.NOME = ?1"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("plan: SCAN E"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("scans TARVO_VEN.ENTIDADE (200000 rows in a plant)"))) << report.toStdString();
 }
 
 }  // namespace
