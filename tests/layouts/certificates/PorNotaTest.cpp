@@ -2,6 +2,7 @@
 // statements on the engine, the key list refilled from the order grid, one
 // certificate per invoice, the observation slices and Mirandel's block.
 #include "PorNotaFixture.h"
+#include "Posicoes.h"
 #include "layouts/certificates/U_CertificadoPorNota.h"
 #include "layouts/certificates/U_Impressao_Certificado_Sanitario_LorventoNorte.h"
 #include "layouts/certificates/U_Impressao_Certificado_Sanitario_Mirandel.h"
@@ -219,6 +220,57 @@ TEST_F(PorNotaTest, MirandelShipsBelmarcoAsTheGroupWhateverIsTyped) {
     EXPECT_EQ(At(26, 86), u"LORVENTO MATRIZ SA");
     EXPECT_EQ(At(28, 86), u"FRIGORIFICO LORVENTO LTDA");
     EXPECT_EQ(At(34, 76), u"15");
+}
+
+// LorventoNorte's whole form, page by page: a thirteenth row carried over with the
+// separator and the observation after it, and twelve rows whose observation breaks
+// the page, the one footer that also prints the company on the left.
+posicoes::Tabela RodapeNorte(int p, const QString& peso, const QString& quantidade) {
+    return {{p, 24, 22, QStringLiteral("5801")}, {p, 24, 52, QStringLiteral("7")}, {p, 24, 116, QStringLiteral("-2 C")},
+            {p, 24, 76, posicoes::Direita(peso, 15)}, {p, 24, 96, posicoes::Direita(quantidade, 10)},
+            {p, 26, 86, QStringLiteral("QUELVAR")}, {p, 27, 86, QStringLiteral("MERCADO A")},
+            {p, 28, 86, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 29, 29, QStringLiteral("CAMINHAO BAU PLACA: ABC1D23")},
+            {p, 29, 86, QStringLiteral("CUIABA - MT")}, {p, 30, 30, QStringLiteral("12:00:00")},
+            {p, 30, 86, QStringLiteral("L-58")}, {p, 31, 61, QStringLiteral("03")}, {p, 34, 76, QStringLiteral("05")},
+            {p, 34, 86, QStringLiteral("Março")}, {p, 34, 126, QStringLiteral("24")}};
+}
+
+posicoes::Tabela ItensNorte(int p, int primeiro, int ultimo) {
+    posicoes::Tabela t;
+    for (int n = primeiro; n <= ultimo; ++n) {
+        const int linha = 11 + n - primeiro;
+        posicoes::Junta(t, {{p, linha, 9, QStringLiteral("PRODUTO %1").arg(n)}, {p, linha, 76, posicoes::Direita(QStringLiteral("10,000"), 15)},
+                            {p, linha, 97, posicoes::Direita(QStringLiteral("2,00"), 10)}, {p, linha, 110, QStringLiteral("CAIXAS")}});
+    }
+    return t;
+}
+
+TEST_F(PorNotaTest, EveryTextOfLorventoNorteStandsAtItsPlace) {
+    tela2.serie = QStringLiteral("7");
+    tela2.grau1 = QStringLiteral("-2");
+    tela2.grau2 = QStringLiteral("C");
+    tela2.horaLacre = 0.5;
+    tela2.memo1.texto = QStringLiteral("OBSERVACAO DA CARGA");
+    tela2.grade2.escolhidos = {5801};
+    Nota(5801, 5801, 13);
+    Imprime(kNorte);
+    posicoes::Tabela treze = ItensNorte(1, 1, 12);
+    posicoes::Junta(treze, RodapeNorte(1, QStringLiteral("120,000"), QStringLiteral("24,00")));
+    posicoes::Junta(treze, {{1, 22, 124, QStringLiteral("CONTINUA...")}, {1, 28, 30, posicoes::Branco(17)}});
+    posicoes::Junta(treze, ItensNorte(2, 13, 13));
+    posicoes::Junta(treze, {{2, 12, 9, Estrelas(73)}, {2, 13, 9, QStringLiteral("OBSERVACAO DA CARGA")}});
+    posicoes::Junta(treze, RodapeNorte(2, QStringLiteral("10,000"), QStringLiteral("2,00")));
+    posicoes::Junta(treze, {{2, 12, 124, posicoes::Branco(11)}, {2, 28, 30, posicoes::Branco(17)}});
+    EXPECT_TRUE(posicoes::NosLugares(*saida, treze)) << "thirteen rows";
+
+    db.Exec(QStringLiteral("DELETE FROM \"TARVO_VEN.ITEM_SAIDA_PRODUTO\" WHERE SEQUENCIAL_PRODUTO = 580113"));
+    Imprime(kNorte);
+    posicoes::Tabela doze = ItensNorte(1, 1, 12);
+    posicoes::Junta(doze, RodapeNorte(1, QStringLiteral("120,000"), QStringLiteral("24,00")));
+    posicoes::Junta(doze, {{1, 22, 124, QStringLiteral("CONTINUA...")}, {1, 28, 30, QStringLiteral("QUELVAR ALIMENTOS")}});
+    posicoes::Junta(doze, {{2, 11, 9, QStringLiteral("OBSERVACAO DA CARGA")}});
+    posicoes::Junta(doze, RodapeNorte(2, QStringLiteral("0,000"), QStringLiteral("0,00")));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, doze)) << "twelve rows and an observation";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The trade bills on the printer component: Varnique's receivables with the
 // special conditions, rebate, producer and observation rows, and Caspiro's
 // bills by their index; what a cancelled set-up does to each.
+#include "../certificates/Posicoes.h"
 #include "DuplicataFixture.h"
 #include "U_Impressao_Duplicata_Caspiro.h"
 #include "U_Impressao_Duplicata_Varnique.h"
 #include "host/screens/ListaChaves.h"
+#include "platform/db/Params.h"
+#include "platform/text/TExtenso.h"
 
 namespace {
 
@@ -198,6 +201,55 @@ TEST_F(Caspiro, CancelledSetUpSkipsThatBillQuietly) {
     EXPECT_EQ(Dup(12, 41), u"77-2");
     EXPECT_EQ(Dup(12, 53), u"10/02/2027");
     EXPECT_TRUE(printDialogs.errors.isEmpty()) << printDialogs.errors.join(u'\n').toStdString();
+}
+
+// The amount in words of a plain-letter amount, as its three lines print.
+QStringList LinhasPorExtenso(double valor) {
+    const QString texto = (text::TExtenso::Words(valor) + u' ' + QString(135, u'*')).toUpper();
+    return {texto.mid(0, 43), texto.mid(43, 43), texto.mid(86, 43)};
+}
+
+// Caspiro's whole form: a bill with its discount and due date, and one due on
+// presentation without a discount date.
+TEST_F(Caspiro, EveryTextStandsAtItsPlace) {
+    const QStringList extenso = LinhasPorExtenso(100);
+    const posicoes::Tabela comum{
+        {1, 7, 39, QStringLiteral("01 DE DEZEMBRO DE 2026")}, {1, 12, 3, QStringLiteral("R$")},
+        {1, 12, 5, QStringLiteral("  1.234,56")}, {1, 12, 16, QStringLiteral("77")}, {1, 12, 28, QStringLiteral("R$")},
+        {1, 12, 30, QStringLiteral("    100,00")}, {1, 12, 41, QStringLiteral("77-1")}, {1, 14, 43, QStringLiteral("_")},
+        {1, 18, 27, QStringLiteral("CLIENTE DE TESTE LTDA")}, {1, 19, 27, QStringLiteral("RUA DAS FLORES 10")},
+        {1, 20, 27, QStringLiteral("CUIABA")}, {1, 20, 63, QStringLiteral("MT ")}, {1, 21, 27, QStringLiteral("CUIABA")},
+        {1, 21, 63, QStringLiteral("78000000")}, {1, 22, 27, QStringLiteral("11.222.333/0001-81")},
+        {1, 22, 59, QStringLiteral("131234567")}, {1, 24, 28, extenso[0]}, {1, 25, 28, extenso[1]}, {1, 26, 28, extenso[2]},
+        {1, 30, 27, QStringLiteral(" 1,50")}, {1, 32, 23, QStringLiteral("01")}, {1, 32, 29, QStringLiteral("12")},
+        {1, 32, 35, QStringLiteral("2026")}};
+    const struct {
+        const char* caso;
+        QDate vencimento;
+        std::optional<double> desconto;
+        posicoes::Tabela proprias;
+    } casos[] = {
+        {"discount", QDate(2027, 1, 10), 12.5,
+         {{1, 12, 53, QStringLiteral("10/01/2027")}, {1, 14, 28, QStringLiteral("12,5")}, {1, 14, 50, QStringLiteral("05/01/2027")}}},
+        {"due on presentation", QDate(2026, 12, 1), std::nullopt,
+         {{1, 12, 53, QStringLiteral("C/Apresen.")}, {1, 14, 28, QStringLiteral("  ")}, {1, 14, 50, QStringLiteral("_")}}},
+    };
+    for (const auto& c : casos) {
+        const double a = Selecionada(c.vencimento);
+        if (c.desconto) {
+            db::Params p;
+            p.Add(QStringLiteral("D"), *c.desconto);
+            p.Add(QStringLiteral("DD"), QDate(2027, 1, 5));
+            p.Add(QStringLiteral("T"), titulo_);
+            db.Connection().Execute(QStringLiteral("UPDATE TARVO_FIN.TITULO_RECEBER SET DESCONTO = :D, DATA_DESCONTO = :DD "
+                                                   "WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+                                    p);
+        }
+        ASSERT_FALSE(Imprime(impressao_duplicata_caspiro, a));
+        posicoes::Tabela tabela = comum;
+        posicoes::Junta(tabela, c.proprias);
+        EXPECT_TRUE(posicoes::NosLugares(*dup, tabela)) << c.caso;
+    }
 }
 
 }  // namespace

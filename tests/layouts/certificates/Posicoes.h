@@ -1,0 +1,31 @@
+#pragma once
+// A layout's table of texts at their page, line and column, checked on the printed
+// grid: one failure names every text that doesn't stand where the form wants it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/print/CaptureOutput.h"
+#include "tests/support/PositionTable.h"
+
+namespace posicoes {
+
+using positions::Placement;
+using Tabela = std::vector<Placement>;
+
+inline void Junta(Tabela& tabela, const Tabela& mais) { tabela.insert(tabela.end(), mais.begin(), mais.end()); }
+
+// A number's text right-aligned in `largura` columns.
+inline QString Direita(const QString& texto, int largura) { return texto.rightJustified(largura, u' '); }
+
+// Blanks where nothing may be printed.
+inline QString Branco(int largura) { return QString(largura, u' '); }
+
+inline ::testing::AssertionResult NosLugares(const print::CaptureOutput& saida, const Tabela& tabela) {
+    const QStringList fora = positions::Misplaced(saida, tabela);
+    if (fora.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << fora.size() << " of " << tabela.size() << " texts misplaced:\n"
+                                         << fora.join(u'\n').toStdString();
+}
+
+}  // namespace posicoes
