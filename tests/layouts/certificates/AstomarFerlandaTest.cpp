@@ -352,5 +352,41 @@ TEST_F(AstomarFerlandaTest, EveryTextOfEachAstomarPlantStandsAtItsPlace) {
     }
 }
 
+// Ferlanda's whole form: ten rows closed by the eleventh, then that row, the
+// separator, the observation and the last footer, dated by the billing date.
+TEST_F(AstomarFerlandaTest, EveryTextOfFerlandaStandsAtItsPlace) {
+    tela->serie = QStringLiteral("7");
+    tela->grau1 = QStringLiteral("-2");
+    tela->grau2 = QStringLiteral("C");
+    tela->horaLacre = 0.5;
+    tela->memo1.texto = QStringLiteral("LACRADO");
+    DataFaturamento(QDate(2024, 6, 14));
+    Linhas(11);
+    ASSERT_FALSE(Imprime(kFerlanda));
+    auto rodape = [](int p) {
+        return posicoes::Tabela{
+            {p, 24, 12, QStringLiteral("501 a 502")}, {p, 24, 45, QStringLiteral("7")}, {p, 24, 75, QStringLiteral("-2 C")},
+            {p, 26, 18, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 26, 56, QStringLiteral("MERCADO A")},
+            {p, 27, 17, QStringLiteral("FERLANDA - SIF 1234")}, {p, 28, 23, QStringLiteral("FERLANDA")},
+            {p, 28, 56, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 29, 18, QStringLiteral("ABC1234")},
+            {p, 29, 53, QStringLiteral("CUIABA - MT")}, {p, 30, 24, QStringLiteral("12:00:00")}, {p, 31, 13, QStringLiteral("L-77")},
+            {p, 32, 55, QStringLiteral("3")}, {p, 34, 47, QStringLiteral("SINOP - MT")}, {p, 34, 66, QStringLiteral("14")},
+            {p, 34, 71, QStringLiteral("Junho")}, {p, 34, 89, QStringLiteral("24")}};
+    };
+    posicoes::Tabela tabela;
+    for (int n = 1; n <= 11; ++n) {
+        const int pagina = n == 11 ? 2 : 1;
+        const int linha = n == 11 ? 12 : 11 + n;
+        posicoes::Junta(tabela, {{pagina, linha, 4, QStringLiteral("PRODUTO %1").arg(n)},
+                                 {pagina, linha, 55, posicoes::Direita(QStringLiteral("10,000"), 10)},
+                                 {pagina, linha, 66, posicoes::Direita(QStringLiteral("2,00"), 7)},
+                                 {pagina, linha, 78, QStringLiteral("CAIXA")}});
+    }
+    posicoes::Junta(tabela, rodape(1));
+    posicoes::Junta(tabela, {{1, 22, 4, QStringLiteral("CONTINUA...")}, {2, 13, 3, Estrelas(90)}, {2, 14, 4, QStringLiteral("LACRADO")}});
+    posicoes::Junta(tabela, rodape(2));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, tabela));
+}
+
 }  // namespace
 }  // namespace certificadofixture
