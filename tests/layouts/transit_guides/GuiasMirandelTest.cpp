@@ -3,6 +3,7 @@
 // full and last pages, the memo extended and cut) and the stand-alone guide (the
 // clerk's products and values, the observation in lines of 126 closed with "X").
 #include "AvulsoFixture.h"
+#include "Posicoes.h"
 #include "PorNotaFixture.h"
 #include "layouts/transit_guides/U_Impressao_Guia_Transito_Avulso_Mirandel.h"
 #include "layouts/transit_guides/U_Impressao_Guia_Transito_Mirandel.h"
@@ -276,6 +277,56 @@ TEST_F(GuiaAvulsoMirandelTest, TheObservationRunsOnAcrossPages) {
     EXPECT_EQ(At(27, 18), u"5401");
     EXPECT_EQ(At(12, 5, 2), QStringLiteral("CCCC") + Xs(122));
     LinhasX(13, 25, 2);
+}
+
+// The whole stand-alone guide: sixteen products over two pages (the item loop's
+// footer with the city, the separator, the observation and "X" lines after the
+// last), and fifteen with a memo, whose first footer leaves the city out.
+TEST_F(GuiaAvulsoMirandelTest, EveryTextStandsAtItsPlace) {
+    tela.horaLacre = QStringLiteral("12:30:00");
+    tela.pontoEmbarque = QStringLiteral("SINOP - MT");
+    auto rodape = [](int p, bool cidade, const QString& peso, const QString& volumes) {
+        return posicoes::Tabela{
+            {p, 27, 18, QStringLiteral("5401")}, {p, 27, 58, QStringLiteral("1")}, {p, 27, 76, posicoes::Direita(peso, 15)},
+            {p, 27, 96, posicoes::Direita(volumes, 9)}, {p, 27, 122, QStringLiteral("0 GRAUS")},
+            {p, 29, 28, QStringLiteral("SINOP - MT")}, {p, 29, 84, QStringLiteral("FRIGORIFICO MIRANDEL")},
+            {p, 31, 28, QStringLiteral("CARIMBO OFICIAL")}, {p, 31, 84, QStringLiteral("MERCADO A")},
+            {p, 32, 35, QStringLiteral("S.I.F. 0000")}, {p, 32, 86, QStringLiteral("MIRANDEL EMBARQUE")},
+            {p, 34, 33, QStringLiteral("PLACA: ABC1D23")}, {p, 34, 84, QStringLiteral("CUIABA - MT")},
+            {p, 35, 35, QStringLiteral("12:30:00")}, {p, 35, 84, QStringLiteral("L-9 / S.I.F. 0000")},
+            {p, 37, 74, QStringLiteral("03")}, {p, 39, 72, cidade ? QStringLiteral("SINOP - MT") : posicoes::Branco(10)},
+            {p, 39, 98, QStringLiteral("05")}, {p, 39, 110, QStringLiteral("Março")}, {p, 39, 128, QStringLiteral("2024")}};
+    };
+    auto produtos = [](int p, int primeiro, int ultimo) {
+        posicoes::Tabela t;
+        for (int n = primeiro; n <= ultimo; ++n) {
+            const int linha = 12 + n - primeiro;
+            posicoes::Junta(t, {{p, linha, 5, QStringLiteral("PRODUTO %1").arg(n)},
+                                {p, linha, 76, posicoes::Direita(QStringLiteral("10,000"), 15)},
+                                {p, linha, 96, posicoes::Direita(QStringLiteral("2,00"), 9)}, {p, linha, 115, QStringLiteral("CAIXAS")}});
+        }
+        return t;
+    };
+    const QString obs = QStringLiteral("OBS:LACRADO");
+
+    posicoes::Tabela dezesseis = produtos(1, 1, 15);
+    posicoes::Junta(dezesseis, rodape(1, true, QStringLiteral("150,000"), QStringLiteral("30,00")));
+    posicoes::Junta(dezesseis, produtos(2, 16, 16));
+    posicoes::Junta(dezesseis, {{2, 13, 5, QString(74, u'*')}, {2, 14, 5, obs + QString(126 - obs.size(), u'X')}});
+    for (int linha = 15; linha <= 25; ++linha) dezesseis.push_back({2, linha, 5, QString(126, u'X')});
+    posicoes::Junta(dezesseis, rodape(2, true, QStringLiteral("10,000"), QStringLiteral("2,00")));
+    Produtos(16);
+    Imprime(QStringLiteral("LACRADO"));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, dezesseis)) << "sixteen products";
+
+    posicoes::Tabela quinze = produtos(1, 1, 15);
+    posicoes::Junta(quinze, rodape(1, false, QStringLiteral("150,000"), QStringLiteral("30,00")));
+    posicoes::Junta(quinze, {{2, 12, 5, obs + QString(126 - obs.size(), u'X')}});
+    for (int linha = 13; linha <= 25; ++linha) quinze.push_back({2, linha, 5, QString(126, u'X')});
+    posicoes::Junta(quinze, rodape(2, true, QStringLiteral("0,000"), QStringLiteral("0,00")));
+    db.Exec(QStringLiteral("DELETE FROM \"TARVO_VEN.TEMP_CERTIFICADO_AVULSA\" WHERE SEQUENCIAL = 16"));
+    Imprime(QStringLiteral("LACRADO"));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, quinze)) << "fifteen products and a memo";
 }
 
 }  // namespace
