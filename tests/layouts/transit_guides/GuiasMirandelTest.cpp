@@ -191,6 +191,66 @@ TEST_F(GuiaMirandelTest, ObservationRowsRunIntoTheClosingBlock) {
     }
 }
 
+// The whole Mirandel guide: an invoice of two products closed by the short block,
+// one of sixteen whose full page closes with the full block, and the last page
+// with its product, the separator, the five observation rows and the full block.
+TEST_F(GuiaMirandelTest, EveryTextStandsAtItsPlace) {
+    db.Exec(QStringLiteral("UPDATE \"TARVO_FIS.EMPRESA\" SET CIDADE = 'SINOP', UF = 'MT' WHERE CODIGO_EMPRESA = 1"));
+    tela2.serie = QStringLiteral("7");
+    tela2.grau1 = QStringLiteral("-2");
+    tela2.grau2 = QStringLiteral("C");
+    tela2.horaLacre = 0.5;
+    Nota(5801, 5801, 2);
+    Nota(5802, 5801, 16);
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PRODUTO\" SET SIF = '2150'"));
+    tela2.grade2.escolhidos = {5801, 5802};
+    Imprime(QStringLiteral("LACRADO"));
+    auto produtos = [](int p, int primeiro, int ultimo) {
+        posicoes::Tabela t;
+        for (int n = primeiro; n <= ultimo; ++n) {
+            const int linha = 12 + n - primeiro;
+            posicoes::Junta(t, {{p, linha, 5, QStringLiteral("PRODUTO %1").arg(n)},
+                                {p, linha, 76, posicoes::Direita(QStringLiteral("10,000"), 15)},
+                                {p, linha, 96, posicoes::Direita(QStringLiteral("2,00"), 9)}, {p, linha, 115, QStringLiteral("CAIXAS")}});
+        }
+        return t;
+    };
+    auto blocoB = [](int p, const QString& peso, const QString& quantidade) {
+        return posicoes::Tabela{
+            {p, 27, 18, QStringLiteral("5802")}, {p, 27, 58, QStringLiteral("7")}, {p, 27, 76, posicoes::Direita(peso, 15)},
+            {p, 27, 96, posicoes::Direita(quantidade, 9)}, {p, 27, 122, QStringLiteral("-2 C")},
+            {p, 29, 28, QStringLiteral("SINOP - MT")}, {p, 29, 84, QStringLiteral("QUELVAR")},
+            {p, 31, 28, QStringLiteral("CARIMBO OFICIAL")}, {p, 31, 84, QStringLiteral("MERCADO A")},
+            {p, 32, 35, QStringLiteral("S.I.F 2150")}, {p, 32, 86, QStringLiteral("QUELVAR")},
+            {p, 34, 33, QStringLiteral("CAMINHAO BAU PLACA: ABC1D23")}, {p, 34, 84, QStringLiteral("CUIABA - MT")},
+            {p, 35, 35, QStringLiteral("12:00:00")}, {p, 35, 84, QStringLiteral("L-58 / S.I.F 2150")},
+            {p, 37, 74, QStringLiteral("03")}, {p, 39, 98, QStringLiteral("05")}, {p, 39, 110, QStringLiteral("Março")},
+            {p, 39, 128, QStringLiteral("2024")}};
+    };
+    posicoes::Tabela tabela = produtos(1, 1, 2);
+    posicoes::Junta(tabela, {
+        {1, 24, 22, QStringLiteral("5801")}, {1, 24, 52, QStringLiteral("7")},
+        {1, 24, 76, posicoes::Direita(QStringLiteral("20,000"), 15)}, {1, 24, 97, posicoes::Direita(QStringLiteral("4,00"), 10)},
+        {1, 24, 116, QStringLiteral("-2 C")}, {1, 26, 86, QStringLiteral("QUELVAR")}, {1, 27, 86, QStringLiteral("MERCADO A")},
+        {1, 28, 86, QStringLiteral("QUELVAR")}, {1, 29, 29, QStringLiteral("CAMINHAO BAU PLACA: ABC1D23")},
+        {1, 29, 86, QStringLiteral("CUIABA - MT")}, {1, 30, 30, QStringLiteral("12:00:00")}, {1, 30, 86, QStringLiteral("L-58")},
+        {1, 31, 61, QStringLiteral("03")}, {1, 34, 76, QStringLiteral("05")}, {1, 34, 86, QStringLiteral("Março")},
+        {1, 34, 126, QStringLiteral("24")}});
+    posicoes::Junta(tabela, produtos(2, 1, 15));
+    posicoes::Junta(tabela, blocoB(2, QStringLiteral("150,000"), QStringLiteral("30,00")));
+    posicoes::Junta(tabela, produtos(3, 16, 16));
+    posicoes::Junta(tabela, {{3, 13, 5, Estrelas(74)}, {3, 14, 5, QStringLiteral("OBS:")}});
+    // The observation rows print the memo the layout left: its text from each
+    // position, line breaks as blanks.
+    for (int k = 0; k < 5; ++k) {
+        QString fatia = memo.texto.mid(126 * k, 126).trimmed();
+        fatia.replace(u'\r', u' ').replace(u'\n', u' ');
+        tabela.push_back({3, 14 + k, 9, fatia});
+    }
+    posicoes::Junta(tabela, blocoB(3, QStringLiteral("10,000"), QStringLiteral("2,00")));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, tabela));
+}
+
 // The stand-alone guide on the stand-alone screen's fixture.
 class GuiaAvulsoMirandelTest : public avulsofixture::AvulsoFixture {
 protected:
