@@ -1,5 +1,8 @@
 // The small certificate and guide layouts: page breaks, observation, filler and
 // footers.
+#include <functional>
+
+#include "../../certificates/Posicoes.h"
 #include "TelaAvulsaFalsa.h"
 #include "layouts/certificates/U_CertificadoBanco.h"
 #include "layouts/standalone_docs/U_ImpressaoCertificadoAvulsoPristano.h"
@@ -127,6 +130,75 @@ TEST_F(LayoutsTest, AnInvoiceWithoutProductsEndsSilentlyBeforePrinting) {
         dialogs.ExpectMessage(U_CertificadoBanco::kSemProdutos);
         EXPECT_EQ(Imprime(layout), u"Abort");
         EXPECT_EQ(At(15, 4), QString());
+    }
+}
+
+// Quelvar's certificate (edible products) and guide, each whole on two pages: ten
+// rows closed by the footer and "CONTINUA...", then the eleventh, the observation,
+// the "*" runs and the last footer.
+TEST_F(LayoutsTest, EveryTextOfTheQuelvarFormsStandsAtItsPlace) {
+    using posicoes::Direita;
+    Produto(1);
+    Linhas(11);
+    tela->memo1.texto = QStringLiteral("A");
+    tela->meio = QStringLiteral("CAMINHAO");
+    tela->placa = QStringLiteral("ABC1234");
+    tela->lacre = QStringLiteral("L-77");
+    tela->hora = 0.5;
+    tela->TotalPesoTela = 99;
+    tela->TotalQuantidadeTela = 7;
+    const struct {
+        const char* nome;
+        void (*layout)(U_Rel_Nota_Avulsa_Certificado_Inspecao::Tela&);
+        int colunas[4];
+        int largura;
+        // the footer of a page whose rows' totals so far are `peso`, `quantidade`
+        std::function<posicoes::Tabela(int p, const QString& peso, const QString& quantidade)> rodape;
+    } formas[] = {
+        {"certificate", kCertificadoQuelvar, {4, 72, 92, 109}, 132,
+         [](int p, const QString&, const QString&) {
+             return posicoes::Tabela{
+                 {p, 25, 22, QStringLiteral("501")}, {p, 25, 55, QStringLiteral("1")}, {p, 25, 72, Direita(QStringLiteral("99,000"), 15)},
+                 {p, 25, 92, Direita(QStringLiteral("7,000"), 9)}, {p, 25, 109, QStringLiteral("0 GRAUS")},
+                 {p, 27, 33, QStringLiteral("SINOP - MT")}, {p, 28, 33, QStringLiteral("QUELVAR")},
+                 {p, 29, 33, QStringLiteral("FRIGORIFICO- S.I.F 99")}, {p, 30, 33, QStringLiteral("CAMINHAO - ABC1234")},
+                 {p, 31, 33, QStringLiteral("12:00:00")}, {p, 31, 89, QStringLiteral("L-77")},
+                 {p, 27, 89, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 28, 89, QStringLiteral("MERCADO A")},
+                 {p, 29, 89, QStringLiteral("QUELVAR EMBARQUE")}, {p, 30, 89, QStringLiteral("CUIABA - MT")},
+                 {p, 33, 71, QStringLiteral("03")}, {p, 35, 62, Direita(QStringLiteral("SINOP,"), 30)},
+                 {p, 35, 94, QStringLiteral("05")}, {p, 35, 107, QStringLiteral("Março")}, {p, 35, 130, QStringLiteral("24")}};
+         }},
+        {"guide", kGuiaQuelvar, {4, 76, 96, 113}, 133,
+         [](int p, const QString& peso, const QString& quantidade) {
+             return posicoes::Tabela{
+                 {p, 26, 19, QStringLiteral("501")}, {p, 26, 52, QStringLiteral("1")}, {p, 26, 76, Direita(peso, 15)},
+                 {p, 26, 96, Direita(quantidade, 10)}, {p, 26, 113, QStringLiteral("0 GRAUS")},
+                 {p, 28, 33, QStringLiteral("SINOP - MT")}, {p, 29, 33, QStringLiteral("QUELVAR")},
+                 {p, 30, 33, QStringLiteral("FRIGORIFICO- S.I.F 99")}, {p, 31, 33, QStringLiteral("CAMINHAO - ABC1234")},
+                 {p, 32, 33, QStringLiteral("12:00:00")}, {p, 32, 89, QStringLiteral("L-77")},
+                 {p, 28, 89, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 29, 89, QStringLiteral("MERCADO A")},
+                 {p, 30, 89, QStringLiteral("QUELVAR EMBARQUE")}, {p, 31, 89, QStringLiteral("CUIABA - MT")},
+                 {p, 34, 69, QStringLiteral("03")}, {p, 36, 94, QStringLiteral("05")}, {p, 36, 107, QStringLiteral("Março")},
+                 {p, 36, 130, QStringLiteral("24")}};
+         }},
+    };
+    for (const auto& f : formas) {
+        ASSERT_FALSE(Imprime(f.layout)) << f.nome;
+        posicoes::Tabela tabela;
+        for (int n = 1; n <= 11; ++n) {
+            const int pagina = n == 11 ? 2 : 1;
+            const int linha = n == 11 ? 15 : 14 + n;
+            posicoes::Junta(tabela, {{pagina, linha, f.colunas[0], QStringLiteral("PRODUTO %1").arg(n)},
+                                     {pagina, linha, f.colunas[1], Direita(QStringLiteral("10,000"), 15)},
+                                     {pagina, linha, f.colunas[2], Direita(QStringLiteral("2,00"), 10)},
+                                     {pagina, linha, f.colunas[3], QStringLiteral("CAIXA")}});
+        }
+        posicoes::Junta(tabela, f.rodape(1, QStringLiteral("100,000"), QStringLiteral("20,00")));
+        tabela.push_back({1, 24, 124, QStringLiteral("CONTINUA...")});
+        tabela.push_back({2, 16, 4, QStringLiteral("OBS: A") + Estrelas(f.largura - 6)});
+        for (int linha = 17; linha <= 24; ++linha) tabela.push_back({2, linha, 4, Estrelas(f.largura)});
+        posicoes::Junta(tabela, f.rodape(2, QStringLiteral("110,000"), QStringLiteral("22,00")));
+        EXPECT_TRUE(posicoes::NosLugares(*saida, tabela)) << f.nome;
     }
 }
 
