@@ -413,5 +413,38 @@ TEST_F(GrandesTest, EveryTextOfEachCertificateStandsAtItsPlace) {
     }
 }
 
+// The Lorvento guide's whole form: twenty items over two pages, the block closing
+// each page's item area, the "X" lines of the last page and both footers.
+TEST_F(GrandesTest, EveryTextOfTheGuideStandsAtItsPlace) {
+    tela->meio = QStringLiteral("CAMINHAO");
+    tela->lacre = QStringLiteral("L-9");
+    tela->hora = 0.5;
+    Produtos(20);
+    tela->memo1.texto = QString(100, u'M');
+    ASSERT_FALSE(Imprime(kGuia));
+    auto rodape = [](int p, const QString& peso, const QString& quantidade) {
+        return posicoes::Tabela{
+            {p, 27, 18, QStringLiteral("501")}, {p, 27, 58, QStringLiteral("1")}, {p, 27, 76, Direita(peso, 15)},
+            {p, 27, 96, Direita(quantidade, 9)}, {p, 27, 122, QStringLiteral("0 GRAUS")}, {p, 29, 28, QStringLiteral("SINOP - MT")},
+            {p, 29, 84, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 31, 28, QStringLiteral("CARIMBO OFICIAL")},
+            {p, 31, 84, QStringLiteral("MERCADO A")}, {p, 32, 35, QStringLiteral("FRIGORIFICO")},
+            {p, 32, 86, QStringLiteral("QUELVAR EMBARQUE")}, {p, 34, 33, QStringLiteral("CAMINHAO")},
+            {p, 34, 84, QStringLiteral("CUIABA - MT")}, {p, 35, 35, QStringLiteral("12:00:00")},
+            {p, 35, 84, QStringLiteral("L-9 / S.I.F 1234")}, {p, 37, 74, QStringLiteral("03")}, {p, 39, 72, QStringLiteral("SINOP")},
+            {p, 39, 98, QStringLiteral("05")}, {p, 39, 110, QStringLiteral("Março")}, {p, 39, 128, QStringLiteral("2024")}};
+    };
+    const int colunas[4] = {5, 76, 96, 115};
+    const int larguras[2] = {15, 9};
+    const QString obs = QStringLiteral("Obs:") + QString(100, u'M') + Xs(22);
+    posicoes::Tabela tabela = Itens(1, 12, 1, 13, colunas, larguras);
+    posicoes::Junta(tabela, {{1, 25, 5, Estrelas(126)}, {1, 26, 5, obs}});
+    posicoes::Junta(tabela, Itens(2, 12, 14, 20, colunas, larguras));
+    posicoes::Junta(tabela, {{2, 19, 5, Estrelas(126)}, {2, 20, 5, obs}});
+    for (int linha = 21; linha <= 26; ++linha) tabela.push_back({2, linha, 5, Xs(126)});
+    posicoes::Junta(tabela, rodape(1, QStringLiteral("130,000"), QStringLiteral("26,00")));
+    posicoes::Junta(tabela, rodape(2, QStringLiteral("70,000"), QStringLiteral("14,00")));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, tabela));
+}
+
 }  // namespace
 }  // namespace certificadoavulso
