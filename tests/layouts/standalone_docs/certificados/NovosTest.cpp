@@ -1,5 +1,6 @@
 // The newer certificates and transit guides: a fixed item area filled by items,
 // observation lines and "*", and a frame at fixed lines on every page.
+#include "../../certificates/Posicoes.h"
 #include "TelaAvulsaFalsa.h"
 #include "layouts/certificates/U_CertificadoBanco.h"
 #include "layouts/standalone_docs/U_ImpressaoCertificadoAvulsoDumarel.h"
@@ -206,6 +207,67 @@ TEST_F(NovosTest, ABlankMemoAfterAFullGuidePageOpensAPageOfAsterisks) {
     for (int linha = 14; linha <= 29; ++linha) EXPECT_EQ(At(linha, 5, 2), Estrelas(132)) << linha;
     EXPECT_EQ(At(31, 76, 2).trimmed(), u"0,000");
     EXPECT_EQ(At(35, 34, 2), u"QUELVAR");
+}
+
+// Each newer certificate's whole form on two pages: a page of items closed by the
+// frame and "CONTINUA...", then one item, the observation, the "*" lines and the
+// last frame.
+struct Novo {
+    const char* nome;
+    void (*layout)(U_Rel_Nota_Avulsa_Certificado_Inspecao::Tela&);
+    int primeira, porPagina, largura;
+    int colunas[4];          // description (also observation and "*" lines), weight, quantity, volume kind
+    int quadro[19][2];       // the frame's items in their table's order
+};
+
+TEST_F(NovosTest, EveryTextOfEachCertificateStandsAtItsPlace) {
+    const Novo novos[] = {
+        {"Tenquara", kTenquara, 14, 16, 132, {5, 76, 97, 110},
+         {{31, 22}, {31, 53}, {31, 76}, {31, 97}, {31, 110}, {34, 34}, {34, 90}, {35, 34}, {35, 90}, {36, 34},
+          {36, 90}, {38, 34}, {38, 90}, {39, 34}, {39, 90}, {40, 61}, {44, 76}, {44, 100}, {44, 120}}},
+        {"Dumarel", kDumarel, 14, 10, 132, {5, 78, 95, 111},
+         {{24, 20}, {24, 54}, {24, 78}, {24, 95}, {24, 111}, {26, 25}, {26, 93}, {27, 24}, {27, 94}, {28, 28},
+          {28, 93}, {29, 25}, {29, 92}, {30, 29}, {30, 93}, {31, 61}, {33, 95}, {33, 105}, {33, 134}}},
+        {"Kavori", kKavori, 12, 11, 130, {7, 75, 95, 120},
+         {{24, 25}, {24, 55}, {24, 75}, {24, 95}, {24, 120}, {26, 25}, {26, 87}, {27, 23}, {27, 89}, {28, 32},
+          {28, 88}, {29, 25}, {29, 84}, {30, 32}, {30, 87}, {31, 64}, {34, 87}, {34, 95}, {34, 132}}},
+    };
+    tela->meio = QStringLiteral("CAMINHAO");
+    tela->placa = QStringLiteral("ABC1D23");
+    tela->lacre = QStringLiteral("L-9");
+    tela->hora = 0.5;
+    tela->memo1.texto = QStringLiteral("A");
+    for (const Novo& n : novos) {
+        db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));
+        const int u = n.porPagina + 1;
+        Linhas(u);
+        ASSERT_FALSE(Imprime(n.layout)) << n.nome;
+        posicoes::Tabela tabela;
+        for (int i = 1; i <= u; ++i) {
+            const int pagina = i == u ? 2 : 1;
+            const int linha = i == u ? n.primeira : n.primeira + i - 1;
+            posicoes::Junta(tabela, {{pagina, linha, n.colunas[0], QStringLiteral("PRODUTO %1").arg(i)},
+                                     {pagina, linha, n.colunas[1], posicoes::Direita(QStringLiteral("10,000"), 15)},
+                                     {pagina, linha, n.colunas[2], posicoes::Direita(QStringLiteral("2,00"), 10)},
+                                     {pagina, linha, n.colunas[3], QStringLiteral("CAIXA")}});
+        }
+        tabela.push_back({1, n.primeira + n.porPagina - 1, 125, QStringLiteral("CONTINUA...")});
+        tabela.push_back({2, n.primeira + 1, n.colunas[0], QStringLiteral("OBS: A") + Estrelas(n.largura - 6)});
+        for (int linha = n.primeira + 2; linha < n.primeira + n.porPagina; ++linha)
+            tabela.push_back({2, linha, n.colunas[0], Estrelas(n.largura)});
+        for (int p = 1; p <= 2; ++p) {
+            const QString textos[19] = {
+                QStringLiteral("501"), QStringLiteral("1"),
+                posicoes::Direita(p == 1 ? QStringLiteral("%1,000").arg(10 * n.porPagina) : QStringLiteral("10,000"), 15),
+                posicoes::Direita(p == 1 ? QStringLiteral("%1,000").arg(2 * n.porPagina) : QStringLiteral("2,000"), 9),
+                QStringLiteral("0 GRAUS"), QStringLiteral("SINOP - MT"), QStringLiteral("QUELVAR ALIMENTOS"), QStringLiteral("QUELVAR"),
+                QStringLiteral("MERCADO A"), QStringLiteral("FRIGORIFICO- S.I.F 99"), QStringLiteral("QUELVAR EMBARQUE"),
+                QStringLiteral("CAMINHAO - ABC1D23"), QStringLiteral("CUIABA - MT"), QStringLiteral("12:00:00"), QStringLiteral("L-9"),
+                QStringLiteral("03"), QStringLiteral("05"), QStringLiteral("Março"), QStringLiteral("24")};
+            for (int i = 0; i < 19; ++i) tabela.push_back({p, n.quadro[i][0], n.quadro[i][1], textos[i]});
+        }
+        EXPECT_TRUE(posicoes::NosLugares(*saida, tabela)) << n.nome;
+    }
 }
 
 }  // namespace
