@@ -324,10 +324,7 @@ TEST_F(AstomarFerlandaTest, EveryTextOfEachAstomarPlantStandsAtItsPlace) {
         {"Astomar", kAstomar, 10, 124, {6, 68, 92, 110}, RodapeAstomar},
         {"Astomar_Para", kAstomarPara, 14, 122, {4, 66, 85, 108}, RodapeAstomarPara},
     };
-    tela->serie = QStringLiteral("7");
-    tela->grau1 = QStringLiteral("-2");
-    tela->grau2 = QStringLiteral("C");
-    tela->horaLacre = 0.5;
+    tela->PreencheImpressao();
     tela->memo1.texto = QStringLiteral("LACRADO");
     for (const Planta& p : plantas) {
         db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));
@@ -355,10 +352,7 @@ TEST_F(AstomarFerlandaTest, EveryTextOfEachAstomarPlantStandsAtItsPlace) {
 // Ferlanda's whole form: ten rows closed by the eleventh, then that row, the
 // separator, the observation and the last footer, dated by the billing date.
 TEST_F(AstomarFerlandaTest, EveryTextOfFerlandaStandsAtItsPlace) {
-    tela->serie = QStringLiteral("7");
-    tela->grau1 = QStringLiteral("-2");
-    tela->grau2 = QStringLiteral("C");
-    tela->horaLacre = 0.5;
+    tela->PreencheImpressao();
     tela->memo1.texto = QStringLiteral("LACRADO");
     DataFaturamento(QDate(2024, 6, 14));
     Linhas(11);

@@ -106,15 +106,9 @@ TEST_F(AvulsoMirandelTest, EveryTextStandsAtItsPlace) {
             {p, 31, 61, QStringLiteral("03")}, {p, 34, 76, QStringLiteral("05")}, {p, 34, 86, QStringLiteral("Março")},
             {p, 34, 126, QStringLiteral("24")}};
     };
-    posicoes::Tabela tabela;
-    for (int n = 1; n <= 13; ++n) {
-        const int pagina = n == 13 ? 2 : 1;
-        const int linha = n == 13 ? 11 : 10 + n;
-        posicoes::Junta(tabela, {{pagina, linha, 9, QStringLiteral("PRODUTO %1").arg(n)},
-                                 {pagina, linha, 76, posicoes::Direita(QStringLiteral("10,000"), 15)},
-                                 {pagina, linha, 97, posicoes::Direita(QStringLiteral("2,00"), 10)},
-                                 {pagina, linha, 110, QStringLiteral("CAIXAS")}});
-    }
+    const posicoes::Colunas colunas{9, 76, 97, 110};
+    posicoes::Tabela tabela = posicoes::Itens(1, 11, 1, 12, colunas, 10, QStringLiteral("CAIXAS"));
+    posicoes::Junta(tabela, posicoes::Itens(2, 11, 13, 13, colunas, 10, QStringLiteral("CAIXAS")));
     posicoes::Junta(tabela, rodape(1, QStringLiteral("120,000"), QStringLiteral("24,00")));
     posicoes::Junta(tabela, {{1, 22, 124, QStringLiteral("CONTINUA...")}, {2, 12, 9, Estrelas(73)},
                              {2, 13, 9, QStringLiteral("OBS") + QString(123, u'X')}});

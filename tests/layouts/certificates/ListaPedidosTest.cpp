@@ -290,10 +290,7 @@ TEST_F(ListaPedidosTest, EveryTextOfEachMemberStandsAtItsPlace) {
         {"Dumarel", Dumarel, 1, 14, 10, 5, 78, 95, 111, 5, 132, QStringLiteral("OBS: A B"), 24, 125, BlocoDumarel},
         {"Kavori", Kavori, 1, 12, 11, 7, 75, 95, 120, 7, 130, QStringLiteral("OBS: A B"), 24, 125, BlocoKavori},
     };
-    tela->serie = QStringLiteral("7");
-    tela->grau1 = QStringLiteral("-2");
-    tela->grau2 = QStringLiteral("C");
-    tela->horaLacre = 0.5;
+    tela->PreencheImpressao();
     tela->obsGeral = QStringLiteral("A");
     tela->memo1.texto = QStringLiteral("B");
     for (const Membro& m : membros) {

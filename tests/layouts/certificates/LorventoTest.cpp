@@ -177,10 +177,7 @@ TEST_F(LorventoTest, EveryTextStandsAtItsPlace) {
                  {"twelve rows", 12, "QUELVAR ALIMENTOS", doze},
                  {"BELMARCO", 1, "BELMARCO", belmarco}};
     db.Insert(QStringLiteral("TARVO_FIS.EMPRESA"), {{"CODIGO_EMPRESA", 3}, {"RAZAO_SOCIAL", u"LORVENTO MATRIZ SA"}});
-    tela->serie = QStringLiteral("7");
-    tela->grau1 = QStringLiteral("-2");
-    tela->grau2 = QStringLiteral("C");
-    tela->horaLacre = 0.5;
+    tela->PreencheImpressao();
     tela->memo1.texto = obs;
     for (const auto& c : casos) {
         db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));

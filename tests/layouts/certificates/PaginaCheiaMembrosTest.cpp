@@ -327,10 +327,7 @@ TEST_F(PaginaCheiaMembrosTest, EveryTextOfEachMemberStandsAtItsPlace) {
          {{1, 39, 106, QStringLiteral("FRIGORIFICO MU")}, {1, 39, 120, QStringLiteral("-2")}, {1, 39, 122, QStringLiteral("V")},
           {1, 39, 123, QStringLiteral("C")}, {1, 39, 124, QStringLiteral("L LTDA")}}},
     };
-    tela->serie = QStringLiteral("7");
-    tela->grau1 = QStringLiteral("-2");
-    tela->grau2 = QStringLiteral("C");
-    tela->horaLacre = 0.5;
+    tela->PreencheImpressao();
     for (const Membro& m : membros) {
         Certificado(2, m.comestivel, {{"OBSERVACAO_CERTIFICADO", u"OBS CERT"}});
         ASSERT_FALSE(ImprimeCom(m.layout)) << m.nome;

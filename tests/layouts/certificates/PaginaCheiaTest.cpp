@@ -329,10 +329,7 @@ TEST_F(PaginaCheiaTest, EveryTextOfEachFrameStandsAtItsPlace) {
           {37, 106}, {39, 34}, {39, 106}, {41, 49}, {41, 106}, {43, 85}, {47, 62}, {47, 101}, {47, 117}, {47, 150}},
          QStringLiteral("ROD: ABC1234"), QStringLiteral("05"), QStringLiteral("2024")},
     };
-    tela->serie = QStringLiteral("7");
-    tela->grau1 = QStringLiteral("-2");
-    tela->grau2 = QStringLiteral("C");
-    tela->horaLacre = 0.5;
+    tela->PreencheImpressao();
     for (const Quadro& q : quadros) {
         db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));
         db.Exec(QStringLiteral("DELETE FROM \"TARVO.CLAUSULA_IN\""));

@@ -246,10 +246,7 @@ posicoes::Tabela ItensNorte(int p, int primeiro, int ultimo) {
 }
 
 TEST_F(PorNotaTest, EveryTextOfLorventoNorteStandsAtItsPlace) {
-    tela2.serie = QStringLiteral("7");
-    tela2.grau1 = QStringLiteral("-2");
-    tela2.grau2 = QStringLiteral("C");
-    tela2.horaLacre = 0.5;
+    tela2.PreencheImpressao();
     tela2.memo1.texto = QStringLiteral("OBSERVACAO DA CARGA");
     tela2.grade2.escolhidos = {5801};
     Nota(5801, 5801, 13);
@@ -277,10 +274,7 @@ TEST_F(PorNotaTest, EveryTextOfLorventoNorteStandsAtItsPlace) {
 // the block closing the first page's item area, "CONTINUA..." below it, and the
 // block and X lines after the last row on the second page.
 TEST_F(PorNotaTest, EveryTextOfMirandelStandsAtItsPlace) {
-    tela2.serie = QStringLiteral("7");
-    tela2.grau1 = QStringLiteral("-2");
-    tela2.grau2 = QStringLiteral("C");
-    tela2.horaLacre = 0.5;
+    tela2.PreencheImpressao();
     Nota(5801, 5801, 15, "I", "OBS PEDIDO");
     Chave0({5801});
     Imprime(kMirandel);

@@ -220,10 +220,7 @@ TEST_F(GuiasLorventoTest, EveryTextOfLorventoStandsAtItsPlace) {
     Nota(101, 1, 1, produtos);
     const QString memo = QString(100, u'a') + QString(100, u'b');
     telaLorvento->memo.texto = memo;
-    tela->serie = QStringLiteral("7");
-    tela->grau1 = QStringLiteral("-2");
-    tela->grau2 = QStringLiteral("C");
-    tela->horaLacre = 0.5;
+    tela->PreencheImpressao();
     ASSERT_FALSE(Imprime(kLorvento));
     auto rodape = [](int p, const QString& peso, const QString& quantidade) {
         return posicoes::Tabela{
@@ -238,15 +235,9 @@ TEST_F(GuiasLorventoTest, EveryTextOfLorventoStandsAtItsPlace) {
             {p, 39, 110, QStringLiteral("Março")}, {p, 39, 128, QStringLiteral("2024")}};
     };
     const QString bloco[3] = {QString(126, u'*'), QStringLiteral("Obs:") + memo.left(122), memo.mid(122) + Xs(48)};
-    posicoes::Tabela tabela;
-    for (int n = 1; n <= 20; ++n) {
-        const int pagina = n > 12 ? 2 : 1;
-        const int linha = n > 12 ? n - 1 : 11 + n;
-        posicoes::Junta(tabela, {{pagina, linha, 5, QStringLiteral("PRODUTO %1").arg(n)},
-                                 {pagina, linha, 76, posicoes::Direita(QStringLiteral("10,000"), 15)},
-                                 {pagina, linha, 96, posicoes::Direita(QStringLiteral("2,00"), 9)},
-                                 {pagina, linha, 115, QStringLiteral("CAIXAS")}});
-    }
+    const posicoes::Colunas colunas{5, 76, 96, 115};
+    posicoes::Tabela tabela = posicoes::Itens(1, 12, 1, 12, colunas, 9, QStringLiteral("CAIXAS"));
+    posicoes::Junta(tabela, posicoes::Itens(2, 12, 13, 20, colunas, 9, QStringLiteral("CAIXAS")));
     for (int i = 0; i < 3; ++i) posicoes::Junta(tabela, {{1, 24 + i, 5, bloco[i]}, {2, 20 + i, 5, bloco[i]}});
     for (int linha = 23; linha <= 26; ++linha) tabela.push_back({2, linha, 5, Xs(126)});
     posicoes::Junta(tabela, rodape(1, QStringLiteral("120,000"), QStringLiteral("24,00")));
@@ -260,10 +251,7 @@ TEST_F(GuiasLorventoTest, EveryTextOfLorventoStandsAtItsPlace) {
 TEST_F(GuiasLorventoTest, EveryTextOfLorventoNorteStandsAtItsPlace) {
     for (int n = 1; n <= 13; ++n) Linha(n, {{"ESTABELECIMENTO_ORIGEM", u"PLANTA 1"}});
     telaLorvento->memo.texto = QStringLiteral("LACRADO");
-    tela->serie = QStringLiteral("7");
-    tela->grau1 = QStringLiteral("-2");
-    tela->grau2 = QStringLiteral("C");
-    tela->horaLacre = 0.5;
+    tela->PreencheImpressao();
     ASSERT_FALSE(Imprime(kNorte));
     auto rodape = [](int p, int colunaOrigem, const QString& peso, const QString& quantidade) {
         return posicoes::Tabela{
@@ -276,15 +264,9 @@ TEST_F(GuiasLorventoTest, EveryTextOfLorventoNorteStandsAtItsPlace) {
             {p, 31, 61, QStringLiteral("03")}, {p, 34, 78, QStringLiteral("05")}, {p, 34, 88, QStringLiteral("Março")},
             {p, 34, 128, QStringLiteral("24")}};
     };
-    posicoes::Tabela tabela;
-    for (int n = 1; n <= 13; ++n) {
-        const int pagina = n == 13 ? 2 : 1;
-        const int linha = n == 13 ? 11 : 10 + n;
-        posicoes::Junta(tabela, {{pagina, linha, 9, QStringLiteral("PRODUTO %1").arg(n)},
-                                 {pagina, linha, 76, posicoes::Direita(QStringLiteral("10,000"), 15)},
-                                 {pagina, linha, 97, posicoes::Direita(QStringLiteral("2,00"), 9)},
-                                 {pagina, linha, 110, QStringLiteral("CAIXA")}});
-    }
+    const posicoes::Colunas colunas{9, 76, 97, 110};
+    posicoes::Tabela tabela = posicoes::Itens(1, 11, 1, 12, colunas, 9);
+    posicoes::Junta(tabela, posicoes::Itens(2, 11, 13, 13, colunas, 9));
     posicoes::Junta(tabela, rodape(1, 24, QStringLiteral("120,000"), QStringLiteral("24,00")));
     tabela.push_back({2, 12, 9, QString(74, u'*')});
     const QStringList linhas = telaLorvento->memo.Lines();

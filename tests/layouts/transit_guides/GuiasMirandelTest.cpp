@@ -13,6 +13,11 @@ namespace {
 QString Estrelas(int n) { return QString(n, u'*'); }
 QString Xs(int n) { return QString(n, u'X'); }
 
+// Both Mirandel guides' item rows, from line 12.
+posicoes::Tabela ItensMirandel(int p, int primeiro, int ultimo) {
+    return posicoes::Itens(p, 12, primeiro, ultimo, {5, 76, 96, 115}, 9, QStringLiteral("CAIXAS"));
+}
+
 class GuiaMirandelTest : public certificadofixture::PorNotaFixture {
 protected:
     GuiaMirandelTest() { tela2.memo = &memo; }
@@ -196,25 +201,12 @@ TEST_F(GuiaMirandelTest, ObservationRowsRunIntoTheClosingBlock) {
 // with its product, the separator, the five observation rows and the full block.
 TEST_F(GuiaMirandelTest, EveryTextStandsAtItsPlace) {
     db.Exec(QStringLiteral("UPDATE \"TARVO_FIS.EMPRESA\" SET CIDADE = 'SINOP', UF = 'MT' WHERE CODIGO_EMPRESA = 1"));
-    tela2.serie = QStringLiteral("7");
-    tela2.grau1 = QStringLiteral("-2");
-    tela2.grau2 = QStringLiteral("C");
-    tela2.horaLacre = 0.5;
+    tela2.PreencheImpressao();
     Nota(5801, 5801, 2);
     Nota(5802, 5801, 16);
     db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PRODUTO\" SET SIF = '2150'"));
     tela2.grade2.escolhidos = {5801, 5802};
     Imprime(QStringLiteral("LACRADO"));
-    auto produtos = [](int p, int primeiro, int ultimo) {
-        posicoes::Tabela t;
-        for (int n = primeiro; n <= ultimo; ++n) {
-            const int linha = 12 + n - primeiro;
-            posicoes::Junta(t, {{p, linha, 5, QStringLiteral("PRODUTO %1").arg(n)},
-                                {p, linha, 76, posicoes::Direita(QStringLiteral("10,000"), 15)},
-                                {p, linha, 96, posicoes::Direita(QStringLiteral("2,00"), 9)}, {p, linha, 115, QStringLiteral("CAIXAS")}});
-        }
-        return t;
-    };
     auto blocoB = [](int p, const QString& peso, const QString& quantidade) {
         return posicoes::Tabela{
             {p, 27, 18, QStringLiteral("5802")}, {p, 27, 58, QStringLiteral("7")}, {p, 27, 76, posicoes::Direita(peso, 15)},
@@ -227,7 +219,7 @@ TEST_F(GuiaMirandelTest, EveryTextStandsAtItsPlace) {
             {p, 37, 74, QStringLiteral("03")}, {p, 39, 98, QStringLiteral("05")}, {p, 39, 110, QStringLiteral("Março")},
             {p, 39, 128, QStringLiteral("2024")}};
     };
-    posicoes::Tabela tabela = produtos(1, 1, 2);
+    posicoes::Tabela tabela = ItensMirandel(1, 1, 2);
     posicoes::Junta(tabela, {
         {1, 24, 22, QStringLiteral("5801")}, {1, 24, 52, QStringLiteral("7")},
         {1, 24, 76, posicoes::Direita(QStringLiteral("20,000"), 15)}, {1, 24, 97, posicoes::Direita(QStringLiteral("4,00"), 10)},
@@ -236,9 +228,9 @@ TEST_F(GuiaMirandelTest, EveryTextStandsAtItsPlace) {
         {1, 29, 86, QStringLiteral("CUIABA - MT")}, {1, 30, 30, QStringLiteral("12:00:00")}, {1, 30, 86, QStringLiteral("L-58")},
         {1, 31, 61, QStringLiteral("03")}, {1, 34, 76, QStringLiteral("05")}, {1, 34, 86, QStringLiteral("Março")},
         {1, 34, 126, QStringLiteral("24")}});
-    posicoes::Junta(tabela, produtos(2, 1, 15));
+    posicoes::Junta(tabela, ItensMirandel(2, 1, 15));
     posicoes::Junta(tabela, blocoB(2, QStringLiteral("150,000"), QStringLiteral("30,00")));
-    posicoes::Junta(tabela, produtos(3, 16, 16));
+    posicoes::Junta(tabela, ItensMirandel(3, 16, 16));
     posicoes::Junta(tabela, {{3, 13, 5, Estrelas(74)}, {3, 14, 5, QStringLiteral("OBS:")}});
     // The observation rows print the memo the layout left: its text from each
     // position, line breaks as blanks.
@@ -357,21 +349,11 @@ TEST_F(GuiaAvulsoMirandelTest, EveryTextStandsAtItsPlace) {
             {p, 37, 74, QStringLiteral("03")}, {p, 39, 72, cidade ? QStringLiteral("SINOP - MT") : posicoes::Branco(10)},
             {p, 39, 98, QStringLiteral("05")}, {p, 39, 110, QStringLiteral("Março")}, {p, 39, 128, QStringLiteral("2024")}};
     };
-    auto produtos = [](int p, int primeiro, int ultimo) {
-        posicoes::Tabela t;
-        for (int n = primeiro; n <= ultimo; ++n) {
-            const int linha = 12 + n - primeiro;
-            posicoes::Junta(t, {{p, linha, 5, QStringLiteral("PRODUTO %1").arg(n)},
-                                {p, linha, 76, posicoes::Direita(QStringLiteral("10,000"), 15)},
-                                {p, linha, 96, posicoes::Direita(QStringLiteral("2,00"), 9)}, {p, linha, 115, QStringLiteral("CAIXAS")}});
-        }
-        return t;
-    };
     const QString obs = QStringLiteral("OBS:LACRADO");
 
-    posicoes::Tabela dezesseis = produtos(1, 1, 15);
+    posicoes::Tabela dezesseis = ItensMirandel(1, 1, 15);
     posicoes::Junta(dezesseis, rodape(1, true, QStringLiteral("150,000"), QStringLiteral("30,00")));
-    posicoes::Junta(dezesseis, produtos(2, 16, 16));
+    posicoes::Junta(dezesseis, ItensMirandel(2, 16, 16));
     posicoes::Junta(dezesseis, {{2, 13, 5, QString(74, u'*')}, {2, 14, 5, obs + QString(126 - obs.size(), u'X')}});
     for (int linha = 15; linha <= 25; ++linha) dezesseis.push_back({2, linha, 5, QString(126, u'X')});
     posicoes::Junta(dezesseis, rodape(2, true, QStringLiteral("10,000"), QStringLiteral("2,00")));
@@ -379,7 +361,7 @@ TEST_F(GuiaAvulsoMirandelTest, EveryTextStandsAtItsPlace) {
     Imprime(QStringLiteral("LACRADO"));
     EXPECT_TRUE(posicoes::NosLugares(*saida, dezesseis)) << "sixteen products";
 
-    posicoes::Tabela quinze = produtos(1, 1, 15);
+    posicoes::Tabela quinze = ItensMirandel(1, 1, 15);
     posicoes::Junta(quinze, rodape(1, false, QStringLiteral("150,000"), QStringLiteral("30,00")));
     posicoes::Junta(quinze, {{2, 12, 5, obs + QString(126 - obs.size(), u'X')}});
     for (int linha = 13; linha <= 25; ++linha) quinze.push_back({2, linha, 5, QString(126, u'X')});

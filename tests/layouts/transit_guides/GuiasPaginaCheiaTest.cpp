@@ -347,10 +347,7 @@ TEST_F(GuiasPaginaCheiaTest, EveryTextOfEachMemberStandsAtItsPlace) {
          {18, 41, 68, 86, 115, 22, 83, 22, 83, 32, 83, 25, 83, 42, 83, 81, 33, 73, 83, 123}, placas, "15", "2023", 131},
     };
     const int linhaDoItem[20] = {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 7, 7, 7};
-    tela->serie = QStringLiteral("7");
-    tela->grau1 = QStringLiteral("-2");
-    tela->grau2 = QStringLiteral("C");
-    tela->horaLacre = 0.5;
+    tela->PreencheImpressao();
     for (const Membro& g : membros) {
         Guia(2, QStringLiteral("OBS CERT"), g.comestivel);
         ASSERT_FALSE(Imprime(g.layout)) << g.nome;

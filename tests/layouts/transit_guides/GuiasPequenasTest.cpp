@@ -245,10 +245,7 @@ posicoes::Tabela BlocoCompleto(int p, bool selvono) {
 }
 
 TEST_F(GuiasPequenasTest, EveryTextOfEachLayoutStandsAtItsPlace) {
-    tela->serie = QStringLiteral("7");
-    tela->grau1 = QStringLiteral("-2");
-    tela->grau2 = QStringLiteral("C");
-    tela->horaLacre = 0.5;
+    tela->PreencheImpressao();
     tela->TotalQuantidade = 7;
     tela->ConsignatarioReferencia = QStringLiteral("REFERENCIA");
     Tela().validade = false;

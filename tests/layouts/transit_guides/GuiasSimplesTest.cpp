@@ -308,10 +308,7 @@ TEST_F(GuiasSimplesTest, EveryTextOfEachLayoutStandsAtItsPlace) {
         {"Varnique", kVarnique, 19, 19, {4, 73, 95, 115}, 2, 78, 4, 8, QStringLiteral("4,00"), RodapeVarnique},
     };
     DataFaturamento(QDate(2024, 6, 14));
-    tela->serie = QStringLiteral("7");
-    tela->grau1 = QStringLiteral("-2");
-    tela->grau2 = QStringLiteral("C");
-    tela->horaLacre = 0.5;
+    tela->PreencheImpressao();
     for (const Simples& g : layouts) {
         db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));
         const int u = g.porPagina + 1;

@@ -396,10 +396,7 @@ TEST_F(GuiaListaPedidosTest, EveryTextOfEachGeometryStandsAtItsPlace) {
         {kGeometrias[2], 114, QStringLiteral("OBS: AB"), RodapeDumarelB},
         {kGeometrias[3], 119, QStringLiteral("OBS: AB"), RodapeKavori},
     };
-    tela->serie = QStringLiteral("7");
-    tela->grau1 = QStringLiteral("-2");
-    tela->grau2 = QStringLiteral("C");
-    tela->horaLacre = 0.5;
+    tela->PreencheImpressao();
     tela->obsGeral = QStringLiteral("A");
     tela->memo1.texto = QStringLiteral("B");
     for (const auto& c : casos) {
