@@ -202,5 +202,45 @@ TEST_F(LayoutsTest, EveryTextOfTheQuelvarFormsStandsAtItsPlace) {
     }
 }
 
+// The Pristano and Selvono certificates, whole on one page: two items, the
+// observation (Pristano: padded, then "*" lines; Selvono: its closing line and
+// piece) and the form's footer block of each.
+TEST_F(LayoutsTest, EveryTextOfThePristanoAndSelvonoCertificatesStandsAtItsPlace) {
+    using posicoes::Direita;
+    Linhas(2);
+    tela->memo1.texto = QStringLiteral("OBSERVACAO");
+    tela->meio = QStringLiteral("CAMINHAO");
+    tela->lacre = QStringLiteral("L-9");
+    tela->hora = 0.5;
+    tela->rd1.TamanhoQteColunas = 156;
+    tela->rd1.TamanhoQteLinhas = 53;
+
+    posicoes::Tabela pristano = posicoes::Itens(1, 15, 1, 2, {7, 93, 113, 130}, 10);
+    pristano.push_back({1, 17, 7, QStringLiteral("OBS: OBSERVACAO") + Estrelas(135)});
+    for (int linha = 18; linha <= 36; ++linha) pristano.push_back({1, linha, 7, Estrelas(150)});
+    posicoes::Junta(pristano, {
+        {1, 38, 25, QStringLiteral("501")}, {1, 38, 83, QStringLiteral("1")}, {1, 38, 135, QStringLiteral("0 GRAUS")},
+        {1, 41, 34, QStringLiteral("SINOP - MT")}, {1, 41, 101, QStringLiteral("QUELVAR ALIMENTOS")},
+        {1, 42, 103, QStringLiteral("MERCADO A")}, {1, 43, 41, QStringLiteral("FRIGORIFICO- S.I.F 99")},
+        {1, 43, 100, QStringLiteral("QUELVAR EMBARQUE")}, {1, 44, 33, QStringLiteral("CAMINHAO")},
+        {1, 44, 98, QStringLiteral("CUIABA - MT")}, {1, 45, 48, QStringLiteral("12:00:00")}, {1, 46, 30, QStringLiteral("L-9")},
+        {1, 47, 99, QStringLiteral("03")}, {1, 51, 68, Direita(QStringLiteral("SINOP"), 24) + u','},
+        {1, 51, 114, QStringLiteral("05")}, {1, 51, 125, QStringLiteral("Março")}, {1, 51, 151, QStringLiteral("2024")}});
+    ASSERT_FALSE(Imprime(kPristano));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, pristano)) << "Pristano";
+
+    posicoes::Tabela selvono = posicoes::Itens(1, 12, 1, 2, {15, 76, 97, 113}, 10);
+    posicoes::Junta(selvono, {
+        {1, 14, 15, Estrelas(70)}, {1, 15, 15, QStringLiteral("OBSERVACAO")},
+        {1, 23, 32, QStringLiteral("501")}, {1, 23, 60, QStringLiteral("1")}, {1, 23, 76, Direita(QStringLiteral("20,000"), 15)},
+        {1, 23, 97, Direita(QStringLiteral("4,00"), 10)}, {1, 23, 113, QStringLiteral("0 GRAUS")},
+        {1, 27, 33, QStringLiteral("HEXANDO")}, {1, 26, 95, QStringLiteral("MERCADO A")}, {1, 29, 35, QStringLiteral("CAMINHAO")},
+        {1, 29, 96, QStringLiteral("CUIABA - MT")}, {1, 30, 47, QStringLiteral("12:00:00")}, {1, 30, 100, QStringLiteral("L-9")},
+        {1, 31, 87, QStringLiteral("03")}, {1, 34, 94, QStringLiteral("05")}, {1, 34, 106, QStringLiteral("Março")},
+        {1, 34, 135, QStringLiteral("2024")}});
+    ASSERT_FALSE(Imprime(kSelvono));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, selvono)) << "Selvono";
+}
+
 }  // namespace
 }  // namespace certificadoavulso
