@@ -30,6 +30,9 @@ constexpr int kLinhasCorpo = 22;
 constexpr int kLargura = 150;  // observation, validity and '*' lines, from column 7
 constexpr int kColunaContinua = 135;
 constexpr int kColunas[4] = {7, 93, 113, 130};
+// The guide's form right-aligns an item's quantity in 9 columns, the certificate's in 12.
+constexpr int kQuantidadeGuia = 9;
+constexpr int kQuantidadeCertificado = 12;
 
 // The block prints no quantity total.
 // clang-format off
@@ -68,7 +71,7 @@ public:
         if (!relatorio_.IsEmpty()) U_CertificadoBanco::CarimbaLotes(tela_, guia_ ? QString() : QStringLiteral("6111"));
         while (!relatorio_.Eof()) {
             if (Usadas() >= (guia_ ? kLinhasCorpo - 1 : kLinhasCorpo)) Quebra(guia_ ? linha_ : ultima_);
-            ImprimeItem(kColunas, 12);
+            ImprimeItem(kColunas, guia_ ? kQuantidadeGuia : kQuantidadeCertificado);
             ImprimeValidade();
             Proxima();
         }

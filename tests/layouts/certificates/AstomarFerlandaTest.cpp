@@ -1,5 +1,6 @@
 // The Astomar certificates of both plants and the Ferlanda certificate: the page
 // breaks, the line of "*", the observation lines, the footers and the dates.
+#include "Posicoes.h"
 #include "TelaCompleta.h"
 #include "layouts/certificates/U_Impressao_Certificado_Sanitario_Astomar.h"
 #include "layouts/certificates/U_Impressao_Certificado_Sanitario_Astomar_Para.h"
@@ -284,6 +285,101 @@ TEST_F(AstomarFerlandaTest, FerlandaCutsTheDescriptionAndThePlaceOfShipment) {
     ASSERT_FALSE(Imprime(kFerlanda));
     EXPECT_EQ(At(12, 4), QString(50, u'D'));
     EXPECT_EQ(At(34, 47), u"SAO JOSE DOS QUATRO M");
+}
+
+// Both Astomar plants' whole form on two pages: a page of rows closed by the next
+// row, then that row, the separator, the observation, the temperature line and
+// the last footer.
+struct Planta {
+    const char* nome;
+    void (*layout)(hostabi::TF_CertificadoInspecao&);
+    int porPagina, continua;
+    int colunas[4];  // description, weight, quantity, kind of package; the closing lines at the first
+    posicoes::Tabela (*rodape)(int p, bool totais, const QString& peso, const QString& quantidade);
+};
+
+posicoes::Tabela RodapeAstomar(int p, bool totais, const QString& peso, const QString& quantidade) {
+    return {{p, 25, 22, QStringLiteral("501 a 502")}, {p, 25, 52, QStringLiteral("7")},
+            {p, 25, 68, totais ? posicoes::Direita(peso, 15) : posicoes::Branco(15)},
+            {p, 25, 92, totais ? posicoes::Direita(quantidade, 10) : posicoes::Branco(10)},
+            {p, 27, 90, QStringLiteral("2150 - QUELVAR ALIMENTOS")}, {p, 28, 90, QStringLiteral("MERCADO A")},
+            {p, 28, 28, QStringLiteral("ASTOMAR - S.I.F.: 2150")}, {p, 29, 35, QStringLiteral("FRIGORIFICO ASTOMAR")},
+            {p, 29, 90, QStringLiteral("2150 - QUELVAR ALIMENTOS")}, {p, 30, 52, QStringLiteral("ABC1234")},
+            {p, 30, 90, QStringLiteral("CUIABA - MT")}, {p, 31, 35, QStringLiteral("12:00:00")}, {p, 31, 90, QStringLiteral("L-77")},
+            {p, 33, 71, QStringLiteral("03")}, {p, 35, 54, QStringLiteral("SINOP - MT")}, {p, 35, 92, QStringLiteral("09")},
+            {p, 35, 102, QStringLiteral("Julho")}, {p, 35, 132, QStringLiteral("24")}};
+}
+
+posicoes::Tabela RodapeAstomarPara(int p, bool, const QString& peso, const QString& quantidade) {
+    return {{p, 30, 23, QStringLiteral("501 a 502")}, {p, 30, 53, QStringLiteral("7")}, {p, 30, 66, posicoes::Direita(peso, 15)},
+            {p, 30, 85, posicoes::Direita(quantidade, 10)}, {p, 32, 88, QStringLiteral("2150 - QUELVAR ALIMENTOS")},
+            {p, 33, 88, QStringLiteral("MERCADO A")}, {p, 34, 36, QStringLiteral("FRIGORIFICO ASTOMAR")},
+            {p, 34, 88, QStringLiteral("2150 - QUELVAR ALIMENTOS")}, {p, 35, 50, QStringLiteral("ABC1234")},
+            {p, 35, 88, QStringLiteral("CUIABA - MT")}, {p, 36, 35, QStringLiteral("12:00:00")}, {p, 36, 88, QStringLiteral("L-77")},
+            {p, 40, 75, QStringLiteral("09")}, {p, 40, 98, QStringLiteral("Julho")}, {p, 40, 125, QStringLiteral("2024")}};
+}
+
+TEST_F(AstomarFerlandaTest, EveryTextOfEachAstomarPlantStandsAtItsPlace) {
+    const Planta plantas[] = {
+        {"Astomar", kAstomar, 10, 124, {6, 68, 92, 110}, RodapeAstomar},
+        {"Astomar_Para", kAstomarPara, 14, 122, {4, 66, 85, 108}, RodapeAstomarPara},
+    };
+    tela->PreencheImpressao();
+    tela->memo1.texto = QStringLiteral("LACRADO");
+    for (const Planta& p : plantas) {
+        db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));
+        const int u = p.porPagina + 1;
+        for (int n = 1; n <= u; ++n) Linha(n, {{"ESTABELECIMENTO_ORIGEM", u"FRIGORIFICO ASTOMAR"}});
+        ASSERT_FALSE(Imprime(p.layout)) << p.nome;
+        posicoes::Tabela tabela;
+        for (int n = 1; n <= u; ++n) {
+            const int pagina = n == u ? 2 : 1;
+            const int linha = n == u ? 15 : 14 + n;
+            posicoes::Junta(tabela, {{pagina, linha, p.colunas[0], QStringLiteral("PRODUTO %1").arg(n)},
+                                     {pagina, linha, p.colunas[1], posicoes::Direita(QStringLiteral("10,000"), 15)},
+                                     {pagina, linha, p.colunas[2], posicoes::Direita(QStringLiteral("2,00"), 10)},
+                                     {pagina, linha, p.colunas[3], QStringLiteral("CAIXA")}});
+        }
+        posicoes::Junta(tabela, p.rodape(1, false, QStringLiteral("%1,000").arg(10 * p.porPagina), QStringLiteral("%1,00").arg(2 * p.porPagina)));
+        posicoes::Junta(tabela, {{1, 14 + p.porPagina, p.continua, QStringLiteral("CONTINUA...")},
+                                 {2, 16, p.colunas[0], Estrelas(73)}, {2, 17, p.colunas[0], QStringLiteral("LACRADO")},
+                                 {2, 18, p.colunas[0], QStringLiteral("Temp.: -2 C")}});
+        posicoes::Junta(tabela, p.rodape(2, true, QStringLiteral("10,000"), QStringLiteral("2,00")));
+        EXPECT_TRUE(posicoes::NosLugares(*saida, tabela)) << p.nome;
+    }
+}
+
+// Ferlanda's whole form: ten rows closed by the eleventh, then that row, the
+// separator, the observation and the last footer, dated by the billing date.
+TEST_F(AstomarFerlandaTest, EveryTextOfFerlandaStandsAtItsPlace) {
+    tela->PreencheImpressao();
+    tela->memo1.texto = QStringLiteral("LACRADO");
+    DataFaturamento(QDate(2024, 6, 14));
+    Linhas(11);
+    ASSERT_FALSE(Imprime(kFerlanda));
+    auto rodape = [](int p) {
+        return posicoes::Tabela{
+            {p, 24, 12, QStringLiteral("501 a 502")}, {p, 24, 45, QStringLiteral("7")}, {p, 24, 75, QStringLiteral("-2 C")},
+            {p, 26, 18, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 26, 56, QStringLiteral("MERCADO A")},
+            {p, 27, 17, QStringLiteral("FERLANDA - SIF 1234")}, {p, 28, 23, QStringLiteral("FERLANDA")},
+            {p, 28, 56, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 29, 18, QStringLiteral("ABC1234")},
+            {p, 29, 53, QStringLiteral("CUIABA - MT")}, {p, 30, 24, QStringLiteral("12:00:00")}, {p, 31, 13, QStringLiteral("L-77")},
+            {p, 32, 55, QStringLiteral("3")}, {p, 34, 47, QStringLiteral("SINOP - MT")}, {p, 34, 66, QStringLiteral("14")},
+            {p, 34, 71, QStringLiteral("Junho")}, {p, 34, 89, QStringLiteral("24")}};
+    };
+    posicoes::Tabela tabela;
+    for (int n = 1; n <= 11; ++n) {
+        const int pagina = n == 11 ? 2 : 1;
+        const int linha = n == 11 ? 12 : 11 + n;
+        posicoes::Junta(tabela, {{pagina, linha, 4, QStringLiteral("PRODUTO %1").arg(n)},
+                                 {pagina, linha, 55, posicoes::Direita(QStringLiteral("10,000"), 10)},
+                                 {pagina, linha, 66, posicoes::Direita(QStringLiteral("2,00"), 7)},
+                                 {pagina, linha, 78, QStringLiteral("CAIXA")}});
+    }
+    posicoes::Junta(tabela, rodape(1));
+    posicoes::Junta(tabela, {{1, 22, 4, QStringLiteral("CONTINUA...")}, {2, 13, 3, Estrelas(90)}, {2, 14, 4, QStringLiteral("LACRADO")}});
+    posicoes::Junta(tabela, rodape(2));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, tabela));
 }
 
 }  // namespace

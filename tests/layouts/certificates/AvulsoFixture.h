@@ -52,7 +52,7 @@ public:
     QString Edit9() const override { return QStringLiteral("1"); }
     QString Edit10() const override { return QStringLiteral("0"); }
     QString Edit11() const override { return QStringLiteral("GRAUS"); }
-    QString Edit12() const override { return QString(); }
+    QString Edit12() const override { return pontoEmbarque; }
     QString Edit13() const override { return QStringLiteral("FRIGORIFICO MIRANDEL"); }
     QString Edit14() const override { return QStringLiteral("S.I.F. 0000"); }
     QString Edit15() const override { return QStringLiteral("MIRANDEL EMBARQUE"); }
@@ -61,7 +61,7 @@ public:
     db::Database database;
     db::Query produtos{database, QStringLiteral("Q_Certificado_Avulsa")};
     db::Query empresa{database, QStringLiteral("Q_Empresa")};
-    QString horaLacre = QStringLiteral("00:00:00"), vias = QStringLiteral("03");
+    QString horaLacre = QStringLiteral("00:00:00"), vias = QStringLiteral("03"), pontoEmbarque;
     print::TextPrinter rd1;
     MemoFalso memo1;
 };

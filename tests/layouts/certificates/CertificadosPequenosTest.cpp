@@ -5,6 +5,7 @@
 #include <set>
 
 #include "PequenosFixture.h"
+#include "Posicoes.h"
 #include "Rotinas.h"
 #include "U_ImpressaoCertificadoSanitarioPristano.h"
 #include "U_Impressao_Certificado_Sanitario_Selvono.h"
@@ -252,6 +253,139 @@ TEST_F(CertificadosPequenosTest, WhatLiesPast136ColumnsGoesToTheErrorEvent) {
     erros.clear();
     ASSERT_FALSE(ImprimePequeno(Pristano));
     EXPECT_EQ(erros, (std::set<std::pair<int, int>>{{51, 152}}));
+}
+
+// Selvono's whole form in each variant: rows page by page, "CONTINUA..." and
+// "FINALIZADO", separator, observation and each variant's data block.
+using posicoes::Direita;
+
+posicoes::Tabela LinhasSelvono(int p, int primeiro, int ultimo, int desvio) {
+    posicoes::Tabela t;
+    for (int n = primeiro; n <= ultimo; ++n) {
+        const int linha = 12 + n - primeiro;
+        posicoes::Junta(t, {{p, linha, desvio + 20, QStringLiteral("PRODUTO %1").arg(n)},
+                            {p, linha, desvio + 98, Direita(QStringLiteral("10,000"), 15)},
+                            {p, linha, desvio + 117, Direita(QStringLiteral("2,00"), 12)},
+                            {p, linha, desvio + 137, QStringLiteral("CX")}});
+    }
+    return t;
+}
+
+posicoes::Tabela BlocoSelvonoPadrao(int p, bool dados) {
+    posicoes::Tabela t{{p, 22, 80, posicoes::Branco(6)}, {p, 23, 77, Direita(QStringLiteral("99,000"), 15)},
+                       {p, 23, 97, Direita(QStringLiteral("7,00"), 10)}, {p, 23, 30, QStringLiteral("501 a 502")},
+                       {p, 23, 60, QStringLiteral("7")}, {p, 23, 113, QStringLiteral("-2 C")},
+                       {p, 25, 15, QStringLiteral("OBS GERAL")}, {p, 25, 28, posicoes::Branco(60)},
+                       {p, 27, 33, QStringLiteral("SELVONO")}, {p, 27, 103, QStringLiteral("REFERENCIA")},
+                       {p, 29, 96, QStringLiteral("CUIABA - MT")}, {p, 30, 47, QStringLiteral("12:00:00")},
+                       {p, 30, 100, QStringLiteral("L-77")}, {p, 31, 87, QStringLiteral("03")},
+                       {p, 34, 94, QStringLiteral("01")}, {p, 34, 106, QStringLiteral("Abril")}, {p, 34, 135, QStringLiteral("2024")}};
+    if (dados) {
+        // "S.I.F. 1234" at 47 lies under the inspection numbers from 52, whose
+        // leading blank leaves its dot.
+        posicoes::Junta(t, {{p, 26, 37, QStringLiteral("SINOP - MT")}, {p, 26, 103, QStringLiteral("QUELVAR ALIMENTOS")},
+                            {p, 28, 47, QStringLiteral("S.I.F.2150")}, {p, 28, 57, QStringLiteral("4")},
+                            {p, 28, 103, QStringLiteral("QUELVAR ALIMENTOS")},
+                            {p, 29, 39, QStringLiteral("Rodoviário - RODOVIARIO - PLACA: ABC1234")},
+                            {p, 34, 55, posicoes::Branco(10)}});
+    } else {
+        posicoes::Junta(t, {{p, 26, 1, posicoes::Branco(156)}, {p, 28, 52, QStringLiteral(" 2150")},
+                            {p, 28, 1, posicoes::Branco(51)}, {p, 29, 35, QStringLiteral("RODOVIARIO - PLACA: ABC1234")},
+                            {p, 34, 55, QStringLiteral("SINOP - MT")}});
+    }
+    return t;
+}
+
+posicoes::Tabela BlocoSelvonoMetodoC(int p, const QString& peso, const QString& quantidade) {
+    return {{p, 22, 80, QStringLiteral("Totais")}, {p, 22, 88, Direita(peso, 15)}, {p, 22, 107, Direita(quantidade, 12)},
+            {p, 23, 25, QStringLiteral("501 a 502")}, {p, 23, 75, QStringLiteral("7")}, {p, 23, 129, QStringLiteral("-2 C")},
+            {p, 24, 5, QStringLiteral("OBS GERAL")}, {p, 25, 28, QStringLiteral("SINOP - MT")},
+            {p, 25, 92, QStringLiteral("SELVONO ALIMENTOS")}, {p, 26, 27, QStringLiteral("SELVONO")},
+            {p, 26, 96, QStringLiteral("MERCADO A")}, {p, 27, 36, QStringLiteral("FRIG SINOP")},
+            {p, 27, 93, QStringLiteral("SELVONO EMBARQUE")}, {p, 27, 52, QStringLiteral("S.I.F.")},
+            {p, 27, 58, QStringLiteral(" 2150")}, {p, 28, 27, QStringLiteral("RODOVIARIO - PLACA: ABC1234")},
+            {p, 28, 88, QStringLiteral("CUIABA - MT")}, {p, 29, 74, QStringLiteral("VIA FRIGORIFICADA")},
+            {p, 29, 39, QStringLiteral("12:00:00")}, {p, 30, 20, QStringLiteral("L-77")}, {p, 31, 93, QStringLiteral("03")},
+            {p, 33, 71, QStringLiteral("SINOP - MT")}, {p, 33, 109, QStringLiteral("01")}, {p, 33, 121, QStringLiteral("Abril")},
+            {p, 33, 150, QStringLiteral("2024")}};
+}
+
+TEST_F(CertificadosPequenosTest, EveryTextOfSelvonoStandsAtItsPlace) {
+    tela->TotalPeso = 99;
+    tela->TotalQuantidade = 7;
+    tela->serie = QStringLiteral("7");
+    tela->grau1 = QStringLiteral("-2");
+    tela->grau2 = QStringLiteral("C");
+
+    posicoes::Tabela padrao = LinhasSelvono(1, 1, 10, 0);
+    posicoes::Junta(padrao, BlocoSelvonoPadrao(1, false));
+    posicoes::Junta(padrao, {{1, 21, 140, QStringLiteral("CONTINUA...")}});
+    posicoes::Junta(padrao, LinhasSelvono(2, 11, 11, 0));
+    posicoes::Junta(padrao, {{2, 12, 140, QStringLiteral("FINALIZADO   ")}, {2, 13, 15, Asteriscos(89)},
+                             {2, 14, 15, QStringLiteral("OBSERVACAO")}});
+    posicoes::Junta(padrao, BlocoSelvonoPadrao(2, false));
+    Produtos(11);
+    db.Exec(QStringLiteral("UPDATE RELATORIO_PEQUENO SET NATUREZA_VOLUME = 'CX'"));
+    Tela().memo.texto = QStringLiteral("OBSERVACAO");
+    ASSERT_FALSE(ImprimePequeno(Selvono));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, padrao)) << "standard";
+
+    posicoes::Tabela dados = LinhasSelvono(1, 1, 2, 0);
+    posicoes::Junta(dados, {{1, 14, 15, Asteriscos(89)}, {1, 13, 140, posicoes::Branco(13)}});
+    posicoes::Junta(dados, BlocoSelvonoPadrao(1, true));
+    Produtos(2);
+    db.Exec(QStringLiteral("UPDATE RELATORIO_PEQUENO SET NATUREZA_VOLUME = 'CX'"));
+    Tela().memo.texto.clear();
+    Parametros(1, 0);
+    ASSERT_FALSE(ImprimePequeno(Selvono));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, dados)) << "standard with the certificate data";
+
+    posicoes::Tabela metodoC = LinhasSelvono(1, 1, 10, -10);
+    posicoes::Junta(metodoC, BlocoSelvonoMetodoC(1, QStringLiteral("100,000"), QStringLiteral("20,00")));
+    posicoes::Junta(metodoC, {{1, 21, 130, QStringLiteral("CONTINUA...")}});
+    posicoes::Junta(metodoC, LinhasSelvono(2, 11, 11, -10));
+    posicoes::Junta(metodoC, {{2, 12, 130, QStringLiteral("FINALIZADO   ")}, {2, 13, 5, Asteriscos(89)}});
+    posicoes::Junta(metodoC, BlocoSelvonoMetodoC(2, QStringLiteral("10,000"), QStringLiteral("2,00")));
+    Configuracao(u"METODO_C");
+    Parametros(0, 0);
+    Produtos(11);
+    db.Exec(QStringLiteral("UPDATE RELATORIO_PEQUENO SET OBSERVACAO_CERTIFICADO = 'VIA FRIGORIFICADA', NATUREZA_VOLUME = 'CX', "
+                           "ESTABELECIMENTO_ORIGEM = 'FRIG SINOP'"));
+    ASSERT_FALSE(ImprimePequeno(Selvono));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, metodoC)) << "METODO_C";
+}
+
+// Pristano's whole form: two rows with their validity lines, the observation, the
+// filler and the data block of the standard variant.
+TEST_F(CertificadosPequenosTest, EveryTextOfPristanoStandsAtItsPlace) {
+    tela->serie = QStringLiteral("7");
+    tela->grau1 = QStringLiteral("-2");
+    tela->grau2 = QStringLiteral("C");
+    Produtos(2);
+    db.Exec(QStringLiteral("UPDATE RELATORIO_PEQUENO SET PRODUCAO_VALIDADE_PRODUTO = 'PROD ' || ORDEM"));
+    Tela().memo.texto = QStringLiteral("OBSERVACAO");
+    ASSERT_FALSE(ImprimePequeno(Pristano));
+    posicoes::Tabela tabela;
+    for (int n = 1; n <= 2; ++n) {
+        const int linha = 13 + 2 * n;
+        const QString validade = QStringLiteral("PROD %1").arg(n);
+        posicoes::Junta(tabela, {{1, linha, 7, QStringLiteral("PRODUTO %1").arg(n)}, {1, linha, 93, Direita(QStringLiteral("10,000"), 15)},
+                                 {1, linha, 113, Direita(QStringLiteral("2,00"), 12)}, {1, linha, 130, QStringLiteral("CAIXA")},
+                                 {1, linha + 1, 7, validade + Asteriscos(150 - validade.size())}});
+    }
+    tabela.push_back({1, 19, 7, QStringLiteral("OBS: OBSERVACAO") + Asteriscos(135)});
+    for (int linha = 20; linha <= 36; ++linha) tabela.push_back({1, linha, 7, Asteriscos(150)});
+    posicoes::Junta(tabela, {{1, 37, 1, posicoes::Branco(156)}, {1, 38, 20, QStringLiteral("501 a 502")}, {1, 38, 78, QStringLiteral("7")},
+                             {1, 38, 93, Direita(QStringLiteral("20,000"), 15)}, {1, 38, 130, QStringLiteral("-2 C")},
+                             {1, 41, 29, QStringLiteral("SINOP - MT")}, {1, 41, 96, QStringLiteral("SELVONO ALIMENTOS")},
+                             {1, 42, 28, QStringLiteral("SELVONO")}, {1, 42, 98, QStringLiteral("MERCADO A")},
+                             {1, 43, 35, QStringLiteral("FRIGORIFICO SINOP")}, {1, 43, 95, QStringLiteral("SELVONO EMBARQUE")},
+                             {1, 44, 28, QStringLiteral("RODOVIARIO - PLACA: ABC1234")}, {1, 44, 93, QStringLiteral("CUIABA - MT")},
+                             {1, 45, 43, QStringLiteral("12:00:00")}, {1, 46, 25, QStringLiteral("L-77")},
+                             {1, 47, 94, QStringLiteral("03")}, {1, 51, 67, Direita(QStringLiteral("SINOP"), 24)},
+                             {1, 51, 115, QStringLiteral("05")}, {1, 51, 124, QStringLiteral("Março")},
+                             {1, 51, 152, QStringLiteral("2024")}});
+    EXPECT_TRUE(posicoes::NosLugares(*saida, tabela));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // own, printed into a capture: frames, page breaks, observation and filler lines,
 // the data block and its "DIVERSOS" rule.
 #include "ListaPedidosConfere.h"
+#include "Posicoes.h"
 #include "Rotinas.h"
 #include "U_ImpressaoCertificadoSanitarioDumarel.h"
 #include "U_ImpressaoCertificadoSanitarioKavori.h"
@@ -213,6 +214,111 @@ TEST_F(ListaPedidosTest, NoCopiesPrintZeroOnQuelvarAndNothingOnDumarel) {
     tela->vias = 2;
     ASSERT_FALSE(Imprime(Dumarel));
     EXPECT_EQ(At(30, 61), QStringLiteral("02"));
+}
+
+// The whole form of each member on two pages: the first full of rows and closed by
+// its block and "CONTINUA...", the second with one row, the observation, the
+// filler and the final block.
+struct Membro {
+    const char* nome;
+    Layout layout;
+    int comestivel, primeira, porPagina;
+    int descricao, peso, quantidade, natureza, obs, largura;
+    QString obsTexto;
+    int linhaBloco, colunaContinua;
+    // The data block of a page from its first line, with the page's totals.
+    posicoes::Tabela (*bloco)(int pagina, int l, const QString& peso, const QString& quantidade);
+};
+
+using posicoes::Direita;
+using posicoes::Junta;
+
+posicoes::Tabela BlocoQuelvarComestivel(int p, int l, const QString& peso, const QString& quantidade) {
+    return {{p, l, 22, QStringLiteral("501 a 502")}, {p, l, 55, QStringLiteral("7")}, {p, l, 72, peso},
+            {p, l, 92, quantidade}, {p, l, 109, QStringLiteral("-2 C")},
+            {p, l + 2, 33, QStringLiteral("SINOP - MT")}, {p, l + 2, 89, QStringLiteral("QUELVAR ALIMENTOS")},
+            {p, l + 3, 33, QStringLiteral("QUELVAR")}, {p, l + 3, 89, QStringLiteral("MERCADO A")},
+            {p, l + 4, 33, QStringLiteral("QUELVAR - S.I.F 1234")}, {p, l + 4, 89, QStringLiteral("QUELVAR EMBARQUE")},
+            {p, l + 5, 33, QStringLiteral("RODOVIARIO - ABC1234")}, {p, l + 5, 89, QStringLiteral("CUIABA - MT")},
+            {p, l + 6, 33, QStringLiteral("12:00:00")}, {p, l + 6, 89, QStringLiteral("L-77")},
+            {p, l + 8, 71, QStringLiteral("03")}, {p, l + 10, 62, Direita(QStringLiteral("SINOP - MT,"), 30)},
+            {p, l + 10, 94, QStringLiteral("05")}, {p, l + 10, 107, QStringLiteral("Março")},
+            {p, l + 10, 130, QStringLiteral("24")}};
+}
+
+posicoes::Tabela BlocoQuelvarNaoComestivel(int p, int l, const QString& peso, const QString& quantidade) {
+    return {{p, l, 22, QStringLiteral("501 a 502")}, {p, l, 55, QStringLiteral("7")}, {p, l, 76, peso},
+            {p, l, 96, quantidade}, {p, l, 113, QStringLiteral("-2 C")},
+            {p, l + 2, 1, posicoes::Branco(88)}, {p, l + 2, 89, QStringLiteral("QUELVAR ALIMENTOS")},
+            {p, l + 3, 1, posicoes::Branco(88)}, {p, l + 3, 89, QStringLiteral("MERCADO A")},
+            {p, l + 4, 1, posicoes::Branco(88)}, {p, l + 4, 89, QStringLiteral("QUELVAR EMBARQUE")},
+            {p, l + 5, 1, posicoes::Branco(88)}, {p, l + 5, 89, QStringLiteral("CUIABA - MT")},
+            {p, l + 6, 33, QStringLiteral("12:00:00")}, {p, l + 6, 89, QStringLiteral("L-77")},
+            {p, l + 8, 1, posicoes::Branco(136)}, {p, l + 10, 1, posicoes::Branco(74)},
+            {p, l + 10, 75, QStringLiteral("05")}, {p, l + 10, 103, QStringLiteral("Março")},
+            {p, l + 10, 121, QStringLiteral("24")}};
+}
+
+posicoes::Tabela BlocoDumarel(int p, int l, const QString& peso, const QString& quantidade) {
+    return {{p, l, 20, QStringLiteral("501 a 502")}, {p, l, 54, QStringLiteral("7")}, {p, l, 78, peso},
+            {p, l, 95, quantidade}, {p, l, 111, QStringLiteral("-2 C")},
+            {p, l + 1, 25, QStringLiteral("SINOP - MT")}, {p, l + 1, 93, QStringLiteral("QUELVAR ALIMENTOS")},
+            {p, l + 2, 24, QStringLiteral("QUELVAR")}, {p, l + 2, 94, QStringLiteral("MERCADO A")},
+            {p, l + 3, 28, QStringLiteral("QUELVAR - S.I.F 1234")}, {p, l + 3, 93, QStringLiteral("QUELVAR EMBARQUE")},
+            {p, l + 4, 25, QStringLiteral("RODOVIARIO - ABC1234")}, {p, l + 4, 92, QStringLiteral("CUIABA - MT")},
+            {p, l + 5, 29, QStringLiteral("12:00:00")}, {p, l + 5, 93, QStringLiteral("L-77")},
+            {p, l + 6, 61, QStringLiteral("03")}, {p, l + 8, 95, QStringLiteral("05")},
+            {p, l + 8, 105, QStringLiteral("Março")}, {p, l + 8, 134, QStringLiteral("24")}};
+}
+
+posicoes::Tabela BlocoKavori(int p, int l, const QString& peso, const QString& quantidade) {
+    return {{p, l, 25, QStringLiteral("501 a 502")}, {p, l, 55, QStringLiteral("7")}, {p, l, 75, peso},
+            {p, l, 95, quantidade}, {p, l, 120, QStringLiteral("-2 C")},
+            {p, l + 1, 25, QStringLiteral("SINOP - MT")}, {p, l + 1, 87, QStringLiteral("QUELVAR ALIMENTOS")},
+            {p, l + 2, 23, QStringLiteral("QUELVAR")}, {p, l + 2, 89, QStringLiteral("MERCADO A")},
+            {p, l + 3, 32, QStringLiteral("QUELVAR - S.I.F 1234")}, {p, l + 3, 88, QStringLiteral("QUELVAR EMBARQUE")},
+            {p, l + 4, 25, QStringLiteral("RODOVIARIO - ABC1234")}, {p, l + 4, 84, QStringLiteral("CUIABA - MT")},
+            {p, l + 5, 32, QStringLiteral("12:00:00")}, {p, l + 5, 87, QStringLiteral("L-77")},
+            {p, l + 6, 64, QStringLiteral("03")}, {p, l + 9, 87, QStringLiteral("05")},
+            {p, l + 9, 95, QStringLiteral("Março")}, {p, l + 9, 132, QStringLiteral("24")}};
+}
+
+TEST_F(ListaPedidosTest, EveryTextOfEachMemberStandsAtItsPlace) {
+    const Membro membros[] = {
+        {"Quelvar edible", Quelvar, 1, 15, 10, 4, 72, 92, 109, 4, 132, QStringLiteral("OBS: AB"), 25, 124, BlocoQuelvarComestivel},
+        {"Quelvar not edible", Quelvar, 0, 12, 12, 4, 76, 96, 113, 4, 132, QStringLiteral("OBS: AB"), 25, 124, BlocoQuelvarNaoComestivel},
+        {"Dumarel", Dumarel, 1, 14, 10, 5, 78, 95, 111, 5, 132, QStringLiteral("OBS: A B"), 24, 125, BlocoDumarel},
+        {"Kavori", Kavori, 1, 12, 11, 7, 75, 95, 120, 7, 130, QStringLiteral("OBS: A B"), 24, 125, BlocoKavori},
+    };
+    tela->PreencheImpressao();
+    tela->obsGeral = QStringLiteral("A");
+    tela->memo1.texto = QStringLiteral("B");
+    for (const Membro& m : membros) {
+        db.Exec(QStringLiteral("DELETE FROM \"TARVO.CLAUSULA_IN\""));
+        db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));
+        Pedido(1, {m.comestivel});
+        Linhas(m.porPagina + 1);
+        ASSERT_FALSE(Imprime(m.layout)) << m.nome;
+        posicoes::Tabela tabela;
+        for (int n = 1; n <= m.porPagina + 1; ++n) {
+            const int pagina = n > m.porPagina ? 2 : 1;
+            const int linha = m.primeira + (n - 1) % m.porPagina;
+            Junta(tabela, {{pagina, linha, m.descricao, QStringLiteral("PRODUTO %1").arg(n)},
+                           {pagina, linha, m.peso, Direita(QStringLiteral("10,000"), 15)},
+                           {pagina, linha, m.quantidade, Direita(QStringLiteral("2,00"), 9)},
+                           {pagina, linha, m.natureza, QStringLiteral("CAIXA")}});
+        }
+        const int l = m.linhaBloco;
+        Junta(tabela, m.bloco(1, l, Direita(QStringLiteral("%1,000").arg(10 * m.porPagina), 15),
+                              Direita(QStringLiteral("%1,000").arg(2 * m.porPagina), 9)));
+        tabela.push_back({1, l, m.colunaContinua, QStringLiteral("CONTINUA...")});
+        tabela.push_back({2, m.primeira + 1, m.obs, m.obsTexto + Asteriscos(m.largura - m.obsTexto.size())});
+        for (int linha = m.primeira + 2; linha < m.primeira + m.porPagina; ++linha)
+            tabela.push_back({2, linha, m.obs, Asteriscos(m.largura)});
+        Junta(tabela, m.bloco(2, l, Direita(QStringLiteral("10,000"), 15), Direita(QStringLiteral("2,000"), 9)));
+        tabela.push_back({2, l, m.colunaContinua, posicoes::Branco(11)});
+        EXPECT_TRUE(posicoes::NosLugares(*saida, tabela)) << m.nome;
+    }
 }
 
 }  // namespace

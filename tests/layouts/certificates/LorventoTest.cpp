@@ -1,6 +1,7 @@
 // The Lorvento certificate of Ventrel_2 on the certificate screen's second
 // printer: twelve items a page, the separator, the observation slices and the
 // page's totals on every footer.
+#include "Posicoes.h"
 #include "TelaFalsa.h"
 #include "layouts/certificates/U_Impressao_Certificado_Sanitario_Lorvento.h"
 
@@ -117,6 +118,74 @@ TEST_F(LorventoTest, BelmarcoShipsAsCompanyThree) {
     db.Insert(QStringLiteral("TARVO_FIS.EMPRESA"), {{"CODIGO_EMPRESA", 3}, {"RAZAO_SOCIAL", u"LORVENTO MATRIZ SA"}});
     Imprime2();
     EXPECT_EQ(At(26, 86), u"LORVENTO MATRIZ SA");
+}
+
+// The whole form, page by page: thirteen rows carried over with the separator and
+// the observation, twelve rows whose observation breaks the page, and a BELMARCO
+// shipment whose sender and shipper are the group's.
+struct Partes {
+    QString remetente, embarcador;
+};
+
+posicoes::Tabela RodapeLorvento(int p, const Partes& partes, const QString& peso, const QString& quantidade) {
+    return {{p, 24, 22, QStringLiteral("501 a 502")}, {p, 24, 52, QStringLiteral("7")},
+            {p, 24, 76, posicoes::Direita(peso, 15)}, {p, 24, 97, posicoes::Direita(quantidade, 10)},
+            {p, 24, 116, QStringLiteral("-2 C")}, {p, 26, 86, partes.remetente}, {p, 27, 86, QStringLiteral("MERCADO A")},
+            {p, 28, 86, partes.embarcador}, {p, 29, 29, QStringLiteral("CAMINHAO BAU PLACA ABC1234")},
+            {p, 29, 86, QStringLiteral("CUIABA - MT")}, {p, 30, 30, QStringLiteral("12:00:00")},
+            {p, 30, 86, QStringLiteral("L-77")}, {p, 31, 61, QStringLiteral("03")}, {p, 34, 76, QStringLiteral("05")},
+            {p, 34, 86, QStringLiteral("Março")}, {p, 34, 126, QStringLiteral("24")}};
+}
+
+posicoes::Tabela ItensLorvento(int p, int primeiro, int ultimo) {
+    posicoes::Tabela t;
+    for (int n = primeiro; n <= ultimo; ++n) {
+        const int linha = 11 + n - primeiro;
+        posicoes::Junta(t, {{p, linha, 9, QStringLiteral("PRODUTO %1").arg(n)},
+                            {p, linha, 76, posicoes::Direita(QStringLiteral("10,000"), 15)},
+                            {p, linha, 97, posicoes::Direita(QStringLiteral("2,00"), 10)}, {p, linha, 110, QStringLiteral("CAIXA")}});
+    }
+    return t;
+}
+
+TEST_F(LorventoTest, EveryTextStandsAtItsPlace) {
+    const Partes quelvar{QStringLiteral("QUELVAR ALIMENTOS"), QStringLiteral("QUELVAR EMBARQUE")};
+    const QString obs = QStringLiteral("OBSERVACAO DA CARGA");
+    posicoes::Tabela treze = ItensLorvento(1, 1, 12);
+    posicoes::Junta(treze, RodapeLorvento(1, quelvar, QStringLiteral("120,000"), QStringLiteral("24,00")));
+    posicoes::Junta(treze, {{1, 22, 124, QStringLiteral("CONTINUA...")}});
+    posicoes::Junta(treze, ItensLorvento(2, 13, 13));
+    posicoes::Junta(treze, {{2, 12, 9, Estrelas(73)}, {2, 13, 9, obs}, {2, 12, 124, posicoes::Branco(11)}});
+    posicoes::Junta(treze, RodapeLorvento(2, quelvar, QStringLiteral("10,000"), QStringLiteral("2,00")));
+
+    posicoes::Tabela doze = ItensLorvento(1, 1, 12);
+    posicoes::Junta(doze, RodapeLorvento(1, quelvar, QStringLiteral("120,000"), QStringLiteral("24,00")));
+    posicoes::Junta(doze, {{1, 22, 124, QStringLiteral("CONTINUA...")}, {2, 11, 9, obs}});
+    posicoes::Junta(doze, RodapeLorvento(2, quelvar, QStringLiteral("0,000"), QStringLiteral("0,00")));
+
+    posicoes::Tabela belmarco = ItensLorvento(1, 1, 1);
+    posicoes::Junta(belmarco, {{1, 12, 9, Estrelas(73)}, {1, 13, 9, obs}});
+    posicoes::Junta(belmarco, RodapeLorvento(1, {QStringLiteral("LORVENTO MATRIZ SA"), QStringLiteral("FRIGORIFICO LORVENTO LTDA")},
+                                             QStringLiteral("10,000"), QStringLiteral("2,00")));
+
+    const struct {
+        const char* caso;
+        int linhas;
+        const char* remetente;
+        const posicoes::Tabela& tabela;
+    } casos[] = {{"thirteen rows", 13, "QUELVAR ALIMENTOS", treze},
+                 {"twelve rows", 12, "QUELVAR ALIMENTOS", doze},
+                 {"BELMARCO", 1, "BELMARCO", belmarco}};
+    db.Insert(QStringLiteral("TARVO_FIS.EMPRESA"), {{"CODIGO_EMPRESA", 3}, {"RAZAO_SOCIAL", u"LORVENTO MATRIZ SA"}});
+    tela->PreencheImpressao();
+    tela->memo1.texto = obs;
+    for (const auto& c : casos) {
+        db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));
+        for (int n = 1; n <= c.linhas; ++n)
+            Linha(n, {{"REMETENTE", QString::fromLatin1(c.remetente)}, {"MEIO_TRANSPORTE", u"CAMINHAO BAU PLACA ABC1234"}});
+        Imprime2();
+        EXPECT_TRUE(posicoes::NosLugares(*saida, c.tabela)) << c.caso;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and footers, the footer exceptions, date rules and fixed texts, Murivel's page,
 // and their batch stamps run on SQLite.
 #include "PaginaCheiaFixture.h"
+#include "Posicoes.h"
 #include "U_CertificadoConvencoes.h"
 #include "U_ImpressaoCertificadoSanitarioCumbrelQuebral.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel_Rosteiro.h"
@@ -270,6 +271,87 @@ TEST_F(PaginaCheiaMembrosTest, MurivelFooterDates) {
         ASSERT_FALSE(ImprimeCom(Murivel, QString::fromLatin1(c.imprimeDados)));
         ASSERT_EQ(Paginas(), int(c.dias.size()));
         for (int p = 1; p <= Paginas(); ++p) EXPECT_EQ(At(53, c.colunaDia, p), QString::fromLatin1(c.dias[size_t(p - 1)])) << p;
+    }
+}
+
+// Each member's whole one-page form in each frame with two rows and a one-line
+// observation: rows, filler, the slice and the final footer.
+struct Membro {
+    const char* nome;
+    Layout layout;
+    int comestivel, primeira, ultima;            // item area
+    int descricao, peso, quantidade, natureza;   // row columns; slices and filler at the description's
+    int pos[20][2];                              // the footer's items in their order; {0, 0}: hidden on paper
+    const char* remetente;
+    const char* veiculo;
+    const char* dia;
+    const char* ano;
+    posicoes::Tabela sobrepostos{};              // what stands where texts share columns
+};
+
+TEST_F(PaginaCheiaMembrosTest, EveryTextOfEachMemberStandsAtItsPlace) {
+    const char* const quelvar = "QUELVAR ALIMENTOS";
+    const char* const murivel = "FRIGORIFICO MURIVEL LTDA";
+    const char* const placas = "ROD: ABC1234/XYZ9876";
+    const Membro membros[] = {
+        {"Cumbrel_Rosteiro edible", Rosteiro, 1, 20, 35, 8, 77, 100, 130,
+         {{38, 30}, {38, 60}, {38, 77}, {38, 100}, {38, 132}, {40, 37}, {40, 110}, {42, 37}, {42, 112}, {44, 40},
+          {44, 112}, {46, 34}, {46, 115}, {48, 49}, {48, 115}, {50, 90}, {53, 64}, {53, 101}, {53, 117}, {53, 150}},
+         quelvar, placas, "05", "24"},
+        {"Cumbrel_Rosteiro inedible", Rosteiro, 0, 20, 35, 8, 77, 100, 130,
+         {{38, 30}, {38, 60}, {38, 77}, {38, 100}, {38, 130}, {40, 37}, {40, 110}, {42, 37}, {42, 115}, {44, 40},
+          {44, 112}, {46, 34}, {46, 112}, {48, 49}, {48, 112}, {50, 90}, {53, 62}, {53, 101}, {53, 117}, {53, 150}},
+         quelvar, placas, "05", "24"},
+        {"CumbrelQuebral inedible", CumbrelQuebral, 0, 16, 33, 8, 80, 103, 122,
+         {{35, 30}, {35, 60}, {35, 80}, {35, 103}, {35, 122}, {37, 37}, {37, 106}, {39, 37}, {39, 106}, {41, 49},
+          {41, 106}, {43, 36}, {43, 106}, {45, 49}, {45, 106}, {47, 99}, {50, 64}, {50, 101}, {50, 115}, {50, 150}},
+         quelvar, placas, "05", "2024"},
+        {"Sorvanha edible", Sorvanha, 1, 18, 33, 12, 84, 107, 126,
+         {{35, 34}, {35, 64}, {35, 84}, {35, 107}, {35, 126}, {37, 41}, {37, 110}, {39, 41}, {39, 110}, {41, 53},
+          {41, 110}, {43, 40}, {43, 110}, {45, 53}, {45, 110}, {47, 103}, {49, 57}, {49, 96}, {49, 112}, {49, 146}},
+         quelvar, placas, "05", "2024"},
+        {"Sorvanha inedible", Sorvanha, 0, 18, 31, 12, 82, 104, 123,
+         {{34, 34}, {34, 64}, {34, 82}, {34, 104}, {34, 124}, {36, 41}, {36, 110}, {38, 41}, {38, 110}, {40, 53},
+          {40, 110}, {42, 40}, {42, 110}, {45, 53}, {45, 110}, {47, 99}, {49, 66}, {49, 105}, {49, 119}, {49, 154}},
+         quelvar, placas, "05", "2024"},
+        {"Murivel edible", Murivel, 1, 20, 35, 8, 80, 103, 122,
+         {{37, 30}, {37, 60}, {37, 80}, {37, 103}, {37, 122}, {40, 37}, {40, 106}, {41, 37}, {41, 110}, {43, 49},
+          {43, 110}, {44, 36}, {44, 106}, {44, 49}, {45, 106}, {47, 88}, {53, 64}, {53, 101}, {53, 115}, {53, 150}},
+         murivel, "ROD: ABC1234", "15", "2023"},
+        // The degrees at (39, 120) fall inside the sender from (39, 106): the paper
+        // shows them over it, their blank leaving the sender's letter.
+        {"Murivel inedible", Murivel, 0, 24, 34, 8, 78, 100, 119,
+         {{36, 30}, {36, 60}, {36, 78}, {36, 100}, {0, 0}, {39, 37}, {0, 0}, {41, 37}, {41, 106}, {43, 49},
+          {43, 106}, {45, 36}, {45, 106}, {45, 49}, {47, 110}, {50, 88}, {53, 52}, {53, 86}, {53, 105}, {53, 140}},
+         murivel, "ROD: ABC1234", "15", "2023",
+         {{1, 39, 106, QStringLiteral("FRIGORIFICO MU")}, {1, 39, 120, QStringLiteral("-2")}, {1, 39, 122, QStringLiteral("V")},
+          {1, 39, 123, QStringLiteral("C")}, {1, 39, 124, QStringLiteral("L LTDA")}}},
+    };
+    tela->PreencheImpressao();
+    for (const Membro& m : membros) {
+        Certificado(2, m.comestivel, {{"OBSERVACAO_CERTIFICADO", u"OBS CERT"}});
+        ASSERT_FALSE(ImprimeCom(m.layout)) << m.nome;
+        posicoes::Tabela tabela;
+        for (int n = 1; n <= 2; ++n) {
+            const int linha = m.primeira + n - 1;
+            posicoes::Junta(tabela, {{1, linha, m.descricao, QStringLiteral("PRODUTO %1").arg(n)},
+                                     {1, linha, m.peso, posicoes::Direita(QStringLiteral("10,000"), 15)},
+                                     {1, linha, m.quantidade, posicoes::Direita(QStringLiteral("2,00"), 10)},
+                                     {1, linha, m.natureza, QStringLiteral("CAIXA")}});
+        }
+        for (int linha = m.primeira + 2; linha < m.ultima; ++linha) tabela.push_back({1, linha, m.descricao, kX});
+        tabela.push_back({1, m.ultima, m.descricao, QStringLiteral("OBS CERT")});
+        const QString textos[20] = {
+            QStringLiteral("501 a 502"), QStringLiteral("7"), posicoes::Direita(QStringLiteral("20,000"), 15),
+            posicoes::Direita(QStringLiteral("4,00"), 10), QStringLiteral("-2 C"), QStringLiteral("SINOP - MT"),
+            QString::fromLatin1(m.remetente), QStringLiteral("QUELVAR"), QStringLiteral("MERCADO A"), QStringLiteral("SIF - 1234"),
+            QStringLiteral("QUELVAR EMBARQUE"), QString::fromLatin1(m.veiculo), QStringLiteral("CUIABA - MT"),
+            QStringLiteral("12:00:00"), QStringLiteral("L-77"), QStringLiteral("03"), posicoes::Direita(QStringLiteral("SINOP - MT"), 30),
+            QString::fromLatin1(m.dia), QStringLiteral("Março"), QString::fromLatin1(m.ano)};
+        for (int i = 0; i < 20; ++i)
+            if (m.pos[i][0]) tabela.push_back({1, m.pos[i][0], m.pos[i][1], textos[i]});
+        posicoes::Junta(tabela, m.sobrepostos);
+        EXPECT_TRUE(posicoes::NosLugares(*saida, tabela)) << m.nome;
     }
 }
 

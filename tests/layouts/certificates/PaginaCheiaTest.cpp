@@ -4,6 +4,7 @@
 // sources and the per-row batch stamp.
 #include "Rotinas.h"
 #include "PaginaCheiaFixture.h"
+#include "Posicoes.h"
 #include "U_CertificadoConvencoes.h"
 #include "U_CertificadoPaginaCheia.h"
 #include "U_Impressao_Certificado_Sanitario_Cumbrel.h"
@@ -295,6 +296,65 @@ TEST_F(PaginaCheiaTest, AnOrderWithoutProductsEndsSilentlyBeforePrinting) {
     dialogs.ExpectMessage(QStringLiteral("Não há produtos para imprimir!"));
     EXPECT_EQ(Imprime(Cumbrel), QStringLiteral("Abort"));
     EXPECT_TRUE(saida->Texts().empty());
+}
+
+// Each frame's whole form with two rows and a one-line observation: rows, filler
+// down to the reserved line, the slice and the page footer.
+struct Quadro {
+    const char* nome;
+    Layout layout;
+    int comestivel, primeira, ultima;                // item area
+    int descricao, peso, quantidade, natureza;       // row columns
+    // the footer's (line, column) of each item, in the footer's order
+    int pos[20][2];
+    QString veiculo, dia, ano;
+};
+
+TEST_F(PaginaCheiaTest, EveryTextOfEachFrameStandsAtItsPlace) {
+    const Quadro quadros[] = {
+        {"Cumbrel edible", Cumbrel, 1, 16, 33, 8, 80, 103, 122,
+         {{35, 30}, {35, 60}, {35, 80}, {35, 103}, {35, 122}, {37, 37}, {37, 106}, {39, 37}, {39, 106}, {41, 49},
+          {41, 106}, {43, 36}, {43, 106}, {45, 49}, {45, 106}, {47, 99}, {50, 64}, {50, 101}, {50, 115}, {50, 150}},
+         QStringLiteral("ROD: ABC1234/XYZ9876"), QStringLiteral("15"), QStringLiteral("2023")},
+        {"Cumbrel inedible", Cumbrel, 0, 19, 32, 8, 78, 100, 119,
+         {{34, 30}, {34, 60}, {34, 78}, {34, 100}, {34, 120}, {36, 37}, {36, 106}, {38, 37}, {38, 106}, {40, 49},
+          {40, 106}, {42, 36}, {42, 106}, {45, 49}, {45, 106}, {47, 95}, {49, 62}, {49, 101}, {49, 115}, {49, 150}},
+         QStringLiteral("ROD: ABC1234/XYZ9876"), QStringLiteral("15"), QStringLiteral("2023")},
+        {"Cumbrel_Perudal edible", Perudal, 1, 17, 28, 8, 85, 106, 130,
+         {{29, 30}, {29, 60}, {29, 85}, {29, 106}, {29, 132}, {33, 37}, {33, 106}, {35, 37}, {35, 106}, {37, 40},
+          {37, 106}, {39, 34}, {39, 106}, {41, 49}, {41, 106}, {43, 85}, {47, 64}, {47, 101}, {47, 117}, {47, 150}},
+         QStringLiteral("ROD: ABC1234"), QStringLiteral("05"), QStringLiteral("2024")},
+        {"Cumbrel_Perudal inedible", Perudal, 0, 17, 28, 8, 85, 106, 130,
+         {{29, 30}, {29, 60}, {29, 85}, {29, 106}, {29, 132}, {33, 37}, {33, 106}, {35, 37}, {35, 106}, {37, 40},
+          {37, 106}, {39, 34}, {39, 106}, {41, 49}, {41, 106}, {43, 85}, {47, 62}, {47, 101}, {47, 117}, {47, 150}},
+         QStringLiteral("ROD: ABC1234"), QStringLiteral("05"), QStringLiteral("2024")},
+    };
+    tela->PreencheImpressao();
+    for (const Quadro& q : quadros) {
+        db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));
+        db.Exec(QStringLiteral("DELETE FROM \"TARVO.CLAUSULA_IN\""));
+        Certificado(2, QStringLiteral("OBS CERT"), q.comestivel);
+        ASSERT_FALSE(Imprime(q.layout)) << q.nome;
+        posicoes::Tabela tabela;
+        for (int n = 1; n <= 2; ++n) {
+            const int linha = q.primeira + n - 1;
+            posicoes::Junta(tabela, {{1, linha, q.descricao, QStringLiteral("PRODUTO %1").arg(n)},
+                                     {1, linha, q.peso, posicoes::Direita(QStringLiteral("10,000"), 15)},
+                                     {1, linha, q.quantidade, posicoes::Direita(QStringLiteral("2,00"), 10)},
+                                     {1, linha, q.natureza, QStringLiteral("CAIXA")}});
+        }
+        for (int linha = q.primeira + 2; linha < q.ultima; ++linha) tabela.push_back({1, linha, 8, kX});
+        tabela.push_back({1, q.ultima, 8, QStringLiteral("OBS CERT")});
+        const QString textos[20] = {
+            QStringLiteral("501 a 502"), QStringLiteral("7"), posicoes::Direita(QStringLiteral("20,000"), 15),
+            posicoes::Direita(QStringLiteral("4,00"), 10), QStringLiteral("-2 C"), QStringLiteral("SINOP - MT"),
+            QStringLiteral("QUELVAR ALIMENTOS"), QStringLiteral("QUELVAR"), QStringLiteral("MERCADO A"), QStringLiteral("SIF - 1234"),
+            QStringLiteral("QUELVAR EMBARQUE"), q.veiculo, QStringLiteral("CUIABA - MT"), QStringLiteral("12:00:00"),
+            QStringLiteral("L-77"), QStringLiteral("03"), posicoes::Direita(QStringLiteral("SINOP - MT"), 30), q.dia,
+            QStringLiteral("Março"), q.ano};
+        for (int i = 0; i < 20; ++i) tabela.push_back({1, q.pos[i][0], q.pos[i][1], textos[i]});
+        EXPECT_TRUE(posicoes::NosLugares(*saida, tabela)) << q.nome;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // statements on the engine, the key list refilled from the order grid, one
 // certificate per invoice, the observation slices and Mirandel's block.
 #include "PorNotaFixture.h"
+#include "Posicoes.h"
 #include "layouts/certificates/U_CertificadoPorNota.h"
 #include "layouts/certificates/U_Impressao_Certificado_Sanitario_LorventoNorte.h"
 #include "layouts/certificates/U_Impressao_Certificado_Sanitario_Mirandel.h"
@@ -219,6 +220,90 @@ TEST_F(PorNotaTest, MirandelShipsBelmarcoAsTheGroupWhateverIsTyped) {
     EXPECT_EQ(At(26, 86), u"LORVENTO MATRIZ SA");
     EXPECT_EQ(At(28, 86), u"FRIGORIFICO LORVENTO LTDA");
     EXPECT_EQ(At(34, 76), u"15");
+}
+
+// LorventoNorte's whole form, page by page: a thirteenth row carried over with the
+// separator and the observation after it, and twelve rows whose observation breaks
+// the page, the one footer that also prints the company on the left.
+posicoes::Tabela RodapeNorte(int p, const QString& peso, const QString& quantidade) {
+    return {{p, 24, 22, QStringLiteral("5801")}, {p, 24, 52, QStringLiteral("7")}, {p, 24, 116, QStringLiteral("-2 C")},
+            {p, 24, 76, posicoes::Direita(peso, 15)}, {p, 24, 96, posicoes::Direita(quantidade, 10)},
+            {p, 26, 86, QStringLiteral("QUELVAR")}, {p, 27, 86, QStringLiteral("MERCADO A")},
+            {p, 28, 86, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 29, 29, QStringLiteral("CAMINHAO BAU PLACA: ABC1D23")},
+            {p, 29, 86, QStringLiteral("CUIABA - MT")}, {p, 30, 30, QStringLiteral("12:00:00")},
+            {p, 30, 86, QStringLiteral("L-58")}, {p, 31, 61, QStringLiteral("03")}, {p, 34, 76, QStringLiteral("05")},
+            {p, 34, 86, QStringLiteral("Março")}, {p, 34, 126, QStringLiteral("24")}};
+}
+
+posicoes::Tabela ItensNorte(int p, int primeiro, int ultimo) {
+    posicoes::Tabela t;
+    for (int n = primeiro; n <= ultimo; ++n) {
+        const int linha = 11 + n - primeiro;
+        posicoes::Junta(t, {{p, linha, 9, QStringLiteral("PRODUTO %1").arg(n)}, {p, linha, 76, posicoes::Direita(QStringLiteral("10,000"), 15)},
+                            {p, linha, 97, posicoes::Direita(QStringLiteral("2,00"), 10)}, {p, linha, 110, QStringLiteral("CAIXAS")}});
+    }
+    return t;
+}
+
+TEST_F(PorNotaTest, EveryTextOfLorventoNorteStandsAtItsPlace) {
+    tela2.PreencheImpressao();
+    tela2.memo1.texto = QStringLiteral("OBSERVACAO DA CARGA");
+    tela2.grade2.escolhidos = {5801};
+    Nota(5801, 5801, 13);
+    Imprime(kNorte);
+    posicoes::Tabela treze = ItensNorte(1, 1, 12);
+    posicoes::Junta(treze, RodapeNorte(1, QStringLiteral("120,000"), QStringLiteral("24,00")));
+    posicoes::Junta(treze, {{1, 22, 124, QStringLiteral("CONTINUA...")}, {1, 28, 30, posicoes::Branco(17)}});
+    posicoes::Junta(treze, ItensNorte(2, 13, 13));
+    posicoes::Junta(treze, {{2, 12, 9, Estrelas(73)}, {2, 13, 9, QStringLiteral("OBSERVACAO DA CARGA")}});
+    posicoes::Junta(treze, RodapeNorte(2, QStringLiteral("10,000"), QStringLiteral("2,00")));
+    posicoes::Junta(treze, {{2, 12, 124, posicoes::Branco(11)}, {2, 28, 30, posicoes::Branco(17)}});
+    EXPECT_TRUE(posicoes::NosLugares(*saida, treze)) << "thirteen rows";
+
+    db.Exec(QStringLiteral("DELETE FROM \"TARVO_VEN.ITEM_SAIDA_PRODUTO\" WHERE SEQUENCIAL_PRODUTO = 580113"));
+    Imprime(kNorte);
+    posicoes::Tabela doze = ItensNorte(1, 1, 12);
+    posicoes::Junta(doze, RodapeNorte(1, QStringLiteral("120,000"), QStringLiteral("24,00")));
+    posicoes::Junta(doze, {{1, 22, 124, QStringLiteral("CONTINUA...")}, {1, 28, 30, QStringLiteral("QUELVAR ALIMENTOS")}});
+    posicoes::Junta(doze, {{2, 11, 9, QStringLiteral("OBSERVACAO DA CARGA")}});
+    posicoes::Junta(doze, RodapeNorte(2, QStringLiteral("0,000"), QStringLiteral("0,00")));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, doze)) << "twelve rows and an observation";
+}
+
+// Mirandel's whole form: fifteen rows of one invoice with a two-line observation,
+// the block closing the first page's item area, "CONTINUA..." below it, and the
+// block and X lines after the last row on the second page.
+TEST_F(PorNotaTest, EveryTextOfMirandelStandsAtItsPlace) {
+    tela2.PreencheImpressao();
+    Nota(5801, 5801, 15, "I", "OBS PEDIDO");
+    Chave0({5801});
+    Imprime(kMirandel);
+    const QString obs = QStringLiteral("Obs:OBS PEDIDO");
+    auto rodape = [](int p, const QString& peso, const QString& quantidade) {
+        return posicoes::Tabela{
+            {p, 24, 22, QStringLiteral("5801")}, {p, 24, 52, QStringLiteral("7")}, {p, 24, 76, posicoes::Direita(peso, 15)},
+            {p, 24, 97, posicoes::Direita(quantidade, 10)}, {p, 24, 116, QStringLiteral("-2 C")},
+            {p, 26, 86, QStringLiteral("QUELVAR")}, {p, 27, 86, QStringLiteral("MERCADO A")}, {p, 28, 86, QStringLiteral("QUELVAR")},
+            {p, 29, 29, QStringLiteral("CAMINHAO BAU PLACA: ABC1D23")}, {p, 29, 86, QStringLiteral("CUIABA - MT")},
+            {p, 30, 30, QStringLiteral("12:00:00")}, {p, 30, 86, QStringLiteral("L-58")}, {p, 31, 61, QStringLiteral("03")},
+            {p, 34, 76, QStringLiteral("21")}, {p, 34, 86, QStringLiteral("Agosto")}, {p, 34, 126, QStringLiteral("25")}};
+    };
+    auto item = [](int p, int linha, int n) {
+        return posicoes::Tabela{{p, linha, 9, QStringLiteral("PRODUTO %1").arg(n)},
+                                {p, linha, 76, posicoes::Direita(QStringLiteral("10,000"), 15)},
+                                {p, linha, 97, posicoes::Direita(QStringLiteral("2,00"), 10)}, {p, linha, 110, QStringLiteral("CAIXAS")}};
+    };
+    posicoes::Tabela tabela;
+    for (int n = 1; n <= 10; ++n) posicoes::Junta(tabela, item(1, 10 + n, n));
+    posicoes::Junta(tabela, {{1, 21, 9, Estrelas(126)}, {1, 22, 9, obs + Xs(126 - obs.size())},
+                             {1, 23, 124, QStringLiteral("CONTINUA...")}});
+    posicoes::Junta(tabela, rodape(1, QStringLiteral("100,000"), QStringLiteral("20,00")));
+    for (int n = 11; n <= 15; ++n) posicoes::Junta(tabela, item(2, n, n));
+    posicoes::Junta(tabela, {{2, 16, 9, Estrelas(126)}, {2, 17, 9, obs + Xs(126 - obs.size())}});
+    for (int linha = 18; linha <= 22; ++linha) tabela.push_back({2, linha, 9, Xs(126)});
+    posicoes::Junta(tabela, {{2, 23, 124, posicoes::Branco(11)}});
+    posicoes::Junta(tabela, rodape(2, QStringLiteral("50,000"), QStringLiteral("10,00")));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, tabela));
 }
 
 }  // namespace

@@ -102,6 +102,14 @@ public:
     hostabi::MemoTela& Memo1() override { return memo1; }
     hostabi::MemoTela& DBMemo1() override { return dbMemo1; }
 
+    // Series, degrees and seal time that every place of them can show.
+    void PreencheImpressao() {
+        serie = QStringLiteral("7");
+        grau1 = QStringLiteral("-2");
+        grau2 = QStringLiteral("C");
+        horaLacre = 0.5;
+    }
+
     db::Database database;
     db::Query relatorio{database, QStringLiteral("Q_Relatorio")};
     db::Query empresa{database, QStringLiteral("Q_Empresa")};

@@ -1,5 +1,6 @@
 // The trade bills written as a text file: the blocks byte for byte, the closing
 // line, the hand-over to the port and the marks that follow it.
+#include "../certificates/Posicoes.h"
 #include "DuplicataFixture.h"
 #include "platform/db/Query.h"
 #include "U_Impressao_Duplicata_Jalvira.h"
@@ -16,6 +17,32 @@ using U_Impressao_Duplicata_Mirandel::impressao_duplicata_mirandel;
 using U_Impressao_Duplicata_Selvono::impressao_duplicata_selvono;
 
 QByteArray B(int brancos) { return QByteArray(brancos, ' '); }
+
+// A line of a bill's block as its form gives it: runs of blanks and field texts,
+// each text at the column the runs before it bring it to.
+struct Trecho {
+    int brancos;
+    QString texto;
+};
+posicoes::Tabela NaLinha(int linha, std::initializer_list<Trecho> trechos) {
+    posicoes::Tabela t;
+    int coluna = 1;
+    for (const Trecho& trecho : trechos) {
+        coluna += trecho.brancos;
+        t.push_back({1, linha, coluna, trecho.texto});
+        coluna += int(trecho.texto.size());
+    }
+    return t;
+}
+// The file as one page of lines, its line ends taken off.
+QStringList Folha(const QByteArray& arquivo) { return {QString::fromLatin1(arquivo).remove(u'\r')}; }
+// The amount in words in lines of 90, upper-cased in a to z.
+QStringList Extenso(double valor) {
+    QString texto = text::TExtenso::Words(valor);
+    for (QChar& c : texto)
+        if (c >= u'a' && c <= u'z') c = c.toUpper();
+    return {texto.mid(0, 90), texto.mid(90, 90), texto.mid(180, 90)};
+}
 
 class DuplicataArquivo : public duplicatafixture::DuplicataFixture {};
 
@@ -53,6 +80,49 @@ TEST_F(DuplicataArquivo, TwoMirandelBillsAreTwoBlocksHandedOverThenMarked) {
     EXPECT_EQ(Porta(), Arquivo());
     EXPECT_EQ(Situacao(t1), u"I");
     EXPECT_EQ(Situacao(t2), u"I");
+}
+
+// The whole block of one Mirandel bill and of one Selvono bill, and the closing
+// line after it.
+TEST_F(DuplicataArquivo, EveryTextOfTheMirandelAndSelvonoBlocksStandsAtItsPlace) {
+    const QStringList extenso = Extenso(1234.5);
+    const Trecho valores[] = {{38, QStringLiteral("001234")}, {17, QStringLiteral("1.234,50")}, {17, QStringLiteral("1234-1")},
+                              {9, QStringLiteral("10/01/2027")}};
+    const QString razao = QStringLiteral("CLIENTE DE TESTE LTDA"), endereco = QStringLiteral("RUA DAS FLORES 10");
+    const QString esc = QStringLiteral("\x1b\x0f"), fim = QStringLiteral("\x1b\x12");
+    posicoes::Tabela mirandel{{1, 1, 1, esc}, {1, 37, 1, fim}};
+    for (const auto& linha : {NaLinha(6, {{90, QStringLiteral("01/12/2026")}}),
+                              NaLinha(10, {valores[0], valores[1], valores[2], valores[3]}), NaLinha(17, {{47, razao}}),
+                              NaLinha(18, {{47, endereco}}), NaLinha(19, {{47, QStringLiteral("CUIABA")}, {54, QStringLiteral("MT")}}),
+                              NaLinha(20, {{47, QStringLiteral("CUIABA - MT")}, {43, QStringLiteral("78000000")}}),
+                              NaLinha(21, {{47, endereco}}),
+                              NaLinha(22, {{47, QStringLiteral("11222333000181")}, {43, QStringLiteral("131234567")}}),
+                              NaLinha(25, {{47, extenso[0]}}), NaLinha(26, {{47, extenso[1]}}), NaLinha(27, {{47, extenso[2]}})})
+        posicoes::Junta(mirandel, linha);
+    posicoes::Tabela selvono{{1, 1, 1, esc}, {1, 38, 1, fim}};
+    for (const auto& linha : {NaLinha(8, {{90, QStringLiteral("01/12/2026")}}),
+                              NaLinha(11, {valores[0], valores[1], valores[2], valores[3]}), NaLinha(16, {{47, razao}}),
+                              NaLinha(17, {{47, endereco}}),
+                              NaLinha(18, {{47, QStringLiteral("CUIABA")}, {11, QStringLiteral("MT")}, {8, QStringLiteral("78000000")}}),
+                              NaLinha(19, {{47, QStringLiteral("CUIABA - MT")}}),
+                              NaLinha(20, {{47, QStringLiteral("11222333000181")}, {43, QStringLiteral("131234567")}}),
+                              NaLinha(22, {{47, extenso[0]}}), NaLinha(23, {{47, extenso[1]}}), NaLinha(24, {{47, extenso[2]}})})
+        posicoes::Junta(selvono, linha);
+    const struct {
+        const char* nome;
+        notafixture::Layout layout;
+        int linhas;
+        const posicoes::Tabela& tabela;
+    } casos[] = {{"Mirandel", impressao_duplicata_mirandel, 37, mirandel}, {"Selvono", impressao_duplicata_selvono, 38, selvono}};
+    for (const auto& c : casos) {
+        const double a = Nota(1, {{"NOTA_SAIDA", 1234}});
+        Receber(a, u"1234-1"_qs, 1234.5, QDate(2027, 1, 10));
+        Seleciona({a});
+        ASSERT_FALSE(Imprime(c.layout, a)) << c.nome;
+        EXPECT_EQ(Linhas().size(), c.linhas) << c.nome;
+        const QStringList fora = positions::Misplaced(Folha(Arquivo()), c.tabela);
+        EXPECT_TRUE(fora.isEmpty()) << c.nome << ":\n" << fora.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(DuplicataArquivo, BillsOfTheOrderReplaceTheBaseStatementOnlyWhenTheLoadBillsByCommission) {
@@ -160,6 +230,31 @@ TEST_F(Jalvira, CashReceivablesAndInstalmentsThatShareTheInvoiceTotal) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(linhas[i * 37 + 10], esperadas[i]) << i;
     EXPECT_EQ(Situacao(pago), u"G");
     EXPECT_EQ(Porta(), Arquivo());
+}
+
+// The whole block of one Jalvira bill, and the closing line after it.
+TEST_F(Jalvira, EveryTextOfTheBlockStandsAtItsPlace) {
+    const double a = Cliente(u"RUA DAS FLORES 10"_qs);
+    db.Exec(QStringLiteral("UPDATE \"TARVO_MAT.NOTA_SAIDA\" SET NOTA_SAIDA = 1234 WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(a));
+    Receber(a, u"1234-1"_qs, 1234.5, QDate(2027, 1, 10));
+    Seleciona({a});
+    ASSERT_FALSE(Imprime(impressao_duplicata_jalvira, a));
+    const QStringList extenso = Extenso(1234.5);
+    posicoes::Tabela tabela{{1, 1, 1, QStringLiteral("\x1b\x0f")}, {1, 38, 1, QStringLiteral("\x1b\x12")}};
+    for (const auto& linha :
+         {NaLinha(7, {{98, QStringLiteral("01/12/2026")}}),
+          NaLinha(11, {{35, QStringLiteral("001234")}, {17, QStringLiteral("1.234,50")}, {17, QStringLiteral("1234-1")},
+                     {13, QStringLiteral("10/01/2027")}}),
+          NaLinha(16, {{39, QStringLiteral("CLIENTE DE TESTE LTDA")}}),
+          NaLinha(17, {{39, QStringLiteral("RUA DAS FLORES 10").leftJustified(66)}, {10, QStringLiteral("CENTRO")}}),
+          NaLinha(18, {{39, QStringLiteral("CUIABA").leftJustified(62)}, {3, QStringLiteral("MT")}, {8, QStringLiteral("78000000")}}),
+          NaLinha(19, {{39, QStringLiteral("CUIABA - MT")}}),
+          NaLinha(20, {{39, QStringLiteral("11222333000181")}, {44, QStringLiteral("131234567")}}),
+          NaLinha(22, {{39, extenso[0]}}), NaLinha(23, {{39, extenso[1]}}), NaLinha(24, {{39, extenso[2]}})})
+        posicoes::Junta(tabela, linha);
+    EXPECT_EQ(Linhas().size(), 38);
+    const QStringList fora = positions::Misplaced(Folha(Arquivo()), tabela);
+    EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
 }
 
 }  // namespace

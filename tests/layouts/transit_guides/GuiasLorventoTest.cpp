@@ -2,6 +2,7 @@
 // the engine (invoice numbers, "DIVERSOS"), its memo block at the foot of every
 // page the rows fill and after the last rows, the "BELMARCO" sender; LorventoNorte's
 // memo filled to eight lines and its origin plant by the footer's cause.
+#include "Posicoes.h"
 #include "TelaCompleta.h"
 #include "framework/Rotinas.h"
 #include "layouts/transit_guides/U_Impressao_Guia_Transito_Lorvento.h"
@@ -208,6 +209,72 @@ TEST_F(GuiasLorventoTest, LorventoNorteFillsItsMemoToEightLines) {
     EXPECT_EQ(At(13, 9, 2), u"OBS:");
     EXPECT_TRUE(telaLorvento->memo.texto.startsWith(u"LACRADO X X"));
     EXPECT_EQ(At(14, 9, 2), u' ' + Rotinas::JustificaTexto(telaLorvento->memo.Lines().value(1), 74));
+}
+
+// Lorvento's whole guide: twenty rows and a 200-character memo, the memo block
+// closing the page the rows fill, and again after the last rows with "X" lines.
+TEST_F(GuiasLorventoTest, EveryTextOfLorventoStandsAtItsPlace) {
+    db.Exec(QStringLiteral("UPDATE \"TARVO_FIS.EMPRESA\" SET CIDADE = 'SINOP', UF = 'MT' WHERE CODIGO_EMPRESA = 1"));
+    std::vector<int> produtos(20);
+    for (int i = 0; i < 20; ++i) produtos[size_t(i)] = i + 1;
+    Nota(101, 1, 1, produtos);
+    const QString memo = QString(100, u'a') + QString(100, u'b');
+    telaLorvento->memo.texto = memo;
+    tela->PreencheImpressao();
+    ASSERT_FALSE(Imprime(kLorvento));
+    auto rodape = [](int p, const QString& peso, const QString& quantidade) {
+        return posicoes::Tabela{
+            {p, 27, 18, QStringLiteral("101")}, {p, 27, 58, QStringLiteral("7")}, {p, 27, 76, posicoes::Direita(peso, 15)},
+            {p, 27, 96, posicoes::Direita(quantidade, 9)}, {p, 27, 122, QStringLiteral("-2 C")},
+            {p, 29, 28, QStringLiteral("SINOP - MT")}, {p, 29, 84, QStringLiteral("QUELVAR")},
+            {p, 31, 28, QStringLiteral("CARIMBO OFICIAL")}, {p, 31, 84, QStringLiteral("MERCADO A")},
+            {p, 32, 35, QStringLiteral("S.I.F 1234")}, {p, 32, 86, QStringLiteral("QUELVAR")},
+            {p, 34, 33, QStringLiteral("CAMINHAO BAU PLACA: ABC1D23")}, {p, 34, 84, QStringLiteral("CUIABA - MT")},
+            {p, 35, 35, QStringLiteral("12:00:00")}, {p, 35, 84, QStringLiteral("L-63 / S.I.F 1234")},
+            {p, 37, 74, QStringLiteral("03")}, {p, 39, 72, QStringLiteral("SINOP")}, {p, 39, 98, QStringLiteral("05")},
+            {p, 39, 110, QStringLiteral("Março")}, {p, 39, 128, QStringLiteral("2024")}};
+    };
+    const QString bloco[3] = {QString(126, u'*'), QStringLiteral("Obs:") + memo.left(122), memo.mid(122) + Xs(48)};
+    const posicoes::Colunas colunas{5, 76, 96, 115};
+    posicoes::Tabela tabela = posicoes::Itens(1, 12, 1, 12, colunas, 9, QStringLiteral("CAIXAS"));
+    posicoes::Junta(tabela, posicoes::Itens(2, 12, 13, 20, colunas, 9, QStringLiteral("CAIXAS")));
+    for (int i = 0; i < 3; ++i) posicoes::Junta(tabela, {{1, 24 + i, 5, bloco[i]}, {2, 20 + i, 5, bloco[i]}});
+    for (int linha = 23; linha <= 26; ++linha) tabela.push_back({2, linha, 5, Xs(126)});
+    posicoes::Junta(tabela, rodape(1, QStringLiteral("120,000"), QStringLiteral("24,00")));
+    posicoes::Junta(tabela, rodape(2, QStringLiteral("80,000"), QStringLiteral("16,00")));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, tabela));
+}
+
+// LorventoNorte's whole guide: thirteen rows, the first page's footer broken by
+// a row (its origin plant at 24), then the row, the fill line, the memo filled to
+// eight lines ("OBS:" under the first line's blank) and the last footer.
+TEST_F(GuiasLorventoTest, EveryTextOfLorventoNorteStandsAtItsPlace) {
+    for (int n = 1; n <= 13; ++n) Linha(n, {{"ESTABELECIMENTO_ORIGEM", u"PLANTA 1"}});
+    telaLorvento->memo.texto = QStringLiteral("LACRADO");
+    tela->PreencheImpressao();
+    ASSERT_FALSE(Imprime(kNorte));
+    auto rodape = [](int p, int colunaOrigem, const QString& peso, const QString& quantidade) {
+        return posicoes::Tabela{
+            {p, 24, 22, QStringLiteral("501 a 502")}, {p, 24, 52, QStringLiteral("7")}, {p, 24, 76, posicoes::Direita(peso, 15)},
+            {p, 24, 96, posicoes::Direita(quantidade, 10)}, {p, 24, 116, QStringLiteral("-2 C")},
+            {p, 26, 86, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 27, 86, QStringLiteral("MERCADO A")},
+            {p, 28, colunaOrigem, QStringLiteral("PLANTA 1")}, {p, 28, 86, QStringLiteral("QUELVAR EMBARQUE")},
+            {p, 29, 28, QStringLiteral("RODOVIARIO - PLACA: ABC1234")}, {p, 29, 86, QStringLiteral("CUIABA - MT")},
+            {p, 30, 30, QStringLiteral("12:00:00")}, {p, 30, 86, QStringLiteral("L-77 / S.I.F 1234")},
+            {p, 31, 61, QStringLiteral("03")}, {p, 34, 78, QStringLiteral("05")}, {p, 34, 88, QStringLiteral("Março")},
+            {p, 34, 128, QStringLiteral("24")}};
+    };
+    const posicoes::Colunas colunas{9, 76, 97, 110};
+    posicoes::Tabela tabela = posicoes::Itens(1, 11, 1, 12, colunas, 9);
+    posicoes::Junta(tabela, posicoes::Itens(2, 11, 13, 13, colunas, 9));
+    posicoes::Junta(tabela, rodape(1, 24, QStringLiteral("120,000"), QStringLiteral("24,00")));
+    tabela.push_back({2, 12, 9, QString(74, u'*')});
+    const QStringList linhas = telaLorvento->memo.Lines();
+    ASSERT_EQ(linhas.size(), 8);
+    posicoes::Junta(tabela, {{2, 13, 9, QStringLiteral("O")}, {2, 13, 10, Rotinas::JustificaTexto(linhas[0], 74)}});
+    for (int i = 1; i < 8; ++i) tabela.push_back({2, 13 + i, 9, u' ' + Rotinas::JustificaTexto(linhas[i], 74)});
+    posicoes::Junta(tabela, rodape(2, 30, QStringLiteral("10,000"), QStringLiteral("2,00")));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, tabela));
 }
 
 }  // namespace

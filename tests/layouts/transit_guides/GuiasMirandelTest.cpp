@@ -3,6 +3,7 @@
 // full and last pages, the memo extended and cut) and the stand-alone guide (the
 // clerk's products and values, the observation in lines of 126 closed with "X").
 #include "AvulsoFixture.h"
+#include "Posicoes.h"
 #include "PorNotaFixture.h"
 #include "layouts/transit_guides/U_Impressao_Guia_Transito_Avulso_Mirandel.h"
 #include "layouts/transit_guides/U_Impressao_Guia_Transito_Mirandel.h"
@@ -11,6 +12,11 @@ namespace {
 
 QString Estrelas(int n) { return QString(n, u'*'); }
 QString Xs(int n) { return QString(n, u'X'); }
+
+// Both Mirandel guides' item rows, from line 12.
+posicoes::Tabela ItensMirandel(int p, int primeiro, int ultimo) {
+    return posicoes::Itens(p, 12, primeiro, ultimo, {5, 76, 96, 115}, 9, QStringLiteral("CAIXAS"));
+}
 
 class GuiaMirandelTest : public certificadofixture::PorNotaFixture {
 protected:
@@ -190,6 +196,53 @@ TEST_F(GuiaMirandelTest, ObservationRowsRunIntoTheClosingBlock) {
     }
 }
 
+// The whole Mirandel guide: an invoice of two products closed by the short block,
+// one of sixteen whose full page closes with the full block, and the last page
+// with its product, the separator, the five observation rows and the full block.
+TEST_F(GuiaMirandelTest, EveryTextStandsAtItsPlace) {
+    db.Exec(QStringLiteral("UPDATE \"TARVO_FIS.EMPRESA\" SET CIDADE = 'SINOP', UF = 'MT' WHERE CODIGO_EMPRESA = 1"));
+    tela2.PreencheImpressao();
+    Nota(5801, 5801, 2);
+    Nota(5802, 5801, 16);
+    db.Exec(QStringLiteral("UPDATE \"TARVO_VEN.PRODUTO\" SET SIF = '2150'"));
+    tela2.grade2.escolhidos = {5801, 5802};
+    Imprime(QStringLiteral("LACRADO"));
+    auto blocoB = [](int p, const QString& peso, const QString& quantidade) {
+        return posicoes::Tabela{
+            {p, 27, 18, QStringLiteral("5802")}, {p, 27, 58, QStringLiteral("7")}, {p, 27, 76, posicoes::Direita(peso, 15)},
+            {p, 27, 96, posicoes::Direita(quantidade, 9)}, {p, 27, 122, QStringLiteral("-2 C")},
+            {p, 29, 28, QStringLiteral("SINOP - MT")}, {p, 29, 84, QStringLiteral("QUELVAR")},
+            {p, 31, 28, QStringLiteral("CARIMBO OFICIAL")}, {p, 31, 84, QStringLiteral("MERCADO A")},
+            {p, 32, 35, QStringLiteral("S.I.F 2150")}, {p, 32, 86, QStringLiteral("QUELVAR")},
+            {p, 34, 33, QStringLiteral("CAMINHAO BAU PLACA: ABC1D23")}, {p, 34, 84, QStringLiteral("CUIABA - MT")},
+            {p, 35, 35, QStringLiteral("12:00:00")}, {p, 35, 84, QStringLiteral("L-58 / S.I.F 2150")},
+            {p, 37, 74, QStringLiteral("03")}, {p, 39, 98, QStringLiteral("05")}, {p, 39, 110, QStringLiteral("Março")},
+            {p, 39, 128, QStringLiteral("2024")}};
+    };
+    posicoes::Tabela tabela = ItensMirandel(1, 1, 2);
+    posicoes::Junta(tabela, {
+        {1, 24, 22, QStringLiteral("5801")}, {1, 24, 52, QStringLiteral("7")},
+        {1, 24, 76, posicoes::Direita(QStringLiteral("20,000"), 15)}, {1, 24, 97, posicoes::Direita(QStringLiteral("4,00"), 10)},
+        {1, 24, 116, QStringLiteral("-2 C")}, {1, 26, 86, QStringLiteral("QUELVAR")}, {1, 27, 86, QStringLiteral("MERCADO A")},
+        {1, 28, 86, QStringLiteral("QUELVAR")}, {1, 29, 29, QStringLiteral("CAMINHAO BAU PLACA: ABC1D23")},
+        {1, 29, 86, QStringLiteral("CUIABA - MT")}, {1, 30, 30, QStringLiteral("12:00:00")}, {1, 30, 86, QStringLiteral("L-58")},
+        {1, 31, 61, QStringLiteral("03")}, {1, 34, 76, QStringLiteral("05")}, {1, 34, 86, QStringLiteral("Março")},
+        {1, 34, 126, QStringLiteral("24")}});
+    posicoes::Junta(tabela, ItensMirandel(2, 1, 15));
+    posicoes::Junta(tabela, blocoB(2, QStringLiteral("150,000"), QStringLiteral("30,00")));
+    posicoes::Junta(tabela, ItensMirandel(3, 16, 16));
+    posicoes::Junta(tabela, {{3, 13, 5, Estrelas(74)}, {3, 14, 5, QStringLiteral("OBS:")}});
+    // The observation rows print the memo the layout left: its text from each
+    // position, line breaks as blanks.
+    for (int k = 0; k < 5; ++k) {
+        QString fatia = memo.texto.mid(126 * k, 126).trimmed();
+        fatia.replace(u'\r', u' ').replace(u'\n', u' ');
+        tabela.push_back({3, 14 + k, 9, fatia});
+    }
+    posicoes::Junta(tabela, blocoB(3, QStringLiteral("10,000"), QStringLiteral("2,00")));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, tabela));
+}
+
 // The stand-alone guide on the stand-alone screen's fixture.
 class GuiaAvulsoMirandelTest : public avulsofixture::AvulsoFixture {
 protected:
@@ -276,6 +329,46 @@ TEST_F(GuiaAvulsoMirandelTest, TheObservationRunsOnAcrossPages) {
     EXPECT_EQ(At(27, 18), u"5401");
     EXPECT_EQ(At(12, 5, 2), QStringLiteral("CCCC") + Xs(122));
     LinhasX(13, 25, 2);
+}
+
+// The whole stand-alone guide: sixteen products over two pages (the item loop's
+// footer with the city, the separator, the observation and "X" lines after the
+// last), and fifteen with a memo, whose first footer leaves the city out.
+TEST_F(GuiaAvulsoMirandelTest, EveryTextStandsAtItsPlace) {
+    tela.horaLacre = QStringLiteral("12:30:00");
+    tela.pontoEmbarque = QStringLiteral("SINOP - MT");
+    auto rodape = [](int p, bool cidade, const QString& peso, const QString& volumes) {
+        return posicoes::Tabela{
+            {p, 27, 18, QStringLiteral("5401")}, {p, 27, 58, QStringLiteral("1")}, {p, 27, 76, posicoes::Direita(peso, 15)},
+            {p, 27, 96, posicoes::Direita(volumes, 9)}, {p, 27, 122, QStringLiteral("0 GRAUS")},
+            {p, 29, 28, QStringLiteral("SINOP - MT")}, {p, 29, 84, QStringLiteral("FRIGORIFICO MIRANDEL")},
+            {p, 31, 28, QStringLiteral("CARIMBO OFICIAL")}, {p, 31, 84, QStringLiteral("MERCADO A")},
+            {p, 32, 35, QStringLiteral("S.I.F. 0000")}, {p, 32, 86, QStringLiteral("MIRANDEL EMBARQUE")},
+            {p, 34, 33, QStringLiteral("PLACA: ABC1D23")}, {p, 34, 84, QStringLiteral("CUIABA - MT")},
+            {p, 35, 35, QStringLiteral("12:30:00")}, {p, 35, 84, QStringLiteral("L-9 / S.I.F. 0000")},
+            {p, 37, 74, QStringLiteral("03")}, {p, 39, 72, cidade ? QStringLiteral("SINOP - MT") : posicoes::Branco(10)},
+            {p, 39, 98, QStringLiteral("05")}, {p, 39, 110, QStringLiteral("Março")}, {p, 39, 128, QStringLiteral("2024")}};
+    };
+    const QString obs = QStringLiteral("OBS:LACRADO");
+
+    posicoes::Tabela dezesseis = ItensMirandel(1, 1, 15);
+    posicoes::Junta(dezesseis, rodape(1, true, QStringLiteral("150,000"), QStringLiteral("30,00")));
+    posicoes::Junta(dezesseis, ItensMirandel(2, 16, 16));
+    posicoes::Junta(dezesseis, {{2, 13, 5, QString(74, u'*')}, {2, 14, 5, obs + QString(126 - obs.size(), u'X')}});
+    for (int linha = 15; linha <= 25; ++linha) dezesseis.push_back({2, linha, 5, QString(126, u'X')});
+    posicoes::Junta(dezesseis, rodape(2, true, QStringLiteral("10,000"), QStringLiteral("2,00")));
+    Produtos(16);
+    Imprime(QStringLiteral("LACRADO"));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, dezesseis)) << "sixteen products";
+
+    posicoes::Tabela quinze = ItensMirandel(1, 1, 15);
+    posicoes::Junta(quinze, rodape(1, false, QStringLiteral("150,000"), QStringLiteral("30,00")));
+    posicoes::Junta(quinze, {{2, 12, 5, obs + QString(126 - obs.size(), u'X')}});
+    for (int linha = 13; linha <= 25; ++linha) quinze.push_back({2, linha, 5, QString(126, u'X')});
+    posicoes::Junta(quinze, rodape(2, true, QStringLiteral("0,000"), QStringLiteral("0,00")));
+    db.Exec(QStringLiteral("DELETE FROM \"TARVO_VEN.TEMP_CERTIFICADO_AVULSA\" WHERE SEQUENCIAL = 16"));
+    Imprime(QStringLiteral("LACRADO"));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, quinze)) << "fifteen products and a memo";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // sources, the page Falquim sets, and the one batch stamp of the first row.
 #include "Rotinas.h"
 #include "PaginaCheiaFixture.h"
+#include "Posicoes.h"
 #include "U_CertificadoConvencoes.h"
 #include "U_ImpressaoGuiaTransitoCumbrelQuebral.h"
 #include "U_Impressao_Guia_Transito_Cumbrel.h"
@@ -310,6 +311,66 @@ TEST_F(GuiasPaginaCheiaTest, OnlyTheFirstRowsProductIsStamped) {
         EXPECT_EQ(carimbo(primeiro), layout == Falquim ? QStringLiteral("C/321") : QStringLiteral("G/321"));
         EXPECT_EQ(carimbo(deOutraPlanta), QString());
         EXPECT_EQ(carimbo(segundo), QString());
+    }
+}
+
+// Each member's and kind's whole one-page guide with two rows and a one-line
+// observation: rows, x rows down to the last free line, the observation and the
+// footer on its rows F1 to F8.
+struct Membro {
+    const char* nome;
+    Layout layout;
+    int comestivel, primeira, linhas;
+    int colunas[4];     // description (also the x rows and the observation), weight, quantity, packing
+    int rodape[8];      // F1 to F8
+    int colunasRodape[20];
+    const char* veiculo;
+    const char* dia;
+    const char* ano;
+    int largura;
+};
+
+TEST_F(GuiasPaginaCheiaTest, EveryTextOfEachMemberStandsAtItsPlace) {
+    const char* const placas = "ROD: ABC1234/XYZ9876";
+    const Membro membros[] = {
+        {"Cumbrel inedible", Cumbrel, 0, 17, 17, {8, 80, 103, 122}, {35, 37, 39, 42, 44, 46, 48, 50},
+         {30, 60, 80, 103, 122, 37, 107, 37, 107, 49, 107, 36, 107, 49, 107, 104, 64, 101, 115, 150}, placas, "05", "2024", 120},
+        {"Cumbrel edible", Cumbrel, 1, 17, 18, {8, 80, 103, 122}, {36, 38, 40, 42, 44, 47, 49, 51},
+         {30, 60, 80, 103, 122, 37, 107, 37, 107, 49, 107, 37, 107, 49, 107, 104, 64, 101, 115, 150}, placas, "05", "2024", 120},
+        {"Cumbrel_Perudal inedible", Perudal, 0, 17, 12, {8, 85, 106, 130}, {29, 33, 35, 37, 39, 41, 43, 47},
+         {30, 60, 85, 106, 132, 37, 107, 37, 107, 40, 107, 37, 107, 49, 107, 85, 64, 101, 117, 150}, "ROD: ABC1234", "05", "2024", 120},
+        {"Cumbrel_Perudal edible", Perudal, 1, 17, 12, {8, 85, 106, 130}, {29, 33, 35, 37, 39, 41, 43, 47},
+         {30, 60, 85, 106, 132, 37, 107, 37, 107, 40, 107, 34, 107, 49, 107, 85, 64, 101, 117, 150}, "ROD: ABC1234", "05", "2024", 120},
+        {"CumbrelQuebral", Quebral, 0, 16, 18, {8, 80, 103, 122}, {35, 37, 39, 41, 43, 45, 47, 50},
+         {30, 60, 80, 103, 122, 37, 106, 37, 106, 49, 106, 36, 106, 49, 106, 99, 64, 101, 115, 150}, placas, "05", "2024", 120},
+        {"Falquim", Falquim, 1, 17, 14, {1, 68, 86, 108}, {33, 36, 38, 40, 42, 44, 46, 49},
+         {18, 41, 68, 86, 115, 22, 83, 22, 83, 32, 83, 25, 83, 42, 83, 81, 33, 73, 83, 123}, placas, "15", "2023", 131},
+    };
+    const int linhaDoItem[20] = {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 7, 7, 7};
+    tela->PreencheImpressao();
+    for (const Membro& g : membros) {
+        Guia(2, QStringLiteral("OBS CERT"), g.comestivel);
+        ASSERT_FALSE(Imprime(g.layout)) << g.nome;
+        posicoes::Tabela tabela;
+        for (int n = 1; n <= 2; ++n) {
+            const int linha = g.primeira + n - 1;
+            posicoes::Junta(tabela, {{1, linha, g.colunas[0], QStringLiteral("PRODUTO %1").arg(n)},
+                                     {1, linha, g.colunas[1], posicoes::Direita(QStringLiteral("10,000"), 15)},
+                                     {1, linha, g.colunas[2], posicoes::Direita(QStringLiteral("2,00"), 10)},
+                                     {1, linha, g.colunas[3], QStringLiteral("CAIXA")}});
+        }
+        const int ultima = g.primeira + g.linhas - 1;
+        for (int linha = g.primeira + 2; linha < ultima; ++linha) tabela.push_back({1, linha, g.colunas[0], QString(g.largura, u'x')});
+        tabela.push_back({1, ultima, g.colunas[0], QStringLiteral("OBS CERT")});
+        const QString textos[20] = {
+            QStringLiteral("501 a 502"), QStringLiteral("7"), posicoes::Direita(QStringLiteral("20,000"), 15),
+            posicoes::Direita(QStringLiteral("4,00"), 10), QStringLiteral("-2 C"), QStringLiteral("SINOP - MT"),
+            QStringLiteral("QUELVAR ALIMENTOS"), QStringLiteral("QUELVAR"), QStringLiteral("MERCADO A"), QStringLiteral("SIF - 1234"),
+            QStringLiteral("QUELVAR EMBARQUE"), QString::fromLatin1(g.veiculo), QStringLiteral("CUIABA - MT"),
+            QStringLiteral("12:00:00"), QStringLiteral("L-77"), QStringLiteral("03"), posicoes::Direita(QStringLiteral("SINOP - MT"), 30),
+            QString::fromLatin1(g.dia), QStringLiteral("Março"), QString::fromLatin1(g.ano)};
+        for (int i = 0; i < 20; ++i) tabela.push_back({1, g.rodape[linhaDoItem[i]], g.colunasRodape[i], textos[i]});
+        EXPECT_TRUE(posicoes::NosLugares(*saida, tabela)) << g.nome;
     }
 }
 

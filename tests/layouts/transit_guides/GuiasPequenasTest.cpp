@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include "PequenosFixture.h"
+#include "Posicoes.h"
 #include "Rotinas.h"
 #include "U_ImpressaoGuiaTransitoHexando.h"
 #include "U_ImpressaoGuiaTransitoHexandoBormeira.h"
@@ -209,6 +210,121 @@ TEST_F(GuiasPequenasTest, TheStampSaysGuideOrCertificate) {
         ASSERT_FALSE(ImprimePequeno(Hexando));
         EXPECT_EQ(Carimbo(lote), QString::fromLatin1(tipo == 0 ? "G41" : "C41"));
     }
+}
+
+// Each small guide's whole form: its rows, closing line and memo line, and the
+// data block it prints, Hexando's and Selvono's on two pages.
+using posicoes::Direita;
+
+posicoes::Tabela Corpo(int p, int primeira, int de, int ate, const int (&colunas)[4]) {
+    posicoes::Tabela t;
+    for (int n = de; n <= ate; ++n) {
+        const int linha = primeira + n - de;
+        posicoes::Junta(t, {{p, linha, colunas[0], QStringLiteral("PRODUTO %1").arg(n)},
+                            {p, linha, colunas[1], Direita(QStringLiteral("10,000"), 15)},
+                            {p, linha, colunas[2], Direita(QStringLiteral("2,00"), 9)}, {p, linha, colunas[3], QStringLiteral("CAIXA")}});
+    }
+    return t;
+}
+
+// The certificate form's full guide block, standard variant: Hexando's lines, or
+// Selvono's.
+posicoes::Tabela BlocoCompleto(int p, bool selvono) {
+    const int d = selvono ? 2 : 0;
+    return {{p, 23, 25, QStringLiteral("501 a 502")}, {p, 23, selvono ? 49 : 55, QStringLiteral("7")},
+            {p, 23, 71, Direita(QStringLiteral("77,000"), 15)}, {p, 23, 92, Direita(QStringLiteral("7,00"), 9)},
+            {p, 23, 107, QStringLiteral("-2 C")}, {p, 24 + d, 31, QStringLiteral("SINOP - MT")},
+            {p, 24 + d, 95, QStringLiteral("SELVONO ALIMENTOS")}, {p, 25 + d, 28, QStringLiteral("SELVONO")},
+            {p, 25 + d, 98, QStringLiteral("REFERENCIA")}, {p, 26 + d, 39, QStringLiteral("FRIG")},
+            {p, 26 + d, 52, QStringLiteral(",2150")}, {p, 26 + d, 57, QStringLiteral(",3317")},
+            {p, 26 + d, 97, QStringLiteral("SELVONO EMBARQUE")}, {p, 27 + d, 30, QStringLiteral("RODOVIARIO - PLACA: ABC1234")},
+            {p, 27 + d, 92, QStringLiteral("CUIABA - MT")}, {p, 28 + d, 96, QStringLiteral("L-77")},
+            {p, selvono ? 31 : 28, 40, QStringLiteral("12:00:00")}, {p, selvono ? 32 : 29, 75, QStringLiteral("03")},
+            {p, 33, 45, Direita(QStringLiteral("SINOP"), 24)}, {p, 33, 86, QStringLiteral("05")},
+            {p, 33, 96, QStringLiteral("Março")}, {p, 34, 125, QStringLiteral("2024")}};
+}
+
+TEST_F(GuiasPequenasTest, EveryTextOfEachLayoutStandsAtItsPlace) {
+    tela->PreencheImpressao();
+    tela->TotalQuantidade = 7;
+    tela->ConsignatarioReferencia = QStringLiteral("REFERENCIA");
+    Tela().validade = false;
+    auto relatorio = [&](int linhas) {
+        Produtos(linhas);
+        db.Exec(QStringLiteral("UPDATE RELATORIO_PEQUENO SET ESTABELECIMENTO_ORIGEM = 'FRIG'"));
+        Tela().memo.texto = QStringLiteral("LACRADO");
+    };
+
+    const struct {
+        const char* nome;
+        Layout layout;
+        int primeira, porPagina;
+        int colunas[4];
+        bool selvono;
+    } completos[] = {{"Hexando", Hexando, 11, 12, {10, 68, 92, 108}, false},
+                     {"Selvono", Selvono, 13, 9, {10, 71, 92, 108}, true}};
+    for (const auto& c : completos) {
+        relatorio(c.porPagina + 1);
+        ASSERT_FALSE(ImprimePequeno(c.layout)) << c.nome;
+        posicoes::Tabela tabela = Corpo(1, c.primeira, 1, c.porPagina, c.colunas);
+        posicoes::Junta(tabela, BlocoCompleto(1, c.selvono));
+        posicoes::Junta(tabela, Corpo(2, c.primeira, c.porPagina + 1, c.porPagina + 1, c.colunas));
+        posicoes::Junta(tabela, {{2, c.primeira + 1, 8, Asteriscos(73)}, {2, c.primeira + 2, 6, QStringLiteral("OBS : LACRADO")}});
+        posicoes::Junta(tabela, BlocoCompleto(2, c.selvono));
+        EXPECT_TRUE(posicoes::NosLugares(*saida, tabela)) << c.nome;
+    }
+
+    relatorio(2);
+    ASSERT_FALSE(ImprimePequeno(Bormeira));
+    posicoes::Tabela bormeira = Corpo(1, 11, 1, 2, {2, 68, 92, 108});
+    posicoes::Junta(bormeira, {
+        {1, 13, 2, Asteriscos(76)}, {1, 14, 6, QStringLiteral("OBS : LACRADO")},
+        {1, 24, 20, QStringLiteral("501 a 502")}, {1, 24, 50, QStringLiteral("7")}, {1, 24, 68, Direita(QStringLiteral("20,000"), 15)},
+        {1, 24, 91, Direita(QStringLiteral("4,00"), 9)}, {1, 24, 107, QStringLiteral("-2 C")},
+        {1, 26, 21, QStringLiteral("SINOP - MT")}, {1, 26, 84, QStringLiteral("SELVONO ALIMENTOS")},
+        {1, 27, 20, QStringLiteral("SELVONO")}, {1, 27, 85, QStringLiteral("MERCADO A")},
+        // The first number's leading blank falls on the dot of "S.I.F.", which stays.
+        {1, 28, 22, posicoes::Branco(6)}, {1, 28, 28, QStringLiteral("S.I.F.2150 3317")},
+        {1, 28, 84, QStringLiteral("SELVONO EMBARQUE")},
+        {1, 29, 20, QStringLiteral("RODOVIARIO - PLACA: ABC1234")}, {1, 29, 79, QStringLiteral("CUIABA - MT")},
+        {1, 30, 83, QStringLiteral("L-77")}, {1, 30, 31, QStringLiteral("12:00:00")}, {1, 31, 59, QStringLiteral("03")},
+        {1, 35, 40, Direita(QStringLiteral("SINOP"), 24)}, {1, 35, 81, QStringLiteral("05")}, {1, 35, 91, QStringLiteral("Março")},
+        {1, 36, 120, QStringLiteral("2024")}});
+    EXPECT_TRUE(posicoes::NosLugares(*saida, bormeira)) << "HexandoBormeira";
+
+    relatorio(2);
+    ASSERT_FALSE(ImprimePequeno(Quebral));
+    posicoes::Tabela quebral = Corpo(1, 15, 1, 2, {7, 80, 101, 117});
+    posicoes::Junta(quebral, {
+        {1, 17, 6, Asteriscos(73)}, {1, 18, 6, QStringLiteral("OBS : LACRADO")},
+        {1, 27, 26, QStringLiteral("501 a 502")}, {1, 27, 53, QStringLiteral("7")}, {1, 27, 80, Direita(QStringLiteral("77,000"), 15)},
+        {1, 27, 101, Direita(QStringLiteral("7,00"), 9)}, {1, 27, 116, QStringLiteral("-2 C")},
+        {1, 29, 40, QStringLiteral("SINOP - MT")}, {1, 29, 104, QStringLiteral("SELVONO ALIMENTOS")},
+        {1, 30, 40, QStringLiteral("SELVONO")}, {1, 30, 104, QStringLiteral("REFERENCIA")},
+        {1, 31, 40, QStringLiteral("FRIG")}, {1, 31, 104, QStringLiteral("SELVONO EMBARQUE")},
+        {1, 32, 39, QStringLiteral("RODOVIARIO - PLACA: ABC1234")}, {1, 32, 104, QStringLiteral("CUIABA - MT")},
+        {1, 33, 49, QStringLiteral("12:00:00")},  // the screen's seal time over the report's
+        {1, 33, 105, QStringLiteral("L-77 / S.I.F 1234")}, {1, 34, 89, QStringLiteral("03")},
+        {1, 40, 49, Direita(QStringLiteral("SINOP"), 24)}, {1, 40, 99, QStringLiteral("05")}, {1, 40, 113, QStringLiteral("Março")},
+        {1, 40, 143, QStringLiteral("24")}});
+    EXPECT_TRUE(posicoes::NosLugares(*saida, quebral)) << "Quebral";
+
+    relatorio(2);
+    ASSERT_FALSE(ImprimePequeno(Pristano));
+    posicoes::Tabela pristano = Corpo(1, 15, 1, 2, {7, 93, 113, 130});
+    pristano.push_back({1, 17, 7, QStringLiteral("OBS: LACRADO") + Asteriscos(138)});
+    for (int linha = 18; linha <= 36; ++linha) pristano.push_back({1, linha, 7, Asteriscos(150)});
+    posicoes::Junta(pristano, {
+        {1, 38, 20, QStringLiteral("501 a 502")}, {1, 38, 78, QStringLiteral("7")}, {1, 38, 93, Direita(QStringLiteral("20,000"), 15)},
+        {1, 38, 113, posicoes::Branco(9)}, {1, 38, 130, QStringLiteral("-2 C")},
+        {1, 41, 29, QStringLiteral("SINOP - MT")}, {1, 41, 96, QStringLiteral("SELVONO ALIMENTOS")},
+        {1, 42, 28, QStringLiteral("SELVONO")}, {1, 42, 98, QStringLiteral("MERCADO A")},
+        {1, 43, 35, posicoes::Branco(4)}, {1, 43, 95, QStringLiteral("SELVONO EMBARQUE")},
+        {1, 44, 28, QStringLiteral("RODOVIARIO - PLACA: ABC1234")}, {1, 44, 93, QStringLiteral("CUIABA - MT")},
+        {1, 45, 43, QStringLiteral("12:00:00")}, {1, 46, 25, QStringLiteral("L-77")}, {1, 47, 94, QStringLiteral("03")},
+        {1, 51, 67, Direita(QStringLiteral("SINOP"), 24)}, {1, 51, 115, QStringLiteral("05")}, {1, 51, 124, QStringLiteral("Março")},
+        {1, 51, 152, QStringLiteral("2024")}});
+    EXPECT_TRUE(posicoes::NosLugares(*saida, pristano)) << "Pristano";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The plain transit guides (Gelmonte, Astomar, Astomar_Para, Varnique) on the
 // certificates' test screen: every page closed by its own footer and totals, the
 // memo line by line, the start values, the dates and what the run leaves behind.
+#include "Posicoes.h"
 #include "TelaCompleta.h"
 #include "framework/Rotinas.h"
 #include "layouts/transit_guides/U_Impressao_Guia_Transito_Astomar.h"
@@ -238,6 +239,101 @@ TEST_F(GuiasSimplesTest, AstomarParaMovesTheNumbersInTheFooterBeforeAnObservatio
     EXPECT_EQ(FonteEm(15, 10, 2), print::Fonte::Normal);
     EXPECT_EQ(At(30, 23, 2), u"501 a 502");
     EXPECT_EQ(At(30, 53, 2), u"0");
+}
+
+// Each plain guide's whole form on two pages: a full page closed by its footer
+// (which reads the row that opens the next page), then that row, the fill line,
+// the memo's line under "OBS:" and the last footer.
+using posicoes::Direita;
+
+struct Simples {
+    const char* nome;
+    void (*layout)(hostabi::TF_CertificadoInspecao&);
+    int primeira, porPagina;
+    int colunas[4];         // description, weight, quantity, package
+    int colunaFill, tamanhoFill, rotulo, texto;
+    QString quantidade;     // what one row prints as its quantity
+    posicoes::Tabela (*rodape)(int p, const QString& peso, const QString& quantidade);
+};
+
+posicoes::Tabela RodapeGelmonte(int p, const QString& peso, const QString& quantidade) {
+    return {{p, 24, 25, QStringLiteral("501 a 502")}, {p, 24, 52, QStringLiteral("7")}, {p, 24, 70, Direita(peso, 15)},
+            {p, 24, 90, Direita(quantidade, 9)}, {p, 24, 110, QStringLiteral("Temp.: -2 C")},
+            {p, 27, 31, QStringLiteral("SINOP - MT")}, {p, 27, 90, QStringLiteral("QUELVAR ALIMENTOS")},
+            {p, 28, 25, QStringLiteral("GELMONTE - S.I.F.: ")}, {p, 28, 90, QStringLiteral("MERCADO A")},
+            {p, 29, 35, QStringLiteral("FRIG SINOP")}, {p, 29, 90, QStringLiteral("QUELVAR EMBARQUE")},
+            {p, 30, 50, QStringLiteral("ABC1234")}, {p, 30, 90, QStringLiteral("CUIABA - MT")},
+            {p, 31, 39, QStringLiteral("12:00:00")}, {p, 31, 90, QStringLiteral("L-77 / S.I.F 1234")},
+            {p, 32, 80, QStringLiteral("3")}, {p, 35, 33, Direita(QStringLiteral("SINOP - MT"), 30)},
+            {p, 35, 88, QStringLiteral("14")}, {p, 35, 99, QStringLiteral("Junho")}, {p, 35, 126, QStringLiteral("24")}};
+}
+
+posicoes::Tabela RodapeAstomar(int p, const QString& peso, const QString& quantidade) {
+    return {{p, 25, 22, QStringLiteral("501 a 502")}, {p, 25, 52, QStringLiteral("7")}, {p, 25, 70, Direita(peso, 15)},
+            {p, 25, 90, Direita(quantidade, 9)}, {p, 25, 110, QStringLiteral("Temp.: -2 C")},
+            {p, 35, 54, QStringLiteral("SINOP - MT")}, {p, 27, 90, QStringLiteral("2150 - QUELVAR ALIMENTOS")},
+            {p, 28, 25, QStringLiteral("ASTOMAR - S.I.F.: 2150")}, {p, 28, 90, QStringLiteral("MERCADO A")},
+            {p, 29, 35, QStringLiteral("FRIG SINOP")}, {p, 29, 90, QStringLiteral("2150 - QUELVAR EMBARQUE")},
+            {p, 30, 50, QStringLiteral("ABC1234")}, {p, 30, 90, QStringLiteral("CUIABA - MT")},
+            {p, 31, 35, QStringLiteral("12:00:00")}, {p, 31, 90, QStringLiteral("L-77 / S.I.F 1234")},
+            {p, 35, 91, QStringLiteral("09")}, {p, 35, 103, QStringLiteral("Julho")}, {p, 35, 132, QStringLiteral("24")}};
+}
+
+posicoes::Tabela RodapeAstomarPara(int p, const QString& peso, const QString& quantidade) {
+    return {{p, 30, 23, QStringLiteral("501 a 502")}, {p, 30, 53, QStringLiteral("7")}, {p, 30, 66, Direita(peso, 15)},
+            {p, 30, 85, Direita(quantidade, 10)}, {p, 30, 108, QStringLiteral("Temp.: -2 C")},
+            {p, 32, 88, QStringLiteral("2150 - QUELVAR ALIMENTOS")}, {p, 33, 88, QStringLiteral("MERCADO A")},
+            {p, 34, 90, QStringLiteral("2150 - QUELVAR EMBARQUE")}, {p, 35, 50, QStringLiteral("ABC1234")},
+            {p, 35, 88, QStringLiteral("CUIABA - MT")}, {p, 36, 35, QStringLiteral("12:00:00")},
+            {p, 36, 88, QStringLiteral("L-77 / S.I.F 1234")}, {p, 40, 75, QStringLiteral("09")},
+            {p, 40, 98, QStringLiteral("Julho")}, {p, 40, 125, QStringLiteral("2024")}};
+}
+
+posicoes::Tabela RodapeVarnique(int p, const QString& peso, const QString& quantidade) {
+    return {{p, 39, 19, QStringLiteral("501 a 502")}, {p, 39, 56, QStringLiteral("7")}, {p, 39, 73, Direita(peso, 15)},
+            {p, 39, 95, Direita(quantidade, 10)}, {p, 42, 23, QStringLiteral("SINOP - MT")},
+            {p, 42, 84, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 44, 23, QStringLiteral("VARNIQUE")},
+            {p, 44, 88, QStringLiteral("MERCADO A")}, {p, 46, 33, QStringLiteral("S.I.F.: ")},
+            {p, 46, 88, QStringLiteral("QUELVAR EMBARQUE")}, {p, 48, 26, QStringLiteral("RODOVIARIO - PLACA: ABC1234")},
+            {p, 48, 84, QStringLiteral("CUIABA - MT")}, {p, 50, 23, QStringLiteral("12:00:00")},
+            {p, 50, 84, QStringLiteral("L-77 / S.I.F 1234")}, {p, 51, 71, QStringLiteral("03")}, {p, 54, 66, QStringLiteral("SINOP")},
+            {p, 54, 97, QStringLiteral("14")}, {p, 54, 107, QStringLiteral("Junho")}, {p, 54, 127, QStringLiteral("2024")}};
+}
+
+TEST_F(GuiasSimplesTest, EveryTextOfEachLayoutStandsAtItsPlace) {
+    const Simples layouts[] = {
+        {"Gelmonte", kGelmonte, 14, 10, {6, 70, 90, 110}, 6, 74, 6, 12, QStringLiteral("2,00"), RodapeGelmonte},
+        {"Astomar", kAstomar, 15, 10, {6, 70, 90, 110}, 6, 74, 6, 12, QStringLiteral("2,00"), RodapeAstomar},
+        {"Astomar_Para", kAstomarPara, 15, 14, {4, 66, 85, 108}, 4, 74, 4, 10, QStringLiteral("2,00"), RodapeAstomarPara},
+        {"Varnique", kVarnique, 19, 19, {4, 73, 95, 115}, 2, 78, 4, 8, QStringLiteral("4,00"), RodapeVarnique},
+    };
+    DataFaturamento(QDate(2024, 6, 14));
+    tela->PreencheImpressao();
+    for (const Simples& g : layouts) {
+        db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));
+        const int u = g.porPagina + 1;
+        for (int n = 1; n <= u; ++n) Linha(n, {{"ESTABELECIMENTO_ORIGEM", u"FRIG SINOP"}});
+        tela->memo1.texto = QStringLiteral("LACRADO");
+        ASSERT_FALSE(Imprime(g.layout)) << g.nome;
+        const bool varnique = g.layout == kVarnique;
+        posicoes::Tabela tabela;
+        for (int n = 1; n <= u; ++n) {
+            const int pagina = n == u ? 2 : 1;
+            const int linha = n == u ? g.primeira : g.primeira + n - 1;
+            posicoes::Junta(tabela, {{pagina, linha, g.colunas[0], QStringLiteral("PRODUTO %1").arg(n)},
+                                     {pagina, linha, g.colunas[1], Direita(QStringLiteral("10,000"), 15)},
+                                     {pagina, linha, g.colunas[2], Direita(g.quantidade, 9)},
+                                     {pagina, linha, g.colunas[3], varnique ? QStringLiteral("FARDO") : QStringLiteral("CAIXA")}});
+        }
+        const int porLinha = varnique ? 4 : 2;
+        posicoes::Junta(tabela, g.rodape(1, QStringLiteral("%1,000").arg(10 * g.porPagina),
+                                         QStringLiteral("%1,00").arg(porLinha * g.porPagina)));
+        posicoes::Junta(tabela, {{2, g.primeira + 1, g.colunaFill, Estrelas(g.tamanhoFill)},
+                                 {2, g.primeira + 2, g.rotulo, QStringLiteral("OBS:")},
+                                 {2, g.primeira + 2, g.texto, QStringLiteral(" LACRADO")}});
+        posicoes::Junta(tabela, g.rodape(2, QStringLiteral("10,000"), QStringLiteral("%1,00").arg(porLinha)));
+        EXPECT_TRUE(posicoes::NosLugares(*saida, tabela)) << g.nome;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include "ListaPedidosConfere.h"
+#include "Posicoes.h"
 #include "Rotinas.h"
 #include "U_CertificadoBanco.h"
 #include "U_ImpressaoGuiaTransitoDumarel.h"
@@ -326,6 +327,105 @@ TEST_F(GuiaListaPedidosTest, ProductsCheckAndBatchStamp) {
     EXPECT_EQ(At(15, 8), QStringLiteral("PRODUTO 1"));
     ASSERT_FALSE(Imprime(Kavori));
     EXPECT_EQ(At(12, 13), QStringLiteral("PRODUTO 1"));
+}
+
+// Each geometry's whole form on two pages: a full body closed by its footer and
+// "CONTINUA...", then one row, the observation, the fill and the last footer. The
+// footers read the row they stand on: the last one, `u`, on both pages.
+using Rodape = posicoes::Tabela (*)(int p, int b, int u, const QString& peso, const QString& quantidade);
+
+posicoes::Tabela RodapeQuelvar(int p, int b, int u, const QString& peso, const QString& quantidade) {
+    return {{p, b, 20, QStringLiteral("501 a 502")}, {p, b, 53, QStringLiteral("7")}, {p, b, 77, peso}, {p, b, 97, quantidade},
+            {p, b, 114, QStringLiteral("-2 C")}, {p, b + 2, 34, QStringLiteral("SINOP - MT")},
+            {p, b + 3, 34, QStringLiteral("QUELVAR")}, {p, b + 4, 34, QStringLiteral("QUELVAR - S.I.F 1234")},
+            {p, b + 5, 34, QStringLiteral("RODOVIARIO - ABC1234")}, {p, b + 6, 34, QStringLiteral("12:00:00")},
+            {p, b + 6, 90, QStringLiteral("L-77")}, {p, b + 2, 90, QStringLiteral("REMETENTE %1").arg(u)},
+            {p, b + 3, 90, QStringLiteral("MERCADO A")}, {p, b + 4, 90, QStringLiteral("EMBARCADOR %1").arg(u)},
+            {p, b + 5, 90, QStringLiteral("CUIABA - MT")}, {p, b + 8, 70, QStringLiteral("03")},
+            {p, b + 10, 1, posicoes::Branco(94)}, {p, b + 10, 95, QStringLiteral("05")},
+            {p, b + 10, 108, QStringLiteral("Março")}, {p, b + 10, 131, QStringLiteral("24")}};
+}
+
+const QString kCidade = posicoes::Direita(QStringLiteral("SINOP,"), 24);
+
+posicoes::Tabela RodapeDumarelA(int p, int b, int u, const QString& peso, const QString& quantidade) {
+    return {{p, b, 25, QStringLiteral("501 a 502")}, {p, b, 57, QStringLiteral("7")}, {p, b, 70, peso}, {p, b, 90, quantidade},
+            {p, b, 110, QStringLiteral("-2 C")}, {p, b + 2, 32, QStringLiteral("SINOP - MT")},
+            {p, b + 2, 92, QStringLiteral("REMETENTE 1")}, {p, b + 3, 30, QStringLiteral("QUELVAR")},
+            {p, b + 3, 97, QStringLiteral("MERCADO A")}, {p, b + 4, 37, QStringLiteral("QUELVAR - S.I.F 1234")},
+            {p, b + 4, 95, QStringLiteral("EMBARCADOR %1").arg(u)}, {p, b + 5, 30, QStringLiteral("RODOVIARIO")},
+            {p, b + 5, 55, QStringLiteral("EMBARCADOR 1")}, {p, b + 5, 90, QStringLiteral("CUIABA - MT")},
+            {p, b + 6, 39, QStringLiteral("12:00:00")}, {p, b + 6, 92, QStringLiteral("L-77")},
+            {p, b + 8, 78, QStringLiteral("03")}, {p, b + 10, 50, kCidade}, {p, b + 10, 95, QStringLiteral("05")},
+            {p, b + 10, 108, QStringLiteral("Março")}, {p, b + 10, 134, QStringLiteral("24")}};
+}
+
+posicoes::Tabela RodapeDumarelB(int p, int b, int, const QString& peso, const QString& quantidade) {
+    return {{p, b, 32, QStringLiteral("501 a 502")}, {p, b, 63, QStringLiteral("7")}, {p, b, 70, peso}, {p, b, 90, quantidade},
+            {p, b, 114, QStringLiteral("-2 C")}, {p, b + 2, 27, QStringLiteral("SINOP - MT")},
+            {p, b + 2, 98, QStringLiteral("REMETENTE 1")}, {p, b + 4, 26, QStringLiteral("QUELVAR")},
+            {p, b + 4, 103, QStringLiteral("MERCADO A")}, {p, b + 6, 35, QStringLiteral("QUELVAR - S.I.F 1234")},
+            {p, b + 6, 102, QStringLiteral("EMBARCADOR 1")}, {p, b + 8, 28, QStringLiteral("RODOVIARIO - ABC1234")},
+            {p, b + 8, 97, QStringLiteral("CUIABA - MT")}, {p, b + 10, 36, QStringLiteral("12:00:00")},
+            {p, b + 10, 100, QStringLiteral("L-77")}, {p, b + 12, 75, QStringLiteral("03")}, {p, b + 20, 50, kCidade},
+            {p, b + 20, 92, QStringLiteral("05")}, {p, b + 20, 103, QStringLiteral("Março")},
+            {p, b + 20, 134, QStringLiteral("24")}};
+}
+
+posicoes::Tabela RodapeKavori(int p, int b, int, const QString& peso, const QString& quantidade) {
+    return {{p, b, 33, QStringLiteral("501 a 502")}, {p, b, 64, QStringLiteral("7")}, {p, b, 75, peso}, {p, b, 95, quantidade},
+            {p, b, 119, QStringLiteral("-2 C")}, {p, b + 1, 36, QStringLiteral("SINOP - MT")},
+            {p, b + 1, 100, QStringLiteral("REMETENTE 1")}, {p, b + 2, 34, QStringLiteral("QUELVAR")},
+            {p, b + 2, 104, QStringLiteral("MERCADO A")}, {p, b + 3, 44, QStringLiteral("QUELVAR - S.I.F 1234")},
+            {p, b + 3, 102, QStringLiteral("EMBARCADOR 1")}, {p, b + 4, 36, QStringLiteral("RODOVIARIO - ABC1234")},
+            {p, b + 4, 97, QStringLiteral("CUIABA - MT")}, {p, b + 5, 45, QStringLiteral("12:00:00")},
+            {p, b + 5, 101, QStringLiteral("L-77")}, {p, b + 6, 87, QStringLiteral("03")}, {p, b + 9, 38, kCidade},
+            {p, b + 9, 84, QStringLiteral("05")}, {p, b + 9, 95, QStringLiteral("Março")},
+            {p, b + 9, 132, QStringLiteral("24")}};
+}
+
+TEST_F(GuiaListaPedidosTest, EveryTextOfEachGeometryStandsAtItsPlace) {
+    const struct {
+        const Geometria& g;
+        int colunaNatureza;
+        QString obs;
+        Rodape rodape;
+    } casos[] = {
+        {kGeometrias[0], 114, QStringLiteral("OBS: AB"), RodapeQuelvar},
+        {kGeometrias[1], 110, QStringLiteral("OBS: AB"), RodapeDumarelA},
+        {kGeometrias[2], 114, QStringLiteral("OBS: AB"), RodapeDumarelB},
+        {kGeometrias[3], 119, QStringLiteral("OBS: AB"), RodapeKavori},
+    };
+    tela->PreencheImpressao();
+    tela->obsGeral = QStringLiteral("A");
+    tela->memo1.texto = QStringLiteral("B");
+    for (const auto& c : casos) {
+        const Geometria& g = c.g;
+        const int u = g.linhas + 1;
+        Relatorio(u);
+        db.Exec(QStringLiteral("UPDATE RELATORIO_TESTE SET REMETENTE = 'REMETENTE ' || ORDEM, EMBARCADOR = 'EMBARCADOR ' || ORDEM"));
+        tela->LayoutAlternativo = g.alternativo;
+        ASSERT_FALSE(Imprime(g.layout)) << g.nome;
+        posicoes::Tabela tabela;
+        for (int n = 1; n <= u; ++n) {
+            const int pagina = n == u ? 2 : 1;
+            const int linha = g.primeiraLinha + (n - 1) % g.linhas;
+            posicoes::Junta(tabela, {{pagina, linha, g.colunaDescricao, QStringLiteral("PRODUTO %1").arg(n)},
+                                     {pagina, linha, g.colunaPeso, posicoes::Direita(QStringLiteral("10,000"), 15)},
+                                     {pagina, linha, g.colunaQuantidade, posicoes::Direita(QStringLiteral("2,00"), 9)},
+                                     {pagina, linha, c.colunaNatureza, QStringLiteral("CAIXA")}});
+        }
+        posicoes::Junta(tabela, c.rodape(1, g.rodape, u, posicoes::Direita(QStringLiteral("%1,000").arg(10 * g.linhas), 15),
+                                         posicoes::Direita(QStringLiteral("%1,000").arg(2 * g.linhas), 9)));
+        tabela.push_back({1, g.continua, 125, QStringLiteral("CONTINUA...")});
+        tabela.push_back({2, g.primeiraLinha + 1, g.colunaDescricao, c.obs + Asteriscos(g.largura - c.obs.size())});
+        for (int linha = g.primeiraLinha + 2; linha < g.primeiraLinha + g.linhas; ++linha)
+            tabela.push_back({2, linha, g.colunaDescricao, Asteriscos(g.largura)});
+        posicoes::Junta(tabela, c.rodape(2, g.rodape, u, posicoes::Direita(QStringLiteral("10,000"), 15),
+                                         posicoes::Direita(QStringLiteral("2,000"), 9)));
+        tabela.push_back({2, g.continua, 125, posicoes::Branco(11)});
+        EXPECT_TRUE(posicoes::NosLugares(*saida, tabela)) << g.nome;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The large sanitary certificates and the Lorvento transit guide of stand-alone
 // invoices: page breaks, the closing line and observation, the observation block
 // of Mirandel and the guide, and what each footer takes from which row.
+#include <algorithm>
+
+#include "../../certificates/Posicoes.h"
 #include "TelaAvulsaFalsa.h"
 #include "platform/print/ScriptedDialogs.h"
 #include "layouts/standalone_docs/U_CertificadoAvulsoGrande.h"
@@ -291,6 +294,156 @@ TEST_F(GrandesTest, TheGuideRereadsTheReportInProductOrderOnEveryRun) {
         EXPECT_EQ(At(14, 5), u"PRODUTO 1");
         EXPECT_EQ(tela->relatorio.SQL().Text().count(QStringLiteral("ORDER BY PRODUTO")), run);
     }
+}
+
+// Each large certificate's whole form on two pages: a page of items closed by its
+// footer and "CONTINUA...", then one item, the closing line, the observation and
+// the last footer; Mirandel with its observation block on both pages.
+using posicoes::Direita;
+
+posicoes::Tabela RodapeLorventos(int p, bool norte, const QString& peso, const QString& quantidade) {
+    posicoes::Tabela t{{p, 24, 22, QStringLiteral("501")}, {p, 24, 52, QStringLiteral("1")}, {p, 24, 116, QStringLiteral("0 GRAUS")},
+                       {p, 26, 86, norte ? QStringLiteral("JALVIRA DISTRIBUIDORA LTDA") : QStringLiteral("QUELVAR ALIMENTOS")},
+                       {p, 27, 86, QStringLiteral("MERCADO A")}, {p, 28, 86, QStringLiteral("QUELVAR EMBARQUE")},
+                       {p, 29, 29, QStringLiteral("CAMINHAO - ABC1D23")}, {p, 29, 86, QStringLiteral("CUIABA - MT")},
+                       {p, 30, 30, QStringLiteral("12:00:00")}, {p, 30, 86, QStringLiteral("L-9")}, {p, 31, 61, QStringLiteral("03")},
+                       {p, 34, 76, QStringLiteral("05")}, {p, 34, 86, QStringLiteral("Março")}, {p, 34, 126, QStringLiteral("24")}};
+    if (norte)
+        posicoes::Junta(t, {{p, 24, 76, posicoes::Branco(31)}});
+    else
+        posicoes::Junta(t, {{p, 24, 76, Direita(peso, 15)}, {p, 24, 97, Direita(quantidade, 10)}});
+    return t;
+}
+
+posicoes::Tabela RodapeAstomar(int p, bool marca) {
+    return {{p, 24, 22, QStringLiteral("501")}, {p, 24, 52, QStringLiteral("1")}, {p, 24, 76, posicoes::Branco(31)},
+            {p, 24, 110, QStringLiteral("Temp.: 0 GRAUS")}, {p, 26, 90, QStringLiteral("QUELVAR ALIMENTOS")},
+            {p, 27, 35, marca ? QStringLiteral("QUELVAR") : posicoes::Branco(7)}, {p, 27, 90, QStringLiteral("MERCADO A")},
+            {p, 28, 90, QStringLiteral("QUELVAR EMBARQUE")}, {p, 29, 50, QStringLiteral("ABC1D23")},
+            {p, 29, 90, QStringLiteral("CUIABA - MT")}, {p, 30, 35, QStringLiteral("12:00:00")}, {p, 30, 90, QStringLiteral("L-9")},
+            {p, 34, 55, QStringLiteral("SINOP,")}, {p, 34, 88, QStringLiteral("05")}, {p, 34, 102, QStringLiteral("Março")},
+            {p, 34, 129, QStringLiteral("24")}};
+}
+
+posicoes::Tabela RodapeFerlanda(int p) {
+    return {{p, 24, 12, QStringLiteral("501")}, {p, 24, 45, QStringLiteral("1")}, {p, 24, 75, QStringLiteral("0 GRAUS")},
+            {p, 26, 18, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 26, 56, QStringLiteral("MERCADO A")},
+            {p, 27, 17, QStringLiteral("FERLANDA - SIF 1234")}, {p, 28, 23, QStringLiteral("FERLANDA")},
+            {p, 28, 56, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 29, 18, QStringLiteral("ABC1D23")},
+            {p, 29, 53, QStringLiteral("CUIABA - MT")}, {p, 30, 24, QStringLiteral("12:00:00")}, {p, 31, 13, QStringLiteral("L-9")},
+            {p, 32, 55, QStringLiteral("3")}, {p, 34, 47, QStringLiteral("SINOP - MT")}, {p, 34, 66, QStringLiteral("05")},
+            {p, 34, 71, QStringLiteral("Março")}, {p, 34, 89, QStringLiteral("24")}};
+}
+
+posicoes::Tabela Itens(int p, int primeira, int de, int ate, const int (&colunas)[4], const int (&larguras)[2]) {
+    posicoes::Tabela t;
+    for (int n = de; n <= ate; ++n) {
+        const int linha = primeira + n - de;
+        posicoes::Junta(t, {{p, linha, colunas[0], QStringLiteral("PRODUTO %1").arg(n)},
+                            {p, linha, colunas[1], Direita(QStringLiteral("10,000"), larguras[0])},
+                            {p, linha, colunas[2], Direita(QStringLiteral("2,00"), larguras[1])},
+                            {p, linha, colunas[3], QStringLiteral("CAIXA")}});
+    }
+    return t;
+}
+
+TEST_F(GrandesTest, EveryTextOfEachCertificateStandsAtItsPlace) {
+    tela->meio = QStringLiteral("CAMINHAO");
+    tela->placa = QStringLiteral("ABC1D23");
+    tela->lacre = QStringLiteral("L-9");
+    tela->hora = 0.5;
+    const int lorvento[4] = {9, 76, 97, 110};
+    const int largos[2] = {15, 10};
+
+    posicoes::Tabela l1 = Itens(1, 11, 1, 12, lorvento, largos);
+    posicoes::Junta(l1, {{1, 22, 124, QStringLiteral("CONTINUA...")}, {2, 12, 9, Estrelas(73)}, {2, 13, 9, QStringLiteral("LACRADO")}});
+    posicoes::Junta(l1, Itens(2, 11, 13, 13, lorvento, largos));
+    posicoes::Tabela norte = l1;
+    posicoes::Junta(l1, RodapeLorventos(1, false, QStringLiteral("120,000"), QStringLiteral("24,00")));
+    posicoes::Junta(l1, RodapeLorventos(2, false, QStringLiteral("10,000"), QStringLiteral("2,00")));
+    posicoes::Junta(norte, RodapeLorventos(1, true, {}, {}));
+    posicoes::Junta(norte, RodapeLorventos(2, true, {}, {}));
+
+    const int astomar[4] = {6, 70, 83, 102};
+    posicoes::Tabela a = Itens(1, 14, 1, 10, astomar, largos);
+    posicoes::Junta(a, {{1, 23, 124, QStringLiteral("CONTINUA...")}, {2, 15, 6, Estrelas(73)}, {2, 16, 6, QStringLiteral("LACRADO")}});
+    posicoes::Junta(a, Itens(2, 14, 11, 11, astomar, largos));
+    // The weight's 15 columns from 70 end at 84, under the quantity's from 83:
+    // its blanks leave the weight's last two digits on the paper.
+    for (positions::Placement& x : a)
+        if (x.column == 83) x.text = QStringLiteral("00") + x.text.mid(2);
+    posicoes::Junta(a, RodapeAstomar(1, true));
+    posicoes::Junta(a, RodapeAstomar(2, false));
+
+    // Ferlanda's "CONTINUA..." stands on its last item's line, over the description.
+    const int ferlanda[4] = {4, 55, 66, 78};
+    const int estreitos[2] = {10, 7};
+    posicoes::Tabela f = Itens(1, 12, 1, 9, ferlanda, estreitos);
+    posicoes::Junta(f, Itens(1, 21, 10, 10, ferlanda, estreitos));
+    f.erase(std::remove_if(f.begin(), f.end(), [](const positions::Placement& x) { return x.line == 21 && x.column == 4; }), f.end());
+    posicoes::Junta(f, {{1, 21, 4, QStringLiteral("CONTINUA...")}, {2, 13, 3, Estrelas(90)}, {2, 14, 4, QStringLiteral("LACRADO")}});
+    posicoes::Junta(f, Itens(2, 12, 11, 11, ferlanda, estreitos));
+    posicoes::Junta(f, RodapeFerlanda(1));
+    posicoes::Junta(f, RodapeFerlanda(2));
+
+    const QString obs = QStringLiteral("Obs:LACRADO");
+    posicoes::Tabela m = Itens(1, 11, 1, 10, lorvento, largos);
+    posicoes::Junta(m, {{1, 21, 9, Estrelas(126)}, {1, 22, 9, obs + Xs(126 - obs.size())}, {1, 23, 124, QStringLiteral("CONTINUA...")}});
+    posicoes::Junta(m, Itens(2, 11, 11, 15, lorvento, largos));
+    posicoes::Junta(m, {{2, 16, 9, Estrelas(126)}, {2, 17, 9, obs + Xs(126 - obs.size())}});
+    for (int linha = 18; linha <= 22; ++linha) m.push_back({2, linha, 9, Xs(126)});
+    posicoes::Junta(m, RodapeLorventos(1, false, QStringLiteral("100,000"), QStringLiteral("20,00")));
+    posicoes::Junta(m, RodapeLorventos(2, false, QStringLiteral("50,000"), QStringLiteral("10,00")));
+
+    const struct {
+        const char* nome;
+        void (*layout)(U_Rel_Nota_Avulsa_Certificado_Inspecao::Tela&);
+        int linhas;
+        const posicoes::Tabela& tabela;
+    } casos[] = {{"Lorvento", kLorvento, 13, l1}, {"LorventoNorte", kNorte, 13, norte}, {"Astomar", kAstomar, 11, a},
+                 {"Ferlanda", kFerlanda, 11, f}, {"Mirandel", kMirandel, 15, m}};
+    for (const auto& c : casos) {
+        db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));
+        Linhas(c.linhas);
+        tela->memo1.texto = QStringLiteral("LACRADO");
+        tela->rd1.TamanhoQteLinhas = 44;
+        tela->rd1.TamanhoQteColunas = 142;
+        ASSERT_FALSE(Imprime(c.layout)) << c.nome;
+        EXPECT_TRUE(posicoes::NosLugares(*saida, c.tabela)) << c.nome;
+    }
+}
+
+// The Lorvento guide's whole form: twenty items over two pages, the block closing
+// each page's item area, the "X" lines of the last page and both footers.
+TEST_F(GrandesTest, EveryTextOfTheGuideStandsAtItsPlace) {
+    tela->meio = QStringLiteral("CAMINHAO");
+    tela->lacre = QStringLiteral("L-9");
+    tela->hora = 0.5;
+    Produtos(20);
+    tela->memo1.texto = QString(100, u'M');
+    ASSERT_FALSE(Imprime(kGuia));
+    auto rodape = [](int p, const QString& peso, const QString& quantidade) {
+        return posicoes::Tabela{
+            {p, 27, 18, QStringLiteral("501")}, {p, 27, 58, QStringLiteral("1")}, {p, 27, 76, Direita(peso, 15)},
+            {p, 27, 96, Direita(quantidade, 9)}, {p, 27, 122, QStringLiteral("0 GRAUS")}, {p, 29, 28, QStringLiteral("SINOP - MT")},
+            {p, 29, 84, QStringLiteral("QUELVAR ALIMENTOS")}, {p, 31, 28, QStringLiteral("CARIMBO OFICIAL")},
+            {p, 31, 84, QStringLiteral("MERCADO A")}, {p, 32, 35, QStringLiteral("FRIGORIFICO")},
+            {p, 32, 86, QStringLiteral("QUELVAR EMBARQUE")}, {p, 34, 33, QStringLiteral("CAMINHAO")},
+            {p, 34, 84, QStringLiteral("CUIABA - MT")}, {p, 35, 35, QStringLiteral("12:00:00")},
+            {p, 35, 84, QStringLiteral("L-9 / S.I.F 1234")}, {p, 37, 74, QStringLiteral("03")}, {p, 39, 72, QStringLiteral("SINOP")},
+            {p, 39, 98, QStringLiteral("05")}, {p, 39, 110, QStringLiteral("Março")}, {p, 39, 128, QStringLiteral("2024")}};
+    };
+    const int colunas[4] = {5, 76, 96, 115};
+    const int larguras[2] = {15, 9};
+    const QString obs = QStringLiteral("Obs:") + QString(100, u'M') + Xs(22);
+    posicoes::Tabela tabela = Itens(1, 12, 1, 13, colunas, larguras);
+    posicoes::Junta(tabela, {{1, 25, 5, Estrelas(126)}, {1, 26, 5, obs}});
+    posicoes::Junta(tabela, Itens(2, 12, 14, 20, colunas, larguras));
+    posicoes::Junta(tabela, {{2, 19, 5, Estrelas(126)}, {2, 20, 5, obs}});
+    for (int linha = 21; linha <= 26; ++linha) tabela.push_back({2, linha, 5, Xs(126)});
+    posicoes::Junta(tabela, rodape(1, QStringLiteral("130,000"), QStringLiteral("26,00")));
+    posicoes::Junta(tabela, rodape(2, QStringLiteral("70,000"), QStringLiteral("14,00")));
+    EXPECT_TRUE(posicoes::NosLugares(*saida, tabela));
 }
 
 }  // namespace

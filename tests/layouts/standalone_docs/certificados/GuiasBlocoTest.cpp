@@ -1,6 +1,7 @@
 // The small transit guides whose page data block is a block routine: the closing
 // line of "*", the observation pieces, the breaks after the rows and the totals
 // the blocks repeat.
+#include "../../certificates/Posicoes.h"
 #include "TelaAvulsaFalsa.h"
 #include "layouts/standalone_docs/U_ImpressaoGuiaTransitoAvulsoPristano.h"
 #include "layouts/standalone_docs/U_Impressao_Guia_Transito_Avulso_Gelmonte.h"
@@ -152,6 +153,63 @@ TEST_F(GuiasBlocoTest, TheHexandoBormeiraBlock) {
     for (const print::CapturedText& t : saida->Texts())
         if (t.document == saida->Count() - 1 && t.line == 28 && t.column == 22) em28 << t.text;
     EXPECT_EQ(em28, QStringList({QStringLiteral("FRIGORIFICO- S.I.F 99"), QStringLiteral("EMPRESA DO HOST")}));
+}
+
+// What each small guide prints itself, whole on one page (two items, the "*" line
+// and the first observation piece; Pristano's observation and "*" lines), and
+// the Hexando-Bormeira guide's own data block with it.
+TEST_F(GuiasBlocoTest, EveryTextOfEachGuideStandsAtItsPlace) {
+    using posicoes::Direita;
+    const struct {
+        const char* nome;
+        Rotina rotina;
+        int primeira;
+        int colunas[4];   // after the shift
+        bool blocoProprio;
+    } guias[] = {
+        {"Hexando", kHexando, 12, {15, 76, 97, 113}, false},
+        {"Hexando-Bormeira", U_impressaoGuiaTransitoAvulsoHexandoBormeira::impressao_guia_transito_hexando_bormeira, 11,
+         {2, 68, 92, 108}, true},
+        {"Gelmonte", kGelmonte, 14, {5, 70, 86, 110}, false},
+        {"Pristano", kPristano, 15, {7, 93, 113, 130}, false},
+    };
+    tela->meio = QStringLiteral("CAMINHAO");
+    tela->lacre = QStringLiteral("L-9");
+    tela->hora = 0.5;
+    tela->memo1.texto = QStringLiteral("OBSERVACAO");
+    Linhas(2);
+    for (const auto& g : guias) {
+        ASSERT_FALSE(Imprime(g.rotina)) << g.nome;
+        posicoes::Tabela tabela;
+        for (int n = 1; n <= 2; ++n) {
+            const int linha = g.primeira + n - 1;
+            posicoes::Junta(tabela, {{1, linha, g.colunas[0], QStringLiteral("PRODUTO %1").arg(n)},
+                                     {1, linha, g.colunas[1], Direita(QStringLiteral("10,000"), 15)},
+                                     {1, linha, g.colunas[2], Direita(QStringLiteral("2,00"), 10)},
+                                     {1, linha, g.colunas[3], QStringLiteral("CAIXA")}});
+        }
+        if (g.rotina == kPristano) {
+            tabela.push_back({1, 17, 7, QStringLiteral("OBS: OBSERVACAO") + Estrelas(135)});
+            for (int linha = 18; linha <= 36; ++linha) tabela.push_back({1, linha, 7, Estrelas(150)});
+        } else {
+            for (const Guia& p : kPecas)
+                if (p.rotina == g.rotina)
+                    posicoes::Junta(tabela, {{1, g.primeira + 2, p.colunaEstrelas, Estrelas(p.estrelas)},
+                                             {1, g.primeira + 3, p.colunaPeca, QStringLiteral("OBSERVACAO")}});
+        }
+        if (g.blocoProprio)
+            posicoes::Junta(tabela, {
+                {1, 24, 20, QStringLiteral("501")}, {1, 24, 50, QStringLiteral("1")}, {1, 24, 68, Direita(QStringLiteral("20,000"), 15)},
+                {1, 24, 91, Direita(QStringLiteral("4,00"), 10)}, {1, 24, 107, QStringLiteral("0 GRAUS")},
+                {1, 26, 21, QStringLiteral("SINOP - MT")}, {1, 26, 84, QStringLiteral("QUELVAR ALIMENTOS")},
+                {1, 28, 84, QStringLiteral("QUELVAR EMBARQUE")}, {1, 28, 22, QStringLiteral("FRIGORIFICO- S.I.F 99")},
+                {1, 27, 20, QStringLiteral("HEXANDO")}, {1, 27, 85, QStringLiteral("MERCADO A")},
+                {1, 29, 21, QStringLiteral("CAMINHAO")}, {1, 29, 82, QStringLiteral("CUIABA - MT")},
+                {1, 30, 31, QStringLiteral("12:00:00")}, {1, 30, 82, QStringLiteral("L-9")}, {1, 31, 55, QStringLiteral("03")},
+                {1, 34, 20, Direita(QStringLiteral("SINOP"), 24) + u','}, {1, 34, 70, QStringLiteral("05")},
+                {1, 34, 90, QStringLiteral("Março")}, {1, 34, 115, QStringLiteral("24")}});
+        EXPECT_TRUE(posicoes::NosLugares(*saida, tabela)) << g.nome;
+    }
 }
 
 }  // namespace

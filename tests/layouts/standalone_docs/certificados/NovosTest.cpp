@@ -1,5 +1,6 @@
 // The newer certificates and transit guides: a fixed item area filled by items,
 // observation lines and "*", and a frame at fixed lines on every page.
+#include "../../certificates/Posicoes.h"
 #include "TelaAvulsaFalsa.h"
 #include "layouts/certificates/U_CertificadoBanco.h"
 #include "layouts/standalone_docs/U_ImpressaoCertificadoAvulsoDumarel.h"
@@ -206,6 +207,100 @@ TEST_F(NovosTest, ABlankMemoAfterAFullGuidePageOpensAPageOfAsterisks) {
     for (int linha = 14; linha <= 29; ++linha) EXPECT_EQ(At(linha, 5, 2), Estrelas(132)) << linha;
     EXPECT_EQ(At(31, 76, 2).trimmed(), u"0,000");
     EXPECT_EQ(At(35, 34, 2), u"QUELVAR");
+}
+
+// Each newer certificate's and guide's whole form on two pages: a page of items
+// closed by the frame and "CONTINUA...", then one item, the observation, the "*"
+// lines and the last frame.
+struct Novo {
+    const char* nome;
+    void (*layout)(U_Rel_Nota_Avulsa_Certificado_Inspecao::Tela&);
+    int primeira, porPagina, largura;
+    posicoes::Colunas colunas;   // the observation and "*" lines at the description's
+    int quadro[20][2];           // the frame's items in their table's order
+    int opcao;                   // OpcaoGuia
+};
+
+// The frame's texts of page `p` in the order of `Novo::quadro`: the certificates
+// print the quantity total with three decimals in 9, the guides with two in 10
+// and the place before the date.
+QStringList Quadro(const Novo& n, int p, bool guia) {
+    const QString quantidade =
+        guia ? (p == 1 ? QStringLiteral("%1,00").arg(2 * n.porPagina) : QStringLiteral("2,00"))
+             : (p == 1 ? QStringLiteral("%1,000").arg(2 * n.porPagina) : QStringLiteral("2,000"));
+    QStringList t{QStringLiteral("501"), QStringLiteral("1"),
+                  posicoes::Direita(p == 1 ? QStringLiteral("%1,000").arg(10 * n.porPagina) : QStringLiteral("10,000"), 15),
+                  posicoes::Direita(quantidade, guia ? 10 : 9), QStringLiteral("0 GRAUS"), QStringLiteral("SINOP - MT"),
+                  QStringLiteral("QUELVAR ALIMENTOS"), QStringLiteral("QUELVAR"), QStringLiteral("MERCADO A"),
+                  QStringLiteral("FRIGORIFICO- S.I.F 99"), QStringLiteral("QUELVAR EMBARQUE"), QStringLiteral("CAMINHAO - ABC1D23"),
+                  QStringLiteral("CUIABA - MT"), QStringLiteral("12:00:00"), QStringLiteral("L-9"), QStringLiteral("03")};
+    if (guia) t << posicoes::Direita(QStringLiteral("SINOP"), 24) + u',';
+    t << QStringLiteral("05") << QStringLiteral("Março") << QStringLiteral("24");
+    return t;
+}
+
+class NovosPosicoesTest : public NovosTest {
+protected:
+    NovosPosicoesTest() {
+        tela->meio = QStringLiteral("CAMINHAO");
+        tela->placa = QStringLiteral("ABC1D23");
+        tela->lacre = QStringLiteral("L-9");
+        tela->hora = 0.5;
+        tela->memo1.texto = QStringLiteral("A");
+        tela->rd1.TamanhoQteLinhas = 53;
+    }
+
+    void Confere(const Novo& n, bool guia) {
+        db.Exec(QStringLiteral("DELETE FROM RELATORIO_TESTE"));
+        const int u = n.porPagina + 1;
+        Linhas(u);
+        tela->OpcaoGuia = n.opcao;
+        ASSERT_FALSE(Imprime(n.layout)) << n.nome;
+        posicoes::Tabela tabela = posicoes::Itens(1, n.primeira, 1, n.porPagina, n.colunas, 10);
+        posicoes::Junta(tabela, posicoes::Itens(2, n.primeira, u, u, n.colunas, 10));
+        tabela.push_back({1, n.primeira + n.porPagina - 1, 125, QStringLiteral("CONTINUA...")});
+        tabela.push_back({2, n.primeira + 1, n.colunas.descricao, QStringLiteral("OBS: A") + Estrelas(n.largura - 6)});
+        for (int linha = n.primeira + 2; linha < n.primeira + n.porPagina; ++linha)
+            tabela.push_back({2, linha, n.colunas.descricao, Estrelas(n.largura)});
+        for (int p = 1; p <= 2; ++p) {
+            const QStringList textos = Quadro(n, p, guia);
+            for (int i = 0; i < textos.size(); ++i) tabela.push_back({p, n.quadro[i][0], n.quadro[i][1], textos[i]});
+        }
+        EXPECT_TRUE(posicoes::NosLugares(*saida, tabela)) << n.nome;
+    }
+};
+
+TEST_F(NovosPosicoesTest, EveryTextOfEachCertificateStandsAtItsPlace) {
+    const Novo novos[] = {
+        {"Tenquara", kTenquara, 14, 16, 132, {5, 76, 97, 110},
+         {{31, 22}, {31, 53}, {31, 76}, {31, 97}, {31, 110}, {34, 34}, {34, 90}, {35, 34}, {35, 90}, {36, 34},
+          {36, 90}, {38, 34}, {38, 90}, {39, 34}, {39, 90}, {40, 61}, {44, 76}, {44, 100}, {44, 120}}, 0},
+        {"Dumarel", kDumarel, 14, 10, 132, {5, 78, 95, 111},
+         {{24, 20}, {24, 54}, {24, 78}, {24, 95}, {24, 111}, {26, 25}, {26, 93}, {27, 24}, {27, 94}, {28, 28},
+          {28, 93}, {29, 25}, {29, 92}, {30, 29}, {30, 93}, {31, 61}, {33, 95}, {33, 105}, {33, 134}}, 0},
+        {"Kavori", kKavori, 12, 11, 130, {7, 75, 95, 120},
+         {{24, 25}, {24, 55}, {24, 75}, {24, 95}, {24, 120}, {26, 25}, {26, 87}, {27, 23}, {27, 89}, {28, 32},
+          {28, 88}, {29, 25}, {29, 84}, {30, 32}, {30, 87}, {31, 64}, {34, 87}, {34, 95}, {34, 132}}, 0},
+    };
+    for (const Novo& n : novos) Confere(n, false);
+}
+
+TEST_F(NovosPosicoesTest, EveryTextOfEachGuideStandsAtItsPlace) {
+    const Novo guias[] = {
+        {"Tenquara", kGuiaTenquara, 14, 16, 132, {5, 76, 97, 110},
+         {{31, 22}, {31, 53}, {31, 76}, {31, 97}, {31, 110}, {34, 34}, {34, 90}, {35, 34}, {35, 90}, {36, 34},
+          {36, 90}, {38, 34}, {38, 90}, {39, 34}, {39, 90}, {40, 61}, {44, 39}, {44, 84}, {44, 105}, {44, 130}}, 0},
+        {"Dumarel short", kGuiaDumarel, 15, 9, 128, {8, 70, 90, 110},
+         {{25, 25}, {25, 57}, {25, 70}, {25, 90}, {25, 110}, {27, 32}, {27, 92}, {28, 30}, {28, 97}, {29, 37},
+          {29, 95}, {31, 30}, {31, 90}, {32, 39}, {32, 92}, {34, 78}, {36, 50}, {36, 95}, {36, 108}, {36, 134}}, 0},
+        {"Dumarel long", kGuiaDumarel, 16, 12, 128, {8, 70, 90, 114},
+         {{29, 32}, {29, 63}, {29, 70}, {29, 90}, {29, 114}, {31, 27}, {31, 98}, {33, 26}, {33, 103}, {35, 35},
+          {35, 102}, {37, 28}, {37, 97}, {39, 36}, {39, 100}, {41, 75}, {49, 50}, {49, 92}, {49, 103}, {49, 134}}, 1},
+        {"Kavori", kGuiaKavori, 12, 12, 125, {13, 75, 95, 119},
+         {{24, 33}, {24, 64}, {24, 75}, {24, 95}, {24, 119}, {25, 36}, {25, 100}, {26, 34}, {26, 104}, {27, 44},
+          {27, 102}, {28, 36}, {28, 97}, {29, 45}, {29, 101}, {30, 87}, {33, 38}, {33, 84}, {33, 95}, {33, 132}}, 0},
+    };
+    for (const Novo& n : guias) Confere(n, true);
 }
 
 }  // namespace

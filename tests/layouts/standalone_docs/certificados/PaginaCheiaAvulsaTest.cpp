@@ -2,6 +2,7 @@
 // test's own: the reserved observation lines and where the observation goes,
 // page structures and per-page totals, the footer's rules, the Quebral guide's
 // blocks and the printer page the Falquim guide sets.
+#include "../../certificates/Posicoes.h"
 #include "TelaAvulsaFalsa.h"
 #include "layouts/certificates/U_CertificadoBanco.h"
 #include "layouts/certificates/U_CertificadoConvencoes.h"
@@ -398,6 +399,105 @@ TEST_F(PaginaCheiaAvulsaTest, TheFalquimPageGovernsTheDocumentTheHostOpened) {
     EXPECT_EQ(pagina.spacing, print::TamanhoLPP::Oito);
     EXPECT_EQ(At(49, 83), u"Março");
     EXPECT_EQ(At(49, 123), QString());  // the year starts beyond the 122 columns
+}
+
+// Each Cumbrel-family certificate and guide, every structure, whole on one page:
+// two rows, the fill lines, the one-line observation and the footer block.
+struct Forma {
+    const char* nome;
+    Layout layout;
+    int comestivel, primeira, linhas, largura;
+    int colunas[4];          // description (also fill and observation), weight, quantity, package
+    int rodape[20][2];       // the footer's elements in their table's order
+    const char* serie;
+    const char* marca;
+    const char* ano;
+};
+
+TEST_F(PaginaCheiaAvulsaTest, EveryTextOfEachFormStandsAtItsPlace) {
+    const Forma formas[] = {
+        {"Cumbrel edible", kCumbrel, 1, 16, 18, 120, {8, 80, 103, 122},
+         {{35, 30}, {35, 60}, {35, 80}, {35, 103}, {35, 122}, {37, 37}, {37, 106}, {39, 37}, {39, 106}, {41, 49},
+          {41, 106}, {43, 36}, {43, 106}, {45, 49}, {45, 106}, {47, 99}, {50, 64}, {50, 101}, {50, 115}, {50, 150}},
+         "1", "CUMBREL", "2024"},
+        {"Cumbrel not edible", kCumbrel, 0, 19, 14, 120, {8, 78, 100, 119},
+         {{34, 30}, {34, 60}, {34, 78}, {34, 100}, {34, 120}, {36, 37}, {36, 106}, {38, 37}, {38, 106}, {40, 49},
+          {40, 106}, {42, 36}, {42, 106}, {45, 49}, {45, 106}, {47, 95}, {49, 62}, {49, 101}, {49, 115}, {49, 150}},
+         "1", "CUMBREL", "2024"},
+        {"Cumbrel_Perudal", kPerudal, 1, 17, 12, 120, {8, 85, 106, 130},
+         {{29, 30}, {29, 60}, {29, 85}, {29, 106}, {29, 132}, {33, 37}, {33, 106}, {35, 37}, {35, 106}, {37, 40},
+          {37, 106}, {39, 34}, {39, 106}, {41, 49}, {41, 106}, {43, 85}, {47, 62}, {47, 101}, {47, 117}, {47, 150}},
+         "1", "CUMBREL", "2024"},
+        {"Cumbrel_Rosteiro", kRosteiro, 0, 20, 16, 120, {8, 77, 100, 130},
+         {{38, 30}, {38, 60}, {38, 77}, {38, 100}, {38, 130}, {40, 37}, {40, 115}, {42, 37}, {42, 115}, {44, 40},
+          {44, 115}, {46, 34}, {46, 115}, {48, 49}, {48, 115}, {50, 90}, {53, 62}, {53, 101}, {53, 117}, {53, 150}},
+         "1", "CUMBREL", "24"},
+        {"CumbrelQuebral not edible", kCumbrelQuebral, 0, 16, 18, 120, {8, 80, 103, 122},
+         {{35, 30}, {35, 60}, {35, 80}, {35, 103}, {35, 122}, {37, 37}, {37, 106}, {39, 37}, {39, 106}, {41, 49},
+          {41, 106}, {43, 36}, {43, 106}, {45, 49}, {45, 106}, {47, 99}, {50, 64}, {50, 101}, {50, 115}, {50, 150}},
+         "1", "CUMBREL", "2024"},
+        {"Sorvanha edible", kSorvanha, 1, 18, 16, 120, {12, 84, 107, 126},
+         {{35, 34}, {35, 64}, {35, 84}, {35, 107}, {35, 126}, {37, 41}, {37, 110}, {39, 41}, {39, 110}, {41, 53},
+          {41, 110}, {43, 40}, {43, 110}, {45, 53}, {45, 110}, {47, 103}, {49, 57}, {49, 96}, {49, 112}, {49, 146}},
+         "1", "CUMBREL", "2024"},
+        {"Sorvanha not edible", kSorvanha, 0, 18, 14, 120, {8, 78, 100, 119},
+         {{34, 30}, {34, 60}, {34, 78}, {34, 100}, {34, 120}, {36, 37}, {36, 106}, {38, 37}, {38, 106}, {40, 49},
+          {40, 106}, {42, 36}, {42, 106}, {45, 49}, {45, 106}, {47, 95}, {49, 62}, {49, 101}, {49, 115}, {49, 150}},
+         "1", "CUMBREL", "2024"},
+        {"guide Cumbrel not edible", kGuiaCumbrel, 0, 17, 17, 120, {8, 80, 103, 122},
+         {{35, 30}, {35, 60}, {35, 80}, {35, 103}, {35, 122}, {37, 37}, {37, 107}, {39, 37}, {39, 107}, {42, 49},
+          {42, 107}, {44, 36}, {44, 107}, {46, 49}, {46, 107}, {48, 104}, {50, 64}, {50, 101}, {50, 115}, {50, 150}},
+         "3", "CUMBREL", "2024"},
+        {"guide Cumbrel edible", kGuiaCumbrel, 1, 17, 18, 120, {8, 80, 103, 122},
+         {{36, 30}, {36, 60}, {36, 80}, {36, 103}, {36, 122}, {38, 37}, {38, 107}, {40, 37}, {40, 107}, {42, 49},
+          {42, 107}, {44, 37}, {44, 107}, {46, 49}, {46, 107}, {49, 104}, {51, 64}, {51, 101}, {51, 115}, {51, 150}},
+         "3", "CUMBREL", "2024"},
+        {"guide Cumbrel_Perudal", kGuiaPerudal, 1, 17, 12, 120, {8, 85, 106, 130},
+         {{29, 30}, {29, 60}, {29, 85}, {29, 106}, {29, 132}, {33, 37}, {33, 107}, {35, 37}, {35, 107}, {37, 40},
+          {37, 107}, {39, 34}, {39, 107}, {41, 49}, {41, 107}, {43, 85}, {47, 62}, {47, 101}, {47, 117}, {47, 150}},
+         "3", "CUMBREL", "2024"},
+        {"guide CumbrelQuebral", kGuiaCumbrelQuebral, 0, 16, 18, 120, {8, 80, 103, 122},
+         {{35, 30}, {35, 60}, {35, 80}, {35, 103}, {35, 122}, {37, 37}, {37, 106}, {39, 37}, {39, 106}, {41, 49},
+          {41, 106}, {43, 36}, {43, 106}, {45, 49}, {45, 106}, {47, 99}, {50, 64}, {50, 101}, {50, 115}, {50, 150}},
+         "1", "CUMBREL", "2024"},
+        {"guide Falquim", kFalquim, 1, 17, 14, 131, {1, 68, 86, 108},
+         {{33, 18}, {33, 41}, {33, 68}, {33, 86}, {33, 115}, {36, 22}, {36, 83}, {38, 22}, {38, 83}, {40, 32},
+          {40, 83}, {42, 25}, {42, 83}, {44, 42}, {44, 83}, {46, 81}, {49, 33}, {49, 73}, {49, 83}, {49, 123}},
+         "1", "DORSELHA", "2024"},
+    };
+    telaCheia->grau1 = QStringLiteral("-2");
+    tela->placa = QStringLiteral("ABC1D23");
+    tela->lacre = QStringLiteral("L-9");
+    tela->hora = 0.5;
+    for (const Forma& f : formas) {
+        db.Exec(QStringLiteral("DELETE FROM \"TARVO_MAT.NOTA_SAIDA\"; DELETE FROM \"TARVO_VEN.PRODUTO\";"
+                               "DELETE FROM \"TARVO_MAT.ITEM_NOTA_SERVICO\";"));
+        Produto(f.comestivel);
+        Novo(2, QStringLiteral("OBS"));
+        tela->rd1.TamanhoQteLinhas = 53;
+        tela->rd1.TamanhoQteColunas = 153;
+        ASSERT_FALSE(Imprime(f.layout)) << f.nome;
+        posicoes::Tabela tabela;
+        for (int n = 1; n <= 2; ++n) {
+            const int linha = f.primeira + n - 1;
+            posicoes::Junta(tabela, {{1, linha, f.colunas[0], QStringLiteral("PRODUTO %1").arg(n)},
+                                     {1, linha, f.colunas[1], posicoes::Direita(QStringLiteral("10,000"), 15)},
+                                     {1, linha, f.colunas[2], posicoes::Direita(QStringLiteral("2,00"), 10)},
+                                     {1, linha, f.colunas[3], QStringLiteral("CAIXA")}});
+        }
+        const int ultima = f.primeira + f.linhas - 1;
+        for (int linha = f.primeira + 2; linha < ultima; ++linha) tabela.push_back({1, linha, f.colunas[0], QString(f.largura, u'x')});
+        tabela.push_back({1, ultima, f.colunas[0], QStringLiteral("OBS")});
+        const QString textos[20] = {
+            QStringLiteral("501"), QString::fromLatin1(f.serie), posicoes::Direita(QStringLiteral("20,000"), 15),
+            posicoes::Direita(QStringLiteral("4,00"), 10), QStringLiteral("-2 GRAUS"), QStringLiteral("SINOP - MT"),
+            QStringLiteral("QUELVAR ALIMENTOS"), QString::fromLatin1(f.marca), QStringLiteral("MERCADO A"), QStringLiteral("SIF - 99"),
+            QStringLiteral("QUELVAR EMBARQUE"), QStringLiteral("ROD: ABC1D23"), QStringLiteral("CUIABA - MT"),
+            QStringLiteral("12:00:00"), QStringLiteral("L-9"), QStringLiteral("03"), posicoes::Direita(QStringLiteral("SINOP - MT"), 30),
+            QStringLiteral("05"), QStringLiteral("Março"), QString::fromLatin1(f.ano)};
+        for (int i = 0; i < 20; ++i) tabela.push_back({1, f.rodape[i][0], f.rodape[i][1], textos[i]});
+        EXPECT_TRUE(posicoes::NosLugares(*saida, tabela)) << f.nome;
+    }
 }
 
 }  // namespace
