@@ -621,18 +621,19 @@ void TF_Entidade2_Fornecedor::b_TipoClick(QObject*) {
     Pesquisa(DBEdit31, SQL_PESQUISA_TIPO, "CODIGO_TIPO_FORNECEDOR", &TF_Entidade2_Fornecedor::DBEdit31Exit);
 }
 
+void TF_Entidade2_Fornecedor::Descreve(const char* codigo, const char* descricao, const char* tabela,
+                                       const char* chave) {
+    if (Campo(codigo).IsNull() || !EmEdicaoPapel()) return;
+    Campo(descricao).SetValue(U_TARVO::BuscaCampo(QString::fromLatin1(tabela), QStringLiteral("descricao"),
+                                                  QString::fromLatin1(chave), Campo(codigo).Value()));
+}
+
 void TF_Entidade2_Fornecedor::DBEdit26Exit(QObject*) {
-    if (Campo("ID_LAYOUT_ORDEM_COMPRA").IsNull() || !EmEdicaoPapel()) return;
-    Campo("LAYOUT_ORDEM_COMPRA")
-        .SetValue(U_TARVO::BuscaCampo(QStringLiteral("Tarvo_Mat.LayOut_Ordem_Compra"), QStringLiteral("descricao"),
-                                      QStringLiteral("id_layout_ordem_compra"), Campo("ID_LAYOUT_ORDEM_COMPRA").Value()));
+    Descreve("ID_LAYOUT_ORDEM_COMPRA", "LAYOUT_ORDEM_COMPRA", "Tarvo_Mat.LayOut_Ordem_Compra", "id_layout_ordem_compra");
 }
 
 void TF_Entidade2_Fornecedor::DBEdit31Exit(QObject*) {
-    if (Campo("CODIGO_TIPO_FORNECEDOR").IsNull() || !EmEdicaoPapel()) return;
-    Campo("DESCRICAO").SetValue(U_TARVO::BuscaCampo(QStringLiteral("Tarvo_Mat.Tipo_Fornecedor"),
-                                                    QStringLiteral("descricao"), QStringLiteral("codigo_tipo_fornecedor"),
-                                                    Campo("CODIGO_TIPO_FORNECEDOR").Value()));
+    Descreve("CODIGO_TIPO_FORNECEDOR", "DESCRICAO", "Tarvo_Mat.Tipo_Fornecedor", "codigo_tipo_fornecedor");
 }
 
 }  // namespace U_Entidade2_Fornecedor

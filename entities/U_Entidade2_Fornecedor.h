@@ -89,6 +89,8 @@ private:
     void VerificaChavePix();
     // A code's search: the result goes into the row and the edit's exit follows.
     void Pesquisa(ui::DBEdit* edit, const char* sql, const char* campo, void (TF_Entidade2_Fornecedor::*saida)(QObject*));
+    // The description of a code while the row is edited (empty for an unknown one).
+    void Descreve(const char* codigo, const char* descricao, const char* tabela, const char* chave);
 };
 
 }  // namespace U_Entidade2_Fornecedor
