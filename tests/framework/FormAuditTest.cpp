@@ -29,6 +29,7 @@
 #include "entities/U_ConsultaPreCadastroEntidade.h"
 #include "entities/U_Entidade2.h"
 #include "entities/U_Entidade2_AssessorPecuario.h"
+#include "entities/U_Entidade2_Fornecedor.h"
 #include "entities/U_Entidade2ClienteContaCategoria.h"
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_Agente.h"
@@ -271,6 +272,39 @@ void EntidadeCliente(Auditoria& a, const Roteiro& r, int id, const QString& nome
     f->PreparaDetalhe(id, false);
     f->situacao = QStringLiteral("A");
     a.Modal(f, r);
+    a.fx.Connection().Rollback();
+}
+
+// A raw-material supplier of an agricultural company, from the master record, on
+// one tab of the supplier form; nothing of it stays in the database.
+void FornecedorNaAba(Auditoria& a, const Roteiro& r, const char* aba) {
+    a.fx.Exec("INSERT OR IGNORE INTO \"TARVO_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) "
+              "VALUES (31, 'AGROPECUARIA VALE DO TELES PIRES LTDA', 'AGRI')");
+    a.SetCompany(31);
+    // One entity for the ten tabs.
+    if (a.fx.Scalar(QStringLiteral(R"(SELECT COUNT(*) FROM "TARVO_VEN.ENTIDADE" WHERE ID_ENTIDADE = 6745)")).AsInteger() == 0) {
+        a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6745}, {"CODIGO_ENTIDADE", 6745}, {"TIPO_ENTIDADE", u"J"},
+                                           {"NOME", u"AGROPECUARIA RIO MANSO LTDA"}, {"ATIVA", 1}});
+        a.fx.Insert("TARVO_MAT.FORNECEDOR", {{"CODIGO_FORNECEDOR", 6745}, {"ID_ENTIDADE", 6745},
+                                             {"RAZAO_SOCIAL", u"AGROPECUARIA RIO MANSO LTDA"}, {"TIPO_FORNECEDOR", u"P"},
+                                             {"SITUACAO", u"A"}, {"FORMA_LANCAMENTO", u"B"}, {"SIF", u"1234"}});
+    }
+    U_Entidade2_Fornecedor::RegistraFormulario();
+    auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+    U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+    registro->PreparaDetalhe(6745, false);
+    a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Fornecedor"), [&](ui::Form& f) {
+        auto& fornecedor = static_cast<U_Entidade2_Fornecedor::TF_Entidade2_Fornecedor&>(f);
+        fornecedor.PageControl1->SetActivePage(fornecedor.Find<ui::TabSheet>(QString::fromLatin1(aba)));
+        if (auto* abas = fornecedor.PageControl1->findChild<QTabBar*>()) {
+            f.resize(f.width() + std::max(0, abas->sizeHint().width() - abas->width()) + 24, f.height());
+            ui::FormDriver::ProcessEvents();
+        }
+        r(f);
+    });
+    registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Fornecedor);
+    registro->Free();
+    U_Entidade2_Detalhe::EsqueceFormulariosPapel();
     a.fx.Connection().Rollback();
 }
 
@@ -1107,6 +1141,36 @@ const std::vector<Tela>& Telas() {
              a.fx.Connection().Rollback();
          },
          {"dbtDescricaoEntidade", "dbtDescricaoTipoComissao", "dbtDescricaoTipoFechamento"}, false},
+        {"entidade-fornecedor-informacoes", [](Auditoria& a, const Roteiro& r) { FornecedorNaAba(a, r, "tsInformacoes"); },
+         {"dbtCodigoEntidade", "dbtNomeEntidade", "dbtDescricaoBanco", "dbtLayoutOrdemCompra", "dbtTipoFornecedor", "dbtxt_ModeloArquivoFornecedor", "dbtxt_ModeloEtiquetaFornecedor", "dbtDescricaoConta", "dbtDescricaoHistorico", "DBLkCB_Orgao_Sanitario", "DBLkpCb_FormaRecepProdMat", "DBLkCB_NaturezaEstabelecimento"},
+         false},
+        {"entidade-fornecedor-recebimento", [](Auditoria& a, const Roteiro& r) { FornecedorNaAba(a, r, "tbsRecebimento"); },
+         {"dbtCodigoEntidade", "dbtNomeEntidade", "dbtDescricaoBanco", "dbtLayoutOrdemCompra", "dbtTipoFornecedor", "dbtxt_ModeloArquivoFornecedor", "dbtxt_ModeloEtiquetaFornecedor", "dbtDescricaoConta", "dbtDescricaoHistorico", "DBLkCB_Orgao_Sanitario", "DBLkpCb_FormaRecepProdMat", "DBLkCB_NaturezaEstabelecimento"},
+         false},
+        {"entidade-fornecedor-fiscal", [](Auditoria& a, const Roteiro& r) { FornecedorNaAba(a, r, "TabFiscal"); },
+         {"dbtCodigoEntidade", "dbtNomeEntidade", "dbtDescricaoBanco", "dbtLayoutOrdemCompra", "dbtTipoFornecedor", "dbtxt_ModeloArquivoFornecedor", "dbtxt_ModeloEtiquetaFornecedor", "dbtDescricaoConta", "dbtDescricaoHistorico", "DBLkCB_Orgao_Sanitario", "DBLkpCb_FormaRecepProdMat", "DBLkCB_NaturezaEstabelecimento"},
+         false},
+        {"entidade-fornecedor-desempenho", [](Auditoria& a, const Roteiro& r) { FornecedorNaAba(a, r, "tsDesenpenho"); },
+         {"dbtCodigoEntidade", "dbtNomeEntidade", "dbtDescricaoBanco", "dbtLayoutOrdemCompra", "dbtTipoFornecedor", "dbtxt_ModeloArquivoFornecedor", "dbtxt_ModeloEtiquetaFornecedor", "dbtDescricaoConta", "dbtDescricaoHistorico", "DBLkCB_Orgao_Sanitario", "DBLkpCb_FormaRecepProdMat", "DBLkCB_NaturezaEstabelecimento"},
+         false},
+        {"entidade-fornecedor-fornecimento", [](Auditoria& a, const Roteiro& r) { FornecedorNaAba(a, r, "tsFornecimento"); },
+         {"dbtCodigoEntidade", "dbtNomeEntidade", "dbtDescricaoBanco", "dbtLayoutOrdemCompra", "dbtTipoFornecedor", "dbtxt_ModeloArquivoFornecedor", "dbtxt_ModeloEtiquetaFornecedor", "dbtDescricaoConta", "dbtDescricaoHistorico", "DBLkCB_Orgao_Sanitario", "DBLkpCb_FormaRecepProdMat", "DBLkCB_NaturezaEstabelecimento"},
+         false},
+        {"entidade-fornecedor-contabilidade", [](Auditoria& a, const Roteiro& r) { FornecedorNaAba(a, r, "tsContabilidade"); },
+         {"dbtCodigoEntidade", "dbtNomeEntidade", "dbtDescricaoBanco", "dbtLayoutOrdemCompra", "dbtTipoFornecedor", "dbtxt_ModeloArquivoFornecedor", "dbtxt_ModeloEtiquetaFornecedor", "dbtDescricaoConta", "dbtDescricaoHistorico", "DBLkCB_Orgao_Sanitario", "DBLkpCb_FormaRecepProdMat", "DBLkCB_NaturezaEstabelecimento"},
+         false},
+        {"entidade-fornecedor-bloqueio", [](Auditoria& a, const Roteiro& r) { FornecedorNaAba(a, r, "tsHistBloqueio"); },
+         {"dbtCodigoEntidade", "dbtNomeEntidade", "dbtDescricaoBanco", "dbtLayoutOrdemCompra", "dbtTipoFornecedor", "dbtxt_ModeloArquivoFornecedor", "dbtxt_ModeloEtiquetaFornecedor", "dbtDescricaoConta", "dbtDescricaoHistorico", "DBLkCB_Orgao_Sanitario", "DBLkpCb_FormaRecepProdMat", "DBLkCB_NaturezaEstabelecimento"},
+         false},
+        {"entidade-fornecedor-ocorrencia", [](Auditoria& a, const Roteiro& r) { FornecedorNaAba(a, r, "tsOcorrencia"); },
+         {"dbtCodigoEntidade", "dbtNomeEntidade", "dbtDescricaoBanco", "dbtLayoutOrdemCompra", "dbtTipoFornecedor", "dbtxt_ModeloArquivoFornecedor", "dbtxt_ModeloEtiquetaFornecedor", "dbtDescricaoConta", "dbtDescricaoHistorico", "DBLkCB_Orgao_Sanitario", "DBLkpCb_FormaRecepProdMat", "DBLkCB_NaturezaEstabelecimento"},
+         false},
+        {"entidade-fornecedor-armazem", [](Auditoria& a, const Roteiro& r) { FornecedorNaAba(a, r, "tsArmazem"); },
+         {"dbtCodigoEntidade", "dbtNomeEntidade", "dbtDescricaoBanco", "dbtLayoutOrdemCompra", "dbtTipoFornecedor", "dbtxt_ModeloArquivoFornecedor", "dbtxt_ModeloEtiquetaFornecedor", "dbtDescricaoConta", "dbtDescricaoHistorico", "DBLkCB_Orgao_Sanitario", "DBLkpCb_FormaRecepProdMat", "DBLkCB_NaturezaEstabelecimento"},
+         false},
+        {"entidade-fornecedor-financeiro", [](Auditoria& a, const Roteiro& r) { FornecedorNaAba(a, r, "TabSheet1"); },
+         {"dbtCodigoEntidade", "dbtNomeEntidade", "dbtDescricaoBanco", "dbtLayoutOrdemCompra", "dbtTipoFornecedor", "dbtxt_ModeloArquivoFornecedor", "dbtxt_ModeloEtiquetaFornecedor", "dbtDescricaoConta", "dbtDescricaoHistorico", "DBLkCB_Orgao_Sanitario", "DBLkpCb_FormaRecepProdMat", "DBLkCB_NaturezaEstabelecimento"},
+         false},
         {"entidade-inativa",
          [](Auditoria& a, const Roteiro& r) {
              // An inactive entity: read-only behind its banner.
