@@ -782,7 +782,9 @@ void TF_RFichaTecnica::DefineRelatorio() {
         };
     }
 
-    report::Band& corpo = r.Detail();
+    // The body follows the group's header on its first page and breaks between
+    // the blocks' lines onto the next pages.
+    report::Band& corpo = r.Detail().SetSplitsAcrossPages(true);
     for (report::Report* bloco : {bl.produto.get(), bl.padroes.get(), bl.nutricao.get(), bl.caracteristicas.get(),
                                   bl.embPrimaria.get(), bl.embSecundaria.get(), bl.revisao.get()})
         bl.ordem.push_back(&corpo.AddSubReport(*bloco, {0, 0, kLargura, 0}));

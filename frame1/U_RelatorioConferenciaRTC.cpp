@@ -97,9 +97,12 @@ TRelatorioConferencia::TRelatorioConferencia(db::DataSet& Q_Relatorio) {
     ordem.SetKeepTogether(true);
     Somas(ordem.Footer(), QString());
 
+    // The description wraps within its column and the line grows with it.
     report::Band& detalhe = r.Detail().SetHeight(kLinha);
     for (const TColuna& c : kColunas) {
-        report::Element& campo = detalhe.AddField(QLatin1String(c.campo), Caixa(c.campo));
+        const QLatin1String nome(c.campo);
+        report::Element& campo = nome == QLatin1String("DESCRICAO_PRODUTO") ? detalhe.AddMemo(nome, Caixa(c.campo))
+                                                                            : detalhe.AddField(nome, Caixa(c.campo));
         campo.SetAlignment(c.alinhamento);
         if (*c.formato) campo.SetDisplayFormat(QLatin1String(c.formato));
     }

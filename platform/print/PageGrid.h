@@ -3,7 +3,9 @@
 // page as many lines as the page has (more when a text lies beyond them), trailing
 // blanks cut, a form feed between pages. A later text's characters cover an
 // earlier one's on the same cells, in print order; its blanks cover nothing, as a
-// dot-matrix printer's blank leaves the paper as it was.
+// dot-matrix printer's blank leaves the paper as it was. A text that the paper
+// prints clear of a narrower-pitch text before it, but whose cells that text's
+// characters reach in the grid, moves right past them.
 #include <QString>
 #include <QStringList>
 

@@ -18,6 +18,11 @@ Band& Band::SetEnabled(bool enabled) {
     return *this;
 }
 
+Band& Band::SetSplitsAcrossPages(bool on) {
+    splitsAcrossPages_ = on;
+    return *this;
+}
+
 Band& Band::SetColor(const QColor& color) {
     color_ = color;
     return *this;

@@ -36,6 +36,12 @@ public:
     Band& SetEnabled(bool enabled);
     const QColor& Color() const { return color_; }
     Band& SetColor(const QColor& color);
+    // A band that does not fit in the room left on its page starts there all the
+    // same and goes on over the next pages, split between the lines of its texts
+    // and the items of its sub-reports, instead of moving whole to a new page
+    // (a body made of blocks one below the other).
+    bool SplitsAcrossPages() const { return splitsAcrossPages_; }
+    Band& SetSplitsAcrossPages(bool on);
 
     // Printables, placed by their box within the band.
     Element& AddLabel(const QString& text, const Box& box);
@@ -81,6 +87,7 @@ private:
     BandKind kind_;
     double height_;
     bool enabled_ = true;
+    bool splitsAcrossPages_ = false;
     QColor color_;  // invalid: transparent
     std::vector<std::unique_ptr<Element>> elements_;
 };

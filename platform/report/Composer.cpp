@@ -15,6 +15,8 @@ namespace report {
 namespace {
 
 constexpr char16_t kDefaultSumMask[] = u"#,0.00";
+// The least room (mm) a band is split into at the foot of a page.
+constexpr double kLeastRoom = 1;
 
 QString Formatted(const db::Value& value, const QString& mask) {
     switch (value.Kind()) {
@@ -367,21 +369,24 @@ bool Composer::PrintBand(Band* band, bool mayBreak, bool detail) {
     if (detail) Count(totals_, false);
     double height = 0;
     std::vector<Placement> placed = Arrange(*band, height);
-    if (mayBreak && !inPageBand_ && y_ + height > BodyBottom() + 1e-9 && !AtPageTop()) {
+    const bool startsHere = band->SplitsAcrossPages() && BodyBottom() - y_ >= kLeastRoom;
+    if (mayBreak && !inPageBand_ && y_ + height > BodyBottom() + 1e-9 && !AtPageTop() && !startsHere) {
         if (detail) Count(pageTotals_, true);
         NewPage();
         if (detail) Count(pageTotals_, false);
         placed = Arrange(*band, height);  // system values may read the new page
     }
-    // Taller than a whole page: it prints in pieces, its wrapped texts split between lines.
+    // Taller than a whole page (or one that splits where it stands): it prints in
+    // pieces, its wrapped texts split between lines.
     while (mayBreak && !inPageBand_ && !inline_ && y_ + height > BodyBottom() + 1e-9) {
         const double room = BodyBottom() - y_;
-        if (room < 1) break;  // page bands fill the page: nowhere to split to
-        std::vector<Placement> rest = Split(placed, room);
-        Emit(placed, y_, room, *band);
+        if (room < kLeastRoom) break;  // page bands fill the page: nowhere to split to
+        const double cut = CutFor(placed, room);
+        std::vector<Placement> rest = Split(placed, cut);
+        Emit(placed, y_, cut, *band);
         NewPage();
         placed = std::move(rest);
-        height -= room;
+        height -= cut;
     }
     const std::size_t first = document_.ItemCount(document_.PageCount() - 1);
     Emit(placed, y_, height, *band);
@@ -396,6 +401,26 @@ bool Composer::PrintBand(Band* band, bool mayBreak, bool detail) {
     }
     if (band->AfterPrint) band->AfterPrint();
     return true;
+}
+
+// Where a band cut at `room` mm ends on its page: above every item of its
+// sub-reports that the cut would cross, so that no item is cut and what moves to
+// the next page moves up by one same height (blocks one below the other stay
+// so); at `room` when that would leave nothing on the page.
+double Composer::CutFor(const std::vector<Placement>& placed, double room) const {
+    double cut = room;
+    for (bool lowered = true; lowered;) {
+        lowered = false;
+        for (const Placement& p : placed)
+            for (const Item& item : p.inner) {
+                const double top = p.rect.top() + item.rect.top();
+                if (top < cut - 1e-9 && p.rect.top() + item.rect.bottom() > cut + 1e-9) {
+                    cut = top;
+                    lowered = true;
+                }
+            }
+    }
+    return cut > 1e-6 ? cut : room;
 }
 
 // Keeps in `placed` what fits in the first `room` mm and returns the rest, moved

@@ -80,6 +80,7 @@ private:
     bool PrintBand(Band* band, bool mayBreak = true, bool detail = false);
     void Count(const std::vector<Element*>& totals, bool withdraw);
     std::vector<Placement> Arrange(const Band& band, double& height);
+    double CutFor(const std::vector<Placement>& placed, double room) const;
     std::vector<Placement> Split(std::vector<Placement>& placed, double room);
     void SplitInner(Placement& head, Placement& tail, double cut);
     void Emit(const std::vector<Placement>& placed, double top, double height, const Band& band);

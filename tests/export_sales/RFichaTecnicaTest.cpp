@@ -14,6 +14,7 @@
 #include "framework/U_DataModule_Library.h"
 #include "framework/U_Preview.h"
 #include "framework/U_TARVO.h"
+#include "platform/report/SheetPainter.h"
 #include "platform/sys/Abort.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Translation.h"
@@ -486,6 +487,54 @@ TEST_F(RFichaTecnicaDemo, DemoProductsCommercialAndFiscalSheetsGoToItsPdf) {
         const QStringList t = Textos(c.relatorio);
         for (const QString& texto : c.textos) EXPECT_TRUE(t.contains(texto)) << texto.toStdString();
     }
+    tela->Free();
+}
+
+// The demo product's commercial sheet: the body follows the header on the first
+// page, its blocks in their order down the pages, no text printed over another
+// and none under the page footer. The first page is kept as a picture.
+TEST_F(RFichaTecnicaDemo, CommercialBodyStartsOnTheFirstPageBlockBelowBlock) {
+    auto* tela = new TF_RFichaTecnica();
+    tela->gerarPDF(8401, TLayoutType::ltComercial);
+    const report::Document d = tela->ppRelatorio.Prepare();
+    ASSERT_GE(d.PageCount(), 1);
+    auto lugar = [&d](const QString& texto) -> std::pair<int, double> {
+        for (int pagina = 0; pagina < d.PageCount(); ++pagina)
+            for (const report::Item& i : d.Pages(pagina).items)
+                if (i.kind == report::Item::Kind::Text && i.lines.join(QString()) == texto) return {pagina, i.rect.top()};
+        return {-1, 0};
+    };
+    std::pair<int, double> anterior{0, 0};
+    for (const char* bloco : {"DATA DE EMISSÃO", "Código Produto:", "CARACTERÍSTICAS DA QUALIDADE",
+                              "INFORMAÇÃO NUTRICIONAL - PORÇÃO DE 100G (1/2 PRATO FUNDO)", "CARACTERÍSTICAS PRODUTO",
+                              "EMBALAGEM PRIMÁRIA", "EMBALAGEM SECUNDÁRIA", "Elaboração:"}) {
+        const auto onde = lugar(QString::fromUtf8(bloco));
+        ASSERT_NE(onde.first, -1) << bloco;
+        EXPECT_GT(onde, anterior) << bloco;
+        anterior = onde;
+    }
+    EXPECT_EQ(lugar(QStringLiteral("Código Produto:")).first, 0) << "the body starts under the header";
+    EXPECT_EQ(lugar(QStringLiteral("CARACTERÍSTICAS DA QUALIDADE")).first, 0);
+
+    const double rodape = 297 - 6.35 - 6;
+    for (int pagina = 0; pagina < d.PageCount(); ++pagina) {
+        SCOPED_TRACE(pagina + 1);
+        std::vector<const report::Item*> textos;
+        for (const report::Item& i : d.Pages(pagina).items) {
+            if (i.kind != report::Item::Kind::Text || i.lines.join(QString()).trimmed().isEmpty()) continue;
+            if (i.rect.top() < rodape - 1e-6) {
+                EXPECT_LE(i.rect.bottom(), rodape + 1e-6) << i.lines.join(u' ').toStdString();
+            }
+            for (const report::Item* outro : textos) {
+                const QRectF comum = outro->rect.intersected(i.rect);
+                EXPECT_FALSE(comum.width() > 0.01 && comum.height() > 0.01)
+                    << i.lines.join(u' ').toStdString() << " over " << outro->lines.join(u' ').toStdString();
+            }
+            textos.push_back(&i);
+        }
+    }
+    QDir().mkpath(QStringLiteral(TARVO_BINARY_DIR "/form-snapshots"));
+    EXPECT_TRUE(report::SheetPainter::Render(d, 0, 96).save(QStringLiteral(TARVO_BINARY_DIR "/form-snapshots/RFichaTecnica_comercial_8401_p1.png")));
     tela->Free();
 }
 

@@ -299,6 +299,36 @@ TEST_F(RegisterExport, TwoPreviewsShowTheirOwnPeriodAndTheReportGroupsAndSums) {
     EXPECT_TRUE(ui::SaveFormPng(*form, TARVO_BINARY_DIR "/form-snapshots/F_ApuracaoRegistroTransacaoCommodities.png"));
 }
 
+// The two products of VT-6101/26 share the start of their descriptions: each
+// description wraps within its column and prints whole, and the line below it
+// starts under its last line.
+TEST_F(RegisterExport, AWrappedDescriptionPrintsWholeAndPushesTheNextLineDown) {
+    Period(kInicio, kFim);
+    form->btnVisualizar->Click();
+    ASSERT_EQ(pages.size(), 1u);
+    const report::Page& page = pages[0].Pages(0);
+    // The text items printing `text`, top to bottom.
+    auto items = [&page](const QString& text) {
+        std::vector<const report::Item*> found;
+        for (const report::Item& i : page.items)
+            if (i.kind == report::Item::Kind::Text && i.lines.join(u' ') == text) found.push_back(&i);
+        return found;
+    };
+    const auto acem = items(QStringLiteral("CARNE BOVINA DESOSSADA CONGELADA - ACÉM"));
+    ASSERT_EQ(acem.size(), 1u);
+    // The first product of that order is the line just above.
+    const report::Item* contrafile = nullptr;
+    for (const report::Item* i : items(QStringLiteral("CARNE BOVINA DESOSSADA CONGELADA - CONTRAFILÉ")))
+        if (i->rect.top() < acem[0]->rect.top() && (!contrafile || i->rect.top() > contrafile->rect.top())) contrafile = i;
+    ASSERT_TRUE(contrafile);
+    EXPECT_GE(contrafile->lines.size(), 2);
+    EXPECT_LE(contrafile->rect.bottom(), acem[0]->rect.top() + 1e-6) << "the second product's line starts under the first's";
+    // The line's other columns stay on its first line.
+    bool codigo = false;
+    for (const report::Item* i : items(QStringLiteral("6101"))) codigo = codigo || std::abs(i->rect.top() - contrafile->rect.top()) < 1e-6;
+    EXPECT_TRUE(codigo);
+}
+
 // A register that can't be finished is reported and leaves nothing under its
 // name: neither a partial file nor a changed earlier one, nor a temporary file.
 TEST_F(RegisterExport, AWriteFailureShowsTheErrorAndKeepsTheEarlierFile) {

@@ -44,7 +44,7 @@ TEST_F(GuiasMirandelHostTest, TheDemoLoadPrintsAGuidePerInvoice) {
     EXPECT_EQ(Em(1, 29, 29, 48), u"CAMINHAO BAU FRIGORIFICO VOLVO FH PLACA: QBK2E62");
     EXPECT_EQ(Em(2, 13, 5, 25), u"MIUDOS BOVINOS CONGELADOS");
     EXPECT_EQ(Em(2, 14, 5, 74), QString(74, u'*'));
-    EXPECT_EQ(Em(2, 15, 5, 15), u"OBS:LACRADO X X");
+    EXPECT_EQ(Em(2, 15, 5, 16), u"OBS: LACRADO X X");  // the observation clear of its condensed caption, as on the paper
     EXPECT_EQ(Em(2, 27, 18, 4), u"6202");
     EXPECT_EQ(Em(2, 27, 76, 15), u"        662,500");
     EXPECT_EQ(Em(2, 31, 28, 15), u"CARIMBO OFICIAL");

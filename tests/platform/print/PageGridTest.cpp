@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/print/FontSet.h"
 #include "platform/print/Output.h"
 #include "platform/print/PageGrid.h"
 #include "platform/print/PageRange.h"
@@ -34,6 +35,23 @@ TEST(PageGrid, ABlankLeavesWhatWasPrintedUnderIt) {
     print::PageSetup setup;
     setup.lines = 3;
     EXPECT_EQ(print::RenderGrid(document, setup), QStringLiteral("510115.000,00\nAxCyEz\n\n"));
+}
+
+// On the paper a condensed text takes fewer columns than it has characters: a
+// later text that the paper prints clear of it moves past its tail in the grid,
+// with a blank where the paper leaves room, instead of covering it or joining it;
+// texts that overlap on the paper too keep their columns.
+TEST(PageGrid, ATextThePaperPrintsClearOfACondensedOneKeepsItWhole) {
+    print::Document document;
+    document.Place(1, 1, QStringLiteral("ESTABELECIMENTO"), print::Fonte::Comp17);
+    document.Place(1, 12, QStringLiteral("5.101"), 0);
+    document.Place(2, 1, QStringLiteral("KG"), print::Fonte::Comp17);
+    document.Place(2, 3, QStringLiteral("25,000"), 0);
+    document.Place(3, 1, QStringLiteral("ABCDEFGHIJ"), print::Fonte::Comp17);
+    document.Place(3, 4, QStringLiteral("xy"), 0);
+    print::PageSetup setup;
+    setup.lines = 3;
+    EXPECT_EQ(print::RenderGrid(document, setup), QStringLiteral("ESTABELECIMENTO 5.101\nKG 25,000\nABCxyFGHIJ\n"));
 }
 
 // A run's text file grows by each document's pages; a new run starts it afresh.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <tuple>
 
 #include "ReportFixture.h"
 #include "platform/db/DatabaseError.h"
@@ -475,6 +476,52 @@ TEST(ReportSubReport, SubReportLongerThanAPageContinuesOnTheNextPages) {
     }
     ASSERT_EQ(all.size(), 120);
     for (int i = 0; i < 120; ++i) EXPECT_EQ(all[i], QStringLiteral("Item %1").arg(i + 1));
+}
+
+// A body of blocks one below the other that splits where it stands: it starts
+// under the title on the first page (a band that moves whole would leave that page
+// empty), and its blocks go on over the next page in order, no strip cut in two,
+// none over another, none under the footer.
+TEST(ReportSubReport, ABandThatSplitsAcrossPagesStartsWhereItStands) {
+    auto outer = MakeNumbered(1);
+    auto first = MakeNumbered(40);
+    auto second = MakeNumbered(30);
+    Report a, b;
+    for (auto [sub, rows, prefix] : {std::tuple{&a, first.get(), "A"}, std::tuple{&b, second.get(), "B"}}) {
+        sub->SetDataSet(rows);
+        sub->Detail().SetHeight(4).AddText([rows, prefix] { return prefix + rows->FieldByName("NOME").AsString(); },
+                                           {0, 0, 40, 4});
+    }
+    Report report;
+    BuildListing(report, *outer);
+    report.Title().SetHeight(101).AddLabel(QStringLiteral("Título"), {0, 0, 60, 5});
+    Band& body = report.Detail().SetHeight(2).SetSplitsAcrossPages(true);
+    Element& blockA = body.AddSubReport(a, {100, 0, 60, 0});
+    body.AddSubReport(b, {100, 1, 60, 0}).ShiftRelativeTo(&blockA);
+    const Document doc = report.Prepare();
+
+    ASSERT_EQ(doc.PageCount(), 2);
+    QStringList all;
+    const double footerTop = 297 - 10 - 8;
+    for (const Page& page : doc.AllPages()) {
+        std::vector<QRectF> strips;
+        for (const Item& item : page.items) {
+            if (item.kind != Item::Kind::Text || item.rect.left() < 100 || item.rect.top() >= footerTop) continue;
+            all += item.lines.first();
+            EXPECT_LE(item.rect.bottom(), footerTop + 1e-6) << item.lines.first().toStdString();
+            for (const QRectF& other : strips)
+                EXPECT_FALSE(other.intersected(item.rect).height() > 1e-6) << item.lines.first().toStdString();
+            strips.push_back(item.rect);
+        }
+    }
+    const Item* title = FindItem(doc.Pages(0), QStringLiteral("Título"));
+    const Item* start = FindItem(doc.Pages(0), QStringLiteral("AItem 1"));
+    ASSERT_TRUE(title && start) << "the body begins on the first page";
+    EXPECT_NEAR(start->rect.top(), title->rect.top() + 101 + 6, 1e-6);  // under the title and the column header
+    QStringList expected;
+    for (int i = 1; i <= 40; ++i) expected += QStringLiteral("AItem %1").arg(i);
+    for (int i = 1; i <= 30; ++i) expected += QStringLiteral("BItem %1").arg(i);
+    EXPECT_EQ(all, expected);
 }
 
 }  // namespace
