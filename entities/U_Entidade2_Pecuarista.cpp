@@ -302,7 +302,10 @@ void TF_Entidade2_Pecuarista::Q_PecuaristaAfterOpen(db::DataSet& d) {
             break;
         default: break;
     }
-    lblCPF_CNPJ->SetCaption(legenda);
+    // The label's text is the document's own name in every language.
+    const QString chave = lblCPF_CNPJ->Name() + QStringLiteral(".Caption");
+    Tela.Traducao().SetText(chave, {legenda, legenda, legenda});
+    lblCPF_CNPJ->SetCaption(Tela.Traducao().GetText(chave));
     d.FieldByName(QStringLiteral("CPF_CNPJ")).SetEditMask(mascara);
     d.FieldByName(QStringLiteral("CNPJ")).SetEditMask(mascaraCnpj);
     d.FieldByName(QStringLiteral("ALIQUOTA_FUNRURAL")).SetDisplayFormat(QStringLiteral("##0.00"));
