@@ -166,6 +166,43 @@ TEST_F(Pecuarista, TheCounterInvoiceCnpjIsRefusedForTheDummyDocument) {
     EXPECT_EQ(Comprometido("SELECT CPF_CNPJ FROM \"TARVO_PEC.PECUARISTA\" WHERE ID_PECUARISTA = 20"), "11222333000181");
 }
 
+// Abroad, the registry number's last character is its modulus-11 check digit
+// (weights 2 to 11 from the right; a remainder of 0 or 1 gives 0); a natural
+// person is not checked.
+TEST_F(Pecuarista, AForeignCompanysRegistryNumberMustEndInItsCheckDigit) {
+    Abroad();
+    Configura("VALIDA_RUC_REGISTRO_EXTERIOR = 1");
+    struct Caso {
+        int entidade;
+        const char* documento;
+        const char* tipoPessoa;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {10, "12345-5", "J", true},         // 50 % 11 = 6: 11 - 6
+        {11, "12345-4", "J", false},
+        {12, "11111111111-0", "C", true},   // the weights start again after 11; 67 % 11 = 1: 0
+        {13, "12345-4", "F", true},         // a natural person
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.documento);
+        EntidadeValida(c.entidade);
+        Rancher(c.entidade, c.entidade, {{"CPF_CNPJ", QString::fromLatin1(c.documento)},
+                                         {"TIPO_PESSOA", QString::fromLatin1(c.tipoPessoa)}});
+        Detalhe(c.entidade, [&](TF_Entidade2_Pecuarista& f, ui::FormDriver& d) {
+            Campo(f, "NR_LOTE_FINAL").SetAsInteger(1);  // a change to save
+            if (!c.aceito) dialogs.ExpectMessage("Dígito Verificador do RUC inválido! ");
+            Grava(d);
+            if (c.aceito) return;
+            EXPECT_EQ(f.Q_Pecuarista.State(), db::DataSetState::Edit);
+            Abandona(d);
+        });
+        EXPECT_EQ(Comprometido(QStringLiteral("SELECT NR_LOTE_FINAL FROM \"TARVO_PEC.PECUARISTA\" WHERE ID_ENTIDADE = %1")
+                                   .arg(c.entidade)),
+                  c.aceito ? "1" : "0");
+    }
+}
+
 TEST_F(Pecuarista, AddingAProcessOffersOnlyTheProcessesNotYetLinkedAndRemovingAsksFirst) {
     EntidadeValida(10);
     Rancher(20, 10);
