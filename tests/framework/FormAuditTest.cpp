@@ -1157,7 +1157,7 @@ const std::vector<Tela>& Telas() {
              PapelDemo(a, r, 6781, "F", QStringLiteral("COOPERADO JOAO BATISTA"),
                        U_Entidade2_Detalhe::TFormularioPapel::Cooperado, "F_Entidade2_Cooperado", false, [&] {
                  a.fx.Insert("TARVO_FIN.BANCO", {{"CODIGO_BANCO", 6708}, {"NOME", u"BANCO COOPERATIVO DO CERRADO"}});
-                 a.fx.Insert("TARVO_FIS.CONTA_CONTABIL", {{"CODIGO_CONTA_CONTABIL", 67081}, {"CONTA", 210801},
+                 a.fx.Insert("TARVO_FIS.CONTA_CONTABIL", {{"CODIGO_CONTA_CONTABIL", 67081}, {"CONTA", 6709},
                                                           {"DESCRICAO", u"COOPERADOS A PAGAR - PESSOA FISICA"}});
                  a.fx.Insert("TARVO_COOP.COOPERADO",
                              {{"ID_COOPERADO", 6781}, {"ID_ENTIDADE", 6781}, {"CODIGO_COOPERADO", 6781},

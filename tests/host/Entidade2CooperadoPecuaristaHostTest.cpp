@@ -25,7 +25,7 @@ TEST_F(Entidade2CooperadoPecuaristaHost, ADemoEntityBecomesAMemberPaidByDepositA
                       QStringLiteral("BANCO COOPERATIVO DO CERRADO"));
             c.Type(QStringLiteral("DBEdit3"), QStringLiteral("4321"));
             c.Type(QStringLiteral("DBEdit5"), QStringLiteral("1111-2"));
-            c.Type(QStringLiteral("DBEdit19"), QStringLiteral("210801"));
+            c.Type(QStringLiteral("DBEdit19"), QStringLiteral("6709"));
             c.Click(QStringLiteral("B_Grava"));
         });
         r.Click(QStringLiteral("bbEditTipoEntidade"));
