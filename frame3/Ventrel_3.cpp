@@ -2,6 +2,8 @@
 
 #include "entities/U_Entidade2.h"
 #include "entities/U_Entidade2_AssessorPecuario.h"
+#include "entities/U_Entidade2_Cooperado.h"
+#include "entities/U_Entidade2_Pecuarista.h"
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_Fornecedor.h"
@@ -43,6 +45,8 @@ void InicializaBiblioteca() {
     U_Entidade2_Cliente::RegistraFormulario();
     U_Entidade2_AssessorPecuario::RegistraFormulario();
     U_Entidade2_Fornecedor::RegistraFormulario();
+    U_Entidade2_Cooperado::RegistraFormulario();
+    U_Entidade2_Pecuarista::RegistraFormulario();
 }
 
 void DBSync(db::Connection* handle) { gBiblioteca.Vincula(handle); }

@@ -57,8 +57,28 @@ SELECT :ENTIDADE, :ENTIDADE, RAZAO_SOCIAL, TIPO_PESSOA, %1, 1, 'S', :AGORA, :USU
 
 }  // namespace
 
+db::Value DigitoModulo11(const db::Value& numero) {
+    if (numero.IsNull()) return {};
+    const QString digitos = numero.AsString();
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        const QChar c = digitos.at(i);
+        if (c < u'0' || c > u'9') ErroAplicacao(20004, QStringLiteral("Número inválido: %1.").arg(digitos));
+        soma += (c.unicode() - u'0') * peso;
+        peso = peso == 11 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return db::Value(resto > 1 ? 11 - resto : 0);
+}
+
 void Register(db::Connection& connection) {
     RegistraProcedimento(connection, QStringLiteral("TARVO_VEN.PKG_ENTIDADE.EFETIVAR_PRE_CADASTRO_CLIENTE"), Efetivar);
+    connection.Routines().AddFunction(QStringLiteral("TARVO_VEN.PKG_ENTIDADE.PA_CALCULAR_DV_11_A"),
+                                      [](db::Connection&, const std::vector<db::Value>& args) -> db::Value {
+                                          Aridade(args, 1, QStringLiteral("PA_CALCULAR_DV_11_A"));
+                                          return DigitoModulo11(args[0]);
+                                      });
 }
 
 }  // namespace host::dbpackages::PKG_ENTIDADE

@@ -30,6 +30,8 @@
 #include "entities/U_Entidade2.h"
 #include "entities/U_Entidade2_AssessorPecuario.h"
 #include "entities/U_Entidade2_Fornecedor.h"
+#include "entities/U_Entidade2_Cooperado.h"
+#include "entities/U_Entidade2_Pecuarista.h"
 #include "entities/U_Entidade2ClienteContaCategoria.h"
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_Agente.h"
@@ -607,6 +609,48 @@ void NasContasDoCliente(Auditoria& a, const std::function<void(U_Entidade2_Clien
     a.fx.Connection().Rollback();
 }
 
+// A role form of a demo entity opened from its master record and left unsaved;
+// `linhas` puts in the entity's role rows.
+void PapelDemo(Auditoria& a, const Roteiro& r, int id, const char* tipo, const QString& nome,
+               U_Entidade2_Detalhe::TFormularioPapel papel, const char* instancia, bool emEdicao,
+               const std::function<void()>& linhas) {
+    if (a.fx.Count(QStringLiteral("TARVO.CONFIG_TARVO")) == 0)
+        a.fx.Insert(QStringLiteral("TARVO.CONFIG_TARVO"), {{QStringLiteral("CODIGO_PAIS_EMPRESA"), 55}});
+    a.fx.Exec(QStringLiteral("UPDATE \"TARVO.CONFIG_TARVO\" SET CODIGO_PAIS_EMPRESA = 55, LOTES_ABATE_MANUAL_RESERVADOS = 1, "
+                             "MASCARA_CNPJ = '99.999.999/9999-99;0;_', MASCARA_CPF = '999.999.999-99;0;_'"));
+    a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", id}, {"CODIGO_ENTIDADE", id}, {"TIPO_ENTIDADE", QString::fromLatin1(tipo)},
+                                       {"NOME", nome}, {"ATIVA", 1}});
+    linhas();
+    U_Entidade2_Cooperado::RegistraFormulario();
+    U_Entidade2_Pecuarista::RegistraFormulario();
+    auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+    U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+    registro->PreparaDetalhe(id, false);
+    a.dialogs.ExpectModal(QString::fromLatin1(instancia), [&](ui::Form& f) {
+        r(f);
+        if (emEdicao) a.dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);
+    });
+    registro->AbreFormularioPapel(papel);
+    registro->Free();
+    U_Entidade2_Detalhe::EsqueceFormulariosPapel();
+    a.fx.Connection().Rollback();
+}
+
+void PecuaristaDemo(Auditoria& a, const Roteiro& r, int id, const char* tipo, const QString& nome) {
+    PapelDemo(a, r, id, tipo, nome, U_Entidade2_Detalhe::TFormularioPapel::Pecuarista, "F_Entidade2_Pecuarista", true, [&] {
+        a.fx.Insert("TARVO_PEC.PECUARISTA", {{"ID_PECUARISTA", id}, {"ID_ENTIDADE", id}, {"CPF_CNPJ", u"67056705005"},
+                                             {"DESTACA_FUNRURAL", 1}, {"INCIDENCIA_FUNRURAL", u"F"},
+                                             {"ALIQUOTA_FUNRURAL", 1.5}, {"PREVIDENCIA_CONTRIBUICAO", u"1"},
+                                             {"TIPO_PESSOA", QString::fromLatin1(tipo)}, {"NR_LOTE_INICIAL", 100},
+                                             {"NR_LOTE_FINAL", 199}});
+        a.fx.Insert("TARVO_FIS.REINF_PROCESSO", {{"ID_REINF_PROCESSO", id}, {"CODIGO_TIPO_PROCESSO", 2},
+                                                 {"NUMERO_PROCESSO", u"0001234-56.2023.4.01.3600"},
+                                                 {"INICIO_VALIDADE", 44927.0}, {"FIM_VALIDADE", 46752.0}});
+        a.fx.Insert("TARVO_PEC.PECUARISTA_PROCESSO_JUDICIAL",
+                    {{"ID_PECUARISTA_PROC_JUDICIAL", id}, {"ID_PECUARISTA", id}, {"ID_REINF_PROCESSO", id}});
+    });
+}
+
 const std::vector<Tela>& Telas() {
     static const std::vector<Tela> telas = {
         {"base", [](Auditoria& a, const Roteiro& r) { a.Modal(new C_Global_Form5::TF_Global_Form5, r); }},
@@ -1171,6 +1215,32 @@ const std::vector<Tela>& Telas() {
         {"entidade-fornecedor-financeiro", [](Auditoria& a, const Roteiro& r) { FornecedorNaAba(a, r, "TabSheet1"); },
          {"dbtCodigoEntidade", "dbtNomeEntidade", "dbtDescricaoBanco", "dbtLayoutOrdemCompra", "dbtTipoFornecedor", "dbtxt_ModeloArquivoFornecedor", "dbtxt_ModeloEtiquetaFornecedor", "dbtDescricaoConta", "dbtDescricaoHistorico", "DBLkCB_Orgao_Sanitario", "DBLkpCb_FormaRecepProdMat", "DBLkCB_NaturezaEstabelecimento"},
          false},
+        {"entidade-cooperado",
+         [](Auditoria& a, const Roteiro& r) {
+             // A member like demo member 6708, paid by bank deposit, with its ledger account.
+             PapelDemo(a, r, 6781, "F", QStringLiteral("COOPERADO JOAO BATISTA"),
+                       U_Entidade2_Detalhe::TFormularioPapel::Cooperado, "F_Entidade2_Cooperado", false, [&] {
+                 a.fx.Insert("TARVO_FIN.BANCO", {{"CODIGO_BANCO", 6708}, {"NOME", u"BANCO COOPERATIVO DO CERRADO"}});
+                 a.fx.Insert("TARVO_FIS.CONTA_CONTABIL", {{"CODIGO_CONTA_CONTABIL", 67081}, {"CONTA", 6709},
+                                                          {"DESCRICAO", u"COOPERADOS A PAGAR - PESSOA FISICA"}});
+                 a.fx.Insert("TARVO_COOP.COOPERADO",
+                             {{"ID_COOPERADO", 6781}, {"ID_ENTIDADE", 6781}, {"CODIGO_COOPERADO", 6781},
+                              {"DATA_ADMISSAO", 43525.0}, {"FORMA_PAGAMENTO", u"B"}, {"CODIGO_BANCO", 6708},
+                              {"AGENCIA", u"1234"}, {"CODIGO_AGENCIA", u"5"}, {"CONTA_CORRENTE", u"98765-4"},
+                              {"FAVORECIDO", u"JOAO BATISTA"}, {"CODIGO_CONTA_CONTABIL", 67081},
+                              {"VALOR_COTA_CAPITAL_SOCIAL", 1500}, {"NUMERO_MATRICULA", u"000123"},
+                              {"NUMERO_LIVRO", u"2"}, {"NUMERO_FOLHA", u"17"}, {"TIPO_PESSOA", u"F"}});
+             });
+         },
+         {"dbtCodigoEntidade", "dbtNomeEntidade", "dbtNomeBanco", "dbtDescricaoConta"}, false},
+        {"entidade-pecuarista-juridica",
+         [](Auditoria& a, const Roteiro& r) {
+             PecuaristaDemo(a, r, 6785, "J", QStringLiteral("AGROPECUARIA BOA VISTA LTDA"));
+         },
+         {"dbtCodigoEntidade", "dbtNomeEntidade", "lblCodigo", "cbPrevidencia"}, false},
+        {"entidade-pecuarista-fisica",
+         [](Auditoria& a, const Roteiro& r) { PecuaristaDemo(a, r, 6786, "F", QStringLiteral("ANTONIO RIBEIRO DA COSTA")); },
+         {"dbtCodigoEntidade", "dbtNomeEntidade", "lblCodigo", "cbPrevidencia"}, false},
         {"entidade-inativa",
          [](Auditoria& a, const Roteiro& r) {
              // An inactive entity: read-only behind its banner.
