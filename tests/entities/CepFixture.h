@@ -9,6 +9,7 @@
 #include "entities/U_IQZDCep.h"
 #include "tests/framework/LibraryFixture.h"
 #include "tests/support/SoapTestServer.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace ceptest {
 
@@ -42,15 +43,15 @@ inline std::vector<std::pair<QString, QString>> Argumentos(const QByteArray& cor
 class Ambiente {
 public:
     void Define(const char* nome, const QString& valor) {
-        qputenv(nome, valor.toUtf8());
-        nomes_.push_back(nome);
+        ajustes_.push_back(std::make_unique<testsupport::ScopedEnv>(nome, valor.toUtf8()));
     }
+    // The values from before come back, the last one set first.
     ~Ambiente() {
-        for (const char* n : nomes_) qunsetenv(n);
+        while (!ajustes_.empty()) ajustes_.pop_back();
     }
 
 private:
-    std::vector<const char*> nomes_;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> ajustes_;
 };
 
 class Cep : public LibraryFixture {

@@ -322,7 +322,7 @@ TEST_F(ClientePreferencias, TheEconomicActivitiesSetTheFinalConsumerMarkAndKeepW
             ui::FormDriver(p).Click(QStringLiteral("B_OK"));
         });
         dialogs.ExpectMessage("Atenção! Informe o campo Situação na aba Dados Pessoais.");
-        EXPECT_ANY_THROW(Executa(f, "CNAE", TOperacao::Adiciona));
+        EXPECT_THROW(Executa(f, "CNAE", TOperacao::Adiciona), Abort);
         EXPECT_EQ(fx.Count("TARVO_VEN.CNAE_CLIENTE"), 0) << "nothing added while the client cannot be saved";
         dialogs.ExpectMessage("Deseja excluir o registro?").Answer(ui::mrNo);
         EXPECT_THROW(Executa(f, "CNAE", TOperacao::Exclui), Abort);

@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "entities/U_ComunicacaoPamCard.h"
 #include "platform/net/SoapClient.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/SoapTestServer.h"
 #include "tests/support/TestCertificates.h"
 
@@ -36,11 +40,18 @@ protected:
         Define("TARVO_PAMCARD_KEYPASSWORD", kSenhaChave);
         RegistraInterfaces();
     }
-    void TearDown() override { Limpa(); }
-    static void Define(const char* nome, const QString& valor) { qputenv(nome, valor.toUtf8()); }
-    static void Limpa() {
-        for (const char* n : kVariaveis) qunsetenv(n);
+    // Each setting's value from before the test comes back, last set first undone.
+    void TearDown() override {
+        while (!ajustes_.empty()) ajustes_.pop_back();
     }
+    void Define(const char* nome, const std::optional<QString>& valor) {
+        ajustes_.push_back(std::make_unique<testsupport::ScopedEnv>(
+            nome, valor ? std::optional<QByteArray>(valor->toUtf8()) : std::nullopt));
+    }
+    void Limpa() {
+        for (const char* n : kVariaveis) Define(n, std::nullopt);
+    }
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> ajustes_;
     std::unique_ptr<TReturnPamCard> Chama(TContext contexto, const ARFields& campos = {}) {
         return TTComunicacaoPamCard().getPamCard(contexto, campos);
     }
@@ -185,7 +196,7 @@ TEST_F(PamCard, ClientCertificateFromTheSettings) {
     Define("TARVO_PAMCARD_KEY", meus.ClientKey());
     EXPECT_EQ(Chama(cFinCard)->codigoResultado(), 0);
 
-    qunsetenv("TARVO_PAMCARD_KEY");
+    Define("TARVO_PAMCARD_KEY", std::nullopt);
     Define("TARVO_PAMCARD_CERTIFICATE", meus.ClientP12());
     EXPECT_EQ(Chama(cFinCard)->codigoResultado(), 0);
     EXPECT_EQ(exigente.Requests().size(), 2u);

@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/text/NumberFormat.h"
 #include "tests/support/PositionTable.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -23,15 +24,8 @@ struct Esperado {
     const char* texto;
 };
 
-// Sets an installation setting through its environment override for one test.
-class Ajuste {
-public:
-    Ajuste(const char* variavel, const QString& valor) : variavel_(variavel) { qputenv(variavel, valor.toUtf8()); }
-    ~Ajuste() { qunsetenv(variavel_); }
-
-private:
-    const char* variavel_;
-};
+// An installation setting for one test, as it was again on every way out.
+using Ajuste = testsupport::ScopedEnv;
 
 class Astomar : public NotaFixture {
 protected:
@@ -864,9 +858,9 @@ TEST_F(Astomar, CpFormHoldsThirteenRowsAndLabelsTheLastTotal) {
 }
 
 TEST_F(Astomar, CpBillingType4PrintsThePlantTextsInsteadOfListPrices) {
-    const Ajuste inscricao("TARVO_ASTOMARCP_INSCRICAOESTADUAL", QStringLiteral("NOVA I.E. 123"));
-    const Ajuste endereco("TARVO_ASTOMARCP_ENDERECO", QStringLiteral("RODOVIA 9, KM 3"));
-    const Ajuste localidade("TARVO_ASTOMARCP_LOCALIDADE", QStringLiteral("DISTRITO - CIDADE - MT - 78000-000"));
+    const Ajuste inscricao("TARVO_ASTOMARCP_INSCRICAOESTADUAL", "NOVA I.E. 123");
+    const Ajuste endereco("TARVO_ASTOMARCP_ENDERECO", "RODOVIA 9, KM 3");
+    const Ajuste localidade("TARVO_ASTOMARCP_LOCALIDADE", "DISTRITO - CIDADE - MT - 78000-000");
     db.Insert(QStringLiteral("TARVO_VEN.CATEGORIA_PEDIDO"), {{"SEQUENCIAL_CATEGORIA_PEDIDO", 99}});
     db.Insert(QStringLiteral("TARVO_MAT.NOTA_SAIDA_ICMS"),
               {{"SEQUENCIAL_NOTA_SAIDA", 1001}, {"CODIGO_NATUREZA_OPERACAO", u"5101"}, {"BASE_CALCULO", 1.0}});

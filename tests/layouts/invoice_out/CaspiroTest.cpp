@@ -3,6 +3,7 @@
 // and the ledger entries stamped by the mark.
 #include "DocumentoUnico.h"
 #include "U_Impressao_Nota_Saida_Caspiro.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ protected:
 };
 
 TEST_F(Caspiro, OneInvoiceNumberedPrintedAndStampedOnce) {
-    qputenv("TARVO_CASPIRO_INSCRICAOPLANTA", "INSC. PLANTA 123");
-    qputenv("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM", "POSTO DE RECEBIMENTO DE EMBALAGENS");
+    const testsupport::ScopedEnv planta("TARVO_CASPIRO_INSCRICAOPLANTA", "INSC. PLANTA 123");
+    const testsupport::ScopedEnv devolucao("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM", "POSTO DE RECEBIMENTO DE EMBALAGENS");
     const double a = Carregada({{"PESO_LIQUIDO", 10.0}});
     ItemRomaneio(a);
     db.Insert(u"TARVO_VEN.LINHA"_qs, {{"SEQUENCIAL_LINHA", 1}, {"DESCRICAO", u"HERBICIDAS"}});
@@ -57,8 +58,6 @@ TEST_F(Caspiro, OneInvoiceNumberedPrintedAndStampedOnce) {
     const double lote = Lote(a);
     Seleciona({a});
     ASSERT_FALSE(Imprime(impressao_nota_saida_caspiro, a));
-    qunsetenv("TARVO_CASPIRO_INSCRICAOPLANTA");
-    qunsetenv("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM");
     ASSERT_EQ(Documentos(), 1);
     EXPECT_EQ(Paginas(), 1);
     EXPECT_EQ(Em(1, 2, 63), u"XX");
@@ -88,19 +87,7 @@ TEST_F(Caspiro, OneInvoiceNumberedPrintedAndStampedOnce) {
 }
 
 // An installation setting for one test, as it was again on every way out.
-class Ajuste {
-public:
-    Ajuste(const char* variavel, const QByteArray& valor)
-        : variavel_(variavel), tinha_(qEnvironmentVariableIsSet(variavel)), antes_(qgetenv(variavel)) {
-        qputenv(variavel, valor);
-    }
-    ~Ajuste() { tinha_ ? qputenv(variavel_, antes_) : qunsetenv(variavel_); }
-
-private:
-    const char* variavel_;
-    bool tinha_;
-    QByteArray antes_;
-};
+using Ajuste = testsupport::ScopedEnv;
 
 // Two pages of the Caspiro form: the header on both, the order number, plant
 // registration and boxes on the first, its instalments, a product row with its

@@ -10,6 +10,7 @@
 #include "host/dbpackages/DbPackages.h"
 #include "platform/db/Params.h"
 #include "platform/db/oracle/OracleDialect.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -17,17 +18,8 @@ using notafixture::NotaFixture;
 using U_Impressao_Nota_Saida_Lorvento::impressao_nota_saida_lorvento;
 using U_Impressao_Nota_Saida_LorventoNorte::impressao_nota_saida_lorventonorte;
 
-// An installation setting for the life of a scope.
-class Ajuste {
-public:
-    Ajuste(const char* variavel, const QString& valor) : variavel_(variavel) { qputenv(variavel, valor.toUtf8()); }
-    ~Ajuste() { qunsetenv(variavel_); }
-    Ajuste(const Ajuste&) = delete;
-    Ajuste& operator=(const Ajuste&) = delete;
-
-private:
-    const char* variavel_;
-};
+// An installation setting for one test, as it was again on every way out.
+using Ajuste = testsupport::ScopedEnv;
 
 class Lorvento : public NotaFixture {
 protected:
@@ -68,7 +60,7 @@ protected:
 // sets after the print dialog; the north form plainly through RDprint after the
 // set-up dialog. The second invoice draws the next number.
 TEST_F(Lorvento, EachFormPrintsEveryPlacement) {
-    const Ajuste registro("TARVO_LORVENTO_REGISTROPLANTA1", QStringLiteral("CUIABA - MT - IE 13.123.456-7"));
+    const Ajuste registro("TARVO_LORVENTO_REGISTROPLANTA1", "CUIABA - MT - IE 13.123.456-7");
     struct Forma {
         const char* nome;
         void (*layout)(hostabi::TF_Nota_Faturada&);
@@ -324,8 +316,8 @@ TEST_F(Lorvento, ObservationRowsPastTheLastLineAreDropped) {
 }
 
 TEST_F(Lorvento, PlantLinesOfCompaniesOneAndTwoFromTheSettings) {
-    const Ajuste registro1("TARVO_LORVENTO_REGISTROPLANTA1", QStringLiteral("CUIABA - MT - IE 13.123.456-7"));
-    const Ajuste registro2("TARVO_LORVENTO_REGISTROPLANTA2", QStringLiteral("SINOP - MT - IE 13.765.432-1"));
+    const Ajuste registro1("TARVO_LORVENTO_REGISTROPLANTA1", "CUIABA - MT - IE 13.123.456-7");
+    const Ajuste registro2("TARVO_LORVENTO_REGISTROPLANTA2", "SINOP - MT - IE 13.765.432-1");
     const struct {
         void (*layout)(hostabi::TF_Nota_Faturada&);
         int empresa, categoria;

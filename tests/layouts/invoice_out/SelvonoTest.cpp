@@ -3,6 +3,7 @@
 // parameters, and numbering that spares invoices printed before.
 #include "DocumentoUnico.h"
 #include "U_Impressao_Nota_Saida_Selvono.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ TEST_F(Selvono, DiscountSummaryAndObservationStartByItemCount) {
 }
 
 TEST_F(Selvono, FreightServiceLinesByTheStatesOfCompanyAndClient) {
-    qputenv("TARVO_SELVONO_RESPONSAVELICMS", "TRANSPORTES SELVONO LTDA");
+    const testsupport::ScopedEnv responsavel("TARVO_SELVONO_RESPONSAVELICMS", "TRANSPORTES SELVONO LTDA");
     Parametros(u"PERCENTUAL_BASE = 20, IMPRIME_FRETE_NOTA = 1"_qs);
     Executa(u"UPDATE \"TARVO_FIS.EMPRESA\" SET UF = 'MT'"_qs);
     for (const auto& [uf, linha] : std::vector<std::pair<QString, int>>{{u"MT"_qs, 59}, {u"SP"_qs, 61}}) {
@@ -246,7 +247,6 @@ TEST_F(Selvono, FreightServiceLinesByTheStatesOfCompanyAndClient) {
         EXPECT_EQ(Em(1, linha, 10), u"RESPONSAVEL PELO ICMS - TRANSPORTES SELVONO LTDA");
         EXPECT_EQ(Em(1, linha + 1, 10), u"FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.");
     }
-    qunsetenv("TARVO_SELVONO_RESPONSAVELICMS");
 }
 
 TEST_F(Selvono, IcmsSummaryTakesTheFreightOutForAFreightCategory) {

@@ -4,6 +4,7 @@
 #include "DevolucaoFixture.h"
 #include "U_Impressao_Nota_Devolucao_Caspiro.h"
 #include "platform/db/Params.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -91,14 +92,17 @@ TEST_F(Caspiro, PrintsItsFormAndStampsTheBatchesWithTheEntryNumber) {
     EXPECT_EQ(Sequencia(1).AsFloat(), 100);
 }
 
+// The installation's plant texts, for the length of a case.
+struct TextosDaPlanta {
+    const testsupport::ScopedEnv inscricao{"TARVO_CASPIRO_INSCRICAOPLANTA", "IE 13.999.888-7"};
+    const testsupport::ScopedEnv local{"TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM", "CENTRAL DE RECEBIMENTO"};
+};
+
 TEST_F(Caspiro, PlantTextsAreTheInstallationsSettings) {
-    qputenv("TARVO_CASPIRO_INSCRICAOPLANTA", "IE 13.999.888-7");
-    qputenv("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM", "CENTRAL DE RECEBIMENTO");
+    const TextosDaPlanta textos;
     const double d = Devolucao(1);
     Seleciona({d});
     const auto erro = Imprime(impressao_nota_devolucao_caspiro);
-    qunsetenv("TARVO_CASPIRO_INSCRICAOPLANTA");
-    qunsetenv("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM");
     ASSERT_FALSE(erro);
     EXPECT_EQ(At(40, 78), u"IE 13.999.888-7");
     EXPECT_EQ(At(57, 2), u"  DEVOLUCAO DE EMBALAGEM VAZIA:CENTRAL DE RECEBIMENTO");
@@ -181,18 +185,6 @@ TEST_F(Caspiro, RunTakesThePropertyOfTheFirstReturnsFirstSoldInvoice) {
     }
 }
 
-
-// The installation's plant texts, for the length of a case.
-struct TextosDaPlanta {
-    TextosDaPlanta() {
-        qputenv("TARVO_CASPIRO_INSCRICAOPLANTA", "IE 13.999.888-7");
-        qputenv("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM", "CENTRAL DE RECEBIMENTO");
-    }
-    ~TextosDaPlanta() {
-        qunsetenv("TARVO_CASPIRO_INSCRICAOPLANTA");
-        qunsetenv("TARVO_CASPIRO_LOCALDEVOLUCAOEMBALAGEM");
-    }
-};
 
 // Every placement of the form on one return of 16 lines (a product with its
 // observation, 13 more and the reference row) that runs onto a second page, with

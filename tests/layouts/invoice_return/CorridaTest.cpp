@@ -6,6 +6,7 @@
 #include "DevolucaoFixture.h"
 #include "U_Impressao_Nota_Devolucao.h"
 #include "U_Impressao_Nota_Devolucao_LorventoNorte.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/NativeStatement.h"
 #include "platform/db/Query.h"
 
@@ -260,7 +261,7 @@ TEST_F(Corrida, CompanyLookUpOfTheScreensCurrentReturn) {
 
     // The screen stands on no return: the error goes on, or is the warning.
     EXPECT_FALSE(sessao->tela.PosicionaEm(99));
-    EXPECT_ANY_THROW(U_Impressao_Nota_Devolucao::EmpresaDaDevolucao(tela, false));
+    EXPECT_THROW(U_Impressao_Nota_Devolucao::EmpresaDaDevolucao(tela, false), db::DatabaseError);
     dialogs.ExpectMessage(U_Impressao_Nota_Devolucao::kNaoEncontrada);
     EXPECT_EQ(U_Impressao_Nota_Devolucao::EmpresaDaDevolucao(tela, true, QStringLiteral("PRG #7956")), 0);
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Params.h"
 #include "U_ImpressaoNotaDevolucaoVarniqueNovo.h"
 #include "U_Impressao_Nota_Devolucao_Varnique.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -183,11 +184,10 @@ TEST_F(Varnique, EntryInvoicesRuralPropertyReplacesWhatItHas) {
 }
 
 TEST_F(Varnique, TaxOfficeTextIsTheInstallationsSetting) {
-    qputenv("TARVO_VARNIQUE_TEXTOFISCAL", "DRF CUIABA - INSC 13.111.222");
+    const testsupport::ScopedEnv texto("TARVO_VARNIQUE_TEXTOFISCAL", "DRF CUIABA - INSC 13.111.222");
     const double d = Devolucao(1);
     Seleciona({d});
     const auto erro = Imprime(impressao_nota_devolucao_varnique);
-    qunsetenv("TARVO_VARNIQUE_TEXTOFISCAL");
     ASSERT_FALSE(erro);
     EXPECT_EQ(At(53, 78), u"DRF CUIABA - INSC 13.111.222");
 }
@@ -229,8 +229,7 @@ const FormaVarnique kFormasVarnique[] = {
 
 // The installation's tax-office text, for the length of a case.
 struct TextoFiscal {
-    TextoFiscal() { qputenv("TARVO_VARNIQUE_TEXTOFISCAL", "DRF CUIABA - INSC 13.111.222"); }
-    ~TextoFiscal() { qunsetenv("TARVO_VARNIQUE_TEXTOFISCAL"); }
+    const testsupport::ScopedEnv texto{"TARVO_VARNIQUE_TEXTOFISCAL", "DRF CUIABA - INSC 13.111.222"};
 };
 
 // Every placement of each form on one return of 21 rows (22 lines) that runs onto

@@ -10,14 +10,12 @@
 #include "platform/db/NativeStatement.h"
 #include "platform/db/Params.h"
 #include "tests/support/HostRun.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
 class PintarelHost : public ::testing::Test {
 protected:
-    PintarelHost() { qputenv("TARVO_PRINT_INVOICEFILEFOLDER", pasta.path().toUtf8()); }
-    ~PintarelHost() override { qunsetenv("TARVO_PRINT_INVOICEFILEFOLDER"); }
-
     testsupport::HostRun Roda(const QString& banco, const QStringList& destino) {
         return testsupport::RunHost(pasta.filePath(banco),
                                     QStringList{u"print"_qs, u"ex_impressao_nota_avulsa_pintarel"_qs, u"4601"_qs, u"4602"_qs} +
@@ -41,6 +39,7 @@ protected:
     }
 
     QTemporaryDir pasta;
+    const testsupport::ScopedEnv pastaDasNotas{"TARVO_PRINT_INVOICEFILEFOLDER", pasta.path().toUtf8()};
 };
 
 TEST_F(PintarelHost, FilePortReceivesTheFileAndTheInvoicesAreNumberedAndMarked) {

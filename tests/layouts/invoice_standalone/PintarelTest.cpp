@@ -8,6 +8,7 @@
 #include "U_Impressao_Nota_Avulsa_Pintarel.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/RawFile.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -39,16 +40,6 @@ private:
 
 class Pintarel : public avulsafixture::AvulsaFixture {
 protected:
-    Pintarel() {
-        qputenv("TARVO_PRINT_INVOICEFILEFOLDER", pasta.path().toUtf8());
-        qputenv("TARVO_PRINT_SPOOLFOLDER", pasta.filePath(QStringLiteral("spool")).toUtf8());
-    }
-    ~Pintarel() override {
-        for (const char* nome : {"TARVO_PRINT_INVOICEFILEFOLDER", "TARVO_PRINT_SPOOLFOLDER", "TARVO_PRINT_INVOICEFILECODEPAGE",
-                                 "TARVO_PRINT_SPOOLER", "TARVO_PRINT_QUEUE"})
-            qunsetenv(nome);
-    }
-
     // An invoice of company 1 with the customer's address, `itens` items
     // "ITEM 1", ... of 2 x 5.00 = 52.50, and the columns given.
     double NotaCom(int itens, const testsupport::ColumnValues& nota = {}) {
@@ -97,6 +88,8 @@ protected:
     }
 
     QTemporaryDir pasta;
+    const testsupport::ScopedEnv pastaDasNotas{"TARVO_PRINT_INVOICEFILEFOLDER", pasta.path().toUtf8()};
+    const testsupport::ScopedEnv spool{"TARVO_PRINT_SPOOLFOLDER", pasta.filePath(QStringLiteral("spool")).toUtf8()};
     Impressora impressora;
 
 private:
@@ -292,8 +285,8 @@ TEST_F(Pintarel, NumberAlreadyUsedStopsTheRunBeforeTheHandOver) {
 // numbered, and the file stays whole.
 TEST_F(Pintarel, RefusedHandOverMarksNothingAndNamesTheQueue) {
     print::InstallRawDestination(nullptr);  // the print settings
-    qputenv("TARVO_PRINT_SPOOLER", "true");
-    qputenv("TARVO_PRINT_QUEUE", "fila recusada");
+    const testsupport::ScopedEnv gerenciador("TARVO_PRINT_SPOOLER", "true");
+    const testsupport::ScopedEnv fila("TARVO_PRINT_QUEUE", "fila recusada");
     const double nota = NotaCom(2);
     db.Insert(QStringLiteral("TARVO.CLAUSULA_IN"), {{"CHAVE", 0}, {"NUMERO", nota}});
     try {
@@ -315,7 +308,7 @@ TEST_F(Pintarel, RefusedHandOverMarksNothingAndNamesTheQueue) {
 }
 
 TEST_F(Pintarel, UnknownCodePageIsRefusedBeforeAnything) {
-    qputenv("TARVO_PRINT_INVOICEFILECODEPAGE", "CP999");
+    const testsupport::ScopedEnv codigo("TARVO_PRINT_INVOICEFILECODEPAGE", "CP999");
     const double nota = NotaCom(1);
     const std::optional<QString> erro = Roda({nota});
     ASSERT_TRUE(erro);

@@ -6,6 +6,7 @@
 #include "U_Impressao_Nota_Avulsa_Selvono.h"
 #include "U_Transporte.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -202,11 +203,8 @@ TEST_F(Selvono, CustomerAbroadAndTheFormsMarkByParameters) {
 // The freight service block with the firm answering for its ICMS, from the
 // outgoing form's setting; the excise columns by the company's parameters.
 TEST_F(Selvono, FreightBlockAndExciseColumns) {
-    const struct Ambiente {
-        QByteArray nome = sys::Settings::EnvironmentName(QStringLiteral("Selvono/ResponsavelIcms")).toLatin1();
-        Ambiente() { qputenv(nome.constData(), "TRANSPORTADORA RESPONSAVEL LTDA"); }
-        ~Ambiente() { qunsetenv(nome.constData()); }
-    } ambiente;
+    const QByteArray nome = sys::Settings::EnvironmentName(QStringLiteral("Selvono/ResponsavelIcms")).toLatin1();
+    const testsupport::ScopedEnv ambiente(nome.constData(), "TRANSPORTADORA RESPONSAVEL LTDA");
     Parametros(1, {{"PERCENTUAL_BASE", 80.0}, {"IMPRIME_FRETE_NOTA", 1}, {"IMPRIME_IPI_NOTA", 1}});
     const double nota = NotaComItens(0, {{"FRETE", 100.0}, {"ALIQUOTA_FRETE", 12.0}, {"OBSERVACOES_ADICIONAIS", u"OBS"}});
     Item(nota, u"ITEM"_qs, {{"IPI", 5.0}, {"IPI_VALOR", 2.5}});

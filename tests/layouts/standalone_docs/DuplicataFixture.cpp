@@ -16,15 +16,12 @@ double ValorComPalavras(int tamanho) {
 }
 
 DuplicataFixture::DuplicataFixture() {
-    qputenv("TARVO_PRINT_TRADEBILLFOLDER", pasta.path().toUtf8());
     print::TextPrinter& rd = sessao->tela.RDPrintDup();
     rd.SetSaida(dup);
     rd.UsaGerenciadorImpr = false;
     rd.PortaComunicacao = pasta.filePath(QStringLiteral("porta"));
     db.Insert(QStringLiteral("TARVO_FIN.ESPECIE_COBRANCA"), {{"ID_ESPECIE_COBRANCA", 1}, {"TIPO", u"CA"}, {"DESCRICAO", u"CARTEIRA"}});
 }
-
-DuplicataFixture::~DuplicataFixture() { qunsetenv("TARVO_PRINT_TRADEBILLFOLDER"); }
 
 double DuplicataFixture::Receber(double nota, const QString& numero, double valor, const QDate& vencimento,
                                  const ColumnValues& extra) {

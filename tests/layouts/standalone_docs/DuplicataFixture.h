@@ -8,6 +8,7 @@
 
 #include "NotaFixture.h"
 #include "platform/print/TextPrinter.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace duplicatafixture {
 
@@ -19,7 +20,6 @@ double ValorComPalavras(int tamanho);
 class DuplicataFixture : public notafixture::NotaFixture {
 protected:
     DuplicataFixture();
-    ~DuplicataFixture() override;
 
     // A receivable of the invoice (linked to it and its order), generated ('G'),
     // of collection kind 1 ('CA'), issued on 01/12/2026; `extra` adds or replaces columns.
@@ -42,6 +42,8 @@ protected:
 
     std::shared_ptr<print::CaptureOutput> dup = std::make_shared<print::CaptureOutput>();
     QTemporaryDir pasta;
+    // The trade bills' file folder of the installation, for the fixture's life.
+    const testsupport::ScopedEnv pastaDasDuplicatas{"TARVO_PRINT_TRADEBILLFOLDER", pasta.path().toUtf8()};
 
 private:
     double proximoTitulo_ = 5000;
