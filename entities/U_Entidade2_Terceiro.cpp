@@ -655,6 +655,14 @@ void TF_Entidade2_Terceiro::PageControl3Change(QObject*) {
     qryFuncionario.FieldByName(QStringLiteral("DESCRICAO_FPAS")).SetValue(descricao);
 }
 
+bool TF_Entidade2_Terceiro::GravaDados() {
+    if (EmEdicaoPapel()) {
+        U_Entidade2_Detalhe::F_Entidade2_Detalhe->PegaDadosEntidade(FSnapshot);
+        qryFuncionario.FieldByName(QStringLiteral("NOME")).SetAsString(FSnapshot.Nome);
+    }
+    return TF_Entidade2_Papel::GravaDados();
+}
+
 bool TF_Entidade2_Terceiro::GravaAntes() {
     if (qryFuncionario.IsEmpty() && !EmEdicaoPapel()) qryFuncionario.Insert();
     return !EmEdicaoPapel() || GravaDados();

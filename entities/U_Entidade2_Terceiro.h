@@ -63,6 +63,9 @@ public:
     // current row; none until those sub-forms are registered.
     std::function<void(bool novo)> AbreDependente, AbreEmpresa;
 
+    // The role row also takes the entity's name before it is applied.
+    bool GravaDados() override;
+
     void AtualizaGridDependente(int CSeq);
     void AtualizaGridEmpresa(int CSeq);
 
