@@ -101,4 +101,70 @@ TEST_F(Terceiro, AnotherPersonnelRowOfTheEntityDrawsItsCodeAndAnActiveEmployeeOf
         << "a dismissed employee's company is accepted";
 }
 
+TEST_F(Terceiro, TheFormEditsTheUndismissedRowOfTheRelationshipAndNeverARowWithoutRegistrationNumber) {
+    const struct {
+        bool relacao;
+        const char* re;  // CODIGO_RE of the dismissed row and of the current one
+        int editada;     // the row edited, 0: none
+    } casos[] = {{true, "1", 21}, {false, "1", 0}, {true, "", 20}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.editada);
+        fx.Exec("DELETE FROM \"TARVO_RH.FUNCIONARIO\"");
+        fx.Exec("DELETE FROM \"TARVO_VEN.RELACIONAMENTO_ENTIDADE\"");
+        fx.Exec("DELETE FROM \"TARVO_VEN.ENTIDADE\" WHERE ID_ENTIDADE = 10");
+        EntidadeValida(10);
+        if (c.relacao)
+            fx.Insert("TARVO_VEN.RELACIONAMENTO_ENTIDADE",
+                      {{"ID_RELACIONAMENTO_ENTIDADE", 5}, {"ID_ENTIDADE", 10}, {"ID_TIPO_ENTIDADE", 10}});
+        Pessoal(20, 10, "TR", 77, "D", 3);
+        fx.Exec("UPDATE \"TARVO_RH.FUNCIONARIO\" SET DATA_DEMISSAO = '2020-01-31' WHERE CODIGO_FUNCIONARIO = 20");
+        Pessoal(21, 10, "TR", 78, "A", 4);
+        if (!*c.re) fx.Exec("UPDATE \"TARVO_RH.FUNCIONARIO\" SET CODIGO_RE = NULL WHERE CODIGO_FUNCIONARIO = 21");
+        Detalhe(10, [&](TF_Entidade2_Terceiro& f, ui::FormDriver&) {
+            EXPECT_EQ(f.qryFuncionario.IsEmpty() ? 0 : Campo(f, "CODIGO_FUNCIONARIO").AsInteger(), c.editada);
+            EXPECT_EQ(f.dbeEmpresa->isEnabled(), c.editada == 0) << "an existing row keeps its company";
+            // A dismissed row, even edited, never asks on closing.
+            if (c.editada == 20) f.qryFuncionario.Edit();
+            f.SetModalResult(ui::mrCancel);
+        });
+        if (fx.Connection().InTransaction()) fx.Connection().Rollback();
+    }
+}
+
+TEST_F(Terceiro, ChecksBeforePostingRefuseWithTheirMessageAndKeepTheRow) {
+    fx.Insert("TARVO_FIS.SEGURADORA", {{"ID_SEGURADORA", 3}, {"NOME", u"SEGURA"}});
+    Pessoal(30, 31, "PR", 77, "A");
+    fx.Exec("UPDATE \"TARVO_RH.FUNCIONARIO\" SET REFERENCIA_NUMERICA = '7' WHERE CODIGO_FUNCIONARIO = 30");
+    const struct {
+        const char* campo;
+        db::Value valor;
+        const char* mensagem;  // "" : accepted
+    } casos[] = {
+        {"REFERENCIA_NUMERICA", QStringLiteral("7"),
+         "A Referência Numérica 7 ,  já está cadastrada para o funcionário: 30 - PESSOA!"},
+        {"ID_SEGURADORA", 99, "ATENÇÃO! Seguradora não localizada. Por favor verifique."},
+        {"DEFICIENTE_FISICO", 1, "Informar o Tipo da Deficiência !"},
+        {"ID_SEGURADORA", 3, ""},
+    };
+    EntidadeValida(10);
+    Detalhe(10, [&](TF_Entidade2_Terceiro& f, ui::FormDriver& d) {
+        NovaLinha(f, d, "77");
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.campo);
+            if (!f.EmEdicaoPapel()) f.qryFuncionario.Edit();
+            Campo(f, c.campo).SetValue(c.valor);
+            if (*c.mensagem) dialogs.ExpectMessage(QString::fromUtf8(c.mensagem));
+            {
+                ui::EventLoopScope usuario;
+                d.Click("B_Grava");
+            }
+            if (!*c.mensagem) break;
+            EXPECT_TRUE(f.EmEdicaoPapel()) << "refused, kept for the clerk";
+            Campo(f, c.campo).Clear();
+            if (QLatin1String(c.campo) == QLatin1String("DEFICIENTE_FISICO")) Campo(f, c.campo).SetAsInteger(0);
+        }
+    });
+    EXPECT_EQ(Comprometido("SELECT ID_SEGURADORA FROM \"TARVO_RH.FUNCIONARIO\" WHERE CODIGO_FUNCIONARIO = 10"), "3");
+}
+
 }  // namespace
