@@ -494,7 +494,7 @@ void TF_Entidade2_Terceiro::PreparaExibicao() {
     PageControl3Change(PageControl3);
     const db::Query& mestre = U_Entidade2_Papel::EntidadeMestre();
     const bool insere = qryFuncionario.State() == db::DataSetState::Insert;
-    SetCaption(QStringLiteral("Terceiro: %1 - %2")
+    Legenda(QStringLiteral("Terceiro: %1 - %2")
                    .arg(insere || qryFuncionario.IsEmpty()
                             ? mestre.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString()
                             : qryFuncionario.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).AsString(),
@@ -516,7 +516,7 @@ void TF_Entidade2_Terceiro::PreparaExibicao() {
 
 void TF_Entidade2_Terceiro::qryFuncionarioAfterInsert(db::DataSet& d) {
     const db::Query& mestre = U_Entidade2_Papel::EntidadeMestre();
-    SetCaption(QStringLiteral("Terceiro: %1 - %2")
+    Legenda(QStringLiteral("Terceiro: %1 - %2")
                    .arg(mestre.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString(),
                         mestre.FieldByName(QStringLiteral("NOME")).AsString()));
     P::AplicaPadroes(d, QStringLiteral("TR"));
@@ -653,6 +653,12 @@ void TF_Entidade2_Terceiro::PageControl3Change(QObject*) {
     if (!EmEdicaoPapel()) qryFuncionario.Edit();
     qryFuncionario.FieldByName(QStringLiteral("CODIGO_FPAS")).SetValue(codigo);
     qryFuncionario.FieldByName(QStringLiteral("DESCRICAO_FPAS")).SetValue(descricao);
+}
+
+// The caption names the person: the same text in every language.
+void TF_Entidade2_Terceiro::Legenda(const QString& texto) {
+    Tela.Traducao().SetText(QStringLiteral("Caption"), {texto, texto, texto});
+    SetCaption(texto);
 }
 
 bool TF_Entidade2_Terceiro::GravaDados() {

@@ -97,6 +97,7 @@ private:
     void LigaControles();
     // The save-first step of the dependants and company links: false stops.
     bool GravaAntes();
+    void Legenda(const QString& texto);
     // The current row's list query reopened, placed on `chave` = CSeq or the last row.
     void Reabre(db::Query& q, const char* chave, int CSeq);
     void Exclui(db::Query& lista, db::Query& exclusao, const QString& nome, const char* chave);
