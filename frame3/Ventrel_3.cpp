@@ -4,6 +4,7 @@
 #include "entities/U_Entidade2_AssessorPecuario.h"
 #include "entities/U_Entidade2_Cooperado.h"
 #include "entities/U_Entidade2_Pecuarista.h"
+#include "entities/U_Entidade2_Terceiro.h"
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_Fornecedor.h"
@@ -47,6 +48,7 @@ void InicializaBiblioteca() {
     U_Entidade2_Fornecedor::RegistraFormulario();
     U_Entidade2_Cooperado::RegistraFormulario();
     U_Entidade2_Pecuarista::RegistraFormulario();
+    U_Entidade2_Terceiro::RegistraFormulario();
 }
 
 void DBSync(db::Connection* handle) { gBiblioteca.Vincula(handle); }

@@ -3,6 +3,7 @@
 #include "host/dbpackages/ClienteFuncoes.h"
 #include "host/dbpackages/CprFuncoes.h"
 #include "host/dbpackages/Cnpj.h"
+#include "host/dbpackages/ValidaPis.h"
 #include "host/dbpackages/CompraFuncoes.h"
 #include "host/dbpackages/ContaContabilCliente.h"
 #include "host/dbpackages/FinanceiroFuncoes.h"
@@ -52,6 +53,7 @@ void RegisterAll(db::Connection& connection) {
     PermissaoEmpresa::Register(connection);
     VendaFuncoes::Register(connection);
     Cnpj::Register(connection);
+    ValidaPis::Register(connection);
     PKG_CONTAINER::Register(connection);
     PKG_ORDEM_VENDA::Register(connection);
     PKG_INVOICE::Register(connection);

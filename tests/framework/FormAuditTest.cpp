@@ -32,6 +32,7 @@
 #include "entities/U_Entidade2_Fornecedor.h"
 #include "entities/U_Entidade2_Cooperado.h"
 #include "entities/U_Entidade2_Pecuarista.h"
+#include "entities/U_Entidade2_Terceiro.h"
 #include "entities/U_Entidade2ClienteContaCategoria.h"
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_Agente.h"
@@ -1241,6 +1242,25 @@ const std::vector<Tela>& Telas() {
         {"entidade-pecuarista-fisica",
          [](Auditoria& a, const Roteiro& r) { PecuaristaDemo(a, r, 6786, "F", QStringLiteral("ANTONIO RIBEIRO DA COSTA")); },
          {"dbtCodigoEntidade", "dbtNomeEntidade", "lblCodigo", "cbPrevidencia"}, false},
+        {"entidade-terceiro",
+         [](Auditoria& a, const Roteiro& r) {
+             // Demo other party 6709 from the master record, before its first personnel row.
+             a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6709}, {"CODIGO_ENTIDADE", 6709}, {"TIPO_ENTIDADE", u"F"},
+                                                {"NOME", u"JOAO BATISTA DE SOUZA"}, {"ATIVA", 1}});
+             U_Entidade2_Terceiro::RegistraFormulario();
+             auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+             U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+             registro->PreparaDetalhe(6709, false);
+             a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Terceiro"), [&](ui::Form& f) { r(f); });
+             registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Terceiro);
+             registro->Free();
+             U_Entidade2_Detalhe::EsqueceFormulariosPapel();
+             a.fx.Connection().Rollback();
+         },
+         {"dbtDescricaoEntidade", "dbtNacionalidade", "dbtEstadoCivil", "dbtNacionalidadeMae", "dbtNacionalidadePai",
+          "dbtCorRaca", "dbtEmpresa", "dbtFuncao", "dbtRg", "dbtBancoFgts", "dbtSeguradora", "dbtGrauInstrucao",
+          "dbtTipoPagamento", "dbtBanco", "dbtVinculo", "dbtCategoria", "dbtSituacaoBloqueio"},
+         false},
         {"entidade-inativa",
          [](Auditoria& a, const Roteiro& r) {
              // An inactive entity: read-only behind its banner.
