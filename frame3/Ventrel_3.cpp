@@ -2,6 +2,7 @@
 
 #include "entities/U_Entidade2.h"
 #include "entities/U_Entidade2_AssessorPecuario.h"
+#include "entities/U_Entidade2_Representante.h"
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_IQZDCep.h"
@@ -41,6 +42,7 @@ void InicializaBiblioteca() {
     gBiblioteca.Inicia(std::move(estado));
     U_Entidade2_Cliente::RegistraFormulario();
     U_Entidade2_AssessorPecuario::RegistraFormulario();
+    U_Entidade2_Representante::RegistraFormulario();
 }
 
 void DBSync(db::Connection* handle) { gBiblioteca.Vincula(handle); }
