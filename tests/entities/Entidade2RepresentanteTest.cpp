@@ -6,6 +6,7 @@
 #include "PapelFixture.h"
 #include "entities/U_Entidade2_Representante.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/U_TARVO.h"
 #include "platform/sys/Abort.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ComCtrls.h"
@@ -177,6 +178,50 @@ TEST_F(Representante, TheFormClosesOnlyWhenTheCriteriaOfEachCompanyAddUpTo100) {
             EXPECT_FALSE(f.isVisible());
         });
     }
+}
+
+TEST_F(Representante, LeavingManagerWithTeamCommissionSetIsRefusedAndTheTypeComesBack) {
+    EntidadeValida(60);
+    Agente(60, "V");
+    Detalhe(60, [&](TF_Entidade2_Representante& f, ui::FormDriver& d) {
+        auto& tipo = d.Get<ui::DBRadioGroup>("dbrgTipoAgente");
+        tipo.SetItemIndex(0);  // "Gerente"
+        EXPECT_EQ(Campo(f, "TIPO_AGENTE").AsString(), "G");
+        EXPECT_TRUE(f.gbComissaoEquipe->Visible()) << "a manager earns on the team";
+        d.Click("adrRecebe_comissao_equipe");
+        EXPECT_TRUE(f.DBEdit7->isEnabled());
+        dialogs.ExpectMessage("Não é Permitido alterar o Tipo do Agente quando o Parâmetro \"Recebe Comissão por Equipe\" "
+                              "estiver marcado. !");
+        tipo.SetItemIndex(2);  // back to "Vendedor"
+        EXPECT_EQ(Campo(f, "TIPO_AGENTE").AsString(), "G") << "the stored type is restored";
+        EXPECT_EQ(tipo.Value(), "G");
+        EXPECT_TRUE(f.gbComissaoEquipe->Visible());
+        dialogs.ExpectMessage("Deseja gravar os dados?").Answer(ui::mrNo);
+        d.Click("B_Sair");
+    });
+}
+
+TEST_F(Representante, AChosenCommissionTypeFillsItsDescriptionAndSplit) {
+    EntidadeValida(61);
+    Agente(61, "R");
+    fx.Exec("UPDATE \"TARVO_FIN.TIPO_COMISSAO\" SET COMISSAO_FIXA = 70, COMISSAO_VARIAVEL = 30, FATURAMENTO = 40, "
+            "LIQUIDACAO = 60 WHERE ID_TIPO_COMISSAO = 2");
+    Detalhe(61, [&](TF_Entidade2_Representante& f, ui::FormDriver& d) {
+        dialogs.ExpectModal("F_PesquisaGlobal2", [this](ui::Form& p) {
+            ASSERT_TRUE(pesquisa.Query.Locate(QStringLiteral("Código"), 2));
+            ui::FormDriver(p).Click("B_OK");
+        });
+        d.Click("SpeedButton3");
+        EXPECT_EQ(Campo(f, "ID_TIPO_COMISSAO").AsInteger(), 2);
+        EXPECT_EQ(d.Get<ui::DBText>("DBText1").Caption(), "SOBRE PREÇO");
+        EXPECT_EQ(f.Q_Tipo_Comissao->FieldByName(QStringLiteral("COMISSAO_FIXA")).AsFloat(), 70);
+        EXPECT_EQ(f.Q_Tipo_Comissao->FieldByName(QStringLiteral("LIQUIDACAO")).AsFloat(), 60);
+        d.Click("B_Grava");
+    });
+    EXPECT_EQ(Comprometido("SELECT ID_TIPO_COMISSAO || '|' || USUARIO_ALTERA_TIPO_COMISSAO || '|' || "
+                           "(DATA_ALTERACAO_TIPO_COMISSAO IS NOT NULL) FROM \"TARVO_FIN.REPRESENTANTE\""),
+              "2|" + U_TARVO::UsuarioAtual() + "|1")
+        << "the change of type is logged";
 }
 
 }  // namespace
