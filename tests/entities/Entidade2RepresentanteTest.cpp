@@ -224,4 +224,36 @@ TEST_F(Representante, AChosenCommissionTypeFillsItsDescriptionAndSplit) {
         << "the change of type is logged";
 }
 
+TEST_F(Representante, ACriterionForAnEntityThatIsNoSupplierIsRefusedAndASuppliersIsStored) {
+    EntidadeValida(62);
+    EntidadeValida(63);
+    Agente(62, "R");
+    fx.Insert("TARVO_MAT.FORNECEDOR", {{"CODIGO_FORNECEDOR", 63}, {"ID_ENTIDADE", 63}});
+    Detalhe(62, [&](TF_Entidade2_Representante& f, ui::FormDriver& d) {
+        for (int entidade : {62, 63}) {
+            dialogs.ExpectModal("F_CriterioPagamentoComissao", [&](ui::Form& c) {
+                ui::FormDriver k(c);
+                k.Type("DBEdit3", "100");
+                k.Type("DBEdit2", QString::number(entidade));
+                k.Type("DBEdit4", "1");
+                if (entidade == 62) {
+                    dialogs.ExpectMessage("Entidade não cadastrada como Fornecedor!");
+                    {
+                        ui::EventLoopScope usuario;
+                        k.Click("B_Grava");
+                    }
+                    EXPECT_TRUE(c.isVisible()) << "the criterion form stays open";
+                    dialogs.ExpectMessage("Dados alterados. Deseja gravar o registro?").Answer(ui::mrNo);
+                }
+                k.Click(entidade == 62 ? "B_Sair" : "B_Grava");
+            });
+            d.Click("b_AddPagamentoComissao");
+        }
+        EXPECT_EQ(f.Q_PagamentoComissao->RecordCount(), 1);
+        d.Click("B_Sair");
+    });
+    EXPECT_EQ(Comprometido("SELECT ID_ENTIDADE || '|' || PERCENTUAL_PAGAMENTO FROM \"TARVO_FIN.CRITERIO_PAGAMENTO_COMISSAO\""),
+              "63|100");
+}
+
 }  // namespace
