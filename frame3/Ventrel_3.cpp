@@ -5,6 +5,7 @@
 #include "entities/U_Entidade2_Cooperado.h"
 #include "entities/U_Entidade2_Pecuarista.h"
 #include "entities/U_Entidade2_Terceiro.h"
+#include "entities/U_Entidade2_Representante.h"
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_Fornecedor.h"
@@ -49,6 +50,7 @@ void InicializaBiblioteca() {
     U_Entidade2_Cooperado::RegistraFormulario();
     U_Entidade2_Pecuarista::RegistraFormulario();
     U_Entidade2_Terceiro::RegistraFormulario();
+    U_Entidade2_Representante::RegistraFormulario();
 }
 
 void DBSync(db::Connection* handle) { gBiblioteca.Vincula(handle); }

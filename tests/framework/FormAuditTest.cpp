@@ -33,6 +33,7 @@
 #include "entities/U_Entidade2_Cooperado.h"
 #include "entities/U_Entidade2_Pecuarista.h"
 #include "entities/U_Entidade2_Terceiro.h"
+#include "entities/U_Entidade2_Representante.h"
 #include "entities/U_Entidade2ClienteContaCategoria.h"
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_Agente.h"
@@ -1253,6 +1254,22 @@ const std::vector<Tela>& Telas() {
              registro->PreparaDetalhe(6709, false);
              a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Terceiro"), [&](ui::Form& f) { r(f); });
              registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Terceiro);
+        {"entidade-representante",
+         [](Auditoria& a, const Roteiro& r) {
+             // Demo manager 6721 with its commission type, from the master record.
+             a.fx.Insert("TARVO_VEN.ENTIDADE", {{"ID_ENTIDADE", 6721}, {"CODIGO_ENTIDADE", 6721}, {"TIPO_ENTIDADE", u"J"},
+                                                {"NOME", u"REPRESENTACOES CUIABA LTDA"}, {"ATIVA", 1}});
+             a.fx.Insert("TARVO_FIN.TIPO_COMISSAO", {{"ID_TIPO_COMISSAO", 1}, {"DESCRICAO", u"PADRÃO"}, {"COMPOSICAO", u"S"}});
+             a.fx.Insert("TARVO_FIN.REPRESENTANTE", {{"CODIGO_REPRESENTANTE", 6721}, {"ID_ENTIDADE", 6721},
+                                                     {"RAZAO_SOCIAL", u"REPRESENTACOES CUIABA LTDA"}, {"TIPO_AGENTE", u"G"},
+                                                     {"ID_TIPO_COMISSAO", 1}, {"RECEBE_COMISSAO_EQUIPE", 1},
+                                                     {"ID_TIPO_COMISSAO_EQUIPE", 1}});
+             U_Entidade2_Representante::RegistraFormulario();
+             auto* registro = new U_Entidade2_Detalhe::TF_Entidade2_Detalhe;
+             U_Entidade2_Detalhe::F_Entidade2_Detalhe = registro;
+             registro->PreparaDetalhe(6721, false);
+             a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Representante"), [&](ui::Form& f) { r(f); });
+             registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Representante);
              registro->Free();
              U_Entidade2_Detalhe::EsqueceFormulariosPapel();
              a.fx.Connection().Rollback();
@@ -1260,6 +1277,8 @@ const std::vector<Tela>& Telas() {
          {"dbtDescricaoEntidade", "dbtNacionalidade", "dbtEstadoCivil", "dbtNacionalidadeMae", "dbtNacionalidadePai",
           "dbtCorRaca", "dbtEmpresa", "dbtFuncao", "dbtRg", "dbtBancoFgts", "dbtSeguradora", "dbtGrauInstrucao",
           "dbtTipoPagamento", "dbtBanco", "dbtVinculo", "dbtCategoria", "dbtSituacaoBloqueio"},
+         {"dbtDescricaoEntidade", "DBText1", "DBText5", "DBText10", "DBText8", "DBText9", "lblGerente",
+          "dbtPercentualTotal"},
          false},
         {"entidade-inativa",
          [](Auditoria& a, const Roteiro& r) {
