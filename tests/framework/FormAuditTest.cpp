@@ -1254,6 +1254,14 @@ const std::vector<Tela>& Telas() {
              registro->PreparaDetalhe(6709, false);
              a.dialogs.ExpectModal(QStringLiteral("F_Entidade2_Terceiro"), [&](ui::Form& f) { r(f); });
              registro->AbreFormularioPapel(U_Entidade2_Detalhe::TFormularioPapel::Terceiro);
+             registro->Free();
+             U_Entidade2_Detalhe::EsqueceFormulariosPapel();
+             a.fx.Connection().Rollback();
+         },
+         {"dbtDescricaoEntidade", "dbtNacionalidade", "dbtEstadoCivil", "dbtNacionalidadeMae", "dbtNacionalidadePai",
+          "dbtCorRaca", "dbtEmpresa", "dbtFuncao", "dbtRg", "dbtBancoFgts", "dbtSeguradora", "dbtGrauInstrucao",
+          "dbtTipoPagamento", "dbtBanco", "dbtVinculo", "dbtCategoria", "dbtSituacaoBloqueio"},
+         false},
         {"entidade-representante",
          [](Auditoria& a, const Roteiro& r) {
              // Demo manager 6721 with its commission type, from the master record.
@@ -1274,9 +1282,6 @@ const std::vector<Tela>& Telas() {
              U_Entidade2_Detalhe::EsqueceFormulariosPapel();
              a.fx.Connection().Rollback();
          },
-         {"dbtDescricaoEntidade", "dbtNacionalidade", "dbtEstadoCivil", "dbtNacionalidadeMae", "dbtNacionalidadePai",
-          "dbtCorRaca", "dbtEmpresa", "dbtFuncao", "dbtRg", "dbtBancoFgts", "dbtSeguradora", "dbtGrauInstrucao",
-          "dbtTipoPagamento", "dbtBanco", "dbtVinculo", "dbtCategoria", "dbtSituacaoBloqueio"},
          {"dbtDescricaoEntidade", "DBText1", "DBText5", "DBText10", "DBText8", "DBText9", "lblGerente",
           "dbtPercentualTotal"},
          false},
