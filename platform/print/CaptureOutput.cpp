@@ -29,4 +29,8 @@ std::optional<CapturedText> CaptureOutput::At(int page, int line, int column) co
 
 QStringList CaptureOutput::Grid(int index) const { return RenderGridPages(DocumentAt(index), SetupAt(index)); }
 
+QStringList CaptureOutput::PlacedGrid(int index) const {
+    return RenderGridPages(DocumentAt(index), SetupAt(index), GridColumns::Placed);
+}
+
 }  // namespace print

@@ -32,6 +32,8 @@ public:
     std::optional<CapturedText> At(int page, int line, int column) const;
     // The pages of a delivered document as grids (see PageGrid).
     QStringList Grid(int index) const;
+    // The same with every text at the column it is placed at (GridColumns::Placed).
+    QStringList PlacedGrid(int index) const;
 
 private:
     std::vector<std::pair<Document, PageSetup>> documents_;

@@ -50,13 +50,15 @@ qsizetype StartCell(const PlacedText& text, const QString& printable, const Page
     return start;
 }
 
-QString RenderPage(const Page& page, const PageSetup& setup) {
+QString RenderPage(const Page& page, const PageSetup& setup, GridColumns columns) {
     std::vector<QString> rows(static_cast<size_t>(std::max(setup.lines, page.LastLine())));
     std::vector<std::vector<Ink>> inks(rows.size());
     for (const PlacedText& text : page.Sorted()) {
         QString& row = rows[static_cast<size_t>(text.line - 1)];
         const QString printable = Printable(text.text);
-        const qsizetype start = StartCell(text, printable, setup, inks[static_cast<size_t>(text.line - 1)]);
+        const qsizetype start = columns == GridColumns::Placed
+                                    ? text.column - 1
+                                    : StartCell(text, printable, setup, inks[static_cast<size_t>(text.line - 1)]);
         if (row.size() < start + printable.size()) row.resize(start + printable.size(), u' ');
         // As on the paper: a blank leaves what an earlier text printed there.
         for (qsizetype i = 0; i < printable.size(); ++i)
@@ -73,9 +75,9 @@ QString RenderPage(const Page& page, const PageSetup& setup) {
 
 }  // namespace
 
-QStringList RenderGridPages(const Document& document, const PageSetup& setup) {
+QStringList RenderGridPages(const Document& document, const PageSetup& setup, GridColumns columns) {
     QStringList pages;
-    for (const Page& page : document.Pages()) pages.append(RenderPage(page, SetupOfPage(setup, page)));
+    for (const Page& page : document.Pages()) pages.append(RenderPage(page, SetupOfPage(setup, page), columns));
     return pages;
 }
 

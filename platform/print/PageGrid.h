@@ -14,8 +14,15 @@
 
 namespace print {
 
+// Where a text that follows a narrower-pitch one on its line stands in the grid.
+enum class GridColumns {
+    Readable,  // moved right past that text's tail: no character the paper shows is lost (the text file)
+    Placed,    // at the column it is placed at, over the tail: the form's columns, as a layout's table gives them
+};
+
 // One string per page, each line ended by "\n".
-TARVO_PLATFORM_API QStringList RenderGridPages(const Document& document, const PageSetup& setup);
+TARVO_PLATFORM_API QStringList RenderGridPages(const Document& document, const PageSetup& setup,
+                                               GridColumns columns = GridColumns::Readable);
 // The pages joined with "\f".
 TARVO_PLATFORM_API QString RenderGrid(const Document& document, const PageSetup& setup);
 

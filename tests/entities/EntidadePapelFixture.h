@@ -3,9 +3,7 @@
 // role chosen, "&Detalhe", the role form shown modally and driven by a script,
 // and the master's commit after it. The role types hold full permission for the
 // demo user; the searches are the shared dialogs, answered by the script.
-#include <functional>
-
-#include "EntidadeVerificacoesFixture.h"
+#include "PapelFixture.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/sys/Abort.h"
@@ -17,10 +15,10 @@ namespace papeltest {
 
 using namespace verificacoestest;
 
-class Papel : public Verificacoes {
+class Papel : public PapelFixture {
 protected:
     void SetUp() override {
-        Verificacoes::SetUp();
+        PapelFixture::SetUp();
         Configura("VALIDAR_CNPJ_CPF = 0");
         fx.Insert("TARVO_VEN.SETUP_ENTIDADE", {{"ID_SETUP_ENTIDADE", 1}, {"USERNAME", u"demo"}});
         for (int tipo : {5, 9})
@@ -35,7 +33,7 @@ protected:
     void TearDown() override {
         C_PesquisaGlobal2::F_PesquisaGlobal2 = nullptr;
         C_PesquisaGlobal5::F_PesquisaGlobal5 = nullptr;
-        Verificacoes::TearDown();
+        PapelFixture::TearDown();
     }
     // An entity whose record passes the master's checks; `tipo` its legal form.
     void EntidadeValida(int id, const char* tipo = "J", int ativa = 1) {
@@ -43,23 +41,6 @@ protected:
                       {"CPF_CNPJ", QStringLiteral("1122233300%1").arg(id)}, {"CEP", u"78005-000"},
                       {"ENDERECO", u"RUA CONCEIÇÃO"}, {"NUMERO", u"10"}, {"BAIRRO", u"CENTRO"}, {"CIDADE", u"CUIABA"},
                       {"UF", u"MT"}, {"RG_INSCRICAO", u"ISENTO"}, {"NUMERO_RG", u"123"}});
-    }
-    // "&Detalhe" on the role of `radio` for entity `id`; `roteiro` drives the shown form.
-    template <class TForm>
-    void Detalhe(int id, ui::RadioButton* TF_Entidade2_Detalhe::*radio, const char* instancia,
-                 const std::function<void(TForm&, ui::FormDriver&)>& roteiro) {
-        form->PreparaDetalhe(id, false);
-        form->situacao = "A";
-        form->FormShow(form);
-        (form->*radio)->SetChecked(true);
-        bool visto = false;
-        dialogs.ExpectModal(instancia, [&](ui::Form& f) {
-            visto = true;
-            ui::FormDriver d(f);
-            roteiro(dynamic_cast<TForm&>(f), d);
-        });
-        form->bbEditTipoEntidadeClick(form->bbEditTipoEntidade);
-        EXPECT_TRUE(visto);
     }
     // What the database holds once the open transaction is gone.
     QString Comprometido(const QString& sql) {

@@ -32,7 +32,7 @@ QStringList Misplaced(const QStringList& pages, const std::vector<Placement>& ta
 QStringList Misplaced(const print::CaptureOutput& output, const std::vector<Placement>& table, int document) {
     if (document < 0) document = output.Count() - 1;
     if (document < 0) return {QStringLiteral("no document was delivered")};
-    return Misplaced(output.Grid(document), table);
+    return Misplaced(output.PlacedGrid(document), table);
 }
 
 }  // namespace positions

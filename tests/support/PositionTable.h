@@ -22,7 +22,9 @@ struct Placement {
 // when every one stands. `pages` is a document's grid (CaptureOutput::Grid).
 QStringList Misplaced(const QStringList& pages, const std::vector<Placement>& table);
 
-// The same for a delivered document of a capture (the last one unless said).
+// The same for a delivered document of a capture (the last one unless said), on
+// its grid at the columns the texts are placed at: a text after a condensed one
+// is checked at its own column (print::GridColumns::Placed).
 QStringList Misplaced(const print::CaptureOutput& output, const std::vector<Placement>& table, int document = -1);
 
 }  // namespace positions
