@@ -55,7 +55,13 @@ struct Silencio {
     curl_off_t movidos = -1;
     bool esgotado = false;
 
-    bool PrazoEsgotado() const { return std::chrono::steady_clock::now() - inicio >= prazo; }
+    // libcurl's own timer (CURLOPT_TIMEOUT_MS) may end a connected request a
+    // fraction of a millisecond before this clock says the deadline is out.
+    bool PrazoEsgotado(CURLcode rc) const {
+        curl_off_t conectado = 0;
+        curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &conectado);
+        return std::chrono::steady_clock::now() - inicio >= prazo || (rc == CURLE_OPERATION_TIMEDOUT && conectado > 0);
+    }
 
     static int Vigia(void* dados, curl_off_t, curl_off_t baixados, curl_off_t, curl_off_t enviados) {
         auto* s = static_cast<Silencio*>(dados);
@@ -180,7 +186,7 @@ HttpResponse HttpClient::Send(const QString& url, const QByteArray* body, const 
         QString motivo;
         if (corpo.excedido) motivo = QStringLiteral("the answer is larger than %1 bytes").arg(options_.maxAnswerBytes);
         else if (silencio.esgotado) motivo = QStringLiteral("no answer within %1 ms").arg(options_.readTimeoutMs);
-        else if (silencio.PrazoEsgotado())
+        else if (silencio.PrazoEsgotado(rc))
             motivo = QStringLiteral("the request did not end within its deadline of %1 ms").arg(options_.deadlineMs);
         else motivo = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
         Falha(url, motivo);
